@@ -1,0 +1,119 @@
+#include "engine/Log.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <mutex>
+
+namespace engine {
+
+struct LogCapture::State {
+    bool echo;
+    mutable std::mutex mutex;
+    std::vector<std::string> lines;
+};
+
+namespace {
+
+std::mutex& sinkMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::vector<LogCapture::State*>& captures() {
+    static std::vector<LogCapture::State*> list;
+    return list;
+}
+
+std::mutex assertionMutex;
+std::vector<std::string> assertionList;
+
+std::string vformat(const char* format, va_list args) {
+    va_list copy;
+    va_copy(copy, args);
+    const int size = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    if (size <= 0) return std::string();
+    std::string text(static_cast<size_t>(size), '\0');
+    std::vsnprintf(&text[0], text.size() + 1, format, args);
+    return text;
+}
+
+}  // namespace
+
+void logLine(const char* tag, const std::string& text) {
+    std::lock_guard<std::mutex> lock(sinkMutex());
+    bool echo = captures().empty();
+    for (LogCapture::State* state : captures()) {
+        std::lock_guard<std::mutex> stateLock(state->mutex);
+        state->lines.push_back(text);
+        echo = echo || state->echo;
+    }
+    if (echo) std::fprintf(stderr, "D/%s: %s\n", tag, text.c_str());
+}
+
+void log(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const std::string text = vformat(format, args);
+    va_end(args);
+    logLine(kDefaultLogTag, text);
+}
+
+void logTag(const char* tag, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const std::string text = vformat(format, args);
+    va_end(args);
+    logLine(tag, text);
+}
+
+LogCapture::LogCapture(bool echo) : state_(new State{echo, {}, {}}) {
+    std::lock_guard<std::mutex> lock(sinkMutex());
+    captures().push_back(state_);
+}
+
+LogCapture::~LogCapture() {
+    {
+        std::lock_guard<std::mutex> lock(sinkMutex());
+        auto& list = captures();
+        list.erase(std::remove(list.begin(), list.end(), state_), list.end());
+    }
+    delete state_;
+}
+
+std::vector<std::string> LogCapture::lines() const {
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    return state_->lines;
+}
+
+size_t LogCapture::count(const std::string& fragment) const {
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    return static_cast<size_t>(std::count_if(state_->lines.begin(), state_->lines.end(),
+        [&](const std::string& line) { return line.find(fragment) != std::string::npos; }));
+}
+
+bool LogCapture::contains(const std::string& fragment) const { return count(fragment) > 0; }
+
+void LogCapture::clear() {
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    state_->lines.clear();
+}
+
+void recordAssertion(const char* expression, const char* file, int line, const std::string& message) {
+    logTag("assert", "Assert failed: %s (%s) at %s:%d", message.c_str(), expression, file, line);
+    std::lock_guard<std::mutex> lock(assertionMutex);
+    assertionList.push_back(message);
+}
+
+std::vector<std::string> recordedAssertions() {
+    std::lock_guard<std::mutex> lock(assertionMutex);
+    return assertionList;
+}
+
+void clearRecordedAssertions() {
+    std::lock_guard<std::mutex> lock(assertionMutex);
+    assertionList.clear();
+}
+
+}  // namespace engine

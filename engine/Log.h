@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// printf-style logging. Lines go to every installed sink; without a sink they go to
+// standard error in the Android log shape "D/<tag>: <text>". Safe from any thread.
+void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void logTag(const char* tag, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void logLine(const char* tag, const std::string& text);
+
+inline constexpr const char* kDefaultLogTag = "vardel";
+
+// Records every line logged while it lives (tests assert on them). Standard error
+// still gets the lines when `echo` is set.
+class LogCapture {
+public:
+    explicit LogCapture(bool echo = false);
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    std::vector<std::string> lines() const;
+    bool contains(const std::string& fragment) const;
+    size_t count(const std::string& fragment) const;
+    void clear();
+
+private:
+    struct State;
+    State* state_;
+};
+
+// Failed assertions log and let the caller go on; tests read what was recorded.
+void recordAssertion(const char* expression, const char* file, int line, const std::string& message);
+std::vector<std::string> recordedAssertions();
+void clearRecordedAssertions();
+
+}  // namespace engine
+
+#define ENGINE_ASSERT(condition, message)                                                     \
+    do {                                                                                      \
+        if (!(condition)) ::engine::recordAssertion(#condition, __FILE__, __LINE__, (message)); \
+    } while (0)
