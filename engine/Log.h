@@ -28,8 +28,10 @@ public:
     size_t count(const std::string& fragment) const;
     void clear();
 
-private:
+    // Shared with the log sink, which appends to every live capture.
     struct State;
+
+private:
     State* state_;
 };
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <json/json.h>
+
+// A receiver of server replies. Every listener sees every reply that a communicator
+// delivers and picks its own command numbers.
+class ICommListener {
+public:
+    virtual ~ICommListener() = default;
+
+    virtual void onRecvMessage(int command, const char* json) = 0;
+    // The common check of a parsed reply: true (after showing its "msg" in a pop-up) when
+    // "result" is not 1.
+    virtual bool throwException(const Json::Value& reply);
+};

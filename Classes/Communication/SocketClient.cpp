@@ -1,0 +1,426 @@
+#include "Communication/SocketClient.h"
+
+#include "Communication/FrameCutter.h"
+#include "engine/Log.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdarg>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <system_error>
+
+namespace {
+
+constexpr int kConnectWaitMs = 6000;
+constexpr int kSocketWaitMs = 1000;
+constexpr long kIdleSleepMicros = 50;
+
+void clientLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+void clientLog(const char* format, ...) {
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    engine::log("============SocketClient::%s============", text);
+}
+
+bool isRecoverableSendError(int error) {
+    return error == EAGAIN || error == EWOULDBLOCK || error == EINTR || error == EINPROGRESS || error == ENOBUFS;
+}
+
+}  // namespace
+
+SocketClient::SocketClient() {
+    if (::pipe2(mStopPipe, O_NONBLOCK | O_CLOEXEC) != 0) {
+        mStopPipe[0] = mStopPipe[1] = -1;
+    }
+}
+
+SocketClient::~SocketClient() {
+    clear();
+    for (int& end : mStopPipe) {
+        if (end != -1) ::close(end);
+        end = -1;
+    }
+}
+
+void SocketClient::startSocket(const std::string& host, int port) {
+    switch (getConnectState()) {
+        case kConnected: clientLog("starSocket:already connected"); return;
+        case kConnecting: clientLog("starSocket:already connecting"); return;
+        case kToConnect: clientLog("starSocket:already to connect"); return;
+        default: break;
+    }
+    if (host.empty() || port <= 0 || port > 65535) {
+        clientLog("starSocket:ip or port invalid");
+        return;
+    }
+    if (mSendThreadRunning || mReceiveThreadRunning) {
+        clientLog("starSocket:client already used");
+        return;
+    }
+    mConnectState = kToConnect;
+
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    const int lookup = ::getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found);
+    bool resolved = false;
+    for (const addrinfo* entry = found; lookup == 0 && entry && !resolved; entry = entry->ai_next) {
+        if (entry->ai_family == AF_INET6 && entry->ai_addrlen >= sizeof(sockaddr_in6)) {
+            const auto* address = reinterpret_cast<const sockaddr_in6*>(entry->ai_addr);
+            mAddress6 = sockaddr_in6{};
+            mAddress6.sin6_family = AF_INET6;
+            mAddress6.sin6_addr = address->sin6_addr;
+            mAddress6.sin6_port = htons(static_cast<uint16_t>(port));
+            mFamily = AF_INET6;
+            resolved = true;
+        } else if (entry->ai_family == AF_INET && entry->ai_addrlen >= sizeof(sockaddr_in)) {
+            const auto* address = reinterpret_cast<const sockaddr_in*>(entry->ai_addr);
+            mAddress4 = sockaddr_in{};
+            mAddress4.sin_family = AF_INET;
+            mAddress4.sin_addr = address->sin_addr;
+            mAddress4.sin_port = htons(static_cast<uint16_t>(port));
+            mFamily = AF_INET;
+            resolved = true;
+        }
+    }
+    if (found) ::freeaddrinfo(found);
+    if (!resolved) {
+        clientLog("starSocket:host lookup failed error=%d", lookup);
+        mConnectState = kClosed;
+        return;
+    }
+
+    try {
+        mSendThread = std::thread(&SocketClient::threadSend, this);
+        mSendThreadRunning = true;
+    } catch (const std::system_error&) {
+        clientLog("starSocket:send thread create error!");
+        mConnectState = kClosed;
+        return;
+    }
+    try {
+        mReceiveThread = std::thread(&SocketClient::threadReceive, this);
+        mReceiveThreadRunning = true;
+    } catch (const std::system_error&) {
+        clientLog("starSocket:recv thread create error!");
+        failThreads();
+    }
+}
+
+void SocketClient::pushSendMessage(Message message) {
+    if (message.empty()) return;
+    {
+        std::lock_guard<std::mutex> lock(mSendMutex);
+        mSendQueue.push_back(std::move(message));
+        ++mSendBacklog;
+    }
+    wakeSender();
+}
+
+std::optional<Message> SocketClient::popReceivedMessage() {
+    std::lock_guard<std::mutex> lock(mReceiveMutex);
+    if (mReceivedQueue.empty()) return std::nullopt;
+    std::optional<Message> message(std::move(mReceivedQueue.front()));
+    mReceivedQueue.pop_front();
+    return message;
+}
+
+void SocketClient::stopThreads() {
+    mStopSend = true;
+    mStopReceive = true;
+    if (mStopPipe[1] != -1) {
+        const char byte = 1;
+        [[maybe_unused]] const ssize_t written = ::write(mStopPipe[1], &byte, 1);
+    }
+    wakeSender();
+    if (mReceiveThreadRunning) {
+        mReceiveThread.join();
+        mReceiveThreadRunning = false;
+    }
+    if (mSendThreadRunning) {
+        mSendThread.join();
+        mSendThreadRunning = false;
+    }
+}
+
+void SocketClient::closeSocket() {
+    mConnectState = kClosed;
+    const int socketId = mSocketId.exchange(-1);
+    if (socketId != -1) ::close(socketId);
+}
+
+void SocketClient::clear() {
+    stopThreads();
+    closeSocket();
+    {
+        std::lock_guard<std::mutex> lock(mReceiveMutex);
+        mReceivedQueue.clear();
+    }
+    std::lock_guard<std::mutex> lock(mSendMutex);
+    mSendQueue.clear();
+    mSendBacklog = 0;
+    mSendBuffer.clear();
+}
+
+void SocketClient::sleepThread(long microseconds) {
+    std::this_thread::sleep_for(std::chrono::microseconds(microseconds));
+}
+
+int SocketClient::getErrno() { return errno; }
+
+ssize_t SocketClient::sendBytes(int socketId, const char* data, size_t length) {
+    return ::send(socketId, data, length, MSG_NOSIGNAL);
+}
+
+void SocketClient::failThreads() {
+    mConnectState = kClosed;
+    mStopSend = true;
+    mStopReceive = true;
+}
+
+void SocketClient::wakeSender() {
+    std::lock_guard<std::mutex> lock(mWakeMutex);
+    mWakeCondition.notify_all();
+}
+
+int SocketClient::waitForSocket(int socketId, short events, int timeoutMs, short& ready) {
+    pollfd waits[2] = {{socketId, events, 0}, {mStopPipe[0], POLLIN, 0}};
+    const int result = ::poll(waits, 2, timeoutMs);
+    ready = waits[0].revents;
+    return result;
+}
+
+void SocketClient::connectSocket() {
+    if (getConnectState() == kToConnect) {
+        mConnectState = kConnecting;
+        const int socketId = ::socket(mFamily, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (socketId < 0) {
+            clientLog("connectSocket:socket create error!");
+            failThreads();
+            return;
+        }
+        mSocketId = socketId;
+        const int flags = ::fcntl(socketId, F_GETFL, 0);
+        if (flags < 0 || ::fcntl(socketId, F_SETFL, flags | O_NONBLOCK) != 0) {
+            clientLog("connectSocket:ioctlsocket error!");
+            failThreads();
+            return;
+        }
+        const int result = mFamily == AF_INET6
+                               ? ::connect(socketId, reinterpret_cast<const sockaddr*>(&mAddress6), sizeof mAddress6)
+                               : ::connect(socketId, reinterpret_cast<const sockaddr*>(&mAddress4), sizeof mAddress4);
+        if (result == 0) {
+            clientLog("connectSocket:connect success");
+            mConnectState = kConnected;
+            return;
+        }
+        const int error = getErrno();
+        if (error == ENETUNREACH) {
+            clientLog("connectSocket:network is unreachable!");
+            failThreads();
+        } else if (error == EHOSTUNREACH) {
+            clientLog("connectSocket:network is hostdown!");
+            failThreads();
+        } else if (error != EINPROGRESS && error != EINTR) {
+            // An immediate refusal has already consumed the socket's error: it must not
+            // be taken for a connection once the socket reports writable.
+            clientLog("connectSocket:connect error errno=%d", error);
+            failThreads();
+        }
+        return;
+    }
+    if (getConnectState() != kConnecting) return;
+
+    short ready = 0;
+    const int result = waitForSocket(mSocketId, POLLOUT, kConnectWaitMs, ready);
+    if (result == 0) {
+        clientLog("connectSocket:select timeout errno=%d", getErrno());
+        failThreads();
+        return;
+    }
+    if (result < 0) {
+        if (getErrno() == EINTR) return;
+        clientLog("connectSocket:select error ret=%d", result);
+        failThreads();
+        return;
+    }
+    if (ready & (POLLOUT | POLLERR | POLLHUP)) {
+        // Writability alone does not mean connected: a refused connect also reports writable.
+        int socketError = 0;
+        socklen_t size = sizeof socketError;
+        if (::getsockopt(mSocketId, SOL_SOCKET, SO_ERROR, &socketError, &size) != 0) socketError = getErrno();
+        if (socketError != 0) {
+            clientLog("connectSocket:connect error so_error=%d", socketError);
+            failThreads();
+            return;
+        }
+        clientLog("connectSocket:connect success");
+        mConnectState = kConnected;
+        return;
+    }
+    if (mStopSend) return;
+    clientLog("connectSocket:mSocketID is not in the fdwrite");
+    failThreads();
+}
+
+void SocketClient::threadSend() {
+    while (!mStopSend) {
+        if (getConnectState() == kClosed) {
+            sleepThread(kIdleSleepMicros);
+            continue;
+        }
+        connectSocket();
+        if (getConnectState() != kConnected) continue;
+        {
+            std::unique_lock<std::mutex> lock(mWakeMutex);
+            mWakeCondition.wait(lock, [this] { return mStopSend || mSendBacklog > 0; });
+        }
+        if (mStopSend || mSendBacklog == 0) continue;
+
+        short ready = 0;
+        const int result = waitForSocket(mSocketId, POLLOUT, kSocketWaitMs, ready);
+        if (result == 0) continue;
+        if (result < 0) {
+            if (getErrno() == EINTR) continue;
+            clientLog("threadSend:select error ret=%d!", result);
+            failThreads();
+            continue;
+        }
+        if (mStopSend || !(ready & (POLLOUT | POLLERR | POLLHUP))) continue;
+        sendHeadFrame();
+    }
+    mConnectState = kClosed;
+    clientLog("threadSend:exit");
+}
+
+void SocketClient::sendHeadFrame() {
+    std::lock_guard<std::mutex> lock(mSendMutex);
+    if (mSendQueue.empty()) return;
+    if (mSendBuffer.getPosition() == 0) {
+        const Message& head = mSendQueue.front();
+        clientLog("threadSend:send message length=%d", head.datalength());
+        if (head.getDataSize() > mSendBuffer.remaining()) {
+            clientLog("threadSend:send buffer full error!");
+            failThreads();
+            return;
+        }
+        mSendBuffer.put(head.getData(), 0, head.getDataSize());
+    }
+    const ssize_t sent =
+        sendBytes(mSocketId, mSendBuffer.getBuffer(), static_cast<size_t>(mSendBuffer.getPosition()));
+    if (sent < 0) {
+        const int error = getErrno();
+        if (isRecoverableSendError(error)) {
+            clientLog("threadSend:send recovery errorno=%d", error);
+        } else {
+            clientLog("threadSend:send errorno=%d!!!", error);
+            failThreads();
+        }
+        return;
+    }
+    // What went out leaves the staging buffer; the rest waits for the next pass.
+    mSendBuffer.flip();
+    mSendBuffer.setPosition(static_cast<int>(sent));
+    mSendBuffer.compact();
+    if (mSendBuffer.getPosition() == 0) {
+        mSendQueue.pop_front();
+        --mSendBacklog;
+    }
+}
+
+void SocketClient::threadReceive() {
+    while (!mStopReceive) {
+        if (getConnectState() != kConnected) {
+            sleepThread(kIdleSleepMicros);
+            continue;
+        }
+        short ready = 0;
+        const int result = waitForSocket(mSocketId, POLLIN | POLLPRI, kSocketWaitMs, ready);
+        if (result == 0) continue;
+        if (result < 0) {
+            if (getErrno() == EINTR) continue;
+            clientLog("threadReceive:select errorno=%d", result);
+            failThreads();
+            continue;
+        }
+        if (mStopReceive) continue;
+        if (ready & POLLPRI) {
+            clientLog("threadReceive:fdexceptions");
+            failThreads();
+            continue;
+        }
+        if (ready & (POLLIN | POLLERR | POLLHUP)) receiveBytes();
+    }
+    mConnectState = kClosed;
+    wakeSender();
+    clientLog("threadReceive:exit");
+}
+
+void SocketClient::receiveBytes() {
+    if (mRecvBuffer.remaining() <= 0) {
+        clientLog("threadReceive:m_cbRecvBuf.remaining()<=0!!!");
+        failThreads();
+        return;
+    }
+    const ssize_t received = ::recv(mSocketId, mRecvBuffer.getBuffer() + mRecvBuffer.getPosition(),
+                                    static_cast<size_t>(mRecvBuffer.remaining()), 0);
+    const int error = getErrno();
+    std::lock_guard<std::mutex> lock(mReceiveMutex);
+    if (received < 0) {
+        if (error == EAGAIN || error == EWOULDBLOCK || error == EINTR) return;
+        clientLog("threadReceive:recv recvedBytes=%d", static_cast<int>(received));
+        clientLog("threadReceive:recv errorno=%d", error);
+        failThreads();
+        return;
+    }
+    if (received == 0) {
+        clientLog("threadReceive:server close connection!!");
+        clientLog("threadReceive:server close connection errorno=%d", error);
+        failThreads();
+        return;
+    }
+    clientLog("threadReceive:receive bytes:%d", static_cast<int>(received));
+    mRecvBuffer.setPosition(mRecvBuffer.getPosition() + static_cast<int>(received));
+    mRecvBuffer.flip();
+    cutFrames();
+    mRecvBuffer.compact();
+}
+
+void SocketClient::cutFrames() {
+    const size_t before = mReceivedQueue.size();
+    int lengthField = 0;
+    const FrameCutter::Outcome outcome = FrameCutter::cut(mRecvBuffer, mReceivedQueue, lengthField);
+    for (size_t i = before; i < mReceivedQueue.size(); ++i) {
+        const Message& message = mReceivedQueue[i];
+        clientLog("threadReceive:receive message:commandId=%d, length=%d", message.getCommand(),
+                  message.getBodyLength() + 4);
+        clientLog("threadReceive:m_receivedMessageQueue size=%d", static_cast<int>(i + 1));
+    }
+    switch (outcome) {
+        case FrameCutter::Outcome::Drained: break;
+        case FrameCutter::Outcome::Partial: engine::log("============mRecvBuffer.position = pos!!!============"); break;
+        case FrameCutter::Outcome::BadLength:
+            // Nothing sane follows a length that does not even cover the command field.
+            clientLog("threadReceive:message.length < 4, length=%d!!!", lengthField);
+            failThreads();
+            break;
+        case FrameCutter::Outcome::TooLarge:
+            clientLog("threadReceive:message.length > m_cbRecvBuf.getCapacity()!!!");
+            failThreads();
+            break;
+    }
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "Communication/ByteBuffer.h"
+#include "Communication/Message.h"
+
+#include <netinet/in.h>
+#include <sys/types.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+// One TCP connection to one game-server zone: a sending thread (that also connects) and
+// a receiving thread (that cuts the byte stream into frames), with a send queue and a
+// receive queue shared with the game thread. Whole frames go in and come out; the client
+// knows nothing of commands, ciphers or JSON. One client is one connection attempt:
+// once closed it is deleted and a new one made.
+class SocketClient {
+public:
+    enum ConnectState { kConnected = 0, kToConnect = 1, kConnecting = 2, kClosed = 3 };
+    static constexpr int kBufferSize = 65536;
+
+    SocketClient();
+    ~SocketClient();
+    SocketClient(const SocketClient&) = delete;
+    SocketClient& operator=(const SocketClient&) = delete;
+
+    // Resolves the host on the calling thread, then starts both threads.
+    void startSocket(const std::string& host, int port);
+    void pushSendMessage(Message message);
+    // The oldest received frame, if any.
+    std::optional<Message> popReceivedMessage();
+    int getConnectState() const { return mConnectState.load(); }
+    bool isNetAvailable() const { return getConnectState() != kClosed; }
+
+    void stopThreads();
+    void closeSocket();
+    // Stops, closes and drops every queued frame; the destructor runs it as well.
+    void clear();
+
+    static void sleepThread(long microseconds);
+    static int getErrno();
+    // A send that cannot raise SIGPIPE when the peer has gone: the error comes back as EPIPE.
+    static ssize_t sendBytes(int socketId, const char* data, size_t length);
+
+private:
+    void connectSocket();
+    void threadSend();
+    void sendHeadFrame();
+    void threadReceive();
+    void receiveBytes();
+    void cutFrames();
+    void failThreads();
+    void wakeSender();
+    // Waits for `events` on the socket or for a stop; the poll result, with the socket's
+    // returned events in `ready`.
+    int waitForSocket(int socketId, short events, int timeoutMs, short& ready);
+
+    std::atomic<int> mConnectState{kClosed};
+    bool mReceiveThreadRunning = false;
+    bool mSendThreadRunning = false;
+    std::atomic<bool> mStopSend{false};
+    std::atomic<bool> mStopReceive{false};
+    sockaddr_in mAddress4{};
+    sockaddr_in6 mAddress6{};
+    unsigned short mFamily = AF_INET;
+    std::atomic<int> mSocketId{-1};
+    ByteBuffer mRecvBuffer{kBufferSize};
+    ByteBuffer mSendBuffer{kBufferSize};
+    std::deque<Message> mReceivedQueue;
+    std::deque<Message> mSendQueue;
+    // Frames in the send queue, readable without the send mutex so that the sending
+    // thread can test for work under the wake mutex alone.
+    std::atomic<size_t> mSendBacklog{0};
+    std::thread mReceiveThread;
+    std::thread mSendThread;
+    std::mutex mSendMutex;
+    std::mutex mReceiveMutex;
+    std::mutex mWakeMutex;
+    std::condition_variable mWakeCondition;
+    // A byte written here ends any wait on the socket at once, so a stop never waits
+    // out a poll time-out on the game thread.
+    int mStopPipe[2] = {-1, -1};
+};

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "Communication/AbstractCommunicator.h"
+#include "Communication/Message.h"
+#include "Communication/ReplyDecoder.h"
+#include "Communication/SocketClient.h"
+#include "Utils/TEACrypt.h"
+
+#include <map>
+#include <memory>
+
+enum class CustomRetType;
+
+// The game's one link to the game server. Requests are enciphered, framed and queued on
+// the current SocketClient; once per frame the pump takes at most one received frame,
+// deciphers and inflates it and hands command and JSON text to every listener. Around
+// that: the pending requests (also the resend cache) with the waiting mask, an 18 s
+// time-out, a 5 s heartbeat, reconnection three attempts at a time, and the role login
+// each time a connection comes up. Game thread only.
+class SocketCommunicator : public AbstractCommunicator {
+public:
+    static constexpr int kHeartbeat = 1;
+    static constexpr int kReconnectLogin = 9999;
+    static constexpr float kHeartbeatSeconds = 5.0f;
+    static constexpr float kTimeOutSeconds = 18.0f;
+    static constexpr int kHeartbeatMissesAllowed = 3;
+    static constexpr int kAttemptsPerSeries = 3;
+    static constexpr int kTextReconnectFailed = 10085;
+    static constexpr int kTextTimeOut = 10086;
+
+    static SocketCommunicator* getInstance();
+
+    // Connects to the zone chosen at login (LoginModel's server record).
+    void startSocket();
+    void stopSocket();
+    void sendMessage(int command, const char* json) override;
+    virtual void update(float dt);
+    // Ends the link for the logged-in player; the listeners stay registered.
+    void clear();
+
+    void startHeartbeat();
+    void heartbeat(float dt);
+    void closeHeartbeat();
+    void reconnection();
+    void callBackReconnect(engine::Ref* sender, CustomRetType answer);
+    void startMsgTimeOut();
+    void msgTimeOut(float dt);
+    void closeMsgTimeOut();
+    void callBackTimeOut(engine::Ref* sender, CustomRetType answer);
+
+    void MQ_addMessage(int command, Message frame);
+    void MQ_removeMessage(int command);
+    void sendMsgCache();
+    void clearMsgCache();
+
+    // The pump's work on one received frame; false when this frame's pump ends here.
+    bool receiveFrame(const Message& frame);
+
+    bool isConnected() const { return mConnected; }
+
+private:
+    SocketCommunicator();
+    ~SocketCommunicator() override;
+
+    std::unique_ptr<SocketClient> mClient;
+    TEACrypt mCipher;
+    ReplyDecoder mDecoder{mCipher};
+    short mReconnectCount = 0;
+    std::map<int, Message> mPendingMessages;
+    int mHeartbeatMisses = 0;
+    bool mConnected = false;
+    bool mReconnectOnDrop = true;
+};

@@ -1,0 +1,28 @@
+#include "LoginModule/LayerLogo.h"
+
+#include "Utils/SystemUtils.h"
+#include "engine/Director.h"
+#include "engine/Sprite.h"
+
+using namespace engine;
+
+LayerLogo* LayerLogo::create() {
+    LayerLogo* layer = new LayerLogo();
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+bool LayerLogo::init() {
+    if (!Layer::init()) return false;
+    const Size window = Director::getInstance()->getWinSize();
+    // A build without the logo picture still shows an empty logo screen.
+    if (Sprite* logo = Sprite::create(SystemUtils::getLogoImg())) {
+        logo->setPosition(Vec2(window.width / 2, window.height / 2));
+        addChild(logo);
+    }
+    return true;
+}

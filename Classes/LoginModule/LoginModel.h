@@ -1,0 +1,31 @@
+#pragma once
+
+#include "LoginModule/tagServerParam.h"
+#include "Utils/Observable.h"
+
+#include <string>
+
+// What the login flow learns before and during the role login: the account's identifiers
+// and token from the channel SDK and the zone the player chose.
+class LoginModel : public Observable {
+public:
+    static LoginModel* getInstance();
+    static void destroyInstance();
+
+    // The held record; valid for the model's life.
+    tagServerParam* getServerParam() { return &mServerParam; }
+    void setServerParam(const tagServerParam& param);
+
+    void setToken(const std::string& token) { mToken = token; }
+    const std::string& getToken() const { return mToken; }
+    // The channel user id, text as the SDK gives it; every "userId" sent is its number.
+    void setU8UserId(const std::string& userId) { mU8UserId = userId; }
+    const std::string& getU8UserId() const { return mU8UserId; }
+
+private:
+    LoginModel() = default;
+
+    tagServerParam mServerParam;
+    std::string mToken;
+    std::string mU8UserId;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+// The game's contact with the publisher's own web services: the signed link to its
+// customer-service page, and the report hooks of the login flow, which send nothing.
+class HttpPublisher {
+public:
+    static HttpPublisher* getInstance();
+
+    // The page for the logged-in player; empty when the settings lack the page or key.
+    std::string getCustomerServiceSystemUrl();
+
+    void sendOpenGameMsg();
+    void sendLoginGameMsg();
+    void sendCreateRoleMsg();
+
+    // Setting names (GameSettings::secret).
+    static constexpr const char* kPageSetting = "customerServicePage";
+    static constexpr const char* kChatPageSetting = "customerServiceChatPage";
+    static constexpr const char* kSigningKeySetting = "customerServiceKey";
+
+private:
+    HttpPublisher() = default;
+};

@@ -1,0 +1,7 @@
+#include "SDK/U8PayParams.h"
+
+U8PayParams* U8PayParams::create() {
+    auto* params = new U8PayParams();
+    params->autorelease();
+    return params;
+}

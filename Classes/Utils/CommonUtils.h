@@ -1,0 +1,35 @@
+#pragma once
+
+#include <ctime>
+#include <string>
+
+#include "engine/Geometry.h"
+
+namespace engine {
+class Node;
+namespace ui {
+class ImageView;
+class Text;
+}  // namespace ui
+}  // namespace engine
+
+// Outlines a label with four copies of its text drawn behind it, `width` points off in
+// each direction; calling it again replaces the outline. The copies hold the text of the
+// moment, so a caller that changes the text calls this again.
+void setTextAddStroke(engine::ui::Text* text, const engine::Color3B& color, float width);
+// Grey or normal drawing of a sprite (or an image's inner sprite); null is ignored.
+void setSpriteGray(engine::Node* node, bool gray);
+void setImageGray(engine::ui::ImageView* image, bool gray);
+
+// The device clock and local time zone, not the server clock.
+long secondNow();
+// Milliseconds for the timing lines of debug logs: only differences over short spans mean
+// anything (the seconds part wraps in 32 bits).
+float getCurrTime();
+// Local time of now with the full year and the month counted from 1.
+std::tm getNowTime();
+// "hh<sep>mm<sep>ss", hours not wrapped at 24; empty for a negative count.
+std::string formatTime(int seconds, char separator);
+// Month, month word, day, day word, hh:mm of a Unix time in local time (reversed for
+// channel 1006).
+std::string convertCurrDateBycSec(long seconds);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <json/json.h>
+
+#include <string>
+
+// Type-checked reading of JSON that came from outside (server replies, HTTP bodies,
+// settings files): a missing key or a value of the wrong type gives the default and
+// never throws.
+namespace reply {
+
+// Parses `text`; false (and `out` null) when it is not JSON.
+bool parse(const std::string& text, Json::Value& out);
+
+int toInt(const Json::Value& value, const char* key, int fallback = 0);
+long long toInt64(const Json::Value& value, const char* key, long long fallback = 0);
+double toDouble(const Json::Value& value, const char* key, double fallback = 0.0);
+bool toBool(const Json::Value& value, const char* key, bool fallback = false);
+std::string toString(const Json::Value& value, const char* key, const std::string& fallback = "");
+
+// The same readings of a value itself (array items).
+int asInt(const Json::Value& value, int fallback = 0);
+long long asInt64(const Json::Value& value, long long fallback = 0);
+double asDouble(const Json::Value& value, double fallback = 0.0);
+bool asBool(const Json::Value& value, bool fallback = false);
+std::string asString(const Json::Value& value, const std::string& fallback = "");
+
+// The member when it is an object (or array); otherwise a shared empty one.
+const Json::Value& object(const Json::Value& value, const char* key);
+const Json::Value& array(const Json::Value& value, const char* key);
+
+bool has(const Json::Value& value, const char* key);
+
+}  // namespace reply

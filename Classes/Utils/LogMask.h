@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Masks the values of secret keys in a JSON text before it goes to the device log, so
+// that tokens, passwords and signatures never reach it. Keys match at any depth and
+// without regard to case; a text that is not JSON is still scanned as far as it goes.
+class LogMask {
+public:
+    // "token", "password", "pwd" and "sign".
+    static const std::vector<std::string>& defaultKeys();
+
+    static std::string masked(const std::string& json, const std::vector<std::string>& keys = defaultKeys());
+
+    static constexpr const char* kMask = "\"***\"";
+};

@@ -1,0 +1,26 @@
+#include "VipModule/VipModel.h"
+
+#include "Utils/CLocalData.h"
+
+#include <climits>
+#include <cstdint>
+
+VipModel* VipModel::mInstance = nullptr;
+
+VipModel* VipModel::getInstance() {
+    if (!mInstance) mInstance = new VipModel();
+    return mInstance;
+}
+
+void VipModel::destroyInstance() {
+    delete mInstance;
+    mInstance = nullptr;
+}
+
+void VipModel::onPaySuc(std::string) {
+    CLocalData* local = CLocalData::getInstance();
+    const int64_t total = int64_t(local->getIntegerForKeyValue(kTotalPaidKey, 0)) + mCurPayRmb;
+    // The stored total is an int; a sum past its range stays at the bound.
+    const int64_t bounded = total > INT_MAX ? INT_MAX : (total < INT_MIN ? INT_MIN : total);
+    local->setIntegerForKeyValue(kTotalPaidKey, static_cast<int>(bounded));
+}

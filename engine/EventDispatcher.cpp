@@ -1,0 +1,237 @@
+#include "engine/EventDispatcher.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/Director.h"
+#include "engine/Event.h"
+#include "engine/EventListenerKeyboard.h"
+#include "engine/EventListenerTouch.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+#include "engine/Touch.h"
+
+namespace engine {
+
+namespace {
+
+using DrawOrder = std::unordered_map<const Node*, size_t>;
+
+void collectDrawOrder(const Node* node, DrawOrder& order) {
+    const std::vector<Node*>& children = node->getChildren();
+    size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) collectDrawOrder(children[i], order);
+    order[node] = order.size();
+    for (; i < children.size(); ++i) collectDrawOrder(children[i], order);
+}
+
+const Node* rootOf(const Node* node) {
+    while (node->getParent() != nullptr) node = node->getParent();
+    return node;
+}
+
+}  // namespace
+
+EventDispatcher::~EventDispatcher() { reset(); }
+
+void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
+    ENGINE_ASSERT(listener != nullptr && node != nullptr, "a listener needs a listener and a node");
+    if (listener == nullptr || node == nullptr) return;
+    ENGINE_ASSERT(!listener->registered_, "this listener is already added");
+    if (listener->registered_) return;
+    listener->retain();
+    listener->registered_ = true;
+    listener->node_ = node;
+    listeners_.push_back(listener);
+}
+
+void EventDispatcher::unregister(EventListener* listener) {
+    listener->registered_ = false;
+    listener->node_ = nullptr;
+    if (listener->getType() == EventListener::Type::TOUCH_ONE_BY_ONE) {
+        static_cast<EventListenerTouchOneByOne*>(listener)->claimedTouches_.clear();
+    }
+    listener->release();
+}
+
+void EventDispatcher::removeEventListener(EventListener* listener) {
+    const auto found = std::find(listeners_.begin(), listeners_.end(), listener);
+    if (found == listeners_.end()) return;
+    listeners_.erase(found);
+    unregister(listener);
+}
+
+void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) {
+    if (node == nullptr) return;
+    std::vector<EventListener*> removed;
+    for (EventListener* listener : listeners_) {
+        const Node* bound = listener->node_;
+        bool matches = bound == node;
+        for (const Node* up = bound; recursive && !matches && up != nullptr; up = up->getParent()) {
+            matches = up == node;
+        }
+        if (matches) removed.push_back(listener);
+    }
+    for (EventListener* listener : removed) removeEventListener(listener);
+}
+
+void EventDispatcher::removeAllEventListeners() {
+    std::vector<EventListener*> listeners;
+    listeners.swap(listeners_);
+    for (EventListener* listener : listeners) unregister(listener);
+}
+
+// ---- injection ----
+
+void EventDispatcher::enqueue(InputKind kind, int id, const Vec2& location) {
+    std::lock_guard<std::mutex> lock(queueMutex_);
+    queue_.push_back(QueuedInput{kind, id, location});
+}
+
+void EventDispatcher::injectTouchBegan(int id, const Vec2& location) { enqueue(InputKind::BEGAN, id, location); }
+
+void EventDispatcher::injectTouchMoved(int id, const Vec2& location) { enqueue(InputKind::MOVED, id, location); }
+
+void EventDispatcher::injectTouchEnded(int id, const Vec2& location) { enqueue(InputKind::ENDED, id, location); }
+
+void EventDispatcher::injectTouchCancelled(int id, const Vec2& location) {
+    enqueue(InputKind::CANCELLED, id, location);
+}
+
+void EventDispatcher::injectBackKey() { enqueue(InputKind::BACK_KEY, 0, Vec2::ZERO); }
+
+void EventDispatcher::discardQueuedInput() {
+    std::lock_guard<std::mutex> lock(queueMutex_);
+    queue_.clear();
+}
+
+void EventDispatcher::reset() {
+    discardQueuedInput();
+    removeAllEventListeners();
+    for (auto& entry : touches_) entry.second->release();
+    touches_.clear();
+}
+
+// ---- dispatch ----
+
+void EventDispatcher::dispatchQueuedInput() {
+    std::deque<QueuedInput> ready;
+    {
+        std::lock_guard<std::mutex> lock(queueMutex_);
+        ready.swap(queue_);
+    }
+    for (const QueuedInput& input : ready) {
+        if (input.kind == InputKind::BACK_KEY) {
+            dispatchKey(true);
+            dispatchKey(false);
+        } else {
+            dispatchTouch(input);
+        }
+    }
+}
+
+bool EventDispatcher::isActive(const EventListener* listener) const {
+    if (!listener->registered_ || !listener->enabled_ || listener->node_ == nullptr) return false;
+    const Scene* running = Director::getInstance()->getRunningScene();
+    return running != nullptr && listener->node_->isRunning() && rootOf(listener->node_) == running;
+}
+
+std::vector<EventListener*> EventDispatcher::listenersInOrder(EventListener::Type type) const {
+    std::vector<EventListener*> result;
+    const Scene* running = Director::getInstance()->getRunningScene();
+    if (running == nullptr) return result;
+    DrawOrder order;
+    collectDrawOrder(running, order);
+    for (EventListener* listener : listeners_) {
+        if (listener->getType() == type && order.count(listener->node_) != 0 && isActive(listener)) {
+            result.push_back(listener);
+        }
+    }
+    std::stable_sort(result.begin(), result.end(), [&order](const EventListener* a, const EventListener* b) {
+        return order.at(a->node_) > order.at(b->node_);
+    });
+    for (EventListener* listener : result) listener->retain();
+    return result;
+}
+
+void EventDispatcher::dispatchTouch(const QueuedInput& input) {
+    Touch* touch = nullptr;
+    const auto found = touches_.find(input.id);
+    if (input.kind == InputKind::BEGAN) {
+        if (found != touches_.end()) {
+            logTag("EventDispatcher", "touch %d began twice; the second is ignored", input.id);
+            return;
+        }
+        touch = Touch::create(input.id, input.location);
+        touch->retain();
+        touches_[input.id] = touch;
+    } else {
+        if (found == touches_.end()) {
+            logTag("EventDispatcher", "touch %d is not in progress; event ignored", input.id);
+            return;
+        }
+        touch = found->second;
+        touch->moveTo(input.location);
+    }
+    const bool finishing = input.kind == InputKind::ENDED || input.kind == InputKind::CANCELLED;
+    if (finishing) touches_.erase(input.id);
+
+    Event event(Event::Type::TOUCH);
+    const std::vector<EventListener*> listeners = listenersInOrder(EventListener::Type::TOUCH_ONE_BY_ONE);
+    for (EventListener* base : listeners) {
+        if (event.isStopped()) break;
+        if (!isActive(base)) continue;
+        auto* listener = static_cast<EventListenerTouchOneByOne*>(base);
+        event.currentTarget_ = listener->node_;
+        if (input.kind == InputKind::BEGAN) {
+            // Copied: a callback may replace itself while it runs.
+            const auto began = listener->onTouchBegan;
+            const bool claimed = began && began(touch, &event);
+            if (!claimed || !listener->registered_) continue;
+            listener->claimedTouches_.insert(input.id);
+            if (listener->swallowTouches_) break;
+            continue;
+        }
+        if (!listener->isClaiming(input.id)) continue;
+        if (finishing) listener->claimedTouches_.erase(input.id);
+        const auto callback = input.kind == InputKind::MOVED   ? listener->onTouchMoved
+                               : input.kind == InputKind::ENDED ? listener->onTouchEnded
+                                                                : listener->onTouchCancelled;
+        if (callback) callback(touch, &event);
+        if (listener->swallowTouches_) break;
+    }
+    for (EventListener* listener : listeners) listener->release();
+
+    if (finishing) {
+        // A claim held by a listener that was inactive this time must not outlive the touch.
+        for (EventListener* listener : listeners_) {
+            if (listener->getType() == EventListener::Type::TOUCH_ONE_BY_ONE) {
+                static_cast<EventListenerTouchOneByOne*>(listener)->claimedTouches_.erase(input.id);
+            }
+        }
+        touch->release();
+    }
+}
+
+void EventDispatcher::dispatchKey(bool pressed) {
+    Event event(Event::Type::KEYBOARD);
+    const std::vector<EventListener*> listeners = listenersInOrder(EventListener::Type::KEYBOARD);
+    for (EventListener* base : listeners) {
+        if (event.isStopped()) break;
+        if (!isActive(base)) continue;
+        auto* listener = static_cast<EventListenerKeyboard*>(base);
+        event.currentTarget_ = listener->getAssociatedNode();
+        const auto callback = pressed ? listener->onKeyPressed : listener->onKeyReleased;
+        if (callback) callback(KeyCode::KEY_BACK, &event);
+    }
+    for (EventListener* listener : listeners) listener->release();
+}
+
+void tap(const Vec2& location, int id) {
+    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+    dispatcher->injectTouchBegan(id, location);
+    dispatcher->injectTouchEnded(id, location);
+}
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <mutex>
+#include <vector>
+
+#include "engine/Geometry.h"
+#include "engine/EventListener.h"
+
+namespace engine {
+
+class Node;
+class Touch;
+
+// Delivers input to listeners bound to nodes, front-most node first: drawing order
+// reversed (higher z first, later siblings first, children before their parent except
+// children with negative z, which lie behind it). Listeners of one node are asked in the
+// order they were added. Only listeners whose node is in the running scene take part.
+//
+// Input is injected (tests, the host) from any thread in design coordinates, queued, and
+// dispatched in the next frame in the order injected.
+class EventDispatcher {
+public:
+    EventDispatcher() = default;
+    ~EventDispatcher();
+    EventDispatcher(const EventDispatcher&) = delete;
+    EventDispatcher& operator=(const EventDispatcher&) = delete;
+
+    // Retains the listener; a listener can be added once.
+    void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
+    // Safe from inside a callback, also of the listener being removed.
+    void removeEventListener(EventListener* listener);
+    void removeEventListenersForTarget(Node* node, bool recursive = false);
+    void removeAllEventListeners();
+
+    void injectTouchBegan(int id, const Vec2& location);
+    void injectTouchMoved(int id, const Vec2& location);
+    void injectTouchEnded(int id, const Vec2& location);
+    void injectTouchCancelled(int id, const Vec2& location);
+    // Delivered as key pressed, then key released.
+    void injectBackKey();
+
+    // Called by the director in each frame.
+    void dispatchQueuedInput();
+    void discardQueuedInput();
+    // Listeners, queued input and touches in progress all go (engine reset).
+    void reset();
+
+private:
+    enum class InputKind { BEGAN, MOVED, ENDED, CANCELLED, BACK_KEY };
+    struct QueuedInput {
+        InputKind kind;
+        int id;
+        Vec2 location;
+    };
+
+    void enqueue(InputKind kind, int id, const Vec2& location);
+    void dispatchTouch(const QueuedInput& input);
+    void dispatchKey(bool pressed);
+    // Retained; the caller releases them.
+    std::vector<EventListener*> listenersInOrder(EventListener::Type type) const;
+    bool isActive(const EventListener* listener) const;
+    void unregister(EventListener* listener);
+
+    std::vector<EventListener*> listeners_;  // in the order added, retained
+    std::map<int, Touch*> touches_;          // in progress, retained
+    std::mutex queueMutex_;
+    std::deque<QueuedInput> queue_;
+};
+
+// Queues a touch that begins and ends at one point.
+void tap(const Vec2& location, int id = 0);
+
+}  // namespace engine

@@ -1,0 +1,145 @@
+#include "engine/armature/ArmatureAnimation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Scheduler.h"
+#include "engine/armature/Armature.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int64_t kMicrosPerSecond = 1000000;
+
+int64_t toMicros(float seconds) {
+    if (!std::isfinite(seconds) || seconds <= 0.0f) return 0;
+    return std::llround(static_cast<double>(seconds) * kMicrosPerSecond);
+}
+
+}  // namespace
+
+bool ArmatureAnimation::Mark::operator<=(const Mark& other) const {
+    if (time != other.time) return time < other.time;
+    if (loop != other.loop) return loop < other.loop;
+    return place <= other.place;
+}
+
+ArmatureAnimation::ArmatureAnimation(Armature* armature, std::shared_ptr<const ArmatureData> data)
+    : armature_(armature), data_(std::move(data)) {}
+
+int ArmatureAnimation::getMovementCount() const {
+    return data_ != nullptr ? static_cast<int>(data_->movements.size()) : 0;
+}
+
+void ArmatureAnimation::play(const std::string& movementID, int durationTo, int loop) {
+    if (data_ != nullptr) {
+        for (const MovementData& movement : data_->movements) {
+            if (movement.name == movementID) {
+                start(movement, durationTo, loop);
+                return;
+            }
+        }
+    }
+    logTag("Armature", "armature %s has no movement %s", armature_->getName().c_str(), movementID.c_str());
+}
+
+void ArmatureAnimation::playWithIndex(int index, int durationTo, int loop) {
+    if (index < 0 || index >= getMovementCount()) {
+        logTag("Armature", "armature %s has no movement %d", armature_->getName().c_str(), index);
+        return;
+    }
+    start(data_->movements[static_cast<size_t>(index)], durationTo, loop);
+}
+
+void ArmatureAnimation::start(const MovementData& movement, int durationTo, int loop) {
+    movement_ = &movement;
+    movementID_ = movement.name;
+    blendFrames_ = durationTo < 0 ? movement.blendFrames : durationTo;
+    loop_ = loop < 0 ? movement.loop : loop > 0;
+    paused_ = false;
+    complete_ = false;
+    elapsed_ = 0;
+    reported_ = Mark{INT64_MIN, 0, 0};
+    ++generation_;
+}
+
+void ArmatureAnimation::pause() {
+    paused_ = true;
+    ++generation_;
+}
+
+void ArmatureAnimation::resume() { paused_ = false; }
+
+void ArmatureAnimation::stop() {
+    movement_ = nullptr;
+    paused_ = false;
+    complete_ = false;
+    ++generation_;
+}
+
+int64_t ArmatureAnimation::frameTime(int64_t frame) { return (frame * kMicrosPerSecond + kFramesPerSecond - 1) / kFramesPerSecond; }
+
+bool ArmatureAnimation::interrupted(uint64_t generation) const {
+    return generation != generation_ || !armature_->isRunning() ||
+           Director::getInstance()->getScheduler()->isTargetPaused(armature_);
+}
+
+void ArmatureAnimation::update(float dt) {
+    if (!isPlaying()) return;
+    const MovementData& movement = *movement_;
+    const int64_t target = elapsed_ + toMicros(dt);
+    const uint64_t generation = generation_;
+    const int64_t events = static_cast<int64_t>(movement.frameEvents.size());
+    const int64_t reachedFrame = target * kFramesPerSecond / kMicrosPerSecond;
+
+    // Walks the marks after the last one reported, up to the target time. False when
+    // the walk ends, either past the target or because a callback changed the playing.
+    bool walking = true;
+    auto visit = [&](const Mark& mark, const std::function<void()>& call) {
+        if (!walking || mark <= reported_) return;
+        if (mark.time > target) {
+            walking = false;
+            elapsed_ = target;
+            return;
+        }
+        reported_ = mark;
+        elapsed_ = mark.time;
+        call();
+        if (interrupted(generation)) walking = false;
+    };
+    auto movementEvent = [&](MovementEventType type) {
+        const MovementEventCallback callback = movementCallback_;
+        if (callback) callback(armature_, type, movement.name);
+    };
+
+    for (int64_t loop = std::max<int64_t>(0, reported_.loop); walking; ++loop) {
+        const int64_t loopStart = blendFrames_ + loop * movement.duration;
+        if (loop_ && loop == 0) {
+            visit(Mark{frameTime(blendFrames_), 0, 0}, [&] { movementEvent(MovementEventType::START); });
+        }
+        for (int64_t i = 0; i < events; ++i) {
+            const FrameEventData& event = movement.frameEvents[static_cast<size_t>(i)];
+            visit(Mark{frameTime(loopStart + event.frame), loop, 1 + i}, [&] {
+                const FrameEventCallback callback = frameCallback_;
+                const int64_t current = std::clamp<int64_t>(reachedFrame - loopStart, event.frame, movement.duration);
+                if (callback) {
+                    callback(armature_->getBone(event.bone), event.event, event.frame, static_cast<int>(current));
+                }
+            });
+        }
+        visit(Mark{frameTime(loopStart + movement.duration), loop, 1 + events}, [&] {
+            if (loop_) {
+                movementEvent(MovementEventType::LOOP_COMPLETE);
+            } else {
+                complete_ = true;
+                movementEvent(MovementEventType::COMPLETE);
+            }
+        });
+        if (!loop_) walking = false;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#include "engine/ui/Button.h"
+
+#include "engine/ui/PictureSize.h"
+
+namespace engine {
+namespace ui {
+
+Button* Button::create() {
+    Button* button = new Button();
+    if (!button->init()) {
+        delete button;
+        return nullptr;
+    }
+    button->autorelease();
+    return button;
+}
+
+Button* Button::create(const std::string& normal, const std::string& pressed, const std::string& disabled,
+                       TextureResType type) {
+    Button* button = create();
+    if (button != nullptr) button->loadTextures(normal, pressed, disabled, type);
+    return button;
+}
+
+bool Button::init() {
+    if (!Widget::init()) return false;
+    ignoreContentAdaptWithSize(true);
+    setTouchEnabled(true);
+    return true;
+}
+
+void Button::loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled,
+                          TextureResType type) {
+    loadTextureNormal(normal, type);
+    loadTexturePressed(pressed, type);
+    loadTextureDisabled(disabled, type);
+}
+
+void Button::loadTextureNormal(const std::string& name, TextureResType type) {
+    normal_ = name;
+    normalType_ = type;
+    normalSize_ = PictureSize::of(name, type == TextureResType::PLIST);
+    updateContentSizeWithRendererSize();
+}
+
+void Button::loadTexturePressed(const std::string& name, TextureResType type) {
+    pressed_ = name;
+    pressedType_ = type;
+}
+
+void Button::loadTextureDisabled(const std::string& name, TextureResType type) {
+    disabled_ = name;
+    disabledType_ = type;
+}
+
+void Button::setScale9Enabled(bool enabled) {
+    scale9_ = enabled;
+    ignoreContentAdaptWithSize(!enabled);
+}
+
+void Button::onPressStateChangedToNormal() { shown_ = &normal_; }
+
+void Button::onPressStateChangedToPressed() { shown_ = pressed_.empty() ? &normal_ : &pressed_; }
+
+void Button::onPressStateChangedToDisabled() { shown_ = disabled_.empty() ? &normal_ : &disabled_; }
+
+Widget* Button::createCloneInstance() const { return Button::create(); }
+
+void Button::copySpecialProperties(const Widget* model) {
+    const Button* button = dynamic_cast<const Button*>(model);
+    if (button == nullptr) return;
+    loadTextureNormal(button->normal_, button->normalType_);
+    loadTexturePressed(button->pressed_, button->pressedType_);
+    loadTextureDisabled(button->disabled_, button->disabledType_);
+    scale9_ = button->scale9_;
+    capInsets_ = button->capInsets_;
+    pressedActionEnabled_ = button->pressedActionEnabled_;
+    zoomScale_ = button->zoomScale_;
+    titleText_ = button->titleText_;
+    titleColor_ = button->titleColor_;
+    titleFontSize_ = button->titleFontSize_;
+    titleFontName_ = button->titleFontName_;
+}
+
+void Button::describe(Json::Value& out) const {
+    Widget::describe(out);
+    if (!titleText_.empty()) out["text"] = titleText_;
+    if (!normal_.empty()) out["texture"] = getShownTextureName();
+}
+
+}  // namespace ui
+}  // namespace engine

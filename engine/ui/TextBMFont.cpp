@@ -1,0 +1,40 @@
+#include "engine/ui/TextBMFont.h"
+
+namespace engine {
+namespace ui {
+
+TextBMFont* TextBMFont::create() {
+    TextBMFont* text = new TextBMFont();
+    if (!text->init()) {
+        delete text;
+        return nullptr;
+    }
+    text->autorelease();
+    return text;
+}
+
+TextBMFont* TextBMFont::create(const std::string& text, const std::string& fontFile) {
+    TextBMFont* label = create();
+    if (label != nullptr) {
+        label->setFntFile(fontFile);
+        label->setString(text);
+    }
+    return label;
+}
+
+Widget* TextBMFont::createCloneInstance() const { return TextBMFont::create(); }
+
+void TextBMFont::copySpecialProperties(const Widget* model) {
+    const TextBMFont* text = dynamic_cast<const TextBMFont*>(model);
+    if (text == nullptr) return;
+    fontFile_ = text->fontFile_;
+    text_ = text->text_;
+}
+
+void TextBMFont::describe(Json::Value& out) const {
+    Widget::describe(out);
+    out["text"] = text_;
+}
+
+}  // namespace ui
+}  // namespace engine

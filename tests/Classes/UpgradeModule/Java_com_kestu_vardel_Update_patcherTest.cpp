@@ -1,0 +1,42 @@
+#include "UpgradeModule/Java_com_kestu_vardel_Update_patcher.h"
+
+#include <gtest/gtest.h>
+
+#include "PatchScratchDir.h"
+#include "UpgradeModule/PatchResult.h"
+#include "engine/Log.h"
+#include "support/BsdiffPatchWriter.h"
+
+using UpdatePatcher = PatchScratchDir;
+
+TEST_F(UpdatePatcher, MissingPatchReturnsMinusOneAndLogsIt) {
+    engine::LogCapture log;
+    write("old", "old");
+    EXPECT_EQ(Java_com_kestu_vardel_Update_patcher(path("old").c_str(), path("new").c_str(), path("none").c_str()),
+              -1);
+    EXPECT_TRUE(log.contains("start patcher..."));
+    EXPECT_TRUE(log.contains(path("none")));
+    EXPECT_TRUE(log.contains("patch result -1"));
+    EXPECT_FALSE(exists("new"));
+}
+
+TEST_F(UpdatePatcher, WritesTheNewFileAndLogsTheSteps) {
+    engine::LogCapture log;
+    write("old", "\x01\x01");
+    write("patch", BsdiffPatchWriter().control(2, 1, 0).diff("ab").extra("!").build());
+    EXPECT_EQ(Java_com_kestu_vardel_Update_patcher(path("old").c_str(), path("new").c_str(), path("patch").c_str()),
+              0);
+    EXPECT_EQ(read("new"), "bc!");
+    const std::vector<std::string> lines = log.lines();
+    const std::vector<std::string> expected = {
+        "start patcher...", "bspatch", path("old"), path("new"), path("patch"), "Point 0", "Patch is opened",
+        "Point 1", "Point 2", "Point 3", "Point 4", "Point 5", "Point 6", "Point 7", "Point 8", "Point 9",
+        "Point 10", "patch end", "patch result 0"};
+    EXPECT_EQ(lines, expected);
+}
+
+TEST_F(UpdatePatcher, MissingPathIsRefused) {
+    write("old", "old");
+    EXPECT_EQ(Java_com_kestu_vardel_Update_patcher(path("old").c_str(), nullptr, path("patch").c_str()),
+              kMissingArgument);
+}

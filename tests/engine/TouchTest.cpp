@@ -1,0 +1,223 @@
+#include "engine/EventDispatcher.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "RunningScene.h"
+#include "engine/Event.h"
+#include "engine/EventListenerKeyboard.h"
+#include "engine/EventListenerTouch.h"
+#include "engine/Touch.h"
+
+using namespace engine;
+
+namespace {
+
+class TouchInput : public RunningScene {
+protected:
+    EventDispatcher* dispatcher() { return Director::getInstance()->getEventDispatcher(); }
+
+    // A listener on `node` that writes "<name> <phase>" and claims when `claims`.
+    EventListenerTouchOneByOne* listen(Node* node, const std::string& name, bool claims, bool swallows) {
+        auto* listener = EventListenerTouchOneByOne::create();
+        listener->setSwallowTouches(swallows);
+        listener->onTouchBegan = [this, name, claims](Touch*, Event*) {
+            heard.push_back(name + " began");
+            return claims;
+        };
+        listener->onTouchMoved = [this, name](Touch*, Event*) { heard.push_back(name + " moved"); };
+        listener->onTouchEnded = [this, name](Touch*, Event*) { heard.push_back(name + " ended"); };
+        listener->onTouchCancelled = [this, name](Touch*, Event*) { heard.push_back(name + " cancelled"); };
+        dispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
+        return listener;
+    }
+    std::vector<std::string> take() {
+        std::vector<std::string> taken;
+        taken.swap(heard);
+        return taken;
+    }
+
+    std::vector<std::string> heard;
+};
+
+TEST_F(TouchInput, FrontMostNodeHearsFirst) {
+    // node_ is in the scene; build a small tree around it.
+    Node* back = Node::create();
+    Node* behindBack = Node::create();
+    Node* onBack = Node::create();
+    Node* front = Node::create();
+    Node* onFront = Node::create();
+    back->addChild(behindBack, -1);
+    back->addChild(onBack);
+    scene_->addChild(back);
+    scene_->addChild(front);  // later sibling: in front of `back`
+    front->addChild(onFront, 2);
+    node_->setLocalZOrder(5);  // highest z in the scene
+
+    listen(scene_, "scene", false, false);
+    listen(back, "back", false, false);
+    listen(behindBack, "behind back", false, false);
+    listen(onBack, "on back", false, false);
+    listen(front, "front", false, false);
+    listen(onFront, "on front", false, false);
+    listen(node_, "top", false, false);
+    listen(node_, "top second listener", false, false);
+    tap(Vec2(1, 1));
+    frames(1);
+    EXPECT_EQ(take(), (std::vector<std::string>{"top began", "top second listener began", "on front began",
+                                                "front began", "on back began", "back began", "behind back began",
+                                                "scene began"}));
+}
+
+TEST_F(TouchInput, SwallowedClaimGoesNoFurtherAndAnOpenClaimGoesOn) {
+    struct Case {
+        bool swallow;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {true, {"catcher began", "catcher moved", "catcher ended"}},
+        // A catcher over a scroll view: both follow the whole touch.
+        {false,
+         {"catcher began", "scroll began", "catcher moved", "scroll moved", "catcher ended", "scroll ended"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.swallow);
+        dispatcher()->removeAllEventListeners();
+        Node* scroll = Node::create();
+        Node* catcher = Node::create();
+        scene_->addChild(scroll);
+        scene_->addChild(catcher);
+        listen(scroll, "scroll", true, true);
+        listen(catcher, "catcher", true, c.swallow);
+        dispatcher()->injectTouchBegan(0, Vec2(5, 5));
+        dispatcher()->injectTouchMoved(0, Vec2(6, 5));
+        dispatcher()->injectTouchEnded(0, Vec2(6, 5));
+        frames(1);
+        EXPECT_EQ(take(), c.heard);
+    }
+}
+
+TEST_F(TouchInput, OnlyAClaimedTouchBringsTheRestOfIt) {
+    Node* upper = Node::create();
+    scene_->addChild(upper);
+    listen(node_, "lower", true, false);
+    listen(upper, "upper", false, true);  // declines: swallowing does not matter then
+    dispatcher()->injectTouchBegan(3, Vec2(5, 5));
+    dispatcher()->injectTouchCancelled(3, Vec2(5, 5));
+    frames(1);
+    EXPECT_EQ(take(), (std::vector<std::string>{"upper began", "lower began", "lower cancelled"}));
+}
+
+TEST_F(TouchInput, SwallowingMayStartInTheMiddleOfATouch) {
+    Node* upper = Node::create();
+    scene_->addChild(upper);
+    listen(node_, "lower", true, false);
+    EventListenerTouchOneByOne* top = listen(upper, "upper", true, false);
+    dispatcher()->injectTouchBegan(0, Vec2(5, 5));
+    frames(1);
+    top->setSwallowTouches(true);
+    dispatcher()->injectTouchMoved(0, Vec2(9, 5));
+    dispatcher()->injectTouchEnded(0, Vec2(9, 5));
+    frames(1);
+    EXPECT_EQ(take(), (std::vector<std::string>{"upper began", "lower began", "upper moved", "upper ended"}));
+}
+
+TEST_F(TouchInput, ListenersOutsideTheRunningSceneAreDeafAndGoWithTheirNode) {
+    Node* loose = Node::create();
+    loose->retain();
+    listen(loose, "loose", true, false);
+    Scene* covered = Scene::create();
+    Director::getInstance()->pushScene(covered);
+    listen(scene_, "covered scene", true, false);  // scene_ is covered after the next frame
+    frames(1);
+    tap(Vec2(1, 1));
+    frames(1);
+    EXPECT_TRUE(take().empty());
+
+    EventListenerTouchOneByOne* gone = listen(loose, "again", true, false);
+    gone->retain();
+    loose->release();  // deleted
+    EXPECT_FALSE(gone->isRegistered());
+    gone->release();
+}
+
+TEST_F(TouchInput, ListenerMayRemoveItsOwnNodeWhileHearing) {
+    Node* button = Node::create();
+    scene_->addChild(button);
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [&](Touch*, Event* event) {
+        event->getCurrentTarget()->removeFromParent();
+        return true;
+    };
+    dispatcher()->addEventListenerWithSceneGraphPriority(listener, button);
+    listen(node_, "below", true, false);
+    tap(Vec2(1, 1));
+    frames(2);
+    EXPECT_EQ(take(), (std::vector<std::string>{"below began", "below ended"}));
+}
+
+TEST_F(TouchInput, TouchKeepsItsStartPreviousAndCurrentPoints) {
+    std::vector<Vec2> seen;
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [](Touch*, Event*) { return true; };
+    listener->onTouchMoved = [&](Touch* touch, Event*) {
+        seen = {touch->getStartLocation(), touch->getPreviousLocation(), touch->getLocation(), touch->getDelta()};
+    };
+    dispatcher()->addEventListenerWithSceneGraphPriority(listener, node_);
+    dispatcher()->injectTouchBegan(1, Vec2(10, 10));
+    dispatcher()->injectTouchMoved(1, Vec2(15, 12));
+    dispatcher()->injectTouchMoved(1, Vec2(25, 20));
+    EXPECT_TRUE(seen.empty());  // queued until the next frame
+    frames(1);
+    EXPECT_EQ(seen, (std::vector<Vec2>{{10, 10}, {15, 12}, {25, 20}, {10, 8}}));
+}
+
+TEST_F(TouchInput, EventsForTouchesNotInProgressAreIgnored) {
+    listen(node_, "node", true, false);
+    dispatcher()->injectTouchMoved(7, Vec2(1, 1));
+    dispatcher()->injectTouchEnded(7, Vec2(1, 1));
+    dispatcher()->injectTouchBegan(8, Vec2(1, 1));
+    dispatcher()->injectTouchBegan(8, Vec2(2, 2));
+    frames(1);
+    EXPECT_EQ(take(), (std::vector<std::string>{"node began"}));
+}
+
+TEST_F(TouchInput, OneShotScheduledFromATouchRunsInTheNextFrame) {
+    int frame = 0;
+    int ranIn = 0;
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [](Touch*, Event*) { return true; };
+    listener->onTouchEnded = [&](Touch*, Event*) {
+        node_->scheduleOnce([&](float) { ranIn = frame; }, 0.0f, "TouchInput::onEnded");
+    };
+    dispatcher()->addEventListenerWithSceneGraphPriority(listener, node_);
+    tap(Vec2(1, 1));
+    for (frame = 1; frame <= 3; ++frame) frames(1);
+    EXPECT_EQ(ranIn, 2);
+}
+
+TEST_F(TouchInput, BackKeyIsPressedThenReleasedFrontMostFirst) {
+    Node* dialog = Node::create();
+    scene_->addChild(dialog);
+    std::vector<std::string> keys;
+    auto keyListener = [&](Node* node, const std::string& name, bool stops) {
+        auto* listener = EventListenerKeyboard::create();
+        listener->onKeyPressed = [&keys, name](KeyCode key, Event*) {
+            if (key == KeyCode::KEY_BACK) keys.push_back(name + " pressed");
+        };
+        listener->onKeyReleased = [&keys, name, stops](KeyCode key, Event* event) {
+            if (key == KeyCode::KEY_BACK) keys.push_back(name + " released");
+            if (stops) event->stopPropagation();
+        };
+        dispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
+    };
+    keyListener(node_, "screen", false);
+    keyListener(dialog, "dialog", true);
+    dispatcher()->injectBackKey();
+    frames(1);
+    EXPECT_EQ(keys, (std::vector<std::string>{"dialog pressed", "screen pressed", "dialog released"}));
+}
+
+}  // namespace

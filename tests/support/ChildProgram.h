@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Runs a program (looked up on PATH) to its end, for tests and benchmarks that drive a
+// real tool such as Debian's bsdiff.
+struct ChildProgramResult {
+    bool started = false;  // false when the program could not be run; `spawnError` says why
+    int spawnError = 0;
+    int exitStatus = -1;  // -1 when it ended on a signal
+};
+
+ChildProgramResult runChildProgram(const std::vector<std::string>& argv);

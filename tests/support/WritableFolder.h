@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+// A fresh writable path for one test, with the settings store opened there; the previous
+// path comes back and the folder goes when it ends.
+class WritableFolder {
+public:
+    WritableFolder();
+    ~WritableFolder();
+    WritableFolder(const WritableFolder&) = delete;
+    WritableFolder& operator=(const WritableFolder&) = delete;
+
+    // Ends with "/".
+    const std::string& path() const { return path_; }
+    // The settings file's text.
+    std::string settingsFileText() const;
+    // Drops the settings store so the next use reads the file, as a restart would.
+    static void reopenSettings();
+
+private:
+    std::string path_;
+    std::string savedWritablePath_;
+};

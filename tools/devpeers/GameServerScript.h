@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+class LoopbackGameServer;
+
+// Sets up a loopback game server from a small JSON script:
+//   {"answers": {"11000": {"result": 1, ...}, ...},   replies by command, echoed back
+//    "heartbeat": true,                               answer command 1 (default true)
+//    "delayMs": 0,                                    delay before each reply
+//    "compression": "zlib"}                           or "gzip"
+class GameServerScript {
+public:
+    // False, with the reason in `error`, when the text is not such a script.
+    static bool apply(const std::string& text, LoopbackGameServer& server, std::string& error);
+};

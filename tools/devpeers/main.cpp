@@ -1,0 +1,92 @@
+// Development peers for the desktop host: a loopback game server on a chosen port that
+// answers from a JSON script, keyed from the same settings file the game reads.
+//
+//   devpeers --game-port 7001 --game-script game-script.json --settings settings.json
+
+#include "GameServerScript.h"
+
+#include "Utils/GameSettings.h"
+#include "support/LoopbackGameServer.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+namespace {
+
+bool readFile(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream content;
+    content << in.rdbuf();
+    text = content.str();
+    return true;
+}
+
+int usage() {
+    std::fprintf(stderr, "usage: devpeers --game-port <port> --game-script <file> --settings <file>\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::map<std::string, std::string> options;
+    for (int i = 1; i + 1 < argc; i += 2) options[argv[i]] = argv[i + 1];
+    if (argc % 2 == 0 || !options.count("--game-port") || !options.count("--game-script") ||
+        !options.count("--settings")) {
+        return usage();
+    }
+    char* end = nullptr;
+    const long port = std::strtol(options["--game-port"].c_str(), &end, 10);
+    if (*end != '\0' || port < 0 || port > 65535) return usage();
+
+    std::string settings;
+    if (!readFile(options["--settings"], settings) || !GameSettings::getInstance()->loadFromText(settings)) {
+        std::fprintf(stderr, "devpeers: cannot read the settings file\n");
+        return 1;
+    }
+    GameSettings::Key key{};
+    if (!GameSettings::parseKey(GameSettings::getInstance()->secret("socketKey"), key)) {
+        std::fprintf(stderr, "devpeers: the settings hold no valid \"socketKey\"\n");
+        return 1;
+    }
+    std::string script;
+    if (!readFile(options["--game-script"], script)) {
+        std::fprintf(stderr, "devpeers: cannot read the game script\n");
+        return 1;
+    }
+
+    // The server's thread inherits this mask, so the signals reach sigwait below.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    LoopbackGameServer server(key, static_cast<uint16_t>(port));
+    if (!server.isListening()) {
+        std::fprintf(stderr, "devpeers: cannot listen on 127.0.0.1:%ld\n", port);
+        return 1;
+    }
+    std::string error;
+    if (!GameServerScript::apply(script, server, error)) {
+        std::fprintf(stderr, "devpeers: %s\n", error.c_str());
+        return 1;
+    }
+    server.onRecord([](const LoopbackGameServer::Record& record) {
+        std::printf("game: connection %d command %d, %zu bytes of JSON\n", record.connection, record.command,
+                    record.json.size());
+        std::fflush(stdout);
+    });
+    std::printf("game server listening on 127.0.0.1:%u\n", static_cast<unsigned>(server.port()));
+    std::fflush(stdout);
+
+    int received = 0;
+    sigwait(&stopSignals, &received);
+    return 0;
+}
