@@ -1,5 +1,6 @@
 // Our patcher against Debian's bspatch on one 20 MiB file with scattered changes, both
-// timed in this run. The patcher's counter "x_bspatch" is its time over bspatch's. Peak
+// timed in this run. "x_bspatch" is the patcher's time over bspatch's, called in-process as
+// the host does (Patcher) and started as a process like bspatch (PatcherProcess). Peak
 // memory is each one's peak resident set as a separate process (this program re-run with
 // --apply-patch, and bspatch), less an idle run of this program, set against old + new size.
 #include <benchmark/benchmark.h>
@@ -181,9 +182,33 @@ void Patcher(benchmark::State& state) {
     state.counters["over_old_new_MiB"] = peak - idle - oldPlusNew;
 }
 
-// Registered in this order so the baseline has run when the patcher's ratio is taken.
+// Like for like with bspatch: this program started as a process per patch, so both pay
+// for the start-up.
+void PatcherProcess(benchmark::State& state) {
+    Workload& w = workload();
+    if (!w.ready) {
+        state.SkipWithError("bsdiff could not make the patch (is Debian's bsdiff installed?)");
+        return;
+    }
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe");
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const ChildProgramResult run = runChildProgram({self, "--apply-patch", w.oldPath, w.newPath, w.patchPath});
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (!run.started || run.exitStatus != 0) {
+            state.SkipWithError("patcher process failed");
+            return;
+        }
+    }
+    const double mean = seconds / static_cast<double>(state.iterations());
+    if (gBspatchSeconds > 0) state.counters["x_bspatch"] = mean / gBspatchSeconds;
+}
+
+// Registered in this order so the baseline has run when the patcher's ratios are taken.
 BENCHMARK(DebianBspatch)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(8);
 BENCHMARK(Patcher)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(8);
+BENCHMARK(PatcherProcess)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(8);
 
 }  // namespace
 

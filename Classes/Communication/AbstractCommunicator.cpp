@@ -1,10 +1,12 @@
 #include "Communication/AbstractCommunicator.h"
 
 #include "Communication/ICommListener.h"
-#include "Utils/JsonReader.h"
 #include "engine/Log.h"
 
 #include <algorithm>
+#include <cstring>
+
+AbstractCommunicator::AbstractCommunicator() : mReader(Json::CharReaderBuilder().newCharReader()) {}
 
 void AbstractCommunicator::addListener(ICommListener* listener) {
     if (!listener || std::find(mListeners.begin(), mListeners.end(), listener) != mListeners.end()) return;
@@ -27,8 +29,10 @@ void AbstractCommunicator::recvMessage(int command, const char* text) {
         engine::log("-----recvMessage: data is empty!-----");
         return;
     }
+    // The parse only tells whether the text is JSON; each listener reads it for itself.
     Json::Value root;
-    if (!reply::parse(text, root)) {
+    std::string errors;
+    if (!mReader->parse(text, text + std::strlen(text), &root, &errors)) {
         engine::log("-----recvMessage: json decode error!-----");
         return;
     }

@@ -2,6 +2,9 @@
 
 #include "engine/Ref.h"
 
+#include <json/json.h>
+
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,10 +30,12 @@ public:
     void constructErrorMessage(int command, const std::string& msg);
 
 protected:
-    AbstractCommunicator() = default;
+    AbstractCommunicator();
 
 private:
     std::vector<ICommListener*> mListeners;
+    // Made once: building a reader costs more than parsing a short reply.
+    std::unique_ptr<Json::CharReader> mReader;
     // Removals during a delivery leave a null entry, dropped when the outermost ends.
     int mDeliveryDepth = 0;
 };

@@ -6,6 +6,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netdb.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -123,12 +124,14 @@ void SocketClient::startSocket(const std::string& host, int port) {
 
 void SocketClient::pushSendMessage(Message message) {
     if (message.empty()) return;
+    size_t before = 0;
     {
         std::lock_guard<std::mutex> lock(mSendMutex);
         mSendQueue.push_back(std::move(message));
-        ++mSendBacklog;
+        before = mSendBacklog++;
     }
-    wakeSender();
+    // The sending thread sleeps only on an empty queue, so only the first frame wakes it.
+    if (before == 0) wakeSender();
 }
 
 std::optional<Message> SocketClient::popReceivedMessage() {
@@ -214,6 +217,10 @@ void SocketClient::connectSocket() {
             return;
         }
         mSocketId = socketId;
+        // Each request goes out as one whole frame; waiting to batch it with the next one
+        // (behind the server's delayed acknowledgement) would only add latency.
+        const int noDelay = 1;
+        ::setsockopt(socketId, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
         const int flags = ::fcntl(socketId, F_GETFL, 0);
         if (flags < 0 || ::fcntl(socketId, F_SETFL, flags | O_NONBLOCK) != 0) {
             clientLog("connectSocket:ioctlsocket error!");
@@ -308,9 +315,11 @@ void SocketClient::threadSend() {
 }
 
 void SocketClient::sendHeadFrame() {
-    std::lock_guard<std::mutex> lock(mSendMutex);
-    if (mSendQueue.empty()) return;
+    // The staging buffer is this thread's alone while it runs (clear() joins it first), so
+    // the send call needs no lock; the queue does.
     if (mSendBuffer.getPosition() == 0) {
+        std::lock_guard<std::mutex> lock(mSendMutex);
+        if (mSendQueue.empty()) return;
         const Message& head = mSendQueue.front();
         clientLog("threadSend:send message length=%d", head.datalength());
         if (head.getDataSize() > mSendBuffer.remaining()) {
@@ -337,6 +346,7 @@ void SocketClient::sendHeadFrame() {
     mSendBuffer.setPosition(static_cast<int>(sent));
     mSendBuffer.compact();
     if (mSendBuffer.getPosition() == 0) {
+        std::lock_guard<std::mutex> lock(mSendMutex);
         mSendQueue.pop_front();
         --mSendBacklog;
     }

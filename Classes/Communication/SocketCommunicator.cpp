@@ -29,21 +29,25 @@ SocketCommunicator* SocketCommunicator::getInstance() {
     return &instance;
 }
 
-SocketCommunicator::SocketCommunicator() = default;
+SocketCommunicator::SocketCommunicator() { keyCipher(); }
 
 SocketCommunicator::~SocketCommunicator() { clear(); }
 
 void SocketCommunicator::startSocket() {
     engine::log("============startSocket============");
     stopSocket();
-    // Keyed per connection, so settings loaded after start-up still apply.
-    GameSettings::Key key = GameSettings::getInstance()->socketKey();
-    mCipher.setKey(key.data());
+    // Keyed again for every connection, so settings loaded after start-up still apply.
+    keyCipher();
     mClient = std::make_unique<SocketClient>();
     const tagServerParam* zone = LoginModel::getInstance()->getServerParam();
     mClient->startSocket(zone->ip, leading::toInt(zone->port.c_str()));
     scheduler()->schedule([this](float dt) { update(dt); }, this, 0.0f, engine::kRepeatForever, 0.0f, false,
                           kPumpKey);
+}
+
+void SocketCommunicator::keyCipher() {
+    GameSettings::Key key = GameSettings::getInstance()->socketKey();
+    mCipher.setKey(key.data());
 }
 
 void SocketCommunicator::stopSocket() {

@@ -61,6 +61,7 @@ public:
 private:
     SocketCommunicator();
     ~SocketCommunicator() override;
+    void keyCipher();
 
     std::unique_ptr<SocketClient> mClient;
     TEACrypt mCipher;

@@ -1,5 +1,6 @@
 #include "LoginModule/LayerLogo.h"
 
+#include "SDK/HttpPublisher.h"
 #include "Utils/SystemUtils.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"
@@ -25,4 +26,9 @@ bool LayerLogo::init() {
         addChild(logo);
     }
     return true;
+}
+
+void LayerLogo::onEnter() {
+    Layer::onEnter();
+    HttpPublisher::getInstance()->sendOpenGameMsg();
 }

@@ -7,4 +7,5 @@ class LayerLogo : public engine::Layer {
 public:
     static LayerLogo* create();
     bool init() override;
+    void onEnter() override;
 };

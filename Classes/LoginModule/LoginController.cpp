@@ -1,7 +1,12 @@
 #include "LoginModule/LoginController.h"
 
 #include "Communication/SocketCommunicator.h"
+#include "LoginModule/DataCollection.h"
+#include "LoginModule/ILoginView.h"
 #include "LoginModule/LoginModel.h"
+#include "SDK/SDKComponent.h"
+#include "SDK/U8LoginResult.h"
+#include "Utils/CLocalData.h"
 #include "Utils/JsonReader.h"
 #include "Utils/LeadingNumber.h"
 #include "Utils/LogMask.h"
@@ -49,6 +54,45 @@ void LoginController::loginRole() {
     const std::string text = Json::writeString(writer, body);
     engine::log("++++++++++ loginRole:%s", LogMask::masked(text).c_str());
     SocketCommunicator::getInstance()->sendMessage(m_isRoleLoggedIn ? kReconnectLogin : kRoleLogin, text.c_str());
+}
+
+void LoginController::logoutAccount() {
+    m_isRoleLoggedIn = false;
+    m_isAutoLogin = false;
+    SocketCommunicator::getInstance()->clear();
+    DataCollection::clearData();
+    SDKComponent::getInstance()->logout();
+}
+
+void LoginController::onRemoveView(ILoginView* view) {
+    if (m_pView == view) m_pView = nullptr;
+}
+
+void LoginController::onSdkLoginAccountResult(U8LoginResult* result) {
+    if (!result) return;
+    if (!result->isSuc) {
+        engine::log("++++++++++ LOGIN_RESULT_FAILED ++++++++++");
+        if (m_pView) m_pView->onRecvLoginData(kLoginFailed, "");
+        return;
+    }
+    CLocalData::getInstance()->setStringForKeyValue(kLastUserNameKey, result->username);
+    LoginModel* model = LoginModel::getInstance();
+    model->setToken(result->token);
+    model->setU8UserId(result->userID);
+    model->setU8UserName(result->username);
+    model->setSdkUserId(result->sdkUserID);
+    model->setSdkUserName(result->sdkUsername);
+    engine::log("++++++++++ u8UserId: %s ++++++++++", model->getU8UserId().c_str());
+    engine::log("++++++++++ u8UserName: %s ++++++++++", model->getU8UserName().c_str());
+    engine::log("++++++++++ sdkUserId: %s ++++++++++", model->getSdkUserId().c_str());
+    engine::log("++++++++++ sdkUserName: %s ++++++++++", model->getSdkUserName().c_str());
+    if (m_pView) {
+        engine::log("++++++++++ LOGIN_RESULT_SUCCESS ++++++++++");
+        m_pView->onRecvLoginData(kLoginSucceeded, "");
+    } else {
+        engine::log("++++++++++ m_isAutoLogin = true ++++++++++");
+        m_isAutoLogin = true;
+    }
 }
 
 void LoginController::processLoginRoleData(const char* json) {

@@ -21,6 +21,13 @@ public:
     // The channel user id, text as the SDK gives it; every "userId" sent is its number.
     void setU8UserId(const std::string& userId) { mU8UserId = userId; }
     const std::string& getU8UserId() const { return mU8UserId; }
+    void setU8UserName(const std::string& userName) { mU8UserName = userName; }
+    const std::string& getU8UserName() const { return mU8UserName; }
+    // The channel SDK's own user id, which the customer-service link carries.
+    void setSdkUserId(const std::string& userId) { mSdkUserId = userId; }
+    const std::string& getSdkUserId() const { return mSdkUserId; }
+    void setSdkUserName(const std::string& userName) { mSdkUserName = userName; }
+    const std::string& getSdkUserName() const { return mSdkUserName; }
 
 private:
     LoginModel() = default;
@@ -28,4 +35,7 @@ private:
     tagServerParam mServerParam;
     std::string mToken;
     std::string mU8UserId;
+    std::string mU8UserName;
+    std::string mSdkUserId;
+    std::string mSdkUserName;
 };

@@ -8,7 +8,7 @@ class U8PayParams;
 // The game's side of the channel SDK: its login goes to the login flow, an account
 // switch or an SDK logout shows the logout scene, a payment reaches the VIP model. The
 // callbacks run on the game thread (the NDK helper queues them there).
-class SDKComponent : public U8SDKCallback {
+class SDKComponent final : public U8SDKCallback {
 public:
     // Created on first use and registered with the SDK bridge.
     static SDKComponent* getInstance();

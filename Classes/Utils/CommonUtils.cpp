@@ -46,7 +46,8 @@ void setTextAddStroke(engine::ui::Text* text, const engine::Color3B& color, floa
 
     const engine::Vec2 centre(contentSize.width / 2.0f, contentSize.height / 2.0f);
     for (const StrokeCopy& copy : kStrokeCopies) {
-        engine::ui::Text* outline = engine::ui::Text::create(text->getString(), text->getFontName(), text->getFontSize());
+        engine::ui::Text* outline =
+            engine::ui::Text::create(text->getString(), text->getFontName(), text->getFontSize());
         outline->ignoreContentAdaptWithSize(ignoreSize);
         outline->setContentSize(ignoreSize ? contentSize : customSize);
         outline->setTextHorizontalAlignment(text->getTextHorizontalAlignment());

@@ -10,18 +10,25 @@ void csvline_populate(std::vector<std::string>& cells, const std::string& line, 
     cells.clear();
     std::string cell;
     bool quoted = false;
+    const char* text = line.data();
     const size_t length = line.size();
-    for (size_t i = 0; i < length; ++i) {
-        const char c = line[i];
+    size_t i = 0;
+    while (i < length) {
+        const char c = text[i];
         if (c == '\0') break;
         if (quoted) {
             if (c != '"') {
-                cell.push_back(c);
-            } else if (i + 1 < length && line[i + 1] == '"') {
+                // Everything up to the closing quote is taken as it is.
+                size_t end = i + 1;
+                while (end < length && text[end] != '"' && text[end] != '\0') ++end;
+                cell.append(text + i, end - i);
+                i = end;
+            } else if (i + 1 < length && text[i + 1] == '"') {
                 cell.push_back('"');
-                ++i;
+                i += 2;
             } else {
                 quoted = false;
+                ++i;
             }
             continue;
         }
@@ -33,13 +40,23 @@ void csvline_populate(std::vector<std::string>& cells, const std::string& line, 
         } else if (c == '\r' || c == '\n') {
             break;
         } else if (c == '\\') {
-            if (i + 1 < length && line[i + 1] == 'n') {
+            if (i + 1 < length && text[i + 1] == 'n') {
                 cell.push_back('\n');
                 ++i;
             }
         } else {
-            cell.push_back(c);
+            // A run of plain characters in one append.
+            size_t end = i + 1;
+            while (end < length) {
+                const char d = text[end];
+                if (d == separator || d == '"' || d == '\\' || d == '\r' || d == '\n' || d == '\0') break;
+                ++end;
+            }
+            cell.append(text + i, end - i);
+            i = end;
+            continue;
         }
+        ++i;
     }
     cells.push_back(std::move(cell));
 }
@@ -83,6 +100,8 @@ void DataTable::parseText(const char* text, size_t length) {
         }
         const size_t end = static_cast<size_t>(feed - text);
         line.assign(text + start, end - start);
+        // Rows take their cells away, so each needs room of its own.
+        cells.reserve(mColumns.size());
         csvline_populate(cells, line, ',');
         if (header) {
             setTableHead(cells);

@@ -81,7 +81,8 @@ void StringFormat::parseCsvStringVec(std::string text, std::vector<std::vector<i
         size_t start = 0;
         for (;;) {
             const size_t comma = group.find(',', start);
-            const std::string piece = group.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+            const std::string piece =
+                group.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
             values.push_back(piece.empty() ? 0 : toInt(piece));
             if (comma == std::string::npos) break;
             start = comma + 1;

@@ -21,6 +21,7 @@ public:
     // no movements, so it never reports anything.
     static Armature* create(const std::string& name);
     ~Armature() override;
+    using Node::init;
     virtual bool init(const std::string& name);
 
     ArmatureAnimation* getAnimation() const { return animation_; }

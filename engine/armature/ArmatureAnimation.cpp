@@ -1,7 +1,6 @@
 #include "engine/armature/ArmatureAnimation.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -11,21 +10,8 @@
 namespace engine {
 
 namespace {
-
 constexpr int64_t kMicrosPerSecond = 1000000;
-
-int64_t toMicros(float seconds) {
-    if (!std::isfinite(seconds) || seconds <= 0.0f) return 0;
-    return std::llround(static_cast<double>(seconds) * kMicrosPerSecond);
-}
-
 }  // namespace
-
-bool ArmatureAnimation::Mark::operator<=(const Mark& other) const {
-    if (time != other.time) return time < other.time;
-    if (loop != other.loop) return loop < other.loop;
-    return place <= other.place;
-}
 
 ArmatureAnimation::ArmatureAnimation(Armature* armature, std::shared_ptr<const ArmatureData> data)
     : armature_(armature), data_(std::move(data)) {}
@@ -62,7 +48,7 @@ void ArmatureAnimation::start(const MovementData& movement, int durationTo, int 
     paused_ = false;
     complete_ = false;
     elapsed_ = 0;
-    reported_ = Mark{INT64_MIN, 0, 0};
+    reported_ = TimelineMark::beforeAll();
     ++generation_;
 }
 
@@ -90,7 +76,7 @@ bool ArmatureAnimation::interrupted(uint64_t generation) const {
 void ArmatureAnimation::update(float dt) {
     if (!isPlaying()) return;
     const MovementData& movement = *movement_;
-    const int64_t target = elapsed_ + toMicros(dt);
+    const int64_t target = elapsed_ + timelineMicros(dt);
     const uint64_t generation = generation_;
     const int64_t events = static_cast<int64_t>(movement.frameEvents.size());
     const int64_t reachedFrame = target * kFramesPerSecond / kMicrosPerSecond;
@@ -98,7 +84,7 @@ void ArmatureAnimation::update(float dt) {
     // Walks the marks after the last one reported, up to the target time. False when
     // the walk ends, either past the target or because a callback changed the playing.
     bool walking = true;
-    auto visit = [&](const Mark& mark, const std::function<void()>& call) {
+    auto visit = [&](const TimelineMark& mark, const std::function<void()>& call) {
         if (!walking || mark <= reported_) return;
         if (mark.time > target) {
             walking = false;
@@ -118,11 +104,11 @@ void ArmatureAnimation::update(float dt) {
     for (int64_t loop = std::max<int64_t>(0, reported_.loop); walking; ++loop) {
         const int64_t loopStart = blendFrames_ + loop * movement.duration;
         if (loop_ && loop == 0) {
-            visit(Mark{frameTime(blendFrames_), 0, 0}, [&] { movementEvent(MovementEventType::START); });
+            visit(TimelineMark{frameTime(blendFrames_), 0, 0}, [&] { movementEvent(MovementEventType::START); });
         }
         for (int64_t i = 0; i < events; ++i) {
             const FrameEventData& event = movement.frameEvents[static_cast<size_t>(i)];
-            visit(Mark{frameTime(loopStart + event.frame), loop, 1 + i}, [&] {
+            visit(TimelineMark{frameTime(loopStart + event.frame), loop, 1 + i}, [&] {
                 const FrameEventCallback callback = frameCallback_;
                 const int64_t current = std::clamp<int64_t>(reachedFrame - loopStart, event.frame, movement.duration);
                 if (callback) {
@@ -130,7 +116,7 @@ void ArmatureAnimation::update(float dt) {
                 }
             });
         }
-        visit(Mark{frameTime(loopStart + movement.duration), loop, 1 + events}, [&] {
+        visit(TimelineMark{frameTime(loopStart + movement.duration), loop, 1 + events}, [&] {
             if (loop_) {
                 movementEvent(MovementEventType::LOOP_COMPLETE);
             } else {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Ref.h"
+#include "engine/TimelineMark.h"
 #include "engine/armature/ArmatureData.h"
 #include "engine/armature/MovementEventType.h"
 
@@ -59,15 +60,6 @@ public:
 private:
     friend class Armature;
 
-    // Orders everything a movement reports: by time, then loop, then place in the loop
-    // (START, the frame events in frame order, the loop's end).
-    struct Mark {
-        int64_t time;
-        int64_t loop;
-        int64_t place;
-        bool operator<=(const Mark& other) const;
-    };
-
     ArmatureAnimation(Armature* armature, std::shared_ptr<const ArmatureData> data);
     void start(const MovementData& movement, int durationTo, int loop);
     // The first microsecond at which the frame has been reached.
@@ -83,7 +75,9 @@ private:
     bool paused_ = false;
     bool complete_ = false;
     int64_t elapsed_ = 0;  // microseconds since play
-    Mark reported_{INT64_MIN, 0, 0};
+    // The last thing reported; in a loop: START (first loop only), the frame events in
+    // frame order, the loop's end.
+    TimelineMark reported_ = TimelineMark::beforeAll();
     uint64_t generation_ = 0;
     MovementEventCallback movementCallback_;
     FrameEventCallback frameCallback_;

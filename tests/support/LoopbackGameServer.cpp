@@ -334,7 +334,7 @@ void LoopbackGameServer::readConnection(Connection& connection) {
 }
 
 void LoopbackGameServer::handleRequest(Connection& connection, int command, const std::string& body) {
-    Record record{connection.id, command, std::string(), false};
+    Record record{connection.id, command, std::string(), false, GameFrames::kHeaderSize + body.size()};
     record.deciphered = GameFrames::openEnvelope(body, mKey, record.json);
     std::function<void(const Record&)> observer;
     {

@@ -28,6 +28,7 @@ public:
         int command;
         std::string json;  // the deciphered body; empty when it was no envelope
         bool deciphered;
+        size_t frameSize;  // header and body, as on the wire
     };
 
     // Port 0 takes an ephemeral port.

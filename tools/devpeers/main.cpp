@@ -1,11 +1,16 @@
 // Development peers for the desktop host: a loopback game server on a chosen port that
-// answers from a JSON script, keyed from the same settings file the game reads.
+// answers from a JSON script, keyed from the same settings file the game reads, and, when
+// asked, a loopback account service answering its own script (the host's
+// "getCentralServer" then names 127.0.0.1 and that port).
 //
 //   devpeers --game-port 7001 --game-script game-script.json --settings settings.json
+//            [--account-port 8080 --account-script account-script.json]
 
+#include "AccountServiceScript.h"
 #include "GameServerScript.h"
 
 #include "Utils/GameSettings.h"
+#include "support/LoopbackAccountService.h"
 #include "support/LoopbackGameServer.h"
 
 #include <csignal>
@@ -13,6 +18,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -28,7 +34,8 @@ bool readFile(const std::string& path, std::string& text) {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: devpeers --game-port <port> --game-script <file> --settings <file>\n");
+    std::fprintf(stderr, "usage: devpeers --game-port <port> --game-script <file> --settings <file>"
+                         " [--account-port <port> --account-script <file>]\n");
     return 2;
 }
 
@@ -60,6 +67,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "devpeers: cannot read the game script\n");
         return 1;
     }
+    long accountPort = -1;
+    std::string accountScript;
+    if (options.count("--account-port")) {
+        accountPort = std::strtol(options["--account-port"].c_str(), &end, 10);
+        if (*end != '\0' || accountPort < 0 || accountPort > 65535 || !options.count("--account-script")) {
+            return usage();
+        }
+        if (!readFile(options["--account-script"], accountScript)) {
+            std::fprintf(stderr, "devpeers: cannot read the account script\n");
+            return 1;
+        }
+    }
 
     // The server's thread inherits this mask, so the signals reach sigwait below.
     sigset_t stopSignals;
@@ -85,6 +104,21 @@ int main(int argc, char** argv) {
     });
     std::printf("game server listening on 127.0.0.1:%u\n", static_cast<unsigned>(server.port()));
     std::fflush(stdout);
+
+    std::unique_ptr<LoopbackAccountService> accounts;
+    if (accountPort >= 0) {
+        accounts = std::make_unique<LoopbackAccountService>(static_cast<uint16_t>(accountPort));
+        if (!accounts->isListening()) {
+            std::fprintf(stderr, "devpeers: cannot listen on 127.0.0.1:%ld\n", accountPort);
+            return 1;
+        }
+        if (!AccountServiceScript::apply(accountScript, *accounts, error)) {
+            std::fprintf(stderr, "devpeers: %s\n", error.c_str());
+            return 1;
+        }
+        std::printf("account service listening on %s\n", accounts->address().c_str());
+        std::fflush(stdout);
+    }
 
     int received = 0;
     sigwait(&stopSignals, &received);

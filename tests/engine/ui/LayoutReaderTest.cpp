@@ -60,7 +60,7 @@ const char* const kLayout = R"({
                       "itemMargin": 5},
        "children": [{"classname": "Panel", "options": {"name": "Row_a", "width": 100, "height": 40}},
                     {"classname": "Panel", "options": {"name": "Row_b", "width": 100, "height": 40,
-                      "layoutParameter": {"type": 1, "gravity": 2, "marginLeft": 4, "marginDown": 2}}}]},
+                      "layoutParameter": {"type": 1, "gravity": 6, "marginLeft": 4, "marginDown": 2}}}]},
       {"classname": "PageView", "options": {"name": "Pages", "width": 300, "height": 200},
        "children": [{"classname": "Panel", "options": {"name": "Page_1"}},
                     {"classname": "Panel", "options": {"name": "Page_2"}}]},

@@ -1,0 +1,15 @@
+#include "LoginModule/DataCollection.h"
+
+#include "LoginModule/LoginModel.h"
+#include "MainModule/MainModel.h"
+#include "Utils/DataManager.h"
+#include "Utils/LocalTimer.h"
+#include "VipModule/VipModel.h"
+
+void DataCollection::clearData() {
+    DataManager::destroyInstance();
+    LocalTimer::destroyInstance();
+    LoginModel::destroyInstance();
+    MainModel::destroyInstance();
+    VipModel::destroyInstance();
+}

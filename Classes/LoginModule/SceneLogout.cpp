@@ -1,0 +1,31 @@
+#include "LoginModule/SceneLogout.h"
+
+#include "LoginModule/LoginController.h"
+#include "Widget/LayerLoading.h"
+
+SceneLogout* SceneLogout::create() {
+    auto* scene = new SceneLogout();
+    if (!scene->init()) {
+        delete scene;
+        return nullptr;
+    }
+    scene->autorelease();
+    return scene;
+}
+
+bool SceneLogout::init() {
+    if (!Scene::init()) return false;
+    if (LayerLoading* loading = LayerLoading::create()) addChild(loading);
+    return true;
+}
+
+void SceneLogout::onEnter() {
+    Scene::onEnter();
+    // Next frame, so that the loading picture is on screen while the session ends.
+    scheduleOnce(
+        [this](float) {
+            unschedule(kLogoutKey);
+            LoginController::getInstance()->logoutAccount();
+        },
+        0.0f, kLogoutKey);
+}

@@ -1,0 +1,159 @@
+#include "HostRunner.h"
+
+#include "AppDelegate.h"
+#include "TreeDump.h"
+#include "Utils/GameSettings.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+#include "engine/View.h"
+#include "platform/JavaSide.h"
+
+#include <chrono>
+#include <thread>
+
+using namespace engine;
+
+namespace {
+
+const char* const kActivity = "com/kestu/vardel/AppActivity";
+const int kTouchId = 0;
+
+}  // namespace
+
+HostRunner::HostRunner(const HostConfig& config, InputScript& script, std::ostream& dumps)
+    : config_(config), script_(script), dumps_(dumps) {}
+
+void HostRunner::preparePlatform() {
+    FileUtils* files = FileUtils::getInstance();
+    if (!config_.writablePath.empty()) {
+        files->createDirectory(config_.writablePath);
+        files->setWritablePath(config_.writablePath);
+    }
+    for (const std::string& folder : config_.resourceFolders) files->addSearchPath(folder);
+
+    platform::JavaSide* java = platform::JavaSide::getInstance();
+    for (const auto& answer : config_.activityAnswers) {
+        const std::string text = answer.second;
+        java->setStaticMethod(kActivity, answer.first, "()Ljava/lang/String;",
+                              [text](const std::vector<platform::JavaValue>&) { return platform::JavaValue(text); });
+    }
+    if (!config_.settingsJson.empty()) GameSettings::getInstance()->loadFromText(config_.settingsJson);
+
+    // The activity makes its surface before the game launches.
+    View* view = View::create("My Game");
+    view->setFrameSize(config_.frameWidth, config_.frameHeight);
+    Director::getInstance()->setView(view);
+    Director::getInstance()->setExitHook([this](int status) {
+        exitStatus_ = status;
+        quit_ = true;
+    });
+}
+
+void HostRunner::dumpRunningScene() {
+    Scene* scene = Director::getInstance()->getRunningScene();
+    Json::Value dump(Json::objectValue);
+    if (scene) dump["scene"] = TreeDump::describe(scene);
+    Json::StreamWriterBuilder writer;
+    writer["indentation"] = "  ";
+    dumps_ << Json::writeString(writer, dump) << std::endl;
+}
+
+void HostRunner::tapNamed(const std::string& name) {
+    Node* node = TreeDump::findByName(Director::getInstance()->getRunningScene(), name);
+    if (!node) {
+        engine::log("host: no node named %s to tap", name.c_str());
+        return;
+    }
+    const Size size = node->getContentSize();
+    const Vec2 centre = node->convertToWorldSpace(Vec2{size.width / 2, size.height / 2});
+    EventDispatcher* input = Director::getInstance()->getEventDispatcher();
+    input->injectTouchBegan(kTouchId, centre);
+    input->injectTouchEnded(kTouchId, centre);
+}
+
+// Runs one command; false when the frame loop must run before the next one.
+bool HostRunner::runCommand(const ScriptCommand& command) {
+    EventDispatcher* input = Director::getInstance()->getEventDispatcher();
+    switch (command.kind) {
+        case ScriptCommand::Kind::WaitFrames:
+            waitFrames_ = static_cast<long>(command.amount);
+            return false;
+        case ScriptCommand::Kind::WaitSeconds:
+            waitSeconds_ = command.amount;
+            return false;
+        case ScriptCommand::Kind::Tap:
+            tapNamed(command.name);
+            return false;
+        case ScriptCommand::Kind::Touch:
+            input->injectTouchBegan(kTouchId, Vec2{command.points[0], command.points[1]});
+            input->injectTouchEnded(kTouchId, Vec2{command.points[0], command.points[1]});
+            return false;
+        case ScriptCommand::Kind::Drag:
+            input->injectTouchBegan(kTouchId, Vec2{command.points[0], command.points[1]});
+            input->injectTouchMoved(kTouchId, Vec2{command.points[2], command.points[3]});
+            input->injectTouchEnded(kTouchId, Vec2{command.points[2], command.points[3]});
+            return false;
+        case ScriptCommand::Kind::Back:
+            input->injectBackKey();
+            return false;
+        case ScriptCommand::Kind::Dump:
+            dumpRunningScene();
+            return true;
+        case ScriptCommand::Kind::Background:
+            Application::getInstance()->applicationDidEnterBackground();
+            return true;
+        case ScriptCommand::Kind::Foreground:
+            Application::getInstance()->applicationWillEnterForeground();
+            return true;
+        case ScriptCommand::Kind::Quit:
+            quit_ = true;
+            return false;
+    }
+    return true;
+}
+
+int HostRunner::run(const Limits& limits, const std::atomic<bool>& interrupted) {
+    preparePlatform();
+    vardelAppInit();
+    Application::getInstance()->applicationDidFinishLaunching();
+
+    Director* director = Director::getInstance();
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    Clock::time_point nextFrame = start;
+    long frames = 0;
+    double elapsed = 0;
+
+    while (!quit_ && !interrupted) {
+        if (waitFrames_ == 0 && waitSeconds_ <= 0) {
+            ScriptCommand command;
+            while (!quit_ && script_.pop(command) && runCommand(command)) {
+            }
+        }
+        if (quit_) break;
+        if (limits.maxFrames >= 0 && frames >= limits.maxFrames) break;
+        if (limits.maxSeconds >= 0 && elapsed >= limits.maxSeconds) break;
+
+        const float interval = director->getAnimationInterval();
+        director->mainLoop(interval);
+        ++frames;
+        elapsed += interval;
+        if (waitFrames_ > 0) --waitFrames_;
+        if (waitSeconds_ > 0) waitSeconds_ -= interval;
+
+        if (director->getRunningScene() != lastScene_) {
+            lastScene_ = director->getRunningScene();
+            dumpRunningScene();
+        }
+        if (limits.realTime) {
+            nextFrame += std::chrono::microseconds(static_cast<long>(interval * 1e6));
+            std::this_thread::sleep_until(nextFrame);
+        }
+    }
+    engine::log("host: stopped after %ld frames", frames);
+    return exitStatus_;
+}

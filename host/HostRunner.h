@@ -1,0 +1,42 @@
+#pragma once
+
+#include "HostConfig.h"
+#include "InputScript.h"
+
+#include <atomic>
+#include <ostream>
+
+namespace engine {
+class Scene;
+}
+
+// Plays the Android activity: prepares the platform from the config, starts the game
+// and runs frames at the director's frame interval until something stops it.
+class HostRunner {
+public:
+    struct Limits {
+        long maxFrames = -1;      // -1: no limit
+        double maxSeconds = -1;   // -1: no limit
+        bool realTime = true;     // false: frames as fast as they go (tests)
+    };
+
+    HostRunner(const HostConfig& config, InputScript& script, std::ostream& dumps);
+
+    // Returns the process exit status.
+    int run(const Limits& limits, const std::atomic<bool>& interrupted);
+
+private:
+    void preparePlatform();
+    bool runCommand(const ScriptCommand& command);
+    void dumpRunningScene();
+    void tapNamed(const std::string& name);
+
+    const HostConfig& config_;
+    InputScript& script_;
+    std::ostream& dumps_;
+    long waitFrames_ = 0;
+    double waitSeconds_ = 0;
+    bool quit_ = false;
+    int exitStatus_ = 0;
+    engine::Scene* lastScene_ = nullptr;
+};

@@ -1,0 +1,90 @@
+#include "InputScript.h"
+
+#include <sstream>
+
+bool InputScript::parseLine(const std::string& text, int line, ScriptCommand& out, std::string& error) {
+    std::istringstream words(text.substr(0, text.find('#')));
+    std::string verb;
+    if (!(words >> verb)) return false;
+    out = ScriptCommand();
+    out.line = line;
+    auto fail = [&](const std::string& why) {
+        error = "script line " + std::to_string(line) + ": " + why;
+        return false;
+    };
+    if (verb == "wait") {
+        std::string amount;
+        if (!(words >> amount)) return fail("wait needs a count");
+        const bool seconds = amount.back() == 's';
+        if (seconds) amount.pop_back();
+        try {
+            out.amount = std::stod(amount);
+        } catch (...) {
+            return fail("not a number: " + amount);
+        }
+        if (out.amount < 0) return fail("negative wait");
+        out.kind = seconds ? ScriptCommand::Kind::WaitSeconds : ScriptCommand::Kind::WaitFrames;
+    } else if (verb == "tap") {
+        if (!(words >> out.name)) return fail("tap needs a widget name");
+        out.kind = ScriptCommand::Kind::Tap;
+    } else if (verb == "touch" || verb == "drag") {
+        const size_t count = verb == "touch" ? 2 : 4;
+        float value = 0;
+        while (out.points.size() < count && words >> value) out.points.push_back(value);
+        if (out.points.size() != count) return fail(verb + " needs " + std::to_string(count) + " coordinates");
+        out.kind = verb == "touch" ? ScriptCommand::Kind::Touch : ScriptCommand::Kind::Drag;
+    } else if (verb == "back") {
+        out.kind = ScriptCommand::Kind::Back;
+    } else if (verb == "dump") {
+        out.kind = ScriptCommand::Kind::Dump;
+    } else if (verb == "background") {
+        out.kind = ScriptCommand::Kind::Background;
+    } else if (verb == "foreground") {
+        out.kind = ScriptCommand::Kind::Foreground;
+    } else if (verb == "quit") {
+        out.kind = ScriptCommand::Kind::Quit;
+    } else {
+        return fail("unknown command " + verb);
+    }
+    error.clear();
+    return true;
+}
+
+bool InputScript::loadAll(std::istream& in, std::string& error) {
+    std::string text;
+    int line = 0;
+    while (std::getline(in, text)) {
+        ++line;
+        ScriptCommand command;
+        if (parseLine(text, line, command, error)) {
+            push(command);
+        } else if (!error.empty()) {
+            return false;
+        }
+    }
+    markEnded();
+    return true;
+}
+
+void InputScript::push(const ScriptCommand& command) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    commands_.push_back(command);
+}
+
+bool InputScript::pop(ScriptCommand& out) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (commands_.empty()) return false;
+    out = commands_.front();
+    commands_.pop_front();
+    return true;
+}
+
+void InputScript::markEnded() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    ended_ = true;
+}
+
+bool InputScript::ended() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return ended_ && commands_.empty();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <deque>
+#include <istream>
+#include <mutex>
+#include <string>
+#include <vector>
+
+// One line of the host's input script.
+struct ScriptCommand {
+    enum class Kind { WaitFrames, WaitSeconds, Tap, Touch, Drag, Back, Dump, Background, Foreground, Quit };
+    Kind kind = Kind::Dump;
+    double amount = 0;          // frames or seconds to wait
+    std::string name;           // widget to tap
+    std::vector<float> points;  // touch: x y; drag: x1 y1 x2 y2
+    int line = 0;
+};
+
+// Parses script lines ("wait 50", "wait 1.5s", "tap buttonStart", "touch 640 360",
+// "drag 100 300 600 300", "back", "dump", "background", "foreground", "quit"; "#" starts
+// a comment). Lines may arrive from another thread (standard input).
+class InputScript {
+public:
+    // False with `error` set for a line that is not a command.
+    static bool parseLine(const std::string& text, int line, ScriptCommand& out, std::string& error);
+
+    bool loadAll(std::istream& in, std::string& error);
+    void push(const ScriptCommand& command);
+    bool pop(ScriptCommand& out);
+    void markEnded();
+    bool ended() const;
+
+private:
+    mutable std::mutex mutex_;
+    std::deque<ScriptCommand> commands_;
+    bool ended_ = false;
+};

@@ -1,0 +1,94 @@
+// The desktop host: plays the Android activity around the game library.
+#include "HostConfig.h"
+#include "HostRunner.h"
+#include "InputScript.h"
+
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <thread>
+
+namespace {
+
+std::atomic<bool> interrupted{false};
+
+void onSignal(int) { interrupted = true; }
+
+void usage() {
+    std::cerr << "usage: vardel [--config file.json] [--script file|-] [--frames N] [--seconds S] [--fast]\n"
+                 "  --script -   read commands from standard input as they come\n"
+                 "  --fast       run frames without waiting for real time\n";
+}
+
+std::string defaultWritablePath() {
+    const char* home = std::getenv("HOME");
+    return std::string(home && *home ? home : "/tmp") + "/.vardel/";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    HostConfig config;
+    config.writablePath = defaultWritablePath();
+    config.resourceFolders.push_back(VARDEL_RESOURCES_DIR);
+    InputScript script;
+    HostRunner::Limits limits;
+    std::string scriptPath;
+
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        std::string error;
+        if (arg == "--config" && hasValue) {
+            if (!config.loadFile(argv[++i], error)) {
+                std::cerr << "vardel: " << error << "\n";
+                return 2;
+            }
+        } else if (arg == "--script" && hasValue) {
+            scriptPath = argv[++i];
+        } else if (arg == "--frames" && hasValue) {
+            limits.maxFrames = std::atol(argv[++i]);
+        } else if (arg == "--seconds" && hasValue) {
+            limits.maxSeconds = std::atof(argv[++i]);
+        } else if (arg == "--fast") {
+            limits.realTime = false;
+        } else {
+            usage();
+            return arg == "--help" ? 0 : 2;
+        }
+    }
+
+    std::thread standardInput;
+    if (scriptPath == "-") {
+        standardInput = std::thread([&script] {
+            std::string text;
+            int line = 0;
+            while (std::getline(std::cin, text)) {
+                ScriptCommand command;
+                std::string error;
+                if (InputScript::parseLine(text, ++line, command, error)) {
+                    script.push(command);
+                } else if (!error.empty()) {
+                    std::cerr << "vardel: " << error << "\n";
+                }
+            }
+            script.markEnded();
+        });
+        standardInput.detach();
+    } else if (!scriptPath.empty()) {
+        std::ifstream in(scriptPath);
+        std::string error;
+        if (!in || !script.loadAll(in, error)) {
+            std::cerr << "vardel: " << (in ? error : "cannot read " + scriptPath) << "\n";
+            return 2;
+        }
+    }
+
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+    HostRunner runner(config, script, std::cout);
+    return runner.run(limits, interrupted);
+}

@@ -1,0 +1,146 @@
+#include "AppDelegate.h"
+
+#include "SDK/SDKComponent.h"
+
+#include "engine/AudioEngine.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Scene.h"
+#include "engine/View.h"
+#include "platform/JavaSide.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+class AppDelegateTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Director::getInstance()->reset();
+        platform::JavaSide::getInstance()->reset();
+        char pattern[] = "/tmp/vardel-app-XXXXXX";
+        root_ = mkdtemp(pattern);
+        FileUtils::getInstance()->setWritablePath(root_ + "/writable/");
+        FileUtils::getInstance()->setSearchPaths({root_ + "/package/"});
+        app_ = std::make_unique<AppDelegate>();
+    }
+
+    void TearDown() override {
+        app_.reset();
+        Director::getInstance()->reset();
+        FileUtils::getInstance()->removeDirectory(root_);
+        FileUtils::getInstance()->setSearchPaths({});
+        platform::JavaSide::getInstance()->reset();
+    }
+
+    void launchOn(float width, float height) {
+        View* view = View::create("My Game");
+        view->setFrameSize(width, height);
+        Director::getInstance()->setView(view);
+        ASSERT_TRUE(app_->applicationDidFinishLaunching());
+    }
+
+    std::string root_;
+    std::unique_ptr<AppDelegate> app_;
+};
+
+TEST_F(AppDelegateTest, DesignResolutionFollowsTheFrameAspect) {
+    struct Case {
+        float frameWidth, frameHeight;
+        float designWidth, designHeight;
+        ResolutionPolicy policy;
+    };
+    const Case cases[] = {
+        {1280, 720, 1280, 720, ResolutionPolicy::NO_BORDER},
+        {960, 640, 1280, 720, ResolutionPolicy::NO_BORDER},
+        {1024, 768, 1280, 720, ResolutionPolicy::SHOW_ALL},
+        {2160, 1080, 1440, 720, ResolutionPolicy::FIXED_HEIGHT},
+        {2436, 1125, 1559.04f, 720, ResolutionPolicy::SHOW_ALL},
+        {2436, 1218, 1559.04f, 720, ResolutionPolicy::NO_BORDER},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.frameWidth) + "x" + std::to_string(c.frameHeight));
+        Director::getInstance()->reset();
+        launchOn(c.frameWidth, c.frameHeight);
+        View* view = Director::getInstance()->getView();
+        EXPECT_FLOAT_EQ(view->getDesignResolutionSize().width, c.designWidth);
+        EXPECT_FLOAT_EQ(view->getDesignResolutionSize().height, c.designHeight);
+        EXPECT_EQ(view->getResolutionPolicy(), c.policy);
+        EXPECT_FLOAT_EQ(Director::getInstance()->getContentScaleFactor(), 1.0f);
+    }
+}
+
+TEST_F(AppDelegateTest, FixedHeightTakesTheWidthFromTheFrame) {
+    launchOn(2160, 1080);
+    EXPECT_FLOAT_EQ(Director::getInstance()->getVisibleSize().height, 720.0f);
+    EXPECT_FLOAT_EQ(Director::getInstance()->getWinSize().width, 1440.0f);
+}
+
+TEST_F(AppDelegateTest, LaunchSetsTheLoopAndRunsTheLogoScene) {
+    launchOn(1280, 720);
+    Director* director = Director::getInstance();
+    EXPECT_FALSE(director->isDisplayStats());
+    EXPECT_FLOAT_EQ(director->getAnimationInterval(), 0.02f);
+    director->mainLoop(0.02f);
+    ASSERT_NE(director->getRunningScene(), nullptr);
+    EXPECT_STREQ(typeid(*director->getRunningScene()).name(), "9SceneLogo");
+}
+
+TEST_F(AppDelegateTest, UpdateFolderShadowsThePackage) {
+    FileUtils* files = FileUtils::getInstance();
+    files->createDirectory(root_ + "/package/Data");
+    files->createDirectory(root_ + "/writable/Kestu/Vardel/Update/Resources/Data");
+    files->writeStringToFile("shipped", root_ + "/package/Data/text.d");
+    files->writeStringToFile("shipped only", root_ + "/package/Data/other.d");
+    files->writeStringToFile("updated", root_ + "/writable/Kestu/Vardel/Update/Resources/Data/text.d");
+    launchOn(1280, 720);
+    EXPECT_EQ(files->getSearchPaths().front(), root_ + "/writable/Kestu/Vardel/Update/Resources/");
+    EXPECT_EQ(files->getStringFromFile("Data/text.d"), "updated");
+    EXPECT_EQ(files->getStringFromFile("Data/other.d"), "shipped only");
+}
+
+TEST_F(AppDelegateTest, OnlyChannel35StartsTheSdkComponent) {
+    struct Case {
+        const char* channel;
+        bool component;
+    };
+    const Case cases[] = {{"35", true}, {"1001", false}, {nullptr, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.channel ? c.channel : "no host method");
+        SDKComponent::releaseInstance();
+        platform::JavaSide::getInstance()->reset();
+        if (c.channel) {
+            const std::string channel = c.channel;
+            platform::JavaSide::getInstance()->setStaticMethod(
+                "com/kestu/vardel/AppActivity", "getChannelId", "()Ljava/lang/String;",
+                [channel](const std::vector<platform::JavaValue>&) { return platform::JavaValue(channel); });
+        }
+        Director::getInstance()->reset();
+        launchOn(1280, 720);
+        EXPECT_EQ(SDKComponent::hasInstance(), c.component);
+    }
+    SDKComponent::releaseInstance();
+}
+
+TEST_F(AppDelegateTest, BackgroundStopsTheLoopAndPausesSoundInOrder) {
+    launchOn(1280, 720);
+    AudioEngine* audio = AudioEngine::getInstance();
+    audio->clearCalls();
+    app_->applicationDidEnterBackground();
+    EXPECT_FALSE(Director::getInstance()->isAnimationRunning());
+    app_->applicationWillEnterForeground();
+    EXPECT_TRUE(Director::getInstance()->isAnimationRunning());
+    std::vector<std::string> ops;
+    for (const auto& call : audio->calls()) ops.push_back(call.op);
+    const std::vector<std::string> expected = {"pauseBackgroundMusic", "pauseAllEffects", "resumeBackgroundMusic",
+                                               "resumeAllEffects"};
+    EXPECT_EQ(ops, expected);
+}
+
+}  // namespace

@@ -1,0 +1,227 @@
+#include "Communication/SocketCommunicator.h"
+
+#include "LinkFixture.h"
+#include "Utils/DataManager.h"
+
+
+using namespace linktest;
+
+TEST_F(LinkTest, ConnectionSendsOneRoleLoginAndDeliversItsReply) {
+    server.setReplyDelay(200ms);
+    LayerWaiting::showWaiting();
+    LayerWaiting* loginScreenMask = LayerWaiting::shown();
+    link->startSocket();
+
+    ASSERT_TRUE(runUntil([&] { return link->isConnected(); }));
+    // The connection's mask gave way to the one of the role login's wait.
+    EXPECT_NE(LayerWaiting::shown(), nullptr);
+    EXPECT_NE(LayerWaiting::shown(), loginScreenMask);
+    ASSERT_TRUE(runUntil([&] { return recorder.has(11000); }));
+    EXPECT_EQ(LayerWaiting::shown(), nullptr);
+
+    const auto records = server.records();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].command, 11000);
+    EXPECT_EQ(records[0].json, R"({"subChannelId":0,"token":"tok-SECRET-4242","userId":12345})");
+    EXPECT_EQ(recorder.heard[0].json, R"({"result":1,"hasRole":false})");
+
+    EXPECT_TRUE(logs.contains("------Send Socket Message 11000:"));
+    EXPECT_TRUE(logs.contains("++++++++++ loginRole:"));
+    EXPECT_FALSE(logs.contains("tok-SECRET-4242"));
+}
+
+TEST_F(LinkTest, EveryFrameIsOneDeliveryInOrderHoweverItArrives) {
+    connect();
+    server.sendRaw(GameFrames::reply(20001, R"({"result":1,"n":1})", key) +
+                   GameFrames::reply(20002, R"({"result":1,"n":2})", key, BodyCompression::Gzip));
+    server.sendInPieces(GameFrames::reply(20003, R"({"result":1,"n":3})", key), {10, 20, 1000});
+    ASSERT_TRUE(runUntil([&] { return recorder.has(20003); }));
+
+    const std::vector<Recorder::Heard> heard(recorder.heard.begin() + 1, recorder.heard.end());
+    ASSERT_EQ(heard.size(), 3u);
+    EXPECT_EQ(heard[0].command, 20001);
+    EXPECT_EQ(heard[1].command, 20002);
+    EXPECT_EQ(heard[1].json, R"({"result":1,"n":2})");
+    EXPECT_EQ(heard[2].command, 20003);
+    // At most one delivery per engine frame.
+    EXPECT_LT(heard[0].frame, heard[1].frame);
+    EXPECT_LT(heard[1].frame, heard[2].frame);
+}
+
+TEST_F(LinkTest, AnsweredHeartbeatsKeepTheLinkUp) {
+    connect();
+    struct Tick { float at; size_t heartbeats; };
+    const Tick ticks[] = {{4.9f, 0}, {5.0f, 1}, {9.9f, 1}, {10.0f, 2}, {15.0f, 3}, {30.0f, 6}};
+    float now = 0;
+    for (const Tick& tick : ticks) {
+        SCOPED_TRACE(tick.at);
+        advance(tick.at - now);
+        now = tick.at;
+        EXPECT_TRUE(runUntil([&] { return heartbeats().size() >= tick.heartbeats; }));
+        runUntil([] { return false; }, 30ms);
+        EXPECT_EQ(heartbeats().size(), tick.heartbeats);
+        for (const auto& beat : heartbeats()) {
+            EXPECT_EQ(beat.command, 1);
+            EXPECT_EQ(beat.frameSize, 18u);
+        }
+    }
+    EXPECT_TRUE(link->isConnected());
+    EXPECT_EQ(server.connectionCount(), 1);
+    EXPECT_EQ(LayerWaiting::shown(), nullptr);
+}
+
+TEST_F(LinkTest, SilentServerIsDroppedAndTheNextRequestReconnectsAndResends) {
+    server.answer(11000, R"({"result":1,"hasRole":true})");
+    server.answer(9999, R"({"result":1})");
+    server.answerHeartbeats(false);
+    connect();
+    for (int tick = 1; tick <= 3; ++tick) {
+        advance(5.0f);
+        ASSERT_TRUE(server.waitForRecords(1 + tick, 3000ms));
+    }
+    EXPECT_TRUE(link->isConnected());
+    advance(5.0f);
+    EXPECT_FALSE(link->isConnected());
+    ASSERT_TRUE(server.waitForOpenConnections(0, 3000ms));
+    EXPECT_EQ(server.commands(), (std::vector<int>{11000, 1, 1, 1}));
+
+    // Nothing reconnects by itself.
+    advance(30.0f);
+    std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(server.connectionCount(), 1);
+
+    server.clearRecords();
+    link->sendMessage(14002, R"({"a":1})");
+    link->sendMessage(12001, "");
+    ASSERT_TRUE(runUntil([&] { return recorder.has(9999); }));
+    ASSERT_TRUE(server.waitForRecords(4, 3000ms));
+    EXPECT_EQ(server.connectionCount(), 2);
+    // 12001 went out with the connection; after the reconnect login's reply every
+    // pending request goes again, in ascending command order.
+    EXPECT_EQ(server.commands(), (std::vector<int>{12001, 9999, 12001, 14002}));
+}
+
+TEST_F(LinkTest, IgnoredRequestTimesOutWithAPopupWhoseOkResendsAndCancelDrops) {
+    connect();
+    link->sendMessage(12001, R"({"page":1})");
+    ASSERT_TRUE(waitForRequests(2));
+    EXPECT_NE(LayerWaiting::shown(), nullptr);
+    advance(17.9f);
+    EXPECT_TRUE(popups().empty());
+    advance(0.1f);
+    ASSERT_EQ(popups().size(), 1u);
+    CustomPop* pop = popups()[0];
+    EXPECT_EQ(pop->getText(), DataManager::getInstance()->searchCommonTexdtById(10086));
+    EXPECT_EQ(pop->getPopType(), CustomPopType::OkCancel);
+    EXPECT_EQ(LayerWaiting::shown(), nullptr);
+
+    pop->onBtnClicked(pop, engine::ui::Widget::TouchEventType::ENDED, CustomRetType::Ok);
+    ASSERT_TRUE(waitForRequests(3));
+    EXPECT_EQ(requests().back(), 12001);
+    EXPECT_NE(LayerWaiting::shown(), nullptr);
+
+    advance(18.0f);
+    ASSERT_EQ(popups().size(), 1u);
+    popups()[0]->onBtnClicked(popups()[0], engine::ui::Widget::TouchEventType::ENDED, CustomRetType::Cancel);
+    frame();
+
+    // Cancel gave up 12001: the next time-out's OK resends only what came after it.
+    link->sendMessage(14002, "{}");
+    advance(18.0f);
+    ASSERT_EQ(popups().size(), 1u);
+    popups()[0]->onBtnClicked(popups()[0], engine::ui::Widget::TouchEventType::ENDED, CustomRetType::Ok);
+    ASSERT_TRUE(waitForRequests(5));
+    runUntil([] { return false; }, 50ms);
+    EXPECT_EQ(requests(), (std::vector<int>{11000, 12001, 12001, 14002, 14002}));
+}
+
+TEST_F(LinkTest, TimeOutCountsFromTheLatestRequest) {
+    connect();
+    link->sendMessage(12001, "{}");
+    advance(10.0f);
+    link->sendMessage(14002, "{}");
+    advance(17.9f);
+    EXPECT_TRUE(popups().empty());
+    advance(0.2f);
+    EXPECT_EQ(popups().size(), 1u);
+}
+
+TEST_F(LinkTest, FailedSeriesShowsThePopupAndItsOkMakesThreeMoreAttempts) {
+    tagServerParam zone;
+    zone.ip = "nohost.invalid";
+    zone.port = "7000";
+    LoginModel::getInstance()->setServerParam(zone);
+    link->startSocket();
+    ASSERT_TRUE(runUntil([&] { return !popups().empty(); }));
+    EXPECT_EQ(logs.count("============startSocket============"), 4u);
+    CustomPop* pop = popups()[0];
+    EXPECT_EQ(pop->getText(), DataManager::getInstance()->searchCommonTexdtById(10085));
+    EXPECT_EQ(pop->getPopType(), CustomPopType::Ok);
+    EXPECT_EQ(LayerWaiting::shown(), nullptr);
+
+    pop->onBtnClicked(pop, engine::ui::Widget::TouchEventType::ENDED, CustomRetType::Ok);
+    ASSERT_TRUE(runUntil([&] { return !popups().empty(); }));
+    EXPECT_EQ(logs.count("============startSocket============"), 7u);
+}
+
+TEST_F(LinkTest, BodiesThatAreNoJsonTextSettleTheirRequestButReachNoListener) {
+    connect();
+    struct Case { HostileFrame kind; int command; const char* line; };
+    const Case cases[] = {
+        {HostileFrame::NotInflatable, 12001, "inflate error: command=12001"},
+        {HostileFrame::EmptyInflated, 12002, "command=12002, compressed="},
+        {HostileFrame::NotJson, 12003, "-----recvMessage: json decode error!-----"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        link->sendMessage(c.command, "{}");
+        ASSERT_TRUE(runUntil([&] { return requests().back() == c.command; }));
+        EXPECT_NE(LayerWaiting::shown(), nullptr);
+        server.sendHostile(c.kind, c.command);
+        EXPECT_TRUE(runUntil([&] { return LayerWaiting::shown() == nullptr; }));
+        EXPECT_TRUE(logs.contains(c.line));
+        EXPECT_FALSE(recorder.has(c.command));
+    }
+    EXPECT_TRUE(link->isConnected());
+}
+
+TEST_F(LinkTest, FramesThatBreakTheStreamCloseTheConnection) {
+    struct Case { const char* name; std::function<void()> act; const char* line; };
+    const Case cases[] = {
+        {"oversize reply", [&] { server.sendHostile(HostileFrame::Oversize, 20001); },
+         "threadReceive:message.length > m_cbRecvBuf.getCapacity()!!!"},
+        {"length field 2", [&] { server.sendHostile(HostileFrame::LengthBelowFour, 20002); },
+         "threadReceive:message.length < 4"},
+        {"oversize request", [&] { link->sendMessage(15000, std::string(70000, '7').c_str()); },
+         "threadSend:send buffer full error!"},
+    };
+    int connection = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        recorder.heard.clear();
+        connect();
+        ASSERT_TRUE(server.waitForConnections(++connection, 3000ms));
+        c.act();
+        EXPECT_TRUE(runUntil([&] { return !link->isConnected(); }));
+        EXPECT_TRUE(logs.contains(c.line));
+        EXPECT_EQ(recorder.commands(), (std::vector<int>{11000}));
+    }
+}
+
+TEST_F(LinkTest, HeartbeatNeitherMasksNorWaits) {
+    connect();
+    server.answerHeartbeats(false);
+    link->sendMessage(1, "");
+    ASSERT_TRUE(server.waitForRecords(2, 3000ms));
+    EXPECT_EQ(LayerWaiting::shown(), nullptr);
+    advance(18.5f);
+    EXPECT_TRUE(popups().empty());
+}
+
+TEST_F(LinkTest, PushWithNothingPendingStillHidesTheMask) {
+    connect();
+    LayerWaiting::showWaiting();
+    server.push(905, R"({"result":1})");
+    ASSERT_TRUE(runUntil([&] { return recorder.has(905); }));
+    EXPECT_EQ(LayerWaiting::shown(), nullptr);
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "LoginModule/ILoginView.h"
+#include "SDK/Java_com_u8_sdk_ndk_AndroidNDKHelper_CPPNativeCallHandler.h"
+#include "SDK/NDKHelper.h"
+#include "Widget/LayerWaiting.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "engine/View.h"
+#include "platform/JavaSide.h"
+#include "platform/JavaString.h"
+
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace sdktest {
+
+// A window and a running scene on a fresh engine.
+inline engine::Scene* freshEngine() {
+    LayerWaiting::hideWaiting();
+    engine::Director* director = engine::Director::getInstance();
+    director->reset();
+    director->setView(engine::View::create("test"));
+    director->getView()->setFrameSize(1280.0f, 720.0f);
+    director->getView()->setDesignResolutionSize(1280.0f, 720.0f, engine::ResolutionPolicy::FIXED_HEIGHT);
+    engine::Scene* scene = engine::Scene::create();
+    director->runWithScene(scene);
+    director->mainLoop(0.0f);
+    return scene;
+}
+
+// The Java side as the channel SDK's NDK helper class plays it: it takes every call.
+inline void installSdkJavaSide() {
+    platform::JavaSide::getInstance()->setStaticMethod(
+        NDKHelper::kJavaClass, NDKHelper::kJavaMethod, NDKHelper::kJavaSignature,
+        [](const std::vector<platform::JavaValue>&) { return platform::JavaValue(); });
+}
+
+// Every JSON text native code handed to the SDK, in order.
+inline std::vector<std::string> sdkMessages() {
+    std::vector<std::string> messages;
+    for (const platform::JavaCall& call : platform::JavaSide::getInstance()->calls()) {
+        if (call.method == NDKHelper::kJavaMethod && !call.args.empty()) messages.push_back(call.args[0].asString());
+    }
+    return messages;
+}
+
+// The SDK calling back, as it does, from a thread of its own.
+inline void callFromJava(const std::string& json) {
+    std::thread java([json] {
+        const platform::JavaString text(json);
+        Java_com_u8_sdk_ndk_AndroidNDKHelper_CPPNativeCallHandler(platform::JniEnvironment::current(), nullptr, text);
+    });
+    java.join();
+}
+
+// A login screen that keeps what it hears.
+class RecordingLoginView : public ILoginView {
+public:
+    void onRecvLoginData(int result, const char*) override { loginResults.push_back(result); }
+    void onRecvRegisterData(int, const char*) override {}
+    void onRecvModifyPwdData(int, const char*) override {}
+    void onRecvActivateData(int, const char*) override {}
+    void onRecvTryGameData(int, const char*) override {}
+    void onRecvCreateRoleData() override {}
+
+    std::vector<int> loginResults;
+};
+
+}  // namespace sdktest

@@ -1,0 +1,104 @@
+#include "engine/armature/Bone.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../TempFolder.h"
+#include "../TestPictures.h"
+#include "ArmatureScene.h"
+#include "engine/Log.h"
+#include "engine/Sprite.h"
+#include "engine/armature/Armature.h"
+#include "engine/armature/Skin.h"
+
+using namespace engine;
+
+namespace {
+
+class ArmatureBones : public ArmatureScene {
+protected:
+    void SetUp() override {
+        ArmatureScene::SetUp();
+        ASSERT_TRUE(test_pictures::writePng(pictures / "img_gongxihuode.png", 30, 12, [](int, int) { return 0xFF0000FFu; }));
+        FileUtils::getInstance()->addSearchPath(pictures.path());
+        armature = Armature::create("Ani_Test");
+        node_->addChild(armature);
+    }
+
+    TempFolder pictures;
+    Armature* armature = nullptr;
+};
+
+TEST_F(ArmatureBones, BonesComeFromTheFileAndShowTheirFirstDisplay) {
+    EXPECT_EQ(armature->getBone("missing"), nullptr);
+    Bone* text = armature->getBone("TIHUAN_TEXT");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getParent(), armature);
+    EXPECT_EQ(text->getDisplayName(), "tihuan_placeholder.png");
+    EXPECT_EQ(text->getDisplayRenderNode()->getContentSize(), Size(40, 20));
+    Bone* button = armature->getBone("btn_recruit_1.png");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->getDisplayCount(), 2);
+    EXPECT_EQ(button->getCurrentDisplayIndex(), 0);
+    Bone* empty = armature->getBone("text");
+    EXPECT_EQ(empty->getDisplayRenderNode(), nullptr);
+    EXPECT_EQ(empty->getDisplayName(), "");
+}
+
+TEST_F(ArmatureBones, ANewDisplayAtTheShownIndexReplacesItAtOnce) {
+    Bone* bone = armature->getBone("TIHUAN_TEXT");
+    Skin* skin = Skin::create("img_gongxihuode.png");
+    ASSERT_NE(skin, nullptr);
+    bone->addDisplay(skin, 0);
+    EXPECT_EQ(bone->getDisplayCount(), 1);
+    EXPECT_EQ(bone->getDisplayRenderNode(), skin);
+    EXPECT_EQ(skin->getParent(), bone);
+    EXPECT_EQ(bone->getChildrenCount(), 1u);
+    EXPECT_EQ(bone->getDisplayName(), "img_gongxihuode.png");
+    EXPECT_EQ(skin->getContentSize(), Size(30, 12));
+}
+
+TEST_F(ArmatureBones, DisplaysBeyondTheShownOneWaitForChangeDisplay) {
+    Bone* bone = armature->getBone("btn_recruit_1.png");
+    Skin* skin = Skin::create("img_gongxihuode.png");
+    bone->addDisplay(skin, 1);
+    bone->addDisplay(Sprite::create("img_gongxihuode.png"), 7);  // appended as display 2
+    EXPECT_EQ(bone->getDisplayCount(), 3);
+    EXPECT_EQ(bone->getDisplayName(), "btn_recruit_1.png");
+    EXPECT_EQ(skin->getParent(), nullptr);
+    bone->changeDisplayWithIndex(1);
+    EXPECT_EQ(bone->getDisplayRenderNode(), skin);
+    EXPECT_EQ(bone->getChildrenCount(), 1u);
+    bone->changeDisplayWithIndex(2);
+    EXPECT_EQ(bone->getDisplayName(), "img_gongxihuode.png");
+    bone->changeDisplayWithIndex(-1);
+    EXPECT_EQ(bone->getDisplayRenderNode(), nullptr);
+    EXPECT_EQ(bone->getChildrenCount(), 0u);
+}
+
+TEST_F(ArmatureBones, ABoneWithoutDisplaysShowsTheFirstOneAdded) {
+    Bone* bone = armature->getBone("text");
+    Node* card = Sprite::create("img_gongxihuode.png");
+    bone->addDisplay(card, 0);
+    EXPECT_EQ(bone->getDisplayRenderNode(), card);
+}
+
+TEST_F(ArmatureBones, MissingPicturesAndBadIndexesChangeNothing) {
+    Bone* bone = armature->getBone("TIHUAN_TEXT");
+    LogCapture log;
+    Skin* missing = Skin::create("Image/Icon/ActTip/none.png");
+    EXPECT_EQ(missing, nullptr);
+    bone->addDisplay(missing, 0);
+    Node* placed = Node::create();
+    node_->addChild(placed);
+    bone->addDisplay(placed, 0);
+    bone->addDisplay(Node::create(), -1);
+    bone->changeDisplayWithIndex(5);
+    EXPECT_EQ(log.count("display refused"), 3u);
+    EXPECT_TRUE(log.contains("has no display 5"));
+    EXPECT_EQ(bone->getDisplayName(), "tihuan_placeholder.png");
+    EXPECT_EQ(placed->getParent(), node_);
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+#include "support/LoopbackAccountService.h"
+
+#include <httplib.h>
+
+LoopbackAccountService::LoopbackAccountService(uint16_t port) : mServer(std::make_unique<httplib::Server>()) {
+    mServer->set_keep_alive_max_count(1);
+    auto handler = [this](const httplib::Request& request, httplib::Response& response) {
+        {
+            std::lock_guard<std::mutex> lock(mMutex);
+            mRecords.push_back(Record{request.method, request.path, request.body});
+        }
+        mChanged.notify_all();
+        const Answer answer = nextAnswer(request.path);
+        switch (answer.kind) {
+        case Kind::Stall:
+            stallUntilReleased();
+            response.status = 503;
+            return;
+        case Kind::Close:
+            // Promises a body and ends the connection before any of it is written.
+            response.set_content_provider(
+                64, "application/json", [](size_t, size_t, httplib::DataSink&) { return false; });
+            return;
+        case Kind::Reply:
+            response.status = answer.status;
+            response.set_content(answer.body, "application/json");
+            return;
+        }
+    };
+    mServer->Get(".*", handler);
+    mServer->Post(".*", handler);
+
+    const int bound =
+        port == 0 ? mServer->bind_to_any_port("127.0.0.1") : (mServer->bind_to_port("127.0.0.1", port) ? port : -1);
+    if (bound <= 0) return;
+    mPort = static_cast<uint16_t>(bound);
+    // The socket listens once bound, so requests wait in its backlog until this thread accepts.
+    mThread = std::thread([this] { mServer->listen_after_bind(); });
+}
+
+LoopbackAccountService::~LoopbackAccountService() {
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        mStopping = true;
+    }
+    mChanged.notify_all();
+    mServer->stop();
+    if (mThread.joinable()) mThread.join();
+}
+
+std::string LoopbackAccountService::address() const { return "127.0.0.1:" + std::to_string(mPort); }
+
+void LoopbackAccountService::answer(const std::string& path, int status, const std::string& body) {
+    std::lock_guard<std::mutex> lock(mMutex);
+    mStanding[path] = Answer{status, body, Kind::Reply};
+}
+
+void LoopbackAccountService::queueAnswer(const std::string& path, int status, const std::string& body) {
+    std::lock_guard<std::mutex> lock(mMutex);
+    mQueued[path].push_back(Answer{status, body, Kind::Reply});
+}
+
+void LoopbackAccountService::queueStall(const std::string& path) {
+    std::lock_guard<std::mutex> lock(mMutex);
+    mQueued[path].push_back(Answer{0, std::string(), Kind::Stall});
+}
+
+void LoopbackAccountService::queueClose(const std::string& path) {
+    std::lock_guard<std::mutex> lock(mMutex);
+    mQueued[path].push_back(Answer{0, std::string(), Kind::Close});
+}
+
+void LoopbackAccountService::releaseStalled() {
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        ++mReleases;
+    }
+    mChanged.notify_all();
+}
+
+LoopbackAccountService::Answer LoopbackAccountService::nextAnswer(const std::string& path) {
+    std::lock_guard<std::mutex> lock(mMutex);
+    auto queued = mQueued.find(path);
+    if (queued != mQueued.end() && !queued->second.empty()) {
+        Answer answer = queued->second.front();
+        queued->second.pop_front();
+        return answer;
+    }
+    const auto standing = mStanding.find(path);
+    if (standing != mStanding.end()) return standing->second;
+    return Answer{404, "{\"result\":0,\"msg\":\"no such path\"}", Kind::Reply};
+}
+
+void LoopbackAccountService::stallUntilReleased() {
+    std::unique_lock<std::mutex> lock(mMutex);
+    const unsigned long releases = mReleases;
+    mChanged.wait(lock, [&] { return mStopping || mReleases != releases; });
+}
+
+std::vector<LoopbackAccountService::Record> LoopbackAccountService::records() const {
+    std::lock_guard<std::mutex> lock(mMutex);
+    return mRecords;
+}
+
+std::vector<LoopbackAccountService::Record> LoopbackAccountService::recordsFor(const std::string& path) const {
+    std::lock_guard<std::mutex> lock(mMutex);
+    std::vector<Record> found;
+    for (const Record& record : mRecords) {
+        if (record.path == path) found.push_back(record);
+    }
+    return found;
+}
+
+void LoopbackAccountService::clearRecords() {
+    std::lock_guard<std::mutex> lock(mMutex);
+    mRecords.clear();
+}
+
+bool LoopbackAccountService::waitForRecords(size_t count, std::chrono::milliseconds timeout) const {
+    std::unique_lock<std::mutex> lock(mMutex);
+    return mChanged.wait_for(lock, timeout, [&] { return mRecords.size() >= count; });
+}

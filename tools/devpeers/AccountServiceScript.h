@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+class LoopbackAccountService;
+
+// Sets up a loopback account service from a small JSON script:
+//   {"answers": {"/userver/game/getSvrList": {"status": 200, "body": {"result": 1, ...}}, ...}}
+// A body that is a JSON text is sent as that text; any other body is sent as compact JSON.
+// The status defaults to 200.
+class AccountServiceScript {
+public:
+    // False, with the reason in `error`, when the text is not such a script.
+    static bool apply(const std::string& text, LoopbackAccountService& service, std::string& error);
+};
