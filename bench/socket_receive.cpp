@@ -132,17 +132,36 @@ BENCHMARK(Baseline)->Arg(200)->Arg(2048)->Arg(20480)->Unit(benchmark::kMicroseco
 BENCHMARK(Receive)->Arg(200)->Arg(2048)->Arg(20480)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SendPath)->Unit(benchmark::kMicrosecond);
 
+// Also keeps the calling thread's processor time of the send path: the goal is per core.
+class LinkReporter : public RatioReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0 &&
+                run.benchmark_name() == "SendPath") {
+                sendCpuSeconds = run.cpu_accumulated_time / static_cast<double>(run.iterations);
+            }
+        }
+        RatioReporter::ReportRuns(runs);
+    }
+    double sendCpuSeconds = 0.0;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    LinkReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio("receive path vs inflate + parse, 0.2 KiB", "Receive/200", "Baseline/200", "<= 1.5");
     reporter.printRatio("receive path vs inflate + parse, 2 KiB", "Receive/2048", "Baseline/2048", "<= 1.5");
     reporter.printRatio("receive path vs inflate + parse, 20 KiB", "Receive/20480", "Baseline/20480", "<= 1.5");
     const double send = reporter.seconds("SendPath");
-    if (send > 0.0) std::printf("send path, 200-byte body: %.0f frames per second (goal >= 100000)\n", 1.0 / send);
+    if (send > 0.0 && reporter.sendCpuSeconds > 0.0) {
+        std::printf("send path, 200-byte body: %.0f frames per second of the sending core, %.0f by the wall clock "
+                    "(goal >= 100000)\n",
+                    1.0 / reporter.sendCpuSeconds, 1.0 / send);
+    }
     benchmark::Shutdown();
     return 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -22,10 +23,12 @@ struct TimelineMark {
 };
 
 // Seconds in whole microseconds, as the scheduler counts frame time, so N frames of dt
-// reach N * dt exactly. Negative and non-finite values count as 0.
+// reach N * dt exactly. Negative and non-finite values count as 0; a huge one (a time
+// scale gone wild) stops at a billion seconds rather than overflow.
 inline int64_t timelineMicros(double seconds) {
+    constexpr double kLongest = 1e9;
     if (!std::isfinite(seconds) || seconds <= 0.0) return 0;
-    return std::llround(seconds * 1e6);
+    return std::llround(std::min(seconds, kLongest) * 1e6);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "HostRunner.h"
 
 #include "AppDelegate.h"
+#include "SampleScreen.h"
 #include "TreeDump.h"
 #include "Utils/GameSettings.h"
 #include "engine/Director.h"
@@ -119,7 +120,11 @@ bool HostRunner::runCommand(const ScriptCommand& command) {
 int HostRunner::run(const Limits& limits, const std::atomic<bool>& interrupted) {
     preparePlatform();
     vardelAppInit();
-    Application::getInstance()->applicationDidFinishLaunching();
+    if (limits.sampleScreen) {
+        Director::getInstance()->runWithScene(SampleScreen::createScene());
+    } else {
+        Application::getInstance()->applicationDidFinishLaunching();
+    }
 
     Director* director = Director::getInstance();
     using Clock = std::chrono::steady_clock;

@@ -18,6 +18,7 @@ public:
         long maxFrames = -1;      // -1: no limit
         double maxSeconds = -1;   // -1: no limit
         bool realTime = true;     // false: frames as fast as they go (tests)
+        bool sampleScreen = false; // the fixture screen in place of the game
     };
 
     HostRunner(const HostConfig& config, InputScript& script, std::ostream& dumps);

@@ -2,6 +2,7 @@
 
 #include "engine/Node.h"
 #include "engine/Sprite.h"
+#include "engine/ui/Widget.h"
 
 #include <cxxabi.h>
 
@@ -36,6 +37,7 @@ Json::Value TreeDump::describe(Node* node) {
     out["size"].append(size.height);
     if (node->getOpacity() != 255) out["opacity"] = node->getOpacity();
     if (const Sprite* sprite = dynamic_cast<const Sprite*>(node)) out["texture"] = sprite->getTexturePath();
+    if (const ui::Widget* widget = dynamic_cast<const ui::Widget*>(node)) widget->describe(out);
     for (Node* child : node->getChildren()) out["children"].append(describe(child));
     return out;
 }

@@ -18,9 +18,10 @@ std::atomic<bool> interrupted{false};
 void onSignal(int) { interrupted = true; }
 
 void usage() {
-    std::cerr << "usage: vardel [--config file.json] [--script file|-] [--frames N] [--seconds S] [--fast]\n"
+    std::cerr << "usage: vardel [--config file.json] [--script file|-] [--frames N] [--seconds S] [--fast] [--sample-screen]\n"
                  "  --script -   read commands from standard input as they come\n"
-                 "  --fast       run frames without waiting for real time\n";
+                 "  --fast       run frames without waiting for real time\n"
+                 "  --sample-screen  a fixture screen (button, text, scroll view) in place of the game\n";
 }
 
 std::string defaultWritablePath() {
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
             limits.maxFrames = std::atol(argv[++i]);
         } else if (arg == "--seconds" && hasValue) {
             limits.maxSeconds = std::atof(argv[++i]);
+        } else if (arg == "--sample-screen") {
+            limits.sampleScreen = true;
         } else if (arg == "--fast") {
             limits.realTime = false;
         } else {

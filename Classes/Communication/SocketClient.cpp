@@ -318,16 +318,22 @@ void SocketClient::sendHeadFrame() {
     // The staging buffer is this thread's alone while it runs (clear() joins it first), so
     // the send call needs no lock; the queue does.
     if (mSendBuffer.getPosition() == 0) {
-        std::lock_guard<std::mutex> lock(mSendMutex);
-        if (mSendQueue.empty()) return;
-        const Message& head = mSendQueue.front();
-        clientLog("threadSend:send message length=%d", head.datalength());
-        if (head.getDataSize() > mSendBuffer.remaining()) {
+        int length = 0;
+        bool fits = false;
+        {
+            std::lock_guard<std::mutex> lock(mSendMutex);
+            if (mSendQueue.empty()) return;
+            const Message& head = mSendQueue.front();
+            length = head.datalength();
+            fits = head.getDataSize() <= mSendBuffer.remaining();
+            if (fits) mSendBuffer.put(head.getData(), 0, head.getDataSize());
+        }
+        clientLog("threadSend:send message length=%d", length);
+        if (!fits) {
             clientLog("threadSend:send buffer full error!");
             failThreads();
             return;
         }
-        mSendBuffer.put(head.getData(), 0, head.getDataSize());
     }
     const ssize_t sent =
         sendBytes(mSocketId, mSendBuffer.getBuffer(), static_cast<size_t>(mSendBuffer.getPosition()));

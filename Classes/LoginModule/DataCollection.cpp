@@ -4,10 +4,12 @@
 #include "MainModule/MainModel.h"
 #include "Utils/DataManager.h"
 #include "Utils/LocalTimer.h"
+#include "Utils/ResourceLoader.h"
 #include "VipModule/VipModel.h"
 
 void DataCollection::clearData() {
     DataManager::destroyInstance();
+    ResourceLoader::destroyInstance();
     LocalTimer::destroyInstance();
     LoginModel::destroyInstance();
     MainModel::destroyInstance();

@@ -24,6 +24,7 @@ public:
     static void show(const std::string& text, Callback callback, CustomPopType type);
     static CustomPop* create(const std::string& text, Callback callback, CustomPopType type);
 
+    using LayerColor::init;
     virtual bool init(const std::string& text, Callback callback, CustomPopType type);
     bool initUI(const std::string& text);
 

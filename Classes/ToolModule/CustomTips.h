@@ -28,6 +28,7 @@ public:
     static CustomTips* create(const std::string& text, const std::string& background, const int& fontSize,
                               const engine::Color3B& colour);
 
+    using Layer::init;
     virtual bool init(const std::string& text, const std::string& background, const int& fontSize,
                       const engine::Color3B& colour);
     bool initUI(const std::string& text, const std::string& background, const int& fontSize,

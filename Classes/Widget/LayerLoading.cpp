@@ -2,6 +2,7 @@
 
 #include "Utils/CommonUtils.h"
 #include "Utils/DataManager.h"
+#include "Utils/ResourceLoader.h"
 #include "Utils/RowData.h"
 #include "Utils/SystemUtils.h"
 #include "engine/Actions.h"
@@ -67,6 +68,11 @@ bool LayerLoading::init() {
     listener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
     return true;
+}
+
+void LayerLoading::onExit() {
+    ResourceLoader::getInstance()->removeUIResource("UILoading");
+    Layer::onExit();
 }
 
 void LayerLoading::setBgImage() {

@@ -19,6 +19,7 @@ class LayerLoading : public engine::Layer {
 public:
     static LayerLoading* create();
     bool init() override;
+    void onExit() override;
 
     // The backgrounds "Image/Bg/img_bg<n>_loading.jpg" of the unbroken run from 1.
     void calculateBgImagePath();

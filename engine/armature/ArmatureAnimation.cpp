@@ -66,7 +66,9 @@ void ArmatureAnimation::stop() {
     ++generation_;
 }
 
-int64_t ArmatureAnimation::frameTime(int64_t frame) { return (frame * kMicrosPerSecond + kFramesPerSecond - 1) / kFramesPerSecond; }
+int64_t ArmatureAnimation::frameTime(int64_t frame) {
+    return (frame * kMicrosPerSecond + kFramesPerSecond - 1) / kFramesPerSecond;
+}
 
 bool ArmatureAnimation::interrupted(uint64_t generation) const {
     return generation != generation_ || !armature_->isRunning() ||

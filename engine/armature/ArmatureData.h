@@ -28,9 +28,9 @@ struct FrameEventData {
 
 struct MovementData {
     std::string name;
-    int duration = 1;        // frames, at least 1
+    int duration = 1;  // frames, at least 1
     bool loop = false;
-    int blendFrames = 0;     // default blend-in when play() is given none
+    int blendFrames = 0;                      // default blend-in when play() is given none
     std::vector<FrameEventData> frameEvents;  // by frame, file order among equals
 };
 

@@ -85,8 +85,7 @@ ArmatureData readArmature(const Json::Value& entry, const std::string& name, con
         const bool known = std::any_of(armature.bones.begin(), armature.bones.end(),
                                        [&](const BoneData& other) { return other.name == bone.name; });
         if (bone.name.empty() || known) {
-            logTag(kTag, "%s: armature %s: bone without a name or named twice, left out", source.c_str(),
-                   name.c_str());
+            logTag(kTag, "%s: armature %s: bone without a name or named twice, left out", source.c_str(), name.c_str());
             continue;
         }
         armature.bones.push_back(std::move(bone));
@@ -159,8 +158,8 @@ std::vector<ArmatureData> ArmatureFileParser::parse(const std::string& text, con
     std::vector<std::string> animated;
     for (const Json::Value& entry : arrayField(root, "animation_data")) {
         const std::string name = stringField(entry, "name");
-        const auto armature = std::find_if(armatures.begin(), armatures.end(),
-                                           [&](const ArmatureData& a) { return a.name == name; });
+        const auto armature =
+            std::find_if(armatures.begin(), armatures.end(), [&](const ArmatureData& a) { return a.name == name; });
         if (armature == armatures.end()) {
             logTag(kTag, "%s: animation \"%s\" names no armature of the file, left out", source.c_str(), name.c_str());
             continue;

@@ -120,10 +120,9 @@ void SkeletonAnimation::update(float dt) {
     const int64_t step = timelineMicros(static_cast<double>(dt) * timeScale_);
     std::vector<int> indices;
     for (const auto& entry : tracks_) indices.push_back(entry.first);
-    const AnimationTrack::Reporter reporter = [this](TrackEntry* entry, AnimationTrack::Report kind,
-                                                     const EventData* event, int loopCount) {
-        return dispatch(entry, kind, event, loopCount);
-    };
+    using Report = AnimationTrack::Report;
+    const AnimationTrack::Reporter reporter = [this](TrackEntry* entry, Report kind, const EventData* event,
+                                                     int loopCount) { return dispatch(entry, kind, event, loopCount); };
     for (int index : indices) {
         tracks_[index]->advance(step, reporter);
         if (!isRunning() || getScheduler()->isTargetPaused(this)) break;

@@ -25,7 +25,9 @@ protected:
 
     NotificationCenter* center() { return NotificationCenter::getInstance(); }
     NotificationCenter::Handler noting(const std::string& who) {
-        return [this, who](Ref* object) { seen.push_back(who + (object == &a ? " a" : object == nullptr ? " -" : " ?")); };
+        return [this, who](Ref* object) {
+            seen.push_back(who + (object == &a ? " a" : object == nullptr ? " -" : " ?"));
+        };
     }
 
     struct Target : Ref {};

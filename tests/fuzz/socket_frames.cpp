@@ -1,6 +1,6 @@
 // Arbitrary byte streams, cut into arbitrary chunks, through the receive side of the game
 // link: the frame cutter over the client's receive buffer, then for every frame the
-// decipher, the inflate and the JSON parse.
+// link's pump (decipher, inflate, JSON parse, delivery to a listener that reads it).
 //
 // Input: byte 0 holds flags (bit 0: the harness enciphers each body first, so that the
 // inflater sees the fuzzer's own bytes), byte 1 picks the chunk sizes, the rest is the
@@ -8,10 +8,11 @@
 
 #include "Communication/ByteBuffer.h"
 #include "Communication/FrameCutter.h"
-#include "Communication/ReplyDecoder.h"
+#include "Communication/ICommListener.h"
 #include "Communication/SocketClient.h"
+#include "Communication/SocketCommunicator.h"
+#include "Utils/GameSettings.h"
 #include "Utils/JsonReader.h"
-#include "Utils/TEACrypt.h"
 #include "engine/Log.h"
 #include "support/GameFrames.h"
 
@@ -24,23 +25,38 @@
 namespace {
 
 // A key for this harness only; the seed corpus is enciphered under it.
-const GameFrames::Key kFuzzKey = {0x0BADF00Du, 0xDEADBEEFu, 0x12345678u, 0x9ABCDEF0u};
+const char* const kFuzzSettings = R"({"socketKey":"0badf00ddeadbeef123456789abcdef0"})";
+
+// Reads every reply the way a controller does.
+class ReadingListener : public ICommListener {
+public:
+    void onRecvMessage(int, const char* json) override {
+        Json::Value root;
+        if (!reply::parse(json, root)) return;
+        reply::toInt(root, "result", 0);
+        reply::toString(root, "msg");
+        reply::array(reply::object(root, "data"), "itemList");
+    }
+};
 
 struct Link {
     Link() {
-        unsigned int words[4] = {kFuzzKey[0], kFuzzKey[1], kFuzzKey[2], kFuzzKey[3]};
-        cipher.setKey(words);
+        GameSettings::getInstance()->loadFromText(kFuzzSettings);
+        key = GameSettings::getInstance()->socketKey();
+        link = SocketCommunicator::getInstance();
+        link->addListener(&listener);
     }
-    engine::LogCapture quiet;  // keeps the failure lines off the fuzzer's output
-    TEACrypt cipher;
-    ReplyDecoder decoder{cipher};
+    engine::LogCapture quiet;  // keeps the link's lines off the fuzzer's output
+    GameFrames::Key key{};
+    SocketCommunicator* link = nullptr;
+    ReadingListener listener;
 };
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2) return 0;
-    static Link link;  // one cipher and one inflate buffer for every frame, as in the game
+    static Link link;  // one link, its cipher and its inflate buffer for every frame, as in the game
     link.quiet.clear();
     const bool encipherBodies = (data[0] & 1) != 0;
     const unsigned chunkSeed = data[1];
@@ -62,15 +78,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         buffer.compact();
 
         for (const Message& frame : frames) {
-            std::string body(frame.getData(), static_cast<size_t>(frame.getBodyLength()));
-            if (encipherBodies) body = GameFrames::envelope(body, kFuzzKey);
-            if (link.decoder.decode(frame.getCommand(), body.data(), static_cast<int>(body.size())) ==
-                ReplyDecoder::Result::Text) {
-                Json::Value root;
-                reply::parse(std::string(link.decoder.text(), link.decoder.textSize()), root);
-                reply::toInt(root, "result", 0);
-                reply::toString(root, "msg");
+            if (!encipherBodies) {
+                link.link->receiveFrame(frame);
+                continue;
             }
+            const std::string body =
+                GameFrames::envelope(std::string(frame.getData(), static_cast<size_t>(frame.getBodyLength())), link.key);
+            // The header's length field must tell the enciphered body's length.
+            const std::string header = GameFrames::header(frame.getCommand(), static_cast<int>(body.size()) + 4);
+            link.link->receiveFrame(Message::createReceived(reinterpret_cast<const signed char*>(header.data()),
+                                                            body.data(), static_cast<int>(body.size())));
         }
         frames.clear();
         if (outcome == FrameCutter::Outcome::BadLength || outcome == FrameCutter::Outcome::TooLarge) break;

@@ -5,15 +5,20 @@
 LoopbackAccountService::LoopbackAccountService(uint16_t port) : mServer(std::make_unique<httplib::Server>()) {
     mServer->set_keep_alive_max_count(1);
     auto handler = [this](const httplib::Request& request, httplib::Response& response) {
+        Answer answer;
+        unsigned long releasesSeen = 0;
         {
+            // Recorded, answered and (for a stall) counted at once: a release that follows
+            // the record always frees this request.
             std::lock_guard<std::mutex> lock(mMutex);
             mRecords.push_back(Record{request.method, request.path, request.body});
+            answer = nextAnswer(request.path);
+            releasesSeen = mReleases;
         }
         mChanged.notify_all();
-        const Answer answer = nextAnswer(request.path);
         switch (answer.kind) {
         case Kind::Stall:
-            stallUntilReleased();
+            stallUntilReleased(releasesSeen);
             response.status = 503;
             return;
         case Kind::Close:
@@ -79,7 +84,6 @@ void LoopbackAccountService::releaseStalled() {
 }
 
 LoopbackAccountService::Answer LoopbackAccountService::nextAnswer(const std::string& path) {
-    std::lock_guard<std::mutex> lock(mMutex);
     auto queued = mQueued.find(path);
     if (queued != mQueued.end() && !queued->second.empty()) {
         Answer answer = queued->second.front();
@@ -91,10 +95,9 @@ LoopbackAccountService::Answer LoopbackAccountService::nextAnswer(const std::str
     return Answer{404, "{\"result\":0,\"msg\":\"no such path\"}", Kind::Reply};
 }
 
-void LoopbackAccountService::stallUntilReleased() {
+void LoopbackAccountService::stallUntilReleased(unsigned long releasesSeen) {
     std::unique_lock<std::mutex> lock(mMutex);
-    const unsigned long releases = mReleases;
-    mChanged.wait(lock, [&] { return mStopping || mReleases != releases; });
+    mChanged.wait(lock, [&] { return mStopping || mReleases != releasesSeen; });
 }
 
 std::vector<LoopbackAccountService::Record> LoopbackAccountService::records() const {

@@ -60,8 +60,9 @@ public:
     bool waitForRecords(size_t count, std::chrono::milliseconds timeout) const;
 
 private:
+    // Under mMutex.
     Answer nextAnswer(const std::string& path);
-    void stallUntilReleased();
+    void stallUntilReleased(unsigned long releasesSeen);
 
     std::unique_ptr<httplib::Server> mServer;
     uint16_t mPort = 0;

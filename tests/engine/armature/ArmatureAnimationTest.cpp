@@ -97,7 +97,8 @@ TEST_F(ArmaturePlaying, PausedAnimationOrNodeAndAnArmatureOutsideTheSceneHoldThe
         };
     };
     const Case cases[] = {
-        {"animation", [](Armature* a) { a->getAnimation()->pause(); }, [](Armature* a) { a->getAnimation()->resume(); }},
+        {"animation", [](Armature* a) { a->getAnimation()->pause(); },
+         [](Armature* a) { a->getAnimation()->resume(); }},
         {"node", [](Armature* a) { a->pause(); }, [](Armature* a) { a->resume(); }},
         {"out of the scene", moveTo(parking), moveTo(node_)},
     };

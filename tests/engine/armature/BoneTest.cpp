@@ -20,7 +20,8 @@ class ArmatureBones : public ArmatureScene {
 protected:
     void SetUp() override {
         ArmatureScene::SetUp();
-        ASSERT_TRUE(test_pictures::writePng(pictures / "img_gongxihuode.png", 30, 12, [](int, int) { return 0xFF0000FFu; }));
+        const auto red = [](int, int) { return 0xFF0000FFu; };
+        ASSERT_TRUE(test_pictures::writePng(pictures / "img_gongxihuode.png", 30, 12, red));
         FileUtils::getInstance()->addSearchPath(pictures.path());
         armature = Armature::create("Ani_Test");
         node_->addChild(armature);

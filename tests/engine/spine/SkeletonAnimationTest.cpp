@@ -26,7 +26,8 @@ class SkeletonPlaying : public RunningScene {
 protected:
     void SetUp() override {
         RunningScene::SetUp();
-        FileUtils::getInstance()->setSearchPaths({std::string(VARDEL_SOURCE_DIR) + "/tests/engine/fixtures/animations/"});
+        FileUtils::getInstance()->setSearchPaths(
+            {std::string(VARDEL_SOURCE_DIR) + "/tests/engine/fixtures/animations/"});
         hero = SkeletonAnimation::createWithFile("hero.skel", "hero.atlas");
         node_->addChild(hero);
     }
@@ -50,9 +51,10 @@ protected:
         const std::string name = entry->getAnimationName();
         hero->setTrackStartListener(entry, [this, name](int) { note("start " + name); });
         hero->setTrackEndListener(entry, [this, name](int) { note("end " + name); });
-        hero->setTrackCompleteListener(entry,
-                                       [this, name](int, int loops) { note("complete " + name + " " + std::to_string(loops)); });
-        hero->setTrackEventListener(entry, [this, name](int, const EventData& e) { note("event " + name + " " + e.name); });
+        hero->setTrackCompleteListener(
+            entry, [this, name](int, int loops) { note("complete " + name + " " + std::to_string(loops)); });
+        hero->setTrackEventListener(entry,
+                                    [this, name](int, const EventData& e) { note("event " + name + " " + e.name); });
         return entry;
     }
 

@@ -1,0 +1,31 @@
+#include "SampleScreen.h"
+
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Helper.h"
+#include "engine/ui/LayoutReader.h"
+#include "engine/ui/Text.h"
+
+#include <string>
+
+using namespace engine;
+
+Scene* SampleScreen::createScene() {
+    Scene* scene = Scene::create();
+    ui::Widget* root = ui::LayoutReader::getInstance()->widgetFromJsonFile("ui/sample/SampleScreen.ExportJson");
+    if (!root) {
+        engine::log("host: the sample screen layout is missing");
+        return scene;
+    }
+    scene->addChild(root);
+    ui::Text* message = ui::Helper::seekWidgetByName<ui::Text>(root, "Lab_message");
+    if (ui::Button* button = ui::Helper::seekWidgetByName<ui::Button>(root, "Btn_tap")) {
+        auto taps = std::make_shared<int>(0);
+        button->addTouchEventListener([message, taps](Ref*, ui::Widget::TouchEventType type) {
+            if (type != ui::Widget::TouchEventType::ENDED || !message) return;
+            message->setString("Tapped " + std::to_string(++*taps));
+        });
+    }
+    return scene;
+}
