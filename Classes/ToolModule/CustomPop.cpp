@@ -1,9 +1,16 @@
 #include "ToolModule/CustomPop.h"
 
+#include "Utils/ResourceLoader.h"
 #include "Utils/SoundUtils.h"
+#include "Utils/SystemUtils.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Helper.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/LayoutReader.h"
+#include "engine/ui/Text.h"
 
 void CustomPop::showUtf8(const std::string& text, Callback callback, CustomPopType type) {
     create(text, std::move(callback), type);
@@ -36,9 +43,73 @@ bool CustomPop::initUI(const std::string& text) {
     mText = text;
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     if (!scene) return false;
+    engine::Director* director = engine::Director::getInstance();
+
+    mRoot = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile);
+    if (mRoot) {
+        mRoot->setContentSize(director->getWinSize());
+        mPanel = engine::ui::Helper::seekWidgetByName<engine::ui::Layout>(mRoot, "Pnl_Custom_Pop");
+        if (mPanel) mPanel->setContentSize(director->getVisibleSize());
+        mLabText = engine::ui::Helper::seekWidgetByName<engine::ui::Text>(mRoot, "Lab_Text");
+        if (mLabText) {
+            mLabText->setFontName(SystemUtils::getFontFileName());
+            mLabText->setString(text);
+        }
+        mBtnOk = engine::ui::Helper::seekWidgetByName<engine::ui::Button>(mRoot, "Btn_OK");
+        mBtnCancel = engine::ui::Helper::seekWidgetByName<engine::ui::Button>(mRoot, "Btn_Cancel");
+        mBtnClose = engine::ui::Helper::seekWidgetByName<engine::ui::Button>(mRoot, "Btn_Close");
+        bindButton(mBtnOk, CustomRetType::Ok);
+        bindButton(mBtnCancel, CustomRetType::Cancel);
+        bindButton(mBtnClose, CustomRetType::Close);
+        if (mBtnClose) mBtnClose->setVisible(false);
+        arrangeButtons();
+        addChild(mRoot);
+    }
     scene->addChild(this, kZOrder);
     setPosition(scene->getPosition());
     return true;
+}
+
+void CustomPop::bindButton(engine::ui::Button* button, CustomRetType ret) {
+    if (!button) return;
+    button->addTouchEventListener([this, ret](engine::Ref* sender, engine::ui::Widget::TouchEventType phase) {
+        onBtnClicked(sender, phase, ret);
+    });
+}
+
+void CustomPop::arrangeButtons() {
+    switch (mPopType) {
+        case CustomPopType::Ok:
+            if (mBtnCancel) mBtnCancel->setVisible(false);
+            if (mBtnOk && mBtnCancel) {
+                const float okX = mBtnOk->getPositionX();
+                mBtnOk->setPositionX(okX + (mBtnCancel->getPositionX() - okX) * 0.5f);
+            }
+            break;
+        case CustomPopType::OkCancel: break;
+        case CustomPopType::OkCancelClose:
+            if (mBtnClose) mBtnClose->setVisible(true);
+            break;
+        case CustomPopType::RechargeCancel:
+            if (!mBtnOk) break;
+            mBtnOk->setVisible(false);
+            mBtnRecharge = engine::ui::Button::create(kRechargeImage, kRechargeImage);
+            if (!mBtnRecharge || !mBtnOk->getParent()) break;
+            mBtnRecharge->setPosition(mBtnOk->getPosition());
+            mBtnOk->getParent()->addChild(mBtnRecharge);
+            bindButton(mBtnRecharge, CustomRetType::Recharge);
+            break;
+    }
+}
+
+engine::ui::Button* CustomPop::getButton(CustomRetType ret) const {
+    switch (ret) {
+        case CustomRetType::Ok: return mBtnOk;
+        case CustomRetType::Cancel: return mBtnCancel;
+        case CustomRetType::Close: return mBtnClose;
+        case CustomRetType::Recharge: return mBtnRecharge;
+    }
+    return nullptr;
 }
 
 void CustomPop::onBtnClicked(engine::Ref*, engine::ui::Widget::TouchEventType phase, CustomRetType ret) {
@@ -69,4 +140,10 @@ void CustomPop::update(float) {
 void CustomPop::onEnter() {
     LayerColor::onEnter();
     runAction(engine::Sequence::create({engine::ScaleTo::create(0.05f, 1.15f), engine::ScaleTo::create(0.05f, 1.1f)}));
+}
+
+void CustomPop::onExit() {
+    engine::ui::LayoutReader::destroyInstance();
+    ResourceLoader::getInstance()->removeUIResource("UICustomPop");
+    LayerColor::onExit();
 }

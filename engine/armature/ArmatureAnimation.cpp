@@ -83,8 +83,8 @@ void ArmatureAnimation::update(float dt) {
     const int64_t events = static_cast<int64_t>(movement.frameEvents.size());
     const int64_t reachedFrame = target * kFramesPerSecond / kMicrosPerSecond;
 
-    // Walks the marks after the last one reported, up to the target time. False when
-    // the walk ends, either past the target or because a callback changed the playing.
+    // Reports the marks after the last one reported, up to the target time; the walk
+    // ends past the target or when a callback changed the playing.
     bool walking = true;
     auto visit = [&](const TimelineMark& mark, const std::function<void()>& call) {
         if (!walking || mark <= reported_) return;
