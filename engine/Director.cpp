@@ -1,5 +1,9 @@
 #include "engine/Director.h"
 
+#include "engine/NotificationCenter.h"
+#include "engine/TextureCache.h"
+#include "engine/armature/ArmatureDataManager.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -260,6 +264,11 @@ void Director::reset() {
     old.reset();
     installActionPass();
 
+    // Shared registries of the running game; files, settings, sound and the clock stay,
+    // since tests set those up around a reset.
+    ArmatureDataManager::destroyInstance();
+    NotificationCenter::destroyInstance();
+    TextureCache::destroyInstance();
     discardGameThreadQueue();
     PoolManager::getInstance()->drain();
 

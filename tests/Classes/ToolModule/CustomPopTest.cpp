@@ -2,10 +2,17 @@
 
 #include "../Communication/LinkFixture.h"
 #include "engine/AudioEngine.h"
+#include "engine/EventDispatcher.h"
+#include "engine/FileUtils.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "support/WritableFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <set>
 #include <vector>
 
 using namespace linktest;
@@ -27,6 +34,39 @@ protected:
     CustomPop::Callback record = [this](engine::Ref* sender, CustomRetType answer) {
         answers.emplace_back(sender, answer);
     };
+};
+
+// The pop-up's layout file with buttons of a fixed size, so that they can be tapped
+// without their pictures: OK at x 500, Cancel at x 780.
+class CustomPopLayoutTest : public CustomPopTest {
+protected:
+    CustomPopLayoutTest() : savedSearchPaths(engine::FileUtils::getInstance()->getSearchPaths()) {
+        const std::string path = folder.path() + CustomPop::kLayoutFile;
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::ofstream(path) << R"({"widgetTree": {"classname": "Panel",
+          "options": {"name": "root", "ignoreSize": false, "width": 1280, "height": 720},
+          "children": [{"classname": "Panel",
+            "options": {"name": "Pnl_Custom_Pop", "ignoreSize": false, "width": 1280, "height": 720},
+            "children": [
+              {"classname": "Label", "options": {"name": "Lab_Text", "text": "", "x": 640, "y": 420}},
+              {"classname": "Button", "options": {"name": "Btn_OK", "ignoreSize": false, "width": 160, "height": 60, "x": 500, "y": 300}},
+              {"classname": "Button", "options": {"name": "Btn_Cancel", "ignoreSize": false, "width": 160, "height": 60, "x": 780, "y": 300}},
+              {"classname": "Button", "options": {"name": "Btn_Close", "ignoreSize": false, "width": 60, "height": 60, "x": 1000, "y": 520}}
+            ]}]}})";
+        engine::FileUtils::getInstance()->addSearchPath(folder.path(), true);
+    }
+    ~CustomPopLayoutTest() override {
+        engine::FileUtils::getInstance()->setSearchPaths(savedSearchPaths);
+        engine::FileUtils::getInstance()->purgeCachedEntries();
+    }
+
+    void tap(engine::ui::Button* button) {
+        const engine::Size size = button->getContentSize();
+        engine::tap(button->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+        frame();
+    }
+
+    const std::vector<std::string> savedSearchPaths;
 };
 
 }  // namespace
@@ -83,4 +123,46 @@ TEST_F(CustomPopTest, ShowEndsTheTextAtItsFirstZeroCharacter) {
     ASSERT_EQ(popups().size(), 2u);
     EXPECT_EQ(popups()[0]->getText(), "before");
     EXPECT_EQ(popups()[1]->getText().size(), 12u);
+}
+
+TEST_F(CustomPopLayoutTest, EachLayoutShowsItsButtonsAndATapAnswersWithTheButtonTapped) {
+    struct Case { CustomPopType type; std::set<CustomRetType> shown; CustomRetType tapped; };
+    const Case cases[] = {
+        {CustomPopType::Ok, {CustomRetType::Ok}, CustomRetType::Ok},
+        {CustomPopType::OkCancel, {CustomRetType::Ok, CustomRetType::Cancel}, CustomRetType::Cancel},
+        {CustomPopType::OkCancelClose, {CustomRetType::Ok, CustomRetType::Cancel, CustomRetType::Close},
+         CustomRetType::Close},
+        {CustomPopType::RechargeCancel, {CustomRetType::Cancel, CustomRetType::Recharge}, CustomRetType::Recharge},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        answers.clear();
+        engine::AudioEngine::getInstance()->clearCalls();
+        CustomPop::showUtf8("Spend 50 gold?", record, c.type);
+        for (int i = 0; i < 10; ++i) frame();
+        CustomPop* pop = popups()[0];
+        for (CustomRetType ret : {CustomRetType::Ok, CustomRetType::Cancel, CustomRetType::Close, CustomRetType::Recharge}) {
+            engine::ui::Button* button = pop->getButton(ret);
+            EXPECT_EQ(button != nullptr && button->isVisible(), c.shown.count(ret) == 1) << static_cast<int>(ret);
+        }
+        tap(pop->getButton(c.tapped));
+        ASSERT_EQ(answers.size(), 1u);
+        EXPECT_EQ(answers[0].second, c.tapped);
+        ASSERT_FALSE(engine::AudioEngine::getInstance()->calls().empty());
+        EXPECT_EQ(engine::AudioEngine::getInstance()->calls()[0].path, "Sound/effect/dianji.ogg");
+        frame();
+        EXPECT_TRUE(popups().empty());
+    }
+}
+
+TEST_F(CustomPopLayoutTest, LoneOkStandsHalfWayAndTheTextIsOnTheLabel) {
+    CustomPop::showUtf8("Connection lost", nullptr, CustomPopType::Ok);
+    CustomPop* pop = popups()[0];
+    EXPECT_EQ(pop->getButton(CustomRetType::Ok)->getPositionX(), 640.0f);
+    EXPECT_EQ(pop->getButton(CustomRetType::Ok)->getPositionY(), 300.0f);
+
+    CustomPop::showUtf8("Top up?", nullptr, CustomPopType::RechargeCancel);
+    CustomPop* recharge = popups()[1];
+    EXPECT_EQ(recharge->getButton(CustomRetType::Recharge)->getPosition(), engine::Vec2(500.0f, 300.0f));
+    EXPECT_EQ(recharge->getButton(CustomRetType::Recharge)->getNormalTextureName(), CustomPop::kRechargeImage);
 }
