@@ -1,5 +1,6 @@
 #include "LoginModule/LoginController.h"
 
+#include "Communication/HttpCommunicator.h"
 #include "Communication/SocketCommunicator.h"
 #include "LoginModule/DataCollection.h"
 #include "LoginModule/ILoginView.h"
@@ -30,6 +31,7 @@ LoginController* LoginController::getInstance() {
 
 LoginController::LoginController() {
     SocketCommunicator::getInstance()->addListener(this);
+    HttpCommunicator::getInstance()->addListener(this);
     engine::log("++++++++++++ logincontroller created ++++++++++++");
 }
 

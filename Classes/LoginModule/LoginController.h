@@ -7,8 +7,8 @@
 class ILoginView;
 class U8LoginResult;
 
-// The login subsystem's controller: a process-wide listener on the socket link that
-// sends the role login each time the link comes up.
+// The login subsystem's controller: a process-wide listener on the socket and HTTP links
+// that sends the role login each time the socket link comes up.
 class LoginController : public ICommListener {
 public:
     static LoginController* getInstance();

@@ -5,6 +5,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PictureSize.h"
 #include "engine/ui/Text.h"
 #include "support/WritableFolder.h"
 
@@ -54,8 +55,10 @@ protected:
               {"classname": "Button", "options": {"name": "Btn_Close", "ignoreSize": false, "width": 60, "height": 60, "x": 1000, "y": 520}}
             ]}]}})";
         engine::FileUtils::getInstance()->addSearchPath(folder.path(), true);
+        engine::ui::PictureSize::registerSize(CustomPop::kRechargeImage, engine::Size(160.0f, 60.0f));
     }
     ~CustomPopLayoutTest() override {
+        engine::ui::PictureSize::clearRegisteredSizes();
         engine::FileUtils::getInstance()->setSearchPaths(savedSearchPaths);
         engine::FileUtils::getInstance()->purgeCachedEntries();
     }
