@@ -1,9 +1,8 @@
 #include "ToolModule/CustomTips.h"
 
 #include "Utils/SystemUtils.h"
-#include "engine/Actions.h"
+#include "Widget/ActionCreator.h"
 #include "engine/Director.h"
-#include "engine/Easing.h"
 #include "engine/Scene.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -74,7 +73,5 @@ void CustomTips::callBackDispose(float) {
 
 void CustomTips::onEnter() {
     Layer::onEnter();
-    // The common dialog entrance: from nothing to full size with a back-out ease.
-    mFrame->setScale(0.0f);
-    mFrame->runAction(engine::EaseBackOut::create(engine::ScaleTo::create(0.2f, 1.0f)));
+    ActionCreator::runCommDlgAction(mFrame, nullptr);
 }
