@@ -1,17 +1,15 @@
 #include "engine/ClippingNode.h"
 
+#include "engine/CreateHelper.h"
+
 namespace engine {
 
 ClippingNode* ClippingNode::create() { return create(nullptr); }
 
 ClippingNode* ClippingNode::create(Node* stencil) {
-    ClippingNode* node = new ClippingNode();
-    if (!node->init()) {
-        delete node;
-        return nullptr;
-    }
+    ClippingNode* node = createInitialised(new ClippingNode());
+    if (node == nullptr) return nullptr;
     node->setStencil(stencil);
-    node->autorelease();
     return node;
 }
 

@@ -24,18 +24,14 @@ void HttpClient::destroyInstance() {
     delete client;
 }
 
-HttpClient::HttpClient() : worker_(&HttpClient::work, this) {}
+HttpClient::HttpClient() : jobs_([this](Job& job) { deliverLater(job.request, transfer_.perform(job.transfer)); }) {}
 
 HttpClient::~HttpClient() {
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        stopping_ = true;
-    }
+    jobs_.requestStop();
     transfer_.interrupt();
-    wake_.notify_all();
-    worker_.join();
+    const std::deque<Job> undone = jobs_.stop();
     alive_.reset();
-    for (Job& job : jobs_) job.request->release();
+    for (const Job& job : undone) job.request->release();
 }
 
 void HttpClient::send(HttpRequest* request) {
@@ -51,25 +47,7 @@ void HttpClient::send(HttpRequest* request) {
     if (job.transfer.post) job.transfer.body = request->getBody();
     job.transfer.connectTimeoutSeconds = connectTimeoutSeconds_;
     job.transfer.transferTimeoutSeconds = transferTimeoutSeconds_;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        jobs_.push_back(std::move(job));
-    }
-    wake_.notify_one();
-}
-
-void HttpClient::work() {
-    for (;;) {
-        Job job;
-        {
-            std::unique_lock<std::mutex> lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-            if (stopping_) return;
-            job = std::move(jobs_.front());
-            jobs_.pop_front();
-        }
-        deliverLater(job.request, transfer_.perform(job.transfer));
-    }
+    jobs_.push(std::move(job));
 }
 
 void HttpClient::deliverLater(HttpRequest* request, HttpTransferResult result) {

@@ -1,12 +1,9 @@
 #pragma once
 
 #include "engine/HttpTransfer.h"
+#include "engine/WorkerQueue.h"
 
-#include <condition_variable>
-#include <deque>
 #include <memory>
-#include <mutex>
-#include <thread>
 
 namespace engine {
 
@@ -43,7 +40,6 @@ private:
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
-    void work();
     void deliverLater(HttpRequest* request, HttpTransferResult result);
 
     int connectTimeoutSeconds_ = 30;
@@ -52,11 +48,7 @@ private:
     std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 
     HttpTransfer transfer_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<Job> jobs_;
-    bool stopping_ = false;
-    std::thread worker_;
+    WorkerQueue<Job> jobs_;
 };
 
 }  // namespace engine

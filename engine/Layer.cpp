@@ -1,24 +1,15 @@
 #include "engine/Layer.h"
 
-#include "engine/Director.h"
+#include "engine/CreateHelper.h"
+#include "engine/WindowCover.h"
 
 namespace engine {
 
-Layer* Layer::create() {
-    Layer* layer = new Layer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+Layer* Layer::create() { return createInitialised(new Layer()); }
 
 bool Layer::init() {
     if (!Node::init()) return false;
-    setIgnoreAnchorPointForPosition(true);
-    setAnchorPoint(Vec2(0.5f, 0.5f));
-    setContentSize(Director::getInstance()->getWinSize());
+    coverWindow(*this);
     return true;
 }
 

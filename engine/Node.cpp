@@ -5,6 +5,7 @@
 
 #include "engine/Action.h"
 #include "engine/ActionManager.h"
+#include "engine/CreateHelper.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Log.h"
@@ -61,15 +62,7 @@ Affine nodeToWorld(const Node& node) {
 
 }  // namespace
 
-Node* Node::create() {
-    Node* node = new Node();
-    if (!node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
-}
+Node* Node::create() { return createInitialised(new Node()); }
 
 Node::~Node() {
     for (Node* child : children_) {

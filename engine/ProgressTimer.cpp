@@ -3,19 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/CreateHelper.h"
 #include "engine/Sprite.h"
 
 namespace engine {
 
 ProgressTimer* ProgressTimer::create(Sprite* sprite) {
-    auto* timer = new ProgressTimer();
-    if (!timer->init()) {
-        delete timer;
-        return nullptr;
-    }
+    ProgressTimer* timer = createInitialised(new ProgressTimer());
+    if (timer == nullptr) return nullptr;
     timer->setAnchorPoint(Vec2(0.5f, 0.5f));
     timer->setSprite(sprite);
-    timer->autorelease();
     return timer;
 }
 

@@ -1,24 +1,15 @@
 #include "engine/Scene.h"
 
-#include "engine/Director.h"
+#include "engine/CreateHelper.h"
+#include "engine/WindowCover.h"
 
 namespace engine {
 
-Scene* Scene::create() {
-    Scene* scene = new Scene();
-    if (!scene->init()) {
-        delete scene;
-        return nullptr;
-    }
-    scene->autorelease();
-    return scene;
-}
+Scene* Scene::create() { return createInitialised(new Scene()); }
 
 bool Scene::init() {
     if (!Node::init()) return false;
-    setIgnoreAnchorPointForPosition(true);
-    setAnchorPoint(Vec2(0.5f, 0.5f));
-    setContentSize(Director::getInstance()->getWinSize());
+    coverWindow(*this);
     return true;
 }
 

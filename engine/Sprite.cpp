@@ -1,5 +1,6 @@
 #include "engine/Sprite.h"
 
+#include "engine/CreateHelper.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -7,24 +8,10 @@
 
 namespace engine {
 
-Sprite* Sprite::create() {
-    Sprite* sprite = new Sprite();
-    if (!sprite->init()) {
-        delete sprite;
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
-}
+Sprite* Sprite::create() { return createInitialised(new Sprite()); }
 
 Sprite* Sprite::create(const std::string& filename) {
-    Sprite* sprite = new Sprite();
-    if (!sprite->initWithFile(filename)) {
-        delete sprite;
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
+    return createInitialisedWith(new Sprite(), [&](Sprite& sprite) { return sprite.initWithFile(filename); });
 }
 
 bool Sprite::init() {

@@ -33,16 +33,10 @@ void TextureCache::destroyInstance() {
     instance = nullptr;
 }
 
-TextureCache::TextureCache() : worker_([this] { work(); }) {}
+TextureCache::TextureCache() : jobs_([this](Job& job) { load(job); }) {}
 
 TextureCache::~TextureCache() {
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        stopping_ = true;
-        jobs_.clear();
-    }
-    wake_.notify_all();
-    worker_.join();
+    jobs_.stop();
     ++generation;
 }
 
@@ -53,32 +47,21 @@ void TextureCache::addImageAsync(const std::string& path, Completion completion)
     {
         std::lock_guard<std::mutex> lock(mutex_);
         const auto found = textures_.find(job.fullPath);
-        if (found == textures_.end() || job.fullPath.empty()) {
-            jobs_.push_back(std::move(job));
-            wake_.notify_one();
-            return;
-        }
-        cached = found->second;
+        if (found != textures_.end() && !job.fullPath.empty()) cached = found->second;
+    }
+    if (!cached) {
+        jobs_.push(std::move(job));
+        return;
     }
     // Already cached: still completes on a later frame, as a load would.
     finish(job, cached);
 }
 
-void TextureCache::work() {
-    for (;;) {
-        Job job;
-        {
-            std::unique_lock<std::mutex> lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-            if (stopping_) return;
-            job = std::move(jobs_.front());
-            jobs_.pop_front();
-        }
-        std::optional<PictureInfo> info;
-        if (!job.fullPath.empty()) info = readPictureHeader(readWhole(job.fullPath));
-        if (!info) logTag("TextureCache", "cannot load picture %s", job.path.c_str());
-        finish(job, info);
-    }
+void TextureCache::load(const Job& job) {
+    std::optional<PictureInfo> info;
+    if (!job.fullPath.empty()) info = readPictureHeader(readWhole(job.fullPath));
+    if (!info) logTag("TextureCache", "cannot load picture %s", job.path.c_str());
+    finish(job, info);
 }
 
 void TextureCache::finish(const Job& job, std::optional<PictureInfo> info) {

@@ -1,15 +1,13 @@
 #pragma once
 
 #include "engine/PictureHeader.h"
+#include "engine/WorkerQueue.h"
 
-#include <condition_variable>
-#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 
 namespace engine {
 
@@ -39,15 +37,12 @@ private:
     };
 
     TextureCache();
-    void work();
+    void load(const Job& job);
     void finish(const Job& job, std::optional<PictureInfo> info);
 
     mutable std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<Job> jobs_;
     std::map<std::string, PictureInfo> textures_;
-    bool stopping_ = false;
-    std::thread worker_;
+    WorkerQueue<Job> jobs_;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/CreateHelper.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 
@@ -12,13 +13,7 @@ TransitionFade* TransitionFade::create(float duration, Scene* scene) {
         logTag("TransitionFade", "no scene to fade to");
         return nullptr;
     }
-    auto* transition = new TransitionFade(duration, scene);
-    if (!transition->init()) {
-        delete transition;
-        return nullptr;
-    }
-    transition->autorelease();
-    return transition;
+    return createInitialised(new TransitionFade(duration, scene));
 }
 
 TransitionFade::TransitionFade(float duration, Scene* scene) : duration_(std::max(duration, 0.0f)), inScene_(scene) {

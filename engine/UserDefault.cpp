@@ -1,6 +1,7 @@
 #include "engine/UserDefault.h"
 
 #include "engine/FileUtils.h"
+#include "engine/JsonFile.h"
 #include "engine/Log.h"
 
 #include <fcntl.h>
@@ -9,7 +10,6 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <exception>
 #include <fstream>
 #include <limits>
 #include <memory>
@@ -74,19 +74,8 @@ void UserDefault::load() {
         log("UserDefault: no settings in %s, starting empty", filePath_.c_str());
         return;
     }
-    Json::CharReaderBuilder builder;
-    Json::CharReaderBuilder::strictMode(&builder.settings_);
-    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value root;
-    std::string errors;
-    bool parsed = false;
-    try {
-        parsed = reader->parse(text.data(), text.data() + text.size(), &root, &errors);
-    } catch (const std::exception&) {
-        // jsoncpp throws instead of failing when the nesting is too deep.
-        parsed = false;
-    }
-    if (!parsed || !root.isObject()) {
+    if (!jsonfile::parse(text, root) || !root.isObject()) {
         log("UserDefault: %s is not a settings object, starting empty", filePath_.c_str());
         return;
     }

@@ -2,20 +2,13 @@
 
 #include "SDK/HttpPublisher.h"
 #include "Utils/SystemUtils.h"
+#include "engine/CreateHelper.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"
 
 using namespace engine;
 
-LayerLogo* LayerLogo::create() {
-    LayerLogo* layer = new LayerLogo();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+LayerLogo* LayerLogo::create() { return engine::createInitialised(new LayerLogo()); }
 
 bool LayerLogo::init() {
     if (!Layer::init()) return false;

@@ -1,16 +1,9 @@
 #include "LoginModule/SceneLogo.h"
 
 #include "LoginModule/LayerLogo.h"
+#include "engine/CreateHelper.h"
 
-SceneLogo* SceneLogo::create() {
-    SceneLogo* scene = new SceneLogo();
-    if (!scene->init()) {
-        delete scene;
-        return nullptr;
-    }
-    scene->autorelease();
-    return scene;
-}
+SceneLogo* SceneLogo::create() { return engine::createInitialised(new SceneLogo()); }
 
 bool SceneLogo::init() {
     if (!Scene::init()) return false;

@@ -2,16 +2,9 @@
 
 #include "LoginModule/LoginController.h"
 #include "Widget/LayerLoading.h"
+#include "engine/CreateHelper.h"
 
-SceneLogout* SceneLogout::create() {
-    auto* scene = new SceneLogout();
-    if (!scene->init()) {
-        delete scene;
-        return nullptr;
-    }
-    scene->autorelease();
-    return scene;
-}
+SceneLogout* SceneLogout::create() { return engine::createInitialised(new SceneLogout()); }
 
 bool SceneLogout::init() {
     if (!Scene::init()) return false;

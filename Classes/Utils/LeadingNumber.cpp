@@ -1,17 +1,14 @@
 #include "Utils/LeadingNumber.h"
 
-#include <climits>
+#include "platform/LeadingInteger.h"
+
 #include <cstdlib>
 #include <limits>
+#include <string>
 
 namespace leading {
 
-int toInt(const char* text) {
-    const long long value = std::strtoll(text, nullptr, 10);
-    if (value > INT_MAX) return INT_MAX;
-    if (value < INT_MIN) return INT_MIN;
-    return static_cast<int>(value);
-}
+int toInt(const char* text) { return platform::leadingDecimalInteger(std::string(text)); }
 
 float toFloat(const char* text) {
     const double value = std::strtod(text, nullptr);

@@ -6,6 +6,7 @@
 #include "Utils/RowData.h"
 #include "Utils/SystemUtils.h"
 #include "engine/Actions.h"
+#include "engine/CreateHelper.h"
 #include "engine/DeviceClock.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -22,15 +23,7 @@
 
 LayerLoading::LayerLoading() { calculateBgImagePath(); }
 
-LayerLoading* LayerLoading::create() {
-    auto* layer = new LayerLoading();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+LayerLoading* LayerLoading::create() { return engine::createInitialised(new LayerLoading()); }
 
 void LayerLoading::calculateBgImagePath() {
     mBgImagePaths.clear();

@@ -1,6 +1,7 @@
 #include "Widget/LayerWaiting.h"
 
 #include "engine/Actions.h"
+#include "engine/CreateHelper.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerTouch.h"
@@ -32,15 +33,7 @@ void LayerWaiting::hideWaiting() {
     layer->release();
 }
 
-LayerWaiting* LayerWaiting::create() {
-    LayerWaiting* layer = new LayerWaiting();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+LayerWaiting* LayerWaiting::create() { return engine::createInitialised(new LayerWaiting()); }
 
 LayerWaiting::~LayerWaiting() {
     unscheduleAllCallbacks();

@@ -1,19 +1,12 @@
 #include "engine/armature/Armature.h"
 
+#include "engine/CreateHelper.h"
 #include "engine/Log.h"
 #include "engine/armature/ArmatureDataManager.h"
 
 namespace engine {
 
-Armature* Armature::create(const std::string& name) {
-    Armature* armature = new Armature();
-    if (!armature->init(name)) {
-        delete armature;
-        return nullptr;
-    }
-    armature->autorelease();
-    return armature;
-}
+Armature* Armature::create(const std::string& name) { return createInitialised(new Armature(), name); }
 
 Armature::~Armature() {
     for (Bone* bone : bones_) bone->release();

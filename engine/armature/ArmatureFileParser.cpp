@@ -1,11 +1,8 @@
 #include "engine/armature/ArmatureFileParser.h"
 
 #include <algorithm>
-#include <exception>
-#include <memory>
 
-#include <json/reader.h>
-
+#include "engine/JsonFile.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -14,65 +11,34 @@ namespace {
 
 constexpr const char* kTag = "Armature";
 
-bool parseJson(const std::string& text, Json::Value& root) {
-    Json::CharReaderBuilder builder;
-    Json::CharReaderBuilder::strictMode(&builder.settings_);
-    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    std::string errors;
-    try {
-        return reader->parse(text.data(), text.data() + text.size(), &root, &errors);
-    } catch (const std::exception&) {
-        // jsoncpp throws instead of failing when the nesting is too deep.
-        return false;
-    }
-}
-
-const Json::Value& field(const Json::Value& object, const char* key) {
-    static const Json::Value none;
-    if (!object.isObject()) return none;
-    const Json::Value* found = object.find(key, key + std::char_traits<char>::length(key));
-    return found != nullptr ? *found : none;
-}
-
-std::string stringField(const Json::Value& object, const char* key) {
-    const Json::Value& value = field(object, key);
-    return value.isString() ? value.asString() : std::string();
-}
-
 bool intField(const Json::Value& object, const char* key, int& out) {
-    const Json::Value& value = field(object, key);
+    const Json::Value& value = jsonfile::member(object, key);
     if (!value.isInt()) return false;
     out = value.asInt();
     return true;
 }
 
 float sizeField(const Json::Value& object, const char* key) {
-    const Json::Value& value = field(object, key);
+    const Json::Value& value = jsonfile::member(object, key);
     if (!value.isNumeric()) return 0.0f;
     const double number = value.asDouble();
     return number > 0.0 && number < 1e9 ? static_cast<float>(number) : 0.0f;
 }
 
 bool boolField(const Json::Value& object, const char* key) {
-    const Json::Value& value = field(object, key);
+    const Json::Value& value = jsonfile::member(object, key);
     if (value.isBool()) return value.asBool();
     if (value.isInt()) return value.asInt() != 0;
     return false;
 }
 
-const Json::Value& arrayField(const Json::Value& object, const char* key) {
-    static const Json::Value empty(Json::arrayValue);
-    const Json::Value& value = field(object, key);
-    return value.isArray() ? value : empty;
-}
-
 BoneData readBone(const Json::Value& entry) {
     BoneData bone;
-    bone.name = stringField(entry, "name");
-    for (const Json::Value& display : arrayField(entry, "display_data")) {
+    bone.name = jsonfile::text(entry, "name");
+    for (const Json::Value& display : jsonfile::array(entry, "display_data")) {
         if (!display.isObject()) continue;
-        bone.displays.push_back(
-            DisplayData{stringField(display, "name"), Size(sizeField(display, "width"), sizeField(display, "height"))});
+        const Size size(sizeField(display, "width"), sizeField(display, "height"));
+        bone.displays.push_back(DisplayData{jsonfile::text(display, "name"), size});
     }
     return bone;
 }
@@ -80,7 +46,7 @@ BoneData readBone(const Json::Value& entry) {
 ArmatureData readArmature(const Json::Value& entry, const std::string& name, const std::string& source) {
     ArmatureData armature;
     armature.name = name;
-    for (const Json::Value& boneEntry : arrayField(entry, "bone_data")) {
+    for (const Json::Value& boneEntry : jsonfile::array(entry, "bone_data")) {
         BoneData bone = readBone(boneEntry);
         const bool known = std::any_of(armature.bones.begin(), armature.bones.end(),
                                        [&](const BoneData& other) { return other.name == bone.name; });
@@ -100,10 +66,10 @@ bool hasBone(const ArmatureData& armature, const std::string& name) {
 
 void readFrameEvents(const Json::Value& movementEntry, const ArmatureData& armature, MovementData& movement,
                      const std::string& source) {
-    for (const Json::Value& boneEntry : arrayField(movementEntry, "mov_bone_data")) {
-        const std::string bone = stringField(boneEntry, "name");
-        for (const Json::Value& frame : arrayField(boneEntry, "frame_data")) {
-            const std::string event = stringField(frame, "evt");
+    for (const Json::Value& boneEntry : jsonfile::array(movementEntry, "mov_bone_data")) {
+        const std::string bone = jsonfile::text(boneEntry, "name");
+        for (const Json::Value& frame : jsonfile::array(boneEntry, "frame_data")) {
+            const std::string event = jsonfile::text(frame, "evt");
             if (event.empty()) continue;  // a key frame without an event
             int index = -1;
             if (!hasBone(armature, bone) || !intField(frame, "fi", index) || index < 0 || index > movement.duration) {
@@ -119,9 +85,9 @@ void readFrameEvents(const Json::Value& movementEntry, const ArmatureData& armat
 }
 
 void readMovements(const Json::Value& animationEntry, ArmatureData& armature, const std::string& source) {
-    for (const Json::Value& entry : arrayField(animationEntry, "mov_data")) {
+    for (const Json::Value& entry : jsonfile::array(animationEntry, "mov_data")) {
         MovementData movement;
-        movement.name = stringField(entry, "name");
+        movement.name = jsonfile::text(entry, "name");
         const bool known = std::any_of(armature.movements.begin(), armature.movements.end(),
                                        [&](const MovementData& other) { return other.name == movement.name; });
         if (movement.name.empty() || known || !intField(entry, "dr", movement.duration) || movement.duration < 1) {
@@ -140,13 +106,13 @@ void readMovements(const Json::Value& animationEntry, ArmatureData& armature, co
 
 std::vector<ArmatureData> ArmatureFileParser::parse(const std::string& text, const std::string& source) {
     Json::Value root;
-    if (!parseJson(text, root) || !root.isObject()) {
+    if (!jsonfile::parse(text, root) || !root.isObject()) {
         logTag(kTag, "%s is not an armature export", source.c_str());
         return {};
     }
     std::vector<ArmatureData> armatures;
-    for (const Json::Value& entry : arrayField(root, "armature_data")) {
-        const std::string name = stringField(entry, "name");
+    for (const Json::Value& entry : jsonfile::array(root, "armature_data")) {
+        const std::string name = jsonfile::text(entry, "name");
         const bool known = std::any_of(armatures.begin(), armatures.end(),
                                        [&](const ArmatureData& other) { return other.name == name; });
         if (name.empty() || known) {
@@ -156,8 +122,8 @@ std::vector<ArmatureData> ArmatureFileParser::parse(const std::string& text, con
         armatures.push_back(readArmature(entry, name, source));
     }
     std::vector<std::string> animated;
-    for (const Json::Value& entry : arrayField(root, "animation_data")) {
-        const std::string name = stringField(entry, "name");
+    for (const Json::Value& entry : jsonfile::array(root, "animation_data")) {
+        const std::string name = jsonfile::text(entry, "name");
         const auto armature =
             std::find_if(armatures.begin(), armatures.end(), [&](const ArmatureData& a) { return a.name == name; });
         if (armature == armatures.end()) {

@@ -2,22 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/CreateHelper.h"
 #include "engine/Log.h"
 #include "engine/armature/Skin.h"
 
 namespace engine {
 
 Bone* Bone::create(const BoneData& data) {
-    Bone* bone = new Bone();
-    if (!bone->init()) {
-        delete bone;
-        return nullptr;
-    }
+    Bone* bone = createInitialised(new Bone());
+    if (bone == nullptr) return nullptr;
     bone->setName(data.name);
     for (const DisplayData& display : data.displays) {
         bone->addDisplay(Skin::createWithDisplayData(display), bone->getDisplayCount());
     }
-    bone->autorelease();
     return bone;
 }
 

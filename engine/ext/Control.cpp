@@ -2,31 +2,19 @@
 
 #include <algorithm>
 
-#include "engine/EventDispatcher.h"
-#include "engine/EventListenerTouch.h"
+#include "engine/OwnTouchListener.h"
 #include "engine/Touch.h"
 
 namespace engine {
 namespace ext {
 
-Control::~Control() {
-    if (listener_ != nullptr) {
-        getEventDispatcher()->removeEventListener(listener_);
-        listener_->release();
-    }
-}
+Control::~Control() { removeOwnTouchListener(this, listener_); }
 
 bool Control::init() {
     if (!Node::init()) return false;
     setAnchorPoint(Vec2(0.5f, 0.5f));
-    listener_ = EventListenerTouchOneByOne::create();
-    listener_->retain();
-    listener_->setSwallowTouches(true);
-    listener_->onTouchBegan = [this](Touch* touch, Event* event) { return onTouchBegan(touch, event); };
-    listener_->onTouchMoved = [this](Touch* touch, Event* event) { onTouchMoved(touch, event); };
-    listener_->onTouchEnded = [this](Touch* touch, Event* event) { onTouchEnded(touch, event); };
-    listener_->onTouchCancelled = [this](Touch* touch, Event* event) { onTouchCancelled(touch, event); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener_, this);
+    listener_ = addOwnTouchListener(this, true, &Control::onTouchBegan, &Control::onTouchMoved, &Control::onTouchEnded,
+                                    &Control::onTouchCancelled);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/CreateHelper.h"
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
 
@@ -17,13 +18,9 @@ ControlSlider* ControlSlider::create(const std::string& backgroundFile, const st
 }
 
 ControlSlider* ControlSlider::create(Sprite* background, Sprite* progress, Sprite* thumb, Sprite* selectedThumb) {
-    ControlSlider* slider = new ControlSlider();
-    if (!slider->initWithSprites(background, progress, thumb, selectedThumb)) {
-        delete slider;
-        return nullptr;
-    }
-    slider->autorelease();
-    return slider;
+    return createInitialisedWith(new ControlSlider(), [&](ControlSlider& slider) {
+        return slider.initWithSprites(background, progress, thumb, selectedThumb);
+    });
 }
 
 ControlSlider::~ControlSlider() = default;

@@ -1,5 +1,6 @@
 #include "engine/ext/ControlSwitch.h"
 
+#include "engine/CreateHelper.h"
 #include "engine/Sprite.h"
 
 namespace engine {
@@ -19,13 +20,9 @@ void drop(Node* node) {
 
 ControlSwitch* ControlSwitch::create(Sprite* mask, Sprite* on, Sprite* off, Sprite* thumb, Node* onLabel,
                                      Node* offLabel) {
-    ControlSwitch* control = new ControlSwitch();
-    if (!control->initWithMaskSprite(mask, on, off, thumb, onLabel, offLabel)) {
-        delete control;
-        return nullptr;
-    }
-    control->autorelease();
-    return control;
+    return createInitialisedWith(new ControlSwitch(), [&](ControlSwitch& control) {
+        return control.initWithMaskSprite(mask, on, off, thumb, onLabel, offLabel);
+    });
 }
 
 ControlSwitch::~ControlSwitch() {

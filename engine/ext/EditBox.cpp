@@ -1,5 +1,6 @@
 #include "engine/ext/EditBox.h"
 
+#include "engine/CreateHelper.h"
 #include "engine/ext/EditBoxDelegate.h"
 #include "engine/ui/TextMetrics.h"
 
@@ -7,16 +8,12 @@ namespace engine {
 namespace ext {
 
 EditBox* EditBox::create(const Size& size, const std::string& backgroundFile, TextureResType type) {
-    EditBox* box = new EditBox();
-    if (!box->init()) {
-        delete box;
-        return nullptr;
-    }
+    EditBox* box = createInitialised(new EditBox());
+    if (box == nullptr) return nullptr;
     box->background_ = backgroundFile;
     box->backgroundType_ = type;
     box->setContentSize(size);
     box->setTouchEnabled(true);
-    box->autorelease();
     return box;
 }
 

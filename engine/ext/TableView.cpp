@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/EventDispatcher.h"
-#include "engine/EventListenerTouch.h"
+#include "engine/CreateHelper.h"
 #include "engine/Log.h"
+#include "engine/OwnTouchListener.h"
 #include "engine/Touch.h"
 #include "engine/ext/TableViewCell.h"
 #include "engine/ext/TableViewDataSource.h"
@@ -14,13 +14,8 @@ namespace engine {
 namespace ext {
 
 TableView* TableView::create(TableViewDataSource* dataSource, const Size& viewSize) {
-    TableView* table = new TableView();
-    if (!table->initWithViewSize(dataSource, viewSize)) {
-        delete table;
-        return nullptr;
-    }
-    table->autorelease();
-    return table;
+    return createInitialisedWith(new TableView(),
+                                 [&](TableView& table) { return table.initWithViewSize(dataSource, viewSize); });
 }
 
 TableView::~TableView() {
@@ -52,18 +47,10 @@ void TableView::setTouchEnabled(bool enabled) {
     if (enabled == touchEnabled_) return;
     touchEnabled_ = enabled;
     if (enabled) {
-        listener_ = EventListenerTouchOneByOne::create();
-        listener_->retain();
-        listener_->setSwallowTouches(true);
-        listener_->onTouchBegan = [this](Touch* touch, Event* event) { return onTouchBegan(touch, event); };
-        listener_->onTouchMoved = [this](Touch* touch, Event* event) { onTouchMoved(touch, event); };
-        listener_->onTouchEnded = [this](Touch* touch, Event* event) { onTouchEnded(touch, event); };
-        listener_->onTouchCancelled = [this](Touch* touch, Event* event) { onTouchCancelled(touch, event); };
-        getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener_, this);
+        listener_ = addOwnTouchListener(this, true, &TableView::onTouchBegan, &TableView::onTouchMoved,
+                                        &TableView::onTouchEnded, &TableView::onTouchCancelled);
     } else if (listener_ != nullptr) {
-        getEventDispatcher()->removeEventListener(listener_);
-        listener_->release();
-        listener_ = nullptr;
+        removeOwnTouchListener(this, listener_);
         touching_ = false;
     }
 }

@@ -1,17 +1,11 @@
 #include "engine/ext/TableViewCell.h"
 
+#include "engine/CreateHelper.h"
+
 namespace engine {
 namespace ext {
 
-TableViewCell* TableViewCell::create() {
-    TableViewCell* cell = new TableViewCell();
-    if (!cell->init()) {
-        delete cell;
-        return nullptr;
-    }
-    cell->autorelease();
-    return cell;
-}
+TableViewCell* TableViewCell::create() { return createInitialised(new TableViewCell()); }
 
 }  // namespace ext
 }  // namespace engine

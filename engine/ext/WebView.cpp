@@ -1,17 +1,11 @@
 #include "engine/ext/WebView.h"
 
+#include "engine/CreateHelper.h"
+
 namespace engine {
 namespace ext {
 
-WebView* WebView::create() {
-    WebView* view = new WebView();
-    if (!view->init()) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
-}
+WebView* WebView::create() { return createInitialised(new WebView()); }
 
 void WebView::describe(Json::Value& out) const {
     Widget::describe(out);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/CreateHelper.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
@@ -17,13 +18,9 @@ constexpr const char* kTag = "Skeleton";
 
 SkeletonAnimation* SkeletonAnimation::createWithFile(const std::string& skeletonFile, const std::string& atlasFile,
                                                      float scale) {
-    SkeletonAnimation* node = new SkeletonAnimation();
-    if (!node->initWithFile(skeletonFile, atlasFile, scale)) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return createInitialisedWith(new SkeletonAnimation(), [&](SkeletonAnimation& node) {
+        return node.initWithFile(skeletonFile, atlasFile, scale);
+    });
 }
 
 bool SkeletonAnimation::initWithFile(const std::string& skeletonFile, const std::string& atlasFile, float scale) {

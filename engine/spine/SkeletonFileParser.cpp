@@ -2,11 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
-#include <memory>
 
-#include <json/reader.h>
-
+#include "engine/JsonFile.h"
 #include "engine/Log.h"
 
 namespace engine::spine {
@@ -16,36 +13,14 @@ namespace {
 constexpr const char* kTag = "Skeleton";
 constexpr const char* kDefaultSkin = "default";
 
-bool parseJson(const std::string& text, Json::Value& root) {
-    Json::CharReaderBuilder builder;
-    Json::CharReaderBuilder::strictMode(&builder.settings_);
-    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    std::string errors;
-    try {
-        return reader->parse(text.data(), text.data() + text.size(), &root, &errors);
-    } catch (const std::exception&) {
-        // jsoncpp throws instead of failing when the nesting is too deep.
-        return false;
-    }
-}
-
-const Json::Value* field(const Json::Value& object, const char* key) {
-    return object.isObject() ? object.find(key, key + std::char_traits<char>::length(key)) : nullptr;
-}
-
 // A finite number within [low, high].
 bool seconds(const Json::Value& object, const char* key, float low, float high, float& out) {
-    const Json::Value* value = field(object, key);
-    if (value == nullptr || !value->isNumeric()) return false;
-    const double number = value->asDouble();
+    const Json::Value& value = jsonfile::member(object, key);
+    if (!value.isNumeric()) return false;
+    const double number = value.asDouble();
     if (!std::isfinite(number) || number < low || number > high) return false;
     out = static_cast<float>(number);
     return true;
-}
-
-std::string name(const Json::Value& object) {
-    const Json::Value* value = field(object, "name");
-    return value != nullptr && value->isString() ? value->asString() : std::string();
 }
 
 void readSkins(const Json::Value& skins, SkeletonData& data, const std::string& source) {
@@ -74,7 +49,7 @@ void readEvents(const Json::Value& events, AnimationData& animation, const std::
     }
     for (const Json::Value& entry : events) {
         EventData event;
-        event.name = name(entry);
+        event.name = jsonfile::text(entry, "name");
         if (event.name.empty() || !seconds(entry, "time", 0.0f, animation.duration, event.time)) {
             logTag(kTag, "%s: animation %s: an event needs a name and a time within the duration, left out",
                    source.c_str(), animation.name.c_str());
@@ -102,7 +77,7 @@ void readAnimations(const Json::Value& animations, SkeletonData& data, const std
                    animationName.c_str(), SkeletonFileParser::kLongestDuration);
             continue;
         }
-        readEvents(entry.isObject() ? entry["events"] : Json::Value(), animation, source);
+        readEvents(jsonfile::member(entry, "events"), animation, source);
         data.animations.emplace(animationName, std::move(animation));
     }
 }
@@ -113,12 +88,12 @@ SkeletonData SkeletonFileParser::parse(const std::string& text, const std::strin
     SkeletonData data;
     data.skins.push_back(kDefaultSkin);
     Json::Value root;
-    if (!parseJson(text, root) || !root.isObject()) {
+    if (!jsonfile::parse(text, root) || !root.isObject()) {
         logTag(kTag, "%s is not a skeleton file", source.c_str());
         return data;
     }
-    readSkins(root["skins"], data, source);
-    readAnimations(root["animations"], data, source);
+    readSkins(jsonfile::member(root, "skins"), data, source);
+    readAnimations(jsonfile::member(root, "animations"), data, source);
     return data;
 }
 

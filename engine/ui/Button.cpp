@@ -1,19 +1,12 @@
 #include "engine/ui/Button.h"
 
+#include "engine/CreateHelper.h"
 #include "engine/ui/PictureSize.h"
 
 namespace engine {
 namespace ui {
 
-Button* Button::create() {
-    Button* button = new Button();
-    if (!button->init()) {
-        delete button;
-        return nullptr;
-    }
-    button->autorelease();
-    return button;
-}
+Button* Button::create() { return createInitialised(new Button()); }
 
 Button* Button::create(const std::string& normal, const std::string& pressed, const std::string& disabled,
                        TextureResType type) {

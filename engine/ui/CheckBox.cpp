@@ -1,19 +1,12 @@
 #include "engine/ui/CheckBox.h"
 
+#include "engine/CreateHelper.h"
 #include "engine/ui/PictureSize.h"
 
 namespace engine {
 namespace ui {
 
-CheckBox* CheckBox::create() {
-    CheckBox* box = new CheckBox();
-    if (!box->init()) {
-        delete box;
-        return nullptr;
-    }
-    box->autorelease();
-    return box;
-}
+CheckBox* CheckBox::create() { return createInitialised(new CheckBox()); }
 
 CheckBox* CheckBox::create(const std::string& background, const std::string& backgroundSelected,
                            const std::string& cross, const std::string& backgroundDisabled,

@@ -1,20 +1,13 @@
 #include "engine/ui/ImageView.h"
 
+#include "engine/CreateHelper.h"
 #include "engine/Sprite.h"
 #include "engine/ui/PictureSize.h"
 
 namespace engine {
 namespace ui {
 
-ImageView* ImageView::create() {
-    ImageView* image = new ImageView();
-    if (!image->init()) {
-        delete image;
-        return nullptr;
-    }
-    image->autorelease();
-    return image;
-}
+ImageView* ImageView::create() { return createInitialised(new ImageView()); }
 
 ImageView* ImageView::create(const std::string& imageFileName, TextureResType type) {
     ImageView* image = create();

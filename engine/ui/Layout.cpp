@@ -1,5 +1,6 @@
 #include "engine/ui/Layout.h"
 
+#include "engine/CreateHelper.h"
 #include "engine/ui/LinearLayoutParameter.h"
 #include "engine/ui/PictureSize.h"
 #include "engine/ui/RelativeLayoutParameter.h"
@@ -21,15 +22,7 @@ LinearLayoutParameter::LinearGravity gravityOf(const Widget* child) {
 
 }  // namespace
 
-Layout* Layout::create() {
-    Layout* layout = new Layout();
-    if (!layout->init()) {
-        delete layout;
-        return nullptr;
-    }
-    layout->autorelease();
-    return layout;
-}
+Layout* Layout::create() { return createInitialised(new Layout()); }
 
 bool Layout::init() {
     if (!Widget::init()) return false;

@@ -3,18 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/CreateHelper.h"
+
 namespace engine {
 namespace ui {
 
-ListView* ListView::create() {
-    ListView* list = new ListView();
-    if (!list->init()) {
-        delete list;
-        return nullptr;
-    }
-    list->autorelease();
-    return list;
-}
+ListView* ListView::create() { return createInitialised(new ListView()); }
 
 ListView::~ListView() {
     for (Widget* item : items_) item->release();

@@ -2,20 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/CreateHelper.h"
 #include "engine/ui/PictureSize.h"
 
 namespace engine {
 namespace ui {
 
-LoadingBar* LoadingBar::create() {
-    LoadingBar* bar = new LoadingBar();
-    if (!bar->init()) {
-        delete bar;
-        return nullptr;
-    }
-    bar->autorelease();
-    return bar;
-}
+LoadingBar* LoadingBar::create() { return createInitialised(new LoadingBar()); }
 
 LoadingBar* LoadingBar::create(const std::string& textureName, TextureResType type, float percent) {
     LoadingBar* bar = create();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/CreateHelper.h"
 #include "engine/Touch.h"
 #include "engine/ui/ScrollView.h"
 
@@ -14,15 +15,7 @@ const char* const kMoveKey = "ui.PageView.move";
 
 }  // namespace
 
-PageView* PageView::create() {
-    PageView* view = new PageView();
-    if (!view->init()) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
-}
+PageView* PageView::create() { return createInitialised(new PageView()); }
 
 PageView::~PageView() {
     for (Layout* page : pages_) page->release();

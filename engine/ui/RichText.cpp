@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/CreateHelper.h"
 #include "engine/ui/PictureSize.h"
 #include "engine/ui/RichElement.h"
 #include "engine/ui/TextMetrics.h"
@@ -9,15 +10,7 @@
 namespace engine {
 namespace ui {
 
-RichText* RichText::create() {
-    RichText* text = new RichText();
-    if (!text->init()) {
-        delete text;
-        return nullptr;
-    }
-    text->autorelease();
-    return text;
-}
+RichText* RichText::create() { return createInitialised(new RichText()); }
 
 RichText::~RichText() {
     for (RichElement* element : elements_) element->release();
@@ -78,29 +71,11 @@ void RichText::addText(const RichElement* element, const std::string& text, floa
     size_t start = 0;
     while (start < codePoints.size()) {
         Line& line = lines_.back();
-        float width = 0;
-        size_t end = start;
-        size_t lastSpace = std::string::npos;
-        while (end < codePoints.size()) {
-            const float step = TextMetrics::advance(codePoints[end], fontSize);
-            if (maxWidth > 0 && line.width + width + step > maxWidth && (end > start || line.width > 0)) break;
-            if (codePoints[end] == U' ') lastSpace = end;
-            width += step;
-            ++end;
-        }
-        size_t next = end;
-        if (end < codePoints.size()) {
-            if (codePoints[end] == U' ') {
-                next = end + 1;
-            } else if (lastSpace != std::string::npos && lastSpace > start) {
-                end = lastSpace;
-                next = lastSpace + 1;
-            }
-        }
-        if (end > start) {
+        const TextMetrics::LineBreak cut = TextMetrics::breakLine(codePoints, start, fontSize, line.width, maxWidth);
+        if (cut.end > start) {
             Run run;
             run.element = element;
-            for (size_t i = start; i < end; ++i) run.text += TextMetrics::encode(codePoints[i]);
+            for (size_t i = start; i < cut.end; ++i) run.text += TextMetrics::encode(codePoints[i]);
             run.x = line.width;
             run.width = TextMetrics::lineWidth(run.text, fontSize);
             run.height = fontSize;
@@ -108,7 +83,7 @@ void RichText::addText(const RichElement* element, const std::string& text, floa
             line.height = line.runs.empty() ? fontSize : std::max(line.height, fontSize);
             line.runs.push_back(run);
         }
-        start = next;
+        start = cut.next;
         if (start < codePoints.size()) newLine();
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/CreateHelper.h"
 #include "engine/Touch.h"
 
 namespace engine {
@@ -14,15 +15,7 @@ const char* const kAutoScrollKey = "ui.ScrollView.autoScroll";
 
 }  // namespace
 
-ScrollView* ScrollView::create() {
-    ScrollView* view = new ScrollView();
-    if (!view->init()) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
-}
+ScrollView* ScrollView::create() { return createInitialised(new ScrollView()); }
 
 ScrollView::~ScrollView() {
     if (inner_ != nullptr) inner_->release();

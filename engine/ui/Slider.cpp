@@ -3,20 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/CreateHelper.h"
 #include "engine/ui/PictureSize.h"
 
 namespace engine {
 namespace ui {
 
-Slider* Slider::create() {
-    Slider* slider = new Slider();
-    if (!slider->init()) {
-        delete slider;
-        return nullptr;
-    }
-    slider->autorelease();
-    return slider;
-}
+Slider* Slider::create() { return createInitialised(new Slider()); }
 
 bool Slider::init() {
     if (!Widget::init()) return false;

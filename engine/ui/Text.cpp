@@ -2,20 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/CreateHelper.h"
 #include "engine/ui/TextMetrics.h"
 
 namespace engine {
 namespace ui {
 
-Text* Text::create() {
-    Text* text = new Text();
-    if (!text->init()) {
-        delete text;
-        return nullptr;
-    }
-    text->autorelease();
-    return text;
-}
+Text* Text::create() { return createInitialised(new Text()); }
 
 Text* Text::create(const std::string& text, const std::string& fontName, float fontSize) {
     Text* label = create();

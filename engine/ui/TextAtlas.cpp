@@ -1,17 +1,11 @@
 #include "engine/ui/TextAtlas.h"
 
+#include "engine/CreateHelper.h"
+
 namespace engine {
 namespace ui {
 
-TextAtlas* TextAtlas::create() {
-    TextAtlas* atlas = new TextAtlas();
-    if (!atlas->init()) {
-        delete atlas;
-        return nullptr;
-    }
-    atlas->autorelease();
-    return atlas;
-}
+TextAtlas* TextAtlas::create() { return createInitialised(new TextAtlas()); }
 
 TextAtlas* TextAtlas::create(const std::string& text, const std::string& charMapFile, int itemWidth, int itemHeight,
                              const std::string& startCharMap) {

@@ -1,17 +1,11 @@
 #include "engine/ui/TextBMFont.h"
 
+#include "engine/CreateHelper.h"
+
 namespace engine {
 namespace ui {
 
-TextBMFont* TextBMFont::create() {
-    TextBMFont* text = new TextBMFont();
-    if (!text->init()) {
-        delete text;
-        return nullptr;
-    }
-    text->autorelease();
-    return text;
-}
+TextBMFont* TextBMFont::create() { return createInitialised(new TextBMFont()); }
 
 TextBMFont* TextBMFont::create(const std::string& text, const std::string& fontFile) {
     TextBMFont* label = create();

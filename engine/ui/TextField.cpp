@@ -2,20 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/CreateHelper.h"
 #include "engine/ui/TextMetrics.h"
 
 namespace engine {
 namespace ui {
 
-TextField* TextField::create() {
-    TextField* field = new TextField();
-    if (!field->init()) {
-        delete field;
-        return nullptr;
-    }
-    field->autorelease();
-    return field;
-}
+TextField* TextField::create() { return createInitialised(new TextField()); }
 
 TextField* TextField::create(const std::string& placeholder, const std::string& fontName, float fontSize) {
     TextField* field = create();

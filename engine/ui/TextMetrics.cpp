@@ -35,30 +35,11 @@ std::vector<std::string> splitLines(const std::string& utf8) {
 void wrapLine(const std::vector<char32_t>& line, float fontSize, float maxWidth, std::vector<std::string>& out) {
     size_t start = 0;
     while (start < line.size()) {
-        float width = 0;
-        size_t end = start;
-        size_t lastSpace = std::string::npos;
-        while (end < line.size()) {
-            const float step = TextMetrics::advance(line[end], fontSize);
-            if (end > start && width + step > maxWidth) break;
-            if (line[end] == U' ') lastSpace = end;
-            width += step;
-            ++end;
-        }
-        // The space a line breaks at belongs to neither line.
-        size_t next = end;
-        if (end < line.size()) {
-            if (line[end] == U' ') {
-                next = end + 1;
-            } else if (lastSpace != std::string::npos && lastSpace > start) {
-                end = lastSpace;
-                next = lastSpace + 1;
-            }
-        }
+        const TextMetrics::LineBreak cut = TextMetrics::breakLine(line, start, fontSize, 0.0f, maxWidth);
         std::string text;
-        for (size_t i = start; i < end; ++i) text += TextMetrics::encode(line[i]);
+        for (size_t i = start; i < cut.end; ++i) text += TextMetrics::encode(line[i]);
         out.push_back(text);
-        start = next;
+        start = cut.next;
     }
 }
 
@@ -148,6 +129,30 @@ std::vector<std::string> TextMetrics::wrap(const std::string& utf8, float fontSi
         }
     }
     return out;
+}
+
+TextMetrics::LineBreak TextMetrics::breakLine(const std::vector<char32_t>& codePoints, size_t start, float fontSize,
+                                              float used, float maxWidth) {
+    float width = 0;
+    size_t end = start;
+    size_t lastSpace = std::string::npos;
+    while (end < codePoints.size()) {
+        const float step = advance(codePoints[end], fontSize);
+        if (maxWidth > 0 && used + width + step > maxWidth && (end > start || used > 0)) break;
+        if (codePoints[end] == U' ') lastSpace = end;
+        width += step;
+        ++end;
+    }
+    size_t next = end;
+    if (end < codePoints.size()) {
+        if (codePoints[end] == U' ') {
+            next = end + 1;
+        } else if (lastSpace != std::string::npos && lastSpace > start) {
+            end = lastSpace;
+            next = lastSpace + 1;
+        }
+    }
+    return LineBreak{end, next};
 }
 
 size_t TextMetrics::length(const std::string& utf8) { return decode(utf8).size(); }

@@ -26,6 +26,15 @@ public:
     // at the last space that fits, else before the first code point that does not fit
     // (a line always keeps at least one code point).
     static std::vector<std::string> wrap(const std::string& utf8, float fontSize, float maxWidth);
+    // One greedy break of codePoints from start, on a line of which `used` is taken already
+    // (maxWidth 0 or less: no limit): the line's text ends at `end`, the next line starts at
+    // `next` (a space broken at belongs to neither). A line still empty keeps one code point.
+    struct LineBreak {
+        size_t end;
+        size_t next;
+    };
+    static LineBreak breakLine(const std::vector<char32_t>& codePoints, size_t start, float fontSize, float used,
+                               float maxWidth);
     static size_t length(const std::string& utf8);
     // The first count code points.
     static std::string prefix(const std::string& utf8, size_t count);

@@ -1,7 +1,8 @@
 #include "engine/ui/Widget.h"
 
-#include "engine/EventDispatcher.h"
+#include "engine/CreateHelper.h"
 #include "engine/EventListenerTouch.h"
+#include "engine/OwnTouchListener.h"
 #include "engine/Touch.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutParameter.h"
@@ -9,21 +10,10 @@
 namespace engine {
 namespace ui {
 
-Widget* Widget::create() {
-    Widget* widget = new Widget();
-    if (!widget->init()) {
-        delete widget;
-        return nullptr;
-    }
-    widget->autorelease();
-    return widget;
-}
+Widget* Widget::create() { return createInitialised(new Widget()); }
 
 Widget::~Widget() {
-    if (touchListener_ != nullptr) {
-        getEventDispatcher()->removeEventListener(touchListener_);
-        touchListener_->release();
-    }
+    removeOwnTouchListener(this, touchListener_);
     if (layoutParameter_ != nullptr) layoutParameter_->release();
 }
 
@@ -43,18 +33,10 @@ void Widget::setTouchEnabled(bool enabled) {
     if (enabled == touchEnabled_) return;
     touchEnabled_ = enabled;
     if (enabled) {
-        touchListener_ = EventListenerTouchOneByOne::create();
-        touchListener_->retain();
-        touchListener_->setSwallowTouches(swallowTouches_);
-        touchListener_->onTouchBegan = [this](Touch* touch, Event* event) { return onTouchBegan(touch, event); };
-        touchListener_->onTouchMoved = [this](Touch* touch, Event* event) { onTouchMoved(touch, event); };
-        touchListener_->onTouchEnded = [this](Touch* touch, Event* event) { onTouchEnded(touch, event); };
-        touchListener_->onTouchCancelled = [this](Touch* touch, Event* event) { onTouchCancelled(touch, event); };
-        getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener_, this);
-    } else if (touchListener_ != nullptr) {
-        getEventDispatcher()->removeEventListener(touchListener_);
-        touchListener_->release();
-        touchListener_ = nullptr;
+        touchListener_ = addOwnTouchListener(this, swallowTouches_, &Widget::onTouchBegan, &Widget::onTouchMoved,
+                                             &Widget::onTouchEnded, &Widget::onTouchCancelled);
+    } else {
+        removeOwnTouchListener(this, touchListener_);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "engine/FileUtils.h"
 
-#include "TempFolder.h"
 #include "engine/Log.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "TempFolder.h"
 #include "TestPictures.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/PictureHeader.h"
 #include "engine/ProgressTimer.h"
 #include "engine/RenderTexture.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 

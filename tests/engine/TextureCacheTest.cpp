@@ -1,9 +1,9 @@
 #include "engine/TextureCache.h"
 
-#include "TempFolder.h"
 #include "TestPictures.h"
 #include "engine/FileUtils.h"
 #include "engine/GameThread.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

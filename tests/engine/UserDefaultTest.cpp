@@ -1,8 +1,8 @@
 #include "engine/UserDefault.h"
 
-#include "TempFolder.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <json/json.h>

@@ -1,12 +1,13 @@
 #include "engine/ZipArchive.h"
 
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -18,11 +19,10 @@ namespace {
 class ZipArchiveTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::random_device seed;
-        root_ = fs::temp_directory_path() / ("zip-archive-test-" + std::to_string(seed()));
+        ASSERT_FALSE(folder_.path().empty());
+        root_ = folder_.path();
         fs::create_directories(root_ / "content");
     }
-    void TearDown() override { fs::remove_all(root_); }
 
     void writeFile(const std::string& relative, const std::string& bytes) {
         const fs::path path = root_ / "content" / relative;
@@ -48,6 +48,7 @@ protected:
         return bytes;
     }
 
+    TempFolder folder_{"zip-archive-test"};
     fs::path root_;
 };
 

@@ -1,7 +1,6 @@
 #include "support/TableFolder.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -12,10 +11,9 @@
 
 namespace {
 
-std::string makeTempRoot() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vardel-tables-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    return pattern + "/";
+std::string slashEnded(const TempFolder& folder) {
+    if (folder.path().empty()) throw std::runtime_error("mkdtemp failed");
+    return folder.path() + "/";
 }
 
 void writeBytes(const std::string& path, const std::string& bytes) {
@@ -32,7 +30,7 @@ const support::TableKey& TableFolder::key() {
 }
 
 TableFolder::TableFolder()
-    : root_(makeTempRoot()),
+    : root_(slashEnded(folder_)),
       writablePath_(root_ + "writable/"),
       packageRoot_(root_ + "package/"),
       updateRoot_(writablePath_ + "Kestu/Vardel/Update/Resources/") {
@@ -55,8 +53,6 @@ TableFolder::~TableFolder() {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     files->setSearchPaths(savedSearchPaths_);
     files->setWritablePath(savedWritablePath_);
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
 }
 
 void TableFolder::writePackageTable(const std::string& fileName, const std::string& csv) const {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "support/TableFile.h"
+#include "support/TempFolder.h"
 
 // A throw-away resource tree for tests that read data tables: a package folder and the
 // update folder under a fresh writable path ("<writable>Kestu/Vardel/Update/Resources/"
@@ -29,6 +30,7 @@ public:
     const std::string& writablePath() const { return writablePath_; }
 
 private:
+    TempFolder folder_{"vardel-tables"};
     std::string root_;
     std::string writablePath_;
     std::string packageRoot_;

@@ -1,7 +1,5 @@
 #include "support/WritableFolder.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -10,9 +8,8 @@
 #include "engine/UserDefault.h"
 
 WritableFolder::WritableFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vardel-writable-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern + "/";
+    if (folder_.path().empty()) throw std::runtime_error("mkdtemp failed");
+    path_ = folder_.path() + "/";
     savedWritablePath_ = engine::FileUtils::getInstance()->getWritablePath();
     engine::FileUtils::getInstance()->setWritablePath(path_);
     reopenSettings();
@@ -21,8 +18,6 @@ WritableFolder::WritableFolder() {
 WritableFolder::~WritableFolder() {
     engine::UserDefault::destroyInstance();
     engine::FileUtils::getInstance()->setWritablePath(savedWritablePath_);
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
 }
 
 std::string WritableFolder::settingsFileText() const {

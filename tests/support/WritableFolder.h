@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "support/TempFolder.h"
+
 // A fresh writable path for one test, with the settings store opened there; the previous
 // path comes back and the folder goes when it ends.
 class WritableFolder {
@@ -19,6 +21,7 @@ public:
     static void reopenSettings();
 
 private:
+    TempFolder folder_{"vardel-writable"};
     std::string path_;
     std::string savedWritablePath_;
 };

@@ -5,9 +5,8 @@
 #include "engine/Director.h"
 #include "engine/HttpClient.h"
 #include "engine/Log.h"
-#include "engine/Scene.h"
-#include "engine/View.h"
 #include "platform/JavaSide.h"
+#include "support/FreshEngine.h"
 #include "support/LoopbackAccountService.h"
 
 #include <gtest/gtest.h>
@@ -40,15 +39,7 @@ public:
 class HttpCommunicatorTest : public ::testing::Test {
 protected:
     HttpCommunicatorTest() {
-        LayerWaiting::hideWaiting();
-        engine::Director* director = engine::Director::getInstance();
-        director->reset();
-        director->setView(engine::View::create("test"));
-        director->getView()->setFrameSize(1280.0f, 720.0f);
-        director->getView()->setDesignResolutionSize(1280.0f, 720.0f, engine::ResolutionPolicy::FIXED_HEIGHT);
-        director->runWithScene(engine::Scene::create());
-        director->mainLoop(0.0f);
-
+        support::freshEngine();
         platform::JavaSide::getInstance()->reset();
         const std::string address = service.address();
         platform::JavaSide::getInstance()->setStaticMethod(

@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/View.h"
+#include "support/FreshEngine.h"
 #include "support/GameFrames.h"
 #include "support/LoopbackGameServer.h"
 
@@ -31,17 +32,7 @@ inline GameFrames::Key socketKey() {
     return GameSettings::getInstance()->socketKey();
 }
 
-// A window, a running scene and a fresh engine, as the game has them after start-up.
-inline void freshEngine() {
-    LayerWaiting::hideWaiting();
-    engine::Director* director = engine::Director::getInstance();
-    director->reset();
-    director->setView(engine::View::create("test"));
-    director->getView()->setFrameSize(1280.0f, 720.0f);
-    director->getView()->setDesignResolutionSize(1280.0f, 720.0f, engine::ResolutionPolicy::FIXED_HEIGHT);
-    director->runWithScene(engine::Scene::create());
-    director->mainLoop(0.0f);
-}
+using support::freshEngine;
 
 inline std::vector<CustomPop*> popups() {
     std::vector<CustomPop*> found;

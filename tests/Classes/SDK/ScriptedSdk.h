@@ -9,6 +9,7 @@
 #include "engine/View.h"
 #include "platform/JavaSide.h"
 #include "platform/JavaString.h"
+#include "support/FreshEngine.h"
 
 #include <string>
 #include <thread>
@@ -16,19 +17,7 @@
 
 namespace sdktest {
 
-// A window and a running scene on a fresh engine.
-inline engine::Scene* freshEngine() {
-    LayerWaiting::hideWaiting();
-    engine::Director* director = engine::Director::getInstance();
-    director->reset();
-    director->setView(engine::View::create("test"));
-    director->getView()->setFrameSize(1280.0f, 720.0f);
-    director->getView()->setDesignResolutionSize(1280.0f, 720.0f, engine::ResolutionPolicy::FIXED_HEIGHT);
-    engine::Scene* scene = engine::Scene::create();
-    director->runWithScene(scene);
-    director->mainLoop(0.0f);
-    return scene;
-}
+using support::freshEngine;
 
 // The Java side as the channel SDK's NDK helper class plays it: it takes every call.
 inline void installSdkJavaSide() {

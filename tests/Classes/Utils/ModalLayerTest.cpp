@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/AudioEngine.h"
+#include "engine/CreateHelper.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerTouch.h"
@@ -17,15 +18,7 @@ namespace {
 // A pop-up with one button in the middle of the window.
 class TestPopup : public ModalLayer {
 public:
-    static TestPopup* create() {
-        auto* popup = new TestPopup();
-        if (!popup->init()) {
-            delete popup;
-            return nullptr;
-        }
-        popup->autorelease();
-        return popup;
-    }
+    static TestPopup* create() { return engine::createInitialised(new TestPopup()); }
     bool init() override {
         if (!ModalLayer::init()) return false;
         button = engine::ui::Button::create();

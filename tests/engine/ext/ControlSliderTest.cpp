@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "../RunningScene.h"
-#include "../TempFolder.h"
 #include "../TestPictures.h"
 #include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
 #include "engine/Sprite.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 using namespace engine::ext;

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "../TempFolder.h"
 #include "../TestPictures.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -20,6 +19,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 using namespace engine::ui;

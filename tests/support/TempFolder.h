@@ -5,10 +5,11 @@
 #include <string>
 
 // A fresh folder under the system's temporary directory, removed with its contents.
+// Header only: the stand-in's suites use it without linking the game.
 class TempFolder {
 public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vardel-test-XXXXXX").string();
+    explicit TempFolder(const std::string& prefix = "vardel-test") {
+        std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
         if (::mkdtemp(&pattern[0]) != nullptr) path_ = pattern;
     }
     ~TempFolder() {
