@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -62,7 +63,11 @@ bool ArchiveUnpacker::unpack() {
     return done;
 }
 
-bool ArchiveUnpacker::checkEntryNames(engine::ZipArchive& archive, uint64_t count) {
+namespace {
+
+// Walks the entries in order; false at the first one that cannot be read or that `visit` refuses.
+bool forEachEntry(engine::ZipArchive& archive, uint64_t count,
+                  const std::function<bool(const engine::ZipEntryInfo&)>& visit) {
     for (uint64_t i = 0; i < count; ++i) {
         if (!(i == 0 ? archive.goToFirstEntry() : archive.goToNextEntry())) {
             engine::log("can not read next file");
@@ -73,31 +78,27 @@ bool ArchiveUnpacker::checkEntryNames(engine::ZipArchive& archive, uint64_t coun
             engine::log("can not read file info");
             return false;
         }
-        if (!UpdateNames::isSafeEntryName(info.name) || isStagingName(info.name)) {
-            engine::log("refusing the archive %s: entry \"%s\" would not stay in the update folder",
-                        mArchivePath.c_str(), UpdateNames::printable(info.name.substr(0, 200)).c_str());
-            return false;
-        }
+        if (!visit(info)) return false;
     }
     return true;
 }
 
+}  // namespace
+
+bool ArchiveUnpacker::checkEntryNames(engine::ZipArchive& archive, uint64_t count) {
+    return forEachEntry(archive, count, [this](const engine::ZipEntryInfo& info) {
+        if (UpdateNames::isSafeEntryName(info.name) && !isStagingName(info.name)) return true;
+        engine::log("refusing the archive %s: entry \"%s\" would not stay in the update folder",
+                    mArchivePath.c_str(), UpdateNames::printable(info.name.substr(0, 200)).c_str());
+        return false;
+    });
+}
+
 bool ArchiveUnpacker::extractEntries(engine::ZipArchive& archive, uint64_t count) {
-    for (uint64_t i = 0; i < count; ++i) {
+    return forEachEntry(archive, count, [this, &archive](const engine::ZipEntryInfo& info) {
         if (stopped()) return false;
-        if (!(i == 0 ? archive.goToFirstEntry() : archive.goToNextEntry())) {
-            engine::log("can not read next file");
-            return false;
-        }
-        engine::ZipEntryInfo info;
-        if (!archive.getCurrentEntryInfo(info)) {
-            engine::log("can not read file info");
-            return false;
-        }
-        const bool written = info.isDirectory() ? createFolder(mStaging + info.name) : extractFile(archive, info.name);
-        if (!written) return false;
-    }
-    return true;
+        return info.isDirectory() ? createFolder(mStaging + info.name) : extractFile(archive, info.name);
+    });
 }
 
 bool ArchiveUnpacker::extractFile(engine::ZipArchive& archive, const std::string& name) {

@@ -49,8 +49,6 @@ public:
     // A byte count as a short size text: "999KB", "0.9M", "1.5M".
     static std::string b2km(long bytes);
 
-    const tagUI_Upgrade& getWidgets() const { return mUI; }
-
 protected:
     LayerUpgrade();
 

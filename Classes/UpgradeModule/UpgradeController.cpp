@@ -120,7 +120,8 @@ bool UpgradeController::checkUpgrade() {
 void UpgradeController::onGetVersionInfo(const char* json) {
     Json::Value root;
     if (json == nullptr || !reply::parse(json, root) || !root.isObject() || !reply::has(root, "result")) {
-        engine::log("the version reply is not one: %s", json != nullptr ? json : "");
+        const std::string text = json != nullptr ? json : "";
+        engine::log("the version reply is not one: %s", UpdateNames::printable(text.substr(0, 200)).c_str());
         onError(VERSION_CHECK_FAILED);
         return;
     }

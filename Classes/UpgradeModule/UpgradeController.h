@@ -38,7 +38,6 @@ public:
     // Removes everything below the folder; the update folder itself stays.
     void clearDir(const char* path);
     std::string getImageUrl() const { return mImageUrl; }
-    const std::string& getStoragePath() const { return mStoragePath; }
 
     void onError(ErrorCode code) override;
     void onProgress(int percent) override;

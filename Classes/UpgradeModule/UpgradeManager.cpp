@@ -134,6 +134,7 @@ void UpgradeManager::update(UPGRADE_TYPE type) {
     run.packageUrl = mPackageUrl;
     run.downloadedVersion = CLocalData::getInstance()->getStringForKeyValue(kKeyDownloadedVersion, "");
     run.packagePath = getDownloadPkgFullPath("", type);
+    run.connectionTimeout = mConnectionTimeout;
     if (mDownloadWorker.joinable()) mDownloadWorker.join();
     mDownloadWorker = std::thread(&UpgradeManager::t_download, this, std::move(run));
 }
@@ -172,7 +173,7 @@ bool UpgradeManager::downLoad(const Run& run) {
     }
     engine::log("fseek ret = %d", std::fseek(file, 0, SEEK_END));
     mLastPercent = -1;
-    PackageDownload transfer(run.packageUrl, file, localLength, mConnectionTimeout);
+    PackageDownload transfer(run.packageUrl, file, localLength, run.connectionTimeout);
     const PackageDownload::Outcome outcome =
         transfer.perform([this](long long received) { return reportProgress(received); });
     const bool closed = std::fclose(file) == 0;

@@ -34,10 +34,8 @@ public:
 
     void setDelegate(UpgradeManagerDelegateProtocol* delegate) { mDelegate = delegate; }
     void setConnectionTimeout(unsigned seconds) { mConnectionTimeout = seconds; }
-    unsigned getConnectionTimeout() const { return mConnectionTimeout; }
     void setNewVersion(const char* version) { mNewVersion = version; }
     void setPackageUrl(const char* url) { mPackageUrl = url; }
-    const char* getStoragePath() const { return mStoragePath.c_str(); }
 
     // The package file of `version` (the new version when empty): ".apk" for a whole
     // package, ".zip" otherwise.
@@ -61,6 +59,7 @@ private:
         std::string packageUrl;
         std::string downloadedVersion;
         std::string packagePath;
+        unsigned connectionTimeout = 0;
     };
 
     UpgradeManager(const char* packageUrl, const char* versionFileUrl, const char* storagePath);

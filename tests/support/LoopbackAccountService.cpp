@@ -2,8 +2,7 @@
 
 #include <httplib.h>
 
-LoopbackAccountService::LoopbackAccountService(uint16_t port) : mServer(std::make_unique<httplib::Server>()) {
-    mServer->set_keep_alive_max_count(1);
+LoopbackAccountService::LoopbackAccountService(uint16_t port) {
     auto handler = [this](const httplib::Request& request, httplib::Response& response) {
         Answer answer;
         unsigned long releasesSeen = 0;
@@ -32,15 +31,10 @@ LoopbackAccountService::LoopbackAccountService(uint16_t port) : mServer(std::mak
             return;
         }
     };
-    mServer->Get(".*", handler);
-    mServer->Post(".*", handler);
+    mListener.server().Get(".*", handler);
+    mListener.server().Post(".*", handler);
 
-    const int bound =
-        port == 0 ? mServer->bind_to_any_port("127.0.0.1") : (mServer->bind_to_port("127.0.0.1", port) ? port : -1);
-    if (bound <= 0) return;
-    mPort = static_cast<uint16_t>(bound);
-    // The socket listens once bound, so requests wait in its backlog until this thread accepts.
-    mThread = std::thread([this] { mServer->listen_after_bind(); });
+    if (mListener.start(port)) mPort = mListener.port();
 }
 
 LoopbackAccountService::~LoopbackAccountService() {
@@ -49,8 +43,7 @@ LoopbackAccountService::~LoopbackAccountService() {
         mStopping = true;
     }
     mChanged.notify_all();
-    mServer->stop();
-    if (mThread.joinable()) mThread.join();
+    mListener.stop();
 }
 
 std::string LoopbackAccountService::address() const { return "127.0.0.1:" + std::to_string(mPort); }

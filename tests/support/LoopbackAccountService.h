@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/LoopbackHttpListener.h"
+
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -64,7 +66,7 @@ private:
     Answer nextAnswer(const std::string& path);
     void stallUntilReleased(unsigned long releasesSeen);
 
-    std::unique_ptr<httplib::Server> mServer;
+    LoopbackHttpListener mListener;
     uint16_t mPort = 0;
 
     mutable std::mutex mMutex;
@@ -75,5 +77,4 @@ private:
     unsigned long mReleases = 0;
     bool mStopping = false;
 
-    std::thread mThread;
 };

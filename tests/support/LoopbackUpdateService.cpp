@@ -14,16 +14,14 @@ const int kMaxDescriptor = 4096;
 
 }  // namespace
 
-LoopbackUpdateService::LoopbackUpdateService(uint16_t port) : mServer(std::make_unique<httplib::Server>()) {
-    mServer->set_keep_alive_max_count(1);
-    mServer->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+LoopbackUpdateService::LoopbackUpdateService(uint16_t port) {
+    mListener.server().Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
         {
             std::lock_guard<std::mutex> lock(mMutex);
             mRecords.push_back(Record{request.method, request.path,
                                       request.has_param("data") ? request.get_param_value("data") : std::string(),
                                       request.get_header_value("Range")});
         }
-        mChanged.notify_all();
 
         if (request.path == kCheckPath) {
             CheckAnswer answer;
@@ -71,7 +69,7 @@ LoopbackUpdateService::LoopbackUpdateService(uint16_t port) : mServer(std::make_
                 size_t count = std::min(length, kChunk);
                 if (faulty) {
                     if (*sent >= fault.afterBytes) {
-                        if (fault.fault == Fault::Stall) stallUntilReleased();
+                        if (fault.fault == Fault::Stall) stallUntilStopped();
                         if (fault.fault == Fault::Reset) resetOnClose(clientPort);
                         return false;
                     }
@@ -83,13 +81,7 @@ LoopbackUpdateService::LoopbackUpdateService(uint16_t port) : mServer(std::make_
             });
     });
 
-    const int bound =
-        port == 0 ? mServer->bind_to_any_port("127.0.0.1") : (mServer->bind_to_port("127.0.0.1", port) ? port : -1);
-    if (bound <= 0) return;
-    mPort = static_cast<uint16_t>(bound);
-    mThread = std::thread([this] { mServer->listen_after_bind(); });
-    // A stop before the listening loop runs would be lost and leave the thread in accept.
-    while (!mServer->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (mListener.start(port)) mPort = mListener.port();
 }
 
 LoopbackUpdateService::~LoopbackUpdateService() {
@@ -98,8 +90,7 @@ LoopbackUpdateService::~LoopbackUpdateService() {
         mStopping = true;
     }
     mChanged.notify_all();
-    mServer->stop();
-    if (mThread.joinable()) mThread.join();
+    mListener.stop();
 }
 
 std::string LoopbackUpdateService::address() const { return "127.0.0.1:" + std::to_string(mPort); }
@@ -132,14 +123,6 @@ void LoopbackUpdateService::queuePackageFault(const std::string& path, Fault fau
     mFaults[path].push_back(PackageFault{fault, afterBytes});
 }
 
-void LoopbackUpdateService::releaseStalled() {
-    {
-        std::lock_guard<std::mutex> lock(mMutex);
-        ++mReleases;
-    }
-    mChanged.notify_all();
-}
-
 bool LoopbackUpdateService::nextCheck(CheckAnswer& answer) {
     std::lock_guard<std::mutex> lock(mMutex);
     if (!mQueuedChecks.empty()) {
@@ -160,10 +143,9 @@ bool LoopbackUpdateService::nextFault(const std::string& path, PackageFault& fau
     return true;
 }
 
-void LoopbackUpdateService::stallUntilReleased() {
+void LoopbackUpdateService::stallUntilStopped() {
     std::unique_lock<std::mutex> lock(mMutex);
-    const unsigned long releases = mReleases;
-    mChanged.wait(lock, [&] { return mStopping || mReleases != releases; });
+    mChanged.wait(lock, [&] { return mStopping; });
 }
 
 void LoopbackUpdateService::resetOnClose(int clientPort) const {
@@ -202,14 +184,4 @@ std::vector<LoopbackUpdateService::Record> LoopbackUpdateService::recordsFor(con
         if (record.path == path) found.push_back(record);
     }
     return found;
-}
-
-void LoopbackUpdateService::clearRecords() {
-    std::lock_guard<std::mutex> lock(mMutex);
-    mRecords.clear();
-}
-
-bool LoopbackUpdateService::waitForRecords(size_t count, std::chrono::milliseconds timeout) const {
-    std::unique_lock<std::mutex> lock(mMutex);
-    return mChanged.wait_for(lock, timeout, [&] { return mRecords.size() >= count; });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <chrono>
+#include "support/LoopbackHttpListener.h"
+
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -26,7 +27,7 @@ public:
     static constexpr const char* kCheckPath = "/userver/game/checkVersion";
 
     enum class Fault {
-        Stall,  // holds the connection until released or stopped
+        Stall,  // holds the connection until the service stops
         Reset,  // ends the connection with a reset
         Close,  // closes the connection before the announced length
     };
@@ -57,13 +58,9 @@ public:
 
     void addPackage(const std::string& path, const std::string& bytes);
     void queuePackageFault(const std::string& path, Fault fault, size_t afterBytes);
-    // Lets every stalled answer go on; it then closes early.
-    void releaseStalled();
 
     std::vector<Record> records() const;
     std::vector<Record> recordsFor(const std::string& path) const;
-    void clearRecords();
-    bool waitForRecords(size_t count, std::chrono::milliseconds timeout) const;
 
     // Bytes a package answer writes per call, so that downloads report progress in steps.
     static constexpr size_t kChunk = 16 * 1024;
@@ -81,11 +78,11 @@ private:
 
     bool nextCheck(CheckAnswer& answer);
     bool nextFault(const std::string& path, PackageFault& fault);
-    void stallUntilReleased();
+    void stallUntilStopped();
     // Makes the close of the connection to that client port a reset.
     void resetOnClose(int clientPort) const;
 
-    std::unique_ptr<httplib::Server> mServer;
+    LoopbackHttpListener mListener;
     uint16_t mPort = 0;
 
     mutable std::mutex mMutex;
@@ -96,8 +93,6 @@ private:
     std::map<std::string, std::shared_ptr<const std::string>> mPackages;
     std::map<std::string, std::deque<PackageFault>> mFaults;
     std::vector<Record> mRecords;
-    unsigned long mReleases = 0;
     bool mStopping = false;
 
-    std::thread mThread;
 };

@@ -1,17 +1,22 @@
 // Development peers for the desktop host: a loopback game server on a chosen port that
 // answers from a JSON script, keyed from the same settings file the game reads, and, when
 // asked, a loopback account service answering its own script (the host's
-// "getCentralServer" then names 127.0.0.1 and that port).
+// "getCentralServer" then names 127.0.0.1 and that port), and a loopback update service
+// answering the version check and serving packages from its script (point the host's
+// "getCentralServer" at it to play an update).
 //
 //   devpeers --game-port 7001 --game-script game-script.json --settings settings.json
 //            [--account-port 8080 --account-script account-script.json]
+//            [--update-port 8081 --update-script update-script.json]
 
 #include "AccountServiceScript.h"
 #include "GameServerScript.h"
+#include "UpdateServiceScript.h"
 
 #include "Utils/GameSettings.h"
 #include "support/LoopbackAccountService.h"
 #include "support/LoopbackGameServer.h"
+#include "support/LoopbackUpdateService.h"
 
 #include <csignal>
 #include <cstdio>
@@ -35,7 +40,8 @@ bool readFile(const std::string& path, std::string& text) {
 
 int usage() {
     std::fprintf(stderr, "usage: devpeers --game-port <port> --game-script <file> --settings <file>"
-                         " [--account-port <port> --account-script <file>]\n");
+                         " [--account-port <port> --account-script <file>]"
+                         " [--update-port <port> --update-script <file>]\n");
     return 2;
 }
 
@@ -80,6 +86,19 @@ int main(int argc, char** argv) {
         }
     }
 
+    long updatePort = -1;
+    std::string updateScript;
+    if (options.count("--update-port")) {
+        updatePort = std::strtol(options["--update-port"].c_str(), &end, 10);
+        if (*end != '\0' || updatePort < 0 || updatePort > 65535 || !options.count("--update-script")) {
+            return usage();
+        }
+        if (!readFile(options["--update-script"], updateScript)) {
+            std::fprintf(stderr, "devpeers: cannot read the update script\n");
+            return 1;
+        }
+    }
+
     // The server's thread inherits this mask, so the signals reach sigwait below.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
@@ -117,6 +136,24 @@ int main(int argc, char** argv) {
             return 1;
         }
         std::printf("account service listening on %s\n", accounts->address().c_str());
+        std::fflush(stdout);
+    }
+
+    std::unique_ptr<LoopbackUpdateService> updates;
+    if (updatePort >= 0) {
+        updates = std::make_unique<LoopbackUpdateService>(static_cast<uint16_t>(updatePort));
+        if (!updates->isListening()) {
+            std::fprintf(stderr, "devpeers: cannot listen on 127.0.0.1:%ld\n", updatePort);
+            return 1;
+        }
+        const std::string& scriptPath = options["--update-script"];
+        const size_t slash = scriptPath.rfind('/');
+        const std::string scriptFolder = slash == std::string::npos ? std::string() : scriptPath.substr(0, slash + 1);
+        if (!UpdateServiceScript::apply(updateScript, scriptFolder, *updates, error)) {
+            std::fprintf(stderr, "devpeers: %s\n", error.c_str());
+            return 1;
+        }
+        std::printf("update service listening on %s\n", updates->address().c_str());
         std::fflush(stdout);
     }
 

@@ -269,3 +269,92 @@ TEST_F(UpdateFlow, UnknownPackageSizeGivesNoPercentage) {
     for (const float percent : percents()) EXPECT_EQ(percent, 0.0f);
     EXPECT_EQ(readFile(updateFolder() + "Resources/a.bin"), noise(100 * 1024));
 }
+
+namespace {
+
+// An archive the update must not unpack: nothing of it may appear, inside the update
+// folder or out of it, and the player keeps Retry and Exit.
+struct RefusedArchiveCase {
+    const char* name;
+    std::string archive;
+};
+
+class RefusedArchive : public UpdateFlow, public ::testing::WithParamInterface<RefusedArchiveCase> {};
+
+std::string damagedSecondEntry() {
+    const std::string archive = UpdateArchive()
+                                    .file("Resources/first.txt", "first")
+                                    .file("Resources/second.txt", "SECOND-ENTRY-PAYLOAD", true)
+                                    .bytes();
+    return UpdateArchive::withBytesReplaced(archive, "SECOND-ENTRY-PAYLOAD", "SECOND-ENTRY-PAYLOAX");
+}
+
+}  // namespace
+
+TEST_P(RefusedArchive, WritesNothingAndThrowsTheArchiveAwayOnTheSecondFailure) {
+    const std::string path = offer(1, "1.1.0", GetParam().archive);
+    startScreen();
+    frame();
+    ASSERT_TRUE(press("Btn_Npc_OK"));
+    ASSERT_TRUE(waitForCode(UNZIP_FAILED));
+    frame();
+    EXPECT_TRUE(shown("Pnl_Disconnected"));
+    EXPECT_FALSE(fs::exists(updateFolder() + "Resources/first.txt"));
+    EXPECT_FALSE(fs::exists(updateFolder() + ".unpacking"));
+    EXPECT_FALSE(fs::exists(tables.writablePath() + "Kestu/Vardel/escaped.txt"));
+    EXPECT_FALSE(fs::exists("/tmp/vardel-escaped.txt"));
+    EXPECT_EQ(key(3), "");
+    // Verified once, so the first retry unpacks again without a transfer ...
+    EXPECT_EQ(key(4), "1.1.0");
+    logs.clear();
+    ASSERT_TRUE(press("Btn_Npc_Retry"));
+    ASSERT_TRUE(waitForCode(UNZIP_FAILED));
+    frame();
+    EXPECT_EQ(service.recordsFor(path).size(), 1u);
+    // ... and a second failure drops it, so the next retry downloads it afresh.
+    EXPECT_FALSE(fs::exists(packageFile("1.1.0")));
+    EXPECT_EQ(key(4), "");
+    EXPECT_TRUE(shown("Pnl_Disconnected"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Update, RefusedArchive,
+    ::testing::Values(
+        RefusedArchiveCase{"EntryClimbingOut",
+                           UpdateArchive().file("Resources/first.txt", "first").file("../escaped.txt", "x").bytes()},
+        RefusedArchiveCase{"AbsoluteEntry", UpdateArchive()
+                                                .file("Resources/first.txt", "first")
+                                                .file("/tmp/vardel-escaped.txt", "x")
+                                                .bytes()},
+        RefusedArchiveCase{"DamagedSecondEntry", damagedSecondEntry()}),
+    [](const ::testing::TestParamInfo<RefusedArchiveCase>& info) { return std::string(info.param.name); });
+
+TEST_F(UpdateFlow, PartlyDownloadedPatchContinuesWhereItStopped) {
+    setKey(2, "1.0.0");
+    const std::string archive =
+        UpdateArchive().file("vardel_1.0.0_1.3.0.patch", noise(3000), true).bytes();
+    const std::string path = offer(2, "1.3.0", archive);
+    writeFile(packageFile("1.3.0"), archive.substr(0, 400));
+    startScreen();
+    frame();
+    ASSERT_TRUE(press("Btn_Npc_Continue"));
+    EXPECT_TRUE(shown("Pnl_Progress"));
+    ASSERT_TRUE(waitForCode(PATCH_READY));
+    ASSERT_EQ(service.recordsFor(path).size(), 1u);
+    EXPECT_EQ(service.recordsFor(path)[0].range, "bytes=400-");
+    EXPECT_EQ(readFile(updateFolder() + "vardel_1.0.0_1.3.0.patch"), noise(3000));
+    EXPECT_EQ(hostCalls("OnPatchFileDownloadFinished").size(), 1u);
+}
+
+TEST_F(UpdateFlow, PackageFileThatCannotBeWrittenOffersRetry) {
+    offer(1, "1.4.0", UpdateArchive().file("Resources/a.txt", "a").bytes());
+    fs::create_directories(packageFile("1.4.0"));
+    startScreen();
+    frame();
+    ASSERT_TRUE(press("Btn_Npc_OK"));
+    ASSERT_TRUE(waitForCode(FILE_CREATE_FAILED));
+    frame();
+    EXPECT_EQ(text("Lab_State"), "t20036");
+    EXPECT_TRUE(shown("Pnl_Disconnected"));
+    EXPECT_TRUE(shown("Btn_Npc_No"));
+}
