@@ -10,6 +10,9 @@ namespace {
 
 const char* const kStepKey = "ResourceLoader::loadImage";
 ResourceLoader* instance = nullptr;
+// Batches are numbered across instances, so a completion that outlives its loader (or its
+// batch) finds no match and is dropped.
+unsigned lastBatch = 0;
 
 }  // namespace
 
@@ -17,6 +20,8 @@ ResourceLoader* ResourceLoader::getInstance() {
     if (!instance) instance = new ResourceLoader();
     return instance;
 }
+
+ResourceLoader::ResourceLoader() : batch_(++lastBatch) {}
 
 void ResourceLoader::destroyInstance() {
     if (!instance) return;
@@ -53,7 +58,7 @@ void ResourceLoader::clearAsync() {
     requestedCount = 0;
     loadedCount = 0;
     imagePaths.clear();
-    ++batch_;
+    batch_ = ++lastBatch;
     engine::Director::getInstance()->getScheduler()->unschedule(kStepKey, this);
 }
 
@@ -63,8 +68,8 @@ void ResourceLoader::loadImage(float) {
     if (requestedCount < static_cast<int>(imagePaths.size())) {
         const unsigned batch = batch_;
         engine::TextureCache::getInstance()->addImageAsync(imagePaths[requestedCount],
-            [this, batch](const std::string&, bool) {
-                if (batch == batch_) onLoadedImageAsyncCallBack();
+            [batch](const std::string&, bool) {
+                if (instance != nullptr && instance->batch_ == batch) instance->onLoadedImageAsyncCallBack();
             });
         ++requestedCount;
     } else if (imagePaths.empty()) {

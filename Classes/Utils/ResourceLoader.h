@@ -23,7 +23,7 @@ public:
     size_t queuedCount() const { return imagePaths.size(); }
 
 private:
-    ResourceLoader() = default;
+    ResourceLoader();
     ~ResourceLoader() override;
 
     void loadImage(float dt);
@@ -34,5 +34,5 @@ private:
     int loadedCount = 0;
     std::function<void()> onLoaded;
     // Completions of a batch that was cleared must not count towards the next one.
-    unsigned batch_ = 0;
+    unsigned batch_;
 };

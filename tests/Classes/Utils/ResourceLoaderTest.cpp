@@ -93,4 +93,38 @@ TEST_F(ResourceLoaderTest, ThreePicturesCallBackOnceAfterTheLast) {
     EXPECT_EQ(calls, 2);
 }
 
+TEST_F(ResourceLoaderTest, OneRequestGoesOutPerFrame) {
+    const char* const names[] = {"Image/Hero/a.png", "Image/Hero/b.png", "Image/Hero/c.png"};
+    for (const char* name : names) picture(name);
+    for (int frames = 1; frames <= 3; ++frames) {
+        SCOPED_TRACE(frames);
+        TextureCache::destroyInstance();
+        for (const char* name : names) ASSERT_TRUE(ResourceLoader::getInstance()->addAsyncImageRes(name));
+        ResourceLoader::getInstance()->startAsyncLoading([] {});
+        for (int i = 0; i < frames; ++i) Director::getInstance()->mainLoop(0.02f);
+        ResourceLoader::getInstance()->clearAsync();  // no further requests
+        for (int i = 0; i < 3; ++i) frame();
+        for (int n = 0; n < 3; ++n) EXPECT_EQ(TextureCache::getInstance()->hasTexture(names[n]), n < frames) << n;
+    }
+}
+
+TEST_F(ResourceLoaderTest, ALoaderDestroyedDuringItsBatchGetsNoLateCompletion) {
+    picture("Image/Hero/a.png");
+    picture("Image/Hero/b.png");
+    int calls = 0;
+    ASSERT_TRUE(ResourceLoader::getInstance()->addAsyncImageRes("Image/Hero/a.png"));
+    ResourceLoader::getInstance()->startAsyncLoading([&] { ++calls; });
+    Director::getInstance()->mainLoop(0.02f);  // the request is out
+    ResourceLoader::destroyInstance();
+
+    // A new loader's batch is not completed by the old request.
+    ASSERT_TRUE(ResourceLoader::getInstance()->addAsyncImageRes("Image/Hero/b.png"));
+    ResourceLoader::getInstance()->startAsyncLoading([&] { calls += 10; });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    Director::getInstance()->mainLoop(0.02f);  // the old completion arrives; b is requested
+    EXPECT_EQ(calls, 0);
+    for (int i = 0; i < 10; ++i) frame();
+    EXPECT_EQ(calls, 10);
+}
+
 }  // namespace
