@@ -209,7 +209,8 @@ TEST_F(SocketClientTest, BadTargetsOnlyLog) {
         {"", 7000, "starSocket:ip or port invalid"},
         {"127.0.0.1", 0, "starSocket:ip or port invalid"},
         {"127.0.0.1", 70000, "starSocket:ip or port invalid"},
-        {"nohost.invalid", 7000, "starSocket:host lookup failed"},
+        // Not a valid name: refused at once, without a name server that may stall.
+        {"not a host name", 7000, "starSocket:host lookup failed"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.host);

@@ -25,7 +25,8 @@ TEST_F(LinkTest, ConnectionSendsOneRoleLoginAndDeliversItsReply) {
     EXPECT_EQ(records[0].json, R"({"subChannelId":0,"token":"tok-SECRET-4242","userId":12345})");
     EXPECT_EQ(recorder.heard[0].json, R"({"result":1,"hasRole":false})");
 
-    EXPECT_TRUE(logs.contains("------Send Socket Message 11000:"));
+    EXPECT_TRUE(logs.contains(
+        R"(------Send Socket Message 11000:{"subChannelId":0,"token":"***","userId":12345}------)"));
     EXPECT_TRUE(logs.contains("++++++++++ loginRole:"));
     EXPECT_FALSE(logs.contains("tok-SECRET-4242"));
 }
@@ -147,21 +148,37 @@ TEST_F(LinkTest, TimeOutCountsFromTheLatestRequest) {
 }
 
 TEST_F(LinkTest, FailedSeriesShowsThePopupAndItsOkMakesThreeMoreAttempts) {
-    tagServerParam zone;
-    zone.ip = "nohost.invalid";
-    zone.port = "7000";
-    LoginModel::getInstance()->setServerParam(zone);
-    link->startSocket();
-    ASSERT_TRUE(runUntil([&] { return !popups().empty(); }));
-    EXPECT_EQ(logs.count("============startSocket============"), 4u);
-    CustomPop* pop = popups()[0];
-    EXPECT_EQ(pop->getText(), DataManager::getInstance()->searchCommonTexdtById(10085));
-    EXPECT_EQ(pop->getPopType(), CustomPopType::Ok);
-    EXPECT_EQ(LayerWaiting::shown(), nullptr);
+    // A refused connect reports writable too: only its socket error tells it from a connection.
+    // Not a valid name: refused at once, without a name server that may stall the lookup.
+    LoopbackGameServer refusing(key);
+    refusing.stopListening();
+    struct Case { const char* name; std::string host; std::string port; };
+    const Case cases[] = {
+        {"unresolvable host", "not a host name", "7000"},
+        {"refused port", "127.0.0.1", std::to_string(refusing.port())},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshEngine();
+        link->clear();
+        logs.clear();
+        tagServerParam zone;
+        zone.ip = c.host;
+        zone.port = c.port;
+        LoginModel::getInstance()->setServerParam(zone);
+        link->startSocket();
+        ASSERT_TRUE(runUntil([&] { return !popups().empty(); }));
+        EXPECT_EQ(logs.count("============startSocket============"), 4u);
+        EXPECT_FALSE(logs.contains("============net connect success============"));
+        CustomPop* pop = popups()[0];
+        EXPECT_EQ(pop->getText(), DataManager::getInstance()->searchCommonTexdtById(10085));
+        EXPECT_EQ(pop->getPopType(), CustomPopType::Ok);
+        EXPECT_EQ(LayerWaiting::shown(), nullptr);
 
-    pop->onBtnClicked(pop, engine::ui::Widget::TouchEventType::ENDED, CustomRetType::Ok);
-    ASSERT_TRUE(runUntil([&] { return !popups().empty(); }));
-    EXPECT_EQ(logs.count("============startSocket============"), 7u);
+        pop->onBtnClicked(pop, engine::ui::Widget::TouchEventType::ENDED, CustomRetType::Ok);
+        ASSERT_TRUE(runUntil([&] { return !popups().empty(); }));
+        EXPECT_EQ(logs.count("============startSocket============"), 7u);
+    }
 }
 
 TEST_F(LinkTest, BodiesThatAreNoJsonTextSettleTheirRequestButReachNoListener) {
