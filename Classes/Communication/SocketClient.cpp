@@ -73,37 +73,9 @@ void SocketClient::startSocket(const std::string& host, int port) {
     }
     mConnectState = kToConnect;
 
-    addrinfo hints{};
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* found = nullptr;
-    const int lookup = ::getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found);
-    bool resolved = false;
-    for (const addrinfo* entry = found; lookup == 0 && entry && !resolved; entry = entry->ai_next) {
-        if (entry->ai_family == AF_INET6 && entry->ai_addrlen >= sizeof(sockaddr_in6)) {
-            const auto* address = reinterpret_cast<const sockaddr_in6*>(entry->ai_addr);
-            mAddress6 = sockaddr_in6{};
-            mAddress6.sin6_family = AF_INET6;
-            mAddress6.sin6_addr = address->sin6_addr;
-            mAddress6.sin6_port = htons(static_cast<uint16_t>(port));
-            mFamily = AF_INET6;
-            resolved = true;
-        } else if (entry->ai_family == AF_INET && entry->ai_addrlen >= sizeof(sockaddr_in)) {
-            const auto* address = reinterpret_cast<const sockaddr_in*>(entry->ai_addr);
-            mAddress4 = sockaddr_in{};
-            mAddress4.sin_family = AF_INET;
-            mAddress4.sin_addr = address->sin_addr;
-            mAddress4.sin_port = htons(static_cast<uint16_t>(port));
-            mFamily = AF_INET;
-            resolved = true;
-        }
-    }
-    if (found) ::freeaddrinfo(found);
-    if (!resolved) {
-        clientLog("starSocket:host lookup failed error=%d", lookup);
-        mConnectState = kClosed;
-        return;
-    }
+    // The name lookup can take seconds: the sending thread does it, never the game thread.
+    mHost = host;
+    mPort = port;
 
     try {
         mSendThread = std::thread(&SocketClient::threadSend, this);
@@ -207,8 +179,43 @@ int SocketClient::waitForSocket(int socketId, short events, int timeoutMs, short
     return result;
 }
 
+bool SocketClient::resolveAddress() {
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    const int lookup = ::getaddrinfo(mHost.c_str(), std::to_string(mPort).c_str(), &hints, &found);
+    bool resolved = false;
+    for (const addrinfo* entry = found; lookup == 0 && entry && !resolved; entry = entry->ai_next) {
+        if (entry->ai_family == AF_INET6 && entry->ai_addrlen >= sizeof(sockaddr_in6)) {
+            const auto* address = reinterpret_cast<const sockaddr_in6*>(entry->ai_addr);
+            mAddress6 = sockaddr_in6{};
+            mAddress6.sin6_family = AF_INET6;
+            mAddress6.sin6_addr = address->sin6_addr;
+            mAddress6.sin6_port = htons(static_cast<uint16_t>(mPort));
+            mFamily = AF_INET6;
+            resolved = true;
+        } else if (entry->ai_family == AF_INET && entry->ai_addrlen >= sizeof(sockaddr_in)) {
+            const auto* address = reinterpret_cast<const sockaddr_in*>(entry->ai_addr);
+            mAddress4 = sockaddr_in{};
+            mAddress4.sin_family = AF_INET;
+            mAddress4.sin_addr = address->sin_addr;
+            mAddress4.sin_port = htons(static_cast<uint16_t>(mPort));
+            mFamily = AF_INET;
+            resolved = true;
+        }
+    }
+    if (found) ::freeaddrinfo(found);
+    if (!resolved) clientLog("starSocket:host lookup failed error=%d", lookup);
+    return resolved;
+}
+
 void SocketClient::connectSocket() {
     if (getConnectState() == kToConnect) {
+        if (!resolveAddress()) {
+            failThreads();
+            return;
+        }
         mConnectState = kConnecting;
         const int socketId = ::socket(mFamily, SOCK_STREAM | SOCK_CLOEXEC, 0);
         if (socketId < 0) {

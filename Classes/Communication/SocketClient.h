@@ -54,6 +54,7 @@ private:
     void threadReceive();
     void receiveBytes();
     void cutFrames();
+    bool resolveAddress();
     void failThreads();
     void wakeSender();
     // Waits for `events` on the socket or for a stop; the poll result, with the socket's
@@ -65,6 +66,8 @@ private:
     bool mSendThreadRunning = false;
     std::atomic<bool> mStopSend{false};
     std::atomic<bool> mStopReceive{false};
+    std::string mHost;
+    int mPort = 0;
     sockaddr_in mAddress4{};
     sockaddr_in6 mAddress6{};
     unsigned short mFamily = AF_INET;

@@ -6,6 +6,7 @@
 #include "engine/ZipArchive.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -24,6 +25,19 @@ bool isStagingName(const std::string& name) {
 
 std::string withoutTrailingSlash(const std::string& path) {
     return !path.empty() && path.back() == '/' ? path.substr(0, path.size() - 1) : path;
+}
+
+// Removes the staging folder and what it holds; anything else under its name (a link, a
+// file) is removed itself, never followed.
+void removeStaging(const std::string& staging) {
+    const std::string path = withoutTrailingSlash(staging);
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) return;
+    if (S_ISDIR(info.st_mode)) {
+        engine::FileUtils::getInstance()->removeDirectory(path);
+    } else if (::unlink(path.c_str()) != 0) {
+        engine::log("can not remove %s", path.c_str());
+    }
 }
 
 }  // namespace
@@ -47,9 +61,8 @@ bool ArchiveUnpacker::unpack() {
     }
     if (!checkEntryNames(archive, count)) return false;
 
-    engine::FileUtils* files = engine::FileUtils::getInstance();
     // A staging folder left by an interrupted run holds nothing anyone needs.
-    files->removeDirectory(mStaging);
+    removeStaging(mStaging);
     if (!createFolder(mStaging)) return false;
     engine::log("start uncompressing");
     bool done = extractEntries(archive, count);
@@ -58,7 +71,7 @@ bool ArchiveUnpacker::unpack() {
         const std::vector<std::string> paths = stagedPaths();
         done = destinationsAreFree(paths) && moveIntoPlace(paths);
     }
-    files->removeDirectory(mStaging);
+    removeStaging(mStaging);
     if (done) engine::log("end uncompressing");
     return done;
 }

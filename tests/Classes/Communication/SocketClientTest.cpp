@@ -209,8 +209,6 @@ TEST_F(SocketClientTest, BadTargetsOnlyLog) {
         {"", 7000, "starSocket:ip or port invalid"},
         {"127.0.0.1", 0, "starSocket:ip or port invalid"},
         {"127.0.0.1", 70000, "starSocket:ip or port invalid"},
-        // Not a valid name: refused at once, without a name server that may stall.
-        {"not a host name", 7000, "starSocket:host lookup failed"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.host);
@@ -222,6 +220,16 @@ TEST_F(SocketClientTest, BadTargetsOnlyLog) {
         std::this_thread::sleep_for(20ms);
         EXPECT_FALSE(logs.contains("threadSend:exit"));
     }
+}
+
+// The lookup may wait seconds on a name server, so it runs on the sending thread.
+TEST_F(SocketClientTest, HostLookupFailsOnTheSendingThreadAndCloses) {
+    SocketClient target;
+    // Not a valid name: refused at once, without a name server that may stall.
+    target.startSocket("not a host name", 7000);
+    EXPECT_TRUE(waitFor([&] { return logs.contains("threadSend:exit") && logs.contains("threadReceive:exit"); }));
+    EXPECT_TRUE(logs.contains("starSocket:host lookup failed"));
+    EXPECT_EQ(target.getConnectState(), SocketClient::kClosed);
 }
 
 TEST_F(SocketClientTest, StartWhileConnectedOnlyLogs) {

@@ -113,6 +113,20 @@ TEST_F(ArchiveUnpackerTest, FolderThatIsALinkIsNotFollowed) {
     EXPECT_FALSE(fs::exists(root + "outside/planted.txt"));
 }
 
+TEST_F(ArchiveUnpackerTest, StagingThatIsALinkIsDroppedNotFollowed) {
+    // A damaged entry fails after the first one was staged: nothing of it may land behind the link.
+    const std::string damaged = UpdateArchive::withBytesReplaced(
+        UpdateArchive().file("Resources/first.txt", "first").file("Resources/second.txt", "PAYLOAD-TO-DAMAGE", true).bytes(),
+        "PAYLOAD-TO-DAMAGE", "PAYLOAD-TO-DAMAGX");
+    for (const std::string& archive : {damaged, UpdateArchive().file("Resources/whole.txt", "whole").bytes()}) {
+        fs::create_directory_symlink(root + "outside", folder + ".unpacking");
+        EXPECT_EQ(unpack(archive), archive != damaged);
+        EXPECT_TRUE(fs::is_empty(root + "outside"));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(folder + ".unpacking")));
+    }
+    EXPECT_EQ(read(folder + "Resources/whole.txt"), "whole");
+}
+
 TEST_F(ArchiveUnpackerTest, LeftoverStagingFromAnInterruptedRunIsDropped) {
     fs::create_directories(folder + ArchiveUnpacker::kStagingFolder + "Resources");
     write(folder + ArchiveUnpacker::kStagingFolder + "Resources/half.txt", "half");
