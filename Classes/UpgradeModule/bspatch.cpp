@@ -2,6 +2,7 @@
 
 #include <err.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -111,6 +112,14 @@ PatchResult readOldFile(const char* path, Bytes& data, int64_t& size) {
         ::close(fd);
         return failWithErrno(savedErrno, path, result);
     };
+    // A folder seeks to a made-up end on some file systems; only a regular file has a real size.
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return fail(kOldFileFailed);
+    if (!S_ISREG(info.st_mode)) {
+        errno = EISDIR;
+        if (!S_ISDIR(info.st_mode)) errno = EINVAL;
+        return fail(kOldFileFailed);
+    }
     const off_t end = ::lseek(fd, 0, SEEK_END);
     if (end < 0) return fail(kOldFileFailed);
     data = allocate(end);

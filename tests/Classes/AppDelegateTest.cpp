@@ -5,6 +5,7 @@
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/View.h"
 #include "platform/JavaSide.h"
@@ -74,6 +75,42 @@ TEST_F(AppDelegateTest, DesignResolutionFollowsTheFrameAspect) {
         EXPECT_EQ(view->getResolutionPolicy(), c.policy);
         EXPECT_FLOAT_EQ(Director::getInstance()->getContentScaleFactor(), 1.0f);
     }
+}
+
+TEST_F(AppDelegateTest, LaunchLogsTheFrameTheFactorAndTheScale) {
+    struct Case {
+        float width, height;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {1280, 720,
+         {"ScreenSize width:1280.000000, height:720.000000", "ScreenSize width:1280.000000,,, 1.777778   0",
+          "setContentScaleFactor fscale: 1.000000, res.size(1280.000000, 720.000000), deSize(1280.000000, "
+          "720.000000)"}},
+        {2436, 1125,
+         {"ScreenSize width:2436.000000, height:1125.000000", "ScreenSize width:2436.000000,,, 2.165333   1",
+          "setContentScaleFactor fscale: 1.000000, res.size(1559.040000, 720.000000), deSize(1559.040000, "
+          "720.000000)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width));
+        Director::getInstance()->reset();
+        LogCapture log;
+        launchOn(c.width, c.height);
+        std::vector<std::string> screenLines;
+        for (const std::string& line : log.lines()) {
+            if (line.rfind("ScreenSize", 0) == 0 || line.rfind("setContentScaleFactor", 0) == 0) {
+                screenLines.push_back(line);
+            }
+        }
+        EXPECT_EQ(screenLines, c.lines);
+    }
+}
+
+TEST_F(AppDelegateTest, LaunchWithoutAViewCreatesOne) {
+    ASSERT_TRUE(app_->applicationDidFinishLaunching());
+    ASSERT_NE(Director::getInstance()->getView(), nullptr);
+    EXPECT_EQ(Director::getInstance()->getView()->getTitle(), "My Game");
 }
 
 TEST_F(AppDelegateTest, FixedHeightTakesTheWidthFromTheFrame) {

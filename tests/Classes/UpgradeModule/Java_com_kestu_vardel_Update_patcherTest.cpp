@@ -5,15 +5,26 @@
 #include "PatchScratchDir.h"
 #include "UpgradeModule/PatchResult.h"
 #include "engine/Log.h"
+#include "platform/JavaString.h"
 #include "support/BsdiffPatchWriter.h"
 
-using UpdatePatcher = PatchScratchDir;
+namespace {
+
+class UpdatePatcher : public PatchScratchDir {
+protected:
+    int patch(const std::string& patchName) const {
+        const platform::JavaString oldFile(path("old")), newFile(path("new")), patchFile(path(patchName));
+        return Java_com_kestu_vardel_Update_patcher(platform::JniEnvironment::current(), nullptr, oldFile, newFile,
+                                                    patchFile);
+    }
+};
+
+}  // namespace
 
 TEST_F(UpdatePatcher, MissingPatchReturnsMinusOneAndLogsIt) {
     engine::LogCapture log;
     write("old", "old");
-    EXPECT_EQ(Java_com_kestu_vardel_Update_patcher(path("old").c_str(), path("new").c_str(), path("none").c_str()),
-              -1);
+    EXPECT_EQ(patch("none"), -1);
     EXPECT_TRUE(log.contains("start patcher..."));
     EXPECT_TRUE(log.contains(path("none")));
     EXPECT_TRUE(log.contains("patch result -1"));
@@ -24,8 +35,7 @@ TEST_F(UpdatePatcher, WritesTheNewFileAndLogsTheSteps) {
     engine::LogCapture log;
     write("old", "\x01\x01");
     write("patch", BsdiffPatchWriter().control(2, 1, 0).diff("ab").extra("!").build());
-    EXPECT_EQ(Java_com_kestu_vardel_Update_patcher(path("old").c_str(), path("new").c_str(), path("patch").c_str()),
-              0);
+    EXPECT_EQ(patch("patch"), 0);
     EXPECT_EQ(read("new"), "bc!");
     const std::vector<std::string> lines = log.lines();
     const std::vector<std::string> expected = {
@@ -37,6 +47,8 @@ TEST_F(UpdatePatcher, WritesTheNewFileAndLogsTheSteps) {
 
 TEST_F(UpdatePatcher, MissingPathIsRefused) {
     write("old", "old");
-    EXPECT_EQ(Java_com_kestu_vardel_Update_patcher(path("old").c_str(), nullptr, path("patch").c_str()),
+    const platform::JavaString oldFile(path("old")), patchFile(path("patch"));
+    EXPECT_EQ(Java_com_kestu_vardel_Update_patcher(platform::JniEnvironment::current(), nullptr, oldFile, nullptr,
+                                                   patchFile),
               kMissingArgument);
 }

@@ -226,6 +226,7 @@ TEST_F(Patcher, ReportsEachFileFailureWithItsOwnCode) {
         {"missing patch", path("old"), path("new"), path("nothing"), kPatchUnopenable},
         {"patch is a folder", path("old"), path("new"), path("folder"), kPatchReadFailed},
         {"missing old file", path("nothing"), path("new"), path("patch"), kOldFileFailed},
+        {"old file is a folder", path("folder"), path("new"), path("patch"), kOldFileFailed},
         {"new file in a missing folder", path("old"), path("nowhere/new"), path("patch"), kNewFileFailed},
         {"new path is a folder", path("old"), path("folder"), path("patch"), kNewFileFailed},
     };

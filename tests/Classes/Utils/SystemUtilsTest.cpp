@@ -1,5 +1,6 @@
 #include "Utils/SystemUtils.h"
 
+#include "engine/Log.h"
 #include "platform/JavaSide.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,50 @@ TEST_F(SystemUtilsTest, DefaultsWithoutTheHostMethods) {
     EXPECT_EQ(SystemUtils::getZONE_LIST_URL(), "http://127.0.0.1/userver/game/getSvrList");
     EXPECT_EQ(SystemUtils::getLOGIN_SERVER_URL(), "http://127.0.0.1/userver/game/login");
     EXPECT_EQ(SystemUtils::getFontFileName(), "fonts/DEFAULT-FONT.TTF");
+}
+
+TEST_F(SystemUtilsTest, QueriesLogTheirAnswerEvenWhenDefaulted) {
+    engine::LogCapture log;
+    SystemUtils::getChannelId();
+    SystemUtils::getSubChannel();
+    SystemUtils::getCpAppId();
+    SystemUtils::getUaid();
+    SystemUtils::getLogoImg();
+    SystemUtils::getCentralServer();
+    answer("getServerId", "s7");
+    SystemUtils::getServerId();
+    const std::vector<std::string> expected = {
+        "++++++++++ cpp: getChannelId = 1001",    "++++++++++ cpp: getSubChannel = 0",
+        "++++++++++ cpp: cpAppId = ",             "++++++++++ cpp: getUaid = 0",
+        "++++++++++ cpp: getLogoImg = Image/Bg/logo.jpg", "++++++++++ cpp: getCentralServer = 127.0.0.1",
+        "++++++++++ cpp: getServerId = s7"};
+    EXPECT_EQ(log.lines(), expected);
+}
+
+TEST_F(SystemUtilsTest, AccountUrlsAskForTheServerEachTime) {
+    struct Case {
+        std::string (*url)();
+        const char* path;
+    };
+    const Case cases[] = {
+        {SystemUtils::getLOGIN_SERVER_URL, "/userver/game/login"},
+        {SystemUtils::getREGISTER_URL, "/userver/game/regUser"},
+        {SystemUtils::getTRY_GAME_URL, "/userver/game/regTasteUser"},
+        {SystemUtils::getMODIFY_PWD_URL, "/userver/game/changePwd"},
+        {SystemUtils::getACTIVATE_URL, "/userver/game/activeUser"},
+        {SystemUtils::getZONE_LIST_URL, "/userver/game/getSvrList"},
+        {SystemUtils::getHistory_ROLE_LIST_URL, "/userver/game/getHisRoleList"},
+        {SystemUtils::getSEND_DEV_ID_URL, "/userver/game/updateMacId"},
+        {SystemUtils::getVERSION_INFO_URL, "/userver/game/checkVersion"},
+        {SystemUtils::getGAME_BOARD_URL, "/userver/game/notice"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        answer("getCentralServer", "a.example:81");
+        EXPECT_EQ(c.url(), std::string("http://a.example:81") + c.path);
+        answer("getCentralServer", "b.example");
+        EXPECT_EQ(c.url(), std::string("http://b.example") + c.path);
+    }
 }
 
 TEST_F(SystemUtilsTest, NumbersAreTheLeadingInteger) {
