@@ -3,6 +3,7 @@
 #include "Communication/SocketCommunicator.h"
 #include "LoginModule/SceneLogo.h"
 #include "SDK/SDKComponent.h"
+#include "UpgradeModule/UpdateStore.h"
 #include "Utils/SystemUtils.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
@@ -73,7 +74,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     // Hot-updated files shadow the ones shipped with the package.
     FileUtils* files = FileUtils::getInstance();
-    files->addSearchPath(files->getWritablePath() + "Kestu/Vardel/Update/" + "Resources/", true);
+    files->addSearchPath(files->getWritablePath() + UpdateStore::kResourcesFolder, true);
 
     if (SystemUtils::getChannelId() == kSdkChannel) SDKComponent::getInstance();
 

@@ -179,8 +179,9 @@ bool UserDefault::writeFile() {
     }
     const bool written = writeAll(fd, text) && ::fsync(fd) == 0;
     const int writeError = errno;
-    if (::close(fd) != 0 || !written) {
-        log("UserDefault: writing %s failed: %s", temporary.c_str(), std::strerror(writeError));
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed) {
+        log("UserDefault: writing %s failed: %s", temporary.c_str(), std::strerror(written ? errno : writeError));
         ::unlink(temporary.c_str());
         return false;
     }

@@ -70,10 +70,7 @@ void HostRunner::tapNamed(const std::string& name) {
         return;
     }
     const Size size = node->getContentSize();
-    const Vec2 centre = node->convertToWorldSpace(Vec2{size.width / 2, size.height / 2});
-    EventDispatcher* input = Director::getInstance()->getEventDispatcher();
-    input->injectTouchBegan(kTouchId, centre);
-    input->injectTouchEnded(kTouchId, centre);
+    tap(node->convertToWorldSpace(Vec2{size.width / 2, size.height / 2}), kTouchId);
 }
 
 // Runs one command; false when the frame loop must run before the next one.
@@ -90,8 +87,7 @@ bool HostRunner::runCommand(const ScriptCommand& command) {
             tapNamed(command.name);
             return false;
         case ScriptCommand::Kind::Touch:
-            input->injectTouchBegan(kTouchId, Vec2{command.points[0], command.points[1]});
-            input->injectTouchEnded(kTouchId, Vec2{command.points[0], command.points[1]});
+            tap(Vec2{command.points[0], command.points[1]}, kTouchId);
             return false;
         case ScriptCommand::Kind::Drag:
             input->injectTouchBegan(kTouchId, Vec2{command.points[0], command.points[1]});

@@ -1,8 +1,12 @@
 #include "InputScript.h"
 
+#include <cmath>
+#include <cstdlib>
+#include <limits>
 #include <sstream>
 
 bool InputScript::parseLine(const std::string& text, int line, ScriptCommand& out, std::string& error) {
+    error.clear();
     std::istringstream words(text.substr(0, text.find('#')));
     std::string verb;
     if (!(words >> verb)) return false;
@@ -17,12 +21,12 @@ bool InputScript::parseLine(const std::string& text, int line, ScriptCommand& ou
         if (!(words >> amount)) return fail("wait needs a count");
         const bool seconds = amount.back() == 's';
         if (seconds) amount.pop_back();
-        try {
-            out.amount = std::stod(amount);
-        } catch (...) {
-            return fail("not a number: " + amount);
-        }
+        char* end = nullptr;
+        out.amount = std::strtod(amount.c_str(), &end);
+        if (amount.empty() || *end != '\0' || !std::isfinite(out.amount)) return fail("not a number: " + amount);
         if (out.amount < 0) return fail("negative wait");
+        // Frames are counted in a long; a count that cannot be is a typo, not a wait.
+        if (!seconds && out.amount > std::numeric_limits<int>::max()) return fail("wait too long: " + amount);
         out.kind = seconds ? ScriptCommand::Kind::WaitSeconds : ScriptCommand::Kind::WaitFrames;
     } else if (verb == "tap") {
         if (!(words >> out.name)) return fail("tap needs a widget name");

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
 
 AbstractCommunicator::AbstractCommunicator() : mReader(Json::CharReaderBuilder().newCharReader()) {}
 
@@ -32,7 +33,13 @@ void AbstractCommunicator::recvMessage(int command, const char* text) {
     // The parse only tells whether the text is JSON; each listener reads it for itself.
     Json::Value root;
     std::string errors;
-    if (!mReader->parse(text, text + std::strlen(text), &root, &errors)) {
+    bool parsed = false;
+    try {
+        parsed = mReader->parse(text, text + std::strlen(text), &root, &errors);
+    } catch (const std::exception&) {
+        // jsoncpp throws instead of failing on nesting beyond its stack limit.
+    }
+    if (!parsed) {
         engine::log("-----recvMessage: json decode error!-----");
         return;
     }

@@ -17,6 +17,5 @@ void LoginModel::destroyInstance() {
 }
 
 void LoginModel::setServerParam(const tagServerParam& param) {
-    mServerParam.clear();
     mServerParam = param;
 }

@@ -4,6 +4,7 @@
 #include "Utils/SoundUtils.h"
 #include "Utils/SystemUtils.h"
 #include "engine/Actions.h"
+#include "engine/CreateHelper.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
@@ -21,13 +22,7 @@ void CustomPop::show(const std::string& text, Callback callback, CustomPopType t
 }
 
 CustomPop* CustomPop::create(const std::string& text, Callback callback, CustomPopType type) {
-    CustomPop* pop = new CustomPop();
-    if (!pop->init(text, std::move(callback), type)) {
-        delete pop;
-        return nullptr;
-    }
-    pop->autorelease();
-    return pop;
+    return engine::createInitialised(new CustomPop(), text, std::move(callback), type);
 }
 
 bool CustomPop::init(const std::string& text, Callback callback, CustomPopType type) {

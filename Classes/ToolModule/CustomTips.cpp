@@ -2,6 +2,7 @@
 
 #include "Utils/SystemUtils.h"
 #include "Widget/ActionCreator.h"
+#include "engine/CreateHelper.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/ui/ImageView.h"
@@ -19,13 +20,7 @@ void CustomTips::show(const std::string& text, const std::string& background, co
 
 CustomTips* CustomTips::create(const std::string& text, const std::string& background, const int& fontSize,
                                const engine::Color3B& colour) {
-    CustomTips* tips = new CustomTips();
-    if (!tips->init(text, background, fontSize, colour)) {
-        delete tips;
-        return nullptr;
-    }
-    tips->autorelease();
-    return tips;
+    return engine::createInitialised(new CustomTips(), text, background, fontSize, colour);
 }
 
 bool CustomTips::init(const std::string& text, const std::string& background, const int& fontSize,

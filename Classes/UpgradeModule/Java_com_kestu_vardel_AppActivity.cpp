@@ -2,6 +2,7 @@
 
 #include "ToolModule/CustomPop.h"
 #include "UpgradeModule/UpdateNames.h"
+#include "UpgradeModule/UpdateStore.h"
 #include "Utils/CLocalData.h"
 #include "engine/Director.h"
 #include "engine/GameThread.h"
@@ -14,8 +15,6 @@
 namespace {
 
 const char* const kLogTag = "UpgradeController.cpp";
-const int kKeyInstalledVersion = 2;
-const int kKeyCurrentVersion = 3;
 
 void storeInstalledVersion(const std::string& version) {
     if (!UpdateNames::isSafeVersion(version)) {
@@ -24,10 +23,10 @@ void storeInstalledVersion(const std::string& version) {
         return;
     }
     CLocalData* store = CLocalData::getInstance();
-    if (store->getStringForKeyValue(kKeyInstalledVersion, "") == version) return;
+    if (store->getStringForKeyValue(UpdateStore::kInstalledVersionKey, "") == version) return;
     // A new installation starts again from its own resources.
-    store->setStringForKeyValue(kKeyInstalledVersion, version);
-    store->setStringForKeyValue(kKeyCurrentVersion, version);
+    store->setStringForKeyValue(UpdateStore::kInstalledVersionKey, version);
+    store->setStringForKeyValue(UpdateStore::kCurrentVersionKey, version);
 }
 
 }  // namespace

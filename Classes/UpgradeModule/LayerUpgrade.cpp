@@ -7,6 +7,7 @@
 #include "Utils/CommonUtils.h"
 #include "Utils/DataManager.h"
 #include "Utils/SystemUtils.h"
+#include "engine/CreateHelper.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
@@ -74,15 +75,7 @@ void quitGame() { engine::Director::getInstance()->end(); }
 
 }  // namespace
 
-LayerUpgrade* LayerUpgrade::create() {
-    auto* layer = new LayerUpgrade();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+LayerUpgrade* LayerUpgrade::create() { return engine::createInitialised(new LayerUpgrade()); }
 
 LayerUpgrade::LayerUpgrade() : mLastProgressTime(engine::DeviceClock::now()) {
     UpgradeController::getInstance()->setUpgradeView(this);
@@ -163,7 +156,6 @@ void LayerUpgrade::initUI() {
 
     mUI.pLabChecking = Helper::seekChildByName<Text>(root, "Lab_Checking");
     useUiFont(mUI.pLabChecking);
-    setText(mUI.pLabChecking, "");
     setText(mUI.pLabChecking, commonText(kTextChecking));
     show(mUI.pLabChecking, true);
 }

@@ -3,6 +3,7 @@
 #include "ToolModule/CustomPop.h"
 #include "UpgradeModule/LayerUpgrade.h"
 #include "UpgradeModule/UpdateNames.h"
+#include "UpgradeModule/UpdateStore.h"
 #include "UpgradeModule/UpgradeManager.h"
 #include "Utils/CLocalData.h"
 #include "Utils/DataManager.h"
@@ -31,11 +32,7 @@ namespace {
 
 const char* const kActivity = "com/kestu/vardel/AppActivity";
 const char* const kLogTag = "UpgradeController.cpp";
-const char* const kUpdateFolder = "Kestu/Vardel/Update/";
 const char* const kTextArgument = "(Ljava/lang/String;)V";
-const int kKeyInstalledVersion = 2;
-const int kKeyCurrentVersion = 3;
-const int kKeyDownloadedVersion = 4;
 const unsigned kConnectionTimeout = 10;
 const size_t kDigestLength = 32;
 
@@ -80,10 +77,10 @@ UpgradeController::~UpgradeController() {
 void UpgradeController::initDir() {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     const std::string writable = files->getWritablePath();
-    mStoragePath = writable + kUpdateFolder;
+    mStoragePath = writable + UpdateStore::kFolder;
     engine::log("downloadPath: %s", mStoragePath.c_str());
     std::vector<std::string> names;
-    StringFormat::parseCsvStringVec(kUpdateFolder, names, '/');
+    StringFormat::parseCsvStringVec(UpdateStore::kFolder, names, '/');
     std::string path = writable;
     for (size_t i = 0; i < names.size(); ++i) {
         path += names[i];
@@ -222,7 +219,8 @@ void UpgradeController::upgrade() {
 }
 
 std::string UpgradeController::getPatchFullPath() {
-    return mStoragePath + "vardel_" + storedText(kKeyInstalledVersion) + "_" + mVersionInfo.newVersion + ".patch";
+    return mStoragePath + "vardel_" + storedText(UpdateStore::kInstalledVersionKey) + "_" + mVersionInfo.newVersion +
+           ".patch";
 }
 
 bool UpgradeController::isPatchReaday() { return engine::FileUtils::getInstance()->isFileExist(getPatchFullPath()); }
@@ -239,7 +237,9 @@ bool UpgradeController::digestMatches(const std::string& path) const {
 }
 
 void UpgradeController::checkDownloadedPackage() {
-    if (mVersionInfo.newVersion.empty() || storedText(kKeyDownloadedVersion) != mVersionInfo.newVersion) return;
+    if (mVersionInfo.newVersion.empty() || storedText(UpdateStore::kDownloadedVersionKey) != mVersionInfo.newVersion) {
+        return;
+    }
     const std::string path = packagePath();
     if (digestMatches(path)) return;
     engine::log("the verified package %s is missing or changed; it is downloaded again", path.c_str());
@@ -250,7 +250,7 @@ void UpgradeController::forgetDownloadedPackage(const std::string& path) {
     if (std::remove(path.c_str()) != 0 && errno != ENOENT) {
         engine::log("can not remove downloaded zip file %s", path.c_str());
     }
-    CLocalData::getInstance()->setStringForKeyValue(kKeyDownloadedVersion, "");
+    CLocalData::getInstance()->setStringForKeyValue(UpdateStore::kDownloadedVersionKey, "");
 }
 
 bool UpgradeController::onDownloadOver(std::string path) {
@@ -262,7 +262,7 @@ bool UpgradeController::onDownloadOver(std::string path) {
         forgetDownloadedPackage(path);
         return false;
     }
-    CLocalData::getInstance()->setStringForKeyValue(kKeyDownloadedVersion, mVersionInfo.newVersion);
+    CLocalData::getInstance()->setStringForKeyValue(UpdateStore::kDownloadedVersionKey, mVersionInfo.newVersion);
     if (mVersionInfo.type == UPGRADE_FULL) {
         onFullSuccess();
         return false;
@@ -273,8 +273,10 @@ bool UpgradeController::onDownloadOver(std::string path) {
 void UpgradeController::onUncompressOver(std::string path) {
     mUnpackFailures = 0;
     CLocalData* store = CLocalData::getInstance();
-    if (mVersionInfo.type == UPGRADE_RESOURCES) store->setStringForKeyValue(kKeyCurrentVersion, mVersionInfo.newVersion);
-    store->setStringForKeyValue(kKeyDownloadedVersion, "");
+    if (mVersionInfo.type == UPGRADE_RESOURCES) {
+        store->setStringForKeyValue(UpdateStore::kCurrentVersionKey, mVersionInfo.newVersion);
+    }
+    store->setStringForKeyValue(UpdateStore::kDownloadedVersionKey, "");
     setSearchPath();
     engine::FileUtils::getInstance()->purgeCachedEntries();
     DataManager::getInstance()->resetAll();
@@ -304,7 +306,7 @@ void UpgradeController::clearDir(const char* path) {
         for (const std::string& name : names) clearDir((prefix + name).c_str());
     }
     if (folder == mStoragePath) {
-        CLocalData::getInstance()->setStringForKeyValue(kKeyDownloadedVersion, "");
+        CLocalData::getInstance()->setStringForKeyValue(UpdateStore::kDownloadedVersionKey, "");
         engine::FileUtils::getInstance()->purgeCachedEntries();
         return;
     }
@@ -332,7 +334,7 @@ void UpgradeController::onFullSuccess() {
     ENGINE_ASSERT(m_pUpgradeView != nullptr, "m_pUpgradeView != nullptr");
     if (mVersionInfo.type != UPGRADE_FULL) return;
     onError(FULL_PACKAGE_READY);
-    notifyHost("onFullApkDownloadFinished", mStoragePath + "vardel_upgrade_pkg_" + mVersionInfo.newVersion + ".apk");
+    notifyHost("onFullApkDownloadFinished", packagePath());
 }
 
 void UpgradeController::notifyHost(const char* method, const std::string& text) {
@@ -347,7 +349,8 @@ void UpgradeController::notifyHost(const char* method, const std::string& text) 
 void UpgradeController::onError(ErrorCode code) {
     ENGINE_ASSERT(nullptr != m_pUpgradeView, "nullptr != m_pUpgradeView");
     if (m_pUpgradeView != nullptr) m_pUpgradeView->onError(code);
-    if (code == ALREADY_LATEST && storedText(kKeyCurrentVersion) == storedText(kKeyInstalledVersion)) {
+    if (code == ALREADY_LATEST &&
+        storedText(UpdateStore::kCurrentVersionKey) == storedText(UpdateStore::kInstalledVersionKey)) {
         clearDir(mStoragePath.c_str());
     }
     if (code == UNZIP_FAILED && ++mUnpackFailures >= kUnpackAttempts) {

@@ -2,6 +2,7 @@
 
 #include "UpgradeModule/ArchiveUnpacker.h"
 #include "UpgradeModule/PackageDownload.h"
+#include "UpgradeModule/UpdateStore.h"
 #include "UpgradeModule/UpgradeController.h"
 #include "UpgradeModule/UpgradeManagerDelegateProtocol.h"
 #include "Utils/CLocalData.h"
@@ -22,10 +23,6 @@ std::atomic<long long> g_UpgradePkgSize{0};
 std::atomic<long long> g_localLen{0};
 
 namespace {
-
-const int kKeyInstalledVersion = 2;
-const int kKeyCurrentVersion = 3;
-const int kKeyDownloadedVersion = 4;
 
 size_t appendReply(char* data, size_t size, size_t count, void* out) {
     auto* reply = static_cast<std::string*>(out);
@@ -73,13 +70,13 @@ bool UpgradeManager::checkUpdate() {
         engine::log("can not init curl in f[checkUpdate]");
         return false;
     }
-    mVersionReply.clear();
+    std::string reply;
     const std::string url = versionRequestUrl();
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &appendReply);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &mVersionReply);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply);
     if (mConnectionTimeout != 0) curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(mConnectionTimeout));
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
@@ -96,8 +93,7 @@ bool UpgradeManager::checkUpdate() {
         if (code == CURLE_OK) engine::log("the version check was answered with HTTP status %ld", status);
         return false;
     }
-    const std::string reply = mVersionReply;
-    post([reply](UpgradeManager& manager) {
+    post([reply = std::move(reply)](UpgradeManager& manager) {
         if (UpgradeController* controller = manager.controller()) controller->onGetVersionInfo(reply.c_str());
     });
     return true;
@@ -105,8 +101,8 @@ bool UpgradeManager::checkUpdate() {
 
 std::string UpgradeManager::versionRequestUrl() const {
     CLocalData* store = CLocalData::getInstance();
-    const std::string current = store->getStringForKeyValue(kKeyCurrentVersion, "");
-    const std::string installed = store->getStringForKeyValue(kKeyInstalledVersion, "");
+    const std::string current = store->getStringForKeyValue(UpdateStore::kCurrentVersionKey, "");
+    const std::string installed = store->getStringForKeyValue(UpdateStore::kInstalledVersionKey, "");
     engine::log("####################### curVer = %s, installVer = %s ########################", current.c_str(),
                 installed.c_str());
     Json::Value body(Json::objectValue);
@@ -132,7 +128,7 @@ void UpgradeManager::update(UPGRADE_TYPE type) {
     run.type = type;
     run.newVersion = mNewVersion;
     run.packageUrl = mPackageUrl;
-    run.downloadedVersion = CLocalData::getInstance()->getStringForKeyValue(kKeyDownloadedVersion, "");
+    run.downloadedVersion = CLocalData::getInstance()->getStringForKeyValue(UpdateStore::kDownloadedVersionKey, "");
     run.packagePath = getDownloadPkgFullPath("", type);
     run.connectionTimeout = mConnectionTimeout;
     if (mDownloadWorker.joinable()) mDownloadWorker.join();

@@ -80,7 +80,6 @@ private:
     UpgradeController* controller() const;
 
     std::string mStoragePath;
-    std::string mVersionReply;
     std::string mNewVersion;
     std::string mPackageUrl;
     std::string mVersionFileUrl;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "Utils/LeadingNumber.h"
+#include "Utils/StringFormat.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
 
@@ -15,17 +16,10 @@ std::string settingsKey(int key) {
     return name;
 }
 
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 // Two hex digits, or -1.
 int hexPair(const char* p) {
-    const int high = hexValue(p[0]);
-    const int low = hexValue(p[1]);
+    const int high = StringFormat::c2i(p[0]);
+    const int low = StringFormat::c2i(p[1]);
     return high < 0 || low < 0 ? -1 : high * 16 + low;
 }
 

@@ -1,6 +1,7 @@
 #include "Utils/GameSettings.h"
 
 #include "Utils/JsonReader.h"
+#include "Utils/StringFormat.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 
@@ -8,13 +9,6 @@ namespace {
 
 const char* const kSettingsFile = "config/settings.json";
 GameSettings* instance = nullptr;
-
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 }  // namespace
 
@@ -57,7 +51,7 @@ bool GameSettings::parseKey(const std::string& hex, Key& out) {
     if (hex.size() != 32) return false;
     Key key{};
     for (size_t i = 0; i < 32; ++i) {
-        const int digit = hexDigit(hex[i]);
+        const int digit = StringFormat::c2i(hex[i]);
         if (digit < 0) return false;
         key[i / 8] = (key[i / 8] << 4) | static_cast<uint32_t>(digit);
     }

@@ -7,6 +7,7 @@
 #include <json/reader.h>
 
 #include "engine/FileUtils.h"
+#include "engine/JsonFile.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
@@ -34,23 +35,21 @@ using ResType = Widget::TextureResType;
 
 // ---- typed reads: a value of another type counts as absent ----
 
-bool has(const Json::Value& options, const char* key) { return options.isObject() && options.isMember(key); }
-
 std::string text(const Json::Value& options, const char* key, const std::string& fallback = "") {
-    if (!has(options, key) || !options[key].isString()) return fallback;
-    return options[key].asString();
+    const Json::Value& value = jsonfile::member(options, key);
+    return value.isString() ? value.asString() : fallback;
 }
 
 float number(const Json::Value& options, const char* key, float fallback) {
-    if (!has(options, key) || !options[key].isNumeric() || options[key].isBool()) return fallback;
-    const double value = options[key].asDouble();
+    const Json::Value& member = jsonfile::member(options, key);
+    if (!member.isNumeric() || member.isBool()) return fallback;
+    const double value = member.asDouble();
     if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) return fallback;
     return static_cast<float>(value);
 }
 
 int integer(const Json::Value& options, const char* key, int fallback) {
-    if (!has(options, key)) return fallback;
-    const Json::Value& value = options[key];
+    const Json::Value& value = jsonfile::member(options, key);
     if (value.isInt()) return value.asInt();
     if (value.isDouble()) {
         const double d = value.asDouble();
@@ -62,8 +61,7 @@ int integer(const Json::Value& options, const char* key, int fallback) {
 }
 
 bool flag(const Json::Value& options, const char* key, bool fallback) {
-    if (!has(options, key)) return fallback;
-    const Json::Value& value = options[key];
+    const Json::Value& value = jsonfile::member(options, key);
     if (value.isBool()) return value.asBool();
     if (value.isInt()) return value.asInt() != 0;
     return fallback;
@@ -89,8 +87,8 @@ struct Picture {
 // {"path": ..., "resourceType": 0 local file | 1 sprite frame}
 Picture picture(const Json::Value& options, const char* key, const std::string& folder) {
     Picture out;
-    if (!has(options, key) || !options[key].isObject()) return out;
-    const Json::Value& data = options[key];
+    const Json::Value& data = jsonfile::member(options, key);
+    if (!data.isObject()) return out;
     const std::string path = text(data, "path");
     if (path.empty()) return out;
     out.type = integer(data, "resourceType", 0) == 1 ? ResType::PLIST : ResType::LOCAL;
@@ -112,8 +110,8 @@ Size scale9Size(const Json::Value& options, const Size& fallback) {
 // ---- the kinds ----
 
 void readLayoutParameter(Widget* widget, const Json::Value& options) {
-    if (!has(options, "layoutParameter") || !options["layoutParameter"].isObject()) return;
-    const Json::Value& data = options["layoutParameter"];
+    const Json::Value& data = jsonfile::member(options, "layoutParameter");
+    if (!data.isObject()) return;
     LayoutParameter* parameter = nullptr;
     switch (integer(data, "type", 0)) {
     case 1: {
@@ -311,7 +309,7 @@ void readKind(Widget* widget, const Json::Value& options, const std::string& fol
 // Properties every kind has. The size comes before the kind's own properties (a scroll
 // view's inner size and a picture's adapting size depend on it), the rest after them.
 void readSize(Widget* widget, const Json::Value& options) {
-    if (has(options, "ignoreSize")) widget->ignoreContentAdaptWithSize(flag(options, "ignoreSize", false));
+    widget->ignoreContentAdaptWithSize(flag(options, "ignoreSize", widget->isIgnoreContentAdaptWithSize()));
     const Size& size = widget->getCustomSize();
     widget->setContentSize(
         Size(nonNegative(number(options, "width", size.width)), nonNegative(number(options, "height", size.height))));
@@ -387,33 +385,34 @@ Widget* LayoutReader::widgetFromJsonText(const std::string& content, const std::
         logTag("LayoutReader", "not JSON: %s", errors.c_str());
         return nullptr;
     }
-    if (!document.isObject() || !document.isMember("widgetTree") || !document["widgetTree"].isObject()) {
+    const Json::Value& tree = jsonfile::member(document, "widgetTree");
+    if (!tree.isObject()) {
         logTag("LayoutReader", "no \"widgetTree\" object");
         return nullptr;
     }
-    return build(document["widgetTree"], folder);
+    return build(tree, folder);
 }
 
 Widget* LayoutReader::build(const Json::Value& node, const std::string& folder) {
-    if (!node.isObject() || !node.isMember("classname") || !node["classname"].isString()) {
+    const Json::Value& kind = jsonfile::member(node, "classname");
+    if (!kind.isString()) {
         logTag("LayoutReader", "a widget without a \"classname\" is left out");
         return nullptr;
     }
-    static const Json::Value kNoOptions(Json::objectValue);
-    const Json::Value& options = node.isMember("options") && node["options"].isObject() ? node["options"] : kNoOptions;
-    Widget* widget = createKind(node["classname"].asString());
+    // Options that are not an object count as none: each typed read gives its fallback.
+    const Json::Value& options = jsonfile::member(node, "options");
+    Widget* widget = createKind(kind.asString());
     readSize(widget, options);
     readKind(widget, options, folder);
     readCommon(widget, options);
-    if (node.isMember("children")) {
-        const Json::Value& children = node["children"];
-        if (!children.isArray()) {
-            logTag("LayoutReader", "\"children\" of %s is not a list", widget->getName().c_str());
-            return widget;
-        }
-        for (const Json::Value& childNode : children) {
-            if (Widget* child = build(childNode, folder)) addBuiltChild(widget, child);
-        }
+    const Json::Value& children = jsonfile::member(node, "children");
+    if (children.isNull()) return widget;
+    if (!children.isArray()) {
+        logTag("LayoutReader", "\"children\" of %s is not a list", widget->getName().c_str());
+        return widget;
+    }
+    for (const Json::Value& childNode : children) {
+        if (Widget* child = build(childNode, folder)) addBuiltChild(widget, child);
     }
     return widget;
 }

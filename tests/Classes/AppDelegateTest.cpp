@@ -9,10 +9,10 @@
 #include "engine/Scene.h"
 #include "engine/View.h"
 #include "platform/JavaSide.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -25,8 +25,8 @@ protected:
     void SetUp() override {
         Director::getInstance()->reset();
         platform::JavaSide::getInstance()->reset();
-        char pattern[] = "/tmp/vardel-app-XXXXXX";
-        root_ = mkdtemp(pattern);
+        ASSERT_FALSE(scratch_.path().empty());
+        root_ = scratch_.path();
         FileUtils::getInstance()->setWritablePath(root_ + "/writable/");
         FileUtils::getInstance()->setSearchPaths({root_ + "/package/"});
         app_ = std::make_unique<AppDelegate>();
@@ -35,7 +35,6 @@ protected:
     void TearDown() override {
         app_.reset();
         Director::getInstance()->reset();
-        FileUtils::getInstance()->removeDirectory(root_);
         FileUtils::getInstance()->setSearchPaths({});
         platform::JavaSide::getInstance()->reset();
     }
@@ -47,6 +46,7 @@ protected:
         ASSERT_TRUE(app_->applicationDidFinishLaunching());
     }
 
+    TempFolder scratch_{"vardel-app"};
     std::string root_;
     std::unique_ptr<AppDelegate> app_;
 };

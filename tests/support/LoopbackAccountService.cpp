@@ -34,7 +34,7 @@ LoopbackAccountService::LoopbackAccountService(uint16_t port) {
     mListener.server().Get(".*", handler);
     mListener.server().Post(".*", handler);
 
-    if (mListener.start(port)) mPort = mListener.port();
+    mListener.start(port);
 }
 
 LoopbackAccountService::~LoopbackAccountService() {
@@ -45,8 +45,6 @@ LoopbackAccountService::~LoopbackAccountService() {
     mChanged.notify_all();
     mListener.stop();
 }
-
-std::string LoopbackAccountService::address() const { return "127.0.0.1:" + std::to_string(mPort); }
 
 void LoopbackAccountService::answer(const std::string& path, int status, const std::string& body) {
     std::lock_guard<std::mutex> lock(mMutex);

@@ -7,15 +7,9 @@
 #include <cstdint>
 #include <deque>
 #include <map>
-#include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
-
-namespace httplib {
-class Server;
-}
 
 // An account service on 127.0.0.1 for tests and the desktop host: real HTTP through
 // cpp-httplib. It records every request and answers each path from a script: answers
@@ -44,10 +38,10 @@ public:
     LoopbackAccountService(const LoopbackAccountService&) = delete;
     LoopbackAccountService& operator=(const LoopbackAccountService&) = delete;
 
-    bool isListening() const { return mPort != 0; }
-    uint16_t port() const { return mPort; }
+    bool isListening() const { return mListener.port() != 0; }
+    uint16_t port() const { return mListener.port(); }
     // What the host activity's getCentralServer answers: "127.0.0.1:<port>".
-    std::string address() const;
+    std::string address() const { return mListener.address(); }
 
     void answer(const std::string& path, int status, const std::string& body);
     void queueAnswer(const std::string& path, int status, const std::string& body);
@@ -67,7 +61,6 @@ private:
     void stallUntilReleased(unsigned long releasesSeen);
 
     LoopbackHttpListener mListener;
-    uint16_t mPort = 0;
 
     mutable std::mutex mMutex;
     mutable std::condition_variable mChanged;

@@ -81,7 +81,7 @@ LoopbackUpdateService::LoopbackUpdateService(uint16_t port) {
             });
     });
 
-    if (mListener.start(port)) mPort = mListener.port();
+    mListener.start(port);
 }
 
 LoopbackUpdateService::~LoopbackUpdateService() {
@@ -92,8 +92,6 @@ LoopbackUpdateService::~LoopbackUpdateService() {
     mChanged.notify_all();
     mListener.stop();
 }
-
-std::string LoopbackUpdateService::address() const { return "127.0.0.1:" + std::to_string(mPort); }
 
 std::string LoopbackUpdateService::url(const std::string& path) const { return "http://" + address() + path; }
 
@@ -160,7 +158,7 @@ void LoopbackUpdateService::resetOnClose(int clientPort) const {
         sockaddr_in local{};
         length = sizeof(local);
         if (getsockname(descriptor, reinterpret_cast<sockaddr*>(&local), &length) != 0 ||
-            ntohs(local.sin_port) != mPort) {
+            ntohs(local.sin_port) != mListener.port()) {
             continue;
         }
         // Disconnecting an established TCP socket sends a reset; the descriptor stays

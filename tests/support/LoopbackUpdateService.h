@@ -9,12 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
-
-namespace httplib {
-class Server;
-}
 
 // An update service on 127.0.0.1 for tests and the desktop host: real HTTP through
 // cpp-httplib. The version check ("/userver/game/checkVersion?data=...") is answered
@@ -45,10 +40,10 @@ public:
     LoopbackUpdateService(const LoopbackUpdateService&) = delete;
     LoopbackUpdateService& operator=(const LoopbackUpdateService&) = delete;
 
-    bool isListening() const { return mPort != 0; }
-    uint16_t port() const { return mPort; }
+    bool isListening() const { return mListener.port() != 0; }
+    uint16_t port() const { return mListener.port(); }
     // What the host activity's getCentralServer answers: "127.0.0.1:<port>".
-    std::string address() const;
+    std::string address() const { return mListener.address(); }
     std::string url(const std::string& path) const;
 
     void answerCheck(int status, const std::string& body);
@@ -83,7 +78,6 @@ private:
     void resetOnClose(int clientPort) const;
 
     LoopbackHttpListener mListener;
-    uint16_t mPort = 0;
 
     mutable std::mutex mMutex;
     mutable std::condition_variable mChanged;

@@ -1,12 +1,10 @@
 #include "UpdateServiceScript.h"
+#include "WholeFile.h"
 
 #include "Utils/JsonReader.h"
 #include "support/LoopbackUpdateService.h"
 
 #include <json/json.h>
-
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -24,15 +22,6 @@ bool readAnswer(const Json::Value& answer, int& status, std::string& body, std::
     Json::StreamWriterBuilder writer;
     writer["indentation"] = "";
     body = content.isString() ? content.asString() : Json::writeString(writer, content);
-    return true;
-}
-
-bool readPackage(const std::string& path, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream content;
-    content << in.rdbuf();
-    bytes = content.str();
     return true;
 }
 
@@ -60,7 +49,7 @@ bool UpdateServiceScript::apply(const std::string& text, const std::string& fold
         const std::string file = reply::asString(packages[path]);
         std::string bytes;
         const std::string location = !file.empty() && file[0] == '/' ? file : folder + file;
-        if (path.empty() || path[0] != '/' || file.empty() || !readPackage(location, bytes)) {
+        if (path.empty() || path[0] != '/' || file.empty() || !readWholeFile(location, bytes)) {
             error = "package \"" + path + "\" needs a path starting with \"/\" and a readable file";
             return false;
         }

@@ -12,6 +12,7 @@
 #include "AccountServiceScript.h"
 #include "GameServerScript.h"
 #include "UpdateServiceScript.h"
+#include "WholeFile.h"
 
 #include "Utils/GameSettings.h"
 #include "support/LoopbackAccountService.h"
@@ -21,28 +22,40 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 
 namespace {
-
-bool readFile(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream content;
-    content << in.rdbuf();
-    text = content.str();
-    return true;
-}
 
 int usage() {
     std::fprintf(stderr, "usage: devpeers --game-port <port> --game-script <file> --settings <file>"
                          " [--account-port <port> --account-script <file>]"
                          " [--update-port <port> --update-script <file>]\n");
     return 2;
+}
+
+// A whole decimal port number, 0 to 65535.
+bool parsePort(const std::string& text, long& port) {
+    char* end = nullptr;
+    port = std::strtol(text.c_str(), &end, 10);
+    return !text.empty() && *end == '\0' && port >= 0 && port <= 65535;
+}
+
+// An optional peer's "--<name>-port" and "--<name>-script", which go together; the port
+// stays -1 when the peer is not asked for. 0 when usable, else the exit code.
+int readPeerOptions(std::map<std::string, std::string>& options, const std::string& name, long& port,
+                    std::string& script) {
+    port = -1;
+    const std::string portOption = "--" + name + "-port";
+    const std::string scriptOption = "--" + name + "-script";
+    if (!options.count(portOption)) return 0;
+    if (!parsePort(options[portOption], port) || !options.count(scriptOption)) return usage();
+    if (!readWholeFile(options[scriptOption], script)) {
+        std::fprintf(stderr, "devpeers: cannot read the %s script\n", name.c_str());
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -54,12 +67,11 @@ int main(int argc, char** argv) {
         !options.count("--settings")) {
         return usage();
     }
-    char* end = nullptr;
-    const long port = std::strtol(options["--game-port"].c_str(), &end, 10);
-    if (*end != '\0' || port < 0 || port > 65535) return usage();
+    long port = 0;
+    if (!parsePort(options["--game-port"], port)) return usage();
 
     std::string settings;
-    if (!readFile(options["--settings"], settings) || !GameSettings::getInstance()->loadFromText(settings)) {
+    if (!readWholeFile(options["--settings"], settings) || !GameSettings::getInstance()->loadFromText(settings)) {
         std::fprintf(stderr, "devpeers: cannot read the settings file\n");
         return 1;
     }
@@ -69,35 +81,16 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::string script;
-    if (!readFile(options["--game-script"], script)) {
+    if (!readWholeFile(options["--game-script"], script)) {
         std::fprintf(stderr, "devpeers: cannot read the game script\n");
         return 1;
     }
     long accountPort = -1;
     std::string accountScript;
-    if (options.count("--account-port")) {
-        accountPort = std::strtol(options["--account-port"].c_str(), &end, 10);
-        if (*end != '\0' || accountPort < 0 || accountPort > 65535 || !options.count("--account-script")) {
-            return usage();
-        }
-        if (!readFile(options["--account-script"], accountScript)) {
-            std::fprintf(stderr, "devpeers: cannot read the account script\n");
-            return 1;
-        }
-    }
-
+    if (const int failed = readPeerOptions(options, "account", accountPort, accountScript)) return failed;
     long updatePort = -1;
     std::string updateScript;
-    if (options.count("--update-port")) {
-        updatePort = std::strtol(options["--update-port"].c_str(), &end, 10);
-        if (*end != '\0' || updatePort < 0 || updatePort > 65535 || !options.count("--update-script")) {
-            return usage();
-        }
-        if (!readFile(options["--update-script"], updateScript)) {
-            std::fprintf(stderr, "devpeers: cannot read the update script\n");
-            return 1;
-        }
-    }
+    if (const int failed = readPeerOptions(options, "update", updatePort, updateScript)) return failed;
 
     // The server's thread inherits this mask, so the signals reach sigwait below.
     sigset_t stopSignals;

@@ -56,9 +56,12 @@ TEST_F(CommunicatorBaseTest, EachListenerHearsEachReplyOnceInRegistrationOrder) 
 TEST_F(CommunicatorBaseTest, EmptyOrNonJsonTextReachesNobody) {
     communicator.addListener(&first);
     struct Case { const char* text; const char* line; };
+    // Nesting beyond the reader's depth limit is refused like any other bad text.
+    const std::string deep(5000, '[');
     const Case cases[] = {{nullptr, "-----recvMessage: data is empty!-----"},
                           {"", "-----recvMessage: data is empty!-----"},
-                          {"{\"result\":", "-----recvMessage: json decode error!-----"}};
+                          {"{\"result\":", "-----recvMessage: json decode error!-----"},
+                          {deep.c_str(), "-----recvMessage: json decode error!-----"}};
     for (const Case& c : cases) {
         logs.clear();
         communicator.recvMessage(1, c.text);

@@ -1,6 +1,7 @@
 #include "UpgradeModule/ArchiveUnpacker.h"
 
 #include "engine/Log.h"
+#include "support/TempFolder.h"
 #include "support/UpdateArchive.h"
 
 #include <gtest/gtest.h>
@@ -20,15 +21,13 @@ namespace {
 class ArchiveUnpackerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/vardel-unpack-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root = std::string(pattern) + "/";
+        ASSERT_FALSE(scratch.path().empty());
+        root = scratch.path() + "/";
         folder = root + "update/";
         fs::create_directories(folder + "Resources");
         fs::create_directories(root + "outside");
         write(folder + "Resources/old.txt", "old");
     }
-    void TearDown() override { fs::remove_all(root); }
 
     static void write(const std::string& path, const std::string& bytes) {
         std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
@@ -51,6 +50,7 @@ protected:
         return paths;
     }
 
+    TempFolder scratch{"vardel-unpack"};
     std::string root;
     std::string folder;
 };

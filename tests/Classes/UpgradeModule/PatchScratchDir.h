@@ -1,9 +1,10 @@
 #pragma once
 
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,17 +15,12 @@
 class PatchScratchDir : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/vardel-patcher-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        mDir = pattern;
+        ASSERT_FALSE(mDir.path().empty());
         mPreviousMask = umask(022);
     }
-    void TearDown() override {
-        umask(mPreviousMask);
-        std::filesystem::remove_all(mDir);
-    }
+    void TearDown() override { umask(mPreviousMask); }
 
-    std::string path(const std::string& name) const { return mDir + "/" + name; }
+    std::string path(const std::string& name) const { return mDir / name; }
 
     void write(const std::string& name, const std::string& bytes) const {
         std::ofstream(path(name), std::ios::binary | std::ios::trunc) << bytes;
@@ -39,7 +35,7 @@ protected:
 
     std::set<std::string> names() const {
         std::set<std::string> found;
-        for (const auto& entry : std::filesystem::directory_iterator(mDir)) found.insert(entry.path().filename());
+        for (const auto& entry : std::filesystem::directory_iterator(mDir.path())) found.insert(entry.path().filename());
         return found;
     }
 
@@ -49,6 +45,6 @@ protected:
     }
 
 private:
-    std::string mDir;
+    TempFolder mDir{"vardel-patcher"};
     mode_t mPreviousMask = 022;
 };

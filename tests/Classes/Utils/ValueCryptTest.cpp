@@ -68,9 +68,11 @@ TEST(ValueCrypt, FloatsKeepThreeDecimalsCutTowardZero) {
 }
 
 TEST(ValueCrypt, GarbageFloatsDoNotMisbehave) {
+    // Saturated, never undefined: what comes out is still a finite number.
     for (float v : {INFINITY, -INFINITY, NAN, 1e30f, -1e30f}) {
-        (void)roundTrip(v);
-        (void)ValueCrypt::decryptFloat(v, kMask, kOffset);
+        SCOPED_TRACE(v);
+        EXPECT_TRUE(std::isfinite(roundTrip(v)));
+        EXPECT_TRUE(std::isfinite(ValueCrypt::decryptFloat(v, kMask, kOffset)));
     }
 }
 

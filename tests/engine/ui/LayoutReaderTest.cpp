@@ -205,7 +205,8 @@ TEST_F(LayoutFiles, ValuesOfTheWrongTypeCountAsAbsent) {
         "options": {"name": 5, "width": "wide", "height": 40, "visible": "no", "tag": 1e30, "opacity": 900,
                     "x": true, "anchorPointX": null},
         "children": [7, {"options": {}}, {"classname": "Button", "options": {"normalData": "b.png",
-                     "pressedData": {"path": 3}}, "children": {"not": "a list"}}]}})");
+                     "pressedData": {"path": 3}, "ignoreSize": "no", "width": 90, "height": 30},
+                     "children": {"not": "a list"}}]}})");
     LogCapture log;
     Widget* root = load("ui/odd.ExportJson");
     ASSERT_NE(root, nullptr);
@@ -219,6 +220,8 @@ TEST_F(LayoutFiles, ValuesOfTheWrongTypeCountAsAbsent) {
     Button* button = dynamic_cast<Button*>(root->getChildren()[0]);
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->getNormalTextureName(), "");
+    EXPECT_TRUE(button->isIgnoreContentAdaptWithSize());  // a button follows its pictures unless told otherwise
+    EXPECT_EQ(button->getContentSize(), Size::ZERO);
     EXPECT_TRUE(log.contains("\"children\" of  is not a list"));
 }
 

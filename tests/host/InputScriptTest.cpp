@@ -1,0 +1,82 @@
+#include "InputScript.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+using Kind = ScriptCommand::Kind;
+
+TEST(InputScript, CommandsParse) {
+    struct Case {
+        const char* line;
+        Kind kind;
+        double amount;
+        const char* name;
+        size_t points;
+    };
+    const Case cases[] = {
+        {"wait 50", Kind::WaitFrames, 50, "", 0},
+        {"wait 1.5s  # comment", Kind::WaitSeconds, 1.5, "", 0},
+        {"tap Btn_tap", Kind::Tap, 0, "Btn_tap", 0},
+        {"touch 640 360", Kind::Touch, 0, "", 2},
+        {"drag 100 300 600 300", Kind::Drag, 0, "", 4},
+        {"back", Kind::Back, 0, "", 0},
+        {"dump", Kind::Dump, 0, "", 0},
+        {"background", Kind::Background, 0, "", 0},
+        {"foreground", Kind::Foreground, 0, "", 0},
+        {"quit", Kind::Quit, 0, "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        ScriptCommand command;
+        std::string error;
+        ASSERT_TRUE(InputScript::parseLine(c.line, 3, command, error)) << error;
+        EXPECT_EQ(command.kind, c.kind);
+        EXPECT_DOUBLE_EQ(command.amount, c.amount);
+        EXPECT_EQ(command.name, c.name);
+        EXPECT_EQ(command.points.size(), c.points);
+        EXPECT_EQ(command.line, 3);
+    }
+}
+
+TEST(InputScript, BadLinesAreRefusedWithTheirLineNumber) {
+    const char* const lines[] = {"wait", "wait nan", "wait 1e30", "wait 5x", "wait -2", "wait infs", "wait s",
+                                 "tap", "touch 1", "drag 1 2 3", "jump"};
+    for (const char* line : lines) {
+        SCOPED_TRACE(line);
+        ScriptCommand command;
+        std::string error;
+        EXPECT_FALSE(InputScript::parseLine(line, 7, command, error));
+        EXPECT_NE(error.find("script line 7"), std::string::npos) << error;
+    }
+}
+
+TEST(InputScript, BlankAndCommentLinesAreNoCommandAndNoError) {
+    for (const char* line : {"", "   ", "# only a comment"}) {
+        ScriptCommand command;
+        std::string error = "stale";
+        EXPECT_FALSE(InputScript::parseLine(line, 1, command, error));
+        EXPECT_TRUE(error.empty());
+    }
+}
+
+TEST(InputScript, LoadAllStopsAtTheFirstBadLine) {
+    std::istringstream good("wait 2\n\ndump\nquit\n");
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.loadAll(good, error));
+    ScriptCommand command;
+    int count = 0;
+    while (script.pop(command)) ++count;
+    EXPECT_EQ(count, 3);
+    EXPECT_TRUE(script.ended());
+
+    std::istringstream bad("wait 2\nfly\n");
+    InputScript other;
+    EXPECT_FALSE(other.loadAll(bad, error));
+    EXPECT_NE(error.find("script line 2"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <string>
+
+// The bytes of a file, read as they are; false when it can't be opened.
+bool readWholeFile(const std::string& path, std::string& bytes);
