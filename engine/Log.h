@@ -46,3 +46,21 @@ void clearRecordedAssertions();
     do {                                                                                      \
         if (!(condition)) ::engine::recordAssertion(#condition, __FILE__, __LINE__, (message)); \
     } while (0)
+
+// A guard in one statement: when the condition holds it is recorded as a failed
+// assertion and the function returns (the second form with the value given).
+#define ENGINE_FAIL_IF(condition, message)                                               \
+    do {                                                                                 \
+        if (condition) {                                                                 \
+            ::engine::recordAssertion("!(" #condition ")", __FILE__, __LINE__, (message)); \
+            return;                                                                      \
+        }                                                                                \
+    } while (0)
+
+#define ENGINE_FAIL_IF_RETURN(condition, value, message)                                 \
+    do {                                                                                 \
+        if (condition) {                                                                 \
+            ::engine::recordAssertion("!(" #condition ")", __FILE__, __LINE__, (message)); \
+            return (value);                                                              \
+        }                                                                                \
+    } while (0)

@@ -1,6 +1,7 @@
 #include "Communication/AbstractCommunicator.h"
 
 #include "Communication/ICommListener.h"
+#include "Utils/JsonReader.h"
 #include "engine/Log.h"
 
 #include <algorithm>
@@ -58,7 +59,5 @@ void AbstractCommunicator::constructErrorMessage(int command, const std::string&
     Json::Value reply(Json::objectValue);
     reply["result"] = 1;
     reply["msg"] = msg;
-    Json::StreamWriterBuilder writer;
-    writer["indentation"] = "";
-    recvMessage(command, Json::writeString(writer, reply).c_str());
+    recvMessage(command, reply::compact(reply).c_str());
 }

@@ -11,3 +11,8 @@ bool ICommListener::throwException(const Json::Value& reply) {
     engine::log("-----recvMessage error: msg=%s-----", msg.c_str());
     return true;
 }
+
+bool ICommListener::acceptReply(const char* json, Json::Value& root) {
+    if (json == nullptr || !reply::parse(json, root)) return false;
+    return !throwException(root);
+}

@@ -12,4 +12,10 @@ public:
     // The common check of a parsed reply: true (after showing its "msg" in a pop-up) when
     // "result" is not 1.
     virtual bool throwException(const Json::Value& reply);
+
+protected:
+    // The preamble of every reply handler: true when `json` parsed into `root` and passed
+    // the refusal check, so the handler goes on; false for no text, text that is not
+    // JSON (dropped quietly) or a refused reply (its "msg" shown).
+    bool acceptReply(const char* json, Json::Value& root);
 };

@@ -23,12 +23,6 @@ constexpr int kReconnectLogin = 9999;
 
 }  // namespace
 
-LoginController* LoginController::getInstance() {
-    // Kept for the whole process, registered with the link all the while.
-    static LoginController* instance = new LoginController();
-    return instance;
-}
-
 LoginController::LoginController() {
     SocketCommunicator::getInstance()->addListener(this);
     HttpCommunicator::getInstance()->addListener(this);
@@ -51,9 +45,7 @@ void LoginController::loginRole() {
     body["userId"] = leading::toInt(model->getU8UserId().c_str());
     body["token"] = model->getToken();
     body["subChannelId"] = SystemUtils::getSubChannel();
-    Json::StreamWriterBuilder writer;
-    writer["indentation"] = "";
-    const std::string text = Json::writeString(writer, body);
+    const std::string text = reply::compact(body);
     engine::log("++++++++++ loginRole:%s", LogMask::masked(text).c_str());
     SocketCommunicator::getInstance()->sendMessage(m_isRoleLoggedIn ? kReconnectLogin : kRoleLogin, text.c_str());
 }
@@ -99,8 +91,7 @@ void LoginController::onSdkLoginAccountResult(U8LoginResult* result) {
 
 void LoginController::processLoginRoleData(const char* json) {
     Json::Value root;
-    if (!json || !reply::parse(json, root)) return;
-    if (throwException(root)) return;
+    if (!acceptReply(json, root)) return;
     // The player's stores are filled from this reply by the login flow proper; what the
     // link needs is that the next connection logs in as a reconnect.
     if (reply::toBool(root, "hasRole", false)) m_isRoleLoggedIn = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Communication/ICommListener.h"
+#include "Utils/SingleInstance.h"
 
 #include <string>
 
@@ -9,10 +10,8 @@ class U8LoginResult;
 
 // The login subsystem's controller: a process-wide listener on the socket and HTTP links
 // that sends the role login each time the socket link comes up.
-class LoginController : public ICommListener {
+class LoginController : public ICommListener, public SingleInstance<LoginController> {
 public:
-    static LoginController* getInstance();
-
     void onRecvMessage(int command, const char* json) override;
     // 11000 with {"subChannelId","token","userId"}; 9999, the reconnect login, once a
     // role has logged in.
@@ -38,6 +37,8 @@ public:
     static constexpr int kLastUserNameKey = 0;
 
 private:
+    friend class SingleInstance<LoginController>;
+    using SingleInstance<LoginController>::destroyInstance;  // lives for the whole process
     LoginController();
 
     void processLoginRoleData(const char* json);

@@ -2,16 +2,14 @@
 
 #include "LoginModule/tagServerParam.h"
 #include "Utils/Observable.h"
+#include "Utils/SingleInstance.h"
 
 #include <string>
 
 // What the login flow learns before and during the role login: the account's identifiers
 // and token from the channel SDK and the zone the player chose.
-class LoginModel : public Observable {
+class LoginModel : public Observable, public SingleInstance<LoginModel> {
 public:
-    static LoginModel* getInstance();
-    static void destroyInstance();
-
     // The held record; valid for the model's life.
     tagServerParam* getServerParam() { return &mServerParam; }
     void setServerParam(const tagServerParam& param);
@@ -30,6 +28,7 @@ public:
     const std::string& getSdkUserName() const { return mSdkUserName; }
 
 private:
+    friend class SingleInstance<LoginModel>;
     LoginModel() = default;
 
     tagServerParam mServerParam;

@@ -2,20 +2,17 @@
 
 #include "MainModule/MainParam.h"
 #include "Utils/Observable.h"
+#include "Utils/SingleInstance.h"
 
 // Keeps the player's main record for one login.
-class MainModel : public Observable {
+class MainModel : public Observable, public SingleInstance<MainModel> {
 public:
-    static MainModel* getInstance();
-    static void destroyInstance();
-
     // Valid as long as the model lives.
     MainParam* getMainParam() { return &mMainParam; }
 
 private:
+    friend class SingleInstance<MainModel>;
     MainModel() = default;
-
-    static MainModel* mInstance;
 
     MainParam mMainParam;
 };

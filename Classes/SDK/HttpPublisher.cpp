@@ -17,11 +17,6 @@ constexpr int kDefaultUaid = 1;
 
 }  // namespace
 
-HttpPublisher* HttpPublisher::getInstance() {
-    static HttpPublisher instance;
-    return &instance;
-}
-
 std::string HttpPublisher::getCustomerServiceSystemUrl() {
     GameSettings* settings = GameSettings::getInstance();
     if (SystemUtils::getChannelId() == kChatChannel) return settings->secret(kChatPageSetting);

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "Utils/SingleInstance.h"
+
 // The game's contact with the publisher's own web services: the signed link to its
 // customer-service page, and the report hooks of the login flow, which send nothing.
-class HttpPublisher {
+class HttpPublisher : public SingleInstance<HttpPublisher> {
 public:
-    static HttpPublisher* getInstance();
-
     // The page for the logged-in player; empty when the settings lack the page or key.
     std::string getCustomerServiceSystemUrl();
 
@@ -21,5 +21,6 @@ public:
     static constexpr const char* kSigningKeySetting = "customerServiceKey";
 
 private:
+    friend class SingleInstance<HttpPublisher>;
     HttpPublisher() = default;
 };

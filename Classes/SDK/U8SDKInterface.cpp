@@ -8,13 +8,6 @@
 
 #include <functional>
 
-U8SDKInterface* U8SDKInterface::_instance = nullptr;
-
-U8SDKInterface* U8SDKInterface::getInstance() {
-    if (!_instance) _instance = new U8SDKInterface();
-    return _instance;
-}
-
 U8SDKInterface::~U8SDKInterface() { dropCallbacks(); }
 
 void U8SDKInterface::dropCallbacks() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Utils/SingleInstance.h"
 #include "engine/Ref.h"
 
 #include <string>
@@ -11,10 +12,8 @@ class U8SDKNativeCallback;
 
 // The game's calls to the channel SDK on the Java side, and the registration of the
 // SDK's callbacks. One instance for the life of the process. Game thread only.
-class U8SDKInterface : public engine::Ref {
+class U8SDKInterface : public engine::Ref, public SingleInstance<U8SDKInterface> {
 public:
-    static U8SDKInterface* getInstance();
-
     // Callbacks from now on reach `target` only.
     void initSDK(U8SDKCallback* target);
     // Drops the callbacks when they still reach `target`, so that none arrives at a
@@ -38,12 +37,12 @@ public:
     static constexpr const char* kSelectorGroup = "U8Selectors";
 
 private:
+    friend class SingleInstance<U8SDKInterface>;
+    using SingleInstance<U8SDKInterface>::destroyInstance;  // lives for the whole process
     U8SDKInterface() = default;
     ~U8SDKInterface() override;
 
     void dropCallbacks();
-
-    static U8SDKInterface* _instance;
 
     bool isSupportExit_ = false;
     bool isSupportAccountCenter_ = false;

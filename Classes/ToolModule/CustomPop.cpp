@@ -3,12 +3,12 @@
 #include "Utils/ResourceLoader.h"
 #include "Utils/SoundUtils.h"
 #include "Utils/SystemUtils.h"
+#include "Widget/WidgetBinder.h"
 #include "engine/Actions.h"
 #include "engine/CreateHelper.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Helper.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
@@ -43,20 +43,19 @@ bool CustomPop::initUI(const std::string& text) {
     mRoot = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile);
     if (mRoot) {
         mRoot->setContentSize(director->getWinSize());
-        mPanel = engine::ui::Helper::seekWidgetByName<engine::ui::Layout>(mRoot, "Pnl_Custom_Pop");
-        if (mPanel) mPanel->setContentSize(director->getVisibleSize());
-        mLabText = engine::ui::Helper::seekWidgetByName<engine::ui::Text>(mRoot, "Lab_Text");
-        if (mLabText) {
-            mLabText->setFontName(SystemUtils::getFontFileName());
-            mLabText->setString(text);
-        }
-        mBtnOk = engine::ui::Helper::seekWidgetByName<engine::ui::Button>(mRoot, "Btn_OK");
-        mBtnCancel = engine::ui::Helper::seekWidgetByName<engine::ui::Button>(mRoot, "Btn_Cancel");
-        mBtnClose = engine::ui::Helper::seekWidgetByName<engine::ui::Button>(mRoot, "Btn_Close");
-        bindButton(mBtnOk, CustomRetType::Ok);
-        bindButton(mBtnCancel, CustomRetType::Cancel);
-        bindButton(mBtnClose, CustomRetType::Close);
-        if (mBtnClose) mBtnClose->setVisible(false);
+        bindWidgets(mRoot, {
+            {"Pnl_Custom_Pop", &mPanel,
+             [director](engine::ui::Layout* panel) { panel->setContentSize(director->getVisibleSize()); }},
+            {"Lab_Text", &mLabText,
+             [&text](engine::ui::Text* label) {
+                 label->setFontName(SystemUtils::getFontFileName());
+                 label->setString(text);
+             }},
+            {"Btn_OK", &mBtnOk, nullptr, closesWith(CustomRetType::Ok)},
+            {"Btn_Cancel", &mBtnCancel, nullptr, closesWith(CustomRetType::Cancel)},
+            {"Btn_Close", &mBtnClose, [](engine::ui::Button* button) { button->setVisible(false); },
+             closesWith(CustomRetType::Close)},
+        });
         arrangeButtons();
         addChild(mRoot);
     }
@@ -65,11 +64,10 @@ bool CustomPop::initUI(const std::string& text) {
     return true;
 }
 
-void CustomPop::bindButton(engine::ui::Button* button, CustomRetType ret) {
-    if (!button) return;
-    button->addTouchEventListener([this, ret](engine::Ref* sender, engine::ui::Widget::TouchEventType phase) {
+engine::ui::Widget::TouchCallback CustomPop::closesWith(CustomRetType ret) {
+    return [this, ret](engine::Ref* sender, engine::ui::Widget::TouchEventType phase) {
         onBtnClicked(sender, phase, ret);
-    });
+    };
 }
 
 void CustomPop::arrangeButtons() {
@@ -92,7 +90,7 @@ void CustomPop::arrangeButtons() {
             if (!mBtnRecharge || !mBtnOk->getParent()) break;
             mBtnRecharge->setPosition(mBtnOk->getPosition());
             mBtnOk->getParent()->addChild(mBtnRecharge);
-            bindButton(mBtnRecharge, CustomRetType::Recharge);
+            mBtnRecharge->addTouchEventListener(closesWith(CustomRetType::Recharge));
             break;
     }
 }

@@ -55,7 +55,7 @@ protected:
     ~CustomPop() override = default;
 
 private:
-    void bindButton(engine::ui::Button* button, CustomRetType ret);
+    engine::ui::Widget::TouchCallback closesWith(CustomRetType ret);
     void arrangeButtons();
 
     Callback mCallback;

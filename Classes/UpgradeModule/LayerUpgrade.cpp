@@ -7,11 +7,11 @@
 #include "Utils/CommonUtils.h"
 #include "Utils/DataManager.h"
 #include "Utils/SystemUtils.h"
+#include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Helper.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
@@ -19,7 +19,6 @@
 #include <algorithm>
 #include <sstream>
 
-using engine::ui::Helper;
 using engine::ui::Text;
 using engine::ui::Widget;
 
@@ -97,73 +96,66 @@ void LayerUpgrade::initUI() {
     }
     addChild(mUI.pRoot);
     Widget* root = mUI.pRoot;
-
-    mUI.pPnlNpc = Helper::seekChildByName(root, "Pnl_Npc");
-    show(mUI.pPnlNpc, false);
-    mUI.pLabContent = Helper::seekWidgetByName<Text>(root, "Lab_Content");
-    mUI.pLabContent0 = Helper::seekWidgetByName<Text>(root, "Lab_Content_0");
-    mUI.pLabContent1 = Helper::seekWidgetByName<Text>(root, "Lab_Content_1");
+    const auto hide = [](Widget* panel) { panel->setVisible(false); };
+    const auto onTouch = [this](UI_Upgrade_Widget id) {
+        return [this, id](engine::Ref* sender, Widget::TouchEventType type) { onBtnClicked(sender, type, id); };
+    };
     const engine::Color3B white(255, 255, 255);
     const engine::Color3B darkRed(129, 0, 0);
-    dressText(mUI.pLabContent, white, darkRed);
-    dressText(mUI.pLabContent0, white, darkRed);
-    dressText(mUI.pLabContent1, white, darkRed);
-    mUI.pLabSize = Helper::seekWidgetByName<Text>(root, "Lab_Size");
-    dressText(mUI.pLabSize, engine::Color3B(142, 239, 63), engine::Color3B(0, 47, 45));
-    mUI.pBtnOk = Helper::seekWidgetByName<engine::ui::Button>(root, "Btn_Npc_OK");
-    bindButton(mUI.pBtnOk, BTN_NPC_OK);
-    mUI.pBtnCancel = Helper::seekWidgetByName<engine::ui::Button>(root, "Btn_Npc_Cancel");
-    bindButton(mUI.pBtnCancel, BTN_NPC_CANCEL);
+    const auto promptText = [white, darkRed](Text* label) { dressText(label, white, darkRed); };
 
-    mUI.pPnlDisconnected = Helper::seekChildByName(root, "Pnl_Disconnected");
-    show(mUI.pPnlDisconnected, false);
-    // The same label as above: it keeps that outline and takes this colour.
-    if (mUI.pLabContent1 != nullptr) mUI.pLabContent1->setTextColor(engine::Color4B(232, 222, 181, 255));
-    mUI.pBtnRetry = Helper::seekWidgetByName<engine::ui::Button>(root, "Btn_Npc_Retry");
-    bindButton(mUI.pBtnRetry, BTN_NPC_RETRY);
-    mUI.pBtnNo = Helper::seekWidgetByName<engine::ui::Button>(root, "Btn_Npc_No");
-    bindButton(mUI.pBtnNo, BTN_NPC_NO);
-
-    mUI.pPnlNpc2 = Helper::seekChildByName(root, "Pnl_Npc_2");
-    show(mUI.pPnlNpc2, false);
-    if (mUI.pPnlNpc2 != nullptr) useUiFont(Helper::seekChildByName<Text>(mUI.pPnlNpc2, "Lab_Content_1"));
-    mUI.pBtnContinue = Helper::seekChildByName<engine::ui::Button>(mUI.pPnlNpc2, "Btn_Npc_Continue");
-    bindButton(mUI.pBtnContinue, BTN_NPC_CONTINUE);
-    mUI.pBtnExit2 = Helper::seekChildByName<engine::ui::Button>(mUI.pPnlNpc2, "Btn_Npc_Exit_2");
-    bindButton(mUI.pBtnExit2, BTN_NPC_EXIT_2);
-
-    mUI.pPnlNpc1 = Helper::seekChildByName(root, "Pnl_Npc_1");
-    show(mUI.pPnlNpc1, false);
-    mUI.pBtnExit = Helper::seekChildByName<engine::ui::Button>(mUI.pPnlNpc1, "Btn_Npc_Exit");
-    bindButton(mUI.pBtnExit, BTN_NPC_EXIT);
-    mUI.pBtnWait = Helper::seekChildByName<engine::ui::Button>(mUI.pPnlNpc1, "Btn_Npc_Wait");
-    bindButton(mUI.pBtnWait, BTN_NPC_WAIT);
-
-    mUI.pPnlProgress = Helper::seekChildByName(root, "Pnl_Progress");
-    show(mUI.pPnlProgress, false);
-    mUI.pImgProgressBg = Helper::seekWidgetByName(root, "Img_Progress_Bg");
-    mUI.pProgressBar = Helper::seekWidgetByName<engine::ui::LoadingBar>(root, "ProgressBar_23");
-    if (mUI.pProgressBar != nullptr) mUI.pProgressBar->setPercent(0.0f);
-    mUI.pLabState = Helper::seekWidgetByName<Text>(root, "Lab_State");
-    useUiFont(mUI.pLabState);
-    setText(mUI.pLabState, commonText(kTextStateReady));
-    mUI.pLabSpeed = Helper::seekWidgetByName<Text>(root, "Lab_Speed");
-    useUiFont(mUI.pLabSpeed);
-    show(mUI.pLabSpeed, false);
-    mUI.pImgPopProgressBg = Helper::seekWidgetByName(root, "Img_Pop_Progress_Bg");
-    mUI.pLabPercent = Helper::seekWidgetByName<Text>(root, "Lab_Percent");
-    useUiFont(mUI.pLabPercent);
-
-    mUI.pLabChecking = Helper::seekChildByName<Text>(root, "Lab_Checking");
-    useUiFont(mUI.pLabChecking);
-    setText(mUI.pLabChecking, commonText(kTextChecking));
-    show(mUI.pLabChecking, true);
-}
-
-void LayerUpgrade::bindButton(engine::ui::Button* button, UI_Upgrade_Widget id) {
-    if (button == nullptr) return;
-    button->addTouchEventListener(
-        [this, id](engine::Ref* sender, Widget::TouchEventType type) { onBtnClicked(sender, type, id); });
+    bindChildWidgets(root, {
+        {"Pnl_Npc", &mUI.pPnlNpc, hide},
+        {"Pnl_Disconnected", &mUI.pPnlDisconnected, hide},
+        {"Pnl_Npc_2", &mUI.pPnlNpc2, hide},
+        {"Pnl_Npc_1", &mUI.pPnlNpc1, hide},
+        {"Pnl_Progress", &mUI.pPnlProgress, hide},
+        {"Lab_Checking", &mUI.pLabChecking,
+         [](Text* label) {
+             useUiFont(label);
+             label->setString(commonText(kTextChecking));
+             label->setVisible(true);
+         }},
+    });
+    bindWidgets(root, {
+        {"Lab_Content", &mUI.pLabContent, promptText},
+        {"Lab_Content_0", &mUI.pLabContent0, promptText},
+        // The retry prompt's text: the outline of the others, a colour of its own.
+        {"Lab_Content_1", &mUI.pLabContent1,
+         [promptText](Text* label) {
+             promptText(label);
+             label->setTextColor(engine::Color4B(232, 222, 181, 255));
+         }},
+        {"Lab_Size", &mUI.pLabSize,
+         [](Text* label) { dressText(label, engine::Color3B(142, 239, 63), engine::Color3B(0, 47, 45)); }},
+        {"Btn_Npc_OK", &mUI.pBtnOk, nullptr, onTouch(BTN_NPC_OK)},
+        {"Btn_Npc_Cancel", &mUI.pBtnCancel, nullptr, onTouch(BTN_NPC_CANCEL)},
+        {"Btn_Npc_Retry", &mUI.pBtnRetry, nullptr, onTouch(BTN_NPC_RETRY)},
+        {"Btn_Npc_No", &mUI.pBtnNo, nullptr, onTouch(BTN_NPC_NO)},
+        {"Img_Progress_Bg", &mUI.pImgProgressBg},
+        {"ProgressBar_23", &mUI.pProgressBar, [](engine::ui::LoadingBar* bar) { bar->setPercent(0.0f); }},
+        {"Lab_State", &mUI.pLabState,
+         [](Text* label) {
+             useUiFont(label);
+             label->setString(commonText(kTextStateReady));
+         }},
+        {"Lab_Speed", &mUI.pLabSpeed,
+         [](Text* label) {
+             useUiFont(label);
+             label->setVisible(false);
+         }},
+        {"Img_Pop_Progress_Bg", &mUI.pImgPopProgressBg},
+        {"Lab_Percent", &mUI.pLabPercent, useUiFont},
+    });
+    bindChildWidgets(mUI.pPnlNpc2, {
+        {"Lab_Content_1", &mUI.pLabUnfinished, useUiFont},
+        {"Btn_Npc_Continue", &mUI.pBtnContinue, nullptr, onTouch(BTN_NPC_CONTINUE)},
+        {"Btn_Npc_Exit_2", &mUI.pBtnExit2, nullptr, onTouch(BTN_NPC_EXIT_2)},
+    });
+    bindChildWidgets(mUI.pPnlNpc1, {
+        {"Btn_Npc_Exit", &mUI.pBtnExit, nullptr, onTouch(BTN_NPC_EXIT)},
+        {"Btn_Npc_Wait", &mUI.pBtnWait, nullptr, onTouch(BTN_NPC_WAIT)},
+    });
 }
 
 void LayerUpgrade::checkUpgrade() {

@@ -54,7 +54,6 @@ protected:
 
 private:
     void initUI();
-    void bindButton(engine::ui::Button* button, UI_Upgrade_Widget id);
     void moveProgressMarker(float percent);
     void recheckNextFrame(const std::string& key);
 

@@ -49,20 +49,9 @@ void quitGame(engine::Ref*, CustomRetType) { engine::Director::getInstance()->en
 
 }  // namespace
 
-UpgradeController* UpgradeController::sInstance = nullptr;
-
-UpgradeController* UpgradeController::getInstance() {
-    if (sInstance == nullptr) sInstance = new UpgradeController();
-    return sInstance;
-}
-
-void UpgradeController::destroyInstance() {
-    delete sInstance;
-    sInstance = nullptr;
-}
-
 void UpgradeController::detachUpgradeView(LayerUpgrade* view) {
-    if (sInstance != nullptr && sInstance->m_pUpgradeView == view) sInstance->m_pUpgradeView = nullptr;
+    UpgradeController* controller = existingInstance();
+    if (controller != nullptr && controller->m_pUpgradeView == view) controller->m_pUpgradeView = nullptr;
 }
 
 UpgradeController::UpgradeController() { initDir(); }

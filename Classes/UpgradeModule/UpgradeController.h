@@ -2,6 +2,7 @@
 
 #include "UpgradeModule/UpgradeManagerDelegateProtocol.h"
 #include "UpgradeModule/tagVersionInfo.h"
+#include "Utils/SingleInstance.h"
 
 #include <string>
 
@@ -12,10 +13,8 @@ class UpgradeManager;
 // chooses the update path (nothing, resources, a patch of the installed package or a
 // whole package), verifies what was downloaded, puts unpacked resources first in the
 // search paths and hands patches and packages to the host. Game thread only.
-class UpgradeController : public UpgradeManagerDelegateProtocol {
+class UpgradeController : public UpgradeManagerDelegateProtocol, public SingleInstance<UpgradeController> {
 public:
-    static UpgradeController* getInstance();
-    static void destroyInstance();
     // Forgets the screen when it is the one set; does nothing when there is no controller.
     static void detachUpgradeView(LayerUpgrade* view);
 
@@ -51,6 +50,7 @@ public:
     static constexpr int kUnpackAttempts = 2;
 
 private:
+    friend class SingleInstance<UpgradeController>;
     UpgradeController();
     void initDir();
     void choosePath();
@@ -72,5 +72,4 @@ private:
     std::string mImageUrl;
     int mUnpackFailures = 0;
 
-    static UpgradeController* sInstance;
 };

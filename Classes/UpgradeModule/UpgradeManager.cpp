@@ -6,6 +6,7 @@
 #include "UpgradeModule/UpgradeController.h"
 #include "UpgradeModule/UpgradeManagerDelegateProtocol.h"
 #include "Utils/CLocalData.h"
+#include "Utils/JsonReader.h"
 #include "Utils/SystemUtils.h"
 #include "Utils/UrlEncode.h"
 #include "engine/GameThread.h"
@@ -111,10 +112,8 @@ std::string UpgradeManager::versionRequestUrl() const {
     body["channelId"] = SystemUtils::getChannelId();
     body["mac"] = getIdentifier();
     body["cpAppId"] = SystemUtils::getCpAppId();
-    Json::StreamWriterBuilder writer;
-    writer["indentation"] = "";
     // Encoded, so that a host text holding "&", "#" or a space can't bend the query.
-    return mVersionFileUrl + "?data=" + UrlEncode::Encode(Json::writeString(writer, body));
+    return mVersionFileUrl + "?data=" + UrlEncode::Encode(reply::compact(body));
 }
 
 void UpgradeManager::update(UPGRADE_TYPE type) {

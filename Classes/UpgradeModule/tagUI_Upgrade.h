@@ -23,6 +23,7 @@ struct tagUI_Upgrade {
     engine::ui::Button* pBtnRetry = nullptr;
     engine::ui::Button* pBtnNo = nullptr;
     engine::ui::Widget* pPnlNpc2 = nullptr;  // unfinished download
+    engine::ui::Text* pLabUnfinished = nullptr;
     engine::ui::Button* pBtnContinue = nullptr;
     engine::ui::Button* pBtnExit2 = nullptr;
     engine::ui::Widget* pPnlNpc1 = nullptr;  // version check failed

@@ -25,11 +25,6 @@ int hexPair(const char* p) {
 
 }  // namespace
 
-CLocalData* CLocalData::getInstance() {
-    static CLocalData instance;
-    return &instance;
-}
-
 std::string CLocalData::EncryptData(const char* text) const {
     const size_t length = text != nullptr ? std::strlen(text) : 0;
     if (length > kMaxValueLength) return std::string();

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "Utils/SingleInstance.h"
+
 // The few values the game remembers between runs, kept in the engine's settings under
 // "data_<n>" in a masked form. Values of 256 bytes or more are refused: the stored form
 // holds the length in one byte.
-class CLocalData {
+class CLocalData : public SingleInstance<CLocalData> {
 public:
-    static CLocalData* getInstance();
-
     // False (nothing stored, a log line) when the value is too long.
     bool setStringForKeyValue(int key, const std::string& value) const;
     void setIntegerForKeyValue(int key, int value) const;
@@ -29,5 +29,6 @@ public:
     static constexpr size_t kMaxValueLength = 255;
 
 private:
+    friend class SingleInstance<CLocalData>;
     CLocalData() = default;
 };

@@ -3,18 +3,6 @@
 #include "Utils/DataFileNames.h"
 #include "Utils/GameSettings.h"
 
-DataManager* DataManager::mInstance = nullptr;
-
-DataManager* DataManager::getInstance() {
-    if (mInstance == nullptr) mInstance = new DataManager();
-    return mInstance;
-}
-
-void DataManager::destroyInstance() {
-    delete mInstance;
-    mInstance = nullptr;
-}
-
 DataManager::DataManager() {
     const GameSettings::Key key = GameSettings::getInstance()->tableKey();
     unsigned int words[4] = {key[0], key[1], key[2], key[3]};

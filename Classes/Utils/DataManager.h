@@ -4,15 +4,13 @@
 #include <vector>
 
 #include "Utils/DataTable.h"
+#include "Utils/SingleInstance.h"
 #include "Utils/TEACrypt.h"
 
 // The one owner of every data table. Tables are bound to their files at construction
 // and read on first use; the cipher is keyed from the table key of the game settings.
-class DataManager {
+class DataManager : public SingleInstance<DataManager> {
 public:
-    static DataManager* getInstance();
-    static void destroyInstance();
-
     // Every table reads its file again on its next use (after a resource update).
     void resetAll();
 
@@ -140,6 +138,7 @@ public:
     RowData* searchChildDrillById(int id);
 
 private:
+    friend class SingleInstance<DataManager>;
     DataManager();
     ~DataManager() = default;
     DataManager(const DataManager&) = delete;
@@ -147,8 +146,6 @@ private:
 
     void initData();
     void bindTable(DataTable& table, const char* fileName);
-
-    static DataManager* mInstance;
 
     TEACrypt mCipher;
     std::vector<DataTable*> mBoundTables;

@@ -8,19 +8,8 @@
 namespace {
 
 const char* const kSettingsFile = "config/settings.json";
-GameSettings* instance = nullptr;
 
 }  // namespace
-
-GameSettings* GameSettings::getInstance() {
-    if (!instance) instance = new GameSettings();
-    return instance;
-}
-
-void GameSettings::destroyInstance() {
-    delete instance;
-    instance = nullptr;
-}
 
 bool GameSettings::loadFromText(const std::string& json) {
     Json::Value root;

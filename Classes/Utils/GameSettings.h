@@ -5,15 +5,14 @@
 #include <map>
 #include <string>
 
+#include "Utils/SingleInstance.h"
+
 // The secrets the build must not carry: the data-table key, the socket key and the
 // signing keys. They come from "config/settings.json" (found through the search paths)
 // or from the host's configuration, and are never logged.
-class GameSettings {
+class GameSettings : public SingleInstance<GameSettings> {
 public:
     using Key = std::array<uint32_t, 4>;
-
-    static GameSettings* getInstance();
-    static void destroyInstance();
 
     // Merges the settings of a JSON object; false (nothing changed) when the text is not
     // one. Key values are 32 hexadecimal digits, the four words in big-endian order.
@@ -27,6 +26,7 @@ public:
     static bool parseKey(const std::string& hex, Key& out);
 
 private:
+    friend class SingleInstance<GameSettings>;
     GameSettings() = default;
     void loadFileOnce();
     Key keyNamed(const std::string& name);

@@ -135,4 +135,10 @@ const Json::Value& array(const Json::Value& value, const char* key) {
 
 bool has(const Json::Value& value, const char* key) { return !member(value, key).isNull(); }
 
+std::string compact(const Json::Value& value) {
+    Json::StreamWriterBuilder writer;
+    writer["indentation"] = "";
+    return Json::writeString(writer, value);
+}
+
 }  // namespace reply

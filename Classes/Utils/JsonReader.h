@@ -6,7 +6,7 @@
 
 // Type-checked reading of JSON that came from outside (server replies, HTTP bodies,
 // settings files): a missing key or a value of the wrong type gives the default and
-// never throws.
+// never throws. Also the one writer of the compact JSON that goes out.
 namespace reply {
 
 // Parses `text`; false (and `out` null) when it is not JSON.
@@ -30,5 +30,8 @@ const Json::Value& object(const Json::Value& value, const char* key);
 const Json::Value& array(const Json::Value& value, const char* key);
 
 bool has(const Json::Value& value, const char* key);
+
+// The value as one line of JSON, as request bodies are sent.
+std::string compact(const Json::Value& value);
 
 }  // namespace reply

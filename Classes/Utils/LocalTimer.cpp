@@ -12,7 +12,6 @@
 namespace {
 
 const char* const kTickKey = "LocalTimer::startTimer";
-LocalTimer* instance = nullptr;
 
 template <typename T>
 void addUnique(std::vector<T*>& list, T* listener) {
@@ -45,16 +44,6 @@ void compact(std::vector<T*>& list) {
 int deviceSeconds() { return static_cast<int>(engine::DeviceClock::nowSeconds()); }
 
 }  // namespace
-
-LocalTimer* LocalTimer::getInstance() {
-    if (instance == nullptr) instance = new LocalTimer();
-    return instance;
-}
-
-void LocalTimer::destroyInstance() {
-    delete instance;
-    instance = nullptr;
-}
 
 LocalTimer::~LocalTimer() { stopTimer(); }
 

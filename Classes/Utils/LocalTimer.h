@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Utils/SingleInstance.h"
 #include "engine/Ref.h"
 
 class HourListener;
@@ -12,11 +13,8 @@ class TimeStampListener;
 // clock, and the once-a-second tick that drives every timed listener. Listeners may add
 // or remove listeners from inside their calls; one removed is not called after that,
 // one added is looked at from the next tick on.
-class LocalTimer : public engine::Ref {
+class LocalTimer : public engine::Ref, public SingleInstance<LocalTimer> {
 public:
-    static LocalTimer* getInstance();
-    static void destroyInstance();
-
     void startTimer(long serverTime);
     void stopTimer();
     int getCurServerTime() const { return mCurServerTime; }
@@ -36,6 +34,7 @@ public:
     void updateTime(float dt);
 
 private:
+    friend class SingleInstance<LocalTimer>;
     LocalTimer() = default;
     ~LocalTimer() override;
 

@@ -9,11 +9,6 @@ const char* const kResumeKey = "SchedulerController::resumeAllTargets";
 
 }  // namespace
 
-SchedulerController* SchedulerController::getInstance() {
-    static SchedulerController* instance = new SchedulerController();
-    return instance;
-}
-
 void SchedulerController::pauseAllTargets(float seconds) { pauseAllTargets(seconds, {}); }
 
 void SchedulerController::pauseAllTargets(float seconds, const std::vector<engine::Ref*>& exceptions) {

@@ -11,11 +11,6 @@ const char* const kEffectKey = "isEffectOn";
 
 }  // namespace
 
-SoundUtils* SoundUtils::getInstance() {
-    static SoundUtils* instance = new SoundUtils();
-    return instance;
-}
-
 SoundUtils::SoundUtils()
     : mMusicOn(engine::UserDefault::getInstance()->getBoolForKey(kMusicKey, true)),
       mEffectOn(engine::UserDefault::getInstance()->getBoolForKey(kEffectKey, true)) {}

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "Utils/SingleInstance.h"
+
 // The one way the game plays music and effects, by short names. Keeps the player's two
 // switches in the engine's settings ("isMusicOn", "isEffectOn", true when absent) and
 // plays nothing at all while the build is marked as a submission build.
-class SoundUtils {
+class SoundUtils : public SingleInstance<SoundUtils> {
 public:
-    static SoundUtils* getInstance();
-
     static void playSoundMusic(const std::string& name);
     static void playSoundEffect(const std::string& name);
 
@@ -26,6 +26,8 @@ public:
     bool isSubmissionBuild() const { return mSubmissionBuild; }
 
 private:
+    friend class SingleInstance<SoundUtils>;
+    using SingleInstance<SoundUtils>::destroyInstance;  // lives for the whole process
     SoundUtils();
 
     bool mMusicOn;

@@ -5,18 +5,6 @@
 #include <climits>
 #include <cstdint>
 
-VipModel* VipModel::mInstance = nullptr;
-
-VipModel* VipModel::getInstance() {
-    if (!mInstance) mInstance = new VipModel();
-    return mInstance;
-}
-
-void VipModel::destroyInstance() {
-    delete mInstance;
-    mInstance = nullptr;
-}
-
 void VipModel::onPaySuc(std::string) {
     CLocalData* local = CLocalData::getInstance();
     const int64_t total = int64_t(local->getIntegerForKeyValue(kTotalPaidKey, 0)) + mCurPayRmb;

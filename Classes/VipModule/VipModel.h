@@ -1,15 +1,13 @@
 #pragma once
 
 #include "Utils/Observable.h"
+#include "Utils/SingleInstance.h"
 
 #include <string>
 
 // The player's VIP state and the payment under way for one login.
-class VipModel : public Observable {
+class VipModel : public Observable, public SingleInstance<VipModel> {
 public:
-    static VipModel* getInstance();
-    static void destroyInstance();
-
     // The amount of the payment the recharge screen starts.
     void setCurPayRmb(int amount) { mCurPayRmb = amount; }
     // The channel SDK reported the payment: the locally kept total paid grows by its
@@ -19,9 +17,8 @@ public:
     static constexpr int kTotalPaidKey = 9;
 
 private:
+    friend class SingleInstance<VipModel>;
     VipModel() = default;
-
-    static VipModel* mInstance;
 
     int mCurPayRmb = 0;
 };

@@ -11,20 +11,14 @@
 
 #include "UpgradeModule/bspatch.h"
 #include "engine/Log.h"
+#include "support/TempFolder.h"
 
 namespace {
 
-std::string scratchDir() {
-    static const std::string dir = [] {
-        char pattern[] = "/tmp/vardel-fuzz-patcher-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        if (!made) std::abort();
-        const std::string path = made;
-        static const std::string removeAtExit = path;
-        std::atexit([] { std::filesystem::remove_all(removeAtExit); });
-        return path;
-    }();
-    return dir;
+const std::string& scratchDir() {
+    static const TempFolder dir("vardel-fuzz-patcher");
+    if (dir.path().empty()) std::abort();
+    return dir.path();
 }
 
 void writeFile(const std::string& path, const uint8_t* data, size_t size) {

@@ -3,6 +3,7 @@
 #include "UpgradeModule/ArchiveUnpacker.h"
 
 #include "engine/Log.h"
+#include "support/TempFolder.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -15,10 +16,9 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string& scratchRoot() {
-    static const std::string root = [] {
-        char name[] = "/tmp/fuzz-update-unpack-XXXXXX";
-        return std::string(mkdtemp(name) != nullptr ? name : "/tmp/fuzz-update-unpack") + "/";
-    }();
+    static const TempFolder folder("fuzz-update-unpack");
+    static const std::string root = folder.path() + "/";
+    if (folder.path().empty()) std::abort();
     return root;
 }
 

@@ -3,15 +3,15 @@
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "support/TempFolder.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const TempFolder writable("fuzz-update-reply");
     static const bool ready = [] {
-        char name[] = "/tmp/fuzz-update-reply-XXXXXX";
-        if (mkdtemp(name) != nullptr) engine::FileUtils::getInstance()->setWritablePath(name);
+        if (!writable.path().empty()) engine::FileUtils::getInstance()->setWritablePath(writable.path());
         return true;
     }();
     (void)ready;

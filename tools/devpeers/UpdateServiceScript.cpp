@@ -19,9 +19,7 @@ bool readAnswer(const Json::Value& answer, int& status, std::string& body, std::
         return false;
     }
     const Json::Value& content = answer["body"];
-    Json::StreamWriterBuilder writer;
-    writer["indentation"] = "";
-    body = content.isString() ? content.asString() : Json::writeString(writer, content);
+    body = content.isString() ? content.asString() : reply::compact(content);
     return true;
 }
 

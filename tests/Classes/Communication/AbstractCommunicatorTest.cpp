@@ -22,6 +22,7 @@ public:
         heard.push_back(std::to_string(command) + " " + json);
         if (onHeard) onHeard();
     }
+    using ICommListener::acceptReply;
     std::vector<std::string> heard;
     std::function<void()> onHeard;
 };
@@ -122,4 +123,25 @@ TEST_F(CommunicatorBaseTest, ThrowExceptionShowsTheMessageOfAFailedReply) {
         }
     }
     EXPECT_TRUE(logs.contains("-----recvMessage error: msg=x-----"));
+}
+
+TEST_F(CommunicatorBaseTest, AcceptReplyGoesOnOnlyWithAnAcceptedObject) {
+    struct Case { const char* text; bool goesOn; size_t popups; };
+    const Case cases[] = {
+        {R"({"result":1,"data":{"n":2}})", true, 0},
+        {R"({"result":0,"msg":"refused"})", false, 1},
+        {"not json", false, 0},
+        {"", false, 0},
+        {nullptr, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text != nullptr ? c.text : "(null)");
+        freshEngine();
+        Json::Value root;
+        EXPECT_EQ(first.acceptReply(c.text, root), c.goesOn);
+        EXPECT_EQ(popups().size(), c.popups);
+        if (c.goesOn) {
+            EXPECT_EQ(reply::toInt(reply::object(root, "data"), "n"), 2);
+        }
+    }
 }

@@ -6,6 +6,7 @@
 #include "engine/HttpClient.h"
 #include "engine/Log.h"
 #include "platform/JavaSide.h"
+#include "support/FramePump.h"
 #include "support/FreshEngine.h"
 #include "support/LoopbackAccountService.h"
 
@@ -56,17 +57,8 @@ protected:
         platform::JavaSide::getInstance()->reset();
     }
 
-    bool runUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 5000ms) {
-        const auto end = std::chrono::steady_clock::now() + timeout;
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            engine::Director::getInstance()->mainLoop(0.0f);
-            std::this_thread::sleep_for(1ms);
-        }
-        return true;
-    }
     bool heardCount(size_t count) {
-        return runUntil([&] { return recorder.heard.size() >= count; });
+        return runUntil([&] { return recorder.heard.size() >= count; }, 5000);
     }
 
     LoopbackAccountService service;

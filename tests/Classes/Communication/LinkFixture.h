@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/View.h"
+#include "support/FramePump.h"
 #include "support/FreshEngine.h"
 #include "support/GameFrames.h"
 #include "support/LoopbackGameServer.h"
@@ -97,15 +98,9 @@ protected:
         engine::Director::getInstance()->mainLoop(dt);
     }
 
-    // Frames that add no simulated time, until the condition holds (real time bounded).
-    bool runUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 3000ms) {
-        const auto end = std::chrono::steady_clock::now() + timeout;
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            frame();
-            std::this_thread::sleep_for(1ms);
-        }
-        return true;
+    // Frames that add no simulated time, until the condition holds.
+    bool runUntil(const std::function<bool()>& condition, int frames = kPumpFrames) {
+        return ::runUntil(condition, frames, [this] { frame(); });
     }
 
     // Simulated time in frames of 20 ms, with a little real time every 0.2 s so

@@ -3,6 +3,7 @@
 #include "Utils/GameSettings.h"
 #include "Utils/TEACrypt.h"
 #include "engine/Log.h"
+#include "support/FramePump.h"
 #include "support/GameFrames.h"
 #include "support/LoopbackGameServer.h"
 
@@ -32,14 +33,8 @@ GameFrames::Key socketKey() {
     return GameSettings::getInstance()->socketKey();
 }
 
-bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 3000ms) {
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
+// The client's own threads do the work: no frames, only time.
+bool waitFor(const std::function<bool()>& condition) { return runUntil(condition, kPumpFrames, [] {}); }
 
 Message request(int command, const std::string& json) {
     GameFrames::Key key = socketKey();

@@ -59,7 +59,7 @@ TEST_F(LinkTest, AnsweredHeartbeatsKeepTheLinkUp) {
         advance(tick.at - now);
         now = tick.at;
         EXPECT_TRUE(runUntil([&] { return heartbeats().size() >= tick.heartbeats; }));
-        runUntil([] { return false; }, 30ms);
+        runUntil([] { return false; }, 30);
         EXPECT_EQ(heartbeats().size(), tick.heartbeats);
         for (const auto& beat : heartbeats()) {
             EXPECT_EQ(beat.command, 1);
@@ -132,7 +132,7 @@ TEST_F(LinkTest, IgnoredRequestTimesOutWithAPopupWhoseOkResendsAndCancelDrops) {
     ASSERT_EQ(popups().size(), 1u);
     popups()[0]->onBtnClicked(popups()[0], engine::ui::Widget::TouchEventType::ENDED, CustomRetType::Ok);
     ASSERT_TRUE(waitForRequests(5));
-    runUntil([] { return false; }, 50ms);
+    runUntil([] { return false; }, 50);
     EXPECT_EQ(requests(), (std::vector<int>{11000, 12001, 12001, 14002, 14002}));
 }
 

@@ -21,6 +21,7 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "platform/JavaSide.h"
+#include "support/FramePump.h"
 #include "support/LoopbackUpdateService.h"
 #include "support/TableFolder.h"
 #include "support/UpdateArchive.h"
@@ -166,17 +167,11 @@ public:
     }
 
     // Frames, with a little real time between them for the workers and the service.
-    bool runUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 10s) {
-        const auto end = std::chrono::steady_clock::now() + timeout;
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            frame();
-            std::this_thread::sleep_for(1ms);
-        }
-        return true;
+    bool runUntil(const std::function<bool()>& condition, int frames = 10000) {
+        return ::runUntil(condition, frames, [this] { frame(); });
     }
-    bool waitForCode(int code, std::chrono::milliseconds timeout = 10s) {
-        return runUntil([&] { return hasCode(code); }, timeout);
+    bool waitForCode(int code, int frames = 10000) {
+        return runUntil([&] { return hasCode(code); }, frames);
     }
 
     static engine::Scene* scene() { return engine::Director::getInstance()->getRunningScene(); }

@@ -100,7 +100,7 @@ TEST_F(UpdateFlow, StalledDownloadResumesFromThePartialFileOnRetry) {
     startScreen();
     frame();
     ASSERT_TRUE(press("Btn_Npc_OK"));
-    ASSERT_TRUE(waitForCode(DOWNLOAD_FAILED, 20s));
+    ASSERT_TRUE(waitForCode(DOWNLOAD_FAILED, 20000));
     EXPECT_TRUE(shown("Pnl_Disconnected"));
     EXPECT_EQ(fs::file_size(packageFile("1.0.2")), 300u);
 

@@ -37,4 +37,18 @@ TEST(JsonReader, MalformedOrDeeplyNestedTextIsRefused) {
     EXPECT_TRUE(root.isNull());
 }
 
+TEST(JsonReader, CompactIsOneLineThatReadsBack) {
+    Json::Value body(Json::objectValue);
+    body["userId"] = 7;
+    body["token"] = "a b\"c";
+    body["list"].append(1.5);
+    body["list"].append(Json::Value(Json::objectValue));
+    const std::string text = reply::compact(body);
+    EXPECT_EQ(text, R"({"list":[1.5,{}],"token":"a b\"c","userId":7})");
+    Json::Value back;
+    ASSERT_TRUE(reply::parse(text, back));
+    EXPECT_EQ(back, body);
+    EXPECT_EQ(reply::compact(Json::Value()), "null");
+}
+
 }  // namespace
