@@ -1,5 +1,6 @@
 #include "AppDelegate.h"
 
+#include "AppLinkHooks.h"
 #include "Communication/SocketCommunicator.h"
 #include "LoginModule/SceneLogo.h"
 #include "SDK/SDKComponent.h"
@@ -26,6 +27,8 @@ const double kWideAspect = 2436.0 / 1125.0;
 const double kCommonAspect = 16.0 / 9.0;
 
 }  // namespace
+
+AppDelegate::AppDelegate() { AppLinkHooks::install(); }
 
 void AppDelegate::applyDesignResolution() {
     Director* director = Director::getInstance();

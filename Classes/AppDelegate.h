@@ -12,7 +12,7 @@ struct tagResource {
 // The application object: the engine drives the game's life cycle through it.
 class AppDelegate : public engine::Application {
 public:
-    AppDelegate() = default;
+    AppDelegate();
     ~AppDelegate() override = default;
 
     bool applicationDidFinishLaunching() override;

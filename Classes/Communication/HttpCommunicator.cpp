@@ -1,10 +1,10 @@
 #include "Communication/HttpCommunicator.h"
 
 #include "Communication/HTTPRequestMessage.h"
+#include "Communication/LinkHooks.h"
 #include "Utils/LeadingNumber.h"
 #include "Utils/LogMask.h"
 #include "Utils/SystemUtils.h"
-#include "Widget/LayerWaiting.h"
 #include "engine/HttpClient.h"
 #include "engine/HttpRequest.h"
 #include "engine/HttpResponse.h"
@@ -25,7 +25,7 @@ const std::vector<std::string>& HttpCommunicator::secretKeys() {
 void HttpCommunicator::sendMessage(int command, const char* data, const char* url, bool showWaiting) {
     const std::string text = data ? data : "";
     const std::string address = url ? url : "";
-    if (showWaiting) LayerWaiting::showWaiting();
+    if (showWaiting) LinkHooks::get()->showWaiting();
 
     auto* request = new engine::HttpRequest();
     request->setMethod(engine::HttpRequest::Method::Post);
@@ -109,7 +109,7 @@ void HttpCommunicator::onHttpResponse(engine::HttpClient* client, engine::HttpRe
 
     const std::vector<char>& body = response->getBody();
     const std::string text(body.begin(), body.end());
-    LayerWaiting::hideWaiting();
+    LinkHooks::get()->hideWaiting();
     recvMessage(command, text.c_str());
 }
 
@@ -120,6 +120,6 @@ void HttpCommunicator::failAll() {
     const size_t failed = mRequests.size();
     mRequests.clear();
     engine::HttpClient::destroyInstance();
-    LayerWaiting::hideWaiting();
+    LinkHooks::get()->hideWaiting();
     for (size_t i = 0; i < failed; ++i) constructErrorMessage(kFailureCommand, "net http error");
 }

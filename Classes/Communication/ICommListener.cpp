@@ -1,13 +1,13 @@
 #include "Communication/ICommListener.h"
 
-#include "ToolModule/CustomPop.h"
+#include "Communication/LinkHooks.h"
 #include "Utils/JsonReader.h"
 #include "engine/Log.h"
 
 bool ICommListener::throwException(const Json::Value& reply) {
     if (reply::toInt(reply, "result", 0) == 1) return false;
     const std::string msg = reply::toString(reply, "msg");
-    CustomPop::showUtf8(msg, nullptr, CustomPopType::Ok);
+    LinkHooks::get()->showRefusal(msg);
     engine::log("-----recvMessage error: msg=%s-----", msg.c_str());
     return true;
 }

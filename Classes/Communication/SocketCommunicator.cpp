@@ -1,13 +1,9 @@
 #include "Communication/SocketCommunicator.h"
 
-#include "LoginModule/LoginController.h"
-#include "LoginModule/LoginModel.h"
-#include "ToolModule/CustomPop.h"
-#include "Utils/DataManager.h"
+#include "Communication/LinkHooks.h"
 #include "Utils/GameSettings.h"
 #include "Utils/LeadingNumber.h"
 #include "Utils/LogMask.h"
-#include "Widget/LayerWaiting.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
@@ -21,6 +17,8 @@ const char* const kHeartbeatKey = "SocketCommunicator::heartbeat";
 const char* const kTimeOutKey = "SocketCommunicator::msgTimeOut";
 
 engine::Scheduler* scheduler() { return engine::Director::getInstance()->getScheduler(); }
+
+LinkHooks* hooks() { return LinkHooks::get(); }
 
 }  // namespace
 
@@ -39,8 +37,8 @@ void SocketCommunicator::startSocket() {
     // Keyed again for every connection, so settings loaded after start-up still apply.
     keyCipher();
     mClient = std::make_unique<SocketClient>();
-    const tagServerParam* zone = LoginModel::getInstance()->getServerParam();
-    mClient->startSocket(zone->ip, leading::toInt(zone->port.c_str()));
+    const LinkZone zone = hooks()->zone();
+    mClient->startSocket(zone.ip, leading::toInt(zone.port.c_str()));
     scheduler()->schedule([this](float dt) { update(dt); }, this, 0.0f, engine::kRepeatForever, 0.0f, false,
                           kPumpKey);
 }
@@ -95,21 +93,21 @@ void SocketCommunicator::clear() {
 void SocketCommunicator::MQ_addMessage(int command, Message frame) {
     if (frame.empty()) return;
     mPendingMessages[command] = std::move(frame);
-    LayerWaiting::showWaiting();
+    hooks()->showWaiting();
 }
 
 void SocketCommunicator::MQ_removeMessage(int command) {
     mPendingMessages.erase(command);
     if (mPendingMessages.empty()) {
         closeMsgTimeOut();
-        LayerWaiting::hideWaiting();
+        hooks()->hideWaiting();
     }
 }
 
 void SocketCommunicator::sendMsgCache() {
     if (!mClient || mPendingMessages.empty()) return;
     for (const auto& pending : mPendingMessages) mClient->pushSendMessage(pending.second.clone());
-    LayerWaiting::showWaiting();
+    hooks()->showWaiting();
     startMsgTimeOut();
 }
 
@@ -124,25 +122,23 @@ void SocketCommunicator::closeMsgTimeOut() { scheduler()->unschedule(kTimeOutKey
 
 void SocketCommunicator::msgTimeOut(float) {
     if (!mPendingMessages.empty()) {
-        CustomPop::showUtf8(DataManager::getInstance()->searchCommonTexdtById(kTextTimeOut),
-                            [this](engine::Ref* sender, CustomRetType answer) { callBackTimeOut(sender, answer); },
-                            CustomPopType::OkCancel);
-        LayerWaiting::hideWaiting();
+        hooks()->askPlayer(kTextTimeOut, true, [this](LinkHooks::Answer answer) { callBackTimeOut(answer); });
+        hooks()->hideWaiting();
     }
     closeMsgTimeOut();
 }
 
-void SocketCommunicator::callBackTimeOut(engine::Ref*, CustomRetType answer) {
+void SocketCommunicator::callBackTimeOut(LinkHooks::Answer answer) {
     switch (answer) {
-        case CustomRetType::Ok:
+        case LinkHooks::Answer::Ok:
             if (mConnected) {
                 sendMsgCache();
             } else {
                 reconnection();
             }
             break;
-        case CustomRetType::Cancel:
-        case CustomRetType::Close: clearMsgCache(); break;
+        case LinkHooks::Answer::Cancel:
+        case LinkHooks::Answer::Close: clearMsgCache(); break;
         default: break;
     }
 }
@@ -172,18 +168,17 @@ void SocketCommunicator::closeHeartbeat() {
 }
 
 void SocketCommunicator::reconnection() {
-    LayerWaiting::showWaiting();
+    hooks()->showWaiting();
     closeMsgTimeOut();
     mConnected = false;
     mReconnectOnDrop = true;
     ++mReconnectCount;
     if (mReconnectCount > kAttemptsPerSeries) {
-        LayerWaiting::hideWaiting();
+        hooks()->hideWaiting();
         mReconnectCount = 0;
         mReconnectOnDrop = false;
-        CustomPop::showUtf8(DataManager::getInstance()->searchCommonTexdtById(kTextReconnectFailed),
-                            [this](engine::Ref* sender, CustomRetType answer) { callBackReconnect(sender, answer); },
-                            CustomPopType::Ok);
+        hooks()->askPlayer(kTextReconnectFailed, false,
+                           [this](LinkHooks::Answer answer) { callBackReconnect(answer); });
         return;
     }
     engine::log("============reconnection:%d============", mReconnectCount);
@@ -191,10 +186,8 @@ void SocketCommunicator::reconnection() {
     startSocket();
 }
 
-void SocketCommunicator::callBackReconnect(engine::Ref*, CustomRetType answer) {
-    if (answer == CustomRetType::Ok || answer == CustomRetType::Cancel || answer == CustomRetType::Close) {
-        reconnection();
-    }
+void SocketCommunicator::callBackReconnect(LinkHooks::Answer answer) {
+    if (answer != LinkHooks::Answer::Other) reconnection();
 }
 
 void SocketCommunicator::update(float) {
@@ -206,12 +199,12 @@ void SocketCommunicator::update(float) {
     const int state = mClient->getConnectState();
     if (state == SocketClient::kConnected && !mConnected) {
         engine::log("============net connect success============");
-        LayerWaiting::hideWaiting();
+        hooks()->hideWaiting();
         mConnected = true;
         mReconnectOnDrop = false;
         mReconnectCount = 0;
         startHeartbeat();
-        LoginController::getInstance()->loginRole();
+        hooks()->onConnected();
     } else if (state == SocketClient::kClosed) {
         mConnected = false;
         closeHeartbeat();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Communication/AbstractCommunicator.h"
+#include "Communication/LinkHooks.h"
 #include "Communication/Message.h"
 #include "Communication/ReplyDecoder.h"
 #include "Communication/SocketClient.h"
@@ -8,8 +9,6 @@
 
 #include <map>
 #include <memory>
-
-enum class CustomRetType;
 
 // The game's one link to the game server. Requests are enciphered, framed and queued on
 // the current SocketClient; once per frame the pump takes at most one received frame,
@@ -30,7 +29,7 @@ public:
 
     static SocketCommunicator* getInstance();
 
-    // Connects to the zone chosen at login (LoginModel's server record).
+    // Connects to the zone chosen at login (the hooks' zone).
     void startSocket();
     void stopSocket();
     void sendMessage(int command, const char* json) override;
@@ -42,11 +41,11 @@ public:
     void heartbeat(float dt);
     void closeHeartbeat();
     void reconnection();
-    void callBackReconnect(engine::Ref* sender, CustomRetType answer);
+    void callBackReconnect(LinkHooks::Answer answer);
     void startMsgTimeOut();
     void msgTimeOut(float dt);
     void closeMsgTimeOut();
-    void callBackTimeOut(engine::Ref* sender, CustomRetType answer);
+    void callBackTimeOut(LinkHooks::Answer answer);
 
     void MQ_addMessage(int command, Message frame);
     void MQ_removeMessage(int command);

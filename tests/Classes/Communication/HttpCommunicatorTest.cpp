@@ -1,5 +1,6 @@
 #include "Communication/HttpCommunicator.h"
 
+#include "AppLinkHooks.h"
 #include "Communication/ICommListener.h"
 #include "Widget/LayerWaiting.h"
 #include "engine/Director.h"
@@ -40,6 +41,7 @@ public:
 class HttpCommunicatorTest : public ::testing::Test {
 protected:
     HttpCommunicatorTest() {
+        AppLinkHooks::install();
         support::freshEngine();
         platform::JavaSide::getInstance()->reset();
         const std::string address = service.address();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AppLinkHooks.h"
 #include "Communication/ICommListener.h"
 #include "Communication/SocketCommunicator.h"
 #include "LoginModule/LoginController.h"
@@ -33,7 +34,11 @@ inline GameFrames::Key socketKey() {
     return GameSettings::getInstance()->socketKey();
 }
 
-using support::freshEngine;
+// A fresh engine, and the link reporting through the game's own hooks as the app has it.
+inline engine::Scene* freshEngine() {
+    AppLinkHooks::install();
+    return support::freshEngine();
+}
 
 inline std::vector<CustomPop*> popups() {
     std::vector<CustomPop*> found;

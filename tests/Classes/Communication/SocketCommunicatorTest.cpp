@@ -242,3 +242,46 @@ TEST_F(LinkTest, PushWithNothingPendingStillHidesTheMask) {
     ASSERT_TRUE(runUntil([&] { return recorder.has(905); }));
     EXPECT_EQ(LayerWaiting::shown(), nullptr);
 }
+
+namespace {
+
+// The link's calls upward, as a list, with the zone and answers a test gives.
+class RecordingHooks : public LinkHooks {
+public:
+    void showWaiting() override { calls.push_back("showWaiting"); }
+    void hideWaiting() override { calls.push_back("hideWaiting"); }
+    void askPlayer(int textId, bool withCancel, AnswerCallback onAnswer) override {
+        calls.push_back("ask " + std::to_string(textId) + (withCancel ? " ok/cancel" : " ok"));
+        pending = std::move(onAnswer);
+    }
+    void onConnected() override { calls.push_back("onConnected"); }
+    LinkZone zone() override { return zoneGiven; }
+
+    std::vector<std::string> calls;
+    LinkZone zoneGiven;
+    AnswerCallback pending;
+};
+
+}  // namespace
+
+TEST_F(LinkTest, TheLinkReachesTheGameOnlyThroughItsHooks) {
+    RecordingHooks hooks;
+    hooks.zoneGiven = {"127.0.0.1", std::to_string(server.port())};
+    LinkHooks::install(&hooks);
+    link->startSocket();
+    ASSERT_TRUE(runUntil([&] { return link->isConnected(); }));
+    EXPECT_EQ(hooks.calls, (std::vector<std::string>{"hideWaiting", "onConnected"}));
+    EXPECT_TRUE(requests().empty());  // the role login is the game's to send
+
+    hooks.calls.clear();
+    link->sendMessage(20001, "{}");
+    advance(SocketCommunicator::kTimeOutSeconds + 0.1f);
+    EXPECT_EQ(hooks.calls, (std::vector<std::string>{"showWaiting", "ask 10086 ok/cancel", "hideWaiting"}));
+    ASSERT_TRUE(hooks.pending);
+    hooks.pending(LinkHooks::Answer::Other);  // a button the time-out does not know: nothing
+    hooks.pending(LinkHooks::Answer::Ok);
+    ASSERT_TRUE(waitForRequests(2));
+    EXPECT_EQ(requests(), (std::vector<int>{20001, 20001}));
+    link->clear();
+    LinkHooks::install(nullptr);
+}
