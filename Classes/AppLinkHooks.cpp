@@ -3,7 +3,7 @@
 #include "LoginModule/LoginController.h"
 #include "LoginModule/LoginModel.h"
 #include "ToolModule/CustomPop.h"
-#include "Utils/DataManager.h"
+#include "Utils/Tables/DataManager.h"
 #include "Widget/LayerWaiting.h"
 
 namespace {

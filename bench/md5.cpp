@@ -10,8 +10,8 @@
 #include <fstream>
 #include <string>
 
-#include "Utils/MD5Checksum.h"
-#include "support/BenchmarkRatio.h"
+#include "BenchmarkRatio.h"
+#include "Utils/Crypto/MD5Checksum.h"
 
 extern char** environ;
 

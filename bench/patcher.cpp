@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
-#include "UpgradeModule/bspatch.h"
 #include "engine/Log.h"
-#include "support/ChildProgram.h"
+#include "support/peers/ChildProgram.h"
+#include "UpgradeModule/Package/bspatch.h"
 
 namespace {
 

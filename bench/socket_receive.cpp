@@ -2,16 +2,16 @@
 // 20 listeners) against the bare zlib inflate plus jsoncpp parse of the same bodies, and
 // the send path (JSON text to a queued frame) in frames per second.
 
+#include "BenchmarkRatio.h"
 #include "Communication/ICommListener.h"
 #include "Communication/Message.h"
 #include "Communication/SocketCommunicator.h"
-#include "LoginModule/LoginModel.h"
-#include "Utils/GameSettings.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
-#include "support/BenchmarkRatio.h"
-#include "support/GameFrames.h"
-#include "support/LoopbackGameServer.h"
+#include "LoginModule/LoginModel.h"
+#include "support/peers/GameFrames.h"
+#include "support/peers/LoopbackGameServer.h"
+#include "Utils/Storage/GameSettings.h"
 
 #include <benchmark/benchmark.h>
 #include <json/json.h>

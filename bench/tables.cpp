@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "Utils/DataTable.h"
-#include "Utils/TEACrypt.h"
+#include "BenchmarkRatio.h"
 #include "engine/FileUtils.h"
-#include "support/BenchmarkRatio.h"
-#include "support/TableFolder.h"
+#include "support/peers/TableFolder.h"
+#include "Utils/Crypto/TEACrypt.h"
+#include "Utils/Tables/DataTable.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "Utils/TEACrypt.h"
-#include "support/BenchmarkRatio.h"
+#include "BenchmarkRatio.h"
+#include "Utils/Crypto/TEACrypt.h"
 
 namespace {
 

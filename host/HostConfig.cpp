@@ -1,6 +1,6 @@
 #include "HostConfig.h"
 
-#include "Utils/JsonReader.h"
+#include "Utils/Text/JsonReader.h"
 
 #include <fstream>
 #include <sstream>

@@ -1,9 +1,6 @@
 #include "HostRunner.h"
 
 #include "AppDelegate.h"
-#include "SampleScreen.h"
-#include "TreeDump.h"
-#include "Utils/GameSettings.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
@@ -12,6 +9,9 @@
 #include "engine/Scene.h"
 #include "engine/View.h"
 #include "platform/JavaSide.h"
+#include "SampleScreen.h"
+#include "TreeDump.h"
+#include "Utils/Storage/GameSettings.h"
 
 #include <chrono>
 #include <thread>

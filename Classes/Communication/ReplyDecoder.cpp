@@ -1,7 +1,7 @@
 #include "Communication/ReplyDecoder.h"
 
-#include "Utils/TEACrypt.h"
 #include "engine/Log.h"
+#include "Utils/Crypto/TEACrypt.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "Communication/Message.h"
 #include "Communication/ReplyDecoder.h"
 #include "Communication/SocketClient.h"
-#include "Utils/TEACrypt.h"
+#include "Utils/Crypto/TEACrypt.h"
 
 #include <map>
 #include <memory>

@@ -2,17 +2,17 @@
 
 #include "Communication/HttpCommunicator.h"
 #include "Communication/SocketCommunicator.h"
-#include "LoginModule/DataCollection.h"
+#include "DataCollection.h"
+#include "engine/Log.h"
 #include "LoginModule/ILoginView.h"
 #include "LoginModule/LoginModel.h"
-#include "SDK/SDKComponent.h"
 #include "SDK/U8LoginResult.h"
-#include "Utils/CLocalData.h"
-#include "Utils/JsonReader.h"
-#include "Utils/LeadingNumber.h"
-#include "Utils/LogMask.h"
-#include "Utils/SystemUtils.h"
-#include "engine/Log.h"
+#include "SDKComponent.h"
+#include "Utils/Device/SystemUtils.h"
+#include "Utils/Storage/CLocalData.h"
+#include "Utils/Text/JsonReader.h"
+#include "Utils/Text/LeadingNumber.h"
+#include "Utils/Text/LogMask.h"
 
 #include <json/json.h>
 

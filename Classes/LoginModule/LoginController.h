@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Communication/ICommListener.h"
-#include "Utils/SingleInstance.h"
+#include "Utils/Model/SingleInstance.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "LoginModule/tagServerParam.h"
-#include "Utils/Observable.h"
-#include "Utils/SingleInstance.h"
+#include "Utils/Model/Observable.h"
+#include "Utils/Model/SingleInstance.h"
 
 #include <string>
 

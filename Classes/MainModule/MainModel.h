@@ -1,8 +1,8 @@
 #pragma once
 
 #include "MainModule/MainParam.h"
-#include "Utils/Observable.h"
-#include "Utils/SingleInstance.h"
+#include "Utils/Model/Observable.h"
+#include "Utils/Model/SingleInstance.h"
 
 // Keeps the player's main record for one login.
 class MainModel : public Observable, public SingleInstance<MainModel> {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Utils/SingleInstance.h"
 #include "engine/Ref.h"
+#include "Utils/Model/SingleInstance.h"
 
 #include <string>
 

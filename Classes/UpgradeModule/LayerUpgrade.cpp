@@ -1,13 +1,5 @@
 #include "UpgradeModule/LayerUpgrade.h"
 
-#include "ToolModule/CustomPop.h"
-#include "UpgradeModule/IUpgradeOwner.h"
-#include "UpgradeModule/UpgradeController.h"
-#include "UpgradeModule/UpgradeManager.h"
-#include "Utils/CommonUtils.h"
-#include "Utils/DataManager.h"
-#include "Utils/SystemUtils.h"
-#include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -15,6 +7,14 @@
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
+#include "ToolModule/CustomPop.h"
+#include "UpgradeModule/IUpgradeOwner.h"
+#include "UpgradeModule/Package/UpgradeManager.h"
+#include "UpgradeModule/UpgradeController.h"
+#include "Utils/Device/SystemUtils.h"
+#include "Utils/Screen/CommonUtils.h"
+#include "Utils/Tables/DataManager.h"
+#include "Widget/WidgetBinder.h"
 
 #include <algorithm>
 #include <sstream>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "UpgradeModule/UpgradeManagerDelegateProtocol.h"
+#include "UpgradeModule/Package/UpgradeManagerDelegateProtocol.h"
 #include "UpgradeModule/tagVersionInfo.h"
-#include "Utils/SingleInstance.h"
+#include "Utils/Model/SingleInstance.h"
 
 #include <string>
 

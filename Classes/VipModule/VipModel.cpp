@@ -1,6 +1,6 @@
 #include "VipModule/VipModel.h"
 
-#include "Utils/CLocalData.h"
+#include "Utils/Storage/CLocalData.h"
 
 #include <climits>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Utils/Observable.h"
-#include "Utils/SingleInstance.h"
+#include "Utils/Model/Observable.h"
+#include "Utils/Model/SingleInstance.h"
 
 #include <string>
 

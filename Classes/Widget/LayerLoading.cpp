@@ -1,10 +1,5 @@
 #include "Widget/LayerLoading.h"
 
-#include "Utils/CommonUtils.h"
-#include "Utils/DataManager.h"
-#include "Utils/ResourceLoader.h"
-#include "Utils/RowData.h"
-#include "Utils/SystemUtils.h"
 #include "engine/Actions.h"
 #include "engine/CreateHelper.h"
 #include "engine/DeviceClock.h"
@@ -16,6 +11,11 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
+#include "Utils/Device/SystemUtils.h"
+#include "Utils/Screen/CommonUtils.h"
+#include "Utils/Screen/ResourceLoader.h"
+#include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/RowData.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "AppDelegate.h"
 
-#include "SDK/SDKComponent.h"
+#include "SDKComponent.h"
 
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"

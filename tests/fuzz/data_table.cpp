@@ -6,10 +6,10 @@
 #include <fstream>
 #include <string>
 
-#include "Utils/DataTable.h"
-#include "Utils/TEACrypt.h"
 #include "engine/Log.h"
-#include "support/TableFolder.h"
+#include "support/peers/TableFolder.h"
+#include "Utils/Crypto/TEACrypt.h"
+#include "Utils/Tables/DataTable.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "Utils/TEACrypt.h"
+#include "Utils/Crypto/TEACrypt.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > (1u << 20)) return 0;

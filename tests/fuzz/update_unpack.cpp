@@ -1,6 +1,6 @@
 // Update archives come from the network: whatever the bytes, unpacking writes only below
 // the update folder, and a refused or broken archive leaves that folder empty.
-#include "UpgradeModule/ArchiveUnpacker.h"
+#include "UpgradeModule/Package/ArchiveUnpacker.h"
 
 #include "engine/Log.h"
 #include "support/TempFolder.h"

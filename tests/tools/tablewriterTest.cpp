@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <fstream>
 
-#include "Utils/DataFileNames.h"
-#include "Utils/DataManager.h"
-#include "support/ChildProgram.h"
-#include "support/TableFolder.h"
+#include "support/peers/ChildProgram.h"
+#include "support/peers/TableFolder.h"
+#include "Utils/Tables/DataFileNames.h"
+#include "Utils/Tables/DataManager.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "AccountServiceScript.h"
 
-#include "Utils/JsonReader.h"
-#include "support/LoopbackAccountService.h"
+#include "support/peers/LoopbackAccountService.h"
+#include "Utils/Text/JsonReader.h"
 
 #include <json/json.h>
 

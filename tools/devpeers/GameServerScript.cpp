@@ -1,7 +1,7 @@
 #include "GameServerScript.h"
 
-#include "Utils/JsonReader.h"
-#include "support/LoopbackGameServer.h"
+#include "support/peers/LoopbackGameServer.h"
+#include "Utils/Text/JsonReader.h"
 
 #include <json/json.h>
 

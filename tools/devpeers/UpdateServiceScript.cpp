@@ -1,8 +1,8 @@
 #include "UpdateServiceScript.h"
 #include "WholeFile.h"
 
-#include "Utils/JsonReader.h"
-#include "support/LoopbackUpdateService.h"
+#include "support/peers/LoopbackUpdateService.h"
+#include "Utils/Text/JsonReader.h"
 
 #include <json/json.h>
 

@@ -8,9 +8,9 @@
 #include <sstream>
 #include <string>
 
-#include "Utils/GameSettings.h"
-#include "Utils/JsonReader.h"
-#include "support/TableFile.h"
+#include "support/peers/TableFile.h"
+#include "Utils/Storage/GameSettings.h"
+#include "Utils/Text/JsonReader.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "Communication/ICommListener.h"
 #include "LinkFixture.h"
-#include "Utils/JsonReader.h"
+#include "Utils/Text/JsonReader.h"
 
 #include <gtest/gtest.h>
 

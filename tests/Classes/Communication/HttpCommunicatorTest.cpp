@@ -2,14 +2,14 @@
 
 #include "AppLinkHooks.h"
 #include "Communication/ICommListener.h"
-#include "Widget/LayerWaiting.h"
 #include "engine/Director.h"
 #include "engine/HttpClient.h"
 #include "engine/Log.h"
 #include "platform/JavaSide.h"
 #include "support/FramePump.h"
 #include "support/FreshEngine.h"
-#include "support/LoopbackAccountService.h"
+#include "support/peers/LoopbackAccountService.h"
+#include "Widget/LayerWaiting.h"
 
 #include <gtest/gtest.h>
 

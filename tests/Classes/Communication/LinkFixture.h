@@ -3,19 +3,20 @@
 #include "AppLinkHooks.h"
 #include "Communication/ICommListener.h"
 #include "Communication/SocketCommunicator.h"
-#include "LoginModule/LoginController.h"
-#include "LoginModule/LoginModel.h"
-#include "ToolModule/CustomPop.h"
-#include "Utils/GameSettings.h"
-#include "Widget/LayerWaiting.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/View.h"
+#include "LoginModule/LoginController.h"
+#include "LoginModule/LoginModel.h"
 #include "support/FramePump.h"
 #include "support/FreshEngine.h"
-#include "support/GameFrames.h"
-#include "support/LoopbackGameServer.h"
+#include "support/peers/GameFrames.h"
+#include "support/peers/LoopbackGameServer.h"
+#include "support/Popups.h"
+#include "ToolModule/CustomPop.h"
+#include "Utils/Storage/GameSettings.h"
+#include "Widget/LayerWaiting.h"
 
 #include <gtest/gtest.h>
 
@@ -40,14 +41,7 @@ inline engine::Scene* freshEngine() {
     return support::freshEngine();
 }
 
-inline std::vector<CustomPop*> popups() {
-    std::vector<CustomPop*> found;
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    for (engine::Node* child : scene->getChildren()) {
-        if (auto* pop = dynamic_cast<CustomPop*>(child); pop && pop->isVisible()) found.push_back(pop);
-    }
-    return found;
-}
+using support::popups;
 
 // A listener that keeps what it hears and the frame it heard it in.
 class Recorder : public ICommListener {

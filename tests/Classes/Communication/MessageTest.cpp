@@ -1,6 +1,6 @@
 #include "Communication/Message.h"
 
-#include "Utils/TEACrypt.h"
+#include "Utils/Crypto/TEACrypt.h"
 
 #include <gtest/gtest.h>
 

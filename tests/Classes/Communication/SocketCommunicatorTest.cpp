@@ -1,7 +1,7 @@
 #include "Communication/SocketCommunicator.h"
 
 #include "LinkFixture.h"
-#include "Utils/DataManager.h"
+#include "Utils/Tables/DataManager.h"
 
 
 using namespace linktest;

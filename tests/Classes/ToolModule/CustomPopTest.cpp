@@ -1,12 +1,15 @@
 #include "ToolModule/CustomPop.h"
 
-#include "../Communication/LinkFixture.h"
 #include "engine/AudioEngine.h"
+#include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
+#include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PictureSize.h"
 #include "engine/ui/Text.h"
+#include "support/FreshEngine.h"
+#include "support/Popups.h"
 #include "support/WritableFolder.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +19,8 @@
 #include <set>
 #include <vector>
 
-using namespace linktest;
+using support::freshEngine;
+using support::popups;
 
 namespace {
 

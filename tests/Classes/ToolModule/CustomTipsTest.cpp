@@ -1,15 +1,17 @@
 #include "ToolModule/CustomTips.h"
 
-#include "../Communication/LinkFixture.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/PictureSize.h"
 #include "engine/ui/Text.h"
+#include "support/FreshEngine.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-using namespace linktest;
+using support::freshEngine;
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "UpgradeModule/LayerUpgrade.h"
 
-#include "UpdateFlow.h"
-#include "UpgradeModule/UpgradeManager.h"
 #include "engine/DeviceClock.h"
+#include "UpdateFlow.h"
+#include "UpgradeModule/Package/UpgradeManager.h"
 
 using namespace updatetest;
 

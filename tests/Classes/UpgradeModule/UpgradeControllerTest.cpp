@@ -1,7 +1,7 @@
 #include "UpgradeModule/UpgradeController.h"
 
 #include "UpdateFlow.h"
-#include "Utils/JsonReader.h"
+#include "Utils/Text/JsonReader.h"
 
 using namespace updatetest;
 namespace fs = std::filesystem;

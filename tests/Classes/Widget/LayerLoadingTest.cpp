@@ -1,10 +1,12 @@
 #include "Widget/LayerLoading.h"
 
-#include "../SDK/ScriptedSdk.h"
+#include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerTouch.h"
 #include "engine/FileUtils.h"
-#include "support/TableFolder.h"
+#include "engine/Scene.h"
+#include "support/FreshEngine.h"
+#include "support/peers/TableFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +14,8 @@ namespace {
 
 class LayerLoadingTest : public ::testing::Test {
 protected:
-    LayerLoadingTest() { scene = sdktest::freshEngine(); }
-    ~LayerLoadingTest() override { sdktest::freshEngine(); }
+    LayerLoadingTest() { scene = support::freshEngine(); }
+    ~LayerLoadingTest() override { support::freshEngine(); }
 
     TableFolder folder;
     engine::Scene* scene = nullptr;

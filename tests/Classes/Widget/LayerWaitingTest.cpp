@@ -1,13 +1,15 @@
 #include "Widget/LayerWaiting.h"
 
-#include "../Communication/LinkFixture.h"
+#include "engine/Director.h"
 #include "engine/EventDispatcher.h"
+#include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "support/FreshEngine.h"
 
 #include <gtest/gtest.h>
 
-using namespace linktest;
+using support::freshEngine;
 
 namespace {
 

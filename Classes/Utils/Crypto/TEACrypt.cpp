@@ -1,0 +1,154 @@
+#include "Utils/Crypto/TEACrypt.h"
+
+#include <climits>
+#include <cstring>
+
+#include "engine/Log.h"
+
+namespace {
+
+constexpr uint32_t kDelta = 0x9E3779B9u;
+constexpr unsigned int kBlock = 8;
+
+// The envelope size must fit the int size field, header byte and padding included.
+constexpr unsigned int kMaxPlainLength = static_cast<unsigned int>(INT_MAX) - 2 * kBlock;
+
+inline void encipher(uint32_t& l, uint32_t& r, const uint32_t* k, int loop) {
+    const uint32_t k0 = k[0], k1 = k[1], k2 = k[2], k3 = k[3];
+    uint32_t sum = 0;
+    for (int i = 0; i < loop; ++i) {
+        sum += kDelta;
+        l += ((r << 4) + k0) ^ (r + sum) ^ ((r >> 5) + k1);
+        r += ((l << 4) + k2) ^ (l + sum) ^ ((l >> 5) + k3);
+    }
+}
+
+inline void decipher(uint32_t& l, uint32_t& r, const uint32_t* k, int loop) {
+    const uint32_t k0 = k[0], k1 = k[1], k2 = k[2], k3 = k[3];
+    uint32_t sum = kDelta * static_cast<uint32_t>(loop);
+    for (int i = 0; i < loop; ++i) {
+        r -= ((l << 4) + k2) ^ (l + sum) ^ ((l >> 5) + k3);
+        l -= ((r << 4) + k0) ^ (r + sum) ^ ((r >> 5) + k1);
+        sum -= kDelta;
+    }
+}
+
+inline uint32_t loadWord(const char* p) {
+    const auto* b = reinterpret_cast<const unsigned char*>(p);
+    return (uint32_t(b[0]) << 24) | (uint32_t(b[1]) << 16) | (uint32_t(b[2]) << 8) | uint32_t(b[3]);
+}
+
+inline void storeWord(uint32_t w, char* p) {
+    auto* b = reinterpret_cast<unsigned char*>(p);
+    b[0] = static_cast<unsigned char>(w >> 24);
+    b[1] = static_cast<unsigned char>(w >> 16);
+    b[2] = static_cast<unsigned char>(w >> 8);
+    b[3] = static_cast<unsigned char>(w);
+}
+
+}  // namespace
+
+TEACrypt::TEACrypt() : mKey{0, 0, 0, 0}, mBuffer(nullptr), mBufferSize(0), mLoop(32) {}
+
+TEACrypt::~TEACrypt() { clear(); }
+
+void TEACrypt::setKey(unsigned int* key) {
+    for (int i = 0; i < 4; ++i) mKey[i] = key[i];
+}
+
+void TEACrypt::setLoop(int loop) { mLoop = loop; }
+
+void TEACrypt::clear() {
+    delete[] mBuffer;
+    mBuffer = nullptr;
+    mBufferSize = 0;
+}
+
+void TEACrypt::encrypt(const char* data, unsigned int length) {
+    clear();
+    if (length > kMaxPlainLength || (length > 0 && data == nullptr)) {
+        engine::log("TEACrypt::encrypt: refused %u bytes", length);
+        return;
+    }
+    const unsigned int tail = length % kBlock;
+    const unsigned int whole = length - tail;
+    const unsigned int size = 1 + whole + (tail > 0 ? kBlock : 0);
+    mBuffer = new char[size]();
+    mBufferSize = static_cast<int>(size);
+    mBuffer[0] = static_cast<char>(tail);
+
+    for (unsigned int p = 0; p < whole; p += kBlock) {
+        uint32_t l = loadWord(data + p), r = loadWord(data + p + 4);
+        encipher(l, r, mKey, mLoop);
+        storeWord(l, mBuffer + 1 + p);
+        storeWord(r, mBuffer + 5 + p);
+    }
+    if (tail > 0) {
+        char block[kBlock] = {};
+        std::memcpy(block, data + whole, tail);
+        encrypt(block);
+        std::memcpy(mBuffer + 1 + whole, block, kBlock);
+    }
+}
+
+bool TEACrypt::decrypt(const char* data, unsigned int length) {
+    clear();
+    if (data == nullptr || length == 0 || (length - 1) % kBlock != 0) return false;
+    const unsigned int tail = static_cast<unsigned char>(data[0]);
+    if (tail >= kBlock || (tail > 0 && length == 1)) return false;
+
+    const unsigned int whole = length - 1 - (tail > 0 ? kBlock : 0);
+    const unsigned int size = whole + tail;
+    mBuffer = new char[size + 1]();
+    mBufferSize = static_cast<int>(size);
+
+    for (unsigned int p = 0; p < whole; p += kBlock) {
+        uint32_t l = loadWord(data + 1 + p), r = loadWord(data + 5 + p);
+        decipher(l, r, mKey, mLoop);
+        storeWord(l, mBuffer + p);
+        storeWord(r, mBuffer + p + 4);
+    }
+    if (tail > 0) {
+        char block[kBlock];
+        std::memcpy(block, data + 1 + whole, kBlock);
+        decrypt(block);
+        std::memcpy(mBuffer + whole, block, tail);
+    }
+    return true;
+}
+
+void TEACrypt::encrypt(char* block) {
+    uint32_t l = loadWord(block), r = loadWord(block + 4);
+    encipher(l, r, mKey, mLoop);
+    uint32ToChar(l, r, block);
+}
+
+void TEACrypt::decrypt(char* block) {
+    uint32_t l = loadWord(block), r = loadWord(block + 4);
+    decipher(l, r, mKey, mLoop);
+    uint32ToChar(l, r, block);
+}
+
+void TEACrypt::encrypt(unsigned int* v, unsigned int* k) {
+    uint32_t l = v[0], r = v[1];
+    encipher(l, r, k, mLoop);
+    v[0] = l;
+    v[1] = r;
+}
+
+void TEACrypt::decrypt(unsigned int* v, unsigned int* k) {
+    uint32_t l = v[0], r = v[1];
+    decipher(l, r, k, mLoop);
+    v[0] = l;
+    v[1] = r;
+}
+
+unsigned int TEACrypt::charToUint32(char a, char b, char c, char d) {
+    const char bytes[4] = {a, b, c, d};
+    return loadWord(bytes);
+}
+
+void TEACrypt::uint32ToChar(unsigned int left, unsigned int right, char* out) {
+    storeWord(left, out);
+    storeWord(right, out + 4);
+}

@@ -1,0 +1,103 @@
+#include "Utils/Screen/CommonUtils.h"
+
+#include <cstdint>
+#include <cstdio>
+
+#include "engine/DeviceClock.h"
+#include "engine/Sprite.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+#include "Utils/Device/SystemUtils.h"
+#include "Utils/Tables/DataManager.h"
+
+namespace {
+
+constexpr int kTextMonth = 10189;
+constexpr int kTextDay = 10190;
+constexpr int kReversedDateChannel = 1006;
+
+struct StrokeCopy {
+    const char* name;
+    float dx;
+    float dy;
+};
+
+const StrokeCopy kStrokeCopies[] = {
+    {"CHILD_UP", 0.0f, 1.0f},
+    {"CHILD_DOWN", 0.0f, -1.0f},
+    {"CHILD_LEFT", -1.0f, 0.0f},
+    {"CHILD_RIGHT", 1.0f, 0.0f},
+};
+
+std::string twoDigits(int value) {
+    char text[16];
+    std::snprintf(text, sizeof(text), "%02d", value);
+    return text;
+}
+
+}  // namespace
+
+void setTextAddStroke(engine::ui::Text* text, const engine::Color3B& color, float width) {
+    if (text == nullptr) return;
+    const bool ignoreSize = text->isIgnoreContentAdaptWithSize();
+    const engine::Size contentSize = text->getContentSize();
+    const engine::Size customSize = text->getCustomSize();
+    for (const StrokeCopy& copy : kStrokeCopies) text->removeChildByName(copy.name, true);
+
+    const engine::Vec2 centre(contentSize.width / 2.0f, contentSize.height / 2.0f);
+    for (const StrokeCopy& copy : kStrokeCopies) {
+        engine::ui::Text* outline =
+            engine::ui::Text::create(text->getString(), text->getFontName(), text->getFontSize());
+        outline->ignoreContentAdaptWithSize(ignoreSize);
+        outline->setContentSize(ignoreSize ? contentSize : customSize);
+        outline->setTextHorizontalAlignment(text->getTextHorizontalAlignment());
+        outline->setTextVerticalAlignment(text->getTextVerticalAlignment());
+        outline->setTextColor(engine::Color4B(color.r, color.g, color.b, 255));
+        outline->setPosition(engine::Vec2(centre.x + copy.dx * width, centre.y + copy.dy * width));
+        text->addChild(outline, -1, copy.name);
+    }
+}
+
+void setSpriteGray(engine::Node* node, bool gray) {
+    auto* sprite = dynamic_cast<engine::Sprite*>(node);
+    if (sprite != nullptr) sprite->setGrey(gray);
+}
+
+void setImageGray(engine::ui::ImageView* image, bool gray) {
+    if (image != nullptr) setSpriteGray(image->getVirtualRenderer(), gray);
+}
+
+long secondNow() { return static_cast<long>(engine::DeviceClock::nowSeconds()); }
+
+float getCurrTime() {
+    const engine::TimeValue now = engine::DeviceClock::now();
+    const uint32_t millis = static_cast<uint32_t>(now.seconds) * 1000u;
+    return static_cast<float>(static_cast<int32_t>(millis)) + static_cast<float>(now.microseconds) / 1000.0f;
+}
+
+std::tm getNowTime() {
+    std::tm local = engine::DeviceClock::localTime(engine::DeviceClock::nowSeconds());
+    local.tm_year += 1900;
+    local.tm_mon += 1;
+    return local;
+}
+
+std::string formatTime(int seconds, char separator) {
+    if (seconds < 0) return std::string();
+    char text[48];
+    std::snprintf(text, sizeof(text), "%02d%c%02d%c%02d", seconds / 3600, separator, seconds % 3600 / 60, separator,
+                  seconds % 60);
+    return text;
+}
+
+std::string convertCurrDateBycSec(long seconds) {
+    const std::tm local = engine::DeviceClock::localTime(seconds);
+    const std::string month = std::to_string(local.tm_mon + 1);
+    const std::string day = twoDigits(local.tm_mday);
+    const std::string clock = twoDigits(local.tm_hour) + ":" + twoDigits(local.tm_min);
+    DataManager* data = DataManager::getInstance();
+    const std::string monthWord = data->searchCommonTexdtById(kTextMonth);
+    const std::string dayWord = data->searchCommonTexdtById(kTextDay);
+    if (SystemUtils::getChannelId() == kReversedDateChannel) return clock + dayWord + day + monthWord + month;
+    return month + monthWord + day + dayWord + clock;
+}

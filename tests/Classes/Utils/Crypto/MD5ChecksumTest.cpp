@@ -1,0 +1,57 @@
+#include "Utils/Crypto/MD5Checksum.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+TEST(MD5Checksum, Rfc1321Suite) {
+    struct Case { const char* text; const char* digest; };
+    const Case cases[] = {
+        {"", "d41d8cd98f00b204e9800998ecf8427e"},
+        {"a", "0cc175b9c0f1b6a831c399e269772661"},
+        {"abc", "900150983cd24fb0d6963f7d28e17f72"},
+        {"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
+        {"abcdefghijklmnopqrstuvwxyz", "c3fcd3d76192e4007dfb496cca67e13b"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", "d174ab98d277d9f5a5611c2c9f419d9f"},
+        {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
+         "57edf4a22be3c955ac49da2e2107b67a"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(MD5Checksum::GetMD5OfString(c.text), c.digest);
+    }
+}
+
+TEST(MD5Checksum, PiecewiseUpdatesMatchOneUpdate) {
+    // Pieces that straddle the 64-byte block and the 56-byte padding boundary.
+    std::string text(200, '\0');
+    for (size_t i = 0; i < text.size(); ++i) text[i] = static_cast<char>(i * 31);
+    for (size_t cut : {1u, 55u, 56u, 63u, 64u, 65u, 119u, 128u}) {
+        SCOPED_TRACE(cut);
+        MD5Checksum digest;
+        const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+        digest.Update(bytes, static_cast<unsigned int>(cut));
+        digest.Update(bytes + cut, static_cast<unsigned int>(text.size() - cut));
+        EXPECT_EQ(digest.Final(), MD5Checksum::GetMD5OfString(text));
+    }
+}
+
+TEST(MD5Checksum, FilesAroundTheChunkSize) {
+    const std::string dir = testing::TempDir();
+    for (size_t size : {0u, 1024u, 1025u, 5000u}) {
+        SCOPED_TRACE(size);
+        std::string text(size, 'q');
+        for (size_t i = 0; i < size; i += 7) text[i] = static_cast<char>(i);
+        const std::string path = dir + "md5-" + std::to_string(size) + ".bin";
+        std::ofstream(path, std::ios::binary).write(text.data(), static_cast<std::streamsize>(size));
+        EXPECT_EQ(MD5Checksum::GetMD5(path), MD5Checksum::GetMD5OfString(text));
+        std::remove(path.c_str());
+    }
+}
+
+TEST(MD5Checksum, MissingFileGivesEmptyText) {
+    EXPECT_EQ(MD5Checksum::GetMD5(testing::TempDir() + "no-such-file.bin"), "");
+    EXPECT_EQ(MD5Checksum::GetMD5(testing::TempDir()), "");  // a folder does not read
+}

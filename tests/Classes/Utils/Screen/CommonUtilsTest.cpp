@@ -1,0 +1,122 @@
+#include "Utils/Screen/CommonUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/DeviceClock.h"
+#include "engine/Sprite.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+#include "platform/JavaSide.h"
+#include "support/peers/TableFolder.h"
+#include "Utils/Tables/DataFileNames.h"
+
+namespace {
+
+// Local time fixed to UTC and the date words from the common texts.
+class CommonUtilsTest : public ::testing::Test {
+protected:
+    CommonUtilsTest() {
+        const char* tz = std::getenv("TZ");
+        hadTz = tz != nullptr;
+        savedTz = hadTz ? tz : "";
+        setenv("TZ", "UTC", 1);
+        folder.writePackageTable(DATA_COMMON_TEXT, "id,context\n10189,<month>\n10190,<day>\n");
+        platform::JavaSide::getInstance()->reset();
+    }
+    ~CommonUtilsTest() override {
+        platform::JavaSide::getInstance()->reset();
+        engine::DeviceClock::setSource({});
+        if (hadTz) {
+            setenv("TZ", savedTz.c_str(), 1);
+        } else {
+            unsetenv("TZ");
+        }
+    }
+
+    TableFolder folder;
+    bool hadTz = false;
+    std::string savedTz;
+};
+
+int strokeChildren(engine::ui::Text* text) {
+    int count = 0;
+    for (const char* name : {"CHILD_UP", "CHILD_DOWN", "CHILD_LEFT", "CHILD_RIGHT"}) {
+        count += text->getChildByName(name) != nullptr ? 1 : 0;
+    }
+    return count;
+}
+
+}  // namespace
+
+TEST_F(CommonUtilsTest, StrokeIsReplacedNotStacked) {
+    engine::ui::Text* text = engine::ui::Text::create("Hello", "fonts/a.ttf", 20.0f);
+    text->retain();
+    setTextAddStroke(text, engine::Color3B{255, 0, 0}, 2.0f);
+    setTextAddStroke(text, engine::Color3B{0, 0, 255}, 2.0f);
+    EXPECT_EQ(text->getChildren().size(), 4u);
+    EXPECT_EQ(strokeChildren(text), 4);
+
+    const engine::Size size = text->getContentSize();
+    auto* up = static_cast<engine::ui::Text*>(text->getChildByName("CHILD_UP"));
+    auto* left = static_cast<engine::ui::Text*>(text->getChildByName("CHILD_LEFT"));
+    EXPECT_EQ(up->getString(), "Hello");
+    EXPECT_EQ(up->getLocalZOrder(), -1);
+    EXPECT_EQ(up->getTextColor().b, 255);
+    EXPECT_FLOAT_EQ(up->getPositionY(), size.height / 2 + 2.0f);
+    EXPECT_FLOAT_EQ(left->getPositionX(), size.width / 2 - 2.0f);
+    text->release();
+}
+
+TEST_F(CommonUtilsTest, ZeroWidthStrokeSitsUnderTheText) {
+    engine::ui::Text* text = engine::ui::Text::create("Hi", "fonts/a.ttf", 20.0f);
+    text->retain();
+    setTextAddStroke(text, engine::Color3B{0, 0, 0}, 0.0f);
+    for (const char* name : {"CHILD_UP", "CHILD_DOWN", "CHILD_LEFT", "CHILD_RIGHT"}) {
+        const engine::Node* copy = text->getChildByName(name);
+        EXPECT_FLOAT_EQ(copy->getPositionX(), text->getContentSize().width / 2);
+        EXPECT_FLOAT_EQ(copy->getPositionY(), text->getContentSize().height / 2);
+    }
+    text->release();
+}
+
+TEST_F(CommonUtilsTest, GreyAndNull) {
+    engine::Sprite* sprite = engine::Sprite::create();
+    sprite->retain();
+    setSpriteGray(sprite, true);
+    EXPECT_TRUE(sprite->isGrey());
+    setSpriteGray(sprite, false);
+    EXPECT_FALSE(sprite->isGrey());
+    setSpriteGray(nullptr, true);
+    setImageGray(nullptr, true);
+    sprite->release();
+}
+
+TEST_F(CommonUtilsTest, FormatTime) {
+    EXPECT_EQ(formatTime(3725, ':'), "01:02:05");
+    EXPECT_EQ(formatTime(360000, ':'), "100:00:00");
+    EXPECT_EQ(formatTime(59, '-'), "00-00-59");
+    EXPECT_EQ(formatTime(-1, ':'), "");
+}
+
+TEST_F(CommonUtilsTest, DatesInBothOrders) {
+    const long march5at0907 = 1709629620;  // 2024-03-05 09:07:00 UTC
+    EXPECT_EQ(convertCurrDateBycSec(march5at0907), "3<month>05<day>09:07");
+    platform::JavaSide::getInstance()->setStaticMethod(
+        "com/kestu/vardel/AppActivity", "getChannelId", "()Ljava/lang/String;",
+        [](const std::vector<platform::JavaValue>&) { return platform::JavaValue("1006"); });
+    EXPECT_EQ(convertCurrDateBycSec(march5at0907), "09:07<day>05<month>3");
+}
+
+TEST_F(CommonUtilsTest, DeviceClockReadings) {
+    engine::DeviceClock::setSource([] { return engine::TimeValue{1709629620, 250000}; });
+    EXPECT_EQ(secondNow(), 1709629620L);
+    const std::tm now = getNowTime();
+    EXPECT_EQ(now.tm_year, 2024);
+    EXPECT_EQ(now.tm_mon, 3);
+    EXPECT_EQ(now.tm_mday, 5);
+    // A float keeps whole milliseconds only while the wrapped count is small.
+    engine::DeviceClock::setSource([] { return engine::TimeValue{1000, 250000}; });
+    EXPECT_FLOAT_EQ(getCurrTime(), 1000250.0f);
+}

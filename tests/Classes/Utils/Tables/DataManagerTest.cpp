@@ -1,0 +1,86 @@
+#include "Utils/Tables/DataManager.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/Log.h"
+#include "support/peers/TableFolder.h"
+#include "Utils/Tables/DataFileNames.h"
+
+namespace {
+
+std::string textTable(const std::string& text) { return "id,context\n1," + text + "\n"; }
+
+class DataManagerTest : public ::testing::Test {
+protected:
+    TableFolder folder;
+};
+
+}  // namespace
+
+TEST_F(DataManagerTest, UpdateFolderShadowsPackage) {
+    folder.writePackageTable(DATA_COMMON_TEXT, textTable("package"));
+    folder.writeUpdateTable(DATA_COMMON_TEXT, textTable("update"));
+    EXPECT_EQ(DataManager::getInstance()->searchCommonTexdtById(1), "update");
+}
+
+TEST_F(DataManagerTest, ResetAllRereadsChangedFiles) {
+    folder.writeUpdateTable(DATA_COMMON_TEXT, textTable("before"));
+    DataManager* manager = DataManager::getInstance();
+    ASSERT_EQ(manager->searchCommonTexdtById(1), "before");
+
+    folder.writeUpdateTable(DATA_COMMON_TEXT, textTable("after"));
+    EXPECT_EQ(manager->searchCommonTexdtById(1), "before");  // loaded once until reset
+    manager->resetAll();
+    EXPECT_EQ(manager->searchCommonTexdtById(1), "after");
+}
+
+TEST_F(DataManagerTest, DestroyInstanceRereadsFiles) {
+    folder.writePackageTable(DATA_COMMON_TEXT, textTable("first"));
+    EXPECT_EQ(DataManager::getInstance(), DataManager::getInstance());
+    ASSERT_EQ(DataManager::getInstance()->searchCommonTexdtById(1), "first");
+
+    folder.writePackageTable(DATA_COMMON_TEXT, textTable("second"));
+    DataManager::destroyInstance();
+    EXPECT_EQ(DataManager::getInstance()->searchCommonTexdtById(1), "second");
+}
+
+TEST_F(DataManagerTest, MissingFileLogsOnEveryAccess) {
+    engine::LogCapture log;
+    DataManager* manager = DataManager::getInstance();
+    EXPECT_EQ(manager->searchCommonTexdtById(1), "");
+    EXPECT_EQ(manager->searchCommonTexdtById(1), "");
+    EXPECT_EQ(manager->searchToolById(1), nullptr);
+    EXPECT_EQ(log.count("!!error, data null"), 3u);
+}
+
+TEST_F(DataManagerTest, CommonTextEdges) {
+    folder.writePackageTable(DATA_COMMON_TEXT, textTable("hello"));
+    engine::LogCapture log;
+    EXPECT_EQ(DataManager::getInstance()->searchCommonTexdtById(2), "");
+    EXPECT_TRUE(log.lines().empty());
+
+    folder.writePackageTable(DATA_COMMON_TEXT, "id,text\n1,hello\n");
+    DataManager::getInstance()->resetAll();
+    EXPECT_EQ(DataManager::getInstance()->searchCommonTexdtById(1), "");
+    EXPECT_TRUE(log.contains("Not Found Field context"));
+}
+
+TEST_F(DataManagerTest, TwoKeySearchesCombineIds) {
+    folder.writePackageTable(DATA_STAR_UP, "id,name\n10105,five stars\n");
+    folder.writePackageTable(DATA_HERO_ADVANCED, "id,name\n10203,advance three\n");
+    DataManager* manager = DataManager::getInstance();
+    ASSERT_NE(manager->searchStarUpById(101, 5), nullptr);
+    EXPECT_EQ(manager->searchStarUpById(101, 5), manager->searchStarUpById(10105));
+    EXPECT_EQ(manager->searchHeroAdvanceById(102, 3)->getStringData("name"), "advance three");
+}
+
+TEST_F(DataManagerTest, TablesAreBoundToTheirFiles) {
+    // Each table reads only its own file.
+    folder.writePackageTable(DATA_TOOL, "id,name\n1,tool\n");
+    folder.writePackageTable(DATA_SHOP, "id,name\n1,shop\n");
+    DataManager* manager = DataManager::getInstance();
+    EXPECT_EQ(manager->searchToolById(1)->getStringData("name"), "tool");
+    EXPECT_EQ(manager->getDTShop()->searchDataById(1)->getStringData("name"), "shop");
+    EXPECT_EQ(manager->searchShopById(1), manager->getDTShop()->searchDataById(1));
+    EXPECT_EQ(manager->getDTTool()->getTableData().size(), 1u);
+}

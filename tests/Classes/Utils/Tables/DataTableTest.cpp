@@ -1,0 +1,170 @@
+#include "Utils/Tables/DataTable.h"
+
+#include <gtest/gtest.h>
+
+#include <iterator>
+
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "support/peers/TableFolder.h"
+#include "Utils/Crypto/TEACrypt.h"
+
+namespace {
+
+// One table holding every case the reader has to get right.
+const char* const kTrickyCsv =
+    "id, name ,value,note\r\n"
+    "1,\"a,b\",5,x\r\n"
+    "2,\"say \"\"hi\"\"\",  5  ,line\\nnext\n"
+    "3,back\\slash,12abc,mid\"quote\n"
+    "4,\"cr\rinside\"tail,0,\n"
+    "7,first,1,\n"
+    "7,second,2,\n"
+    "-1,negative,0,\n"
+    ",empty id,0,\n"
+    "abc,letters,0,\n"
+    "\n"
+    "8,after blank,1,\n"
+    "9,no line feed,1,";
+
+class DataTableTest : public ::testing::Test {
+protected:
+    DataTableTest() {
+        unsigned int words[4] = {TableFolder::key()[0], TableFolder::key()[1], TableFolder::key()[2],
+                                 TableFolder::key()[3]};
+        cipher.setKey(words);
+    }
+
+    DataTable& tableOf(const std::string& csv) {
+        folder.writePackageTable("T.d", csv);
+        table.init("T.d", &cipher);
+        return table;
+    }
+
+    TableFolder folder;
+    TEACrypt cipher;
+    DataTable table;
+};
+
+}  // namespace
+
+TEST_F(DataTableTest, ParsesTheTrickyCases) {
+    engine::LogCapture log;
+    DataTable& t = tableOf(kTrickyCsv);
+
+    struct Case { int id; const char* column; const char* text; };
+    const Case cases[] = {
+        {1, "name", "a,b"},                // quoted comma, CRLF line end
+        {1, "note", "x"},                  // the carriage return ends the cell
+        {2, "name", "say \"hi\""},         // doubled quotes
+        {2, "value", "  5  "},             // cells are not trimmed
+        {2, "note", "line\nnext"},         // backslash-n escape
+        {3, "name", "backslash"},          // backslash before another letter is dropped
+        {3, "note", "mid\"quote"},         // a quote in mid-cell is plain
+        {4, "name", "cr\rinsidetail"},     // CR inside quotes kept, text after the quote appended
+        {7, "name", "first"},              // duplicate id: the first wins
+        {0, "name", "letters"},            // letters read as id 0
+        {8, "name", "after blank"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.id) + " " + c.column);
+        const RowData* row = t.searchDataById(c.id);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->getStringData(c.column), c.text);
+    }
+    EXPECT_EQ(t.searchDataById(2)->getIntData("value"), 5);
+    EXPECT_EQ(t.searchDataById(3)->getIntData("value"), 12);
+    EXPECT_EQ(t.getFieldIndex("name"), 1);
+    EXPECT_EQ(t.getFieldIndex(" name "), -1);
+
+    // Dropped: ids -1 and empty, the blank line and the unterminated last line.
+    EXPECT_EQ(t.searchDataById(-1), nullptr);
+    EXPECT_EQ(t.searchDataById(9), nullptr);
+    EXPECT_EQ(t.getTableData().size(), 8u);
+    EXPECT_EQ(log.count("last line has no line feed"), 1u);
+
+    const auto sevens = t.getTableData().equal_range(7);
+    ASSERT_EQ(std::distance(sevens.first, sevens.second), 2);
+    EXPECT_EQ(sevens.first->second.getStringData("name"), "first");
+    EXPECT_EQ(std::next(sevens.first)->second.getStringData("name"), "second");
+}
+
+TEST_F(DataTableTest, LastLineIsKeptOnlyWithItsLineFeed) {
+    EXPECT_EQ(tableOf("id,name\n1,a\n2,b").getTableData().size(), 1u);
+    table.reset();
+    EXPECT_EQ(tableOf("id,name\n1,a\n2,b\n").getTableData().size(), 2u);
+}
+
+TEST_F(DataTableTest, HeaderWithoutIdDropsEveryRow) {
+    engine::LogCapture log;
+    EXPECT_TRUE(tableOf("key,name\n1,a\n2,b\n").getTableData().empty());
+    EXPECT_EQ(log.count("Not Found Field id"), 2u);
+}
+
+TEST_F(DataTableTest, ZeroByteEndsTheText) {
+    EXPECT_EQ(tableOf(std::string("id,name\n1,a\n\0" "2,b\n", 16)).getTableData().size(), 1u);
+}
+
+TEST_F(DataTableTest, MissingFileIsRetriedOnEveryAccess) {
+    engine::LogCapture log;
+    table.init("Missing.d", &cipher);
+    EXPECT_EQ(table.searchDataById(1), nullptr);
+    EXPECT_TRUE(table.getTableData().empty());
+    EXPECT_EQ(log.count("!!error, data null"), 2u);
+
+    folder.writePackageTable("Missing.d", "id,name\n1,late\n");
+    engine::FileUtils::getInstance()->purgeCachedEntries();
+    ASSERT_NE(table.searchDataById(1), nullptr);
+    EXPECT_EQ(table.searchDataById(1)->getStringData("name"), "late");
+}
+
+TEST_F(DataTableTest, NotAnEnvelopeIsRefusedAndCipherLeftEmpty) {
+    engine::LogCapture log;
+    folder.writePackageBytes("Plain.d", "id,name\n1,a\n");  // 12 bytes: not 1 + 8k
+    table.init("Plain.d", &cipher);
+    EXPECT_EQ(table.searchDataById(1), nullptr);
+    EXPECT_TRUE(log.contains("Plain.d is not an enciphered table"));
+    EXPECT_EQ(cipher.getBuffer(), nullptr);
+}
+
+TEST_F(DataTableTest, PlainTextIsFreedAfterParsing) {
+    tableOf("id,name\n1,a\n").searchDataById(1);
+    EXPECT_EQ(cipher.getBuffer(), nullptr);
+    EXPECT_EQ(cipher.getBufferSize(), 0);
+}
+
+TEST_F(DataTableTest, ResetReadsTheFileAgain) {
+    DataTable& t = tableOf("id,name\n1,old\n");
+    ASSERT_EQ(t.searchDataById(1)->getStringData("name"), "old");
+    folder.writePackageTable("T.d", "id,name\n1,new\n");
+    EXPECT_EQ(t.searchDataById(1)->getStringData("name"), "old");
+    t.reset();
+    EXPECT_EQ(t.searchDataById(1)->getStringData("name"), "new");
+}
+
+TEST(CsvLine, SplitsCells) {
+    struct Case { const char* line; std::vector<std::string> cells; };
+    const Case cases[] = {
+        {"", {""}},
+        {",,", {"", "", ""}},
+        {"a,\"b,c\",d", {"a", "b,c", "d"}},
+        {"\"unclosed,x", {"unclosed,x"}},
+        {"a\\", {"a"}},
+        {"a\r,b", {"a"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::vector<std::string> cells = {"stale"};
+        csvline_populate(cells, c.line, ',');
+        EXPECT_EQ(cells, c.cells);
+    }
+}
+
+TEST(DataTableStrim, RemovesOnlyOuterSpaces) {
+    struct Case { const char* in; const char* out; };
+    const Case cases[] = {{"  id ", "id"}, {"   ", ""}, {"", ""}, {"\tid", "\tid"}, {" a b ", "a b"}};
+    for (const Case& c : cases) {
+        std::string text = c.in;
+        EXPECT_EQ(DataTable::strim(text), c.out);
+    }
+}

@@ -1,0 +1,27 @@
+#include "Utils/Text/LogMask.h"
+
+#include <gtest/gtest.h>
+
+TEST(LogMask, SecretValuesAreMaskedWhereverTheyStand) {
+    struct Case { const char* json; const char* expected; };
+    const Case cases[] = {
+        {R"({"subChannelId":3,"token":"abc123","userId":7})", R"({"subChannelId":3,"token":"***","userId":7})"},
+        {R"({"password": "p\"w", "pwd":12345, "sign" : "ff"})", R"({"password": "***", "pwd":"***", "sign" : "***"})"},
+        {R"({"data":{"Token":"x","list":[{"sign":{"a":"}"}}]}})", R"({"data":{"Token":"***","list":[{"sign":"***"}]}})"},
+        {R"({"name":"token","tokens":"kept"})", R"({"name":"token","tokens":"kept"})"},
+        {R"(["token","pwd"])", R"(["token","pwd"])"},
+        {"", ""},
+        {R"({"token":"unterminated)", R"({"token":"***")"},
+        {R"({"token":)", R"({"token":)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        EXPECT_EQ(LogMask::masked(c.json), c.expected);
+    }
+}
+
+TEST(LogMask, CallersCanNameTheirOwnSecrets) {
+    const std::vector<std::string> keys = {"mac", "umacid", "imei", "sign"};
+    EXPECT_EQ(LogMask::masked(R"({"mac":"00:11","imei":"8601","token":"t","sign":"s"})", keys),
+              R"({"mac":"***","imei":"***","token":"t","sign":"***"})");
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "support/peers/LoopbackHttpListener.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+// An account service on 127.0.0.1 for tests and the desktop host: real HTTP through
+// cpp-httplib. It records every request and answers each path from a script: answers
+// queued for a path go out first, one per request, then the path's standing answer;
+// a path without either gets 404. An answer can also stall (hold the request until the
+// service is released or stopped) or close the connection before its body is complete.
+class LoopbackAccountService {
+public:
+    enum class Kind { Reply, Stall, Close };
+
+    struct Answer {
+        int status = 200;
+        std::string body;
+        Kind kind = Kind::Reply;
+    };
+
+    struct Record {
+        std::string method;
+        std::string path;
+        std::string body;
+    };
+
+    // Port 0 takes an ephemeral port.
+    explicit LoopbackAccountService(uint16_t port = 0);
+    ~LoopbackAccountService();
+    LoopbackAccountService(const LoopbackAccountService&) = delete;
+    LoopbackAccountService& operator=(const LoopbackAccountService&) = delete;
+
+    bool isListening() const { return mListener.port() != 0; }
+    uint16_t port() const { return mListener.port(); }
+    // What the host activity's getCentralServer answers: "127.0.0.1:<port>".
+    std::string address() const { return mListener.address(); }
+
+    void answer(const std::string& path, int status, const std::string& body);
+    void queueAnswer(const std::string& path, int status, const std::string& body);
+    void queueStall(const std::string& path);
+    void queueClose(const std::string& path);
+    // Lets every stalled request go on, answered with 503.
+    void releaseStalled();
+
+    std::vector<Record> records() const;
+    std::vector<Record> recordsFor(const std::string& path) const;
+    void clearRecords();
+    bool waitForRecords(size_t count, std::chrono::milliseconds timeout) const;
+
+private:
+    // Under mMutex.
+    Answer nextAnswer(const std::string& path);
+    void stallUntilReleased(unsigned long releasesSeen);
+
+    LoopbackHttpListener mListener;
+
+    mutable std::mutex mMutex;
+    mutable std::condition_variable mChanged;
+    std::map<std::string, Answer> mStanding;
+    std::map<std::string, std::deque<Answer>> mQueued;
+    std::vector<Record> mRecords;
+    unsigned long mReleases = 0;
+    bool mStopping = false;
+
+};

@@ -1,0 +1,439 @@
+#include "support/peers/LoopbackGameServer.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace {
+
+constexpr int kIdlePollMs = 100;
+// Requests are small; anything claiming more is a broken client and is cut off.
+constexpr uint32_t kMaxRequestLength = 16u * 1024u * 1024u;
+
+uint32_t wordAt(const std::string& bytes, size_t offset) {
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.data() + offset);
+    return (uint32_t(b[0]) << 24) | (uint32_t(b[1]) << 16) | (uint32_t(b[2]) << 8) | uint32_t(b[3]);
+}
+
+}  // namespace
+
+struct LoopbackGameServer::Connection {
+    int id = 0;
+    int socketId = -1;
+    std::string in;
+    std::string out;
+    bool closeWhenFlushed = false;
+    bool closed = false;
+};
+
+struct LoopbackGameServer::Scheduled {
+    Clock::time_point due;
+    unsigned long sequence;
+    int connection;  // 0: the newest open connection when it is due
+    std::string bytes;
+};
+
+LoopbackGameServer::LoopbackGameServer(const Key& key, uint16_t port) : mKey(key) {
+    if (::pipe2(mWakePipe, O_NONBLOCK | O_CLOEXEC) != 0) mWakePipe[0] = mWakePipe[1] = -1;
+    mListenSocket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (mListenSocket >= 0) {
+        const int on = 1;
+        ::setsockopt(mListenSocket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(port);
+        socklen_t size = sizeof address;
+        if (::bind(mListenSocket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+            ::listen(mListenSocket, 16) == 0 &&
+            ::getsockname(mListenSocket, reinterpret_cast<sockaddr*>(&address), &size) == 0) {
+            mPort = ntohs(address.sin_port);
+            mListening = true;
+        } else {
+            ::close(mListenSocket);
+            mListenSocket = -1;
+        }
+    }
+    mThread = std::thread(&LoopbackGameServer::run, this);
+}
+
+LoopbackGameServer::~LoopbackGameServer() {
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        mRunning = false;
+    }
+    wake();
+    mThread.join();
+    for (auto& connection : mConnections) {
+        if (!connection->closed) ::close(connection->socketId);
+    }
+    if (mListenSocket >= 0) ::close(mListenSocket);
+    for (int end : mWakePipe) {
+        if (end >= 0) ::close(end);
+    }
+}
+
+bool LoopbackGameServer::isListening() const {
+    std::lock_guard<std::mutex> lock(mMutex);
+    return mListening;
+}
+
+void LoopbackGameServer::answer(int command, const std::string& json, BodyCompression compression) {
+    std::lock_guard<std::mutex> lock(mMutex);
+    mAnswers[command] = Answer{json, compression};
+}
+
+void LoopbackGameServer::silence(int command) {
+    std::lock_guard<std::mutex> lock(mMutex);
+    mAnswers.erase(command);
+}
+
+void LoopbackGameServer::answerHeartbeats(bool answered) {
+    std::lock_guard<std::mutex> lock(mMutex);
+    mAnswerHeartbeats = answered;
+}
+
+void LoopbackGameServer::setReplyDelay(std::chrono::milliseconds delay) {
+    std::lock_guard<std::mutex> lock(mMutex);
+    mReplyDelay = delay;
+}
+
+void LoopbackGameServer::splitReplies(std::vector<size_t> pieces, std::chrono::milliseconds gap) {
+    std::lock_guard<std::mutex> lock(mMutex);
+    mReplyPieces = std::move(pieces);
+    mPieceGap = gap;
+}
+
+void LoopbackGameServer::mergeNextReplies(size_t count) {
+    std::lock_guard<std::mutex> lock(mMutex);
+    mMergeCount = count;
+    mMerged.clear();
+}
+
+void LoopbackGameServer::push(int command, const std::string& json, BodyCompression compression) {
+    sendRaw(GameFrames::reply(command, json, mKey, compression));
+}
+
+void LoopbackGameServer::sendRaw(const std::string& bytes) {
+    onServerThread([this, &bytes] {
+        Connection* connection = newestOpen();
+        if (!connection) return;
+        connection->out += bytes;
+        flush(*connection);
+    });
+}
+
+void LoopbackGameServer::sendInPieces(const std::string& bytes, const std::vector<size_t>& pieces,
+                                      std::chrono::milliseconds gap) {
+    size_t offset = 0;
+    for (size_t i = 0; i < pieces.size() && offset < bytes.size(); ++i) {
+        const size_t size = i + 1 == pieces.size() ? bytes.size() - offset : std::min(pieces[i], bytes.size() - offset);
+        if (i > 0) std::this_thread::sleep_for(gap);
+        sendRaw(bytes.substr(offset, size));
+        offset += size;
+    }
+}
+
+void LoopbackGameServer::sendHostile(HostileFrame kind, int command) {
+    sendRaw(GameFrames::hostile(kind, command, mKey));
+}
+
+void LoopbackGameServer::closeConnections() {
+    onServerThread([this] {
+        for (auto& connection : mConnections) {
+            if (connection->closed) continue;
+            connection->closeWhenFlushed = true;
+            flush(*connection);
+        }
+    });
+}
+
+void LoopbackGameServer::stopListening() {
+    onServerThread([this] {
+        if (mListenSocket >= 0) ::close(mListenSocket);
+        mListenSocket = -1;
+        std::lock_guard<std::mutex> lock(mMutex);
+        mListening = false;
+    });
+}
+
+std::vector<LoopbackGameServer::Record> LoopbackGameServer::records() const {
+    std::lock_guard<std::mutex> lock(mMutex);
+    return mRecords;
+}
+
+std::vector<int> LoopbackGameServer::commands() const {
+    std::lock_guard<std::mutex> lock(mMutex);
+    std::vector<int> list;
+    for (const Record& record : mRecords) list.push_back(record.command);
+    return list;
+}
+
+void LoopbackGameServer::clearRecords() {
+    std::lock_guard<std::mutex> lock(mMutex);
+    mRecords.clear();
+}
+
+int LoopbackGameServer::connectionCount() const {
+    std::lock_guard<std::mutex> lock(mMutex);
+    return mAccepted;
+}
+
+int LoopbackGameServer::openConnectionCount() const {
+    std::lock_guard<std::mutex> lock(mMutex);
+    return mOpen;
+}
+
+bool LoopbackGameServer::waitForRecords(size_t count, std::chrono::milliseconds timeout) const {
+    std::unique_lock<std::mutex> lock(mMutex);
+    return mChanged.wait_for(lock, timeout, [&] { return mRecords.size() >= count; });
+}
+
+bool LoopbackGameServer::waitForConnections(int count, std::chrono::milliseconds timeout) const {
+    std::unique_lock<std::mutex> lock(mMutex);
+    return mChanged.wait_for(lock, timeout, [&] { return mAccepted >= count; });
+}
+
+bool LoopbackGameServer::waitForOpenConnections(int count, std::chrono::milliseconds timeout) const {
+    std::unique_lock<std::mutex> lock(mMutex);
+    return mChanged.wait_for(lock, timeout, [&] { return mOpen == count; });
+}
+
+void LoopbackGameServer::onRecord(std::function<void(const Record&)> observer) {
+    std::lock_guard<std::mutex> lock(mMutex);
+    mObserver = std::move(observer);
+}
+
+void LoopbackGameServer::wake() {
+    if (mWakePipe[1] < 0) return;
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(mWakePipe[1], &byte, 1);
+}
+
+void LoopbackGameServer::onServerThread(std::function<void()> work) {
+    if (std::this_thread::get_id() == mThread.get_id()) {
+        work();
+        return;
+    }
+    bool done = false;
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        mWork.push_back([this, &work, &done] {
+            work();
+            std::lock_guard<std::mutex> doneLock(mMutex);
+            done = true;
+            mChanged.notify_all();
+        });
+    }
+    wake();
+    std::unique_lock<std::mutex> lock(mMutex);
+    mChanged.wait(lock, [&] { return done; });
+}
+
+void LoopbackGameServer::run() {
+    std::vector<pollfd> waits;
+    for (;;) {
+        std::vector<std::function<void()>> work;
+        {
+            std::lock_guard<std::mutex> lock(mMutex);
+            if (!mRunning) break;
+            work.swap(mWork);
+        }
+        for (auto& item : work) item();
+        runDue();
+
+        int timeoutMs = kIdlePollMs;
+        for (const Scheduled& item : mScheduled) {
+            const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(item.due - Clock::now()).count();
+            timeoutMs = std::min<int>(timeoutMs, static_cast<int>(std::max<long long>(wait, 0)));
+        }
+        waits.assign({{mWakePipe[0], POLLIN, 0}, {mListenSocket, POLLIN, 0}});
+        for (auto& connection : mConnections) {
+            const short events = static_cast<short>(POLLIN | (connection->out.empty() ? 0 : POLLOUT));
+            waits.push_back({connection->socketId, events, 0});
+        }
+        if (::poll(waits.data(), waits.size(), timeoutMs) < 0 && errno != EINTR) break;
+
+        char drain[64];
+        while (mWakePipe[0] >= 0 && ::read(mWakePipe[0], drain, sizeof drain) > 0) {
+        }
+        const size_t polled = waits.size() - 2;
+        if (waits[1].revents & POLLIN) acceptConnections();
+        for (size_t i = 0; i < polled; ++i) {
+            Connection& connection = *mConnections[i];
+            const short ready = waits[i + 2].revents;
+            if (!connection.closed && (ready & (POLLIN | POLLHUP | POLLERR))) readConnection(connection);
+            if (!connection.closed && (ready & POLLOUT)) flush(connection);
+        }
+        mConnections.erase(std::remove_if(mConnections.begin(), mConnections.end(),
+                                          [](const std::unique_ptr<Connection>& c) { return c->closed; }),
+                           mConnections.end());
+    }
+    // Waiters must not hang on work that will never run.
+    std::vector<std::function<void()>> left;
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        left.swap(mWork);
+    }
+    for (auto& item : left) item();
+}
+
+void LoopbackGameServer::acceptConnections() {
+    for (;;) {
+        const int socketId = ::accept4(mListenSocket, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (socketId < 0) return;
+        // Pieces written apart must leave as separate segments.
+        const int on = 1;
+        ::setsockopt(socketId, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        auto connection = std::make_unique<Connection>();
+        connection->socketId = socketId;
+        {
+            std::lock_guard<std::mutex> lock(mMutex);
+            connection->id = ++mAccepted;
+            ++mOpen;
+        }
+        mConnections.push_back(std::move(connection));
+        mChanged.notify_all();
+    }
+}
+
+void LoopbackGameServer::readConnection(Connection& connection) {
+    char chunk[16384];
+    for (;;) {
+        const ssize_t received = ::recv(connection.socketId, chunk, sizeof chunk, 0);
+        if (received > 0) {
+            connection.in.append(chunk, static_cast<size_t>(received));
+            continue;
+        }
+        if (received < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+        if (received < 0 && errno == EINTR) continue;
+        closeConnection(connection);
+        return;
+    }
+    while (connection.in.size() >= static_cast<size_t>(GameFrames::kHeaderSize)) {
+        const uint32_t lengthField = wordAt(connection.in, 9);
+        if (lengthField < 4 || lengthField > kMaxRequestLength) {
+            closeConnection(connection);
+            return;
+        }
+        const size_t frameSize = GameFrames::kHeaderSize + lengthField - 4;
+        if (connection.in.size() < frameSize) break;
+        const int command = static_cast<int>(wordAt(connection.in, 13));
+        const std::string body = connection.in.substr(GameFrames::kHeaderSize, frameSize - GameFrames::kHeaderSize);
+        connection.in.erase(0, frameSize);
+        handleRequest(connection, command, body);
+        if (connection.closed) return;
+    }
+}
+
+void LoopbackGameServer::handleRequest(Connection& connection, int command, const std::string& body) {
+    Record record{connection.id, command, std::string(), false, GameFrames::kHeaderSize + body.size()};
+    record.deciphered = GameFrames::openEnvelope(body, mKey, record.json);
+    std::function<void(const Record&)> observer;
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        mRecords.push_back(record);
+        observer = mObserver;
+        if (command == 1) {
+            if (mAnswerHeartbeats) schedule(Clock::now(), connection.id, GameFrames::reply(1, "{}", mKey));
+        } else {
+            const auto found = mAnswers.find(command);
+            if (found != mAnswers.end()) {
+                scheduleReply(connection.id,
+                              GameFrames::reply(command, found->second.json, mKey, found->second.compression));
+            }
+        }
+    }
+    mChanged.notify_all();
+    if (observer) observer(record);
+}
+
+void LoopbackGameServer::scheduleReply(int connection, const std::string& bytes) {
+    std::string reply = bytes;
+    if (mMergeCount > 0) {
+        mMerged += reply;
+        if (--mMergeCount > 0) return;
+        reply.swap(mMerged);
+        mMerged.clear();
+    }
+    const Clock::time_point due = Clock::now() + mReplyDelay;
+    if (mReplyPieces.empty()) {
+        schedule(due, connection, std::move(reply));
+        return;
+    }
+    size_t offset = 0;
+    for (size_t i = 0; i < mReplyPieces.size() && offset < reply.size(); ++i) {
+        const size_t rest = reply.size() - offset;
+        const size_t size = i + 1 == mReplyPieces.size() ? rest : std::min(mReplyPieces[i], rest);
+        schedule(due + mPieceGap * static_cast<int>(i), connection, reply.substr(offset, size));
+        offset += size;
+    }
+}
+
+void LoopbackGameServer::schedule(Clock::time_point due, int connection, std::string bytes) {
+    mScheduled.push_back(Scheduled{due, mSequence++, connection, std::move(bytes)});
+}
+
+void LoopbackGameServer::runDue() {
+    std::sort(mScheduled.begin(), mScheduled.end(), [](const Scheduled& a, const Scheduled& b) {
+        return a.due != b.due ? a.due < b.due : a.sequence < b.sequence;
+    });
+    const Clock::time_point now = Clock::now();
+    size_t done = 0;
+    for (; done < mScheduled.size() && mScheduled[done].due <= now; ++done) {
+        Scheduled& item = mScheduled[done];
+        Connection* target = nullptr;
+        if (item.connection == 0) {
+            target = newestOpen();
+        } else {
+            for (auto& connection : mConnections) {
+                if (connection->id == item.connection && !connection->closed) target = connection.get();
+            }
+        }
+        if (!target) continue;
+        target->out += item.bytes;
+        flush(*target);
+    }
+    mScheduled.erase(mScheduled.begin(), mScheduled.begin() + static_cast<long>(done));
+}
+
+void LoopbackGameServer::flush(Connection& connection) {
+    while (!connection.closed && !connection.out.empty()) {
+        const ssize_t sent =
+            ::send(connection.socketId, connection.out.data(), connection.out.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (sent > 0) {
+            connection.out.erase(0, static_cast<size_t>(sent));
+            continue;
+        }
+        if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+        if (sent < 0 && errno == EINTR) continue;
+        closeConnection(connection);
+        return;
+    }
+    if (!connection.closed && connection.closeWhenFlushed) closeConnection(connection);
+}
+
+void LoopbackGameServer::closeConnection(Connection& connection) {
+    if (connection.closed) return;
+    ::close(connection.socketId);
+    connection.closed = true;
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        --mOpen;
+    }
+    mChanged.notify_all();
+}
+
+LoopbackGameServer::Connection* LoopbackGameServer::newestOpen() {
+    for (auto it = mConnections.rbegin(); it != mConnections.rend(); ++it) {
+        if (!(*it)->closed) return it->get();
+    }
+    return nullptr;
+}
