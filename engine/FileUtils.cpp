@@ -76,24 +76,30 @@ std::string readWholeFile(const std::string& path) {
     return data;
 }
 
-bool removeTree(const std::string& path) {
+// Removes what the folder holds, and the folder too unless `keepFolder`. The names are
+// read first: removing entries while the folder is being read may skip some. Links are
+// removed themselves, never followed.
+bool removeTree(const std::string& path, bool keepFolder) {
     DIR* dir = ::opendir(path.c_str());
     if (dir == nullptr) return false;
-    bool ok = true;
+    std::vector<std::string> names;
     while (const dirent* entry = ::readdir(dir)) {
-        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
-        const std::string child = path + "/" + entry->d_name;
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) names.push_back(entry->d_name);
+    }
+    ::closedir(dir);
+    bool ok = true;
+    for (const std::string& name : names) {
+        const std::string child = path + "/" + name;
         struct stat info;
         if (::lstat(child.c_str(), &info) != 0) {
             ok = false;
         } else if (S_ISDIR(info.st_mode)) {
-            ok = removeTree(child) && ok;
+            ok = removeTree(child, false) && ok;
         } else if (::unlink(child.c_str()) != 0) {
             ok = false;
         }
     }
-    ::closedir(dir);
-    return ::rmdir(path.c_str()) == 0 && ok;
+    return (keepFolder || ::rmdir(path.c_str()) == 0) && ok;
 }
 
 }  // namespace
@@ -245,11 +251,15 @@ bool FileUtils::removeFile(const std::string& path) {
     return true;
 }
 
-bool FileUtils::removeDirectory(const std::string& path) {
+bool FileUtils::removeDirectory(const std::string& path) { return removeUnder(path, false); }
+
+bool FileUtils::emptyDirectory(const std::string& path) { return removeUnder(path, true); }
+
+bool FileUtils::removeUnder(const std::string& path, bool keepFolder) {
     const std::string target = withoutSlash(path);
     struct stat info;
     if (target.empty() || ::lstat(target.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return false;
-    const bool removed = removeTree(target);
+    const bool removed = removeTree(target, keepFolder);
     forgetCachedUnder(withSlash(target));
     if (!removed) log("FileUtils: can't remove all of %s", target.c_str());
     return removed;

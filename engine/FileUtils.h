@@ -53,8 +53,10 @@ public:
     bool createDirectory(const std::string& path);
     bool removeFile(const std::string& path);
     // Removes the folder and everything under it; symbolic links are removed, never
-    // followed.
+    // followed. False for a missing path or a file.
     bool removeDirectory(const std::string& path);
+    // The same for everything under the folder; the folder itself stays.
+    bool emptyDirectory(const std::string& path);
 
     // Full paths of the folder's entries sorted by name, folders ending with "/".
     std::vector<std::string> listFiles(const std::string& dirPath);
@@ -68,6 +70,7 @@ private:
 
     std::string resolveDirectory(const std::string& path) const;
     void forgetCachedUnder(const std::string& fullPath);
+    bool removeUnder(const std::string& path, bool keepFolder);
 
     mutable std::mutex mutex_;
     std::string writablePath_;

@@ -11,6 +11,7 @@
 #include "platform/JavaSide.h"
 #include "SampleScreen.h"
 #include "TreeDump.h"
+#include "Utils/Device/SystemUtils.h"
 #include "Utils/Storage/GameSettings.h"
 
 #include <chrono>
@@ -20,7 +21,7 @@ using namespace engine;
 
 namespace {
 
-const char* const kActivity = "com/kestu/vardel/AppActivity";
+const char* const kActivity = SystemUtils::kActivityClass;
 const int kTouchId = 0;
 
 }  // namespace

@@ -5,6 +5,22 @@
 #include <limits>
 #include <sstream>
 
+bool InputScript::parseAmount(const std::string& text, const std::string& what, double most, double& out,
+                              std::string& error) {
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !std::isfinite(out)) {
+        error = "not a number: " + text;
+    } else if (out < 0) {
+        error = "negative " + what;
+    } else if (out > most) {
+        error = what + " too long: " + text;
+    } else {
+        return true;
+    }
+    return false;
+}
+
 bool InputScript::parseLine(const std::string& text, int line, ScriptCommand& out, std::string& error) {
     error.clear();
     std::istringstream words(text.substr(0, text.find('#')));
@@ -21,12 +37,10 @@ bool InputScript::parseLine(const std::string& text, int line, ScriptCommand& ou
         if (!(words >> amount)) return fail("wait needs a count");
         const bool seconds = amount.back() == 's';
         if (seconds) amount.pop_back();
-        char* end = nullptr;
-        out.amount = std::strtod(amount.c_str(), &end);
-        if (amount.empty() || *end != '\0' || !std::isfinite(out.amount)) return fail("not a number: " + amount);
-        if (out.amount < 0) return fail("negative wait");
         // Frames are counted in a long; a count that cannot be is a typo, not a wait.
-        if (!seconds && out.amount > std::numeric_limits<int>::max()) return fail("wait too long: " + amount);
+        const double most = seconds ? std::numeric_limits<double>::max() : std::numeric_limits<int>::max();
+        std::string why;
+        if (!parseAmount(amount, "wait", most, out.amount, why)) return fail(why);
         out.kind = seconds ? ScriptCommand::Kind::WaitSeconds : ScriptCommand::Kind::WaitFrames;
     } else if (verb == "tap") {
         if (!(words >> out.name)) return fail("tap needs a widget name");

@@ -23,6 +23,10 @@ class InputScript {
 public:
     // False with `error` set for a line that is not a command.
     static bool parseLine(const std::string& text, int line, ScriptCommand& out, std::string& error);
+    // A finite number from 0 to `most`, as a wait and the host's --frames and --seconds
+    // take it; false with the reason (naming `what`) otherwise.
+    static bool parseAmount(const std::string& text, const std::string& what, double most, double& out,
+                            std::string& error);
 
     bool loadAll(std::istream& in, std::string& error);
     void push(const ScriptCommand& command);

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <thread>
 
 namespace {
@@ -50,10 +51,19 @@ int main(int argc, char** argv) {
             }
         } else if (arg == "--script" && hasValue) {
             scriptPath = argv[++i];
-        } else if (arg == "--frames" && hasValue) {
-            limits.maxFrames = std::atol(argv[++i]);
-        } else if (arg == "--seconds" && hasValue) {
-            limits.maxSeconds = std::atof(argv[++i]);
+        } else if ((arg == "--frames" || arg == "--seconds") && hasValue) {
+            const bool frames = arg == "--frames";
+            const double most = frames ? std::numeric_limits<int>::max() : std::numeric_limits<double>::max();
+            double amount = 0;
+            if (!InputScript::parseAmount(argv[++i], arg, most, amount, error)) {
+                std::cerr << "vardel: " << error << "\n";
+                return 2;
+            }
+            if (frames) {
+                limits.maxFrames = static_cast<long>(amount);
+            } else {
+                limits.maxSeconds = amount;
+            }
         } else if (arg == "--sample-screen") {
             limits.sampleScreen = true;
         } else if (arg == "--fast") {

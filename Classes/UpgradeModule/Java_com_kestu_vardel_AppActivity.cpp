@@ -1,6 +1,5 @@
 #include "UpgradeModule/Java_com_kestu_vardel_AppActivity.h"
 
-#include "engine/Director.h"
 #include "engine/GameThread.h"
 #include "engine/Log.h"
 #include "platform/JavaString.h"
@@ -8,6 +7,7 @@
 #include "ToolModule/CustomPop.h"
 #include "UpgradeModule/Package/UpdateNames.h"
 #include "UpgradeModule/Package/UpdateStore.h"
+#include "Utils/Device/SystemUtils.h"
 #include "Utils/Storage/CLocalData.h"
 
 #include <string>
@@ -45,7 +45,7 @@ extern "C" jint Java_com_kestu_vardel_AppActivity_showUpdateMessage(JNIEnv*, job
         CustomPop::show(
             text,
             [](engine::Ref*, CustomRetType answer) {
-                if (answer == CustomRetType::Ok) engine::Director::getInstance()->end();
+                if (answer == CustomRetType::Ok) SystemUtils::quitGame();
             },
             CustomPopType::Ok);
     });

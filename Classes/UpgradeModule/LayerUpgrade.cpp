@@ -1,7 +1,6 @@
 #include "UpgradeModule/LayerUpgrade.h"
 
 #include "engine/CreateHelper.h"
-#include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutReader.h"
@@ -70,7 +69,6 @@ void dressText(Text* label, const engine::Color3B& colour, const engine::Color3B
     setTextAddStroke(label, outline, 2.0f);
 }
 
-void quitGame() { engine::Director::getInstance()->end(); }
 
 }  // namespace
 
@@ -194,7 +192,7 @@ void LayerUpgrade::onBtnClicked(engine::Ref*, Widget::TouchEventType type, UI_Up
         case BTN_NPC_EXIT:
         case BTN_NPC_NO:
         case BTN_NPC_EXIT_2:
-            quitGame();
+            SystemUtils::quitGame();
             break;
     }
 }
@@ -281,7 +279,7 @@ void LayerUpgrade::onFullUpgrade() {
             if (answer == CustomRetType::Ok) {
                 UpgradeController::getInstance()->upgrade();
             } else if (answer == CustomRetType::Cancel) {
-                quitGame();
+                SystemUtils::quitGame();
             }
         },
         CustomPopType::OkCancel);

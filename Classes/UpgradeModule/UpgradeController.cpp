@@ -1,6 +1,5 @@
 #include "UpgradeModule/UpgradeController.h"
 
-#include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "platform/JavaSide.h"
@@ -18,9 +17,7 @@
 #include "Utils/Text/JsonReader.h"
 #include "Utils/Text/StringFormat.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -30,7 +27,7 @@
 
 namespace {
 
-const char* const kActivity = "com/kestu/vardel/AppActivity";
+const char* const kActivity = SystemUtils::kActivityClass;
 const char* const kLogTag = "UpgradeController.cpp";
 const char* const kTextArgument = "(Ljava/lang/String;)V";
 const unsigned kConnectionTimeout = 10;
@@ -45,7 +42,6 @@ std::optional<int64_t> javaActivity() {
     return activity->objectId();
 }
 
-void quitGame(engine::Ref*, CustomRetType) { engine::Director::getInstance()->end(); }
 
 }  // namespace
 
@@ -116,7 +112,9 @@ void UpgradeController::onGetVersionInfo(const char* json) {
     SoundUtils::getInstance()->setSubmissionBuild(isSubmit);
     mImageUrl = reply::toString(data, "imagesUrl");
     if (!reply::toBool(root, "result", false)) {
-        CustomPop::show(reply::toString(root, "msg"), &quitGame, CustomPopType::Ok);
+        CustomPop::show(
+            reply::toString(root, "msg"), [](engine::Ref*, CustomRetType) { SystemUtils::quitGame(); },
+            CustomPopType::Ok);
         return;
     }
     const std::string previousVersion = mVersionInfo.newVersion;
@@ -280,26 +278,21 @@ void UpgradeController::setSearchPath() {
 void UpgradeController::clearDir(const char* path) {
     struct stat info {};
     if (path == nullptr || ::lstat(path, &info) != 0) return;
+    engine::FileUtils* files = engine::FileUtils::getInstance();
     const std::string folder = path;
+    const bool folderKept = folder == mStoragePath;
+    bool removed = true;
     if (S_ISDIR(info.st_mode)) {
-        // Names first: removing entries while the folder is being read may skip some.
-        std::vector<std::string> names;
-        if (DIR* dir = ::opendir(path)) {
-            while (const dirent* entry = ::readdir(dir)) {
-                const std::string name = entry->d_name;
-                if (name != "." && name != "..") names.push_back(name);
-            }
-            ::closedir(dir);
-        }
-        const std::string prefix = folder.back() == '/' ? folder : folder + "/";
-        for (const std::string& name : names) clearDir((prefix + name).c_str());
+        // The update folder itself stays; what it holds goes, links removed, never followed.
+        removed = folderKept ? files->emptyDirectory(folder) : files->removeDirectory(folder);
+    } else if (!folderKept) {
+        removed = files->removeFile(folder);
     }
-    if (folder == mStoragePath) {
+    if (!removed) engine::log("can not remove %s", path);
+    if (folderKept) {
         CLocalData::getInstance()->setStringForKeyValue(UpdateStore::kDownloadedVersionKey, "");
-        engine::FileUtils::getInstance()->purgeCachedEntries();
-        return;
+        files->purgeCachedEntries();
     }
-    if ((S_ISDIR(info.st_mode) ? ::rmdir(path) : ::unlink(path)) != 0) engine::log("can not remove %s", path);
 }
 
 void UpgradeController::onSuccess() {

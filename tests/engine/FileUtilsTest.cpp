@@ -184,6 +184,22 @@ TEST_F(FileUtilsTest, RemovesTreeWithoutFollowingLinks) {
     EXPECT_FALSE(files->removeFile(outside + "/keep.txt"));
 }
 
+TEST_F(FileUtilsTest, EmptiesAFolderAndKeepsIt) {
+    const std::string outside = root / "outside";
+    writeFile(outside + "/keep.txt", "keep");
+    const std::string tree = root / "tree";
+    writeFile(tree + "/a.txt", "a");
+    writeFile(tree + "/sub/b.txt", "b");
+    std::filesystem::create_directory_symlink(outside, tree + "/link");
+
+    EXPECT_TRUE(files->emptyDirectory(tree));
+    EXPECT_TRUE(std::filesystem::is_directory(tree));
+    EXPECT_TRUE(std::filesystem::is_empty(tree));
+    EXPECT_TRUE(std::filesystem::exists(outside + "/keep.txt"));
+    EXPECT_FALSE(files->emptyDirectory(outside + "/keep.txt"));
+    EXPECT_FALSE(files->emptyDirectory(root / "missing"));
+}
+
 TEST_F(FileUtilsTest, ListsAFolderSortedWithFoldersMarked) {
     writeFile(root / "res/b.txt", "b");
     writeFile(root / "res/a.txt", "a");

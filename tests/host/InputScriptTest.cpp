@@ -53,6 +53,28 @@ TEST(InputScript, BadLinesAreRefusedWithTheirLineNumber) {
     }
 }
 
+TEST(InputScript, AmountsAreFiniteAndWithinTheirBound) {
+    struct Case {
+        const char* text;
+        double most;
+        bool accepted;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"0", 10, true, ""},         {"2.5", 10, true, ""},         {"10", 10, true, ""},
+        {"11", 10, false, "--frames too long: 11"},                  {"-1", 10, false, "negative --frames"},
+        {"nan", 10, false, "not a number: nan"},                     {"inf", 1e300, false, "not a number: inf"},
+        {"", 10, false, "not a number: "},                           {"3 ", 10, false, "not a number: 3 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        double amount = -1;
+        std::string error;
+        EXPECT_EQ(InputScript::parseAmount(c.text, "--frames", c.most, amount, error), c.accepted);
+        EXPECT_EQ(error, c.error);
+    }
+}
+
 TEST(InputScript, BlankAndCommentLinesAreNoCommandAndNoError) {
     for (const char* line : {"", "   ", "# only a comment"}) {
         ScriptCommand command;

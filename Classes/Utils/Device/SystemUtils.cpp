@@ -1,5 +1,6 @@
 #include "Utils/Device/SystemUtils.h"
 
+#include "engine/Director.h"
 #include "engine/Log.h"
 #include "platform/JavaSide.h"
 #include "platform/LeadingInteger.h"
@@ -8,7 +9,7 @@
 
 namespace {
 
-const char* const kActivity = "com/kestu/vardel/AppActivity";
+const char* const kActivity = SystemUtils::kActivityClass;
 const char* const kStringQuery = "()Ljava/lang/String;";
 
 std::optional<std::string> ask(const char* method) {
@@ -119,3 +120,5 @@ std::string SystemUtils::getSEND_DEV_ID_URL() { return accountUrl("/userver/game
 std::string SystemUtils::getVERSION_INFO_URL() { return accountUrl("/userver/game/checkVersion"); }
 
 std::string SystemUtils::getGAME_BOARD_URL() { return accountUrl("/userver/game/notice"); }
+
+void SystemUtils::quitGame() { engine::Director::getInstance()->end(); }

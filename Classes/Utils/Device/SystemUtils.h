@@ -6,6 +6,12 @@
 // question has a fixed answer for a host that lacks the method.
 class SystemUtils {
 public:
+    // The Java class of the host activity, as JNI names it.
+    static constexpr const char* kActivityClass = "com/kestu/vardel/AppActivity";
+
+    // Ends the game: the director stops at the end of the frame.
+    static void quitGame();
+
     static int getChannelId();
     static int getSubChannel();
     static std::string getCpAppId();
