@@ -2,15 +2,15 @@
 
 #include "AppLinkHooks.h"
 #include "Communication/SocketCommunicator.h"
+#include "LoginModule/SceneLogo.h"
+#include "SDKComponent.h"
+#include "UpgradeModule/Package/UpdateStore.h"
+#include "Utils/Device/SystemUtils.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/View.h"
-#include "LoginModule/SceneLogo.h"
-#include "SDKComponent.h"
-#include "UpgradeModule/Package/UpdateStore.h"
-#include "Utils/Device/SystemUtils.h"
 
 #include <algorithm>
 

@@ -1,13 +1,13 @@
 #include "HttpPublisher.h"
 
-#include "engine/DeviceClock.h"
-#include "engine/Log.h"
 #include "LoginModule/LoginModel.h"
 #include "MainModule/MainModel.h"
 #include "Utils/Crypto/MD5Checksum.h"
 #include "Utils/Device/SystemUtils.h"
 #include "Utils/Storage/GameSettings.h"
 #include "Utils/Text/UrlEncode.h"
+#include "engine/DeviceClock.h"
+#include "engine/Log.h"
 
 namespace {
 

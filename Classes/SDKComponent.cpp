@@ -1,12 +1,12 @@
 #include "SDKComponent.h"
 
-#include "engine/Director.h"
-#include "engine/Log.h"
 #include "LoginModule/LoginController.h"
 #include "LoginModule/SceneLogout.h"
 #include "SDK/U8LoginResult.h"
 #include "SDK/U8SDKInterface.h"
 #include "VipModule/VipModel.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
 
 SDKComponent* SDKComponent::m_pInstance = nullptr;
 

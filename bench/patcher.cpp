@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
+#include "UpgradeModule/Package/bspatch.h"
 #include "engine/Log.h"
 #include "support/peers/ChildProgram.h"
-#include "UpgradeModule/Package/bspatch.h"
 
 namespace {
 

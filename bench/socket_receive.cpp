@@ -6,12 +6,12 @@
 #include "Communication/ICommListener.h"
 #include "Communication/Message.h"
 #include "Communication/SocketCommunicator.h"
+#include "LoginModule/LoginModel.h"
+#include "Utils/Storage/GameSettings.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
-#include "LoginModule/LoginModel.h"
 #include "support/peers/GameFrames.h"
 #include "support/peers/LoopbackGameServer.h"
-#include "Utils/Storage/GameSettings.h"
 
 #include <benchmark/benchmark.h>
 #include <json/json.h>

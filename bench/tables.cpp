@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "BenchmarkRatio.h"
-#include "engine/FileUtils.h"
-#include "support/peers/TableFolder.h"
 #include "Utils/Crypto/TEACrypt.h"
 #include "Utils/Tables/DataTable.h"
+#include "engine/FileUtils.h"
+#include "support/peers/TableFolder.h"
 
 namespace {
 

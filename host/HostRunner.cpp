@@ -1,6 +1,10 @@
 #include "HostRunner.h"
 
 #include "AppDelegate.h"
+#include "SampleScreen.h"
+#include "TreeDump.h"
+#include "Utils/Device/SystemUtils.h"
+#include "Utils/Storage/GameSettings.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
@@ -9,10 +13,6 @@
 #include "engine/Scene.h"
 #include "engine/View.h"
 #include "platform/JavaSide.h"
-#include "SampleScreen.h"
-#include "TreeDump.h"
-#include "Utils/Device/SystemUtils.h"
-#include "Utils/Storage/GameSettings.h"
 
 #include <chrono>
 #include <thread>

@@ -1,8 +1,8 @@
 #include "Communication/AbstractCommunicator.h"
 
 #include "Communication/ICommListener.h"
-#include "engine/Log.h"
 #include "Utils/Text/JsonReader.h"
+#include "engine/Log.h"
 
 #include <algorithm>
 #include <cstring>

@@ -2,13 +2,13 @@
 
 #include "Communication/HTTPRequestMessage.h"
 #include "Communication/LinkHooks.h"
+#include "Utils/Device/SystemUtils.h"
+#include "Utils/Text/LeadingNumber.h"
+#include "Utils/Text/LogMask.h"
 #include "engine/HttpClient.h"
 #include "engine/HttpRequest.h"
 #include "engine/HttpResponse.h"
 #include "engine/Log.h"
-#include "Utils/Device/SystemUtils.h"
-#include "Utils/Text/LeadingNumber.h"
-#include "Utils/Text/LogMask.h"
 
 HttpCommunicator* HttpCommunicator::getInstance() {
     static HttpCommunicator instance;

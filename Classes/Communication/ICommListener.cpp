@@ -1,8 +1,8 @@
 #include "Communication/ICommListener.h"
 
 #include "Communication/LinkHooks.h"
-#include "engine/Log.h"
 #include "Utils/Text/JsonReader.h"
+#include "engine/Log.h"
 
 bool ICommListener::throwException(const Json::Value& reply) {
     if (reply::toInt(reply, "result", 0) == 1) return false;

@@ -1,7 +1,7 @@
 #include "Communication/ReplyDecoder.h"
 
-#include "engine/Log.h"
 #include "Utils/Crypto/TEACrypt.h"
+#include "engine/Log.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
 #include "Communication/SocketCommunicator.h"
 
 #include "Communication/LinkHooks.h"
-#include "engine/Director.h"
-#include "engine/Log.h"
-#include "engine/Scheduler.h"
 #include "Utils/Storage/GameSettings.h"
 #include "Utils/Text/LeadingNumber.h"
 #include "Utils/Text/LogMask.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Scheduler.h"
 
 #include <cstring>
 

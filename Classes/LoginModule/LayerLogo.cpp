@@ -1,10 +1,10 @@
 #include "LoginModule/LayerLogo.h"
 
+#include "HttpPublisher.h"
+#include "Utils/Device/SystemUtils.h"
 #include "engine/CreateHelper.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"
-#include "HttpPublisher.h"
-#include "Utils/Device/SystemUtils.h"
 
 using namespace engine;
 

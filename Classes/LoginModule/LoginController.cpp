@@ -3,7 +3,6 @@
 #include "Communication/HttpCommunicator.h"
 #include "Communication/SocketCommunicator.h"
 #include "DataCollection.h"
-#include "engine/Log.h"
 #include "LoginModule/ILoginView.h"
 #include "LoginModule/LoginModel.h"
 #include "SDK/U8LoginResult.h"
@@ -13,6 +12,7 @@
 #include "Utils/Text/JsonReader.h"
 #include "Utils/Text/LeadingNumber.h"
 #include "Utils/Text/LogMask.h"
+#include "engine/Log.h"
 
 #include <json/json.h>
 

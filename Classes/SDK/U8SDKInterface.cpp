@@ -1,10 +1,10 @@
 #include "SDK/U8SDKInterface.h"
 
-#include "engine/Log.h"
 #include "SDK/NDKHelper.h"
 #include "SDK/U8ExtraGameData.h"
 #include "SDK/U8PayParams.h"
 #include "SDK/U8SDKNativeCallback.h"
+#include "engine/Log.h"
 
 #include <functional>
 

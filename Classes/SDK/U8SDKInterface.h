@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Ref.h"
 #include "Utils/Model/SingleInstance.h"
+#include "engine/Ref.h"
 
 #include <string>
 

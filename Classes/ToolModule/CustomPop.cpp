@@ -1,5 +1,9 @@
 #include "ToolModule/CustomPop.h"
 
+#include "Utils/Device/SoundUtils.h"
+#include "Utils/Device/SystemUtils.h"
+#include "Utils/Screen/ResourceLoader.h"
+#include "Widget/WidgetBinder.h"
 #include "engine/Actions.h"
 #include "engine/CreateHelper.h"
 #include "engine/Director.h"
@@ -8,10 +12,6 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
-#include "Utils/Device/SoundUtils.h"
-#include "Utils/Device/SystemUtils.h"
-#include "Utils/Screen/ResourceLoader.h"
-#include "Widget/WidgetBinder.h"
 
 void CustomPop::showUtf8(const std::string& text, Callback callback, CustomPopType type) {
     create(text, std::move(callback), type);

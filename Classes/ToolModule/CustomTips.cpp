@@ -1,12 +1,12 @@
 #include "ToolModule/CustomTips.h"
 
+#include "Utils/Device/SystemUtils.h"
+#include "Widget/ActionCreator.h"
 #include "engine/CreateHelper.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
-#include "Utils/Device/SystemUtils.h"
-#include "Widget/ActionCreator.h"
 
 void CustomTips::showUtf8(const std::string& text, const std::string& background, const int& fontSize,
                           const engine::Color3B& colour) {

@@ -1,14 +1,14 @@
 #include "UpgradeModule/Java_com_kestu_vardel_AppActivity.h"
 
-#include "engine/GameThread.h"
-#include "engine/Log.h"
-#include "platform/JavaString.h"
-#include "platform/LeadingInteger.h"
 #include "ToolModule/CustomPop.h"
 #include "UpgradeModule/Package/UpdateNames.h"
 #include "UpgradeModule/Package/UpdateStore.h"
 #include "Utils/Device/SystemUtils.h"
 #include "Utils/Storage/CLocalData.h"
+#include "engine/GameThread.h"
+#include "engine/Log.h"
+#include "platform/JavaString.h"
+#include "platform/LeadingInteger.h"
 
 #include <string>
 

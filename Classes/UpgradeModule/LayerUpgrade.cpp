@@ -1,11 +1,5 @@
 #include "UpgradeModule/LayerUpgrade.h"
 
-#include "engine/CreateHelper.h"
-#include "engine/Log.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/LayoutReader.h"
-#include "engine/ui/LoadingBar.h"
-#include "engine/ui/Text.h"
 #include "ToolModule/CustomPop.h"
 #include "UpgradeModule/IUpgradeOwner.h"
 #include "UpgradeModule/Package/UpgradeManager.h"
@@ -14,6 +8,12 @@
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Tables/DataManager.h"
 #include "Widget/WidgetBinder.h"
+#include "engine/CreateHelper.h"
+#include "engine/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutReader.h"
+#include "engine/ui/LoadingBar.h"
+#include "engine/ui/Text.h"
 
 #include <algorithm>
 #include <sstream>

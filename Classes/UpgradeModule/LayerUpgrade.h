@@ -1,10 +1,10 @@
 #pragma once
 
+#include "UpgradeModule/UpgradeTypes.h"
+#include "UpgradeModule/tagUI_Upgrade.h"
 #include "engine/DeviceClock.h"
 #include "engine/Layer.h"
 #include "engine/ui/Widget.h"
-#include "UpgradeModule/tagUI_Upgrade.h"
-#include "UpgradeModule/UpgradeTypes.h"
 
 #include <string>
 

@@ -1,9 +1,5 @@
 #include "UpgradeModule/UpgradeController.h"
 
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
-#include "platform/JavaSide.h"
-#include "platform/LeadingInteger.h"
 #include "ToolModule/CustomPop.h"
 #include "UpgradeModule/LayerUpgrade.h"
 #include "UpgradeModule/Package/UpdateNames.h"
@@ -16,6 +12,10 @@
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Text/JsonReader.h"
 #include "Utils/Text/StringFormat.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "platform/JavaSide.h"
+#include "platform/LeadingInteger.h"
 
 #include <sys/stat.h>
 

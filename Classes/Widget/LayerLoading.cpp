@@ -1,5 +1,10 @@
 #include "Widget/LayerLoading.h"
 
+#include "Utils/Device/SystemUtils.h"
+#include "Utils/Screen/CommonUtils.h"
+#include "Utils/Screen/ResourceLoader.h"
+#include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/RowData.h"
 #include "engine/Actions.h"
 #include "engine/CreateHelper.h"
 #include "engine/DeviceClock.h"
@@ -11,11 +16,6 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
-#include "Utils/Device/SystemUtils.h"
-#include "Utils/Screen/CommonUtils.h"
-#include "Utils/Screen/ResourceLoader.h"
-#include "Utils/Tables/DataManager.h"
-#include "Utils/Tables/RowData.h"
 
 #include <algorithm>
 #include <cmath>

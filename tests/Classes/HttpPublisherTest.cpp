@@ -1,11 +1,11 @@
 #include "HttpPublisher.h"
 
-#include "engine/DeviceClock.h"
-#include "engine/Log.h"
 #include "LoginModule/LoginModel.h"
 #include "MainModule/MainModel.h"
-#include "platform/JavaSide.h"
 #include "Utils/Storage/GameSettings.h"
+#include "engine/DeviceClock.h"
+#include "engine/Log.h"
+#include "platform/JavaSide.h"
 
 #include <gtest/gtest.h>
 

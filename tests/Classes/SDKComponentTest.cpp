@@ -1,15 +1,15 @@
 #include "SDKComponent.h"
 
-#include "engine/Log.h"
 #include "LoginModule/LoginController.h"
 #include "LoginModule/LoginModel.h"
 #include "LoginModule/SceneLogout.h"
 #include "SDK/NDKHelper.h"
 #include "SDK/ScriptedSdk.h"
 #include "SDK/U8SDKInterface.h"
-#include "support/WritableFolder.h"
 #include "Utils/Storage/CLocalData.h"
 #include "VipModule/VipModel.h"
+#include "engine/Log.h"
+#include "support/WritableFolder.h"
 
 #include <gtest/gtest.h>
 

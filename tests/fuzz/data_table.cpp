@@ -6,10 +6,10 @@
 #include <fstream>
 #include <string>
 
-#include "engine/Log.h"
-#include "support/peers/TableFolder.h"
 #include "Utils/Crypto/TEACrypt.h"
 #include "Utils/Tables/DataTable.h"
+#include "engine/Log.h"
+#include "support/peers/TableFolder.h"
 
 namespace {
 

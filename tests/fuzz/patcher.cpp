@@ -9,9 +9,9 @@
 #include <fstream>
 #include <string>
 
+#include "UpgradeModule/Package/bspatch.h"
 #include "engine/Log.h"
 #include "support/TempFolder.h"
-#include "UpgradeModule/Package/bspatch.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "Communication/ICommListener.h"
 #include "Communication/SocketClient.h"
 #include "Communication/SocketCommunicator.h"
-#include "engine/Log.h"
-#include "support/peers/GameFrames.h"
 #include "Utils/Storage/GameSettings.h"
 #include "Utils/Text/JsonReader.h"
+#include "engine/Log.h"
+#include "support/peers/GameFrames.h"
 
 #include <algorithm>
 #include <cstddef>

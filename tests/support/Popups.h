@@ -1,8 +1,8 @@
 #pragma once
 
+#include "ToolModule/CustomPop.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
-#include "ToolModule/CustomPop.h"
 
 #include <vector>
 

@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <fstream>
 
-#include "support/peers/ChildProgram.h"
-#include "support/peers/TableFolder.h"
 #include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "support/peers/ChildProgram.h"
+#include "support/peers/TableFolder.h"
 
 namespace {
 

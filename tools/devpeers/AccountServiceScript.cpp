@@ -1,7 +1,7 @@
 #include "AccountServiceScript.h"
 
-#include "support/peers/LoopbackAccountService.h"
 #include "Utils/Text/JsonReader.h"
+#include "support/peers/LoopbackAccountService.h"
 
 #include <json/json.h>
 

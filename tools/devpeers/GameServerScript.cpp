@@ -1,7 +1,7 @@
 #include "GameServerScript.h"
 
-#include "support/peers/LoopbackGameServer.h"
 #include "Utils/Text/JsonReader.h"
+#include "support/peers/LoopbackGameServer.h"
 
 #include <json/json.h>
 

@@ -1,8 +1,8 @@
 #include "UpdateServiceScript.h"
 #include "WholeFile.h"
 
-#include "support/peers/LoopbackUpdateService.h"
 #include "Utils/Text/JsonReader.h"
+#include "support/peers/LoopbackUpdateService.h"
 
 #include <json/json.h>
 

@@ -14,10 +14,10 @@
 #include "UpdateServiceScript.h"
 #include "WholeFile.h"
 
+#include "Utils/Storage/GameSettings.h"
 #include "support/peers/LoopbackAccountService.h"
 #include "support/peers/LoopbackGameServer.h"
 #include "support/peers/LoopbackUpdateService.h"
-#include "Utils/Storage/GameSettings.h"
 
 #include <csignal>
 #include <cstdio>

@@ -8,9 +8,9 @@
 #include <sstream>
 #include <string>
 
-#include "support/peers/TableFile.h"
 #include "Utils/Storage/GameSettings.h"
 #include "Utils/Text/JsonReader.h"
+#include "support/peers/TableFile.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "UpgradeModule/Package/ArchiveUnpacker.h"
 
+#include "UpgradeModule/Package/UpdateNames.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/ZipArchive.h"
-#include "UpgradeModule/Package/UpdateNames.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "UpgradeModule/Package/bspatch.h"
 #include "engine/Log.h"
 #include "platform/JavaString.h"
-#include "UpgradeModule/Package/bspatch.h"
 
 extern "C" jint Java_com_kestu_vardel_Update_patcher(JNIEnv*, jobject, jstring oldFile, jstring newFile,
                                                     jstring patchFile) {

@@ -1,7 +1,5 @@
 #include "UpgradeModule/Package/UpgradeManager.h"
 
-#include "engine/GameThread.h"
-#include "engine/Log.h"
 #include "UpgradeModule/Package/ArchiveUnpacker.h"
 #include "UpgradeModule/Package/PackageDownload.h"
 #include "UpgradeModule/Package/UpdateStore.h"
@@ -11,6 +9,8 @@
 #include "Utils/Storage/CLocalData.h"
 #include "Utils/Text/JsonReader.h"
 #include "Utils/Text/UrlEncode.h"
+#include "engine/GameThread.h"
+#include "engine/Log.h"
 
 #include <curl/curl.h>
 #include <json/json.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Node.h"
 #include "UpgradeModule/UpgradeTypes.h"
+#include "engine/Node.h"
 
 #include <atomic>
 #include <functional>

@@ -16,10 +16,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/Log.h"
 #include "UpgradeModule/Package/PatchNumber.h"
 #include "UpgradeModule/Package/PatchResult.h"
 #include "UpgradeModule/Package/PatchStream.h"
+#include "engine/Log.h"
 
 namespace {
 

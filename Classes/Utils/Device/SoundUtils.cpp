@@ -1,8 +1,8 @@
 #include "Utils/Device/SoundUtils.h"
 
+#include "Utils/Screen/ResourceUtils.h"
 #include "engine/AudioEngine.h"
 #include "engine/UserDefault.h"
-#include "Utils/Screen/ResourceUtils.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "Utils/Device/SystemUtils.h"
+#include "Utils/Tables/DataManager.h"
 #include "engine/DeviceClock.h"
 #include "engine/Sprite.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
-#include "Utils/Device/SystemUtils.h"
-#include "Utils/Tables/DataManager.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "Utils/Screen/ModalLayer.h"
 
+#include "Utils/Device/SoundUtils.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerTouch.h"
 #include "engine/Scheduler.h"
-#include "Utils/Device/SoundUtils.h"
 
 namespace {
 

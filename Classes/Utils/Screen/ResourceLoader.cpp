@@ -1,10 +1,10 @@
 #include "Utils/Screen/ResourceLoader.h"
 
+#include "Utils/Screen/ResourceUtils.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Scheduler.h"
 #include "engine/TextureCache.h"
-#include "Utils/Screen/ResourceUtils.h"
 
 namespace {
 

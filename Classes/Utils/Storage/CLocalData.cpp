@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/Log.h"
-#include "engine/UserDefault.h"
 #include "Utils/Text/LeadingNumber.h"
 #include "Utils/Text/StringFormat.h"
+#include "engine/Log.h"
+#include "engine/UserDefault.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "Utils/Storage/GameSettings.h"
 
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
 #include "Utils/Text/JsonReader.h"
 #include "Utils/Text/StringFormat.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
 
 namespace {
 

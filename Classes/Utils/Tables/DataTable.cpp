@@ -2,9 +2,9 @@
 
 #include <cstring>
 
+#include "Utils/Crypto/TEACrypt.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
-#include "Utils/Crypto/TEACrypt.h"
 
 void csvline_populate(std::vector<std::string>& cells, const std::string& line, char separator) {
     cells.clear();

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <limits>
 
-#include "engine/Log.h"
 #include "Utils/Tables/DataTable.h"
 #include "Utils/Text/LeadingNumber.h"
+#include "engine/Log.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/DeviceClock.h"
-#include "engine/Director.h"
-#include "engine/Scheduler.h"
 #include "Utils/Time/HourListener.h"
 #include "Utils/Time/TimeLocalListener.h"
 #include "Utils/Time/TimeStampListener.h"
+#include "engine/DeviceClock.h"
+#include "engine/Director.h"
+#include "engine/Scheduler.h"
 
 namespace {
 

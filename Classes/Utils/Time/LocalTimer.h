@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/Ref.h"
 #include "Utils/Model/SingleInstance.h"
+#include "engine/Ref.h"
 
 class HourListener;
 class TimeLocalListener;

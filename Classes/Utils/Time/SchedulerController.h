@@ -3,8 +3,8 @@
 #include <set>
 #include <vector>
 
-#include "engine/Ref.h"
 #include "Utils/Model/SingleInstance.h"
+#include "engine/Ref.h"
 
 // Holds everything on the engine's scheduler still for a moment, optionally keeping a
 // few objects running meanwhile (the battle's combo rush).

@@ -2,6 +2,7 @@
 
 #include "AppLinkHooks.h"
 #include "Communication/ICommListener.h"
+#include "Widget/LayerWaiting.h"
 #include "engine/Director.h"
 #include "engine/HttpClient.h"
 #include "engine/Log.h"
@@ -9,7 +10,6 @@
 #include "support/FramePump.h"
 #include "support/FreshEngine.h"
 #include "support/peers/LoopbackAccountService.h"
-#include "Widget/LayerWaiting.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "Communication/SocketClient.h"
 
+#include "Utils/Crypto/TEACrypt.h"
+#include "Utils/Storage/GameSettings.h"
 #include "engine/Log.h"
 #include "support/FramePump.h"
 #include "support/peers/GameFrames.h"
 #include "support/peers/LoopbackGameServer.h"
-#include "Utils/Crypto/TEACrypt.h"
-#include "Utils/Storage/GameSettings.h"
 
 #include <gtest/gtest.h>
 

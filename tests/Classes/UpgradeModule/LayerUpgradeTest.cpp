@@ -1,8 +1,8 @@
 #include "UpgradeModule/LayerUpgrade.h"
 
-#include "engine/DeviceClock.h"
 #include "UpdateFlow.h"
 #include "UpgradeModule/Package/UpgradeManager.h"
+#include "engine/DeviceClock.h"
 
 using namespace updatetest;
 

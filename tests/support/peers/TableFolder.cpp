@@ -5,9 +5,9 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "engine/FileUtils.h"
 #include "Utils/Storage/GameSettings.h"
 #include "Utils/Tables/DataManager.h"
+#include "engine/FileUtils.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "support/peers/TableFile.h"
 #include "support/TempFolder.h"
+#include "support/peers/TableFile.h"
 
 // A throw-away resource tree for tests that read data tables: a package folder and the
 // update folder under a fresh writable path ("<writable>Kestu/Vardel/Update/Resources/"

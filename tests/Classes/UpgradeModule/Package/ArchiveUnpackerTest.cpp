@@ -1,8 +1,8 @@
 #include "UpgradeModule/Package/ArchiveUnpacker.h"
 
 #include "engine/Log.h"
-#include "support/peers/UpdateArchive.h"
 #include "support/TempFolder.h"
+#include "support/peers/UpdateArchive.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Log.h"
 #include "PatchScratchDir.h"
+#include "UpgradeModule/Package/PatchResult.h"
+#include "engine/Log.h"
 #include "platform/JavaString.h"
 #include "support/peers/BsdiffPatchWriter.h"
-#include "UpgradeModule/Package/PatchResult.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "UpgradeModule/Package/UpgradeManager.h"
 
 #include "../UpdateFlow.h"
-#include "support/peers/TableFile.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Text/JsonReader.h"
+#include "support/peers/TableFile.h"
 
 #include <algorithm>
 #include <random>

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "PatchScratchDir.h"
+#include "UpgradeModule/Package/PatchResult.h"
 #include "support/peers/BsdiffPatchWriter.h"
 #include "support/peers/ChildProgram.h"
-#include "UpgradeModule/Package/PatchResult.h"
 
 namespace {
 

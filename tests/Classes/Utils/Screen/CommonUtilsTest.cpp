@@ -4,13 +4,13 @@
 
 #include <cstdlib>
 
+#include "Utils/Tables/DataFileNames.h"
 #include "engine/DeviceClock.h"
 #include "engine/Sprite.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "platform/JavaSide.h"
 #include "support/peers/TableFolder.h"
-#include "Utils/Tables/DataFileNames.h"
 
 namespace {
 

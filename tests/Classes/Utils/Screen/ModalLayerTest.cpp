@@ -2,16 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "Utils/Device/SoundUtils.h"
 #include "engine/AudioEngine.h"
 #include "engine/CreateHelper.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerTouch.h"
 #include "engine/Scene.h"
-#include "engine/ui/Button.h"
 #include "engine/View.h"
+#include "engine/ui/Button.h"
 #include "support/WritableFolder.h"
-#include "Utils/Device/SoundUtils.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "Utils/Tables/DataFileNames.h"
 #include "engine/Log.h"
 #include "support/peers/TableFolder.h"
-#include "Utils/Tables/DataFileNames.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <iterator>
 
+#include "Utils/Crypto/TEACrypt.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "support/peers/TableFolder.h"
-#include "Utils/Crypto/TEACrypt.h"
 
 namespace {
 

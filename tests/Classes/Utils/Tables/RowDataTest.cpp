@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/Log.h"
 #include "Utils/Tables/DataTable.h"
+#include "engine/Log.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/peers/TableFolder.h"
 #include "Utils/Tables/DataFileNames.h"
+#include "support/peers/TableFolder.h"
 
 namespace {
 

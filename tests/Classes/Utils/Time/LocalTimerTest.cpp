@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/DeviceClock.h"
-#include "engine/Director.h"
 #include "Utils/Time/HourListener.h"
 #include "Utils/Time/TimeLocalListener.h"
 #include "Utils/Time/TimeStampListener.h"
+#include "engine/DeviceClock.h"
+#include "engine/Director.h"
 
 namespace {
 
