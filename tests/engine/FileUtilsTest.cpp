@@ -170,34 +170,26 @@ TEST_F(FileUtilsTest, RemovesTreeWithoutFollowingLinks) {
     const std::string outside = root / "outside";
     writeFile(outside + "/keep.txt", "keep");
     const std::string tree = root / "tree";
-    writeFile(tree + "/a.txt", "a");
-    writeFile(tree + "/sub/deeper/b.txt", "b");
-    std::filesystem::create_directory_symlink(outside, tree + "/sub/link");
+    // removeDirectory, then emptyDirectory, which keeps the folder itself.
+    for (const bool folderStays : {false, true}) {
+        SCOPED_TRACE(folderStays ? "emptyDirectory" : "removeDirectory");
+        const auto remove = [&](const std::string& path) {
+            return folderStays ? files->emptyDirectory(path) : files->removeDirectory(path);
+        };
+        writeFile(tree + "/a.txt", "a");
+        writeFile(tree + "/sub/deeper/b.txt", "b");
+        std::filesystem::create_directory_symlink(outside, tree + "/sub/link");
 
-    EXPECT_TRUE(files->removeDirectory(tree + "/"));
-    EXPECT_FALSE(std::filesystem::exists(tree));
-    EXPECT_TRUE(std::filesystem::exists(outside + "/keep.txt"));
+        EXPECT_TRUE(remove(tree + "/"));
+        EXPECT_EQ(std::filesystem::exists(tree), folderStays);
+        EXPECT_TRUE(!folderStays || std::filesystem::is_empty(tree));
+        EXPECT_TRUE(std::filesystem::exists(outside + "/keep.txt"));
 
-    EXPECT_FALSE(files->removeDirectory(tree));
-    EXPECT_FALSE(files->removeDirectory(outside + "/keep.txt"));
+        EXPECT_FALSE(remove(root / "missing"));
+        EXPECT_FALSE(remove(outside + "/keep.txt"));
+    }
     EXPECT_TRUE(files->removeFile(outside + "/keep.txt"));
     EXPECT_FALSE(files->removeFile(outside + "/keep.txt"));
-}
-
-TEST_F(FileUtilsTest, EmptiesAFolderAndKeepsIt) {
-    const std::string outside = root / "outside";
-    writeFile(outside + "/keep.txt", "keep");
-    const std::string tree = root / "tree";
-    writeFile(tree + "/a.txt", "a");
-    writeFile(tree + "/sub/b.txt", "b");
-    std::filesystem::create_directory_symlink(outside, tree + "/link");
-
-    EXPECT_TRUE(files->emptyDirectory(tree));
-    EXPECT_TRUE(std::filesystem::is_directory(tree));
-    EXPECT_TRUE(std::filesystem::is_empty(tree));
-    EXPECT_TRUE(std::filesystem::exists(outside + "/keep.txt"));
-    EXPECT_FALSE(files->emptyDirectory(outside + "/keep.txt"));
-    EXPECT_FALSE(files->emptyDirectory(root / "missing"));
 }
 
 TEST_F(FileUtilsTest, ListsAFolderSortedWithFoldersMarked) {
