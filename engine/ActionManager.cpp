@@ -85,6 +85,19 @@ size_t ActionManager::getNumberOfRunningActionsInTarget(Node* target) const {
     return entry == nullptr ? 0 : entry->liveActions;
 }
 
+Action* ActionManager::getActionByTag(int tag, Node* target) const {
+    const Entry* entry = entryFor(target);
+    if (entry == nullptr) return nullptr;
+    for (const Slot& slot : entry->slots) {
+        if (slot.action != nullptr && slot.action->getTag() == tag) return slot.action;
+    }
+    return nullptr;
+}
+
+void ActionManager::removeActionByTag(int tag, Node* target) {
+    if (Action* action = getActionByTag(tag, target)) removeAction(action);
+}
+
 void ActionManager::startFrame() {
     if (lastUpdateFrame_ == frame_) ++frame_;
 }

@@ -36,6 +36,9 @@ public:
     void pauseTarget(Node* target);
     void resumeTarget(Node* target);
     size_t getNumberOfRunningActionsInTarget(Node* target) const;
+    // The first running action of the target with that tag (in the order run), or null.
+    Action* getActionByTag(int tag, Node* target) const;
+    void removeActionByTag(int tag, Node* target);
 
     // Marks the start of a frame: what is added from now on waits for the next frame's
     // update. The director calls it first thing in every frame; update() calls it when

@@ -1,6 +1,7 @@
 #include "engine/Director.h"
 
 #include "engine/NotificationCenter.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 #include "engine/armature/ArmatureDataManager.h"
 
@@ -223,7 +224,7 @@ void Director::mainLoop(float dt) {
     actionManager_->startFrame();
     drainGameThreadQueue();
     eventDispatcher_->dispatchQueuedInput();
-    scheduler_->update(dt);
+    if (!paused_) scheduler_->update(dt);
     applySceneChange();
     PoolManager::getInstance()->drain();
 }
@@ -268,6 +269,7 @@ void Director::reset() {
     // since tests set those up around a reset.
     ArmatureDataManager::destroyInstance();
     NotificationCenter::destroyInstance();
+    SpriteFrameCache::destroyInstance();
     TextureCache::destroyInstance();
     discardGameThreadQueue();
     PoolManager::getInstance()->drain();
@@ -276,6 +278,7 @@ void Director::reset() {
     displayStats_ = false;
     animationInterval_ = kDefaultAnimationInterval;
     animationRunning_ = true;
+    paused_ = false;
     exitHook_ = exitProcess;
 }
 

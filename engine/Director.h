@@ -53,6 +53,13 @@ public:
     void startAnimation() { animationRunning_ = true; }
     bool isAnimationRunning() const { return animationRunning_; }
 
+    // A paused director skips the scheduler pass: no timer, update, action, armature or
+    // fade moves and no time counts, while the game-thread queue, input (a pop-up still
+    // hears its touches), scene changes and the pool go on. Nothing is skipped on resume.
+    void pause() { paused_ = true; }
+    void resume() { paused_ = false; }
+    bool isPaused() const { return paused_; }
+
     // The first scene; refused when the stack already has one.
     void runWithScene(Scene* scene);
     // On an empty stack the same as runWithScene.
@@ -115,6 +122,7 @@ private:
     bool displayStats_ = false;
     float animationInterval_;
     bool animationRunning_ = true;
+    bool paused_ = false;
     bool endRequested_ = false;
     std::function<void(int)> exitHook_;
 };

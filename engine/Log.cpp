@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 
 namespace engine {
@@ -104,6 +105,11 @@ void recordAssertion(const char* expression, const char* file, int line, const s
     logTag("assert", "Assert failed: %s (%s) at %s:%d", message.c_str(), expression, file, line);
     std::lock_guard<std::mutex> lock(assertionMutex);
     assertionList.push_back(message);
+}
+
+void fatalAssertion(const char* expression, const char* file, int line, const std::string& message) {
+    logTag("assert", "Fatal assert failed: %s (%s) at %s:%d", message.c_str(), expression, file, line);
+    std::abort();
 }
 
 std::vector<std::string> recordedAssertions() {

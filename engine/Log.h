@@ -40,7 +40,17 @@ void recordAssertion(const char* expression, const char* file, int line, const s
 std::vector<std::string> recordedAssertions();
 void clearRecordedAssertions();
 
+// A fatal assertion: logs "Fatal assert failed: <message> (<expression>) at <file>:<line>"
+// and stops the program (abort), as a device build with assertions does. For program
+// errors the code cannot go on from; everything else uses ENGINE_ASSERT.
+[[noreturn]] void fatalAssertion(const char* expression, const char* file, int line, const std::string& message);
+
 }  // namespace engine
+
+#define ENGINE_FATAL_ASSERT(condition, message)                                                \
+    do {                                                                                       \
+        if (!(condition)) ::engine::fatalAssertion(#condition, __FILE__, __LINE__, (message)); \
+    } while (0)
 
 #define ENGINE_ASSERT(condition, message)                                                     \
     do {                                                                                      \

@@ -374,6 +374,12 @@ void Node::stopAction(Action* action) {
     }
 }
 
+Action* Node::getActionByTag(int tag) const {
+    return Director::getInstance()->getActionManager()->getActionByTag(tag, const_cast<Node*>(this));
+}
+
+void Node::stopActionByTag(int tag) { Director::getInstance()->getActionManager()->removeActionByTag(tag, this); }
+
 size_t Node::getNumberOfRunningActions() const {
     return Director::getInstance()->getActionManager()->getNumberOfRunningActionsInTarget(const_cast<Node*>(this));
 }

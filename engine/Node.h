@@ -167,6 +167,9 @@ public:
     Action* runAction(Action* action);
     void stopAllActions();
     void stopAction(Action* action);
+    // By the action's tag (Action::setTag before running it); the first one run wins.
+    Action* getActionByTag(int tag) const;
+    void stopActionByTag(int tag);
     size_t getNumberOfRunningActions() const;
 
     Scheduler* getScheduler() const;

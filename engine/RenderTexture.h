@@ -21,7 +21,8 @@ struct PixelImage {
 };
 
 // Renders one sprite's picture alone, at its own size, into a transparent target and
-// reads it back: the PNG as decoded (straight, not premultiplied, alpha). A JPEG has no
+// reads it back: the PNG as decoded (straight, not premultiplied, alpha); for a frame of a
+// sheet its rectangle, upright, in its original size. A JPEG has no
 // transparency and reads back fully opaque (its colours are not decoded). Empty (logged)
 // for a sprite without a picture or a picture that does not decode.
 PixelImage readPixels(const Sprite* sprite);

@@ -1,10 +1,11 @@
 #include "engine/Sprite.h"
 
 #include "engine/CreateHelper.h"
-#include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/PictureHeader.h"
+#include "engine/SpriteFrame.h"
+#include "engine/SpriteFrameCache.h"
 
 namespace engine {
 
@@ -12,6 +13,25 @@ Sprite* Sprite::create() { return createInitialised(new Sprite()); }
 
 Sprite* Sprite::create(const std::string& filename) {
     return createInitialisedWith(new Sprite(), [&](Sprite& sprite) { return sprite.initWithFile(filename); });
+}
+
+Sprite* Sprite::createWithSpriteFrameName(const std::string& frameName) {
+    SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName);
+    if (frame == nullptr) {
+        logTag("Sprite", "no sprite frame named %s", frameName.c_str());
+        return nullptr;
+    }
+    Sprite* sprite = createWithSpriteFrame(frame);
+    sprite->texturePath_ = frameName;
+    return sprite;
+}
+
+Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
+    return createInitialisedWith(new Sprite(), [&](Sprite& sprite) { return sprite.initWithSpriteFrame(frame); });
+}
+
+Sprite::~Sprite() {
+    if (frame_ != nullptr) frame_->release();
 }
 
 bool Sprite::init() {
@@ -22,6 +42,12 @@ bool Sprite::init() {
 
 bool Sprite::initWithFile(const std::string& filename) { return Sprite::init() && setTexture(filename); }
 
+bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
+    if (frame == nullptr || !Sprite::init()) return false;
+    setSpriteFrame(frame);
+    return true;
+}
+
 bool Sprite::setTexture(const std::string& filename) {
     FileUtils* files = FileUtils::getInstance();
     const std::string fullPath = filename.empty() ? std::string() : files->fullPathForFilename(filename);
@@ -29,17 +55,28 @@ bool Sprite::setTexture(const std::string& filename) {
         logTag("Sprite", "picture not found: %s", filename.c_str());
         return false;
     }
-    const std::optional<PictureInfo> info = readPictureHeader(files->getDataFromFile(fullPath));
-    if (!info) {
+    SpriteFrame* frame = SpriteFrame::create(filename);
+    if (frame == nullptr) {
         logTag("Sprite", "not a PNG or JPEG picture: %s", fullPath.c_str());
         return false;
     }
-    texturePath_ = filename;
-    textureFullPath_ = fullPath;
-    const float scale = Director::getInstance()->getContentScaleFactor();
-    const float divisor = scale > 0.0f ? scale : 1.0f;
-    setContentSize(Size(info->width / divisor, info->height / divisor));
+    showFrame(frame, filename);
     return true;
+}
+
+void Sprite::setSpriteFrame(SpriteFrame* frame) { showFrame(frame, frame != nullptr ? frame->getTextureFile() : ""); }
+
+void Sprite::showFrame(SpriteFrame* frame, const std::string& name) {
+    if (frame != nullptr) frame->retain();
+    if (frame_ != nullptr) frame_->release();
+    frame_ = frame;
+    texturePath_ = name;
+    setContentSize(frame != nullptr ? frame->getOriginalSize() : Size::ZERO);
+}
+
+const std::string& Sprite::getTextureFullPath() const {
+    static const std::string none;
+    return frame_ != nullptr ? frame_->getTextureFullPath() : none;
 }
 
 }  // namespace engine

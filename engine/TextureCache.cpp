@@ -14,7 +14,7 @@ namespace {
 
 TextureCache* instance = nullptr;
 // Completions queued on the game thread check this, so none outlives its cache.
-std::atomic<unsigned> generation{0};
+std::atomic<unsigned> instanceGeneration{0};
 
 std::string readWhole(const std::string& fullPath) {
     std::ifstream in(fullPath, std::ios::binary);
@@ -37,7 +37,7 @@ TextureCache::TextureCache() : jobs_([this](Job& job) { load(job); }) {}
 
 TextureCache::~TextureCache() {
     jobs_.stop();
-    ++generation;
+    ++instanceGeneration;
 }
 
 void TextureCache::addImageAsync(const std::string& path, Completion completion) {
@@ -47,7 +47,7 @@ void TextureCache::addImageAsync(const std::string& path, Completion completion)
     {
         std::lock_guard<std::mutex> lock(mutex_);
         const auto found = textures_.find(job.fullPath);
-        if (found != textures_.end() && !job.fullPath.empty()) cached = found->second;
+        if (found != textures_.end() && !job.fullPath.empty()) cached = found->second.info;
     }
     if (!cached) {
         jobs_.push(std::move(job));
@@ -65,12 +65,12 @@ void TextureCache::load(const Job& job) {
 }
 
 void TextureCache::finish(const Job& job, std::optional<PictureInfo> info) {
-    const unsigned issued = generation.load();
+    const unsigned issued = instanceGeneration.load();
     runOnGameThread([this, issued, job, info] {
-        if (issued != generation.load()) return;
+        if (issued != instanceGeneration.load()) return;
         if (info) {
             std::lock_guard<std::mutex> lock(mutex_);
-            textures_[job.fullPath] = *info;
+            textures_[job.fullPath].info = *info;
         }
         if (job.completion) job.completion(job.path, info.has_value());
     });
@@ -83,12 +83,39 @@ std::optional<PictureInfo> TextureCache::getTextureInfo(const std::string& path)
     std::lock_guard<std::mutex> lock(mutex_);
     const auto found = textures_.find(fullPath);
     if (found == textures_.end()) return std::nullopt;
-    return found->second;
+    return found->second.info;
 }
 
 void TextureCache::removeAllTextures() {
     std::lock_guard<std::mutex> lock(mutex_);
     textures_.clear();
 }
+
+void TextureCache::removeUnusedTextures() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    ++removeUnusedCalls_;
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        it = it->second.holds == 0 ? textures_.erase(it) : std::next(it);
+    }
+}
+
+size_t TextureCache::getTextureCount() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return textures_.size();
+}
+
+void TextureCache::holdTexture(const std::string& fullPath, const PictureInfo& info) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    Entry& entry = textures_.emplace(fullPath, Entry{info, 0}).first->second;
+    ++entry.holds;
+}
+
+void TextureCache::dropTextureHold(const std::string& fullPath) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const auto found = textures_.find(fullPath);
+    if (found != textures_.end() && found->second.holds > 0) --found->second.holds;
+}
+
+unsigned TextureCache::generation() { return instanceGeneration.load(); }
 
 }  // namespace engine

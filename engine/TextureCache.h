@@ -26,6 +26,18 @@ public:
     bool hasTexture(const std::string& path) const;
     std::optional<PictureInfo> getTextureInfo(const std::string& path) const;
     void removeAllTextures();
+    // Drops every texture nothing holds: pictures loaded ahead and no longer shown.
+    void removeUnusedTextures();
+    // How often removeUnusedTextures ran on this instance (screens call it on leaving).
+    unsigned getRemoveUnusedTexturesCount() const { return removeUnusedCalls_; }
+    size_t getTextureCount() const;
+
+    // Sprite frames hold the texture they cut from (see TextureUse); the entry is added
+    // when missing. Game thread only.
+    void holdTexture(const std::string& fullPath, const PictureInfo& info);
+    void dropTextureHold(const std::string& fullPath);
+    // Changes whenever an instance goes, so holds taken on an old instance are forgotten.
+    static unsigned generation();
 
     ~TextureCache();
 
@@ -40,8 +52,14 @@ private:
     void load(const Job& job);
     void finish(const Job& job, std::optional<PictureInfo> info);
 
+    struct Entry {
+        PictureInfo info;
+        unsigned holds = 0;
+    };
+
     mutable std::mutex mutex_;
-    std::map<std::string, PictureInfo> textures_;
+    std::map<std::string, Entry> textures_;
+    unsigned removeUnusedCalls_ = 0;
     WorkerQueue<Job> jobs_;
 };
 

@@ -78,7 +78,7 @@ bool ArmatureAnimation::interrupted(uint64_t generation) const {
 void ArmatureAnimation::update(float dt) {
     if (!isPlaying()) return;
     const MovementData& movement = *movement_;
-    const int64_t target = elapsed_ + timelineMicros(dt);
+    const int64_t target = elapsed_ + timelineMicros(static_cast<double>(dt) * speedScale_);
     const uint64_t generation = generation_;
     const int64_t events = static_cast<int64_t>(movement.frameEvents.size());
     const int64_t reachedFrame = target * kFramesPerSecond / kMicrosPerSecond;

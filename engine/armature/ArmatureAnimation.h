@@ -54,6 +54,11 @@ public:
     void setMovementEventCallFunc(MovementEventCallback callback) { movementCallback_ = std::move(callback); }
     void setFrameEventCallFunc(FrameEventCallback callback) { frameCallback_ = std::move(callback); }
 
+    // Multiplies the armature's clock (1 by default; 0.5 plays at half speed). Below 0
+    // counts as 0: the movement holds.
+    void setSpeedScale(float scale) { speedScale_ = scale; }
+    float getSpeedScale() const { return speedScale_; }
+
     // The armature's clock: dt in seconds of (scaled) time.
     void update(float dt);
 
@@ -75,6 +80,7 @@ private:
     bool paused_ = false;
     bool complete_ = false;
     int64_t elapsed_ = 0;  // microseconds since play
+    float speedScale_ = 1.0f;
     // The last thing reported; in a loop: START (first loop only), the frame events in
     // frame order, the loop's end.
     TimelineMark reported_ = TimelineMark::beforeAll();

@@ -8,13 +8,19 @@ namespace engine {
 namespace ext {
 
 EditBox* EditBox::create(const Size& size, const std::string& backgroundFile, TextureResType type) {
-    EditBox* box = createInitialised(new EditBox());
-    if (box == nullptr) return nullptr;
-    box->background_ = backgroundFile;
-    box->backgroundType_ = type;
-    box->setContentSize(size);
-    box->setTouchEnabled(true);
-    return box;
+    return createInitialisedWith(new EditBox(), [&](EditBox& box) {
+        return box.initWithSizeAndBackgroundSprite(size, backgroundFile, type);
+    });
+}
+
+bool EditBox::initWithSizeAndBackgroundSprite(const Size& size, const std::string& backgroundFile,
+                                              TextureResType type) {
+    if (!Widget::init()) return false;
+    background_ = backgroundFile;
+    backgroundType_ = type;
+    setContentSize(size);
+    setTouchEnabled(true);
+    return true;
 }
 
 void EditBox::setText(const std::string& text) { text_ = limited(text); }

@@ -69,6 +69,10 @@ public:
 
 protected:
     EditBox() = default;
+    // What create does, for subclasses built with new: the widget, the size (also the
+    // preferred size), the background (may be empty) and touch on.
+    virtual bool initWithSizeAndBackgroundSprite(const Size& size, const std::string& backgroundFile,
+                                                 TextureResType type = TextureResType::LOCAL);
 
     void releaseUpEvent() override;
 

@@ -1,6 +1,8 @@
 #include "engine/ui/Button.h"
 
 #include "engine/CreateHelper.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
 #include "engine/ui/PictureSize.h"
 
 namespace engine {
@@ -15,7 +17,17 @@ Button* Button::create(const std::string& normal, const std::string& pressed, co
     return button;
 }
 
+Button::~Button() {
+    for (SpriteFrame* frame : {normalFrame_, pressedFrame_, disabledFrame_}) {
+        if (frame != nullptr) frame->release();
+    }
+    if (renderer_ != nullptr) renderer_->release();
+}
+
 bool Button::init() {
+    renderer_ = Sprite::create();
+    if (renderer_ == nullptr) return false;
+    renderer_->retain();
     if (!Widget::init()) return false;
     ignoreContentAdaptWithSize(true);
     setTouchEnabled(true);
@@ -33,17 +45,41 @@ void Button::loadTextureNormal(const std::string& name, TextureResType type) {
     normal_ = name;
     normalType_ = type;
     normalSize_ = PictureSize::of(name, type == TextureResType::PLIST);
+    keepFrame(normalFrame_, PictureSize::frameOf(name, type == TextureResType::PLIST));
+    showState(shown_);
     updateContentSizeWithRendererSize();
 }
 
 void Button::loadTexturePressed(const std::string& name, TextureResType type) {
     pressed_ = name;
     pressedType_ = type;
+    keepFrame(pressedFrame_, PictureSize::frameOf(name, type == TextureResType::PLIST));
+    showState(shown_);
 }
 
 void Button::loadTextureDisabled(const std::string& name, TextureResType type) {
     disabled_ = name;
     disabledType_ = type;
+    keepFrame(disabledFrame_, PictureSize::frameOf(name, type == TextureResType::PLIST));
+    showState(shown_);
+}
+
+void Button::keepFrame(SpriteFrame*& slot, SpriteFrame* frame) {
+    if (frame != nullptr) frame->retain();
+    if (slot != nullptr) slot->release();
+    slot = frame;
+}
+
+void Button::showState(const std::string* shown) {
+    shown_ = shown;
+    if (shown == &pressed_ && !pressed_.empty()) {
+        renderer_->setSpriteFrame(pressedFrame_);
+    } else if (shown == &disabled_ && !disabled_.empty()) {
+        renderer_->setSpriteFrame(disabledFrame_);
+    } else {
+        shown_ = &normal_;
+        renderer_->setSpriteFrame(normalFrame_);
+    }
 }
 
 void Button::setScale9Enabled(bool enabled) {
@@ -51,11 +87,11 @@ void Button::setScale9Enabled(bool enabled) {
     ignoreContentAdaptWithSize(!enabled);
 }
 
-void Button::onPressStateChangedToNormal() { shown_ = &normal_; }
+void Button::onPressStateChangedToNormal() { showState(&normal_); }
 
-void Button::onPressStateChangedToPressed() { shown_ = pressed_.empty() ? &normal_ : &pressed_; }
+void Button::onPressStateChangedToPressed() { showState(&pressed_); }
 
-void Button::onPressStateChangedToDisabled() { shown_ = disabled_.empty() ? &normal_ : &disabled_; }
+void Button::onPressStateChangedToDisabled() { showState(&disabled_); }
 
 Widget* Button::createCloneInstance() const { return Button::create(); }
 

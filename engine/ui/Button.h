@@ -5,16 +5,22 @@
 #include "engine/ui/Widget.h"
 
 namespace engine {
+
+class Sprite;
+class SpriteFrame;
+
 namespace ui {
 
 // A button: normal, pressed and disabled pictures (local files or sprite frames; an empty
 // pressed or disabled name shows the normal one) and a title. Its size is the normal
-// picture's unless it is given a custom size. Touch is on from creation.
+// picture's unless it is given a custom size. Touch is on from creation. The inner sprite
+// shows the picture of the current press state.
 class Button : public Widget {
 public:
     static Button* create();
     static Button* create(const std::string& normal, const std::string& pressed = "", const std::string& disabled = "",
                           TextureResType type = TextureResType::LOCAL);
+    ~Button() override;
     bool init() override;
 
     void loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled,
@@ -28,6 +34,8 @@ public:
     TextureResType getNormalTextureResType() const { return normalType_; }
     // The picture the button shows now, following its press state.
     const std::string& getShownTextureName() const { return *shown_; }
+    // The sprite that draws the shown picture; it is not one of the children.
+    Sprite* getVirtualRenderer() const { return renderer_; }
 
     void setScale9Enabled(bool enabled);
     bool isScale9Enabled() const { return scale9_; }
@@ -62,6 +70,10 @@ protected:
     void copySpecialProperties(const Widget* model) override;
 
 private:
+    // The picture of the press state: pressed and disabled fall back to normal.
+    void showState(const std::string* shown);
+    static void keepFrame(SpriteFrame*& slot, SpriteFrame* frame);
+
     std::string normal_;
     std::string pressed_;
     std::string disabled_;
@@ -70,6 +82,10 @@ private:
     TextureResType disabledType_ = TextureResType::LOCAL;
     Size normalSize_;
     const std::string* shown_ = &normal_;
+    SpriteFrame* normalFrame_ = nullptr;  // retained, like the two below
+    SpriteFrame* pressedFrame_ = nullptr;
+    SpriteFrame* disabledFrame_ = nullptr;
+    Sprite* renderer_ = nullptr;
     bool scale9_ = false;
     Rect capInsets_;
     bool pressedActionEnabled_ = false;

@@ -32,6 +32,7 @@ void ImageView::loadTexture(const std::string& fileName, TextureResType type) {
     texture_ = fileName;
     textureType_ = type;
     textureSize_ = PictureSize::of(fileName, type == TextureResType::PLIST);
+    renderer_->setSpriteFrame(PictureSize::frameOf(fileName, type == TextureResType::PLIST));
     updateContentSizeWithRendererSize();
 }
 

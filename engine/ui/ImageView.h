@@ -12,7 +12,8 @@ namespace ui {
 
 // A picture from a local file or a sprite frame. Its size is the picture's (see
 // PictureSize) unless nine-slice stretching is on, which keeps the size the caller gives.
-// The inner sprite that draws the picture carries the drawing mode (grey or normal).
+// The inner sprite that draws the picture shows its frame (readable with readPixels) and
+// carries the drawing mode (grey or normal).
 class ImageView : public Widget {
 public:
     static ImageView* create();

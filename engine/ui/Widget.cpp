@@ -20,6 +20,8 @@ Widget::~Widget() {
 bool Widget::init() {
     if (!Node::init()) return false;
     setAnchorPoint(Vec2(0.5f, 0.5f));
+    // A faded panel fades what it holds; screens switch it off to hide a frame alone.
+    setCascadeOpacityEnabled(true);
     setBright(true);
     return true;
 }
