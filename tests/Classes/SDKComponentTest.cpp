@@ -4,19 +4,19 @@
 #include "LoginModule/LoginModel.h"
 #include "LoginModule/SceneLogout.h"
 #include "SDK/NDKHelper.h"
-#include "SDK/ScriptedSdk.h"
 #include "SDK/U8SDKInterface.h"
 #include "Utils/Storage/CLocalData.h"
 #include "VipModule/VipModel.h"
 #include "engine/Log.h"
+#include "support/ScriptedSdk.h"
 #include "support/WritableFolder.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using sdktest::callFromJava;
-using sdktest::sdkMessages;
+using support::callFromJava;
+using support::sdkMessages;
 
 const char* const kLoginAsSwitch =
     R"({"calling_method_name":"OnU8LoginSuc","calling_method_params":{"isSuc":true,"isSwitchAccount":true,)"
@@ -29,9 +29,9 @@ const char* const kLogout = R"({"calling_method_name":"OnU8Logout"})";
 class SDKComponentTest : public ::testing::Test {
 protected:
     SDKComponentTest() {
-        scene = sdktest::freshEngine();
+        scene = support::freshEngine();
         platform::JavaSide::getInstance()->reset();
-        sdktest::installSdkJavaSide();
+        support::installSdkJavaSide();
         SDKComponent::releaseInstance();
         LoginModel::destroyInstance();
         VipModel::destroyInstance();
@@ -42,7 +42,7 @@ protected:
         SDKComponent::releaseInstance();
         LoginModel::destroyInstance();
         VipModel::destroyInstance();
-        sdktest::freshEngine();
+        support::freshEngine();
         platform::JavaSide::getInstance()->reset();
     }
 
@@ -58,7 +58,7 @@ protected:
 
     WritableFolder folder;
     engine::Scene* scene = nullptr;
-    sdktest::RecordingLoginView view;
+    support::RecordingLoginView view;
     engine::LogCapture logs;
 };
 

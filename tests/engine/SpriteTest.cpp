@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "TestPictures.h"
+#include "support/fixtures/PictureFile.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/PictureHeader.h"
@@ -23,11 +23,11 @@ protected:
         ASSERT_FALSE(folder_.path().empty());
         FileUtils::getInstance()->setSearchPaths({folder_.path() + "/"});
         // 8 x 4: a transparent left half, an opaque right half.
-        ASSERT_TRUE(test_pictures::writePng(folder_ / "half.png", 8, 4, [](int column, int) {
+        ASSERT_TRUE(support::writePng(folder_ / "half.png", 8, 4, [](int column, int) {
             return column < 4 ? 0xFF000000u : 0x00FF00FFu;
         }));
-        ASSERT_TRUE(test_pictures::writeFile(folder_ / "photo.jpg", test_pictures::jpegHeader(640, 480)));
-        ASSERT_TRUE(test_pictures::writeFile(folder_ / "notes.png", "not a picture"));
+        ASSERT_TRUE(support::writeFile(folder_ / "photo.jpg", support::jpegHeader(640, 480)));
+        ASSERT_TRUE(support::writeFile(folder_ / "notes.png", "not a picture"));
     }
     void TearDown() override {
         FileUtils::destroyInstance();
@@ -94,7 +94,7 @@ TEST_F(SpritePictures, ReadBackGivesThePictureAlphaRowsFromTheTop) {
 }
 
 TEST_F(SpritePictures, RowsCountFromTheTop) {
-    ASSERT_TRUE(test_pictures::writePng(folder_ / "top.png", 2, 2, [](int, int row) {
+    ASSERT_TRUE(support::writePng(folder_ / "top.png", 2, 2, [](int, int row) {
         return row == 0 ? 0xFFFFFFFFu : 0xFFFFFF00u;
     }));
     const PixelImage image = readPixels(Sprite::create("top.png"));
@@ -105,7 +105,7 @@ TEST_F(SpritePictures, RowsCountFromTheTop) {
 TEST(PictureHeader, DamagedHeadersGiveNothing) {
     std::string png = "\x89PNG\r\n\x1a\n";
     png += std::string("\0\0\0\x0dIHDR\0\0\0\x10\0\0\0\x20", 16);
-    const std::string jpeg = test_pictures::jpegHeader(100, 50);
+    const std::string jpeg = support::jpegHeader(100, 50);
     struct Case {
         const char* name;
         std::string bytes;

@@ -1,6 +1,6 @@
 #include "engine/TextureCache.h"
 
-#include "TestPictures.h"
+#include "support/fixtures/PictureFile.h"
 #include "engine/FileUtils.h"
 #include "engine/GameThread.h"
 #include "support/TempFolder.h"
@@ -26,7 +26,7 @@ void drainUntil(Done done) {
 
 TEST(TextureCache, LoadsOnTheWorkerAndCompletesOnTheGameThread) {
     TempFolder folder;
-    ASSERT_TRUE(test_pictures::writePng(folder / "a.png", 3, 5, [](int, int) { return 0xff0000ffu; }));
+    ASSERT_TRUE(support::writePng(folder / "a.png", 3, 5, [](int, int) { return 0xff0000ffu; }));
     FileUtils::getInstance()->setSearchPaths({folder.path() + "/"});
 
     const std::thread::id gameThread = std::this_thread::get_id();
@@ -55,7 +55,7 @@ TEST(TextureCache, LoadsOnTheWorkerAndCompletesOnTheGameThread) {
 
 TEST(TextureCache, DestroyDropsCompletionsNotYetRun) {
     TempFolder folder;
-    ASSERT_TRUE(test_pictures::writePng(folder / "a.png", 2, 2, [](int, int) { return 0u; }));
+    ASSERT_TRUE(support::writePng(folder / "a.png", 2, 2, [](int, int) { return 0u; }));
     FileUtils::getInstance()->setSearchPaths({folder.path() + "/"});
     int completions = 0;
     TextureCache::getInstance()->addImageAsync("a.png", [&](const std::string&, bool) { ++completions; });

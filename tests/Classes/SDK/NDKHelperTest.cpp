@@ -1,7 +1,7 @@
 #include "SDK/NDKHelper.h"
 
 #include "SDK/NDKMessageCodec.h"
-#include "ScriptedSdk.h"
+#include "support/ScriptedSdk.h"
 #include "engine/GameThread.h"
 #include "engine/Log.h"
 
@@ -9,15 +9,15 @@
 
 namespace {
 
-using sdktest::callFromJava;
-using sdktest::sdkMessages;
+using support::callFromJava;
+using support::sdkMessages;
 
 class NDKHelperTest : public ::testing::Test {
 protected:
     NDKHelperTest() {
-        sdktest::freshEngine();
+        support::freshEngine();
         platform::JavaSide::getInstance()->reset();
-        sdktest::installSdkJavaSide();
+        support::installSdkJavaSide();
     }
     ~NDKHelperTest() override {
         NDKHelper::removeSelectorsInGroup("Test");

@@ -4,14 +4,14 @@
 #include "SDK/U8ExtraGameData.h"
 #include "SDK/U8PayParams.h"
 #include "SDK/U8SDKCallback.h"
-#include "ScriptedSdk.h"
+#include "support/ScriptedSdk.h"
 #include "engine/Log.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using sdktest::sdkMessages;
+using support::sdkMessages;
 
 // Counts what reaches it, without any game behind it.
 class CountingCallback : public U8SDKCallback {
@@ -28,9 +28,9 @@ public:
 class U8SDKInterfaceTest : public ::testing::Test {
 protected:
     U8SDKInterfaceTest() {
-        sdktest::freshEngine();
+        support::freshEngine();
         platform::JavaSide::getInstance()->reset();
-        sdktest::installSdkJavaSide();
+        support::installSdkJavaSide();
         sdk->setSupports(false, false, false);
     }
     ~U8SDKInterfaceTest() override {

@@ -22,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "platform/JavaSide.h"
 #include "support/FramePump.h"
+#include "support/fixtures/LayoutFile.h"
 #include "support/peers/LoopbackUpdateService.h"
 #include "support/peers/TableFolder.h"
 #include "support/peers/UpdateArchive.h"
@@ -273,53 +274,39 @@ public:
 
 // The update screen's layout: every widget it looks for, each button at its own place.
 inline std::string UpdateFlow::layoutText() {
-    auto node = [](const char* kind, const char* name, float x, float y, float width, float height) {
-        Json::Value widget(Json::objectValue);
-        widget["classname"] = kind;
-        Json::Value& options = widget["options"];
-        options["name"] = name;
-        options["x"] = x;
-        options["y"] = y;
-        options["width"] = width;
-        options["height"] = height;
-        options["ignoreSize"] = false;
-        options["touchAble"] = std::string(kind) == "Button";
-        if (std::string(kind) == "Label") options["text"] = name;
-        widget["children"] = Json::Value(Json::arrayValue);
-        return widget;
+    using namespace support::layout;
+    auto text = [](const char* name, float x, float y, float width, float height) {
+        return label(name, name).at(x, y).size(width, height);
     };
-    auto panel = [&](const char* name, std::vector<Json::Value> children) {
-        Json::Value widget = node("Panel", name, 0, 0, 1280, 720);
-        for (Json::Value& child : children) widget["children"].append(child);
-        return widget;
+    auto press = [](const char* name, float x, float y) { return button(name).at(x, y).size(100, 60); };
+    auto picture = [](const char* name, float x, float y, float width, float height) {
+        return imageView(name, "").at(x, y).size(width, height);
     };
-    Json::Value root = panel("Pnl_Upgrade", {
-        panel("Pnl_Npc", {node("Label", "Lab_Content", 640, 500, 400, 40), node("Label", "Lab_Content_0", 640, 450, 400, 40),
-                          node("Label", "Lab_Size", 640, 400, 200, 40), node("Button", "Btn_Npc_OK", 100, 100, 100, 60),
-                          node("Button", "Btn_Npc_Cancel", 250, 100, 100, 60)}),
-        panel("Pnl_Disconnected", {node("Label", "Lab_Content_1", 640, 500, 400, 40),
-                                   node("Button", "Btn_Npc_Retry", 400, 100, 100, 60),
-                                   node("Button", "Btn_Npc_No", 550, 100, 100, 60)}),
-        panel("Pnl_Npc_2", {node("Label", "Lab_Content_1", 640, 500, 400, 40),
-                            node("Button", "Btn_Npc_Continue", 700, 100, 100, 60),
-                            node("Button", "Btn_Npc_Exit_2", 850, 100, 100, 60)}),
-        panel("Pnl_Npc_1", {node("Button", "Btn_Npc_Exit", 1000, 100, 100, 60),
-                            node("Button", "Btn_Npc_Wait", 1150, 100, 100, 60)}),
-        panel("Pnl_Progress", {node("ImageView", "Img_Progress_Bg", 640, 200, 800, 30),
-                               node("LoadingBar", "ProgressBar_23", 640, 200, 800, 30),
-                               node("Label", "Lab_State", 640, 260, 400, 30), node("Label", "Lab_Speed", 900, 260, 200, 30),
-                               node("ImageView", "Img_Pop_Progress_Bg", 240, 240, 60, 30),
-                               node("Label", "Lab_Percent", 640, 300, 100, 30)}),
-        node("Label", "Lab_Checking", 640, 360, 400, 40),
-    });
-    Json::Value file(Json::objectValue);
-    file["version"] = "1.6.0.0";
-    file["designWidth"] = 1280;
-    file["designHeight"] = 720;
-    file["textures"] = Json::Value(Json::arrayValue);
-    file["widgetTree"] = root;
-    Json::StreamWriterBuilder writer;
-    return Json::writeString(writer, file);
+    return support::layoutText(
+        panel("Pnl_Upgrade", 1280, 720)
+            .add(panel("Pnl_Npc", 1280, 720)
+                     .add(text("Lab_Content", 640, 500, 400, 40))
+                     .add(text("Lab_Content_0", 640, 450, 400, 40))
+                     .add(text("Lab_Size", 640, 400, 200, 40))
+                     .add(press("Btn_Npc_OK", 100, 100))
+                     .add(press("Btn_Npc_Cancel", 250, 100)))
+            .add(panel("Pnl_Disconnected", 1280, 720)
+                     .add(text("Lab_Content_1", 640, 500, 400, 40))
+                     .add(press("Btn_Npc_Retry", 400, 100))
+                     .add(press("Btn_Npc_No", 550, 100)))
+            .add(panel("Pnl_Npc_2", 1280, 720)
+                     .add(text("Lab_Content_1", 640, 500, 400, 40))
+                     .add(press("Btn_Npc_Continue", 700, 100))
+                     .add(press("Btn_Npc_Exit_2", 850, 100)))
+            .add(panel("Pnl_Npc_1", 1280, 720).add(press("Btn_Npc_Exit", 1000, 100)).add(press("Btn_Npc_Wait", 1150, 100)))
+            .add(panel("Pnl_Progress", 1280, 720)
+                     .add(picture("Img_Progress_Bg", 640, 200, 800, 30))
+                     .add(loadingBar("ProgressBar_23", "", 100).at(640, 200).size(800, 30))
+                     .add(text("Lab_State", 640, 260, 400, 30))
+                     .add(text("Lab_Speed", 900, 260, 200, 30))
+                     .add(picture("Img_Pop_Progress_Bg", 240, 240, 60, 30))
+                     .add(text("Lab_Percent", 640, 300, 100, 30)))
+            .add(text("Lab_Checking", 640, 360, 400, 40)));
 }
 
 }  // namespace updatetest

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "../TestPictures.h"
+#include "support/fixtures/PictureFile.h"
 #include "ArmatureScene.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         ArmatureScene::SetUp();
         const auto red = [](int, int) { return 0xFF0000FFu; };
-        ASSERT_TRUE(test_pictures::writePng(pictures / "img_gongxihuode.png", 30, 12, red));
+        ASSERT_TRUE(support::writePng(pictures / "img_gongxihuode.png", 30, 12, red));
         FileUtils::getInstance()->addSearchPath(pictures.path());
         armature = Armature::create("Ani_Test");
         node_->addChild(armature);

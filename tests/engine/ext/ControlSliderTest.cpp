@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "../RunningScene.h"
-#include "../TestPictures.h"
+#include "support/fixtures/PictureFile.h"
 #include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
 #include "engine/Sprite.h"
@@ -77,7 +77,7 @@ TEST(ControlSliderFiles, MissingPicturesGiveNoSlider) {
     Director::getInstance()->reset();
     TempFolder folder;
     FileUtils::getInstance()->setSearchPaths({folder.path() + "/"});
-    ASSERT_TRUE(test_pictures::writePng(folder / "track.png", 100, 10, [](int, int) { return 0xFFFFFFFFu; }));
+    ASSERT_TRUE(support::writePng(folder / "track.png", 100, 10));
     EXPECT_EQ(ControlSlider::create("track.png", "fill.png", "thumb.png"), nullptr);
     ControlSlider* slider = ControlSlider::create("track.png", "track.png", "track.png");
     ASSERT_NE(slider, nullptr);

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "../TestPictures.h"
+#include "support/fixtures/PictureFile.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -78,7 +78,7 @@ protected:
         ASSERT_TRUE(FileUtils::getInstance()->createDirectory(folder_ / "ui/bag"));
         FileUtils::getInstance()->setSearchPaths({folder_.path() + "/"});
         write("ui/bag/Bag.ExportJson", kLayout);
-        ASSERT_TRUE(test_pictures::writePng(folder_ / "ui/bag/ok_1.png", 60, 30, [](int, int) { return 0xFFFFFFFFu; }));
+        ASSERT_TRUE(support::writePng(folder_ / "ui/bag/ok_1.png", 60, 30));
     }
     void TearDown() override {
         LayoutReader::destroyInstance();

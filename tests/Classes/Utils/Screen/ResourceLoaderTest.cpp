@@ -3,9 +3,9 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Scene.h"
-#include "engine/TestPictures.h"
 #include "engine/TextureCache.h"
 #include "support/WritableFolder.h"
+#include "support/fixtures/PictureFile.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ protected:
 
     void picture(const std::string& name) {
         FileUtils::getInstance()->createDirectory(folder_.path() + "Image/Hero/");
-        ASSERT_TRUE(test_pictures::writePng(folder_.path() + name, 4, 4, [](int, int) { return 0xffffffffu; }));
+        ASSERT_TRUE(support::writePng(folder_.path() + name, 4, 4));
     }
 
     // One frame, after giving the cache's worker time to finish what was asked.

@@ -15,9 +15,9 @@
 #include <thread>
 #include <vector>
 
-namespace sdktest {
-
-using support::freshEngine;
+// The channel SDK as tests play it: its Java side, what native code sent it, and its
+// calls back from a thread of its own.
+namespace support {
 
 // The Java side as the channel SDK's NDK helper class plays it: it takes every call.
 inline void installSdkJavaSide() {
@@ -57,4 +57,4 @@ public:
     std::vector<int> loginResults;
 };
 
-}  // namespace sdktest
+}  // namespace support
