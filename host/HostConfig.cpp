@@ -37,6 +37,21 @@ bool HostConfig::loadFile(const std::string& path, std::string& error) {
     for (const std::string& method : java.getMemberNames()) {
         activityAnswers[method] = reply::asString(java[method]);
     }
+    if (root.isMember("channelSdk")) {
+        const Json::Value& sdk = reply::object(root, "channelSdk");
+        channelSdk.enabled = true;
+        channelSdk.userId = reply::toString(sdk, "userID", "");
+        channelSdk.sdkUserId = reply::toString(sdk, "sdkUserID", "");
+        channelSdk.username = reply::toString(sdk, "username", "");
+        channelSdk.sdkUsername = reply::toString(sdk, "sdkUsername", "");
+        channelSdk.token = reply::toString(sdk, "token", "");
+        const std::string pay = reply::toString(sdk, "pay", "success");
+        if (pay != "success" && pay != "failure") {
+            error = "channelSdk pay must be \"success\" or \"failure\"";
+            return false;
+        }
+        channelSdk.paySucceeds = pay == "success";
+    }
     const Json::Value& settings = reply::object(root, "settings");
     if (!settings.empty()) settingsJson = Json::FastWriter().write(settings);
     return true;

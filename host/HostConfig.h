@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ScriptedChannelSdk.h"
+
 #include <map>
 #include <string>
 #include <vector>
@@ -15,6 +17,9 @@ struct HostConfig {
     std::map<std::string, std::string> activityAnswers;
     // JSON text handed to the game's settings (keys); never printed.
     std::string settingsJson;
+    // "channelSdk": {"userID", "sdkUserID", "username", "sdkUsername", "token", "pay":
+    // "success" | "failure"}; without it the SDK's Java side is missing, as before.
+    ChannelSdkScript channelSdk;
 
     // Reads a JSON config file; false with `error` set when it cannot be used.
     bool loadFile(const std::string& path, std::string& error);

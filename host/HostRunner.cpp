@@ -1,5 +1,8 @@
 #include "HostRunner.h"
 
+#include "Keyboard.h"
+#include "ScriptedChannelSdk.h"
+
 #include "AppDelegate.h"
 #include "SampleScreen.h"
 #include "TreeDump.h"
@@ -15,6 +18,7 @@
 #include "platform/JavaSide.h"
 
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 using namespace engine;
@@ -44,6 +48,7 @@ void HostRunner::preparePlatform() {
                               [text](const std::vector<platform::JavaValue>&) { return platform::JavaValue(text); });
     }
     if (!config_.settingsJson.empty()) GameSettings::getInstance()->loadFromText(config_.settingsJson);
+    if (config_.channelSdk.enabled) ScriptedChannelSdk::install(config_.channelSdk);
 
     // The activity makes its surface before the game launches.
     View* view = View::create("My Game");
@@ -57,6 +62,10 @@ void HostRunner::preparePlatform() {
 
 void HostRunner::dumpRunningScene() {
     Scene* scene = Director::getInstance()->getRunningScene();
+    if (compactDumps_) {
+        dumps_ << (scene ? TreeDump::compact(scene) : std::string("(no scene)\n")) << std::endl;
+        return;
+    }
     Json::Value dump(Json::objectValue);
     if (scene) dump["scene"] = TreeDump::describe(scene);
     Json::StreamWriterBuilder writer;
@@ -64,14 +73,38 @@ void HostRunner::dumpRunningScene() {
     dumps_ << Json::writeString(writer, dump) << std::endl;
 }
 
-void HostRunner::tapNamed(const std::string& name) {
+Node* HostRunner::findNamed(const std::string& name, const char* verb, int line) const {
     Node* node = TreeDump::findByName(Director::getInstance()->getRunningScene(), name);
-    if (!node) {
-        engine::log("host: no node named %s to tap", name.c_str());
-        return;
-    }
+    if (!node) engine::log("host: script line %d: no node named %s to %s", line, name.c_str(), verb);
+    return node;
+}
+
+void HostRunner::tapNamed(const std::string& name, int line) {
+    Node* node = findNamed(name, "tap", line);
+    if (!node) return;
     const Size size = node->getContentSize();
     tap(node->convertToWorldSpace(Vec2{size.width / 2, size.height / 2}), kTouchId);
+}
+
+void HostRunner::failScript(const std::string& why) {
+    engine::log("host: %s", why.c_str());
+    exitStatus_ = 1;
+    quit_ = true;
+}
+
+bool HostRunner::waitForDone() {
+    if (TreeDump::findByName(Director::getInstance()->getRunningScene(), waitFor_.name)) {
+        waitingFor_ = false;
+        return true;
+    }
+    if (waitForLeft_ <= 0) {
+        waitingFor_ = false;
+        char seconds[32];
+        std::snprintf(seconds, sizeof(seconds), "%g", waitFor_.amount);
+        failScript("script line " + std::to_string(waitFor_.line) + ": waitfor " + waitFor_.name +
+                   ": no such node after " + seconds + " s");
+    }
+    return false;
 }
 
 // Runs one command; false when the frame loop must run before the next one.
@@ -84,9 +117,24 @@ bool HostRunner::runCommand(const ScriptCommand& command) {
         case ScriptCommand::Kind::WaitSeconds:
             waitSeconds_ = command.amount;
             return false;
+        case ScriptCommand::Kind::WaitFor:
+            waitFor_ = command;
+            waitingFor_ = true;
+            waitForLeft_ = command.amount;
+            return waitForDone();
         case ScriptCommand::Kind::Tap:
-            tapNamed(command.name);
+            tapNamed(command.name, command.line);
             return false;
+        case ScriptCommand::Kind::Type:
+        case ScriptCommand::Kind::Return: {
+            const bool typing = command.kind == ScriptCommand::Kind::Type;
+            Node* node = findNamed(command.name, typing ? "type into" : "return in", command.line);
+            if (node && !(typing ? Keyboard::type(node, command.text) : Keyboard::pressReturn(node))) {
+                engine::log("host: script line %d: %s is no text field or edit box", command.line,
+                            command.name.c_str());
+            }
+            return true;
+        }
         case ScriptCommand::Kind::Touch:
             tap(Vec2{command.points[0], command.points[1]}, kTouchId);
             return false;
@@ -130,8 +178,9 @@ int HostRunner::run(const Limits& limits, const std::atomic<bool>& interrupted) 
     long frames = 0;
     double elapsed = 0;
 
+    compactDumps_ = limits.compactDumps;
     while (!quit_ && !interrupted) {
-        if (waitFrames_ == 0 && waitSeconds_ <= 0) {
+        if (waitFrames_ == 0 && waitSeconds_ <= 0 && (!waitingFor_ || waitForDone())) {
             ScriptCommand command;
             while (!quit_ && script_.pop(command) && runCommand(command)) {
             }
@@ -146,6 +195,7 @@ int HostRunner::run(const Limits& limits, const std::atomic<bool>& interrupted) 
         elapsed += interval;
         if (waitFrames_ > 0) --waitFrames_;
         if (waitSeconds_ > 0) waitSeconds_ -= interval;
+        if (waitingFor_) waitForLeft_ -= interval;
 
         if (director->getRunningScene() != lastScene_) {
             lastScene_ = director->getRunningScene();

@@ -7,6 +7,7 @@
 #include <ostream>
 
 namespace engine {
+class Node;
 class Scene;
 }
 
@@ -19,6 +20,7 @@ public:
         double maxSeconds = -1;   // -1: no limit
         bool realTime = true;     // false: frames as fast as they go (tests)
         bool sampleScreen = false; // the fixture screen in place of the game
+        bool compactDumps = false; // one node a line in place of JSON
     };
 
     HostRunner(const HostConfig& config, InputScript& script, std::ostream& dumps);
@@ -30,13 +32,21 @@ private:
     void preparePlatform();
     bool runCommand(const ScriptCommand& command);
     void dumpRunningScene();
-    void tapNamed(const std::string& name);
+    engine::Node* findNamed(const std::string& name, const char* verb, int line) const;
+    void tapNamed(const std::string& name, int line);
+    // While a waitfor runs: true once its node is there; a wait that ran out fails the script.
+    bool waitForDone();
+    void failScript(const std::string& why);
 
     const HostConfig& config_;
     InputScript& script_;
     std::ostream& dumps_;
     long waitFrames_ = 0;
     double waitSeconds_ = 0;
+    ScriptCommand waitFor_;
+    bool waitingFor_ = false;
+    double waitForLeft_ = 0;
+    bool compactDumps_ = false;
     bool quit_ = false;
     int exitStatus_ = 0;
     engine::Scene* lastScene_ = nullptr;

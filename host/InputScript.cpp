@@ -1,5 +1,6 @@
 #include "InputScript.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -42,9 +43,26 @@ bool InputScript::parseLine(const std::string& text, int line, ScriptCommand& ou
         std::string why;
         if (!parseAmount(amount, "wait", most, out.amount, why)) return fail(why);
         out.kind = seconds ? ScriptCommand::Kind::WaitSeconds : ScriptCommand::Kind::WaitFrames;
-    } else if (verb == "tap") {
-        if (!(words >> out.name)) return fail("tap needs a widget name");
-        out.kind = ScriptCommand::Kind::Tap;
+    } else if (verb == "waitfor") {
+        if (!(words >> out.name)) return fail("waitfor needs a node name");
+        std::string amount;
+        out.amount = ScriptCommand::kWaitForSeconds;
+        if (words >> amount && amount.back() == 's') amount.pop_back();
+        std::string why;
+        if (!amount.empty() && !parseAmount(amount, "waitfor", ScriptCommand::kLongestWaitFor, out.amount, why)) {
+            return fail(why);
+        }
+        if (out.amount <= 0) return fail("waitfor needs a positive time");
+        out.kind = ScriptCommand::Kind::WaitFor;
+    } else if (verb == "tap" || verb == "return") {
+        if (!(words >> out.name)) return fail(verb + " needs a widget name");
+        out.kind = verb == "tap" ? ScriptCommand::Kind::Tap : ScriptCommand::Kind::Return;
+    } else if (verb == "type") {
+        if (!(words >> out.name)) return fail("type needs a widget name");
+        std::getline(words >> std::ws, out.text);
+        while (!out.text.empty() && std::isspace(static_cast<unsigned char>(out.text.back()))) out.text.pop_back();
+        if (out.text.empty()) return fail("type needs a text");
+        out.kind = ScriptCommand::Kind::Type;
     } else if (verb == "touch" || verb == "drag") {
         const size_t count = verb == "touch" ? 2 : 4;
         float value = 0;

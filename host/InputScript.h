@@ -8,17 +8,24 @@
 
 // One line of the host's input script.
 struct ScriptCommand {
-    enum class Kind { WaitFrames, WaitSeconds, Tap, Touch, Drag, Back, Dump, Background, Foreground, Quit };
+    enum class Kind {
+        WaitFrames, WaitSeconds, WaitFor, Tap, Type, Return, Touch, Drag, Back, Dump, Background, Foreground, Quit
+    };
+    static constexpr double kWaitForSeconds = 10;
+    static constexpr double kLongestWaitFor = 3600;
+
     Kind kind = Kind::Dump;
-    double amount = 0;          // frames or seconds to wait
-    std::string name;           // widget to tap
+    double amount = 0;          // frames or seconds to wait (waitfor: the most seconds)
+    std::string name;           // node to tap, type into, return in or wait for
+    std::string text;           // typed text
     std::vector<float> points;  // touch: x y; drag: x1 y1 x2 y2
     int line = 0;
 };
 
-// Parses script lines ("wait 50", "wait 1.5s", "tap buttonStart", "touch 640 360",
-// "drag 100 300 600 300", "back", "dump", "background", "foreground", "quit"; "#" starts
-// a comment). Lines may arrive from another thread (standard input).
+// Parses script lines ("wait 50", "wait 1.5s", "waitfor Lab_title [seconds]", "tap
+// buttonStart", "type Txt_name some text", "return Txt_name", "touch 640 360", "drag 100
+// 300 600 300", "back", "dump", "background", "foreground", "quit"; "#" starts a
+// comment, also inside typed text). Lines may arrive from another thread (standard input).
 class InputScript {
 public:
     // False with `error` set for a line that is not a command.

@@ -6,6 +6,7 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextField.h"
 
 #include <string>
 
@@ -27,5 +28,23 @@ Scene* SampleScreen::createScene() {
             message->setString("Tapped " + std::to_string(++*taps));
         });
     }
+    if (ui::TextField* field = ui::Helper::seekWidgetByName<ui::TextField>(root, "Txt_name")) {
+        field->addEventListener([scene, field](Ref*, ui::TextField::EventType type) {
+            if (type != ui::TextField::EventType::DETACH_WITH_IME) return;
+            const std::string name = field->getString();
+            scene->scheduleOnce([scene, name](float) { greet(scene, name); }, 0.5f, "greet");
+        });
+    }
     return scene;
+}
+
+void SampleScreen::greet(Scene* scene, const std::string& name) {
+    ui::Text* greeting = dynamic_cast<ui::Text*>(scene->getChildByName("Lab_greeting"));
+    if (!greeting) {
+        greeting = ui::Text::create();
+        greeting->setName("Lab_greeting");
+        greeting->setPosition(Vec2(640, 200));
+        scene->addChild(greeting, 1);
+    }
+    greeting->setString("Hello " + name);
 }

@@ -6,6 +6,7 @@
 
 #include <cxxabi.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <typeinfo>
@@ -39,6 +40,33 @@ Json::Value TreeDump::describe(Node* node) {
     if (const Sprite* sprite = dynamic_cast<const Sprite*>(node)) out["texture"] = sprite->getTexturePath();
     if (const ui::Widget* widget = dynamic_cast<const ui::Widget*>(node)) widget->describe(out);
     for (Node* child : node->getChildren()) out["children"].append(describe(child));
+    return out;
+}
+
+namespace {
+
+void compactLines(const Json::Value& node, int depth, std::string& out) {
+    out.append(static_cast<size_t>(depth) * 2, ' ');
+    out += node.isMember("name") ? node["name"].asString() : "-";
+    out += " " + node["kind"].asString();
+    if (node.isMember("text")) {
+        std::string text = node["text"].asString();
+        for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2)) text.replace(at, 1, "\\n");
+        out += " \"" + text + "\"";
+    }
+    char position[64];
+    std::snprintf(position, sizeof(position), " (%g, %g) ", node["position"][0].asDouble(),
+                  node["position"][1].asDouble());
+    out += position;
+    out += node["visible"].asBool() ? "visible\n" : "hidden\n";
+    for (const Json::Value& child : node["children"]) compactLines(child, depth + 1, out);
+}
+
+}  // namespace
+
+std::string TreeDump::compact(Node* node) {
+    std::string out;
+    compactLines(describe(node), 0, out);
     return out;
 }
 

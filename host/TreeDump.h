@@ -13,6 +13,9 @@ class Node;
 class TreeDump {
 public:
     static Json::Value describe(engine::Node* node);
+    // For a terminal: one node a line, indented two spaces a level: name ("-" without
+    // one), kind, the text in quotes when it shows one, position, visible or hidden.
+    static std::string compact(engine::Node* node);
     static std::string kindOf(const engine::Node* node);
     // The first node of that name, depth first, pre-order; null when there is none.
     static engine::Node* findByName(engine::Node* root, const std::string& name);

@@ -20,9 +20,11 @@ void onSignal(int) { interrupted = true; }
 
 void usage() {
     std::cerr << "usage: vardel [--config file.json] [--script file|-] [--frames N] [--seconds S] [--fast] [--sample-screen]\n"
+                 "              [--compact-dump]\n"
                  "  --script -   read commands from standard input as they come\n"
                  "  --fast       run frames without waiting for real time\n"
-                 "  --sample-screen  a fixture screen (button, text, scroll view) in place of the game\n";
+                 "  --compact-dump  dumps as one node a line (name, kind, text, position, visible)\n"
+                 "  --sample-screen  a fixture screen (button, text, text field, scroll view) in place of the game\n";
 }
 
 std::string defaultWritablePath() {
@@ -66,6 +68,8 @@ int main(int argc, char** argv) {
             }
         } else if (arg == "--sample-screen") {
             limits.sampleScreen = true;
+        } else if (arg == "--compact-dump") {
+            limits.compactDumps = true;
         } else if (arg == "--fast") {
             limits.realTime = false;
         } else {
