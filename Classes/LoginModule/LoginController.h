@@ -2,6 +2,7 @@
 
 #include "Communication/ICommListener.h"
 #include "Utils/Model/SingleInstance.h"
+#include "engine/Ref.h"
 
 #include <string>
 
@@ -9,8 +10,9 @@ class ILoginView;
 class U8LoginResult;
 
 // The login subsystem's controller: a process-wide listener on the socket and HTTP links
-// that sends the role login each time the socket link comes up.
-class LoginController : public ICommListener, public SingleInstance<LoginController> {
+// that sends the role login each time the socket link comes up. A Ref, so that it can be a
+// target of the engine's scheduler.
+class LoginController : public ICommListener, public engine::Ref, public SingleInstance<LoginController> {
 public:
     void onRecvMessage(int command, const char* json) override;
     // 11000 with {"subChannelId","token","userId"}; 9999, the reconnect login, once a
