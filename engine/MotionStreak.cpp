@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/CreateHelper.h"
+#include "engine/TimelineMark.h"
 
 namespace engine {
 
@@ -18,6 +19,7 @@ bool MotionStreak::initWithFade(float fadeSeconds, float minSegment, float strok
                                 const std::string& texturePath) {
     if (!Node::init()) return false;
     fadeTime_ = std::isfinite(fadeSeconds) ? std::max(fadeSeconds, 0.0f) : 0.0f;
+    fadeMicros_ = timelineMicros(fadeTime_);
     minSegment_ = std::isfinite(minSegment) ? std::max(minSegment, 0.0f) : 0.0f;
     stroke_ = stroke;
     texturePath_ = texturePath;
@@ -27,14 +29,15 @@ bool MotionStreak::initWithFade(float fadeSeconds, float minSegment, float strok
 }
 
 uint8_t MotionStreak::opacityOf(const Point& point) const {
-    if (fadeTime_ <= 0.0f || point.age >= fadeTime_) return 0;
-    return static_cast<uint8_t>(255.0f * (1.0f - point.age / fadeTime_));
+    if (point.ageMicros >= fadeMicros_) return 0;
+    return static_cast<uint8_t>(255 - point.ageMicros * 255 / fadeMicros_);
 }
 
 void MotionStreak::update(float dt) {
-    for (Point& point : points_) point.age += dt;
+    const int64_t step = timelineMicros(dt);
+    for (Point& point : points_) point.ageMicros += step;
     points_.erase(std::remove_if(points_.begin(), points_.end(),
-                                 [this](const Point& point) { return point.age >= fadeTime_; }),
+                                 [this](const Point& point) { return point.ageMicros >= fadeMicros_; }),
                   points_.end());
     // Measured from the last point added, faded or not, so a trail that stopped fades out.
     const Vec2 here = getPosition();
@@ -42,7 +45,7 @@ void MotionStreak::update(float dt) {
         const Vec2 step = here - lastPoint_;
         if (std::hypot(step.x, step.y) < minSegment_) return;
     }
-    points_.push_back(Point{here, 0.0f});
+    points_.push_back(Point{here, 0});
     lastPoint_ = here;
     hasLastPoint_ = true;
 }

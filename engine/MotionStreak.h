@@ -17,9 +17,12 @@ namespace engine {
 // space, read back with their age.
 class MotionStreak : public Node {
 public:
+    // Ages count in whole microseconds, as the scheduler counts time, so a point added in
+    // frame k is gone in frame k + fade / dt exactly.
     struct Point {
         Vec2 position;
-        float age;  // seconds since it was added
+        int64_t ageMicros;
+        float age() const { return static_cast<float>(static_cast<double>(ageMicros) / 1e6); }
     };
 
     // The texture is kept by path as given (nothing is drawn).
@@ -51,6 +54,7 @@ protected:
 
 private:
     float fadeTime_ = 0.0f;
+    int64_t fadeMicros_ = 0;
     float minSegment_ = 0.0f;
     float stroke_ = 0.0f;
     std::string texturePath_;

@@ -64,4 +64,31 @@ TEST_F(EditBoxes, TextFromCodeIsQuietAndPasswordsAreMasked) {
     EXPECT_EQ(box_->getContentSize(), Size(260, 40));
 }
 
+// A subclass built as the game's own boxes are: new, the protected init, autorelease.
+class NamedBox : public EditBox {
+public:
+    static NamedBox* create(const Size& size) {
+        NamedBox* box = new NamedBox();
+        if (!box->initWithSizeAndBackgroundSprite(size, "")) {
+            delete box;
+            return nullptr;
+        }
+        box->autorelease();
+        return box;
+    }
+};
+
+TEST_F(EditBoxes, ASubclassIsBuiltLikeItsBase) {
+    NamedBox* named = NamedBox::create(Size(120, 30));
+    ASSERT_NE(named, nullptr);
+    named->setPosition(Vec2(600, 300));
+    named->setDelegate(&recorder_);
+    scene_->addChild(named);
+    EXPECT_EQ(named->getPreferredSize(), Size(120, 30));
+    EXPECT_EQ(named->getBackgroundFile(), "");
+    tap(Vec2(600, 300));
+    frames(1);
+    EXPECT_EQ(recorder_.heard, (std::vector<std::string>{"begin"}));
+}
+
 }  // namespace
