@@ -15,18 +15,23 @@ TEST(InputScript, CommandsParse) {
         double amount;
         const char* name;
         size_t points;
+        const char* text;
     };
     const Case cases[] = {
-        {"wait 50", Kind::WaitFrames, 50, "", 0},
-        {"wait 1.5s  # comment", Kind::WaitSeconds, 1.5, "", 0},
-        {"tap Btn_tap", Kind::Tap, 0, "Btn_tap", 0},
-        {"touch 640 360", Kind::Touch, 0, "", 2},
-        {"drag 100 300 600 300", Kind::Drag, 0, "", 4},
-        {"back", Kind::Back, 0, "", 0},
-        {"dump", Kind::Dump, 0, "", 0},
-        {"background", Kind::Background, 0, "", 0},
-        {"foreground", Kind::Foreground, 0, "", 0},
-        {"quit", Kind::Quit, 0, "", 0},
+        {"wait 50", Kind::WaitFrames, 50, "", 0, ""},
+        {"wait 1.5s  # comment", Kind::WaitSeconds, 1.5, "", 0, ""},
+        {"waitfor Lab_title", Kind::WaitFor, ScriptCommand::kWaitForSeconds, "Lab_title", 0, ""},
+        {"waitfor Lab_title 2.5s", Kind::WaitFor, 2.5, "Lab_title", 0, ""},
+        {"tap Btn_tap", Kind::Tap, 0, "Btn_tap", 0, ""},
+        {"type Txt_name  Ada Lovelace  # typed", Kind::Type, 0, "Txt_name", 0, "Ada Lovelace"},
+        {"return Txt_name", Kind::Return, 0, "Txt_name", 0, ""},
+        {"touch 640 360", Kind::Touch, 0, "", 2, ""},
+        {"drag 100 300 600 300", Kind::Drag, 0, "", 4, ""},
+        {"back", Kind::Back, 0, "", 0, ""},
+        {"dump", Kind::Dump, 0, "", 0, ""},
+        {"background", Kind::Background, 0, "", 0, ""},
+        {"foreground", Kind::Foreground, 0, "", 0, ""},
+        {"quit", Kind::Quit, 0, "", 0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -37,13 +42,15 @@ TEST(InputScript, CommandsParse) {
         EXPECT_DOUBLE_EQ(command.amount, c.amount);
         EXPECT_EQ(command.name, c.name);
         EXPECT_EQ(command.points.size(), c.points);
+        EXPECT_EQ(command.text, c.text);
         EXPECT_EQ(command.line, 3);
     }
 }
 
 TEST(InputScript, BadLinesAreRefusedWithTheirLineNumber) {
     const char* const lines[] = {"wait", "wait nan", "wait 1e30", "wait 5x", "wait -2", "wait infs", "wait s",
-                                 "tap", "touch 1", "drag 1 2 3", "jump"};
+                                 "tap", "touch 1", "drag 1 2 3", "jump", "type", "type Txt_name", "return",
+                                 "waitfor", "waitfor Lab 0", "waitfor Lab -1", "waitfor Lab x", "waitfor Lab 7200"};
     for (const char* line : lines) {
         SCOPED_TRACE(line);
         ScriptCommand command;
