@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "engine/FileUtils.h"
@@ -45,40 +46,6 @@ PixelImage opaque(int width, int height) {
     return image;
 }
 
-// The frame's rectangle of the sheet, turned back upright when stored turned, placed in
-// its original size (centred, moved by the offset, y up) on transparent pixels.
-PixelImage cutFrame(const PixelImage& sheet, const SpriteFrame& frame) {
-    const Rect& rect = frame.getRectInPixels();
-    const int width = static_cast<int>(rect.size.width);
-    const int height = static_cast<int>(rect.size.height);
-    const int left = static_cast<int>(rect.origin.x);
-    const int top = static_cast<int>(rect.origin.y);
-    PixelImage image;
-    image.width = static_cast<int>(frame.getOriginalSizeInPixels().width);
-    image.height = static_cast<int>(frame.getOriginalSizeInPixels().height);
-    if (image.width <= 0 || image.height <= 0 || image.width > kMaxPictureSide || image.height > kMaxPictureSide) {
-        return PixelImage();
-    }
-    image.rgba.assign(static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4, 0);
-    const int placeX = (image.width - width) / 2 + static_cast<int>(frame.getOffsetInPixels().x);
-    const int placeY = (image.height - height) / 2 - static_cast<int>(frame.getOffsetInPixels().y);
-    for (int row = 0; row < height; ++row) {
-        for (int column = 0; column < width; ++column) {
-            // A turned frame is stored a quarter turn clockwise: its rows are the sheet's columns.
-            const int sheetColumn = frame.isRotated() ? left + (height - 1 - row) : left + column;
-            const int sheetRow = frame.isRotated() ? top + column : top + row;
-            const int outColumn = placeX + column;
-            const int outRow = placeY + row;
-            if (sheetColumn < 0 || sheetRow < 0 || sheetColumn >= sheet.width || sheetRow >= sheet.height) continue;
-            if (outColumn < 0 || outRow < 0 || outColumn >= image.width || outRow >= image.height) continue;
-            const size_t from = (static_cast<size_t>(sheetRow) * sheet.width + sheetColumn) * 4;
-            const size_t to = (static_cast<size_t>(outRow) * image.width + outColumn) * 4;
-            std::memcpy(&image.rgba[to], &sheet.rgba[from], 4);
-        }
-    }
-    return image;
-}
-
 bool coversWholeSheet(const PixelImage& sheet, const SpriteFrame& frame) {
     const Rect& rect = frame.getRectInPixels();
     return !frame.isRotated() && rect.origin.x == 0 && rect.origin.y == 0 && rect.size.width == sheet.width &&
@@ -104,6 +71,44 @@ PixelImage readPixels(const Sprite* sprite) {
     }
     const SpriteFrame& frame = *sprite->getSpriteFrame();
     return coversWholeSheet(sheet, frame) ? sheet : cutFrame(sheet, frame);
+}
+
+// Centred in the original size, moved by the offset (y up).
+PixelImage cutFrame(const PixelImage& sheet, const SpriteFrame& frame) {
+    const Rect& rect = frame.getRectInPixels();
+    const Size& original = frame.getOriginalSizeInPixels();
+    const Vec2& offset = frame.getOffsetInPixels();
+    for (float value : {rect.origin.x, rect.origin.y, rect.size.width, rect.size.height, original.width,
+                        original.height, offset.x, offset.y}) {
+        // Whole pixels of a picture only: anything else cannot be cut (nor turned into an int).
+        if (!(std::fabs(value) <= static_cast<float>(kMaxPictureSide))) return PixelImage();
+    }
+    const int width = static_cast<int>(rect.size.width);
+    const int height = static_cast<int>(rect.size.height);
+    const int left = static_cast<int>(rect.origin.x);
+    const int top = static_cast<int>(rect.origin.y);
+    PixelImage image;
+    image.width = static_cast<int>(original.width);
+    image.height = static_cast<int>(original.height);
+    if (image.width <= 0 || image.height <= 0) return PixelImage();
+    image.rgba.assign(static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4, 0);
+    const int placeX = (image.width - width) / 2 + static_cast<int>(offset.x);
+    const int placeY = (image.height - height) / 2 - static_cast<int>(offset.y);
+    for (int row = 0; row < height; ++row) {
+        for (int column = 0; column < width; ++column) {
+            // A turned frame is stored a quarter turn clockwise: its rows are the sheet's columns.
+            const int sheetColumn = frame.isRotated() ? left + (height - 1 - row) : left + column;
+            const int sheetRow = frame.isRotated() ? top + column : top + row;
+            const int outColumn = placeX + column;
+            const int outRow = placeY + row;
+            if (sheetColumn < 0 || sheetRow < 0 || sheetColumn >= sheet.width || sheetRow >= sheet.height) continue;
+            if (outColumn < 0 || outRow < 0 || outColumn >= image.width || outRow >= image.height) continue;
+            const size_t from = (static_cast<size_t>(sheetRow) * sheet.width + sheetColumn) * 4;
+            const size_t to = (static_cast<size_t>(outRow) * image.width + outColumn) * 4;
+            std::memcpy(&image.rgba[to], &sheet.rgba[from], 4);
+        }
+    }
+    return image;
 }
 
 PixelImage decodePicture(const std::string& bytes) {

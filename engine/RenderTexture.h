@@ -7,6 +7,7 @@
 namespace engine {
 
 class Sprite;
+class SpriteFrame;
 
 // Pixels read back from an off-screen render: 4 bytes (red, green, blue, alpha) per
 // pixel, rows from the top.
@@ -28,5 +29,8 @@ struct PixelImage {
 PixelImage readPixels(const Sprite* sprite);
 // The same for the bytes of a picture file; empty for anything that is not a picture.
 PixelImage decodePicture(const std::string& bytes);
+// A frame's pixels out of its decoded sheet, as readPixels gives them: upright, in the
+// frame's original size, the parts outside the sheet transparent.
+PixelImage cutFrame(const PixelImage& sheet, const SpriteFrame& frame);
 
 }  // namespace engine

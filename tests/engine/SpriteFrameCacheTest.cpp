@@ -10,6 +10,7 @@
 #include "engine/RenderTexture.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
+#include "engine/SpriteSheetReader.h"
 #include "engine/TextureCache.h"
 #include "support/TempFolder.h"
 #include "support/fixtures/PictureFile.h"
@@ -135,6 +136,28 @@ TEST_F(SpriteSheet, EveryFormatOfThePackingToolReads) {
         EXPECT_EQ(cache()->getSpriteFrameByName("bad" + std::to_string(c.format)), nullptr);
         EXPECT_TRUE(log.contains("frame bad" + std::to_string(c.format) + " refused"));
     }
+}
+
+TEST(SpriteSheetReader, NumbersThatCannotBePixelsAreRefused) {
+    const char* const rects[] = {"{{0,0},{nan,1}}", "{{0,0},{-1,1}}", "{{0,0},{99999,1}}", "{{inf,0},{1,1}}",
+                                 "{{0,0},{1,1},{2}}", "{{0,0}{1}}"};
+    for (const char* rect : rects) {
+        SCOPED_TRACE(rect);
+        const ValueMap frame{{"frame", Value(rect)}, {"offset", Value("{0,0}")}, {"sourceSize", Value("{1,1}")}};
+        const ValueMap list{{"frames", Value(ValueMap{{"f", Value(frame)}})},
+                            {"metadata", Value(ValueMap{{"format", Value(2)}})}};
+        SpriteSheetKeys sheet;
+        std::string error;
+        ASSERT_TRUE(readSpriteSheet(list, sheet, error));
+        EXPECT_TRUE(sheet.frames.empty());
+        EXPECT_EQ(sheet.refused, std::vector<std::string>{"f"});
+    }
+    SpriteSheetKeys sheet;
+    std::string error;
+    EXPECT_FALSE(readSpriteSheet(ValueMap{{"frames", Value("none")}}, sheet, error));
+    EXPECT_FALSE(readSpriteSheet(ValueMap{{"frames", Value(ValueMap{})}, {"metadata", Value(ValueMap{{"format", Value(4)}})}},
+                                 sheet, error));
+    EXPECT_EQ(error, "unknown format 4");
 }
 
 TEST_F(SpriteSheet, ListsAreReadOnceAndRemovedAsTheyCame) {
