@@ -1,10 +1,9 @@
 #include "HostRunner.h"
 
-#include "Keyboard.h"
-#include "ScriptedChannelSdk.h"
-
 #include "AppDelegate.h"
+#include "Keyboard.h"
 #include "SampleScreen.h"
+#include "ScriptedChannelSdk.h"
 #include "TreeDump.h"
 #include "Utils/Device/SystemUtils.h"
 #include "Utils/Storage/GameSettings.h"

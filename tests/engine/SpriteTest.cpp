@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "support/fixtures/PictureFile.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/PictureHeader.h"
 #include "engine/ProgressTimer.h"
 #include "engine/RenderTexture.h"
 #include "support/TempFolder.h"
+#include "support/fixtures/PictureFile.h"
 
 using namespace engine;
 

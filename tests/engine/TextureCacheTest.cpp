@@ -1,9 +1,9 @@
 #include "engine/TextureCache.h"
 
-#include "support/fixtures/PictureFile.h"
 #include "engine/FileUtils.h"
 #include "engine/GameThread.h"
 #include "support/TempFolder.h"
+#include "support/fixtures/PictureFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "SDK/NDKHelper.h"
 
 #include "SDK/NDKMessageCodec.h"
-#include "support/ScriptedSdk.h"
 #include "engine/GameThread.h"
 #include "engine/Log.h"
+#include "support/ScriptedSdk.h"
 
 #include <gtest/gtest.h>
 

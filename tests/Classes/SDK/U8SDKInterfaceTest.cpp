@@ -4,8 +4,8 @@
 #include "SDK/U8ExtraGameData.h"
 #include "SDK/U8PayParams.h"
 #include "SDK/U8SDKCallback.h"
-#include "support/ScriptedSdk.h"
 #include "engine/Log.h"
+#include "support/ScriptedSdk.h"
 
 #include <gtest/gtest.h>
 

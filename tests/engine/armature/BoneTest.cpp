@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "support/fixtures/PictureFile.h"
 #include "ArmatureScene.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/Skin.h"
 #include "support/TempFolder.h"
+#include "support/fixtures/PictureFile.h"
 
 using namespace engine;
 

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "../RunningScene.h"
-#include "support/fixtures/PictureFile.h"
 #include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
 #include "engine/Sprite.h"
 #include "support/TempFolder.h"
+#include "support/fixtures/PictureFile.h"
 
 using namespace engine;
 using namespace engine::ext;

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "support/fixtures/PictureFile.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -20,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "support/TempFolder.h"
+#include "support/fixtures/PictureFile.h"
 
 using namespace engine;
 using namespace engine::ui;
