@@ -89,8 +89,8 @@ public:
     // Tests: back to a fresh director. The running scene exits, every scene is cleaned up
     // and released; timers, updates, actions, listeners, queued input and touches, queued
     // game-thread functions and the view are dropped; the pool is drained; time scale,
-    // frame interval (1/60 s), content scale (1), statistics (off), frame loop (running)
-    // and exit hook return to their defaults.
+    // frame interval (1/60 s), content scale (1), statistics (off), frame loop (running),
+    // pause (off) and exit hook return to their defaults.
     void reset();
 
 private:
