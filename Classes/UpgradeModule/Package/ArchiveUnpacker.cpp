@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -49,6 +50,10 @@ ArchiveUnpacker::ArchiveUnpacker(std::string archivePath, std::string destinatio
       mStop(stop) {}
 
 bool ArchiveUnpacker::unpack() {
+    struct stat packed {};
+    const uint64_t archiveSize = ::stat(mArchivePath.c_str(), &packed) == 0 ? static_cast<uint64_t>(packed.st_size) : 0;
+    mExpansionLimit = std::min(archiveSize * kExpansionFactor, kExpansionCeiling);
+    mExtracted = 0;
     engine::ZipArchive archive;
     if (!archive.open(mArchivePath)) {
         engine::log("can not open downloaded zip file %s", mArchivePath.c_str());
@@ -99,12 +104,23 @@ bool forEachEntry(engine::ZipArchive& archive, uint64_t count,
 }  // namespace
 
 bool ArchiveUnpacker::checkEntryNames(engine::ZipArchive& archive, uint64_t count) {
-    return forEachEntry(archive, count, [this](const engine::ZipEntryInfo& info) {
-        if (UpdateNames::isSafeEntryName(info.name) && !isStagingName(info.name)) return true;
-        engine::log("refusing the archive %s: entry \"%s\" would not stay in the update folder",
-                    mArchivePath.c_str(), UpdateNames::printable(info.name.substr(0, 200)).c_str());
-        return false;
+    uint64_t declared = 0;
+    return forEachEntry(archive, count, [this, &declared](const engine::ZipEntryInfo& info) {
+        if (!UpdateNames::isSafeEntryName(info.name) || isStagingName(info.name)) {
+            engine::log("refusing the archive %s: entry \"%s\" would not stay in the update folder",
+                        mArchivePath.c_str(), UpdateNames::printable(info.name.substr(0, 200)).c_str());
+            return false;
+        }
+        declared += std::min(info.uncompressedSize, kExpansionCeiling + 1);
+        return withinExpansionLimit(declared);
     });
+}
+
+bool ArchiveUnpacker::withinExpansionLimit(uint64_t bytes) const {
+    if (bytes <= mExpansionLimit) return true;
+    engine::log("refusing the archive %s: its entries would expand past %llu bytes", mArchivePath.c_str(),
+                static_cast<unsigned long long>(mExpansionLimit));
+    return false;
 }
 
 bool ArchiveUnpacker::extractEntries(engine::ZipArchive& archive, uint64_t count) {
@@ -143,8 +159,11 @@ bool ArchiveUnpacker::extractFile(engine::ZipArchive& archive, const std::string
         }
         const int got = archive.readCurrentEntry(buffer, sizeof(buffer));
         if (got == 0) break;
+        if (got > 0) mExtracted += static_cast<uint64_t>(got);
         if (got < 0) {
             engine::log("can not read zip file %s, error code is %d", name.c_str(), got);
+            copied = false;
+        } else if (!withinExpansionLimit(mExtracted)) {
             copied = false;
         } else if (std::fwrite(buffer, 1, static_cast<size_t>(got), out) != static_cast<size_t>(got)) {
             engine::log("can not write %s", target.c_str());

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 
 #include <strings.h>
+#include <unistd.h>
 
 #include <cstring>
 
@@ -14,8 +15,14 @@ const long kLowSpeedTime = 5;
 
 }  // namespace
 
-PackageDownload::PackageDownload(std::string url, std::FILE* file, long long offset, unsigned connectTimeout)
-    : mUrl(std::move(url)), mFile(file), mOffset(offset), mConnectTimeout(connectTimeout) {}
+PackageDownload::PackageDownload(std::string url, std::FILE* file, long long offset, unsigned connectTimeout,
+                                 long long expectedSize)
+    : mUrl(std::move(url)),
+      mFile(file),
+      mOffset(offset),
+      mConnectTimeout(connectTimeout),
+      mExpectedSize(expectedSize),
+      mBase(offset) {}
 
 PackageDownload::Outcome PackageDownload::perform(const Progress& progress) {
     Outcome outcome;
@@ -26,6 +33,9 @@ PackageDownload::Outcome PackageDownload::perform(const Progress& progress) {
         return outcome;
     }
     mProgress = &progress;
+    // A plain range rather than libcurl's resume: libcurl fails a 200 to a resume itself,
+    // and that answer is one this transfer can use.
+    const std::string range = std::to_string(mOffset) + "-";
     curl_easy_setopt(mCurl, CURLOPT_URL, mUrl.c_str());
     curl_easy_setopt(mCurl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(mCurl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
@@ -39,7 +49,7 @@ PackageDownload::Outcome PackageDownload::perform(const Progress& progress) {
     curl_easy_setopt(mCurl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(mCurl, CURLOPT_LOW_SPEED_LIMIT, kLowSpeedLimit);
     curl_easy_setopt(mCurl, CURLOPT_LOW_SPEED_TIME, kLowSpeedTime);
-    curl_easy_setopt(mCurl, CURLOPT_RESUME_FROM_LARGE, static_cast<curl_off_t>(mOffset));
+    if (mOffset > 0) curl_easy_setopt(mCurl, CURLOPT_RANGE, range.c_str());
     if (mConnectTimeout != 0) curl_easy_setopt(mCurl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(mConnectTimeout));
 
     const CURLcode code = curl_easy_perform(mCurl);
@@ -49,14 +59,16 @@ PackageDownload::Outcome PackageDownload::perform(const Progress& progress) {
     mProgress = nullptr;
 
     outcome.curlCode = code;
-    if (code != CURLE_OK) return outcome;
-    if (mOffset > 0 && outcome.status == 416) {
-        outcome.alreadyComplete = true;
-        outcome.succeeded = true;
-    } else {
-        // A body of no bytes never reached onBody, so the answer is judged here.
-        outcome.succeeded = mChecked ? !mRefused : answerFits(outcome.status);
+    if (mTooLong) {
+        engine::log("package answer longer than the announced %lld bytes: the partial file is dropped", mExpectedSize);
+        emptyFile();
+        return outcome;
     }
+    if (code != CURLE_OK) return outcome;
+    // A body of no bytes never reached onBody, so the answer is judged here.
+    if (mAnswer == Answer::Unchecked) accept(outcome.status);
+    outcome.alreadyComplete = mAnswer == Answer::Ignore;
+    outcome.succeeded = mAnswer != Answer::Refuse;
     if (!outcome.succeeded) {
         engine::log("package answer refused: HTTP status %ld, range from %lld, asked from %lld", outcome.status,
                     mRangeStart, mOffset);
@@ -64,8 +76,29 @@ PackageDownload::Outcome PackageDownload::perform(const Progress& progress) {
     return outcome;
 }
 
-bool PackageDownload::answerFits(long status) const {
-    return mOffset == 0 ? status == 200 : status == 206 && mRangeStart == mOffset;
+PackageDownload::Answer PackageDownload::judge(long status) const {
+    if (mOffset == 0) return status == 200 ? Answer::Append : Answer::Refuse;
+    if (status == 206 && mRangeStart == mOffset) return Answer::Append;
+    if (status == 200) return Answer::StartOver;
+    if (status == 416) return Answer::Ignore;
+    return Answer::Refuse;
+}
+
+bool PackageDownload::accept(long status) {
+    mAnswer = judge(status);
+    if (mAnswer == Answer::StartOver) {
+        engine::log("the package server ignored the range from %lld: the download starts over", mOffset);
+        mBase = 0;
+        if (!emptyFile()) mAnswer = Answer::Refuse;
+    }
+    return mAnswer != Answer::Refuse;
+}
+
+bool PackageDownload::emptyFile() {
+    // The file is open for appending, so the next write lands at byte 0.
+    if (std::fflush(mFile) == 0 && ::ftruncate(::fileno(mFile), 0) == 0) return true;
+    engine::log("can not empty the partial package file");
+    return false;
 }
 
 size_t PackageDownload::onHeader(char* data, size_t size, size_t count, void* self) {
@@ -85,17 +118,24 @@ size_t PackageDownload::onHeader(char* data, size_t size, size_t count, void* se
 size_t PackageDownload::onBody(char* data, size_t size, size_t count, void* self) {
     auto* download = static_cast<PackageDownload*>(self);
     const size_t bytes = size * count;
-    if (!download->mChecked) {
+    if (download->mAnswer == Answer::Unchecked) {
         long status = 0;
         curl_easy_getinfo(download->mCurl, CURLINFO_RESPONSE_CODE, &status);
-        download->mChecked = true;
-        download->mRefused = !download->answerFits(status);
+        download->accept(status);
     }
-    if (download->mRefused) return 0;
-    return std::fwrite(data, 1, bytes, download->mFile);
+    if (download->mAnswer == Answer::Refuse) return 0;
+    if (download->mAnswer == Answer::Ignore) return bytes;
+    const long long onFile = download->mBase + download->mWritten + static_cast<long long>(bytes);
+    if (download->mExpectedSize > 0 && onFile > download->mExpectedSize) {
+        download->mTooLong = true;
+        return 0;
+    }
+    const size_t written = std::fwrite(data, 1, bytes, download->mFile);
+    download->mWritten += static_cast<long long>(written);
+    return written;
 }
 
-int PackageDownload::onProgress(void* self, curl_off_t, curl_off_t downloadNow, curl_off_t, curl_off_t) {
+int PackageDownload::onProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     auto* download = static_cast<PackageDownload*>(self);
-    return (*download->mProgress)(static_cast<long long>(downloadNow)) ? 0 : 1;
+    return (*download->mProgress)(download->mBase + download->mWritten) ? 0 : 1;
 }

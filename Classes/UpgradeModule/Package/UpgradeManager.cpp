@@ -130,6 +130,7 @@ void UpgradeManager::update(UPGRADE_TYPE type) {
     run.downloadedVersion = CLocalData::getInstance()->getStringForKeyValue(UpdateStore::kDownloadedVersionKey, "");
     run.packagePath = getDownloadPkgFullPath("", type);
     run.connectionTimeout = mConnectionTimeout;
+    run.packageSize = g_UpgradePkgSize;
     if (mDownloadWorker.joinable()) mDownloadWorker.join();
     mDownloadWorker = std::thread(&UpgradeManager::t_download, this, std::move(run));
 }
@@ -168,9 +169,9 @@ bool UpgradeManager::downLoad(const Run& run) {
     }
     engine::log("fseek ret = %d", std::fseek(file, 0, SEEK_END));
     mLastPercent = -1;
-    PackageDownload transfer(run.packageUrl, file, localLength, run.connectionTimeout);
+    PackageDownload transfer(run.packageUrl, file, localLength, run.connectionTimeout, run.packageSize);
     const PackageDownload::Outcome outcome =
-        transfer.perform([this](long long received) { return reportProgress(received); });
+        transfer.perform([this](long long onFile) { return reportProgress(onFile); });
     const bool closed = std::fclose(file) == 0;
     if (!outcome.succeeded || !closed) {
         postError(DOWNLOAD_FAILED);
@@ -182,12 +183,13 @@ bool UpgradeManager::downLoad(const Run& run) {
     return true;
 }
 
-bool UpgradeManager::reportProgress(long long received) {
+bool UpgradeManager::reportProgress(long long onFile) {
     if (mStopping) return false;
     const long long total = g_UpgradePkgSize;
     // Without a package size there is no percentage to give.
     if (total <= 0) return true;
-    const double share = static_cast<double>(received + g_localLen) / static_cast<double>(total) * 100.0;
+    // The bytes on file count those kept from before a resume (0 once the download starts over).
+    const double share = static_cast<double>(onFile) / static_cast<double>(total) * 100.0;
     const int percent = static_cast<int>(std::min(share, 1000.0));
     if (mLastPercent.exchange(percent) != percent) {
         post([percent](UpgradeManager& manager) {

@@ -60,6 +60,7 @@ private:
         std::string downloadedVersion;
         std::string packagePath;
         unsigned connectionTimeout = 0;
+        long long packageSize = 0;  // 0 or less when the reply gave none
     };
 
     UpgradeManager(const char* packageUrl, const char* versionFileUrl, const char* storagePath);
@@ -72,7 +73,7 @@ private:
     void startUncompress(const std::string& path);
     void t_uncompress(std::string path);
     bool uncompress(const std::string& path);
-    bool reportProgress(long long received);
+    bool reportProgress(long long onFile);
 
     // Runs `call` on the game thread while this manager lives.
     void post(std::function<void(UpgradeManager&)> call);

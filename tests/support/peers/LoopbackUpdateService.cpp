@@ -41,11 +41,16 @@ LoopbackUpdateService::LoopbackUpdateService(uint16_t port) {
         }
 
         std::shared_ptr<const std::string> package;
+        bool rangesIgnored = false;
         {
             std::lock_guard<std::mutex> lock(mMutex);
             const auto found = mPackages.find(request.path);
             if (found != mPackages.end()) package = found->second;
+            rangesIgnored = mRangesIgnored.count(request.path) != 0;
         }
+        // cpp-httplib answers a range itself from the request's parsed ranges; the request
+        // is its own object for this connection, so forgetting them makes it answer 200.
+        if (rangesIgnored) const_cast<httplib::Request&>(request).ranges.clear();
         if (!package) {
             response.status = 404;
             response.set_content("no such package", "text/plain");
@@ -114,6 +119,11 @@ void LoopbackUpdateService::queueCheckClose() {
 void LoopbackUpdateService::addPackage(const std::string& path, const std::string& bytes) {
     std::lock_guard<std::mutex> lock(mMutex);
     mPackages[path] = std::make_shared<const std::string>(bytes);
+}
+
+void LoopbackUpdateService::ignoreRanges(const std::string& path) {
+    std::lock_guard<std::mutex> lock(mMutex);
+    mRangesIgnored.insert(path);
 }
 
 void LoopbackUpdateService::queuePackageFault(const std::string& path, Fault fault, size_t afterBytes) {

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@
 // cpp-httplib. The version check ("/userver/game/checkVersion?data=...") is answered
 // from a script: queued answers first, one per check, then the standing answer. Packages
 // are served by path with byte ranges (206 with Content-Range; 416 for a range that
-// starts at the end), and a queued fault makes the next answer of a path stall, reset
+// starts at the end) unless the path is told to ignore them, and a queued fault makes the next answer of a path stall, reset
 // the connection or close it after a number of body bytes. Every request is recorded.
 class LoopbackUpdateService {
 public:
@@ -53,6 +54,8 @@ public:
 
     void addPackage(const std::string& path, const std::string& bytes);
     void queuePackageFault(const std::string& path, Fault fault, size_t afterBytes);
+    // Answers every request of that path with 200 and the whole package, Range or not.
+    void ignoreRanges(const std::string& path);
 
     std::vector<Record> records() const;
     std::vector<Record> recordsFor(const std::string& path) const;
@@ -86,6 +89,7 @@ private:
     std::deque<CheckAnswer> mQueuedChecks;
     std::map<std::string, std::shared_ptr<const std::string>> mPackages;
     std::map<std::string, std::deque<PackageFault>> mFaults;
+    std::set<std::string> mRangesIgnored;
     std::vector<Record> mRecords;
     bool mStopping = false;
 

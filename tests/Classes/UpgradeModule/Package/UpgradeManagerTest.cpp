@@ -192,6 +192,39 @@ TEST_F(UpdateFlow, PackageAlreadyWholeOnDiskIsVerifiedAfterA416) {
     EXPECT_EQ(readFile(updateFolder() + "Resources/a.txt"), "whole");
 }
 
+TEST_F(UpdateFlow, ServerIgnoringTheRangeStartsThePackageOver) {
+    const std::string archive = UpdateArchive().file("Resources/a.bin", noise(3000), true).bytes();
+    const std::string path = offer(1, "1.0.9", archive);
+    service.ignoreRanges(path);
+    service.queueCheck(200, latestReply());
+    // Bytes of some earlier answer: kept, they would spoil the package.
+    writeFile(packageFile("1.0.9"), std::string(400, 'x'));
+    startScreen();
+    frame();
+    ASSERT_TRUE(press("Btn_Npc_OK"));
+    ASSERT_TRUE(runUntil([&] { return !owner.frames.empty() || hasCode(DOWNLOAD_FAILED); }));
+    EXPECT_EQ(codes(), (std::vector<int>{6, 8, 11, 2}));
+    ASSERT_EQ(service.recordsFor(path).size(), 1u);
+    EXPECT_EQ(service.recordsFor(path)[0].range, "bytes=400-");
+    EXPECT_TRUE(logs.contains("the package server ignored the range from 400: the download starts over"));
+    EXPECT_EQ(readFile(updateFolder() + "Resources/a.bin"), noise(3000));
+}
+
+TEST_F(UpdateFlow, BodyLongerThanTheAnnouncedSizeFailsAndIsDropped) {
+    const std::string archive = UpdateArchive().file("Resources/a.bin", noise(40 * 1024), true).bytes();
+    const std::string path = "/pkg/1.0.10.zip";
+    const long long announced = static_cast<long long>(archive.size()) / 2;
+    service.addPackage(path, archive);
+    service.queueCheck(200, versionReply(1, "1.0.10", announced, service.url(path), MD5Checksum::GetMD5OfString(archive)));
+    startScreen();
+    frame();
+    ASSERT_TRUE(press("Btn_Npc_OK"));
+    ASSERT_TRUE(waitForCode(DOWNLOAD_FAILED));
+    EXPECT_TRUE(shown("Pnl_Disconnected"));
+    EXPECT_EQ(fs::file_size(packageFile("1.0.10")), 0u);
+    EXPECT_FALSE(fs::exists(updateFolder() + "Resources/a.bin"));
+}
+
 TEST_F(UpdateFlow, VerifiedPackageIsUnpackedWithoutATransfer) {
     const std::string archive = UpdateArchive().file("Resources/a.txt", "kept").bytes();
     const std::string path = offer(1, "1.0.5", archive);
@@ -326,7 +359,11 @@ INSTANTIATE_TEST_SUITE_P(
                                                 .file("Resources/first.txt", "first")
                                                 .file("/tmp/vardel-escaped.txt", "x")
                                                 .bytes()},
-        RefusedArchiveCase{"DamagedSecondEntry", damagedSecondEntry()}),
+        RefusedArchiveCase{"DamagedSecondEntry", damagedSecondEntry()},
+        RefusedArchiveCase{"ExpandsPastItsBound", UpdateArchive()
+                                                      .file("Resources/first.txt", "first")
+                                                      .file("Resources/zeros.bin", std::string(4 << 20, '\0'))
+                                                      .bytes()}),
     [](const ::testing::TestParamInfo<RefusedArchiveCase>& info) { return std::string(info.param.name); });
 
 TEST_F(UpdateFlow, PartlyDownloadedPatchContinuesWhereItStopped) {
