@@ -5,6 +5,7 @@
 #include "Utils/Crypto/MD5Checksum.h"
 #include "Utils/Device/SystemUtils.h"
 #include "Utils/Storage/GameSettings.h"
+#include "Utils/Text/LogMask.h"
 #include "Utils/Text/UrlEncode.h"
 #include "engine/DeviceClock.h"
 #include "engine/Log.h"
@@ -48,7 +49,7 @@ std::string HttpPublisher::getCustomerServiceSystemUrl() {
                             "&uid=" + UrlEncode::Encode(roleId) + "&openid=" + UrlEncode::Encode(openId) +
                             "&ac=1&cid=" + UrlEncode::Encode(uaidText) +
                             "&pay=" + UrlEncode::Encode(std::to_string(player->totalPay));
-    engine::log("CustomerServiceSystemUrl = %s", url.c_str());
+    engine::log("CustomerServiceSystemUrl = %s", LogMask::maskedQuery(url, {"sign", "openid", "uid"}).c_str());
     return url;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <mutex>
 
 namespace engine {
@@ -27,7 +28,8 @@ std::vector<LogCapture::State*>& captures() {
 }
 
 std::mutex assertionMutex;
-std::vector<std::string> assertionList;
+std::deque<std::string> assertionTail;
+size_t assertionCount = 0;
 
 std::string vformat(const char* format, va_list args) {
     va_list copy;
@@ -104,7 +106,9 @@ void LogCapture::clear() {
 void recordAssertion(const char* expression, const char* file, int line, const std::string& message) {
     logTag("assert", "Assert failed: %s (%s) at %s:%d", message.c_str(), expression, file, line);
     std::lock_guard<std::mutex> lock(assertionMutex);
-    assertionList.push_back(message);
+    if (assertionTail.size() == kAssertionTail) assertionTail.pop_front();
+    assertionTail.push_back(message);
+    ++assertionCount;
 }
 
 void fatalAssertion(const char* expression, const char* file, int line, const std::string& message) {
@@ -114,12 +118,18 @@ void fatalAssertion(const char* expression, const char* file, int line, const st
 
 std::vector<std::string> recordedAssertions() {
     std::lock_guard<std::mutex> lock(assertionMutex);
-    return assertionList;
+    return std::vector<std::string>(assertionTail.begin(), assertionTail.end());
+}
+
+size_t recordedAssertionCount() {
+    std::lock_guard<std::mutex> lock(assertionMutex);
+    return assertionCount;
 }
 
 void clearRecordedAssertions() {
     std::lock_guard<std::mutex> lock(assertionMutex);
-    assertionList.clear();
+    assertionTail.clear();
+    assertionCount = 0;
 }
 
 }  // namespace engine

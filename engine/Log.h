@@ -35,9 +35,13 @@ private:
     State* state_;
 };
 
-// Failed assertions log and let the caller go on; tests read what was recorded.
+// Failed assertions log and let the caller go on; tests read what was recorded. Only the
+// latest `kAssertionTail` messages are kept, so a long run does not grow the record; the
+// count covers every one since the last clear.
+inline constexpr size_t kAssertionTail = 64;
 void recordAssertion(const char* expression, const char* file, int line, const std::string& message);
 std::vector<std::string> recordedAssertions();
+size_t recordedAssertionCount();
 void clearRecordedAssertions();
 
 // A fatal assertion: logs "Fatal assert failed: <message> (<expression>) at <file>:<line>"

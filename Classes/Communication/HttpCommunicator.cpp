@@ -18,7 +18,7 @@ HttpCommunicator* HttpCommunicator::getInstance() {
 HttpCommunicator::~HttpCommunicator() = default;
 
 const std::vector<std::string>& HttpCommunicator::secretKeys() {
-    static const std::vector<std::string> keys = {"sign", "token", "password", "pwd", "mac", "umacid", "imei"};
+    static const std::vector<std::string> keys = {"sign", "token", "password", "pwd", "mac", "umacid", "imei", "idfv"};
     return keys;
 }
 
@@ -101,7 +101,7 @@ void HttpCommunicator::onHttpResponse(engine::HttpClient* client, engine::HttpRe
                 engine::log("sendHttpMessage: nCmdId=%d, sendTimes=%d", command, record.sendTimes);
                 return;
             }
-            failAll();
+            failAll(command);
             return;
         }
         mRequests.erase(tracked);
@@ -113,13 +113,19 @@ void HttpCommunicator::onHttpResponse(engine::HttpClient* client, engine::HttpRe
     recvMessage(command, text.c_str());
 }
 
-void HttpCommunicator::failAll() {
+void HttpCommunicator::failAll(int command) {
     engine::log("net connect error");
     // Taken out first: listeners may send new requests while they hear of the failure,
     // and those must reach the new client.
-    const size_t failed = mRequests.size();
-    mRequests.clear();
+    mRequests.erase(command);
+    if (!mRequests.empty()) {
+        std::string lost;
+        for (const auto& entry : mRequests) lost += (lost.empty() ? "" : ", ") + std::to_string(entry.first);
+        engine::log("HTTP requests lost with the client: %s", lost.c_str());
+        mRequests.clear();
+    }
     engine::HttpClient::destroyInstance();
     LinkHooks::get()->hideWaiting();
-    for (size_t i = 0; i < failed; ++i) constructErrorMessage(kFailureCommand, "net http error");
+    // Once: the login screen puts up one pop-up per failure it hears.
+    constructErrorMessage(kFailureCommand, "net http error");
 }

@@ -47,9 +47,9 @@ private:
     HttpCommunicator() = default;
     ~HttpCommunicator() override;
 
-    // The last send failed: every tracked request fails with it, since resetting the
-    // client drops them all.
-    void failAll();
+    // The last send of `command` failed: the listeners hear it once, and the other
+    // tracked requests, dropped with the client, are cleared with a log line.
+    void failAll(int command);
 
     std::map<int, std::unique_ptr<HTTPRequestMessage>> mRequests;
 };

@@ -55,7 +55,7 @@ void NDKHelper::handleMessageFromJava(const std::string& json) {
     engine::Value params;
     std::string error;
     if (!NDKMessageCodec::decode(json, name, params, error)) {
-        engine::log("NDKHelper: message from Java refused: %s", error.c_str());
+        engine::log("NDKHelper: message from Java refused: %s (%zu bytes)", error.c_str(), json.size());
         return;
     }
     for (const Entry& entry : entries()) {

@@ -108,7 +108,9 @@ bool NDKMessageCodec::decode(const std::string& text, std::string& name, engine:
     json_error_t parseError;
     JsonPtr root(json_loadb(text.data(), text.size(), 0, &parseError));
     if (!root) {
-        error = parseError.text;
+        // jansson's own text quotes the input near the fault, and the input may hold a token.
+        error = "not JSON at line " + std::to_string(parseError.line) + ", column " +
+                std::to_string(parseError.column);
         return false;
     }
     if (!json_is_object(root.get())) {

@@ -87,3 +87,28 @@ std::string LogMask::masked(const std::string& json, const std::vector<std::stri
     }
     return out;
 }
+
+std::string LogMask::maskedQuery(const std::string& url, const std::vector<std::string>& keys) {
+    const size_t query = url.find('?');
+    if (query == std::string::npos) return url;
+    std::string out = url.substr(0, query + 1);
+    size_t start = query + 1;
+    while (start <= url.size()) {
+        size_t end = url.find_first_of("&#", start);
+        if (end == std::string::npos) end = url.size();
+        const size_t equals = url.find('=', start);
+        if (equals < end && isSecret(url, start, equals - start, keys)) {
+            out.append(url, start, equals + 1 - start);
+            out += kQueryMask;
+        } else {
+            out.append(url, start, end - start);
+        }
+        if (end >= url.size() || url[end] == '#') {
+            out.append(url, end, std::string::npos);
+            break;
+        }
+        out += '&';
+        start = end + 1;
+    }
+    return out;
+}

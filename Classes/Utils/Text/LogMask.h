@@ -12,6 +12,10 @@ public:
     static const std::vector<std::string>& defaultKeys();
 
     static std::string masked(const std::string& json, const std::vector<std::string>& keys = defaultKeys());
+    // The same for the query of an address ("...?a=1&sign=ff"): those parameters' values
+    // become "***", matched by name without regard to case.
+    static std::string maskedQuery(const std::string& url, const std::vector<std::string>& keys);
 
     static constexpr const char* kMask = "\"***\"";
+    static constexpr const char* kQueryMask = "***";
 };

@@ -135,17 +135,22 @@ TEST_F(HttpCommunicatorTest, ThreeFailedSendsDeliverTheFailureHideTheMaskAndRene
     EXPECT_EQ(recorder.heard[1].command, 100002);
 }
 
-TEST_F(HttpCommunicatorTest, TheLastFailureAlsoFailsEveryOtherTrackedRequest) {
+TEST_F(HttpCommunicatorTest, TheLastFailureIsHeardOnceAndClearsTheOtherTrackedRequests) {
     service.answer(kZoneList, 500, "");
     service.answer(kRoleHistory, 502, "");
     http->sendGetZoneListMsg(100002, "{}");
     http->sendGetHistoryRoleListMsg(100010, "{}");
-    ASSERT_TRUE(heardCount(2));
-    for (int i = 0; i < 20; ++i) engine::Director::getInstance()->mainLoop(0.0f);
-    ASSERT_EQ(recorder.heard.size(), 2u);
+    ASSERT_TRUE(heardCount(1));
+    for (int i = 0; i < 50; ++i) {
+        engine::Director::getInstance()->mainLoop(0.0f);
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_EQ(recorder.heard.size(), 1u);
     EXPECT_EQ(recorder.heard[0].command, HttpCommunicator::kFailureCommand);
-    EXPECT_EQ(recorder.heard[1].command, HttpCommunicator::kFailureCommand);
     EXPECT_TRUE(http->trackedCommands().empty());
+    // Whichever request used up its sends first, the other is named.
+    EXPECT_TRUE(logs.contains("HTTP requests lost with the client: 100010") ||
+                logs.contains("HTTP requests lost with the client: 100002"));
 }
 
 TEST_F(HttpCommunicatorTest, ASecondRequestOfATrackedCommandGoesOutUntrackedWithoutRetries) {
@@ -179,13 +184,13 @@ TEST_F(HttpCommunicatorTest, TheLogLineMasksSecretValues) {
     service.answer(kDeviceReport, 200, R"({"result":1})");
     const std::string url = "http://" + service.address() + kDeviceReport;
     const std::string json =
-        R"({"appID":1,"userId":5,"umacid":"IMEI-35-SECRET","idfv":"","sign":"0123abcdSECRET","mac":"MAC-SECRET",)"
+        R"({"appID":1,"userId":5,"umacid":"IMEI-35-SECRET","idfv":"IDFV-SECRET","sign":"0123abcdSECRET","mac":"MAC-SECRET",)"
         R"("token":"T-SECRET","pwd":"P-SECRET","password":"PW-SECRET","imei":"I-SECRET"})";
     http->sendMessage(100009, json.c_str(), url.c_str(), false);
     ASSERT_TRUE(heardCount(1));
     EXPECT_EQ(service.records()[0].body, "data=" + json);
     EXPECT_TRUE(logs.contains("sendHttpMessage: nCmdId=100009, dataLen=" + std::to_string(json.size()) +
-                              R"(, data={"appID":1,"userId":5,"umacid":"***","idfv":"","sign":"***")"));
+                              R"(, data={"appID":1,"userId":5,"umacid":"***","idfv":"***","sign":"***")"));
     EXPECT_TRUE(logs.contains(", url=" + url));
     EXPECT_FALSE(logs.contains("SECRET"));
 }

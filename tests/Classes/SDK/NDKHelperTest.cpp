@@ -116,6 +116,15 @@ TEST_F(NDKHelperTest, MalformedMessagesAreLoggedAndDropped) {
     EXPECT_TRUE(heard.empty());
 }
 
+TEST_F(NDKHelperTest, AMalformedMessageIsLoggedByPlaceAndLengthNeverByItsText) {
+    // A login result cut short in the middle of its token.
+    const std::string message = R"({"calling_method_name":"OnLoginSuc","calling_method_params":{"token":"SECRET-TOK)";
+    NDKHelper::handleMessageFromJava(message);
+    EXPECT_TRUE(logs.contains("NDKHelper: message from Java refused: not JSON at line 1, column "));
+    EXPECT_TRUE(logs.contains("(" + std::to_string(message.size()) + " bytes)"));
+    EXPECT_FALSE(logs.contains("SECRET"));
+}
+
 TEST(NDKMessageCodec, DecodesWhatItEncodes) {
     const engine::Value params(engine::ValueMap{
         {"text", engine::Value("ü\"\\")},

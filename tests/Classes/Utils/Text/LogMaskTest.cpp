@@ -25,3 +25,20 @@ TEST(LogMask, CallersCanNameTheirOwnSecrets) {
     EXPECT_EQ(LogMask::masked(R"({"mac":"00:11","imei":"8601","token":"t","sign":"s"})", keys),
               R"({"mac":"***","imei":"***","token":"t","sign":"***"})");
 }
+
+TEST(LogMask, SecretQueryValuesAreMasked) {
+    const std::vector<std::string> keys = {"sign", "openid", "uid"};
+    struct Case { const char* url; const char* expected; };
+    const Case cases[] = {
+        {"http://a.test/p?uname=Ann&sign=ff00&sid=1&UID=42&openid=sdk-7&pay=6",
+         "http://a.test/p?uname=Ann&sign=***&sid=1&UID=***&openid=***&pay=6"},
+        {"http://a.test/p?sign=&uid", "http://a.test/p?sign=***&uid"},
+        {"http://a.test/p?signed=1&x=sign#uid=3", "http://a.test/p?signed=1&x=sign#uid=3"},
+        {"http://a.test/p", "http://a.test/p"},
+        {"http://a.test/p?", "http://a.test/p?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        EXPECT_EQ(LogMask::maskedQuery(c.url, keys), c.expected);
+    }
+}
