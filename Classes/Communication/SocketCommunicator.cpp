@@ -35,7 +35,7 @@ void SocketCommunicator::startSocket() {
     engine::log("============startSocket============");
     stopSocket();
     // Keyed again for every connection, so settings loaded after start-up still apply.
-    keyCipher();
+    if (!keyCipher()) return;
     mClient = std::make_unique<SocketClient>();
     const LinkZone zone = hooks()->zone();
     mClient->startSocket(zone.ip, leading::toInt(zone.port.c_str()));
@@ -43,9 +43,11 @@ void SocketCommunicator::startSocket() {
                           kPumpKey);
 }
 
-void SocketCommunicator::keyCipher() {
-    GameSettings::Key key = GameSettings::getInstance()->socketKey();
-    mCipher.setKey(key.data());
+bool SocketCommunicator::keyCipher() {
+    std::optional<GameSettings::Key> key = GameSettings::getInstance()->socketKey();
+    mKeyed = key.has_value();
+    if (mKeyed) mCipher.setKey(key->data());
+    return mKeyed;
 }
 
 void SocketCommunicator::stopSocket() {
@@ -57,6 +59,12 @@ void SocketCommunicator::stopSocket() {
 void SocketCommunicator::sendMessage(int command, const char* json) {
     const char* text = json ? json : "";
     engine::log("------Send Socket Message %d:%s------", command, LogMask::masked(text).c_str());
+    if (!mKeyed) {
+        // Nothing is enciphered with a key nobody set; trying to connect looks for it again
+        // and, failing, ends in the reconnection pop-up.
+        if (command != kHeartbeat) reconnection();
+        return;
+    }
     mCipher.encrypt(text, static_cast<unsigned int>(std::strlen(text)));
     Message frame =
         Message::createMessage(mCipher.getBuffer(), static_cast<unsigned int>(mCipher.getBufferSize()), command);

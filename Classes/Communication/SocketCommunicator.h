@@ -60,10 +60,12 @@ public:
 private:
     SocketCommunicator();
     ~SocketCommunicator() override;
-    void keyCipher();
+    // False when the settings hold no socket key: nothing is enciphered or started then.
+    bool keyCipher();
 
     std::unique_ptr<SocketClient> mClient;
     TEACrypt mCipher;
+    bool mKeyed = false;
     ReplyDecoder mDecoder{mCipher};
     short mReconnectCount = 0;
     std::map<int, Message> mPendingMessages;

@@ -42,7 +42,7 @@ public:
 struct Link {
     Link() {
         GameSettings::getInstance()->loadFromText(kFuzzSettings);
-        key = GameSettings::getInstance()->socketKey();
+        key = GameSettings::getInstance()->socketKey().value();
         link = SocketCommunicator::getInstance();
         link->addListener(&listener);
     }

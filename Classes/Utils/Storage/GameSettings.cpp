@@ -48,20 +48,20 @@ bool GameSettings::parseKey(const std::string& hex, Key& out) {
     return true;
 }
 
-GameSettings::Key GameSettings::keyNamed(const std::string& name) {
+std::optional<GameSettings::Key> GameSettings::keyNamed(const std::string& name) {
     loadFileOnce();
     Key key{};
     const auto found = values_.find(name);
-    if (found == values_.end() || !parseKey(found->second, key)) {
-        engine::log("settings: \"%s\" missing or not 32 hexadecimal digits", name.c_str());
-        return Key{};
-    }
-    return key;
+    if (found != values_.end() && parseKey(found->second, key)) return key;
+    engine::log("settings: \"%s\" is %s: 32 hexadecimal digits are looked for in %s on the search paths and in "
+                "the host's settings",
+                name.c_str(), found == values_.end() ? "not set" : "not 32 hexadecimal digits", kSettingsFile);
+    return std::nullopt;
 }
 
-GameSettings::Key GameSettings::tableKey() { return keyNamed("tableKey"); }
+std::optional<GameSettings::Key> GameSettings::tableKey() { return keyNamed("tableKey"); }
 
-GameSettings::Key GameSettings::socketKey() { return keyNamed("socketKey"); }
+std::optional<GameSettings::Key> GameSettings::socketKey() { return keyNamed("socketKey"); }
 
 std::string GameSettings::secret(const std::string& name) {
     loadFileOnce();

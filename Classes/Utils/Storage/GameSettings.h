@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "Utils/Model/SingleInstance.h"
@@ -18,8 +19,10 @@ public:
     // one. Key values are 32 hexadecimal digits, the four words in big-endian order.
     bool loadFromText(const std::string& json);
 
-    Key tableKey();
-    Key socketKey();
+    // Empty, with one log line naming the setting and where it is looked for (never its
+    // value), when the key is missing or not 32 hexadecimal digits.
+    std::optional<Key> tableKey();
+    std::optional<Key> socketKey();
     // A named secret such as a signing key; empty when not set.
     std::string secret(const std::string& name);
 
@@ -29,7 +32,7 @@ private:
     friend class SingleInstance<GameSettings>;
     GameSettings() = default;
     void loadFileOnce();
-    Key keyNamed(const std::string& name);
+    std::optional<Key> keyNamed(const std::string& name);
 
     bool fileLoaded_ = false;
     std::map<std::string, std::string> values_;

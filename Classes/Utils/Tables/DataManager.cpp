@@ -4,9 +4,12 @@
 #include "Utils/Tables/DataFileNames.h"
 
 DataManager::DataManager() {
-    const GameSettings::Key key = GameSettings::getInstance()->tableKey();
-    unsigned int words[4] = {key[0], key[1], key[2], key[3]};
-    mCipher.setKey(words);
+    // Without a key nobody set, tables read as missing rather than as deciphered garbage.
+    if (const std::optional<GameSettings::Key> key = GameSettings::getInstance()->tableKey()) {
+        unsigned int words[4] = {(*key)[0], (*key)[1], (*key)[2], (*key)[3]};
+        mCipher.setKey(words);
+        mKeyed = true;
+    }
     initData();
 }
 
@@ -100,7 +103,7 @@ void DataManager::initData() {
 }
 
 void DataManager::bindTable(DataTable& table, const char* fileName) {
-    table.init(fileName, &mCipher);
+    table.init(fileName, mKeyed ? &mCipher : nullptr);
     mBoundTables.push_back(&table);
 }
 

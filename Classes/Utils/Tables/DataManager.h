@@ -148,6 +148,7 @@ private:
     void bindTable(DataTable& table, const char* fileName);
 
     TEACrypt mCipher;
+    bool mKeyed = false;
     std::vector<DataTable*> mBoundTables;
     DataTable mTableCharacter;
     DataTable mTableStarUp;

@@ -32,7 +32,7 @@ using namespace std::chrono_literals;
 
 inline GameFrames::Key socketKey() {
     GameSettings::getInstance()->loadFromText(R"({"socketKey":"3f1c5a7e9b2d4f60a1c3e5f7092b4d6f"})");
-    return GameSettings::getInstance()->socketKey();
+    return GameSettings::getInstance()->socketKey().value();
 }
 
 // A fresh engine, and the link reporting through the game's own hooks as the app has it.

@@ -30,7 +30,7 @@ namespace {
 
 GameFrames::Key socketKey() {
     GameSettings::getInstance()->loadFromText(R"({"socketKey":"3f1c5a7e9b2d4f60a1c3e5f7092b4d6f"})");
-    return GameSettings::getInstance()->socketKey();
+    return GameSettings::getInstance()->socketKey().value();
 }
 
 // The client's own threads do the work: no frames, only time.

@@ -285,3 +285,22 @@ TEST_F(LinkTest, TheLinkReachesTheGameOnlyThroughItsHooks) {
     link->clear();
     LinkHooks::install(nullptr);
 }
+
+TEST_F(LinkTest, WithoutItsKeyTheLinkIsNotStartedAndSendsNothing) {
+    GameSettings::destroyInstance();
+    GameSettings::getInstance()->loadFromText("{}");
+    link->clear();
+    logs.clear();
+    link->startSocket();
+    link->sendMessage(9000, R"({"a":1})");
+    for (int i = 0; i < 20; ++i) frame();
+    EXPECT_TRUE(logs.contains("settings: \"socketKey\" is not set: 32 hexadecimal digits are looked for in "
+                              "config/settings.json"));
+    EXPECT_FALSE(server.waitForConnections(1, 200ms));
+    EXPECT_TRUE(server.records().empty());
+
+    // Once the key is there, the next request connects.
+    socketKey();
+    link->sendMessage(9000, R"({"a":1})");
+    ASSERT_TRUE(runUntil([&] { return link->isConnected(); }));
+}

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Utils/Storage/GameSettings.h"
 #include "Utils/Tables/DataFileNames.h"
 #include "engine/Log.h"
 #include "support/peers/TableFolder.h"
@@ -84,3 +85,38 @@ TEST_F(DataManagerTest, TablesAreBoundToTheirFiles) {
     EXPECT_EQ(manager->searchShopById(1), manager->getDTShop()->searchDataById(1));
     EXPECT_EQ(manager->getDTTool()->getTableData().size(), 1u);
 }
+
+namespace {
+
+// A key nobody set must not decipher anything: not even a table enciphered with the
+// all-zero key, which is what an unset key used to become.
+struct UnsetKeyCase {
+    const char* name;
+    const char* settings;
+    const char* reason;
+};
+
+class UnsetTableKey : public DataManagerTest, public ::testing::WithParamInterface<UnsetKeyCase> {};
+
+}  // namespace
+
+TEST_P(UnsetTableKey, TablesReadAsMissingWithALineNamingTheSetting) {
+    folder.writePackageBytes(DATA_COMMON_TEXT, support::encipherTable(textTable("zero key"), support::TableKey{}));
+    GameSettings::destroyInstance();
+    GameSettings::getInstance()->loadFromText(GetParam().settings);
+    DataManager::destroyInstance();
+    engine::LogCapture log;
+    EXPECT_EQ(DataManager::getInstance()->searchCommonTexdtById(1), "");
+    EXPECT_TRUE(log.contains(std::string("settings: \"tableKey\" is ") + GetParam().reason +
+                             ": 32 hexadecimal digits are looked for in config/settings.json"));
+    EXPECT_FALSE(log.contains("00000000"));
+    EXPECT_FALSE(log.contains("0123456789abcdef0123456789abcdeX"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DataManager, UnsetTableKey,
+    ::testing::Values(UnsetKeyCase{"Missing", "{}", "not set"},
+                      UnsetKeyCase{"Malformed", R"({"tableKey":"0123456789abcdef0123456789abcdeX"})",
+                                   "not 32 hexadecimal digits"},
+                      UnsetKeyCase{"Short", R"({"tableKey":"00000000"})", "not 32 hexadecimal digits"}),
+    [](const ::testing::TestParamInfo<UnsetKeyCase>& info) { return std::string(info.param.name); });
