@@ -1,6 +1,7 @@
 #include "AppDelegate.h"
 
 #include "SDKComponent.h"
+#include "Utils/Storage/GameSettings.h"
 
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -127,6 +129,20 @@ TEST_F(AppDelegateTest, LaunchSetsTheLoopAndRunsTheLogoScene) {
     director->mainLoop(0.02f);
     ASSERT_NE(director->getRunningScene(), nullptr);
     EXPECT_STREQ(typeid(*director->getRunningScene()).name(), "9SceneLogo");
+}
+
+// The link is a process-wide object made once: a fresh process shows whether launching
+// makes it. Made, it looks for its key at once, and with none set says so.
+TEST_F(AppDelegateTest, LaunchCreatesTheSocketLink) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            GameSettings::getInstance()->loadFromText("{}");
+            engine::LogCapture log;
+            launchOn(1280, 720);
+            std::exit(log.contains("settings: \"socketKey\" is not set") ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(AppDelegateTest, UpdateFolderShadowsThePackage) {

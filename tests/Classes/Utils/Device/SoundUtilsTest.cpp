@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "engine/AudioEngine.h"
@@ -84,4 +85,20 @@ TEST_F(SoundUtilsTest, SwitchesSurviveAReopenOfTheSettings) {
     WritableFolder::reopenSettings();
     EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey("isEffectOn", true));
     EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey("isMusicOn", true));
+}
+
+// The sound utility reads the switches once per process: a fresh one shows the defaults.
+TEST(SoundUtilsFreshInstall, MusicAndEffectsAreOn) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            bool on = false;
+            {
+                WritableFolder empty;
+                SoundUtils* sound = SoundUtils::getInstance();
+                on = sound->getSoundMusicOn() && sound->getSoundEffectOn();
+            }
+            std::exit(on ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }

@@ -40,6 +40,42 @@ TEST_F(SystemUtilsTest, DefaultsWithoutTheHostMethods) {
     EXPECT_EQ(SystemUtils::getFontFileName(), "fonts/DEFAULT-FONT.TTF");
 }
 
+// The scripted Java side answers only the exact name and signature: a misspelt method
+// would fall back to its default without a word.
+TEST_F(SystemUtilsTest, EachFactComesFromItsOwnJavaMethod) {
+    struct Case { const char* method; const char* answer; std::string (*fact)(); };
+    const Case cases[] = {
+        {"getChannelId", "35", [] { return std::to_string(SystemUtils::getChannelId()); }},
+        {"getSubChannel", "4", [] { return std::to_string(SystemUtils::getSubChannel()); }},
+        {"getCpAppId", "cp-9", SystemUtils::getCpAppId},
+        {"getServerId", "s-3", SystemUtils::getServerId},
+        {"getUaid", "77", [] { return std::to_string(SystemUtils::getUaid()); }},
+        {"getLogoImg", "Image/Bg/other.jpg", SystemUtils::getLogoImg},
+        {"getCentralServer", "10.1.2.3:9", SystemUtils::getCentralServer},
+        {"isOrvaneConfig", "1", [] { return std::string(SystemUtils::isOrvaneConfig() ? "1" : "0"); }},
+        {"getMacAdress", "02:aa", SystemUtils::getMAC},
+        {"getIMEI", "8600", SystemUtils::getIMEI},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.method);
+        platform::JavaSide::getInstance()->reset();
+        answer(c.method, c.answer);
+        EXPECT_EQ(c.fact(), c.answer);
+    }
+    for (const bool on : {true, false}) {
+        platform::JavaSide::getInstance()->reset();
+        const char* method = on ? "setScreenLightOn" : "setScreenLightOff";
+        bool called = false;
+        platform::JavaSide::getInstance()->setStaticMethod(kActivity, method, "()Z",
+            [&called](const std::vector<platform::JavaValue>&) {
+                called = true;
+                return platform::JavaValue(true);
+            });
+        SystemUtils::setScreenLight(on);
+        EXPECT_TRUE(called) << method;
+    }
+}
+
 TEST_F(SystemUtilsTest, QueriesLogTheirAnswerEvenWhenDefaulted) {
     engine::LogCapture log;
     SystemUtils::getChannelId();

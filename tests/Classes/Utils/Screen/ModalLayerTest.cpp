@@ -4,6 +4,7 @@
 
 #include "Utils/Device/SoundUtils.h"
 #include "engine/AudioEngine.h"
+#include "engine/AutoreleasePool.h"
 #include "engine/CreateHelper.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -32,8 +33,13 @@ public:
         return true;
     }
 
+    ~TestPopup() override {
+        if (destroyed != nullptr) *destroyed = true;
+    }
+
     engine::ui::Button* button = nullptr;
     int buttonPresses = 0;
+    bool* destroyed = nullptr;
 };
 
 class ModalLayerTest : public ::testing::Test {
@@ -125,9 +131,16 @@ TEST_F(ModalLayerTest, DisposeTwiceRemovesOnce) {
 }
 
 TEST_F(ModalLayerTest, DestroyedBeforeItsRemovalGetsNoLateCall) {
-    popup->dispose();
-    popup->removeFromParent();  // the pop-up is released here, before its removal ran
+    // Disposed and gone at the end of the frame, before its removal was due. It never
+    // entered a scene, so nothing paused the removal: only its destruction cancels it.
+    bool destroyed = false;
+    TestPopup* orphan = TestPopup::create();
+    orphan->destroyed = &destroyed;
+    orphan->dispose();
+    engine::PoolManager::getInstance()->drain();
+    ASSERT_TRUE(destroyed);
+    // A late removal would reach freed memory, which AddressSanitizer reports.
     frame();
     frame();
-    EXPECT_TRUE(scene->getChildren().empty());
+    EXPECT_EQ(popup->getParent(), scene);
 }

@@ -93,6 +93,21 @@ TEST_F(ResourceLoaderTest, ThreePicturesCallBackOnceAfterTheLast) {
     EXPECT_EQ(calls, 2);
 }
 
+TEST_F(ResourceLoaderTest, ASecondStartDuringABatchTellsOnlyTheLastCaller) {
+    for (const char* name : {"Image/Hero/a.png", "Image/Hero/b.png"}) {
+        picture(name);
+        ASSERT_TRUE(ResourceLoader::getInstance()->addAsyncImageRes(name));
+    }
+    int first = 0;
+    int second = 0;
+    ResourceLoader::getInstance()->startAsyncLoading([&] { ++first; });
+    frame();
+    ResourceLoader::getInstance()->startAsyncLoading([&] { ++second; });
+    for (int i = 0; i < 10; ++i) frame();
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+}
+
 TEST_F(ResourceLoaderTest, OneRequestGoesOutPerFrame) {
     const char* const names[] = {"Image/Hero/a.png", "Image/Hero/b.png", "Image/Hero/c.png"};
     for (const char* name : names) picture(name);

@@ -76,3 +76,21 @@ TEST_F(CLocalDataTest, MaskRoundTripsEveryByte) {
     EXPECT_EQ(local->CrevasseData(local->EncryptData(text.c_str()).c_str()), text);
     EXPECT_EQ(local->EncryptData("abc"), "036203610360");
 }
+
+// Existing installs hold these forms: two lower-case hex digits for the length, then for
+// each byte the length and the byte masked by it.
+TEST_F(CLocalDataTest, StoredFormIsLowerCaseHexAsInstallsHoldIt) {
+    struct Case { const char* value; const char* stored; };
+    const Case cases[] = {
+        {"j", "016b"},
+        {"0123456789", "0a3a0a3b0a380a390a3e0a3f0a3c0a3d0a320a33"},
+        {"\xff", "01fe"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        ASSERT_TRUE(local->setStringForKeyValue(9, c.value));
+        EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("data_9", ""), c.stored);
+        engine::UserDefault::getInstance()->setStringForKey("data_9", c.stored);
+        EXPECT_EQ(local->getStringForKeyValue(9), c.value);
+    }
+}

@@ -132,6 +132,22 @@ TEST_F(LocalTimerTest, ListenersAcrossTheHour) {
     EXPECT_TRUE(timer->isHourListenerExist(&chime));
 }
 
+TEST_F(LocalTimerTest, HoursAreTheDevicesLocalHours) {
+    // Five and a half hours east of UTC: the local hour turns at half past the UTC hour.
+    setenv("TZ", "XST-5:30", 1);
+    Chime chime(calls);
+    timer->addHourListener(&chime);
+    timer->startTimer(kT + 30 * 60);  // 14:29:58 UTC, 19:59:58 local
+    EXPECT_FALSE(timer->isTimeOut(20));
+    EXPECT_TRUE(timer->isTimeOut(19));
+    step();
+    EXPECT_TRUE(calls.lines.empty());
+    step();  // 20:00:00 local
+    EXPECT_EQ(calls.lines, (std::vector<std::string>{"hour 20"}));
+    EXPECT_TRUE(timer->isTimeOut(20));
+    EXPECT_FALSE(timer->isTimeOut(21));
+}
+
 TEST_F(LocalTimerTest, UnsetTimesAndReAddFromTimeOut) {
     Ticker noEnd(calls);
     Alarm noStamp(calls);
