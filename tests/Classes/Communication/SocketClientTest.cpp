@@ -11,9 +11,12 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -300,4 +303,75 @@ TEST(SocketClientSend, PeerThatHasGoneGivesAnErrorNotASignal) {
     EXPECT_LT(result, 0);
     EXPECT_TRUE(error == EPIPE || error == ECONNRESET) << error;
     ::close(socketId);
+}
+
+namespace {
+
+// A peer that takes the connection and reads nothing until asked. Its small window and
+// small segments keep the client's send buffer small, so the client's sends come back
+// short once the buffer is full.
+class SlowReader {
+public:
+    SlowReader() {
+        mListener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const int window = 4096;
+        const int segment = 536;
+        ::setsockopt(mListener, SOL_SOCKET, SO_RCVBUF, &window, sizeof(window));
+        ::setsockopt(mListener, IPPROTO_TCP, TCP_MAXSEG, &segment, sizeof(segment));
+        const timeval wait{10, 0};
+        ::setsockopt(mListener, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof(wait));
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        if (::bind(mListener, reinterpret_cast<sockaddr*>(&address), length) == 0 && ::listen(mListener, 1) == 0 &&
+            ::getsockname(mListener, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+            mPort = ntohs(address.sin_port);
+        }
+    }
+    ~SlowReader() {
+        if (mAccepted >= 0) ::close(mAccepted);
+        if (mListener >= 0) ::close(mListener);
+    }
+    int port() const { return mPort; }
+    bool accept() {
+        mAccepted = ::accept(mListener, nullptr, nullptr);
+        return mAccepted >= 0;
+    }
+    std::string read(size_t count) {
+        std::string bytes;
+        char buffer[65536];
+        while (bytes.size() < count) {
+            const ssize_t got = ::recv(mAccepted, buffer, std::min(sizeof(buffer), count - bytes.size()), 0);
+            if (got <= 0) break;
+            bytes.append(buffer, static_cast<size_t>(got));
+        }
+        return bytes;
+    }
+
+private:
+    int mListener = -1;
+    int mAccepted = -1;
+    int mPort = 0;
+};
+
+}  // namespace
+
+TEST(SocketClientSend, ShortSendsToASlowPeerLoseNothing) {
+    SlowReader peer;
+    ASSERT_NE(peer.port(), 0);
+    engine::LogCapture quiet;
+    SocketClient client;
+    client.startSocket("127.0.0.1", peer.port());
+    ASSERT_TRUE(peer.accept());
+    ASSERT_TRUE(waitFor([&] { return client.getConnectState() == SocketClient::kConnected; }));
+    std::string expected;
+    for (int i = 0; i < 24; ++i) {
+        Message frame = request(100 + i, std::string(60000, static_cast<char>('a' + i % 26)));
+        expected.append(frame.getData(), static_cast<size_t>(frame.getDataSize()));
+        client.pushSendMessage(std::move(frame));
+    }
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(peer.read(expected.size()), expected);
+    EXPECT_EQ(client.getConnectState(), SocketClient::kConnected);
 }

@@ -2,7 +2,16 @@
 
 #include "LinkFixture.h"
 #include "Utils/Tables/DataManager.h"
+#include "engine/Scheduler.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <thread>
 
 using namespace linktest;
 
@@ -303,4 +312,110 @@ TEST_F(LinkTest, WithoutItsKeyTheLinkIsNotStartedAndSendsNothing) {
     socketKey();
     link->sendMessage(9000, R"({"a":1})");
     ASSERT_TRUE(runUntil([&] { return link->isConnected(); }));
+}
+
+TEST_F(LinkTest, TwoRequestsOfOneCommandBeforeItsReplyKeepOnlyTheSecondPending) {
+    connect();
+    link->sendMessage(12001, R"({"n":1})");
+    link->sendMessage(12001, R"({"n":2})");
+    ASSERT_TRUE(waitForRequests(3));
+    advance(18.0f);
+    ASSERT_EQ(popups().size(), 1u);
+    popups()[0]->onBtnClicked(popups()[0], engine::ui::Widget::TouchEventType::ENDED, CustomRetType::Ok);
+    ASSERT_TRUE(waitForRequests(4));
+    runUntil([] { return false; }, 50ms);
+    EXPECT_EQ(requests(), (std::vector<int>{11000, 12001, 12001, 12001}));
+    EXPECT_EQ(server.records().back().json, R"({"n":2})");
+}
+
+TEST_F(LinkTest, AWholeFrameBeforeTheServerClosesMidFrameIsDeliveredAndTheRestDropped) {
+    connect();
+    const std::string cut = GameFrames::reply(15002, R"({"b":2})", key);
+    server.sendRaw(GameFrames::reply(15001, R"({"a":1})", key) + cut.substr(0, cut.size() / 2));
+    server.closeConnections();
+    ASSERT_TRUE(runUntil([&] { return logs.contains("============stopSocket============"); }));
+    for (int i = 0; i < 5; ++i) frame();
+    EXPECT_TRUE(recorder.has(15001));
+    EXPECT_FALSE(recorder.has(15002));
+    EXPECT_FALSE(link->isConnected());
+}
+
+namespace {
+
+// A listening socket whose one-place accept queue is already taken, so that a connection
+// to it stays in the connecting state until the queue is read.
+class FullListener {
+public:
+    FullListener() {
+        mListener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        if (::bind(mListener, reinterpret_cast<sockaddr*>(&address), length) != 0 || ::listen(mListener, 0) != 0 ||
+            ::getsockname(mListener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+            return;
+        }
+        mPort = ntohs(address.sin_port);
+        // Bounded waits, so that a connection that never comes fails the test, not hangs it.
+        const timeval wait{10, 0};
+        ::setsockopt(mListener, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof(wait));
+        mFiller = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (::connect(mFiller, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) mPort = 0;
+    }
+    ~FullListener() {
+        for (const int socketId : {mAccepted, mFiller, mListener}) {
+            if (socketId >= 0) ::close(socketId);
+        }
+    }
+    uint16_t port() const { return mPort; }
+
+    // Frees the queue and takes the connection that comes next; its first `count` bytes.
+    std::string acceptAndRead(size_t count) {
+        ::close(::accept(mListener, nullptr, nullptr));
+        mAccepted = ::accept(mListener, nullptr, nullptr);
+        const timeval wait{10, 0};
+        if (mAccepted >= 0) ::setsockopt(mAccepted, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof(wait));
+        std::string bytes;
+        char buffer[4096];
+        while (mAccepted >= 0 && bytes.size() < count) {
+            const ssize_t got = ::recv(mAccepted, buffer, std::min(sizeof(buffer), count - bytes.size()), 0);
+            if (got <= 0) break;
+            bytes.append(buffer, static_cast<size_t>(got));
+        }
+        return bytes;
+    }
+
+private:
+    int mListener = -1;
+    int mFiller = -1;
+    int mAccepted = -1;
+    uint16_t mPort = 0;
+};
+
+}  // namespace
+
+TEST_F(LinkTest, ARequestWhileConnectingRidesThatConnectionWithoutATimeOut) {
+    FullListener pending;
+    ASSERT_NE(pending.port(), 0);
+    tagServerParam zone;
+    zone.ip = "127.0.0.1";
+    zone.port = std::to_string(pending.port());
+    LoginModel::getInstance()->setServerParam(zone);
+    link->startSocket();
+    frame();
+    link->sendMessage(12001, "{}");
+    for (int i = 0; i < 5; ++i) frame();
+    EXPECT_FALSE(engine::Director::getInstance()->getScheduler()->isScheduled("SocketCommunicator::msgTimeOut", link));
+    EXPECT_EQ(logs.count("============startSocket============"), 1u);
+    EXPECT_NE(LayerWaiting::shown(), nullptr);
+
+    // The connection it waited for carries it first.
+    const std::string expected = GameFrames::request(12001, "{}", key);
+    std::string received;
+    std::thread reader([&] { received = pending.acceptAndRead(expected.size()); });
+    const bool connected = runUntil([&] { return link->isConnected(); }, 10s);
+    reader.join();
+    EXPECT_TRUE(connected);
+    EXPECT_EQ(received, expected);
 }
