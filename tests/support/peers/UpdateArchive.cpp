@@ -1,6 +1,7 @@
 #include "support/peers/UpdateArchive.h"
 
 #include <minizip/zip.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -10,12 +11,17 @@
 #include <iterator>
 
 UpdateArchive& UpdateArchive::file(const std::string& name, const std::string& bytes, bool stored) {
-    mEntries.push_back(Entry{name, bytes, stored});
+    mEntries.push_back(Entry{name, bytes, stored, false});
     return *this;
 }
 
 UpdateArchive& UpdateArchive::folder(const std::string& name) {
-    mEntries.push_back(Entry{name, std::string(), true});
+    mEntries.push_back(Entry{name, std::string(), true, false});
+    return *this;
+}
+
+UpdateArchive& UpdateArchive::link(const std::string& name, const std::string& target) {
+    mEntries.push_back(Entry{name, target, true, true});
     return *this;
 }
 
@@ -29,9 +35,13 @@ std::string UpdateArchive::bytes() const {
     for (const Entry& entry : mEntries) {
         if (!written) break;
         zip_fileinfo info{};
+        // Made on Unix (3), the file type and mode in the high half of the external attributes.
+        const uLong madeBy = (3 << 8) | 20;
+        if (entry.link) info.external_fa = static_cast<uLong>(S_IFLNK | 0777) << 16;
         const int method = entry.stored ? 0 : Z_DEFLATED;
-        written = zipOpenNewFileInZip(zip, entry.name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, method,
-                                      Z_DEFAULT_COMPRESSION) == ZIP_OK &&
+        written = zipOpenNewFileInZip4(zip, entry.name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, method,
+                                       Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY,
+                                       nullptr, 0, madeBy, 0) == ZIP_OK &&
                   zipWriteInFileInZip(zip, entry.bytes.data(), static_cast<unsigned>(entry.bytes.size())) == ZIP_OK &&
                   zipCloseFileInZip(zip) == ZIP_OK;
     }

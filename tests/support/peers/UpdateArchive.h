@@ -11,6 +11,8 @@ public:
     // `stored` keeps the bytes uncompressed, so they can be found (and damaged) in the archive.
     UpdateArchive& file(const std::string& name, const std::string& bytes, bool stored = false);
     UpdateArchive& folder(const std::string& name);
+    // An entry marked, as a Unix zip tool marks it, as a symbolic link to `target`.
+    UpdateArchive& link(const std::string& name, const std::string& target);
 
     // The archive's bytes; empty when minizip failed.
     std::string bytes() const;
@@ -23,6 +25,7 @@ private:
         std::string name;
         std::string bytes;
         bool stored;
+        bool link;
     };
     std::vector<Entry> mEntries;
 };

@@ -136,6 +136,13 @@ TEST_F(ArchiveUnpackerTest, LeftoverStagingFromAnInterruptedRunIsDropped) {
     EXPECT_FALSE(fs::exists(folder + ArchiveUnpacker::kStagingFolder));
 }
 
+TEST_F(ArchiveUnpackerTest, EntryMarkedAsALinkIsWrittenAsAPlainFile) {
+    ASSERT_TRUE(unpack(UpdateArchive().link("Resources/link", root + "outside").bytes()));
+    EXPECT_FALSE(fs::is_symlink(folder + "Resources/link"));
+    EXPECT_TRUE(fs::is_regular_file(folder + "Resources/link"));
+    EXPECT_EQ(read(folder + "Resources/link"), root + "outside");
+}
+
 TEST_F(ArchiveUnpackerTest, FileThatIsNoArchiveFails) {
     write(root + "package.zip", "PK not really");
     engine::LogCapture log;

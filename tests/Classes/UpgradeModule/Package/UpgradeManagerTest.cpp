@@ -1,4 +1,5 @@
 #include "UpgradeModule/Package/UpgradeManager.h"
+#include "UpgradeModule/Package/UpgradeManagerDelegateProtocol.h"
 
 #include "../UpdateFlow.h"
 #include "Utils/Tables/DataManager.h"
@@ -394,4 +395,65 @@ TEST_F(UpdateFlow, PackageFileThatCannotBeWrittenOffersRetry) {
     EXPECT_EQ(text("Lab_State"), "t20036");
     EXPECT_TRUE(shown("Pnl_Disconnected"));
     EXPECT_TRUE(shown("Btn_Npc_No"));
+}
+
+TEST_F(UpdateFlow, AnUpdateAskedWhileOneRunsIsIgnored) {
+    const std::string archive = UpdateArchive().file("Resources/a.bin", noise(2000), true).bytes();
+    const std::string path = offer(1, "1.5.0", archive);
+    // The first answer stalls after a few bytes until the transfer gives up on it.
+    service.queuePackageFault(path, LoopbackUpdateService::Fault::Stall, 300);
+    startScreen();
+    frame();
+    ASSERT_TRUE(press("Btn_Npc_OK"));
+    ASSERT_TRUE(runUntil([&] { return service.recordsFor(path).size() == 1; }));
+    UpgradeController::getInstance()->getUpgradeManager()->update(UPGRADE_RESOURCES);
+    ASSERT_TRUE(waitForCode(DOWNLOAD_FAILED, 20s));
+    runUntil([] { return false; }, 500ms);
+    EXPECT_EQ(service.recordsFor(path).size(), 1u);
+    EXPECT_EQ(codes(), (std::vector<int>{4}));
+}
+
+TEST_F(UpdateFlow, VerifiedWholePackageIsHandedOverWithoutATransfer) {
+    const std::string package = "PK-not-really-an-apk";
+    const std::string path = offer(3, "2.1.0", package);
+    writeFile(packageFile("2.1.0", ".apk"), package);
+    setKey(4, "2.1.0");
+    startScreen();
+    frame();
+    answerPopup(CustomRetType::Ok);
+    ASSERT_TRUE(waitForCode(FULL_PACKAGE_READY));
+    EXPECT_TRUE(service.recordsFor(path).empty());
+    EXPECT_EQ(codes(), (std::vector<int>{10}));
+    const auto handed = hostCalls("onFullApkDownloadFinished");
+    ASSERT_EQ(handed.size(), 1u);
+    EXPECT_EQ(handed[0].args, std::vector<platform::JavaValue>{packageFile("2.1.0", ".apk")});
+}
+
+namespace {
+
+class RecordingDelegate : public UpgradeManagerDelegateProtocol {
+public:
+    void onError(ErrorCode code) override { heard.push_back(static_cast<int>(code)); }
+    void onProgress(int percent) override { heard.push_back(1000 + percent); }
+    std::vector<int> heard;
+};
+
+}  // namespace
+
+TEST_F(UpdateFlow, WithoutAPackageAddressAnUpdateOnlyLogs) {
+    RecordingDelegate delegate;
+    UpgradeManager* manager =
+        UpgradeManager::create("", service.url(LoopbackUpdateService::kCheckPath).c_str(), updateFolder().c_str());
+    manager->retain();
+    manager->setDelegate(&delegate);
+    manager->setNewVersion("1.6.0");
+    // Twice: the first leaves no run behind that would swallow the second.
+    for (int i = 0; i < 2; ++i) {
+        manager->update(UPGRADE_RESOURCES);
+        runUntil([] { return false; }, 100ms);
+    }
+    EXPECT_EQ(logs.count("no version file url, or no package url"), 2u);
+    EXPECT_TRUE(delegate.heard.empty());
+    EXPECT_TRUE(service.records().empty());
+    manager->release();
 }
