@@ -2,10 +2,8 @@
 
 #include "engine/Log.h"
 
-#include <strings.h>
 #include <unistd.h>
 
-#include <cstring>
 
 namespace {
 
@@ -22,6 +20,7 @@ PackageDownload::PackageDownload(std::string url, std::FILE* file, long long off
       mOffset(offset),
       mConnectTimeout(connectTimeout),
       mExpectedSize(expectedSize),
+      mAnswer(offset),
       mBase(offset) {}
 
 PackageDownload::Outcome PackageDownload::perform(const Progress& progress) {
@@ -66,32 +65,23 @@ PackageDownload::Outcome PackageDownload::perform(const Progress& progress) {
     }
     if (code != CURLE_OK) return outcome;
     // A body of no bytes never reached onBody, so the answer is judged here.
-    if (mAnswer == Answer::Unchecked) accept(outcome.status);
-    outcome.alreadyComplete = mAnswer == Answer::Ignore;
-    outcome.succeeded = mAnswer != Answer::Refuse;
+    if (!mJudged) accept(outcome.status);
+    outcome.alreadyComplete = mUse == PackageAnswer::Use::AlreadyWhole;
+    outcome.succeeded = mUse != PackageAnswer::Use::Refuse;
     if (!outcome.succeeded) {
         engine::log("package answer refused: HTTP status %ld, range from %lld, asked from %lld", outcome.status,
-                    mRangeStart, mOffset);
+                    mAnswer.rangeStart(), mOffset);
     }
     return outcome;
 }
 
-PackageDownload::Answer PackageDownload::judge(long status) const {
-    if (mOffset == 0) return status == 200 ? Answer::Append : Answer::Refuse;
-    if (status == 206 && mRangeStart == mOffset) return Answer::Append;
-    if (status == 200) return Answer::StartOver;
-    if (status == 416) return Answer::Ignore;
-    return Answer::Refuse;
-}
-
-bool PackageDownload::accept(long status) {
-    mAnswer = judge(status);
-    if (mAnswer == Answer::StartOver) {
-        engine::log("the package server ignored the range from %lld: the download starts over", mOffset);
-        mBase = 0;
-        if (!emptyFile()) mAnswer = Answer::Refuse;
-    }
-    return mAnswer != Answer::Refuse;
+void PackageDownload::accept(long status) {
+    mJudged = true;
+    mUse = mAnswer.judge(status);
+    if (mUse != PackageAnswer::Use::StartOver) return;
+    engine::log("the package server ignored the range from %lld: the download starts over", mOffset);
+    mBase = 0;
+    if (!emptyFile()) mUse = PackageAnswer::Use::Refuse;
 }
 
 bool PackageDownload::emptyFile() {
@@ -102,29 +92,21 @@ bool PackageDownload::emptyFile() {
 }
 
 size_t PackageDownload::onHeader(char* data, size_t size, size_t count, void* self) {
-    auto* download = static_cast<PackageDownload*>(self);
     const size_t bytes = size * count;
-    const std::string line(data, bytes);
-    const char* const kRange = "content-range:";
-    if (line.compare(0, 5, "HTTP/") == 0) {
-        download->mRangeStart = -1;
-    } else if (strncasecmp(line.c_str(), kRange, std::strlen(kRange)) == 0) {
-        long long first = -1;
-        if (std::sscanf(line.c_str() + std::strlen(kRange), " bytes %lld-", &first) == 1) download->mRangeStart = first;
-    }
+    static_cast<PackageDownload*>(self)->mAnswer.readHeaderLine(std::string(data, bytes));
     return bytes;
 }
 
 size_t PackageDownload::onBody(char* data, size_t size, size_t count, void* self) {
     auto* download = static_cast<PackageDownload*>(self);
     const size_t bytes = size * count;
-    if (download->mAnswer == Answer::Unchecked) {
+    if (!download->mJudged) {
         long status = 0;
         curl_easy_getinfo(download->mCurl, CURLINFO_RESPONSE_CODE, &status);
         download->accept(status);
     }
-    if (download->mAnswer == Answer::Refuse) return 0;
-    if (download->mAnswer == Answer::Ignore) return bytes;
+    if (download->mUse == PackageAnswer::Use::Refuse) return 0;
+    if (download->mUse == PackageAnswer::Use::AlreadyWhole) return bytes;
     const long long onFile = download->mBase + download->mWritten + static_cast<long long>(bytes);
     if (download->mExpectedSize > 0 && onFile > download->mExpectedSize) {
         download->mTooLong = true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UpgradeModule/PackageAnswer.h"
+
 #include <curl/curl.h>
 
 #include <cstdio>
@@ -7,14 +9,13 @@
 #include <string>
 
 // One package transfer with libcurl, appended to an open file from `offset` on. Only
-// the answer that fits is written: 200 for a fresh transfer, 206 starting exactly at
-// `offset` for a resume. A 200 to a resume is the whole package from a server that
-// ignores ranges: the file starts over from byte 0, as download tools do. Anything else
-// (an error page, a range that does not match) fails the transfer and leaves the file as
-// it was. A connection that ends early fails it too, keeping what arrived for the next
-// resume. A 416 to a resume means the file already holds the whole package. A body that
-// would make the file longer than `expectedSize` (when that is known) fails the transfer
-// and empties the file: it is not the package that was announced.
+// the answer that fits is written (PackageAnswer): a 200 to a resume is the whole
+// package from a server that ignores ranges, so the file starts over from byte 0, as
+// download tools do. A refused answer (an error page, a range that does not match)
+// fails the transfer and leaves the file as it was. A connection that ends early fails
+// it too, keeping what arrived for the next resume. A body that would make the file
+// longer than `expectedSize` (when that is known) fails the transfer and empties the
+// file: it is not the package that was announced.
 class PackageDownload {
 public:
     // Bytes the file holds so far; answering false aborts the transfer.
@@ -34,15 +35,12 @@ public:
     Outcome perform(const Progress& progress);
 
 private:
-    enum class Answer { Unchecked, Append, StartOver, Ignore, Refuse };
-
     static size_t onHeader(char* data, size_t size, size_t count, void* self);
     static size_t onBody(char* data, size_t size, size_t count, void* self);
     static int onProgress(void* self, curl_off_t downloadTotal, curl_off_t downloadNow, curl_off_t uploadTotal,
                           curl_off_t uploadNow);
-    Answer judge(long status) const;
-    // Decides once per transfer what the answer's body is; false when it is refused.
-    bool accept(long status);
+    // Decides once per transfer what the answer's body is worth.
+    void accept(long status);
     bool emptyFile();
 
     std::string mUrl;
@@ -52,10 +50,11 @@ private:
     long long mExpectedSize;
     CURL* mCurl = nullptr;
     const Progress* mProgress = nullptr;
-    long long mRangeStart = -1;
+    PackageAnswer mAnswer;
+    bool mJudged = false;
+    PackageAnswer::Use mUse = PackageAnswer::Use::Refuse;
     // What the file held before this answer's body: the offset, or 0 once it starts over.
     long long mBase;
     long long mWritten = 0;
-    Answer mAnswer = Answer::Unchecked;
     bool mTooLong = false;
 };
