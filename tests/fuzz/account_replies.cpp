@@ -3,7 +3,7 @@
 // histories, or refused without a fault.
 #include "Communication/HttpCommunicator.h"
 #include "Communication/ICommListener.h"
-#include "Utils/JsonReader.h"
+#include "Utils/Text/JsonReader.h"
 
 #include "engine/Log.h"
 

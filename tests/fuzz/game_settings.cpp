@@ -1,6 +1,6 @@
 // "config/settings.json" ships with the build and the host hands its own: any text is
 // merged or refused without a fault, and a key is taken only as 32 hexadecimal digits.
-#include "Utils/GameSettings.h"
+#include "Utils/Storage/GameSettings.h"
 
 #include "engine/Log.h"
 

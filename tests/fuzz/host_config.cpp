@@ -2,21 +2,17 @@
 // with an error, without a fault.
 #include "HostConfig.h"
 
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 
+#include "support/TempFolder.h"
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::string path = [] {
-        char name[] = "/tmp/fuzz-host-config-XXXXXX";
-        const int descriptor = mkstemp(name);
-        if (descriptor >= 0) close(descriptor);
-        return std::string(name);
-    }();
+    static const TempFolder folder("fuzz-host-config");
+    if (folder.path().empty()) return 0;
+    const std::string path = folder / "config.json";
     std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
                                                                    static_cast<std::streamsize>(size));
     HostConfig config;

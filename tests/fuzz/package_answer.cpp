@@ -1,6 +1,6 @@
 // A package server's answer is outside input: its status and header lines are judged
 // without a fault, and only an answer that fits the resume is ever taken as it is.
-#include "UpgradeModule/PackageAnswer.h"
+#include "UpgradeModule/Package/PackageAnswer.h"
 
 #include <cstddef>
 #include <cstdint>

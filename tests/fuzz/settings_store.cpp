@@ -1,24 +1,24 @@
 // The settings store file and the masked values in it live on the device, where anything
 // may have changed them: any file is read or refused without a fault.
-#include "Utils/CLocalData.h"
+#include "Utils/Storage/CLocalData.h"
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
+#include "support/TempFolder.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const TempFolder writable("fuzz-settings-store");
     static const std::string folder = [] {
-        char name[] = "/tmp/fuzz-settings-store-XXXXXX";
-        const std::string path = mkdtemp(name) != nullptr ? std::string(name) + "/" : std::string("/tmp/");
-        engine::FileUtils::getInstance()->setWritablePath(path);
-        return path;
+        engine::FileUtils::getInstance()->setWritablePath(writable.path() + "/");
+        return writable.path() + "/";
     }();
+    if (writable.path().empty()) return 0;
     engine::LogCapture quiet;
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     std::ofstream(folder + engine::UserDefault::kFileName, std::ios::binary | std::ios::trunc) << bytes;

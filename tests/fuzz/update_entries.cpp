@@ -9,16 +9,16 @@
 #include "engine/Scene.h"
 #include "engine/View.h"
 #include "platform/JavaString.h"
+#include "support/TempFolder.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const TempFolder writable("fuzz-update-entries");
     static const bool ready = [] {
-        char name[] = "/tmp/fuzz-update-entries-XXXXXX";
-        if (mkdtemp(name) != nullptr) engine::FileUtils::getInstance()->setWritablePath(std::string(name) + "/");
+        if (!writable.path().empty()) engine::FileUtils::getInstance()->setWritablePath(writable.path() + "/");
         engine::Director* director = engine::Director::getInstance();
         director->setView(engine::View::create("fuzz"));
         director->runWithScene(engine::Scene::create());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UpgradeModule/PackageAnswer.h"
+#include "UpgradeModule/Package/PackageAnswer.h"
 
 #include <curl/curl.h>
 

@@ -323,7 +323,7 @@ TEST_F(LinkTest, TwoRequestsOfOneCommandBeforeItsReplyKeepOnlyTheSecondPending) 
     ASSERT_EQ(popups().size(), 1u);
     popups()[0]->onBtnClicked(popups()[0], engine::ui::Widget::TouchEventType::ENDED, CustomRetType::Ok);
     ASSERT_TRUE(waitForRequests(4));
-    runUntil([] { return false; }, 50ms);
+    runUntil([] { return false; }, 50);
     EXPECT_EQ(requests(), (std::vector<int>{11000, 12001, 12001, 12001}));
     EXPECT_EQ(server.records().back().json, R"({"n":2})");
 }
@@ -414,7 +414,7 @@ TEST_F(LinkTest, ARequestWhileConnectingRidesThatConnectionWithoutATimeOut) {
     const std::string expected = GameFrames::request(12001, "{}", key);
     std::string received;
     std::thread reader([&] { received = pending.acceptAndRead(expected.size()); });
-    const bool connected = runUntil([&] { return link->isConnected(); }, 10s);
+    const bool connected = runUntil([&] { return link->isConnected(); }, 10000);
     reader.join();
     EXPECT_TRUE(connected);
     EXPECT_EQ(received, expected);

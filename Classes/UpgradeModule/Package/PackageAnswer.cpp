@@ -1,4 +1,4 @@
-#include "UpgradeModule/PackageAnswer.h"
+#include "UpgradeModule/Package/PackageAnswer.h"
 
 #include <strings.h>
 
