@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "support/FramePump.h"
 #include "support/peers/GameFrames.h"
+#include "support/RawPeer.h"
 #include "support/peers/LoopbackGameServer.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,6 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
-#include <sys/time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -305,60 +305,15 @@ TEST(SocketClientSend, PeerThatHasGoneGivesAnErrorNotASignal) {
     ::close(socketId);
 }
 
-namespace {
-
-// A peer that takes the connection and reads nothing until asked. Its small window and
-// small segments keep the client's send buffer small, so the client's sends come back
-// short once the buffer is full.
-class SlowReader {
-public:
-    SlowReader() {
-        mListener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+TEST(SocketClientSend, ShortSendsToASlowPeerLoseNothing) {
+    // A peer that reads nothing until asked. Its small window and small segments keep the
+    // client's send buffer small, so the client's sends come back short once it is full.
+    RawPeer peer(1, [](int listener) {
         const int window = 4096;
         const int segment = 536;
-        ::setsockopt(mListener, SOL_SOCKET, SO_RCVBUF, &window, sizeof(window));
-        ::setsockopt(mListener, IPPROTO_TCP, TCP_MAXSEG, &segment, sizeof(segment));
-        const timeval wait{10, 0};
-        ::setsockopt(mListener, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof(wait));
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof(address);
-        if (::bind(mListener, reinterpret_cast<sockaddr*>(&address), length) == 0 && ::listen(mListener, 1) == 0 &&
-            ::getsockname(mListener, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
-            mPort = ntohs(address.sin_port);
-        }
-    }
-    ~SlowReader() {
-        if (mAccepted >= 0) ::close(mAccepted);
-        if (mListener >= 0) ::close(mListener);
-    }
-    int port() const { return mPort; }
-    bool accept() {
-        mAccepted = ::accept(mListener, nullptr, nullptr);
-        return mAccepted >= 0;
-    }
-    std::string read(size_t count) {
-        std::string bytes;
-        char buffer[65536];
-        while (bytes.size() < count) {
-            const ssize_t got = ::recv(mAccepted, buffer, std::min(sizeof(buffer), count - bytes.size()), 0);
-            if (got <= 0) break;
-            bytes.append(buffer, static_cast<size_t>(got));
-        }
-        return bytes;
-    }
-
-private:
-    int mListener = -1;
-    int mAccepted = -1;
-    int mPort = 0;
-};
-
-}  // namespace
-
-TEST(SocketClientSend, ShortSendsToASlowPeerLoseNothing) {
-    SlowReader peer;
+        ::setsockopt(listener, SOL_SOCKET, SO_RCVBUF, &window, sizeof(window));
+        ::setsockopt(listener, IPPROTO_TCP, TCP_MAXSEG, &segment, sizeof(segment));
+    });
     ASSERT_NE(peer.port(), 0);
     engine::LogCapture quiet;
     SocketClient client;

@@ -1,16 +1,10 @@
 #include "Communication/SocketCommunicator.h"
 
 #include "LinkFixture.h"
-#include "Utils/Tables/DataManager.h"
 #include "engine/Scheduler.h"
+#include "support/RawPeer.h"
+#include "Utils/Tables/DataManager.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <sys/time.h>
-#include <unistd.h>
-
-#include <algorithm>
 #include <thread>
 
 using namespace linktest;
@@ -340,64 +334,11 @@ TEST_F(LinkTest, AWholeFrameBeforeTheServerClosesMidFrameIsDeliveredAndTheRestDr
     EXPECT_FALSE(link->isConnected());
 }
 
-namespace {
-
-// A listening socket whose one-place accept queue is already taken, so that a connection
-// to it stays in the connecting state until the queue is read.
-class FullListener {
-public:
-    FullListener() {
-        mListener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof(address);
-        if (::bind(mListener, reinterpret_cast<sockaddr*>(&address), length) != 0 || ::listen(mListener, 0) != 0 ||
-            ::getsockname(mListener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-            return;
-        }
-        mPort = ntohs(address.sin_port);
-        // Bounded waits, so that a connection that never comes fails the test, not hangs it.
-        const timeval wait{10, 0};
-        ::setsockopt(mListener, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof(wait));
-        mFiller = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (::connect(mFiller, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) mPort = 0;
-    }
-    ~FullListener() {
-        for (const int socketId : {mAccepted, mFiller, mListener}) {
-            if (socketId >= 0) ::close(socketId);
-        }
-    }
-    uint16_t port() const { return mPort; }
-
-    // Frees the queue and takes the connection that comes next; its first `count` bytes.
-    std::string acceptAndRead(size_t count) {
-        ::close(::accept(mListener, nullptr, nullptr));
-        mAccepted = ::accept(mListener, nullptr, nullptr);
-        const timeval wait{10, 0};
-        if (mAccepted >= 0) ::setsockopt(mAccepted, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof(wait));
-        std::string bytes;
-        char buffer[4096];
-        while (mAccepted >= 0 && bytes.size() < count) {
-            const ssize_t got = ::recv(mAccepted, buffer, std::min(sizeof(buffer), count - bytes.size()), 0);
-            if (got <= 0) break;
-            bytes.append(buffer, static_cast<size_t>(got));
-        }
-        return bytes;
-    }
-
-private:
-    int mListener = -1;
-    int mFiller = -1;
-    int mAccepted = -1;
-    uint16_t mPort = 0;
-};
-
-}  // namespace
-
 TEST_F(LinkTest, ARequestWhileConnectingRidesThatConnectionWithoutATimeOut) {
-    FullListener pending;
+    // Its one-place queue taken, the peer leaves the link's connection in the connecting state.
+    RawPeer pending(0);
     ASSERT_NE(pending.port(), 0);
+    ASSERT_TRUE(pending.fillQueue());
     tagServerParam zone;
     zone.ip = "127.0.0.1";
     zone.port = std::to_string(pending.port());
@@ -413,7 +354,10 @@ TEST_F(LinkTest, ARequestWhileConnectingRidesThatConnectionWithoutATimeOut) {
     // The connection it waited for carries it first.
     const std::string expected = GameFrames::request(12001, "{}", key);
     std::string received;
-    std::thread reader([&] { received = pending.acceptAndRead(expected.size()); });
+    std::thread reader([&] {
+        // The filler first, which makes room; then the link's connection.
+        if (pending.accept() && pending.accept()) received = pending.read(expected.size());
+    });
     const bool connected = runUntil([&] { return link->isConnected(); }, 10000);
     reader.join();
     EXPECT_TRUE(connected);
