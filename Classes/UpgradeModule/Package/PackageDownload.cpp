@@ -119,5 +119,5 @@ size_t PackageDownload::onBody(char* data, size_t size, size_t count, void* self
 
 int PackageDownload::onProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     auto* download = static_cast<PackageDownload*>(self);
-    return (*download->mProgress)(download->mBase + download->mWritten) ? 0 : 1;
+    return (*download->mProgress)(download->mBase, download->mWritten) ? 0 : 1;
 }

@@ -18,8 +18,9 @@
 // file: it is not the package that was announced.
 class PackageDownload {
 public:
-    // Bytes the file holds so far; answering false aborts the transfer.
-    using Progress = std::function<bool(long long onFile)>;
+    // Bytes kept from before this transfer (the offset, or 0 once it started over) and
+    // bytes it wrote; answering false aborts it.
+    using Progress = std::function<bool(long long kept, long long received)>;
 
     struct Outcome {
         bool succeeded = false;

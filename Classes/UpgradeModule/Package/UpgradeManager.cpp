@@ -171,7 +171,10 @@ bool UpgradeManager::downLoad(const Run& run) {
     mLastPercent = -1;
     PackageDownload transfer(run.packageUrl, file, localLength, run.connectionTimeout, run.packageSize);
     const PackageDownload::Outcome outcome =
-        transfer.perform([this](long long onFile) { return reportProgress(onFile); });
+        transfer.perform([this](long long kept, long long received) {
+            g_localLen = kept;
+            return reportProgress(received);
+        });
     const bool closed = std::fclose(file) == 0;
     if (!outcome.succeeded || !closed) {
         postError(DOWNLOAD_FAILED);
@@ -183,13 +186,12 @@ bool UpgradeManager::downLoad(const Run& run) {
     return true;
 }
 
-bool UpgradeManager::reportProgress(long long onFile) {
+bool UpgradeManager::reportProgress(long long received) {
     if (mStopping) return false;
     const long long total = g_UpgradePkgSize;
     // Without a package size there is no percentage to give.
     if (total <= 0) return true;
-    // The bytes on file count those kept from before a resume (0 once the download starts over).
-    const double share = static_cast<double>(onFile) / static_cast<double>(total) * 100.0;
+    const double share = static_cast<double>(received + g_localLen) / static_cast<double>(total) * 100.0;
     const int percent = static_cast<int>(std::min(share, 1000.0));
     if (mLastPercent.exchange(percent) != percent) {
         post([percent](UpgradeManager& manager) {

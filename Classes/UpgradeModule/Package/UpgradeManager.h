@@ -13,7 +13,8 @@ class UpgradeController;
 class UpgradeManagerDelegateProtocol;
 
 // The whole package size from the version reply, and the bytes of the partial package
-// found before a download starts; the download worker reads both for its percentage.
+// found before a download starts (0 once the server starts the package over); the download
+// worker reads both for its percentage.
 extern std::atomic<long long> g_UpgradePkgSize;
 extern std::atomic<long long> g_localLen;
 
@@ -73,7 +74,7 @@ private:
     void startUncompress(const std::string& path);
     void t_uncompress(std::string path);
     bool uncompress(const std::string& path);
-    bool reportProgress(long long onFile);
+    bool reportProgress(long long received);
 
     // Runs `call` on the game thread while this manager lives.
     void post(std::function<void(UpgradeManager&)> call);

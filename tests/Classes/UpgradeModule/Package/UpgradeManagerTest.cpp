@@ -209,6 +209,8 @@ TEST_F(UpdateFlow, ServerIgnoringTheRangeStartsThePackageOver) {
     EXPECT_EQ(service.recordsFor(path)[0].range, "bytes=400-");
     EXPECT_TRUE(logs.contains("the package server ignored the range from 400: the download starts over"));
     EXPECT_EQ(readFile(updateFolder() + "Resources/a.bin"), noise(3000));
+    // The 400 bytes thrown away no longer count.
+    for (const float percent : percents()) EXPECT_LE(percent, 100.0f);
 }
 
 TEST_F(UpdateFlow, BodyLongerThanTheAnnouncedSizeFailsAndIsDropped) {
