@@ -19,9 +19,7 @@ class AccountReader : public ICommListener {
 public:
     void onRecvMessage(int command, const char* json) override {
         Json::Value root;
-        if (!reply::parse(json, root)) return;
-        reply::toString(root, "msg");
-        if (reply::toInt(root, "result") != 1) return;
+        if (!acceptReply(json, root)) return;
         const Json::Value& list = reply::array(root, "data");
         for (const Json::Value& item : list) {
             if (command == kZoneList) {
