@@ -12,6 +12,7 @@
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteSheetReader.h"
 #include "engine/TextureCache.h"
+#include "support/FramePump.h"
 #include "support/TempFolder.h"
 #include "support/fixtures/PictureFile.h"
 #include "support/fixtures/SpriteSheetFile.h"
@@ -196,8 +197,8 @@ TEST_F(SpriteSheet, UnusedTexturesGoWhileFramesAndSpritesKeepTheirs) {
     TextureCache* textures = TextureCache::getInstance();
     bool loaded = false;
     textures->addImageAsync("loose.png", [&](const std::string&, bool ok) { loaded = ok; });
-    for (int i = 0; i < 500 && !loaded; ++i) Director::getInstance()->mainLoop(0.02f);
-    ASSERT_TRUE(loaded);
+    // The cache's worker needs real time, which frames alone do not give it on a busy machine.
+    ASSERT_TRUE(runUntil([&] { return loaded; }, kPumpFrames, [] { Director::getInstance()->mainLoop(0.02f); }));
     cache()->addSpriteFramesWithFile("ui/sheet.plist");
     Sprite* shown = Sprite::create("loose.png");
     shown->retain();
