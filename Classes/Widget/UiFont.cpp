@@ -1,0 +1,8 @@
+#include "Widget/UiFont.h"
+
+#include "Utils/SystemUtils.h"
+#include "engine/ui/Text.h"
+
+void useUiFont(engine::ui::Text* label) {
+    if (label != nullptr) label->setFontName(SystemUtils::getFontFileName());
+}
