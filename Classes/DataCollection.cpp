@@ -1,17 +1,28 @@
 #include "DataCollection.h"
 
+#include "Artifact/ArtifactModel.h"
+#include "CommonBuy/CommonBuyModel.h"
+#include "DoubleBonus/DoubleBonusModel.h"
+#include "HeroFate/FateModel.h"
 #include "LoginModule/LoginModel.h"
 #include "MainModule/MainModel.h"
+#include "ToolModule/ToolModel.h"
 #include "Utils/Screen/ResourceLoader.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Time/LocalTimer.h"
 #include "VipModule/VipModel.h"
 
+// In the order of the full teardown list; the stores not built yet keep their places.
 void DataCollection::clearData() {
     DataManager::destroyInstance();
     ResourceLoader::destroyInstance();
     LocalTimer::destroyInstance();
+    CommonBuyModel::destroyInstance();
+    FateModel::destroyInstance();
     LoginModel::destroyInstance();
     MainModel::destroyInstance();
+    ToolModel::destroyInstance();
     VipModel::destroyInstance();
+    ArtifactModel::destroyInstance();
+    DoubleBonusModel::destoryInstance();
 }

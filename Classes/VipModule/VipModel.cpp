@@ -1,9 +1,12 @@
 #include "VipModule/VipModel.h"
 
+#include "MainModule/MainModel.h"
 #include "Utils/Storage/CLocalData.h"
 
 #include <climits>
 #include <cstdint>
+
+VipModel::VipModel() : mCurVipLv(MainModel::getInstance()->getMainParam()->vipLevel) {}
 
 void VipModel::onPaySuc(std::string) {
     CLocalData* local = CLocalData::getInstance();

@@ -13,12 +13,16 @@ public:
     // The channel SDK reported the payment: the locally kept total paid grows by its
     // amount. The text is not used.
     void onPaySuc(std::string text);
+    // The player's VIP level, the id of its Vip table row.
+    int getCurVipLv() const { return mCurVipLv; }
 
     static constexpr int kTotalPaidKey = 9;
 
 private:
     friend class SingleInstance<VipModel>;
-    VipModel() = default;
+    // Starts from the player record's VIP level.
+    VipModel();
 
     int mCurPayRmb = 0;
+    int mCurVipLv = 0;
 };

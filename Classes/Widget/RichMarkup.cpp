@@ -1,7 +1,7 @@
 #include "Widget/RichMarkup.h"
 
-#include "Utils/LeadingNumber.h"
-#include "Utils/StringFormat.h"
+#include "Utils/Text/LeadingNumber.h"
+#include "Utils/Text/StringFormat.h"
 #include "engine/Log.h"
 
 #include <algorithm>

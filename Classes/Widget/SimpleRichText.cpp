@@ -1,6 +1,6 @@
 #include "Widget/SimpleRichText.h"
 
-#include "Utils/SystemUtils.h"
+#include "Utils/Device/SystemUtils.h"
 #include "Widget/RichMarkup.h"
 #include "engine/CreateHelper.h"
 #include "engine/ui/RichElement.h"

@@ -1,8 +1,8 @@
 #include "Widget/SkillIcon.h"
 
-#include "Utils/DataManager.h"
-#include "Utils/ResourceUtils.h"
-#include "Utils/RowData.h"
+#include "Utils/Tables/DataManager.h"
+#include "Utils/Screen/ResourceUtils.h"
+#include "Utils/Tables/RowData.h"
 #include "Widget/SkillTips.h"
 #include "engine/CreateHelper.h"
 #include "engine/ui/Button.h"

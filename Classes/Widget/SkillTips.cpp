@@ -1,7 +1,7 @@
 #include "Widget/SkillTips.h"
 
-#include "Utils/DataManager.h"
-#include "Utils/RowData.h"
+#include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/RowData.h"
 #include "Widget/SimpleRichText.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"

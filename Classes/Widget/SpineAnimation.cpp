@@ -1,6 +1,6 @@
 #include "Widget/SpineAnimation.h"
 
-#include "Utils/ResourceUtils.h"
+#include "Utils/Screen/ResourceUtils.h"
 #include "engine/CreateHelper.h"
 
 SpineAnimation* SpineAnimation::createFromFolder(const std::string& folder, int resId) {

@@ -1,7 +1,7 @@
 #include "Widget/SuperRichText.h"
 
-#include "Utils/CommonUtils.h"
-#include "Utils/SystemUtils.h"
+#include "Utils/Screen/CommonUtils.h"
+#include "Utils/Device/SystemUtils.h"
 #include "Widget/RichMarkup.h"
 #include "engine/CreateHelper.h"
 #include "engine/ui/ImageView.h"

@@ -1,6 +1,6 @@
 #include "Widget/UiFont.h"
 
-#include "Utils/SystemUtils.h"
+#include "Utils/Device/SystemUtils.h"
 #include "engine/ui/Text.h"
 
 void useUiFont(engine::ui::Text* label) {

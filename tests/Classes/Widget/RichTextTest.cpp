@@ -3,7 +3,7 @@
 #include "Widget/RichMarkup.h"
 
 #include "support/FreshEngine.h"
-#include "support/TableFolder.h"
+#include "support/peers/TableFolder.h"
 #include "support/fixtures/PictureFile.h"
 #include "engine/Log.h"
 #include "engine/ui/ImageView.h"

@@ -1,10 +1,10 @@
 #include "Widget/SkillIcon.h"
 #include "Widget/SkillTips.h"
 
-#include "Utils/DataFileNames.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Widget/SimpleRichText.h"
 #include "support/FreshEngine.h"
-#include "support/TableFolder.h"
+#include "support/peers/TableFolder.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
 #include "support/fixtures/PictureFile.h"
 #include "engine/Director.h"

@@ -1,7 +1,7 @@
 #include "Widget/SpineAnimation.h"
 
 #include "support/FreshEngine.h"
-#include "support/TableFolder.h"
+#include "support/peers/TableFolder.h"
 #include "support/fixtures/AnimationFiles.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
