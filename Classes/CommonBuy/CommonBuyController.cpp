@@ -21,6 +21,7 @@ void CommonBuyController::handleInitData(COMMON_BUY_TYPE type) {
 
 void CommonBuyController::handleBuy() {
     mTimes = 1;
+    mAwaitingReply = true;
     SocketCommunicator::getInstance()->sendMessage(CommonBuyModel::commandOf(mType), "");
 }
 
@@ -28,12 +29,15 @@ void CommonBuyController::handleMultiBuy(bool multi) {
     mTimes = multi ? CommonBuyModel::getInstance()->getMultiTimes() : 1;
     Json::Value body;
     body["times"] = mTimes;
+    mAwaitingReply = true;
     SocketCommunicator::getInstance()->sendMessage(CommonBuyModel::commandOf(COMMON_BUY_COIN),
                                                    reply::compact(body).c_str());
 }
 
 void CommonBuyController::onRecvMessage(int command, const char* json) {
-    if (command == CommonBuyModel::commandOf(mType)) procBuyResult(json);
+    if (!mAwaitingReply || command != CommonBuyModel::commandOf(mType)) return;
+    mAwaitingReply = false;
+    procBuyResult(json);
 }
 
 void CommonBuyController::procBuyResult(const char* json) {

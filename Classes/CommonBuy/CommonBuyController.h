@@ -4,8 +4,8 @@
 #include "Communication/ICommListener.h"
 
 // The purchase requests of one common buy dialog, which owns it. It applies only the
-// replies of its own kind's command, so that a dialog opened for energy never reads a
-// power reply, and two open dialogs never apply one reply twice.
+// reply to its own request, of its own kind's command: a dialog opened for energy never
+// reads a power reply, and of two open dialogs only the one that asked applies it.
 class CommonBuyController : public ICommListener {
 public:
     CommonBuyController();
@@ -30,4 +30,5 @@ private:
 
     COMMON_BUY_TYPE mType = COMMON_BUY_COIN;
     int mTimes = 1;
+    bool mAwaitingReply = false;
 };
