@@ -1,5 +1,6 @@
 #include "Widget/LayerLoading.h"
 
+#include "Utils/Device/SoundUtils.h"
 #include "Utils/Device/SystemUtils.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Screen/ResourceLoader.h"
@@ -28,6 +29,11 @@ LayerLoading* LayerLoading::create() { return engine::createInitialised(new Laye
 void LayerLoading::calculateBgImagePath() {
     mBgImagePaths.clear();
     engine::FileUtils* files = engine::FileUtils::getInstance();
+    // A submission build shows its one picture, or the layout's own background.
+    if (SoundUtils::getInstance()->isSubmissionBuild()) {
+        if (files->isFileExist(kSubmissionBackground)) mBgImagePaths.push_back(kSubmissionBackground);
+        return;
+    }
     for (int n = 1;; ++n) {
         const std::string path = "Image/Bg/img_bg" + std::to_string(n) + "_loading" + ".jpg";
         if (!files->isFileExist(path)) break;

@@ -21,7 +21,8 @@ public:
     bool init() override;
     void onExit() override;
 
-    // The backgrounds "Image/Bg/img_bg<n>_loading.jpg" of the unbroken run from 1.
+    // The backgrounds "Image/Bg/img_bg<n>_loading.jpg" of the unbroken run from 1; in a
+    // submission build only kSubmissionBackground, when it exists.
     void calculateBgImagePath();
     void setBgImage();
     void setTips();
@@ -33,6 +34,7 @@ public:
     engine::Node* getLoadingSign() const { return mLoadingSign; }
 
     static constexpr const char* kLayoutFile = "Image/UILoading/UILoading.ExportJson";
+    static constexpr const char* kSubmissionBackground = "Image/Bg/img_check_loading.jpg";
     static constexpr int kTipCount = 20;
 
 protected:
