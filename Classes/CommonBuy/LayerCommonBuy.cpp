@@ -101,9 +101,6 @@ void LayerCommonBuy::loadMainPanel() {
     mUi.mainPanel = loadLayout(kMainLayout);
     if (mUi.mainPanel == nullptr) return;
     addChild(mUi.mainPanel, 1);
-    auto button = [this](int id) {
-        return [this, id](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { onBtnClicked(sender, type, id); };
-    };
     bindWidgets(mUi.mainPanel, {
         {"Img_di", &mUi.imgDi},
         {"Img_Title", &mUi.imgTitle},
@@ -115,11 +112,11 @@ void LayerCommonBuy::loadMainPanel() {
         {"Lab_Count2", &mUi.labCount2, useUiFont},
         {"Img_Coin", &mUi.imgCoin},
         {"Lab_Count3", &mUi.labCount3, useUiFont},
-        {"Btn_OK", &mUi.btnOk, nullptr, button(BTN_OK)},
-        {"Btn_Cancel", &mUi.btnCancel, nullptr, button(BTN_CANCEL)},
-        {"Btn_Buy", &mUi.btnBuy, nullptr, button(BTN_BUY)},
-        {"Btn_Multi_Buy", &mUi.btnMultiBuy, nullptr, button(BTN_MULTI_BUY)},
-        {"Btn_Close", &mUi.btnClose, nullptr, button(BTN_CLOSE)},
+        {"Btn_OK", &mUi.btnOk, nullptr, buttonTouch(BTN_OK)},
+        {"Btn_Cancel", &mUi.btnCancel, nullptr, buttonTouch(BTN_CANCEL)},
+        {"Btn_Buy", &mUi.btnBuy, nullptr, buttonTouch(BTN_BUY)},
+        {"Btn_Multi_Buy", &mUi.btnMultiBuy, nullptr, buttonTouch(BTN_MULTI_BUY)},
+        {"Btn_Close", &mUi.btnClose, nullptr, buttonTouch(BTN_CLOSE)},
     });
     if (const KindPictures* pictures = picturesOf(mBuyType)) {
         loadPicture(mUi.imgTitle, pictures->title);
@@ -144,9 +141,6 @@ void LayerCommonBuy::loadMultiPanel() {
     if (mUi.multiPanel == nullptr) return;
     addChild(mUi.multiPanel, 2);
     mUi.multiPanel->setVisible(false);
-    auto button = [this](int id) {
-        return [this, id](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { onBtnClicked(sender, type, id); };
-    };
     bindWidgets(mUi.multiPanel, {
         {"Img_di", &mUi.multiImgDi},
         {"Lab_Multi_Count", &mUi.labMultiCount, useUiFont},
@@ -154,9 +148,9 @@ void LayerCommonBuy::loadMultiPanel() {
         {"Lab_Multi_Gold", &mUi.labMultiGold, useUiFont},
         {"Lab_Tips2", &mUi.multiLabTips2, useUiFont},
         {"Lab_Multi_Coin", &mUi.labMultiCoin, useUiFont},
-        {"Btn_Multi_OK", &mUi.btnMultiOk, nullptr, button(BTN_MULTI_OK)},
-        {"Btn_Multi_Cancel", &mUi.btnMultiCancel, nullptr, button(BTN_MULTI_CANCEL)},
-        {"Btn_Multi_Close", &mUi.btnMultiClose, nullptr, button(BTN_MULTI_CLOSE)},
+        {"Btn_Multi_OK", &mUi.btnMultiOk, nullptr, buttonTouch(BTN_MULTI_OK)},
+        {"Btn_Multi_Cancel", &mUi.btnMultiCancel, nullptr, buttonTouch(BTN_MULTI_CANCEL)},
+        {"Btn_Multi_Close", &mUi.btnMultiClose, nullptr, buttonTouch(BTN_MULTI_CLOSE)},
     });
 }
 
@@ -165,20 +159,23 @@ void LayerCommonBuy::loadVipPanel() {
     if (mUi.vipPanel == nullptr) return;
     addChild(mUi.vipPanel, 3);
     mUi.vipPanel->setVisible(false);
-    auto button = [this](int id) {
-        return [this, id](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { onBtnClicked(sender, type, id); };
-    };
     bindWidgets(mUi.vipPanel, {
         {"Img_di", &mUi.vipImgDi},
         {"Img_Vip", &mUi.vipImgVip},
         {"Lab_Tips1", &mUi.vipLabTips1, useUiFont},
         {"Lab_Tips2", &mUi.vipLabTips2, useUiFont},
         {"Lab_Count", &mUi.vipLabCount, useUiFont},
-        {"Btn_Vip_OK", &mUi.btnVipOk, nullptr, button(BTN_VIP_OK)},
-        {"Btn_Vip_Cancel", &mUi.btnVipCancel, nullptr, button(BTN_VIP_CANCEL)},
-        {"Btn_Vip_Close", &mUi.btnVipClose, nullptr, button(BTN_VIP_CLOSE)},
+        {"Btn_Vip_OK", &mUi.btnVipOk, nullptr, buttonTouch(BTN_VIP_OK)},
+        {"Btn_Vip_Cancel", &mUi.btnVipCancel, nullptr, buttonTouch(BTN_VIP_CANCEL)},
+        {"Btn_Vip_Close", &mUi.btnVipClose, nullptr, buttonTouch(BTN_VIP_CLOSE)},
     });
     setText(mUi.vipLabTips1, text(10079 + mBuyType));
+}
+
+WidgetTouch LayerCommonBuy::buttonTouch(int widget) {
+    return [this, widget](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+        onBtnClicked(sender, type, widget);
+    };
 }
 
 std::string LayerCommonBuy::getVipIcon(int level) {

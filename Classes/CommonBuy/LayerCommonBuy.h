@@ -4,6 +4,7 @@
 #include "CommonBuy/CommonBuyTypes.h"
 #include "Utils/Model/Observer.h"
 #include "engine/Layer.h"
+#include "Widget/WidgetBinder.h"
 #include "engine/ui/Widget.h"
 
 namespace engine::ui {
@@ -103,6 +104,8 @@ private:
     void loadVipPanel();
     bool checkBuyCondition();
     void onBtnClicked(engine::Ref* sender, engine::ui::Widget::TouchEventType type, int widget);
+    // Every phase of a button's touch to onBtnClicked with its identifier.
+    WidgetTouch buttonTouch(int widget);
     void buyAfterGoldCheck(int gold, bool multi);
     void showDoubleBonusTips(bool show);
     void refreshDoubleBonusTips();
