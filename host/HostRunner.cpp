@@ -3,6 +3,7 @@
 #include "AppDelegate.h"
 #include "Keyboard.h"
 #include "SampleScreen.h"
+#include "WidgetScreen.h"
 #include "ScriptedChannelSdk.h"
 #include "TreeDump.h"
 #include "Utils/Device/SystemUtils.h"
@@ -166,6 +167,8 @@ int HostRunner::run(const Limits& limits, const std::atomic<bool>& interrupted) 
     vardelAppInit();
     if (limits.sampleScreen) {
         Director::getInstance()->runWithScene(SampleScreen::createScene());
+    } else if (!limits.widgetScreen.empty()) {
+        Director::getInstance()->runWithScene(WidgetScreen::createScene(limits.widgetScreen));
     } else {
         Application::getInstance()->applicationDidFinishLaunching();
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "HostConfig.h"
 #include "InputScript.h"
 
@@ -21,6 +23,7 @@ public:
         bool realTime = true;     // false: frames as fast as they go (tests)
         bool sampleScreen = false; // the fixture screen in place of the game
         bool compactDumps = false; // one node a line in place of JSON
+        std::string widgetScreen;  // a common widget's screen (WidgetScreen) in place of the game
     };
 
     HostRunner(const HostConfig& config, InputScript& script, std::ostream& dumps);

@@ -2,6 +2,7 @@
 #include "HostConfig.h"
 #include "HostRunner.h"
 #include "InputScript.h"
+#include "WidgetScreen.h"
 
 #include <atomic>
 #include <csignal>
@@ -19,12 +20,14 @@ std::atomic<bool> interrupted{false};
 void onSignal(int) { interrupted = true; }
 
 void usage() {
-    std::cerr << "usage: vardel [--config file.json] [--script file|-] [--frames N] [--seconds S] [--fast] [--sample-screen]\n"
+    std::cerr << "usage: vardel [--config file.json] [--script file|-] [--frames N] [--seconds S] [--fast] [--sample-screen] [--widget NAME]\n"
                  "              [--compact-dump]\n"
                  "  --script -   read commands from standard input as they come\n"
                  "  --fast       run frames without waiting for real time\n"
                  "  --compact-dump  dumps as one node a line (name, kind, text, position, visible)\n"
-                 "  --sample-screen  a fixture screen (button, text, text field, scroll view) in place of the game\n";
+                 "  --sample-screen  a fixture screen (button, text, text field, scroll view) in place of the game\n"
+                 "  --widget NAME    one common widget in place of the game: loading, rules, skill-tips,\n"
+                 "                   buy-power, buy-energy, buy-move-power, buy-coin, head-bar-0 .. head-bar-41\n";
 }
 
 std::string defaultWritablePath() {
@@ -68,6 +71,12 @@ int main(int argc, char** argv) {
             }
         } else if (arg == "--sample-screen") {
             limits.sampleScreen = true;
+        } else if (arg == "--widget" && hasValue) {
+            limits.widgetScreen = argv[++i];
+            if (!WidgetScreen::has(limits.widgetScreen)) {
+                std::cerr << "vardel: no widget screen \"" << limits.widgetScreen << "\"\n";
+                return 2;
+            }
         } else if (arg == "--compact-dump") {
             limits.compactDumps = true;
         } else if (arg == "--fast") {

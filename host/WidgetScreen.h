@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Scene;
+}
+
+// The common widgets one at a time on a scene of their own, so the host can show each
+// without the game's flow: "loading", "rules", "skill-tips", "buy-<kind>" (power, energy,
+// move-power, coin) and "head-bar-<type>" (0 to 41).
+class WidgetScreen {
+public:
+    // Null for a name it does not know.
+    static engine::Scene* createScene(const std::string& name);
+    static bool has(const std::string& name);
+    static std::vector<std::string> names();
+};
