@@ -17,6 +17,7 @@ public:
 
     // Null for a skill the skill table does not have.
     static SkillIcon* create(int skillId);
+    using engine::Node::init;
     virtual bool init(int skillId);
 
     // True also switches the frame's touches on; false leaves them as they are.
