@@ -4,6 +4,8 @@
 #include "CommonBuy/CommonBuyModel.h"
 #include "DoubleBonus/DoubleBonusModel.h"
 #include "HeroFate/FateModel.h"
+#include "HeroModule/HeroModel.h"
+#include "HeroRelation/HeroRelationModel.h"
 #include "LoginModule/LoginModel.h"
 #include "MainModule/MainModel.h"
 #include "ToolModule/ToolModel.h"
@@ -18,11 +20,13 @@ void DataCollection::clearData() {
     ResourceLoader::destroyInstance();
     LocalTimer::destroyInstance();
     CommonBuyModel::destroyInstance();
+    HeroModel::destroyInstance();
     FateModel::destroyInstance();
     LoginModel::destroyInstance();
     MainModel::destroyInstance();
     ToolModel::destroyInstance();
     VipModel::destroyInstance();
     ArtifactModel::destroyInstance();
+    HeroRelationModel::destroyInstance();
     DoubleBonusModel::destoryInstance();
 }
