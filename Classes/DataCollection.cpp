@@ -3,11 +3,13 @@
 #include "Artifact/ArtifactModel.h"
 #include "CommonBuy/CommonBuyModel.h"
 #include "DoubleBonus/DoubleBonusModel.h"
+#include "GuideModule/GuideManager.h"
 #include "HeroFate/FateModel.h"
 #include "HeroModule/HeroModel.h"
 #include "HeroRelation/HeroRelationModel.h"
 #include "LoginModule/LoginModel.h"
 #include "MainModule/MainModel.h"
+#include "TakeCardModule/TakeCardModel.h"
 #include "ToolModule/ToolModel.h"
 #include "Utils/Screen/ResourceLoader.h"
 #include "Utils/Tables/DataManager.h"
@@ -17,6 +19,7 @@
 // In the order of the full teardown list; the stores not built yet keep their places.
 void DataCollection::clearData() {
     DataManager::destroyInstance();
+    GuideManager::destroyInstance();
     ResourceLoader::destroyInstance();
     LocalTimer::destroyInstance();
     CommonBuyModel::destroyInstance();
@@ -24,6 +27,7 @@ void DataCollection::clearData() {
     FateModel::destroyInstance();
     LoginModel::destroyInstance();
     MainModel::destroyInstance();
+    TakeCardModel::destroyInstance();
     ToolModel::destroyInstance();
     VipModel::destroyInstance();
     ArtifactModel::destroyInstance();

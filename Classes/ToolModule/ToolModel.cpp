@@ -1,7 +1,89 @@
 #include "ToolModule/ToolModel.h"
 
+#include "SDK/TalkingData.h"
+#include "TakeCardModule/TakeCardModel.h"
+#include "Utils/Model/ObserverParam.h"
+#include "Utils/Screen/ResourceUtils.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
+#include "Utils/Text/JsonReader.h"
+#include "engine/Log.h"
+
+namespace {
+
+constexpr int kCoinTicketRow = 10063;
+constexpr int kGoldTicketRow = 10062;
+constexpr int kShopTokenRow = 10052;
+
+// Uses of these kinds are reported to the analytics service.
+bool isReportedKind(int kind) { return kind == TOOL_ITEM_TYPE_CONSUME || kind == TOOL_ITEM_TYPE_HERO_CHIP; }
+
+// The elements of an item list; anything but an array is logged and gives none.
+const Json::Value& itemsOf(const Json::Value& list, const char* what) {
+    static const Json::Value none(Json::arrayValue);
+    if (list.isArray()) return list;
+    if (!list.isNull()) engine::log("ToolModel: %s is not a list", what);
+    return none;
+}
+
+// The server's fields of one item record.
+tagTOOL_INFO recordOf(const Json::Value& item) {
+    tagTOOL_INFO rec;
+    rec.advLvl = reply::toInt(item, "advLvl");
+    rec.id = reply::toInt(item, "id");
+    rec.warePetId = reply::toInt(item, "warePetId");
+    rec.templateId = reply::toInt(item, "templateId");
+    rec.stack = reply::toInt(item, "stack");
+    rec.exp = reply::toInt(item, "exp");
+    rec.level = reply::toInt(item, "level");
+    return rec;
+}
+
+// The template id a tool-system row names in its "value", or -1.
+int toolSystemValue(int row) {
+    RowData* data = DataManager::getInstance()->searchToolSystemById(row);
+    return data != nullptr ? data->getIntData("value") : -1;
+}
+
+std::vector<BOX_TOOL_INFO> boxInfoOf(const Json::Value& list) {
+    std::vector<BOX_TOOL_INFO> rewards;
+    for (const Json::Value& item : itemsOf(list, "a reward list")) {
+        rewards.push_back({reply::toInt(item, "id"), reply::toInt(item, "amount")});
+    }
+    return rewards;
+}
+
+}  // namespace
+
+void ToolModel::processToolJsonData(const Json::Value& list) {
+    // A second item list (a resend after a reconnect) replaces the first one.
+    mAllToolInfo.clear();
+    for (const Json::Value& item : itemsOf(list, "the item list")) {
+        tagTOOL_INFO rec = recordOf(item);
+        addToolInfo(rec.id, rec, 1);
+    }
+    searchShopCardOder();
+    searchCommonShopOder();
+}
+
+void ToolModel::updateToolJsonData(const Json::Value& list, std::vector<tagTOOL_Change_INFO>* changes,
+                                   std::vector<tagTOOL_New_INFO>* gains) {
+    for (const Json::Value& item : itemsOf(list, "a change list")) {
+        tagTOOL_INFO rec = recordOf(item);
+        const std::string stat = reply::toString(item, "stat");
+        const int amount = reply::toInt(item, "amount");
+        if (stat == "D") {
+            deleteToolInfo(rec.id, amount);
+        } else if (stat == "I") {
+            if (gains != nullptr) gains->push_back({rec.id, rec.templateId, rec.stack});
+            addToolInfo(rec.id, rec, amount);
+        } else if (stat == "U") {
+            updateToolInfo(rec.id, rec, changes, gains);
+        }
+    }
+    searchShopCardOder();
+    searchCommonShopOder();
+}
 
 void ToolModel::addToolInfo(const int& id, tagTOOL_INFO& rec, const int& amount) {
     const auto held = mAllToolInfo.find(id);
@@ -11,6 +93,38 @@ void ToolModel::addToolInfo(const int& id, tagTOOL_INFO& rec, const int& amount)
     }
     addLocalInfo(&rec);
     mAllToolInfo[id] = rec;
+}
+
+void ToolModel::deleteToolInfo(const int& id, const int&) {
+    const auto held = mAllToolInfo.find(id);
+    if (held == mAllToolInfo.end()) return;
+    if (isReportedKind(held->second.itemTyp)) TalkingData::onUse(held->second.itemName, held->second.stack);
+    mAllToolInfo.erase(held);
+}
+
+void ToolModel::updateToolInfo(const int& id, tagTOOL_INFO& rec, std::vector<tagTOOL_Change_INFO>* changes,
+                               std::vector<tagTOOL_New_INFO>* gains) {
+    const auto held = mAllToolInfo.find(id);
+    if (held == mAllToolInfo.end()) {
+        if (gains != nullptr) gains->push_back({id, rec.templateId, rec.stack});
+        addLocalInfo(&rec);
+        mAllToolInfo[id] = rec;
+        return;
+    }
+    tagTOOL_INFO& old = held->second;
+    const int rise = rec.stack - old.stack;
+    if (changes != nullptr) changes->push_back({id, rec.templateId, rise, rec.advLvl - old.advLvl, 0});
+    if (gains != nullptr && rise > 0) gains->push_back({id, old.templateId, rise});
+    old.advLvl = rec.advLvl;
+    old.warePetId = rec.warePetId;
+    old.templateId = rec.templateId;
+    old.stack = rec.stack;
+    old.spare1 = rec.spare1;
+    old.spare2 = rec.spare2;
+    old.exp = rec.exp;
+    old.level = rec.level;
+    addLocalInfo(&old);
+    if (rise < 0 && isReportedKind(old.itemTyp)) TalkingData::onUse(old.itemName, -rise);
 }
 
 void ToolModel::addLocalInfo(tagTOOL_INFO* rec) {
@@ -23,11 +137,16 @@ void ToolModel::addLocalInfo(tagTOOL_INFO* rec) {
         rec->maxSta = row->getIntData("maxSta");
         rec->itemQua = row->getIntData("itemQua");
     }
-    if (rec->locat != 2) return;
+    if (rec->locat != kEquipLocation) return;
     if (RowData* row = tables->searchEquipmentById(rec->templateId)) {
         rec->partTyp = row->getIntData("partTyp");
         rec->stars = row->getIntData("stars");
     }
+}
+
+tagTOOL_INFO* ToolModel::GetToolInfo(const int& id) {
+    const auto held = mAllToolInfo.find(id);
+    return held != mAllToolInfo.end() ? &held->second : nullptr;
 }
 
 tagTOOL_INFO* ToolModel::GetToolInfoBytemplateId(const int& templateId) {
@@ -36,3 +155,131 @@ tagTOOL_INFO* ToolModel::GetToolInfoBytemplateId(const int& templateId) {
     }
     return nullptr;
 }
+
+int ToolModel::getToolTemplateId(const int& id) {
+    const tagTOOL_INFO* item = GetToolInfo(id);
+    return item != nullptr ? item->templateId : -1;
+}
+
+int ToolModel::getToolResidByTemplateId(const int& templateId) {
+    RowData* row = DataManager::getInstance()->searchToolById(templateId);
+    return row != nullptr ? row->getIntData("resId") : -1;
+}
+
+int ToolModel::getToolResidById(const int& id) {
+    const tagTOOL_INFO* item = GetToolInfo(id);
+    return item != nullptr ? item->resId : -1;
+}
+
+std::string ToolModel::GetToolImgFilename(const int& templateId) {
+    return GetToolImgFilenameByResId(getToolResidByTemplateId(templateId));
+}
+
+std::string ToolModel::GetToolImgFilenameById(const int& id) { return GetToolImgFilenameByResId(getToolResidById(id)); }
+
+std::string ToolModel::GetToolImgFilenameByResId(const int& resId) { return ResourceUtils::getSmallIconPath(resId); }
+
+void ToolModel::removeTool(int id) { mAllToolInfo.erase(id); }
+
+void ToolModel::clearToolInfo() { mAllToolInfo.clear(); }
+
+int ToolModel::searchNumByTemplateId(int templateId) {
+    int count = 0;
+    for (const auto& [id, item] : mAllToolInfo) {
+        if (item.templateId == templateId) count += item.stack;
+    }
+    return count;
+}
+
+int ToolModel::searchHeroDebrisNum(int templateId) {
+    RowData* hero = DataManager::getInstance()->searchToolById(templateId);
+    if (hero == nullptr) return 0;
+    const tagTOOL_INFO* chips = GetToolInfoBytemplateId(hero->getIntData("transNeed"));
+    return chips != nullptr ? chips->stack : 0;
+}
+
+int ToolModel::searchHeroDebrisMaxNum(int templateId) {
+    DataManager* tables = DataManager::getInstance();
+    RowData* hero = tables->searchToolById(templateId);
+    if (hero == nullptr) return -1;
+    RowData* chip = tables->searchToolById(hero->getIntData("transNeed"));
+    return chip != nullptr ? chip->getIntData("amount") : -1;
+}
+
+int ToolModel::searchPutOnEquip(EQUIP_ITEM_TYPE slot) {
+    for (const auto& [id, item] : mAllToolInfo) {
+        if (item.locat == kEquipLocation && item.warePetId <= 0 && item.partTyp == slot) return id;
+    }
+    return -1;
+}
+
+int ToolModel::searchPutOnEquipNum(int templateId) {
+    int count = 0;
+    for (const auto& [id, item] : mAllToolInfo) {
+        if (item.templateId == templateId && item.warePetId <= 0) ++count;
+    }
+    return count;
+}
+
+int ToolModel::getEquipPRI(int slot) {
+    switch (slot) {
+        case EQUIP_ITEM_TYPE_WEAPON: return 1;
+        case EQUIP_ITEM_TYPE_HAT: return 2;
+        case EQUIP_ITEM_TYPE_CLOTHES: return 3;
+        case EQUIP_ITEM_TYPE_EARRINGS: return 4;
+        case EQUIP_ITEM_TYPE_HORSE: return 5;
+        case EQUIP_ITEM_TYPE_BOOK: return 6;
+        default: return 999;
+    }
+}
+
+bool ToolModel::equipCanAdv(const int& id) {
+    const tagTOOL_INFO* item = GetToolInfo(id);
+    if (item == nullptr) return false;
+    RowData* row = DataManager::getInstance()->searchEquipmentAdvancedById(item->templateId);
+    if (row == nullptr) return false;
+    return equipAdvMatNumIsFull("mat1Id", "amount1", row) && equipAdvMatNumIsFull("mat2Id", "amount2", row) &&
+           equipAdvMatNumIsFull("mat3Id", "amount3", row);
+}
+
+bool ToolModel::equipAdvMatNumIsFull(const std::string& idColumn, const std::string& amountColumn, RowData* row) {
+    const int material = row->getIntData(idColumn);
+    const int amount = row->getIntData(amountColumn);
+    // An empty cell reads as -1: no requirement.
+    if (material == -1 || amount == -1) return true;
+    const tagTOOL_INFO* held = GetToolInfoBytemplateId(material);
+    return held != nullptr && held->stack >= amount;
+}
+
+void ToolModel::searchShopCardOder() {
+    const tagTOOL_INFO* coin = GetToolInfoBytemplateId(toolSystemValue(kCoinTicketRow));
+    const tagTOOL_INFO* gold = GetToolInfoBytemplateId(toolSystemValue(kGoldTicketRow));
+    const int coinCount = coin != nullptr ? coin->stack : 0;
+    const int goldCount = gold != nullptr ? gold->stack : 0;
+    TakeCardModel* cards = TakeCardModel::getInstance();
+    cards->sethaveTakeCardOrder(0);
+    if (coinCount <= 0 && goldCount <= 0) return;
+    cards->sethaveTakeCardOrder(1);
+    ObserverParam param;
+    param.id = kNotifyDrawTicket;
+    notifyObservers(&param);
+}
+
+void ToolModel::searchCommonShopOder() {
+    const tagTOOL_INFO* token = GetToolInfoBytemplateId(toolSystemValue(kShopTokenRow));
+    if (token == nullptr || token->stack < 1) return;
+    bool held = true;
+    ObserverParam param;
+    param.data = &held;
+    param.id = kNotifyShopToken;
+    notifyObservers(&param);
+}
+
+void ToolModel::updateBackpackUsedCount(const int& used, const int& total) {
+    mBackpackUsedCount = used;
+    mBackpackTotleCount = total;
+}
+
+void ToolModel::setUsedBoxInfo(const Json::Value& list) { mUsedBoxInfo = boxInfoOf(list); }
+
+void ToolModel::setExchangeInfo(const Json::Value& list) { mExchangeInfo = boxInfoOf(list); }

@@ -19,4 +19,28 @@ struct tagTOOL_INFO {
     int itemQua = 0;
     int stars = 0;
     int partTyp = -1;
+    int exp = 0;
+    int level = 0;
+};
+
+// A held item a change list changed, as the equipment workshop reads it.
+struct tagTOOL_Change_INFO {
+    int id = 0;
+    int templateId = 0;  // the new one
+    int countChange = 0;
+    int advLvlChange = 0;
+    int reserved = 0;
+};
+
+// An item a reply gave, for the reward pop-ups.
+struct tagTOOL_New_INFO {
+    int id = 0;
+    int templateId = 0;
+    int count = 0;
+};
+
+// One reward of a chest or an exchange: an item template, or 11001 gold and 11002 coin.
+struct BOX_TOOL_INFO {
+    int id = 0;
+    int amount = 0;
 };

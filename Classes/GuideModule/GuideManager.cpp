@@ -1,0 +1,3 @@
+#include "GuideModule/GuideManager.h"
+
+bool GuideManager::startGuide(int) { return false; }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Utils/Model/SingleInstance.h"
+
+// The tutorial: screens name their interface id when they come on stage, and a step due
+// there starts.
+class GuideManager : public SingleInstance<GuideManager> {
+public:
+    // Starts the first step due at the interface; true when one started. No chain is
+    // known until the tutorial's progress is restored, so nothing is due before.
+    bool startGuide(int interfaceId);
+
+private:
+    friend class SingleInstance<GuideManager>;
+    GuideManager() = default;
+};

@@ -1,0 +1,3 @@
+#include "TakeCardModule/TakeCardModel.h"
+
+void TakeCardModel::sethaveTakeCardOrder(int have) { mHaveTakeCardOrder = have; }
