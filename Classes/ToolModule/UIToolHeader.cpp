@@ -1,40 +1,26 @@
 #include "ToolModule/UIToolHeader.h"
 
-#include "Utils/Device/SystemUtils.h"
+#include "HeroModule/LayerHeroInfo.h"
+#include "ToolModule/ItemTipInfo.h"
+#include "ToolModule/UIToolHeaderLayers.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Screen/ResourceUtils.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
 #include "engine/CreateHelper.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
 #include "engine/ui/ImageView.h"
-#include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <climits>
 
-namespace {
-
-constexpr int kIconZ = 1;
-constexpr int kMaskZ = 4;
-constexpr int kFrameZ = 5;
-constexpr int kCornerZ = 8;
-constexpr int kMarkZ = 9;
-
-const char* const kStarImage = "Image/Icon/global/img_star1.png";
-const char* const kLevelBackground = "Image/Icon/global/img_dengji_di.png";
-const char* const kLevelFont = "fonts/PHATGUY.ttf";
-const engine::Color3B kLevelColour(255, 252, 34);
-const engine::Color3B kLevelStroke(23, 0, 0);
-constexpr float kStarScale = 0.5f;
-constexpr float kStarLeft = 14.0f;
-constexpr float kStarOverlap = 9.0f;
-constexpr int kHeroChipKind = 3;
-constexpr int kItemChipKind = 8;
-
-}  // namespace
+using namespace toolheader;
 
 UIToolHeader* UIToolHeader::create() {
     return engine::createInitialisedWith(new UIToolHeader(), [](UIToolHeader& header) {
-        if (!header.initWithFrames()) return false;
+        if (!header.initWithFrames(kBackground, "")) return false;
+        header.setStateImg(kFrameNormal, kFrameSelected, "");
         header.setTouchEnabled(false);
         return true;
     });
@@ -61,10 +47,31 @@ UIToolHeader* UIToolHeader::create(const std::string& icon, int id) {
     return header;
 }
 
-bool UIToolHeader::initWithFrames() {
+UIToolHeader* UIToolHeader::create(const std::string& icon, const std::string& normal, const std::string& selected,
+                                   const std::string& disabled) {
+    return engine::createInitialisedWith(new UIToolHeader(), [&](UIToolHeader& header) {
+        if (!header.initWithFrames(kBackground, "")) return false;
+        header.setStateImg(normal, selected, disabled);
+        header.setTouchEnabled(false);
+        header.setMainIcon(icon);
+        return true;
+    });
+}
+
+UIToolHeader* UIToolHeader::createEx(const std::string& btnNormal, const std::string& btnPressed,
+                                     const std::string& normal, const std::string& selected,
+                                     const std::string& disabled) {
+    return engine::createInitialisedWith(new UIToolHeader(), [&](UIToolHeader& header) {
+        if (!header.initWithFrames(btnNormal, btnPressed)) return false;
+        header.setStateImg(normal, selected, disabled);
+        header.setTouchEnabled(false);
+        return true;
+    });
+}
+
+bool UIToolHeader::initWithFrames(const std::string& normal, const std::string& pressed) {
     if (!Button::init()) return false;
-    loadTextures(kBackground, "", "");
-    setStateImg(kFrameNormal, kFrameSelected, "");
+    loadTextures(normal, pressed, "");
     return true;
 }
 
@@ -78,6 +85,16 @@ engine::ui::ImageView* UIToolHeader::overlay(const std::string& path, int zOrder
     image->setTouchEnabled(false);
     addChild(image, zOrder);
     return image;
+}
+
+void UIToolHeader::setTipsEnabled(bool enabled) {
+    setTouchEnabled(enabled);
+    mTipsEnabled = enabled;
+}
+
+void UIToolHeader::setScale(float scale) {
+    Button::setScale(scale);
+    mLastScale = scale;
 }
 
 std::string UIToolHeader::getFilenameByQua(const int& qua) {
@@ -118,6 +135,29 @@ void UIToolHeader::setStateImg(const std::string& normal, const std::string& sel
     mFrameSelected->setPosition(centre());
 }
 
+void UIToolHeader::setSelectedImg(const std::string& path) {
+    if (mFrameSelected != nullptr) return;
+    mFrameSelected = overlay(path, kFrameZ);
+    mFrameSelected->setVisible(false);
+    mFrameSelected->setPosition(centre());
+}
+
+void UIToolHeader::setSelected(const bool& selected) {
+    if (mFrameSelected == nullptr) setSelectedImg(kFrameSelected);
+    if (mFrameNormal == nullptr) {
+        mFrameNormal = overlay(kFrameNormal, kFrameZ);
+        mFrameNormal->setVisible(false);
+        mFrameNormal->setPosition(centre());
+    }
+    showFrames(selected);
+    mSelected = selected;
+}
+
+void UIToolHeader::showFrames(bool selected) {
+    if (mFrameSelected != nullptr) mFrameSelected->setVisible(selected);
+    if (mFrameNormal != nullptr) mFrameNormal->setVisible(!selected);
+}
+
 void UIToolHeader::setMainIcon(const std::string& path) {
     if (path.empty()) return;
     if (mMainIcon != nullptr) {
@@ -128,12 +168,18 @@ void UIToolHeader::setMainIcon(const std::string& path) {
     mMainIcon->setPosition(centre());
 }
 
+void UIToolHeader::setMainIconVisible(bool visible) {
+    if (mMainIcon != nullptr) mMainIcon->setVisible(visible);
+}
+
 void UIToolHeader::checkChip(int id) {
     RowData* row = DataManager::getInstance()->searchToolById(id);
     if (row != nullptr) setChipMaskIcon(row->getIntData("itemTyp"), row->getIntData("itemQua"));
 }
 
 void UIToolHeader::setChipMaskIcon(int kind, int qua) {
+    constexpr int kHeroChipKind = 3;
+    constexpr int kItemChipKind = 8;
     if (kind != kHeroChipKind && kind != kItemChipKind) {
         if (mChipMask != nullptr) mChipMask->setVisible(false);
         return;
@@ -151,85 +197,48 @@ void UIToolHeader::setChipMaskIcon(int kind, int qua) {
     mChipMask->setVisible(true);
 }
 
-void UIToolHeader::setLvl(int lvl) {
-    if (lvl <= 0) return;
-    const engine::Size size = getContentSize();
-    if (mLevelBackground == nullptr) {
-        mLevelBackground = overlay(kLevelBackground, kMarkZ);
-        mLevelBackground->setPosition(engine::Vec2(10, size.height - 10));
-        mLevelLabel = engine::ui::Text::create("", SystemUtils::getFontFileName(), 20);
-        mLevelLabel->setColor(kLevelColour);
-        mLevelLabel->setTouchEnabled(false);
-        const engine::Size back = mLevelBackground->getContentSize();
-        mLevelLabel->setPosition(engine::Vec2(back.width / 2, back.height / 2));
-        mLevelBackground->addChild(mLevelLabel, kMarkZ);
-    }
-    mLevelBackground->setVisible(true);
-    mLevelLabel->setString(std::to_string(lvl));
-    mLevelLabel->setVisible(true);
-    removeChildByName(kLevelName);
+void UIToolHeader::setGray(bool gray) {
+    if (mMainIcon != nullptr) setImageGray(mMainIcon, gray);
 }
 
-void UIToolHeader::setLvlWithoutBg(int lvl) {
-    if (lvl <= 0) return;
-    if (mLevelBackground != nullptr) mLevelBackground->setVisible(false);
-    if (mLevelLabel != nullptr) mLevelLabel->setVisible(false);
-    auto* label = dynamic_cast<engine::ui::Text*>(getChildByName(kLevelName));
-    if (label == nullptr) {
-        label = engine::ui::Text::create("", kLevelFont, 25);
-        label->setColor(kLevelColour);
-        label->setTouchEnabled(false);
-        label->setName(kLevelName);
-        label->setPosition(engine::Vec2(10, getContentSize().height - 10));
-        addChild(label, kMarkZ);
-    }
-    label->setString(std::to_string(lvl));
-    setTextAddStroke(label, kLevelStroke, 3);
+void UIToolHeader::onPressStateChangedToPressed() {
+    Button::onPressStateChangedToPressed();
+    showFrames(true);
 }
 
-void UIToolHeader::setStarsNum(int count, EnumStarContain where) {
-    for (engine::ui::ImageView* star : mStars) {
-        if (star != nullptr) star->setVisible(false);
-    }
-    if (count < 1 || count > static_cast<int>(mStars.size())) return;
-    const float height = getContentSize().height;
-    float y = height - 15;
-    switch (where) {
-        case EnumStarContain::INSIDE_BOTTOM: y = 10; break;
-        case EnumStarContain::BELOW: y = -10; break;
-        case EnumStarContain::ABOVE: y = height + 15; break;
-    }
-    for (int i = count - 1; i >= 0; --i) {
-        if (mStars[i] == nullptr) {
-            mStars[i] = overlay(kStarImage, kMarkZ);
-            mStars[i]->setScale(kStarScale);
-        }
-        mStars[i]->setVisible(true);
-    }
-    const float step = mStars[0]->getContentSize().width / 2 - kStarOverlap;
-    for (int i = 0; i < count; ++i) mStars[i]->setPosition(engine::Vec2(kStarLeft + step * i, y));
+void UIToolHeader::onPressStateChangedToNormal() {
+    Button::onPressStateChangedToNormal();
+    showFrames(mSelected);
+    // The end position is the last touch's until this one ends, so only a lifted finger
+    // is measured: a drag out of the icon or into a scroll view opens nothing.
+    if (mTouchEnding && getTouchBeganPosition().distance(getTouchEndPosition()) < kTapDistance) showTips(true);
 }
 
-void UIToolHeader::setQuaCornerIcon(int key, bool monster) {
-    DataManager* data = DataManager::getInstance();
-    RowData* row = monster ? data->searchMonsterById(key) : data->searchHeroAdvanceById(key);
-    const int qua = row != nullptr ? row->getIntData("qua") : -1;
-    if (qua < 2) {
-        if (mCornerMark != nullptr) mCornerMark->setVisible(false);
+void UIToolHeader::onPressStateChangedToDisabled() { Button::onPressStateChangedToDisabled(); }
+
+void UIToolHeader::onTouchEnded(engine::Touch* touch, engine::Event* event) {
+    // A tap's callback may remove the icon: it lives until the flag is put back.
+    retain();
+    mTouchEnding = true;
+    Button::onTouchEnded(touch, event);
+    mTouchEnding = false;
+    release();
+}
+
+void UIToolHeader::showTipsNow(bool show, float distance) {
+    showFrames(show);
+    if (distance < kTapDistance) showTips(show);
+}
+
+void UIToolHeader::showTips(bool show) {
+    if (!mTipsEnabled || mToolId == -1 || !show) return;
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (scene == nullptr || scene->getChildByName(kTipsName) != nullptr) return;
+    RowData* row = DataManager::getInstance()->searchToolById(mToolId);
+    if (row == nullptr) return;
+    if (row->getIntData("itemTyp") == kHeroKind) {
+        if (LayerHeroInfo* hero = LayerHeroInfo::create(mToolId)) scene->addChild(hero);
         return;
     }
-    const std::string path = ResourceUtils::getCornerIconPatn("img_juexing_" + std::to_string(qua - 1) + "_" +
-                                                               row->getStringData("mark"));
-    if (mCornerMark != nullptr) {
-        mCornerMark->loadTexture(path);
-    } else {
-        const engine::Size size = getContentSize();
-        mCornerMark = overlay(path, kCornerZ);
-        mCornerMark->setPosition(engine::Vec2(size.width - 15, size.height - 15));
-    }
-    mCornerMark->setVisible(true);
-}
-
-void UIToolHeader::setQuaCornerIcon(int heroId, int advance, bool monster) {
-    setQuaCornerIcon(heroId * 100 + advance, monster);
+    if (ItemTipInfo* tip = ItemTipInfo::create(mToolId)) scene->addChild(tip, INT_MAX, kTipsName);
 }

@@ -1,0 +1,17 @@
+#include "Utils/Text/StringsFile.h"
+
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "engine/Value.h"
+
+std::string StringsFile::text(const std::string& key) {
+    const engine::ValueMap entries = engine::FileUtils::getInstance()->getValueMapFromFile(kPath);
+    const auto found = entries.find(key);
+    if (found == entries.end() || found->second.getType() != engine::Value::Type::STRING) {
+        engine::log("StringsFile: no text under %s", key.c_str());
+        return "";
+    }
+    return found->second.asString();
+}
+
+std::string StringsFile::text(int key) { return text(std::to_string(key)); }
