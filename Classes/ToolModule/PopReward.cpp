@@ -211,7 +211,7 @@ void PopReward::close() {
     // The page's names and icons point into the entries.
     mItemPanel->removeAllChildren();
     mItems.clear();
-    scheduleUpdate();
+    if (getParent() != nullptr) scheduleUpdate();
     release();
 }
 

@@ -11,9 +11,10 @@
 #include <string>
 #include <vector>
 
-// The items the store tests hold: a consumable, a hero fragment, a material, a sword, the
-// two draw tickets and the shop token (tool-system rows 10063, 10062, 10052), a hero item
-// whose fragment is 1002, and the analytics bridge offering its use report.
+// The items the tests hold, written into the folder's tables: a consumable, a hero
+// fragment, a material, a sword, the two draw tickets and the shop token (tool-system rows
+// 10063, 10062, 10052), a hero item whose fragment is 1002 (three stars), the gold and
+// coin items, and the analytics bridge offering its use report.
 struct ItemTables {
     static constexpr int kPotion = 1001;
     static constexpr int kChip = 1002;
@@ -25,7 +26,7 @@ struct ItemTables {
     static constexpr int kHero = 4001;
     static constexpr int kUnlisted = 9999;
 
-    ItemTables() {
+    explicit ItemTables(const TableFolder& folder) {
         folder.writePackageTable(DATA_TOOL,
                                  "id,itemName,resId,itemTyp,locat,maxSta,itemQua,transNeed,amount,isEff,itemInfo\n"
                                  "1001,Potion,501,1,1,99,2,-1,-1,1,Heals a little\n"
@@ -35,9 +36,15 @@ struct ItemTables {
                                  "3001,Coin ticket,701,6,1,99,3,-1,-1,0,\n"
                                  "3002,Gold ticket,702,6,1,99,4,-1,-1,0,\n"
                                  "3003,Token,703,6,1,99,2,-1,-1,0,\n"
-                                 "4001,General,801,4,1,1,5,1002,-1,0,A brave general\n");
+                                 "4001,General,801,4,1,1,5,1002,-1,0,A brave general\n"
+                                 "11001,Gold,11001,6,1,1,5,-1,-1,1,\n"
+                                 "11002,Coin,11002,6,1,1,3,-1,-1,0,\n");
+        folder.writePackageTable(DATA_CHARACTER, "id,stars\n4001,3\n");
+        folder.writePackageTable(DATA_COMMON_TEXT, "id,context\n20013,W\n20081,Owned\n20082,Consumable\n"
+                                                   "20083,Fragment\n20084,Hero\n20085,Ticket\n20092,Other\n"
+                                                   "20095,Weapon\n20117,Gold\n20118,Coin\n20120,Treasure\n");
         folder.writePackageTable(DATA_EQUIPMENT, "id,partTyp,stars\n2001,3,2\n");
-        folder.writePackageTable(DATA_TOOL_SYSTEM, "id,value\n10063,3001\n10062,3002\n10052,3003\n");
+        folder.writePackageTable(DATA_TOOL_SYSTEM, "id,value\n10063,3001\n10062,3002\n10052,3003\n10111,1003\n");
         platform::JavaSide* java = platform::JavaSide::getInstance();
         java->reset();
         java->setStaticMethod("com/u8/sdk/TalkingData", "onUse", "(Ljava/lang/String;I)V",
@@ -75,5 +82,4 @@ struct ItemTables {
         return out;
     }
 
-    TableFolder folder;
 };

@@ -26,13 +26,23 @@ struct Notices : Observer {
     bool shopToken = false;
 };
 
-class ToolModelTest : public ::testing::Test, protected ItemTables {
+class ToolModelTest : public ::testing::Test {
 protected:
+    static constexpr int kPotion = Items::kPotion, kChip = Items::kChip, kOre = Items::kOre, kSword = Items::kSword,
+                         kGoldTicket = Items::kGoldTicket, kShopToken = Items::kShopToken, kHero = Items::kHero,
+                         kUnlisted = Items::kUnlisted;
+    static Json::Value item(int id, int templateId, int stack) { return Items::item(id, templateId, stack); }
+    static Json::Value list(std::initializer_list<Json::Value> items) { return Items::list(items); }
+    static std::vector<std::string> useReports() { return Items::useReports(); }
+
     ToolModel* store() { return ToolModel::getInstance(); }
     int stackOf(int id) {
         const tagTOOL_INFO* item = store()->GetToolInfo(id);
         return item != nullptr ? item->stack : -1;
     }
+
+    TableFolder folder;
+    ItemTables tables{folder};
 };
 
 TEST_F(ToolModelTest, FullLoadHoldsTheListWithTheTableFieldsFilledIn) {
