@@ -3,6 +3,7 @@
 #include "Classes/Widget/WidgetScreen.h"
 #include "ItemTables.h"
 #include "ToolModule/UIToolHeader.h"
+#include "support/fixtures/FileWriter.h"
 
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -24,6 +25,15 @@ protected:
         picture("Image/Icon/global/img_lock.png", 40, 40);
         picture("Image/Icon/global/img_Tips_di3.png", 320, 160);
         picture("Image/Icon/Small/801.png", 80, 80);
+    }
+
+    // The strings dictionary, a plain dictionary of strings.
+    void strings(std::initializer_list<std::pair<const char*, const char*>> entries) const {
+        std::string body = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>";
+        for (const auto& [key, text] : entries) {
+            body += std::string("<key>") + key + "</key><string>" + text + "</string>";
+        }
+        ASSERT_TRUE(support::writeFile(folder.packageRoot() + "String/CHN_Strings.xml", body + "</dict></plist>"));
     }
 
     static void press(const engine::Vec2& at) { dispatcher()->injectTouchBegan(0, at); }

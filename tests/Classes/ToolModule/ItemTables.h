@@ -37,6 +37,8 @@ struct ItemTables {
                                  "3002,Gold ticket,702,6,1,99,4,-1,-1,0,\n"
                                  "3003,Token,703,6,1,99,2,-1,-1,0,\n"
                                  "4001,General,801,4,1,1,5,1002,-1,0,A brave general\n"
+                                 "31017,Soul stone,901,6,1,99,6,-1,-1,0,From the table\n"
+                                 "73001,Scroll,902,6,1,99,3,-1,-1,0,\n"
                                  "11001,Gold,11001,6,1,1,5,-1,-1,1,\n"
                                  "11002,Coin,11002,6,1,1,3,-1,-1,0,\n");
         folder.writePackageTable(DATA_CHARACTER, "id,stars\n4001,3\n");
