@@ -1,6 +1,10 @@
 #include "WidgetScreen.h"
 
 #include "CommonBuy/LayerCommonBuy.h"
+#include "ToolModule/ItemTipInfo.h"
+#include "ToolModule/PopReward.h"
+#include "ToolModule/PopRewardItem.h"
+#include "ToolModule/UIToolHeader.h"
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
 #include "Widget/LayerGameRules.h"
 #include "Widget/LayerLoading.h"
@@ -14,11 +18,47 @@ namespace {
 
 using Maker = std::function<engine::Node*()>;
 
+// The reward pop-up attaches itself to the running scene: it opens once this stage has
+// entered it.
+class RewardStage : public engine::Node {
+public:
+    static RewardStage* create() {
+        auto* stage = new RewardStage();
+        stage->autorelease();
+        return stage;
+    }
+    void onEnter() override {
+        Node::onEnter();
+        PopReward::show({new PopRewardItem_Gold(1200), new PopRewardItem_Coin(35000), new PopRewardItem_Exp(80),
+                         new PopRewardItem_Power(10), new PopRewardItem_CangBao(7, 1)},
+                        nullptr);
+    }
+};
+
+// A row of item icons with their overlays.
+engine::Node* itemIcons() {
+    engine::Node* row = engine::Node::create();
+    const int counts[] = {0, 99999, 250000};
+    for (int i = 0; i < 3; ++i) {
+        UIToolHeader* icon = UIToolHeader::create("Image/Icon/Small/" + std::to_string(501 + i) + ".png", -1);
+        icon->setIconQua(i + 2);
+        icon->setNumEx(counts[i], engine::Color3B(255, 255, 255));
+        icon->setStarsNum(i + 1, EnumStarContain::INSIDE_BOTTOM);
+        icon->setLvl(10 * (i + 1));
+        icon->setPosition(engine::Vec2(440.0f + 200.0f * i, 360.0f));
+        row->addChild(icon);
+    }
+    return row;
+}
+
 const std::map<std::string, Maker>& makers() {
     static const std::map<std::string, Maker> kMakers = [] {
         std::map<std::string, Maker> made = {
             {"loading", [] { return static_cast<engine::Node*>(LayerLoading::create()); }},
             {"rules", [] { return static_cast<engine::Node*>(LayerGameRules::create(1)); }},
+            {"item-icons", itemIcons},
+            {"item-tip", [] { return static_cast<engine::Node*>(ItemTipInfo::create(11001)); }},
+            {"reward", [] { return static_cast<engine::Node*>(RewardStage::create()); }},
             {"skill-tips",
              [] {
                  SkillTips* tips = SkillTips::create();
