@@ -2,8 +2,10 @@
 
 #include "AppLinkHooks.h"
 #include "Communication/SocketCommunicator.h"
+#include "HeroModule/LayerHeroInfo.h"
 #include "LoginModule/SceneLogo.h"
 #include "SDKComponent.h"
+#include "ToolModule/UIToolHeader.h"
 #include "UpgradeModule/Package/UpdateStore.h"
 #include "Utils/Device/SystemUtils.h"
 #include "engine/AudioEngine.h"
@@ -28,7 +30,10 @@ const double kCommonAspect = 16.0 / 9.0;
 
 }  // namespace
 
-AppDelegate::AppDelegate() { AppLinkHooks::install(); }
+AppDelegate::AppDelegate() {
+    AppLinkHooks::install();
+    UIToolHeader::setHeroInfoMaker([](int heroTemplateId) { return LayerHeroInfo::create(heroTemplateId); });
+}
 
 void AppDelegate::applyDesignResolution() {
     Director* director = Director::getInstance();

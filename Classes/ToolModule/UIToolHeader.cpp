@@ -1,6 +1,5 @@
 #include "ToolModule/UIToolHeader.h"
 
-#include "HeroModule/LayerHeroInfo.h"
 #include "ToolModule/ItemTipInfo.h"
 #include "ToolModule/UIToolHeaderLayers.h"
 #include "Utils/Screen/CommonUtils.h"
@@ -16,6 +15,17 @@
 #include <climits>
 
 using namespace toolheader;
+
+namespace {
+
+UIToolHeader::HeroInfoMaker& heroInfoMaker() {
+    static UIToolHeader::HeroInfoMaker maker;
+    return maker;
+}
+
+}  // namespace
+
+void UIToolHeader::setHeroInfoMaker(HeroInfoMaker maker) { heroInfoMaker() = std::move(maker); }
 
 UIToolHeader* UIToolHeader::create() {
     return engine::createInitialisedWith(new UIToolHeader(), [](UIToolHeader& header) {
@@ -237,7 +247,8 @@ void UIToolHeader::showTips(bool show) {
     RowData* row = DataManager::getInstance()->searchToolById(mToolId);
     if (row == nullptr) return;
     if (row->getIntData("itemTyp") == kHeroKind) {
-        if (LayerHeroInfo* hero = LayerHeroInfo::create(mToolId)) scene->addChild(hero);
+        if (!heroInfoMaker()) return;
+        if (engine::Node* hero = heroInfoMaker()(mToolId)) scene->addChild(hero);
         return;
     }
     if (ItemTipInfo* tip = ItemTipInfo::create(mToolId)) scene->addChild(tip, INT_MAX, kTipsName);

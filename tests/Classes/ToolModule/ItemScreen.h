@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/Widget/WidgetScreen.h"
+#include "support/WidgetTestScreen.h"
 #include "ItemTables.h"
 #include "ToolModule/UIToolHeader.h"
 #include "support/fixtures/FileWriter.h"
@@ -11,7 +11,7 @@
 // The item widgets' world: a running scene over the item tables, the icon pictures at
 // their sizes (frames 100 x 100, stars 40 wide, the count badge 30 x 24) and touches that
 // begin, move and end where a test says.
-class ItemScreen : public WidgetScreen {
+class ItemScreen : public WidgetTestScreen {
 protected:
     ItemScreen() {
         for (const char* frame : {"bg_tongyong", "bg_green", "bg_blue", "bg_purple", "bg_yellow", "btn_kuang_zhuangbei_1",

@@ -1,3 +1,0 @@
-#include "GuideModule/GuideManager.h"
-
-bool GuideManager::startGuide(int) { return false; }

@@ -1,3 +1,0 @@
-#include "TakeCardModule/TakeCardModel.h"
-
-void TakeCardModel::sethaveTakeCardOrder(int have) { mHaveTakeCardOrder = have; }
