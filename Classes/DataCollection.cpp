@@ -3,6 +3,8 @@
 #include "Artifact/ArtifactModel.h"
 #include "CommonBuy/CommonBuyModel.h"
 #include "DoubleBonus/DoubleBonusModel.h"
+#include "FightModule/FightController.h"
+#include "FightModule/FightModel.h"
 #include "HeroFate/FateModel.h"
 #include "LoginModule/LoginModel.h"
 #include "MainModule/MainModel.h"
@@ -18,11 +20,13 @@ void DataCollection::clearData() {
     ResourceLoader::destroyInstance();
     LocalTimer::destroyInstance();
     CommonBuyModel::destroyInstance();
+    FightModel::destroyInstance();
     FateModel::destroyInstance();
     LoginModel::destroyInstance();
     MainModel::destroyInstance();
     ToolModel::destroyInstance();
     VipModel::destroyInstance();
     ArtifactModel::destroyInstance();
+    FightController::destroyInstance();
     DoubleBonusModel::destoryInstance();
 }
