@@ -7,18 +7,6 @@
 #include "Utils/JsonReader.h"
 #include "engine/Log.h"
 
-FightController* FightController::mInstance = nullptr;
-
-FightController* FightController::getInstance() {
-    if (mInstance == nullptr) mInstance = new FightController();
-    return mInstance;
-}
-
-void FightController::destroyInstance() {
-    delete mInstance;
-    mInstance = nullptr;
-}
-
 namespace {
 
 // A key present with a value that is no number reads as the default, with a line saying so.

@@ -2,15 +2,14 @@
 
 #include <json/json.h>
 
+#include "Utils/SingleInstance.h"
+
 class Fighter;
 
 // The battle's link to the game server. It turns the line-ups of a fight-start reply into
 // the fight model's fighters.
-class FightController {
+class FightController : public SingleInstance<FightController> {
 public:
-    static FightController* getInstance();
-    static void destroyInstance();
-
     // A side object: its skill points, first-move value and fighter array.
     void parseHeroList(const Json::Value& side);
     void praseMonsterList(const Json::Value& side);
@@ -19,6 +18,7 @@ public:
     void parseFighter(const Json::Value& object, Fighter* fighter);
 
 private:
+    friend class SingleInstance<FightController>;
     FightController() = default;
     ~FightController() = default;
 
@@ -26,6 +26,4 @@ private:
     // is left out, since the views index their per-side tables by it.
     template <typename Add>
     void parseFighters(const Json::Value& list, int side, Add add);
-
-    static FightController* mInstance;
 };

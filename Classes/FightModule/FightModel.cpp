@@ -7,18 +7,6 @@
 #include "FightModule/Fighter.h"
 #include "FightModule/StarSprite.h"
 
-FightModel* FightModel::mInstance = nullptr;
-
-FightModel* FightModel::getInstance() {
-    if (mInstance == nullptr) mInstance = new FightModel();
-    return mInstance;
-}
-
-void FightModel::destroyInstance() {
-    delete mInstance;
-    mInstance = nullptr;
-}
-
 FightModel::~FightModel() {
     mHeroList.clear();
     mMonsterList.clear();

@@ -9,6 +9,7 @@
 #include "FightModule/RoundParam.h"
 #include "Utils/MaskedValue.h"
 #include "Utils/Observable.h"
+#include "Utils/SingleInstance.h"
 
 class Fighter;
 class StarSprite;
@@ -16,11 +17,8 @@ class StarSprite;
 // The running fight: both line-ups, the assist fighters still to come, skill points,
 // combo counters, the round, star sprites, win condition, background and the totals the
 // settlement reports. Observers hear once the fight data is in.
-class FightModel : public Observable {
+class FightModel : public Observable, public SingleInstance<FightModel> {
 public:
-    static FightModel* getInstance();
-    static void destroyInstance();
-
     void addHero(Fighter* fighter);
     void addMonster(Fighter* fighter);
     void addAssist(Fighter* fighter);
@@ -106,13 +104,12 @@ public:
     float getCompletionPercent() const;
 
 private:
+    friend class SingleInstance<FightModel>;
     FightModel() = default;
     ~FightModel();
 
     const RefList<Fighter>& listOf(FightSide side) const { return side == kMySide ? mHeroList : mMonsterList; }
     void tickSide(FightSide side, std::map<int, std::vector<HarmParam>>& harms);
-
-    static FightModel* mInstance;
 
     RefList<Fighter> mHeroList;
     RefList<Fighter> mMonsterList;
