@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "FightModule/FightNumbers.h"
+#include "FightModule/FightModel.h"
 #include "FightModule/Fighter.h"
-#include "Utils/DataManager.h"
 #include "engine/Log.h"
 
 AbstractBuff* AbstractBuff::create(int id) {
@@ -23,23 +23,10 @@ AbstractBuff* AbstractBuff::make(int id) {
 
 bool AbstractBuff::init(int id) {
     mBuffId = id;
-    const RowData* row = DataManager::getInstance()->searchBuffById(id);
+    const BuffRow* row = FightModel::getInstance()->getBuffRow(id);
     if (row == nullptr) return false;
-    setMainBuffType(row->getIntData("mbufTyp"));
-    setBuffType(row->getIntData("bufTyp"));
-    setChance(row->getFloatData("bufPrb"));
-    setMaxRound(row->getIntData("rnd"));
-    setGainType(row->getIntData("gainTpy"));
-    setReplacePriority(row->getIntData("priority"));
+    mRow = *row;
     setCurrentRound(getMaxRound());
-    setQuoteValueType(row->getIntData("quoTarTyp"));
-    setQuoteAttrType(row->getIntData("quoValType"));
-    setFactorA(row->getFloatData("factorA"));
-    setFactorB(row->getFloatData("factorB"));
-    mOnceEffectResId = row->getIntData("onceBuff");
-    mConstancyEffectResId = row->getIntData("serialBuff");
-    mCircleFlip = row->getIntData("rotate") == 1;
-    mOnceFlip = row->getIntData("onceRotate") == 1;
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FightModule/BuffRow.h"
 #include "FightModule/BuffUpdateParam.h"
 #include "FightModule/MaskedThousandths.h"
 #include "Utils/MaskedValue.h"
@@ -27,34 +28,34 @@ public:
     virtual bool init(int id);
 
     int getBuffID() const { return mBuffId; }
-    int getOnceEffectResId() const { return mOnceEffectResId; }
-    int getConstancyEffectResId() const { return mConstancyEffectResId; }
-    bool isCircleFlip() const { return mCircleFlip; }
-    bool isOnceFlip() const { return mOnceFlip; }
-    int getMainBuffType() const { return mMainBuffType.get(); }
-    void setMainBuffType(int v) { mMainBuffType.set(v); }
-    int getBuffType() const { return mBuffType.get(); }
-    void setBuffType(int v) { mBuffType.set(v); }
-    float getChance() const { return mChance.get(); }
-    void setChance(float v) { mChance.set(v); }
-    int getMaxRound() const { return mMaxRound.get(); }
-    void setMaxRound(int v) { mMaxRound.set(v); }
+    int getOnceEffectResId() const { return mRow.onceEffectResId; }
+    int getConstancyEffectResId() const { return mRow.constancyEffectResId; }
+    bool isCircleFlip() const { return mRow.circleFlip; }
+    bool isOnceFlip() const { return mRow.onceFlip; }
+    int getMainBuffType() const { return mRow.mainBuffType.get(); }
+    void setMainBuffType(int v) { mRow.mainBuffType.set(v); }
+    int getBuffType() const { return mRow.buffType.get(); }
+    void setBuffType(int v) { mRow.buffType.set(v); }
+    float getChance() const { return mRow.chance.get(); }
+    void setChance(float v) { mRow.chance.set(v); }
+    int getMaxRound() const { return mRow.maxRound.get(); }
+    void setMaxRound(int v) { mRow.maxRound.set(v); }
     int getCurrentRound() const { return mCurrentRound.get(); }
     void setCurrentRound(int v) { mCurrentRound.set(v); }
-    int getGainType() const { return mGainType.get(); }
-    void setGainType(int v) { mGainType.set(v); }
+    int getGainType() const { return mRow.gainType.get(); }
+    void setGainType(int v) { mRow.gainType.set(v); }
     float getHarm() const { return mHarm.get(); }
     void setHarm(float v) { mHarm.set(v); }
-    int getQuoteValueType() const { return mQuoteValueType.get(); }
-    void setQuoteValueType(int v) { mQuoteValueType.set(v); }
-    int getQuoteAttrType() const { return mQuoteAttrType.get(); }
-    void setQuoteAttrType(int v) { mQuoteAttrType.set(v); }
-    float getFactorA() const { return mFactorA.get(); }
-    void setFactorA(float v) { mFactorA.set(v); }
-    float getFactorB() const { return mFactorB.get(); }
-    void setFactorB(float v) { mFactorB.set(v); }
-    int getReplacePriority() const { return mReplacePriority.get(); }
-    void setReplacePriority(int v) { mReplacePriority.set(v); }
+    int getQuoteValueType() const { return mRow.quoteValueType.get(); }
+    void setQuoteValueType(int v) { mRow.quoteValueType.set(v); }
+    int getQuoteAttrType() const { return mRow.quoteAttrType.get(); }
+    void setQuoteAttrType(int v) { mRow.quoteAttrType.set(v); }
+    float getFactorA() const { return mRow.factorA.get(); }
+    void setFactorA(float v) { mRow.factorA.set(v); }
+    float getFactorB() const { return mRow.factorB.get(); }
+    void setFactorB(float v) { mRow.factorB.set(v); }
+    int getReplacePriority() const { return mRow.replacePriority.get(); }
+    void setReplacePriority(int v) { mRow.replacePriority.set(v); }
     void setAttacker(Fighter* attacker) { mAttacker = attacker; }
     Fighter* getAttacker() const { return mAttacker; }
     Fighter* getOwner() const { return mOwner; }
@@ -103,22 +104,9 @@ private:
 
     Fighter* mAttacker = nullptr;
     Fighter* mOwner = nullptr;
-    int mOnceEffectResId = 0;
-    int mConstancyEffectResId = 0;
-    bool mCircleFlip = false;
-    bool mOnceFlip = false;
     int mBuffId = -1;
-    MaskedValue<int> mMainBuffType;
-    MaskedValue<int> mBuffType;
-    MaskedValue<float> mChance;
-    MaskedValue<int> mMaxRound;
+    BuffRow mRow;
     MaskedValue<int> mCurrentRound;
-    MaskedValue<int> mGainType;
-    // Damages and flat amounts run far beyond the float mask's reach.
+    // A damage: far beyond the float mask's reach.
     MaskedThousandths mHarm;
-    MaskedValue<int> mQuoteValueType;
-    MaskedValue<int> mQuoteAttrType;
-    MaskedValue<float> mFactorA;
-    MaskedThousandths mFactorB;
-    MaskedValue<int> mReplacePriority;
 };

@@ -21,7 +21,7 @@ void AbstractSkill::onAttack() {
     targets.erase(std::remove_if(targets.begin(), targets.end(),
                                  [&](int p) { return mModel->getAliveFighter(side, p) == nullptr; }),
                   targets.end());
-    for (const int position : std::vector<int>(targets)) {
+    for (const int position : targets) {
         Fighter* target = mModel->getAliveFighter(side, position);
         if (target == nullptr) continue;
         HarmParam harm{position, side, HarmParam::HIT, 0, 0};

@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "FightModule/AbstractSkill.h"
 #include "FightModule/FightModel.h"
 #include "FightModule/FightRandom.h"
@@ -93,15 +91,18 @@ std::vector<int> AbstractSkill::selectMaxHpTarget(FightSide side) {
 std::vector<int> AbstractSkill::selectMinTargets(FightSide side, int count, bool byPercent) {
     std::vector<Fighter*> alive;
     mModel->getAllAliveFighter(side, alive);
-    if (byPercent) {
-        std::stable_sort(alive.begin(), alive.end(),
-                         [](Fighter* a, Fighter* b) { return a->getPercentHP() < b->getPercentHP(); });
-    } else {
-        std::stable_sort(alive.begin(), alive.end(),
-                         [](Fighter* a, Fighter* b) { return a->getCurrHP() < b->getCurrHP(); });
+    // At most nine: an insertion sort on keys read once keeps equal ones in list order.
+    std::vector<std::pair<long double, Fighter*>> keyed;
+    keyed.reserve(alive.size());
+    for (Fighter* fighter : alive) {
+        const long double key = byPercent ? static_cast<long double>(fighter->getPercentHP())
+                                          : static_cast<long double>(fighter->getCurrHP());
+        auto place = keyed.end();
+        while (place != keyed.begin() && (place - 1)->first > key) --place;
+        keyed.insert(place, {key, fighter});
     }
     std::vector<int> list;
-    for (size_t i = 0; i < alive.size() && static_cast<int>(i) < count; ++i) list.push_back(alive[i]->getIndex());
+    for (size_t i = 0; i < keyed.size() && static_cast<int>(i) < count; ++i) list.push_back(keyed[i].second->getIndex());
     return list;
 }
 

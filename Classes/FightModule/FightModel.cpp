@@ -6,6 +6,7 @@
 #include "FightModule/FightNumbers.h"
 #include "FightModule/Fighter.h"
 #include "FightModule/StarSprite.h"
+#include "Utils/DataManager.h"
 
 FightModel::~FightModel() {
     mHeroList.clear();
@@ -15,29 +16,52 @@ FightModel::~FightModel() {
     if (mEnemyStarSprite != nullptr) mEnemyStarSprite->release();
 }
 
-void FightModel::addHero(Fighter* fighter) { mHeroList.pushBack(fighter); }
-void FightModel::addMonster(Fighter* fighter) { mMonsterList.pushBack(fighter); }
-void FightModel::addAssist(Fighter* fighter) { mAssistList.pushBack(fighter); }
-void FightModel::clearHero() { mHeroList.clear(); }
-void FightModel::clearMonster() { mMonsterList.clear(); }
-void FightModel::clearAssist() { mAssistList.clear(); }
-
-namespace {
-
-Fighter* firstAt(const RefList<Fighter>& list, int index) {
-    for (Fighter* fighter : list) {
-        if (fighter != nullptr && fighter->getIndex() == index) return fighter;
-    }
-    return nullptr;
+void FightModel::addHero(Fighter* fighter) {
+    mHeroList.pushBack(fighter);
+    placeOnGrid(kMySide, fighter);
 }
 
-}  // namespace
+void FightModel::addMonster(Fighter* fighter) {
+    mMonsterList.pushBack(fighter);
+    placeOnGrid(kEnemySide, fighter);
+}
 
-Fighter* FightModel::getHeroByIndex(int index) const { return firstAt(mHeroList, index); }
+void FightModel::addAssist(Fighter* fighter) { mAssistList.pushBack(fighter); }
 
-Fighter* FightModel::getMonsterByIndex(int index) const { return firstAt(mMonsterList, index); }
+void FightModel::clearHero() {
+    mHeroList.clear();
+    rebuildGrid(kMySide);
+}
 
-Fighter* FightModel::getFighter(FightSide side, int index) const { return firstAt(listOf(side), index); }
+void FightModel::clearMonster() {
+    mMonsterList.clear();
+    rebuildGrid(kEnemySide);
+}
+
+void FightModel::clearAssist() { mAssistList.clear(); }
+
+void FightModel::placeOnGrid(FightSide side, Fighter* fighter) {
+    if (fighter == nullptr) return;
+    const int index = fighter->getIndex();
+    if (index < 0 || index >= kGridSize) return;
+    Fighter*& slot = mGrid[side == kMySide ? 0 : 1][index];
+    if (slot == nullptr) slot = fighter;
+}
+
+void FightModel::rebuildGrid(FightSide side) {
+    Fighter** grid = mGrid[side == kMySide ? 0 : 1];
+    std::fill(grid, grid + kGridSize, nullptr);
+    for (Fighter* fighter : listOf(side)) placeOnGrid(side, fighter);
+}
+
+Fighter* FightModel::getHeroByIndex(int index) const { return getFighter(kMySide, index); }
+
+Fighter* FightModel::getMonsterByIndex(int index) const { return getFighter(kEnemySide, index); }
+
+Fighter* FightModel::getFighter(FightSide side, int index) const {
+    if (index < 0 || index >= kGridSize) return nullptr;
+    return mGrid[side == kMySide ? 0 : 1][index];
+}
 
 Fighter* FightModel::getAliveFighter(FightSide side, int index) const {
     Fighter* fighter = getFighter(side, index);
@@ -171,6 +195,20 @@ void FightModel::decreaseAllBuffRound(RoundParam& round) {
     for (Fighter* fighter : mMonsterList) {
         if (fighter != nullptr) fighter->decreaseBuffRound(round.enemyBuffUpdates);
     }
+}
+
+const BuffRow* FightModel::getBuffRow(int id) {
+    auto found = mBuffRows.find(id);
+    if (found == mBuffRows.end()) {
+        const RowData* row = DataManager::getInstance()->searchBuffById(id);
+        std::unique_ptr<BuffRow> read;
+        if (row != nullptr) {
+            read = std::make_unique<BuffRow>();
+            read->readFrom(*row);
+        }
+        found = mBuffRows.emplace(id, std::move(read)).first;
+    }
+    return found->second.get();
 }
 
 int FightModel::getTotalDamage() const {

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "FightModule/AssistFighterInfo.h"
+#include "FightModule/BuffRow.h"
 #include "FightModule/FightSide.h"
 #include "FightModule/RefList.h"
 #include "FightModule/RoundParam.h"
@@ -29,7 +32,8 @@ public:
     RefList<Fighter>& getMonsterList() { return mMonsterList; }
     RefList<Fighter>& getAssistList() { return mAssistList; }
 
-    // Lookups by position, alive or not unless said; null when nobody stands there.
+    // Lookups by position, alive or not unless said; null when nobody stands there. A
+    // fighter's position is taken as it joins its side (the first to join a position holds it).
     Fighter* getHeroByIndex(int index) const;
     Fighter* getMonsterByIndex(int index) const;
     Fighter* getFighter(FightSide side, int index) const;
@@ -97,6 +101,9 @@ public:
     void onBuffRoundTick(RoundParam& round);
     void decreaseAllBuffRound(RoundParam& round);
 
+    // The buff table's row of that id, read on its first use in this fight; null when none.
+    const BuffRow* getBuffRow(int id);
+
     // Settlement totals over the enemy side, summed in 64 bits and kept within the int range.
     int getTotalDamage() const;
     int getBossDamage() const;
@@ -109,6 +116,10 @@ private:
     ~FightModel();
 
     const RefList<Fighter>& listOf(FightSide side) const { return side == kMySide ? mHeroList : mMonsterList; }
+    // Where each side's fighters stand, kept with the lists: lookups by position are the
+    // battle's most frequent question.
+    void placeOnGrid(FightSide side, Fighter* fighter);
+    void rebuildGrid(FightSide side);
     void tickSide(FightSide side, std::map<int, std::vector<HarmParam>>& harms);
 
     RefList<Fighter> mHeroList;
@@ -128,6 +139,8 @@ private:
     MaskedValue<int> mAssistSide;
     MaskedValue<int> mAssistEnterRound{-1};
     RefList<Fighter> mAssistList;
+    Fighter* mGrid[2][kGridSize] = {};
+    std::unordered_map<int, std::unique_ptr<BuffRow>> mBuffRows;
     int mBgResId = -1;
     int mChangeBgResId = -1;
     int mChangeBgCond = -1;

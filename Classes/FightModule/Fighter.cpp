@@ -31,6 +31,21 @@ void releaseSlot(Kind*& slot) {
     slot = nullptr;
 }
 
+int typeBit(int buffType) { return buffType >= 1 && buffType <= 30 ? 1 << buffType : 0; }
+
+// Bit 0 stands for a buff whose value quotes its own last harm, which every hit updates.
+constexpr int kQuotesHarm = 1;
+
+int bitsOf(const AbstractBuff* buff) {
+    return typeBit(buff->getBuffType()) | (buff->getQuoteAttrType() == 6 ? kQuotesHarm : 0);
+}
+
+int typeBits(std::initializer_list<int> types) {
+    int bits = 0;
+    for (const int type : types) bits |= typeBit(type);
+    return bits;
+}
+
 BuffInfo infoOf(const AbstractBuff* buff) {
     BuffInfo info;
     info.buffId = buff->getBuffID();
@@ -77,11 +92,25 @@ void Fighter::onHarm(int delta) {
     if (hp < 0) hp = 0;
     if (hp > getMaxHP()) hp = getMaxHP();
     setCurrHP(hp);
-    if (!isAlive()) mVecBuff.clear();
+    if (!isAlive()) clearBuffs();
+}
+
+void Fighter::clearBuffs() {
+    mVecBuff.clear();
+    mBuffTypes.set(0);
+}
+
+void Fighter::recountBuffTypes() {
+    int bits = 0;
+    for (const AbstractBuff* buff : mVecBuff) {
+        if (buff != nullptr) bits |= bitsOf(buff);
+    }
+    mBuffTypes.set(bits);
 }
 
 int Fighter::onBlood(int damage) {
     int answer = -1;
+    if (!hasAnyType(typeBit(AbstractBuff::BLOOD) | kQuotesHarm)) return answer;
     for (AbstractBuff* buff : mVecBuff) {
         if (buff == nullptr) continue;
         answer = buff->doBlood(damage);
@@ -95,40 +124,42 @@ int Fighter::onBlood(int damage) {
 
 BuffInfo Fighter::addBuff(AbstractBuff* buff) {
     mVecBuff.pushBack(buff);
+    if (buff == nullptr) return BuffInfo();
+    mBuffTypes.set(mBuffTypes.get() | bitsOf(buff));
     return infoOf(buff);
 }
 
 BuffInfo Fighter::removeBuff(AbstractBuff* buff) {
+    if (buff == nullptr) return BuffInfo();
     const BuffInfo info = infoOf(buff);
     mVecBuff.eraseObject(buff);
+    recountBuffTypes();
     return info;
 }
 
-template <typename Predicate>
-bool Fighter::anyBuff(Predicate predicate) const {
+bool Fighter::isBanAll() const { return hasBuffType(AbstractBuff::BAN_ALL); }
+bool Fighter::isBanNormal() const { return hasBuffType(AbstractBuff::BAN_NORMAL); }
+bool Fighter::isBanRush() const { return hasBuffType(AbstractBuff::BAN_RUSH); }
+bool Fighter::isBanActive() const { return hasBuffType(AbstractBuff::BAN_ACTIVE); }
+bool Fighter::hasTyrants() const { return hasBuffType(AbstractBuff::TYRANTS); }
+bool Fighter::isBuffResist() const { return hasBuffType(AbstractBuff::BUFF_RESIST); }
+bool Fighter::isInvincible() const { return hasBuffType(AbstractBuff::INVINCIBLE); }
+bool Fighter::isPhyResist() const { return hasBuffType(AbstractBuff::PHY_RESIST); }
+bool Fighter::isMagResist() const { return hasBuffType(AbstractBuff::MAG_RESIST); }
+
+bool Fighter::hasBuffType(int buffType) const {
+    const int bit = typeBit(buffType);
+    if (bit != 0) return hasAnyType(bit);
     for (const AbstractBuff* buff : mVecBuff) {
-        if (buff != nullptr && predicate(*buff)) return true;
+        if (buff != nullptr && buff->getBuffType() == buffType) return true;
     }
     return false;
 }
 
-bool Fighter::isBanAll() const { return anyBuff([](const AbstractBuff& b) { return b.isBanAll(); }); }
-bool Fighter::isBanNormal() const { return anyBuff([](const AbstractBuff& b) { return b.isBanNormal(); }); }
-bool Fighter::isBanRush() const { return anyBuff([](const AbstractBuff& b) { return b.isBanRush(); }); }
-bool Fighter::isBanActive() const { return anyBuff([](const AbstractBuff& b) { return b.isBanActive(); }); }
-bool Fighter::hasTyrants() const { return anyBuff([](const AbstractBuff& b) { return b.isTyrants(); }); }
-bool Fighter::isBuffResist() const { return anyBuff([](const AbstractBuff& b) { return b.isBuffResist(); }); }
-bool Fighter::isInvincible() const { return anyBuff([](const AbstractBuff& b) { return b.isInvincible(); }); }
-bool Fighter::isPhyResist() const { return anyBuff([](const AbstractBuff& b) { return b.isPhyResist(); }); }
-bool Fighter::isMagResist() const { return anyBuff([](const AbstractBuff& b) { return b.isMagResist(); }); }
-
-bool Fighter::hasBuffType(int buffType) const {
-    return anyBuff([buffType](const AbstractBuff& b) { return b.getBuffType() == buffType; });
-}
-
 template <typename Addition>
-float Fighter::finalValue(float base, Addition addition) const {
+float Fighter::finalValue(float base, int typeMask, Addition addition) const {
     float value = base;
+    if (!hasAnyType(typeMask)) return value;
     for (const AbstractBuff* buff : mVecBuff) {
         if (buff != nullptr) value = static_cast<float>(static_cast<double>(value) + addition(*buff));
     }
@@ -136,44 +167,54 @@ float Fighter::finalValue(float base, Addition addition) const {
 }
 
 float Fighter::getFinalAtk() const {
-    const float value = finalValue(static_cast<float>(getAtk()), [](const AbstractBuff& b) { return b.atkAddition(); });
+    const float value = finalValue(static_cast<float>(getAtk()), typeBits({AbstractBuff::ATK}),
+                                   [](const AbstractBuff& b) { return b.atkAddition(); });
     return value < 1.0f ? 1.0f : value;
 }
 
 float Fighter::getFinalPDef() const {
-    return finalValue(static_cast<float>(getPdd()), [](const AbstractBuff& b) { return b.defAddition(); });
+    return finalValue(static_cast<float>(getPdd()), typeBits({AbstractBuff::DEF, AbstractBuff::BOTH_DEF}),
+                      [](const AbstractBuff& b) { return b.defAddition(); });
 }
 
 float Fighter::getFinalMDef() const {
-    return finalValue(static_cast<float>(getMdd()), [](const AbstractBuff& b) { return b.mdefAddition(); });
+    return finalValue(static_cast<float>(getMdd()), typeBits({AbstractBuff::MDEF, AbstractBuff::BOTH_DEF}),
+                      [](const AbstractBuff& b) { return b.mdefAddition(); });
 }
 
 float Fighter::getFinalCrit() const {
-    return finalValue(getCriPrb(), [](const AbstractBuff& b) { return b.critAddition(); });
+    return finalValue(getCriPrb(), typeBits({AbstractBuff::CRIT}),
+                      [](const AbstractBuff& b) { return b.critAddition(); });
 }
 
 float Fighter::getFinalDodge() const {
-    return finalValue(getDodgePrb(), [](const AbstractBuff& b) { return b.dodgeAddition(); });
+    return finalValue(getDodgePrb(), typeBits({AbstractBuff::DODGE}),
+                      [](const AbstractBuff& b) { return b.dodgeAddition(); });
 }
 
 float Fighter::getFinalHitPrb() const {
-    return finalValue(getHitPrb(), [](const AbstractBuff& b) { return b.hitAddition(); });
+    return finalValue(getHitPrb(), typeBits({AbstractBuff::HIT}),
+                      [](const AbstractBuff& b) { return b.hitAddition(); });
 }
 
 float Fighter::getFinalCritRes() const {
-    return finalValue(getCriRes(), [](const AbstractBuff& b) { return b.critResAddition(); });
+    return finalValue(getCriRes(), typeBits({AbstractBuff::CRIT_RES}),
+                      [](const AbstractBuff& b) { return b.critResAddition(); });
 }
 
 float Fighter::getFinalCritCoe() const {
-    return finalValue(getCriCoe(), [](const AbstractBuff& b) { return b.critCoeAddition(); });
+    return finalValue(getCriCoe(), typeBits({AbstractBuff::CRIT_COE}),
+                      [](const AbstractBuff& b) { return b.critCoeAddition(); });
 }
 
 float Fighter::getFinalDamCoe() const {
-    return finalValue(getDamCoe(), [](const AbstractBuff& b) { return b.damageUpAddition(); });
+    return finalValue(getDamCoe(), typeBits({AbstractBuff::DAMAGE_UP}),
+                      [](const AbstractBuff& b) { return b.damageUpAddition(); });
 }
 
 float Fighter::getFinalDamRes() const {
-    return finalValue(getDamRes(), [](const AbstractBuff& b) { return b.damageDownAddition(); });
+    return finalValue(getDamRes(), typeBits({AbstractBuff::DAMAGE_DOWN}),
+                      [](const AbstractBuff& b) { return b.damageDownAddition(); });
 }
 
 void Fighter::decreaseBuffRound(std::map<int, BuffUpdateParam>& updates) {

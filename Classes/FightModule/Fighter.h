@@ -78,7 +78,9 @@ public:
     void setState(RESULT_STATE state) { mState = state; }
     void clearState() { mState = 0; }
 
-    RefList<AbstractBuff>& getVecBuff() { return mVecBuff; }
+    const RefList<AbstractBuff>& getVecBuff() const { return mVecBuff; }
+    // Releases every buff on the fighter.
+    void clearBuffs();
     NormalSkill* getNormalSkill() const { return mNormalSkill; }
     ActiveSkill* getActiveSkill() const { return mActiveSkill; }
     RushSkill* getRushSkill() const { return mRushSkill; }
@@ -135,10 +137,11 @@ public:
 private:
     Fighter() = default;
 
-    template <typename Predicate>
-    bool anyBuff(Predicate predicate) const;
+    // Whether a buff of one of the types of `mask` (bit t for type t) lies on the fighter.
+    bool hasAnyType(int mask) const { return (mBuffTypes.get() & mask) != 0; }
+    void recountBuffTypes();
     template <typename Addition>
-    float finalValue(float base, Addition addition) const;
+    float finalValue(float base, int typeMask, Addition addition) const;
 
     int mHeroID = -1;
     int mResID = -1;
@@ -170,4 +173,7 @@ private:
     BuffSkill* mBuffSkill = nullptr;
     TriggerSkill* mTriggerSkill = nullptr;
     RefList<AbstractBuff> mVecBuff;
+    // The buff types on the fighter as bits, so that the questions of every hit need not
+    // walk the buffs.
+    MaskedValue<int> mBuffTypes;
 };

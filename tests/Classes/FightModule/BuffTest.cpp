@@ -53,7 +53,7 @@ TEST_F(BuffTest, MainTypeOneReplacesByPriority) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.second);
-        bearer->getVecBuff().clear();
+        bearer->clearBuffs();
         give(c.first);
         if (c.second != c.first) give(c.second);
         const BuffUpdateParam update = give(3);
@@ -65,7 +65,7 @@ TEST_F(BuffTest, MainTypeOneReplacesByPriority) {
 TEST_F(BuffTest, ResistAndInvincibleRefuseDebuffs) {
     for (const int guard : {21, 22}) {
         SCOPED_TRACE(guard);
-        bearer->getVecBuff().clear();
+        bearer->clearBuffs();
         give(10);
         give(10);
         const BuffUpdateParam guarded = give(guard);
