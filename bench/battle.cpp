@@ -15,14 +15,14 @@
 #include "FightModule/FightRandom.h"
 #include "FightModule/FightStateMachine.h"
 #include "FightModule/Fighter.h"
-#include "Utils/DataManager.h"
-#include "Utils/MaskedValue.h"
+#include "Utils/Tables/DataManager.h"
+#include "Utils/Crypto/MaskedValue.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Log.h"
 #include <benchmark/benchmark.h>
-#include "support/FightTables.h"
+#include "support/peers/FightTables.h"
 #include "FightModule/IFightUI.h"
-#include "support/TableFolder.h"
+#include "support/peers/TableFolder.h"
 
 // The link wraps the masking calls and the buff factory (CMake: --wrap) so that one fight's
 // accesses can be counted; outside a count the wrappers only pass the call on.

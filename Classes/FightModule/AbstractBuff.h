@@ -3,7 +3,7 @@
 #include "FightModule/BuffRow.h"
 #include "FightModule/BuffUpdateParam.h"
 #include "FightModule/MaskedThousandths.h"
-#include "Utils/MaskedValue.h"
+#include "Utils/Crypto/MaskedValue.h"
 #include "engine/Ref.h"
 
 class Fighter;

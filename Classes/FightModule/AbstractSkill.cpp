@@ -2,7 +2,7 @@
 
 #include "FightModule/FightModel.h"
 #include "FightModule/Fighter.h"
-#include "Utils/DataManager.h"
+#include "Utils/Tables/DataManager.h"
 #include "engine/Log.h"
 
 AbstractSkill::AbstractSkill() : mModel(FightModel::getInstance()) {}

@@ -5,7 +5,7 @@
 #include "FightModule/FightSide.h"
 #include "FightModule/SkillResultParam.h"
 #include "FightModule/tagSKILL_EFFECT.h"
-#include "Utils/MaskedValue.h"
+#include "Utils/Crypto/MaskedValue.h"
 #include "engine/Ref.h"
 
 class Fighter;

@@ -1,6 +1,6 @@
 #include "FightModule/BuffRow.h"
 
-#include "Utils/RowData.h"
+#include "Utils/Tables/RowData.h"
 
 void BuffRow::readFrom(const RowData& row) {
     mainBuffType.set(row.getIntData("mbufTyp"));

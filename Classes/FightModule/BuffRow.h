@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FightModule/MaskedThousandths.h"
-#include "Utils/MaskedValue.h"
+#include "Utils/Crypto/MaskedValue.h"
 
 class RowData;
 

@@ -1,7 +1,7 @@
 #include "FightModule/BuffSkill.h"
 
 #include "FightModule/SkillCreate.h"
-#include "Utils/RowData.h"
+#include "Utils/Tables/RowData.h"
 
 BuffSkill* BuffSkill::create(int id) { return createSkill(new BuffSkill(), id); }
 

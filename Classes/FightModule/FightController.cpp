@@ -4,7 +4,7 @@
 
 #include "FightModule/FightModel.h"
 #include "FightModule/Fighter.h"
-#include "Utils/JsonReader.h"
+#include "Utils/Text/JsonReader.h"
 #include "engine/Log.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <json/json.h>
 
-#include "Utils/SingleInstance.h"
+#include "Utils/Model/SingleInstance.h"
 
 class Fighter;
 

@@ -6,7 +6,9 @@
 #include "FightModule/FightNumbers.h"
 #include "FightModule/Fighter.h"
 #include "FightModule/StarSprite.h"
-#include "Utils/DataManager.h"
+#include "Utils/Tables/DataManager.h"
+
+FightModel::FightModel() = default;
 
 FightModel::~FightModel() {
     mHeroList.clear();

@@ -10,9 +10,9 @@
 #include "FightModule/FightSide.h"
 #include "FightModule/RefList.h"
 #include "FightModule/RoundParam.h"
-#include "Utils/MaskedValue.h"
-#include "Utils/Observable.h"
-#include "Utils/SingleInstance.h"
+#include "Utils/Crypto/MaskedValue.h"
+#include "Utils/Model/Observable.h"
+#include "Utils/Model/SingleInstance.h"
 
 class Fighter;
 class StarSprite;
@@ -112,7 +112,7 @@ public:
 
 private:
     friend class SingleInstance<FightModel>;
-    FightModel() = default;
+    FightModel();
     ~FightModel();
 
     const RefList<Fighter>& listOf(FightSide side) const { return side == kMySide ? mHeroList : mMonsterList; }

@@ -7,7 +7,7 @@
 #include "FightModule/NormalSkill.h"
 #include "FightModule/RushSkill.h"
 #include "FightModule/TriggerSkill.h"
-#include "Utils/DataManager.h"
+#include "Utils/Tables/DataManager.h"
 #include "engine/Log.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "FightModule/BuffUpdateParam.h"
 #include "FightModule/FightSide.h"
 #include "FightModule/RefList.h"
-#include "Utils/MaskedValue.h"
+#include "Utils/Crypto/MaskedValue.h"
 #include "engine/Ref.h"
 
 class AbstractBuff;

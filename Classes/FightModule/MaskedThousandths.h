@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FightModule/FightNumbers.h"
-#include "Utils/ValueCrypt.h"
+#include "Utils/Crypto/ValueCrypt.h"
 
 // A battle decimal beyond the reach of the float mask (|value| of 1048.576 or more, such as
 // a damage or a flat buff amount): its thousandths, cut toward zero, masked as a 64-bit value.

@@ -4,7 +4,7 @@
 #include "FightModule/FightRandom.h"
 #include "FightModule/Fighter.h"
 #include "FightModule/SkillCreate.h"
-#include "Utils/DataManager.h"
+#include "Utils/Tables/DataManager.h"
 #include "engine/Log.h"
 
 NormalSkill* NormalSkill::create(int id) { return createSkill(new NormalSkill(), id); }

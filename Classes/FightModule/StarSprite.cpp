@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "FightModule/StarSkill.h"
-#include "Utils/DataManager.h"
-#include "Utils/StringFormat.h"
+#include "Utils/Tables/DataManager.h"
+#include "Utils/Text/StringFormat.h"
 #include "engine/CreateHelper.h"
 
 StarSprite* StarSprite::create(int id, int level, FightSide side) {

@@ -3,7 +3,7 @@
 #include "FightModule/FightModel.h"
 #include "FightModule/Fighter.h"
 #include "FightModule/SkillCreate.h"
-#include "Utils/RowData.h"
+#include "Utils/Tables/RowData.h"
 
 TriggerSkill* TriggerSkill::create(int id) { return createSkill(new TriggerSkill(), id); }
 

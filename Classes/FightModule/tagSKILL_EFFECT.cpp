@@ -1,6 +1,6 @@
 #include "FightModule/tagSKILL_EFFECT.h"
 
-#include "Utils/RowData.h"
+#include "Utils/Tables/RowData.h"
 
 void tagSKILL_EFFECT::readFrom(const RowData& row) {
     preResId = row.getIntData("preResId");

@@ -12,14 +12,14 @@
 #include "FightModule/FightModel.h"
 #include "FightModule/FightRandom.h"
 #include "FightModule/FightStateMachine.h"
-#include "Utils/DataFileNames.h"
-#include "Utils/DataManager.h"
-#include "Utils/JsonReader.h"
+#include "Utils/Tables/DataFileNames.h"
+#include "Utils/Tables/DataManager.h"
+#include "Utils/Text/JsonReader.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Log.h"
-#include "support/FightTables.h"
-#include "support/RecordingFightUI.h"
-#include "support/TableFolder.h"
+#include "support/peers/FightTables.h"
+#include "FightModule/IFightUI.h"
+#include "support/peers/TableFolder.h"
 
 namespace {
 
@@ -35,6 +35,19 @@ std::vector<std::string> sections(const std::string& text) {
     parts.push_back(text.substr(start));
     return parts;
 }
+
+// The scene: it never waits, so the whole fight runs within one step.
+class EndingFightUI : public IFightUI {
+public:
+    void onFightStart() override {}
+    void onRoundStart(std::vector<AssistFighterInfo>&) override {}
+    void onAttack(SkillResultParam*, tagSKILL_EFFECT*) override {}
+    void onChangeSide(FightSide, bool) override {}
+    void onRoundEnd(RoundParam) override {}
+    void onFightEnd(bool, int) override { ++fightEnds; }
+
+    int fightEnds = 0;
+};
 
 std::string headerOf(const std::string& csv) { return csv.substr(0, csv.find('\n') + 1); }
 
@@ -70,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     controller->praseMonsterList(reply::object(root, "monstersInfo"));
     controller->parseAssistList(reply::object(root, "assitsInfo"));
 
-    RecordingFightUI ui;
+    EndingFightUI ui;
     FightStateMachine* machine = FightStateMachine::create();
     machine->retain();
     machine->setFightUI(&ui);

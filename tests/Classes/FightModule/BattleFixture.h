@@ -9,11 +9,11 @@
 #include "FightModule/FightModel.h"
 #include "FightModule/FightRandom.h"
 #include "FightModule/Fighter.h"
-#include "Utils/DataManager.h"
+#include "Utils/Tables/DataManager.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Log.h"
-#include "support/FightTables.h"
-#include "support/TableFolder.h"
+#include "support/peers/FightTables.h"
+#include "support/peers/TableFolder.h"
 
 // Raw draws for the battle in the order given; running dry fails the test.
 class ScriptedDraws {

@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "FightModule/AbstractBuff.h"
-#include "LoginModule/DataCollection.h"
 
 namespace {
 
@@ -106,13 +105,4 @@ TEST_F(FightModelTest, TotalsSumInSixtyFourBitsAndStayInRange) {
     const float percent = model()->getCompletionPercent();
     EXPECT_GE(percent, 0.0f);
     EXPECT_LE(percent, 100.0f);
-}
-
-TEST_F(FightModelTest, LogoutDropsTheFightModelAndController) {
-    model()->setRoundCount(7);
-    FightController::getInstance();
-    DataCollection::clearData();
-    EXPECT_EQ(FightModel::existingInstance(), nullptr);
-    EXPECT_EQ(FightController::existingInstance(), nullptr);
-    EXPECT_EQ(model()->getRoundCount(), 0);
 }

@@ -5,7 +5,7 @@
 #include "FightModule/FightStateMachine.h"
 #include "engine/Director.h"
 #include "support/FreshEngine.h"
-#include "support/RecordingFightUI.h"
+#include "RecordingFightUI.h"
 
 namespace {
 

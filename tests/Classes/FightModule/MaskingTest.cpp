@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "FightModule/MaskedThousandths.h"
-#include "Utils/MaskedValue.h"
+#include "Utils/Crypto/MaskedValue.h"
 
 TEST(BattleMasking, FloatMaskKeepsRatesChancesAndCoefficients) {
     // The core-services constants serve every battle float in -10..10 to a thousandth.

@@ -1,4 +1,4 @@
-#include "support/RecordingFightUI.h"
+#include "RecordingFightUI.h"
 
 #include <sstream>
 

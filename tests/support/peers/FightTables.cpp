@@ -1,10 +1,10 @@
-#include "support/FightTables.h"
+#include "support/peers/FightTables.h"
 
 #include <set>
 #include <sstream>
 
-#include "Utils/DataFileNames.h"
-#include "support/TableFolder.h"
+#include "Utils/Tables/DataFileNames.h"
+#include "support/peers/TableFolder.h"
 
 FightTables::FightTables() {
     mSkill.defaults = {
