@@ -31,43 +31,25 @@ bool gCounting = false;
 long gMaskedInts = 0, gMaskedLongs = 0, gMaskedFloats = 0, gBuffsMade = 0;
 }  // namespace
 
-extern "C" {
-int __real__ZN10ValueCrypt10encryptIntEiii(int, int, int);
-int __real__ZN10ValueCrypt10decryptIntEiii(int, int, int);
-long long __real__ZN10ValueCrypt11encryptLongExii(long long, int, int);
-long long __real__ZN10ValueCrypt11decryptLongExii(long long, int, int);
-float __real__ZN10ValueCrypt12encryptFloatEfii(float, int, int);
-float __real__ZN10ValueCrypt12decryptFloatEfii(float, int, int);
-AbstractBuff* __real__ZN12AbstractBuff4makeEi(int);
+// Each wrapper counts its call while a count runs and hands it to the real function.
+#define VARDEL_COUNTED(result, symbol, value, counter)                          \
+    extern "C" result __real_##symbol(value, int, int);                        \
+    extern "C" result __wrap_##symbol(value v, int mask, int offset) {         \
+        counter += gCounting;                                                  \
+        return __real_##symbol(v, mask, offset);                               \
+    }
 
-int __wrap__ZN10ValueCrypt10encryptIntEiii(int v, int m, int o) {
-    gMaskedInts += gCounting;
-    return __real__ZN10ValueCrypt10encryptIntEiii(v, m, o);
-}
-int __wrap__ZN10ValueCrypt10decryptIntEiii(int v, int m, int o) {
-    gMaskedInts += gCounting;
-    return __real__ZN10ValueCrypt10decryptIntEiii(v, m, o);
-}
-long long __wrap__ZN10ValueCrypt11encryptLongExii(long long v, int m, int o) {
-    gMaskedLongs += gCounting;
-    return __real__ZN10ValueCrypt11encryptLongExii(v, m, o);
-}
-long long __wrap__ZN10ValueCrypt11decryptLongExii(long long v, int m, int o) {
-    gMaskedLongs += gCounting;
-    return __real__ZN10ValueCrypt11decryptLongExii(v, m, o);
-}
-float __wrap__ZN10ValueCrypt12encryptFloatEfii(float v, int m, int o) {
-    gMaskedFloats += gCounting;
-    return __real__ZN10ValueCrypt12encryptFloatEfii(v, m, o);
-}
-float __wrap__ZN10ValueCrypt12decryptFloatEfii(float v, int m, int o) {
-    gMaskedFloats += gCounting;
-    return __real__ZN10ValueCrypt12decryptFloatEfii(v, m, o);
-}
-AbstractBuff* __wrap__ZN12AbstractBuff4makeEi(int id) {
+VARDEL_COUNTED(int, _ZN10ValueCrypt10encryptIntEiii, int, gMaskedInts)
+VARDEL_COUNTED(int, _ZN10ValueCrypt10decryptIntEiii, int, gMaskedInts)
+VARDEL_COUNTED(long long, _ZN10ValueCrypt11encryptLongExii, long long, gMaskedLongs)
+VARDEL_COUNTED(long long, _ZN10ValueCrypt11decryptLongExii, long long, gMaskedLongs)
+VARDEL_COUNTED(float, _ZN10ValueCrypt12encryptFloatEfii, float, gMaskedFloats)
+VARDEL_COUNTED(float, _ZN10ValueCrypt12decryptFloatEfii, float, gMaskedFloats)
+
+extern "C" AbstractBuff* __real__ZN12AbstractBuff4makeEi(int);
+extern "C" AbstractBuff* __wrap__ZN12AbstractBuff4makeEi(int id) {
     gBuffsMade += gCounting;
     return __real__ZN12AbstractBuff4makeEi(id);
-}
 }
 
 namespace {
