@@ -2,7 +2,8 @@
 // (normal hits that may poison, active skills on a row that lower its defence and raise
 // the user's attack, rushes, round-start heals and hit-count drains, HP no one gets through), on the
 // seeded generator with debug logging off. The same run splits the cost of a fight into
-// its debug logging, its masked value accesses and its buffs.
+// its debug logging, its masked value accesses and its buffs. Figures are CPU time; they
+// include the counting wrappers' one extra call per masked access.
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -242,7 +243,7 @@ void BuffLifetimes(benchmark::State& state) {
     bearer->release();
 }
 
-// Keeps every repetition's time per iteration and gives the median of a benchmark's.
+// Keeps every repetition's CPU time per iteration and gives the median of a benchmark's.
 class MedianReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -250,7 +251,7 @@ public:
             if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0) continue;
             std::string name = run.benchmark_name();
             name = name.substr(0, name.find('/'));
-            mSeconds[name].push_back(run.real_accumulated_time / static_cast<double>(run.iterations));
+            mSeconds[name].push_back(run.cpu_accumulated_time / static_cast<double>(run.iterations));
         }
         ConsoleReporter::ReportRuns(runs);
     }

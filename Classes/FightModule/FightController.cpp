@@ -1,6 +1,7 @@
 #include "FightModule/FightController.h"
 
 #include <set>
+#include <string>
 
 #include "FightModule/FightModel.h"
 #include "FightModule/Fighter.h"
@@ -9,25 +10,30 @@
 
 namespace {
 
-// A key present with a value that is no number reads as the default, with a line saying so.
-bool wellTyped(const Json::Value& object, const char* key) {
-    if (!reply::has(object, key) || reply::toDouble(object, key, 0.0) == reply::toDouble(object, key, 1.0)) {
-        return true;
-    }
+// The value of a key that holds a number, or null: a missing key reads as the default,
+// one with a value that is no number too, with a line saying so.
+const Json::Value* numberAt(const Json::Value& object, const char* key) {
+    if (!object.isObject()) return nullptr;
+    const Json::Value* value = object.find(key, key + std::char_traits<char>::length(key));
+    if (value == nullptr) return nullptr;
+    if (reply::asDouble(*value, 0.0) == reply::asDouble(*value, 1.0)) return value;
     engine::log("fight data: \"%s\" is not a number", key);
-    return false;
+    return nullptr;
 }
 
 int readInt(const Json::Value& object, const char* key) {
-    return wellTyped(object, key) ? reply::toInt(object, key) : 0;
+    const Json::Value* value = numberAt(object, key);
+    return value != nullptr ? reply::asInt(*value) : 0;
 }
 
 long long readInt64(const Json::Value& object, const char* key) {
-    return wellTyped(object, key) ? reply::toInt64(object, key) : 0;
+    const Json::Value* value = numberAt(object, key);
+    return value != nullptr ? reply::asInt64(*value) : 0;
 }
 
 float readFloat(const Json::Value& object, const char* key) {
-    return wellTyped(object, key) ? static_cast<float>(reply::toDouble(object, key)) : 0.0f;
+    const Json::Value* value = numberAt(object, key);
+    return value != nullptr ? static_cast<float>(reply::asDouble(*value)) : 0.0f;
 }
 
 int positionOf(const Json::Value& object) { return readInt(object, "pos"); }

@@ -60,16 +60,6 @@ Fighter* FightModel::getHeroByIndex(int index) const { return getFighter(kMySide
 
 Fighter* FightModel::getMonsterByIndex(int index) const { return getFighter(kEnemySide, index); }
 
-Fighter* FightModel::getFighter(FightSide side, int index) const {
-    if (index < 0 || index >= kGridSize) return nullptr;
-    return mGrid[side == kMySide ? 0 : 1][index];
-}
-
-Fighter* FightModel::getAliveFighter(FightSide side, int index) const {
-    Fighter* fighter = getFighter(side, index);
-    return fighter != nullptr && fighter->isAlive() ? fighter : nullptr;
-}
-
 Fighter* FightModel::getAssistFighter(FightSide side, int index) const {
     for (Fighter* fighter : mAssistList) {
         if (fighter != nullptr && fighter->getIndex() == index && fighter->getSide() == side) return fighter;
@@ -158,6 +148,11 @@ void FightModel::tickSide(FightSide side, std::map<int, std::vector<HarmParam>>&
         Fighter* fighter = getAliveFighter(side, i);
         if (fighter == nullptr || fighter->getVecBuff().empty()) continue;
         std::vector<HarmParam> list;
+        if (!fighter->hasBuffType(AbstractBuff::POISON) && !fighter->hasBuffType(AbstractBuff::CURE) &&
+            !fighter->hasBuffType(AbstractBuff::BLEED)) {
+            harms.emplace(i, std::vector<HarmParam>());
+            continue;
+        }
         // A bleeding fighter is not cured.
         const bool cured = !fighter->hasBuffType(AbstractBuff::BLEED);
         const struct {
@@ -169,10 +164,10 @@ void FightModel::tickSide(FightSide side, std::map<int, std::vector<HarmParam>>&
             {true, AbstractBuff::BLEED, HarmParam::BLEED},
             {true, AbstractBuff::POISON, HarmParam::POISON},
         };
+        // A tick that kills takes the fighter's buffs with it: the snapshot stops there.
+        const std::vector<AbstractBuff*> buffs(fighter->getVecBuff().begin(), fighter->getVecBuff().end());
         for (const auto& kind : kinds) {
             if (!kind.ticks) continue;
-            // A tick that kills takes the fighter's buffs with it: the snapshot stops there.
-            const std::vector<AbstractBuff*> buffs(fighter->getVecBuff().begin(), fighter->getVecBuff().end());
             for (AbstractBuff* buff : buffs) {
                 if (!fighter->isAlive()) break;
                 if (buff == nullptr || buff->getBuffType() != kind.buffType) continue;

@@ -8,13 +8,13 @@
 #include "FightModule/AssistFighterInfo.h"
 #include "FightModule/BuffRow.h"
 #include "FightModule/FightSide.h"
+#include "FightModule/Fighter.h"
 #include "FightModule/RefList.h"
 #include "FightModule/RoundParam.h"
 #include "Utils/Crypto/MaskedValue.h"
 #include "Utils/Model/Observable.h"
 #include "Utils/Model/SingleInstance.h"
 
-class Fighter;
 class StarSprite;
 
 // The running fight: both line-ups, the assist fighters still to come, skill points,
@@ -36,8 +36,13 @@ public:
     // fighter's position is taken as it joins its side (the first to join a position holds it).
     Fighter* getHeroByIndex(int index) const;
     Fighter* getMonsterByIndex(int index) const;
-    Fighter* getFighter(FightSide side, int index) const;
-    Fighter* getAliveFighter(FightSide side, int index) const;
+    Fighter* getFighter(FightSide side, int index) const {
+        return index >= 0 && index < kGridSize ? mGrid[side == kMySide ? 0 : 1][index] : nullptr;
+    }
+    Fighter* getAliveFighter(FightSide side, int index) const {
+        Fighter* fighter = getFighter(side, index);
+        return fighter != nullptr && fighter->isAlive() ? fighter : nullptr;
+    }
     Fighter* getAssistFighter(FightSide side, int index) const;
     void getAllAliveFighter(FightSide side, std::vector<Fighter*>& out) const;
     int getMyAliveFighterCount() const;
