@@ -106,8 +106,9 @@ int AbstractBuff::doRoundTick() const {
 }
 
 bool AbstractBuff::decreaseRound() {
-    setCurrentRound(getCurrentRound() - 1);
-    return getCurrentRound() <= 0;
+    const int left = getCurrentRound() - 1;
+    setCurrentRound(left);
+    return left <= 0;
 }
 
 BuffUpdateParam AbstractBuff::addToTarget(Fighter* target) {

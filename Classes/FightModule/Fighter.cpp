@@ -129,10 +129,15 @@ BuffInfo Fighter::addBuff(AbstractBuff* buff) {
     return infoOf(buff);
 }
 
-BuffInfo Fighter::removeBuff(AbstractBuff* buff) {
+BuffInfo Fighter::detachBuff(AbstractBuff* buff) {
     if (buff == nullptr) return BuffInfo();
     const BuffInfo info = infoOf(buff);
     mVecBuff.eraseObject(buff);
+    return info;
+}
+
+BuffInfo Fighter::removeBuff(AbstractBuff* buff) {
+    const BuffInfo info = detachBuff(buff);
     recountBuffTypes();
     return info;
 }
@@ -223,7 +228,8 @@ void Fighter::decreaseBuffRound(std::map<int, BuffUpdateParam>& updates) {
         if (buff != nullptr && buff->decreaseRound()) expired.push_back(buff);
     }
     BuffUpdateParam update;
-    for (AbstractBuff* buff : expired) update.removed.push_back(removeBuff(buff));
+    for (AbstractBuff* buff : expired) update.removed.push_back(detachBuff(buff));
+    if (!expired.empty()) recountBuffTypes();
     updates.emplace(getIndex(), std::move(update));
 }
 
