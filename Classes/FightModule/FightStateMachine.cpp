@@ -185,10 +185,11 @@ TriggerSkill* FightStateMachine::findTrigger(Ask ask) const {
     return nullptr;
 }
 
-Fighter* FightStateMachine::attackerOf(AbstractSkill* skill) const {
+TriggerSkill* FightStateMachine::attackersTrigger(AbstractSkill* skill) const {
     if (skill == nullptr) return nullptr;
     const SkillResultParam* result = skill->getSkillResultParam();
-    return mModel->getAliveFighter(result->mAttackerSide, result->mAttackerIndex);
+    Fighter* attacker = mModel->getAliveFighter(result->mAttackerSide, result->mAttackerIndex);
+    return attacker != nullptr ? attacker->getTriggerSkill() : nullptr;
 }
 
 void FightStateMachine::fightStart() {
@@ -286,8 +287,7 @@ void FightStateMachine::attack() {
 }
 
 bool FightStateMachine::launchBeforeAttack() {
-    Fighter* attacker = attackerOf(mCurrentSkill);
-    TriggerSkill* trigger = attacker != nullptr ? attacker->getTriggerSkill() : nullptr;
+    TriggerSkill* trigger = attackersTrigger(mCurrentSkill);
     if (trigger == nullptr || !trigger->triggerBeforeAttack(mCurrentSkill)) return false;
     setCurrentState(JUDGE_START);
     notifyAttack(trigger);
@@ -301,8 +301,7 @@ void FightStateMachine::judgeEnd() {
 }
 
 bool FightStateMachine::launchDead() {
-    Fighter* attacker = attackerOf(mCurrentSkill);
-    TriggerSkill* trigger = attacker != nullptr ? attacker->getTriggerSkill() : nullptr;
+    TriggerSkill* trigger = attackersTrigger(mCurrentSkill);
     if (trigger == nullptr || !trigger->triggerTargetDead(mCurrentSkill)) return false;
     setCurrentState(JUDGE_START);
     mCurrentSkill = trigger;

@@ -6,7 +6,6 @@
 class AbstractSkill;
 class AILogic;
 class FightModel;
-class Fighter;
 class IFightUI;
 class TriggerSkill;
 struct SkillResultParam;
@@ -86,7 +85,8 @@ private:
     // skill answers yes.
     template <typename Ask>
     TriggerSkill* findTrigger(Ask ask) const;
-    Fighter* attackerOf(AbstractSkill* skill) const;
+    // The trigger skill of the living fighter that uses `skill` (by its result record).
+    TriggerSkill* attackersTrigger(AbstractSkill* skill) const;
     bool launchBeforeAttack();
     bool launchDead();
     bool launchRush();
