@@ -63,7 +63,7 @@ void clearRecordedAssertions();
 
 #define ENGINE_LOG_DEBUG(...)                                         \
     do {                                                              \
-        if (::engine::isDebugLogging()) ::engine::log(__VA_ARGS__); \
+        if (::engine::isDebugLogging()) ::engine::log(__VA_ARGS__);   \
     } while (0)
 
 #define ENGINE_ASSERT(condition, message)                                                     \
