@@ -3,6 +3,8 @@
 #include "Artifact/ArtifactModel.h"
 #include "CommonBuy/CommonBuyModel.h"
 #include "DoubleBonus/DoubleBonusModel.h"
+#include "FightModule/FightController.h"
+#include "FightModule/FightModel.h"
 #include "GuideModule/GuideManager.h"
 #include "HeroFate/FateModel.h"
 #include "HeroModule/HeroModel.h"
@@ -23,6 +25,7 @@ void DataCollection::clearData() {
     ResourceLoader::destroyInstance();
     LocalTimer::destroyInstance();
     CommonBuyModel::destroyInstance();
+    FightModel::destroyInstance();
     HeroModel::destroyInstance();
     FateModel::destroyInstance();
     LoginModel::destroyInstance();
@@ -32,5 +35,6 @@ void DataCollection::clearData() {
     VipModel::destroyInstance();
     ArtifactModel::destroyInstance();
     HeroRelationModel::destroyInstance();
+    FightController::destroyInstance();
     DoubleBonusModel::destoryInstance();
 }
