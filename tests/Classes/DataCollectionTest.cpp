@@ -4,6 +4,9 @@
 
 #include "FightModule/FightController.h"
 #include "FightModule/FightModel.h"
+#include "GuideModule/GuideManager.h"
+#include "TakeCardModule/TakeCardModel.h"
+#include "ToolModule/ToolModel.h"
 
 TEST(DataCollection, LogoutDropsTheFightModelAndController) {
     FightModel::getInstance()->setRoundCount(7);
@@ -13,4 +16,18 @@ TEST(DataCollection, LogoutDropsTheFightModelAndController) {
     EXPECT_EQ(FightController::existingInstance(), nullptr);
     EXPECT_EQ(FightModel::getInstance()->getRoundCount(), 0);
     FightModel::destroyInstance();
+}
+
+TEST(DataCollection, LogoutEmptiesTheItemStoreAndTheTicketFlag) {
+    ToolModel::getInstance()->setIsInit(true);
+    ToolModel::getInstance()->updateBackpackUsedCount(3, 50);
+    TakeCardModel::getInstance()->sethaveTakeCardOrder(1);
+    GuideManager::getInstance();
+    DataCollection::clearData();
+    EXPECT_EQ(ToolModel::existingInstance(), nullptr);
+    EXPECT_EQ(TakeCardModel::existingInstance(), nullptr);
+    EXPECT_EQ(GuideManager::existingInstance(), nullptr);
+    EXPECT_FALSE(ToolModel::getInstance()->isInit());
+    EXPECT_EQ(ToolModel::getInstance()->getBackpackTotleCount(), 0);
+    ToolModel::destroyInstance();
 }
