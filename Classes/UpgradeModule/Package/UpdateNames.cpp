@@ -1,8 +1,9 @@
 #include "UpgradeModule/Package/UpdateNames.h"
 
+#include "Utils/WebAddress.h"
+
 #include <cctype>
 #include <cstdio>
-#include <strings.h>
 
 bool UpdateNames::isSafeVersion(const std::string& version) {
     if (version.empty() || version.size() > kMaxVersionLength) return false;
@@ -34,9 +35,7 @@ bool UpdateNames::isSafeEntryName(const std::string& name) {
     return true;
 }
 
-bool UpdateNames::isFetchableUrl(const std::string& url) {
-    return strncasecmp(url.c_str(), "http://", 7) == 0 || strncasecmp(url.c_str(), "https://", 8) == 0;
-}
+bool UpdateNames::isFetchableUrl(const std::string& url) { return WebAddress::isWebPage(url); }
 
 std::string UpdateNames::printable(const std::string& text) {
     std::string out;

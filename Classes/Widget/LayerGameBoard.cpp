@@ -1,0 +1,43 @@
+#include "Widget/LayerGameBoard.h"
+
+#include "Utils/SystemUtils.h"
+#include "Widget/PopupClose.h"
+#include "Widget/WebPage.h"
+#include "engine/CreateHelper.h"
+#include "engine/Director.h"
+#include "engine/ext/WebView.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Helper.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/LayoutReader.h"
+
+LayerGameBoard* LayerGameBoard::create() { return engine::createInitialised(new LayerGameBoard()); }
+
+bool LayerGameBoard::init() { return ModalLayer::init() && initUI(); }
+
+std::string LayerGameBoard::pageAddress() {
+    return SystemUtils::getGAME_BOARD_URL() + "?sid=" + std::to_string(SystemUtils::getChannelId());
+}
+
+bool LayerGameBoard::initUI() {
+    engine::Director* director = engine::Director::getInstance();
+    mRoot = dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
+    // Without its layout the board would have no close button and block the screen.
+    if (mRoot == nullptr) return false;
+    addChild(mRoot);
+    mRoot->setContentSize(director->getVisibleSize());
+    mRoot->setPosition(director->getVisibleOrigin());
+
+    engine::ui::Button* close = nullptr;
+    engine::ui::Layout* pagePanel = nullptr;
+    bindWidgets(mRoot, {
+        {"Button_guanbi", &close, nullptr, closesPopup(this)},
+        {"webViewP", &pagePanel},
+    });
+    if (pagePanel != nullptr) {
+        const engine::Size size = pagePanel->getContentSize();
+        mWebView = createWebPage(pageAddress(), engine::Vec2(size.width / 2, size.height / 2), size);
+        pagePanel->addChild(mWebView);
+    }
+    return true;
+}

@@ -1,0 +1,14 @@
+#include "Widget/PopupClose.h"
+
+#include "Utils/ModalLayer.h"
+#include "Utils/SoundUtils.h"
+
+WidgetTouch closesPopup(ModalLayer* popup) {
+    return [popup](engine::Ref*, WidgetTouch::TouchType phase) {
+        if (phase == WidgetTouch::TouchType::BEGAN) {
+            SoundUtils::playSoundEffect("dianji");
+        } else if (phase == WidgetTouch::TouchType::ENDED) {
+            popup->dispose();
+        }
+    };
+}
