@@ -1,6 +1,6 @@
 #include "Widget/LayerCustomerService.h"
 
-#include "SDK/HttpPublisher.h"
+#include "HttpPublisher.h"
 #include "Widget/PopupClose.h"
 #include "Widget/WebPage.h"
 #include "engine/CreateHelper.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Utils/ModalLayer.h"
+#include "Utils/Screen/ModalLayer.h"
 
 #include <string>
 

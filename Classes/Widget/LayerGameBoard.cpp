@@ -1,6 +1,6 @@
 #include "Widget/LayerGameBoard.h"
 
-#include "Utils/SystemUtils.h"
+#include "Utils/Device/SystemUtils.h"
 #include "Widget/PopupClose.h"
 #include "Widget/WebPage.h"
 #include "engine/CreateHelper.h"

@@ -1,9 +1,9 @@
 #include "Widget/QuantitySlideBar.h"
 
-#include "Utils/CommonUtils.h"
-#include "Utils/SoundUtils.h"
-#include "Utils/StringFormat.h"
-#include "Utils/SystemUtils.h"
+#include "Utils/Screen/CommonUtils.h"
+#include "Utils/Device/SoundUtils.h"
+#include "Utils/Text/StringFormat.h"
+#include "Utils/Device/SystemUtils.h"
 #include "engine/CreateHelper.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"

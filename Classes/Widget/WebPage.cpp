@@ -1,6 +1,6 @@
 #include "Widget/WebPage.h"
 
-#include "Utils/WebAddress.h"
+#include "Utils/Text/WebAddress.h"
 #include "engine/Log.h"
 #include "engine/ext/WebView.h"
 

@@ -1,6 +1,6 @@
 #include "UpgradeModule/Package/UpdateNames.h"
 
-#include "Utils/WebAddress.h"
+#include "Utils/Text/WebAddress.h"
 
 #include <cctype>
 #include <cstdio>

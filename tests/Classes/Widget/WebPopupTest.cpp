@@ -4,7 +4,7 @@
 #include "WidgetScreen.h"
 #include "LoginModule/LoginModel.h"
 #include "MainModule/MainModel.h"
-#include "Utils/GameSettings.h"
+#include "Utils/Storage/GameSettings.h"
 #include "engine/Log.h"
 #include "engine/ext/WebView.h"
 #include "engine/ui/Button.h"

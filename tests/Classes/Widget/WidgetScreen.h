@@ -1,7 +1,7 @@
 #pragma once
 
 #include "support/FreshEngine.h"
-#include "support/TableFolder.h"
+#include "support/peers/TableFolder.h"
 #include "support/fixtures/LayoutFile.h"
 #include "support/fixtures/PictureFile.h"
 #include "engine/AudioEngine.h"

@@ -1,4 +1,4 @@
-#include "Utils/WebAddress.h"
+#include "Utils/Text/WebAddress.h"
 
 #include <strings.h>
 
