@@ -6,6 +6,8 @@
 #include "FightModule/FightController.h"
 #include "FightModule/FightModel.h"
 #include "HeroFate/FateModel.h"
+#include "HeroModule/HeroModel.h"
+#include "HeroRelation/HeroRelationModel.h"
 #include "LoginModule/LoginModel.h"
 #include "MainModule/MainModel.h"
 #include "ToolModule/ToolModel.h"
@@ -21,12 +23,14 @@ void DataCollection::clearData() {
     LocalTimer::destroyInstance();
     CommonBuyModel::destroyInstance();
     FightModel::destroyInstance();
+    HeroModel::destroyInstance();
     FateModel::destroyInstance();
     LoginModel::destroyInstance();
     MainModel::destroyInstance();
     ToolModel::destroyInstance();
     VipModel::destroyInstance();
     ArtifactModel::destroyInstance();
+    HeroRelationModel::destroyInstance();
     FightController::destroyInstance();
     DoubleBonusModel::destoryInstance();
 }
