@@ -27,3 +27,8 @@ void HeroParam::initFromLocalData() {
     if (RowData* character = data->searchCharacterById(templateId)) apt = character->getIntData("apt");
     if (RowData* advance = data->searchHeroAdvanceById(templateId * 100 + advLvl)) qua = advance->getIntData("qua");
 }
+
+std::string HeroParam::getAdvName() const {
+    const RowData* advance = DataManager::getInstance()->searchHeroAdvanceById(templateId * 100 + advLvl);
+    return advance != nullptr ? advance->getStringData("name") : std::string();
+}

@@ -17,6 +17,8 @@ public:
     void initFromLocalData();
 
     bool isMainHero() const { return type == 1; }
+    // The name of the hero's advance row; empty without one.
+    std::string getAdvName() const;
 
     int id = 0;
     int templateId = 0;

@@ -9,6 +9,7 @@
 #include "Utils/Tables/DataTable.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
+#include "Widget/ArmatureEnd.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/Actions.h"
 #include "engine/CreateHelper.h"
@@ -125,12 +126,7 @@ void LayerHeroRelation::playBgAni() {
         text->addDisplay(engine::Skin::create(picture), 0);
     }
     // "Anidown" once, then "Anicircle" with its own loop setting.
-    mBackground->getAnimation()->setMovementEventCallFunc(
-        [](engine::Armature* armature, engine::MovementEventType type, const std::string&) {
-            if (type == engine::MovementEventType::START) return;
-            armature->getAnimation()->play("Anicircle");
-            armature->getAnimation()->setMovementEventCallFunc(nullptr);
-        });
+    whenMovementEnds(mBackground, [](engine::Armature* armature) { armature->getAnimation()->play("Anicircle"); });
     const engine::Size size = getContentSize();
     mBackground->setPosition(engine::Vec2(size.width / 2, size.height / 2 + 55));
     mBackground->setScale(0.8f);

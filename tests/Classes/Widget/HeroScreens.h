@@ -22,8 +22,9 @@ protected:
 
     HeroScreens() {
         folder.writePackageTable(DATA_CHARACTER,
-                                 "id,fateHero,fateHero2,apt,a_sklID\n"
-                                 "101,201|202|203,-1,7,5001\n201,-1,101,3,-1\n202,-1,305|101,3,-1\n203,-1,101,3,-1\n");
+                                 "id,name,fateHero,fateHero2,apt,a_sklID\n"
+                                 "101,Hero101,201|202|203,-1,7,5001\n201,,-1,101,3,-1\n202,,-1,305|101,3,-1\n"
+                                 "203,,-1,101,3,-1\n");
         folder.writePackageTable(DATA_TOOL, "id,resId,itemQua,itemTyp,itemInfo\n101,1101,4,4,A brave general\n"
                                             "201,1201,3,4,\n202,1202,3,4,\n");
         folder.writePackageTable(DATA_TOOL_SYSTEM, "id,value\n10138,5|10|15\n");
