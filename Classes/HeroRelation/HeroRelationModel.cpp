@@ -64,16 +64,21 @@ void HeroRelationModel::parseFatedAttri(int heroTemplateId) {
     for (const int id : mFatedIds) {
         const RowData* row = DataManager::getInstance()->searchHeroRelationById(id);
         if (row == nullptr) continue;
-        fateAttri attri;
-        attri.relationId = id;
-        attri.type = row->getIntData("type");
-        attri.level = row->getIntData("level");
-        attri.fateHero = row->getIntData("hero");
-        attri.dec = row->getStringData("dec");
-        attri.nextDec = row->getStringData("dec2");
-        attri.name = row->getStringData("name");
+        fateAttri attri = fatedRecordOf(id, *row);
         attri.isActive = owned && attri.type >= 1 && attri.type <= 3;
         readAttribute(row, attri);
         mFatedAttri.push_back(attri);
     }
+}
+
+fateAttri HeroRelationModel::fatedRecordOf(int relationId, const RowData& row) {
+    fateAttri attri;
+    attri.relationId = relationId;
+    attri.type = row.getIntData("type");
+    attri.level = row.getIntData("level");
+    attri.fateHero = row.getIntData("hero");
+    attri.dec = row.getStringData("dec");
+    attri.nextDec = row.getStringData("dec2");
+    attri.name = row.getStringData("name");
+    return attri;
 }

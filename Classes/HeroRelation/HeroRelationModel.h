@@ -5,6 +5,8 @@
 
 #include <vector>
 
+class RowData;
+
 // Works out, for one hero at a time, the relations in which it is the partner of heroes
 // the player owns (its fated relations), from the data tables and the hero store.
 class HeroRelationModel : public SingleInstance<HeroRelationModel> {
@@ -17,6 +19,9 @@ public:
     void parseFatedAttri(int heroTemplateId);
     void getFatedIdList(std::vector<int>& out) const { out = mFatedIds; }
     void getFatedAttri(std::vector<fateAttri>& out) const { out = mFatedAttri; }
+
+    // The fields of a fated record that come straight from its relation row.
+    static fateAttri fatedRecordOf(int relationId, const RowData& row);
 
 private:
     friend class SingleInstance<HeroRelationModel>;

@@ -9,8 +9,8 @@
 #include "Utils/Tables/RowData.h"
 #include "Widget/ActionCreator.h"
 #include "Widget/PopupClose.h"
+#include "Widget/ScreenLayout.h"
 #include "engine/CreateHelper.h"
-#include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
@@ -61,13 +61,9 @@ LayerCommFormation* LayerCommFormation::create(PVP_PLAYER_DATA data) {
 }
 
 bool LayerCommFormation::initUi(PVP_PLAYER_DATA data) {
-    engine::Director* director = engine::Director::getInstance();
-    mRoot = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile);
+    mRoot = addScreenLayout(this, kLayoutFile);
     // Without its layout the pop-up would have no close button and block the screen.
     if (mRoot == nullptr) return false;
-    addChild(mRoot);
-    mRoot->setContentSize(director->getVisibleSize());
-    mRoot->setPosition(director->getVisibleOrigin());
     showPlayer(data);
     showLineup(data);
     return true;

@@ -2,14 +2,13 @@
 
 #include "Utils/Device/SystemUtils.h"
 #include "Widget/PopupClose.h"
+#include "Widget/ScreenLayout.h"
 #include "Widget/WebPage.h"
 #include "engine/CreateHelper.h"
-#include "engine/Director.h"
 #include "engine/ext/WebView.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 
 LayerGameBoard* LayerGameBoard::create() { return engine::createInitialised(new LayerGameBoard()); }
 
@@ -20,13 +19,9 @@ std::string LayerGameBoard::pageAddress() {
 }
 
 bool LayerGameBoard::initUI() {
-    engine::Director* director = engine::Director::getInstance();
-    mRoot = dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
+    mRoot = addScreenLayout(this, kLayoutFile);
     // Without its layout the board would have no close button and block the screen.
     if (mRoot == nullptr) return false;
-    addChild(mRoot);
-    mRoot->setContentSize(director->getVisibleSize());
-    mRoot->setPosition(director->getVisibleOrigin());
 
     engine::ui::Button* close = nullptr;
     engine::ui::Layout* pagePanel = nullptr;

@@ -9,7 +9,7 @@ namespace ext {
 class WebView;
 }
 namespace ui {
-class Layout;
+class Widget;
 }
 }  // namespace engine
 
@@ -33,6 +33,6 @@ protected:
     LayerGameBoard() = default;
 
 private:
-    engine::ui::Layout* mRoot = nullptr;
+    engine::ui::Widget* mRoot = nullptr;
     engine::ext::WebView* mWebView = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "Widget/ActionCreator.h"
 #include "Widget/ArmatureEnd.h"
 #include "Widget/LayerHeroRelation.h"
+#include "Widget/ScreenLayout.h"
 #include "Widget/SimpleRichText.h"
 #include "Widget/SpineAnimation.h"
 #include "Widget/WidgetBinder.h"
@@ -81,12 +82,8 @@ bool LayerGetCard::initUi(int heroId, bool isConverted, int fragmentCount, Callb
 }
 
 bool LayerGetCard::bindLayout() {
-    engine::Director* director = engine::Director::getInstance();
-    mRoot = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile);
+    mRoot = addScreenLayout(this, kLayoutFile);
     if (mRoot == nullptr) return false;
-    addChild(mRoot);
-    mRoot->setContentSize(director->getVisibleSize());
-    mRoot->setPosition(director->getVisibleOrigin());
     if (auto* root = dynamic_cast<engine::ui::Layout*>(mRoot)) root->setBackGroundImage(kBackground);
 
     bindChildWidgets(mRoot, {{"Panel_zhanshi", &mShowPanel}});

@@ -208,13 +208,7 @@ void LayerHeroRelation::calculateFrontAdvLv(const std::vector<fateAttri>& fated)
         const int id = now.relationId - hero->advLvl + mFrontAdvLv;
         const RowData* row = data->searchHeroRelationById(id);
         if (row == nullptr) continue;
-        fateAttri before;
-        before.relationId = id;
-        before.type = row->getIntData("type");
-        before.level = row->getIntData("level");
-        before.fateHero = row->getIntData("hero");
-        before.dec = row->getStringData("dec");
-        before.nextDec = row->getStringData("dec2");
+        fateAttri before = HeroRelationModel::fatedRecordOf(id, *row);
         before.isActive = true;
         before.attriKey = now.attriKey;
         before.attriName = now.attriName;
