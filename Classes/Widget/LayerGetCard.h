@@ -10,7 +10,6 @@
 class SpineAnimation;
 class UICardHead;
 namespace engine {
-class Armature;
 namespace ui {
 class ImageView;
 class Layout;
