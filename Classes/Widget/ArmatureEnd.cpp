@@ -4,6 +4,12 @@
 #include "engine/armature/ArmatureAnimation.h"
 
 void whenMovementEnds(engine::Armature* armature, std::function<void(engine::Armature*)> then) {
+    // A movement that could not start (its file or name missing) never ends: go on at once
+    // rather than hold the screen.
+    if (!armature->getAnimation()->isPlaying()) {
+        then(armature);
+        return;
+    }
     armature->getAnimation()->setMovementEventCallFunc(
         [then = std::move(then)](engine::Armature* ended, engine::MovementEventType type, const std::string&) {
             if (type == engine::MovementEventType::START) return;

@@ -22,6 +22,7 @@ public:
 
     // Null when the base cannot be made. The caller adds it to the running scene.
     static LayerCustomerService* create(const std::string& url);
+    using ModalLayer::init;
     bool init(const std::string& url);
     void initUI(const std::string& url);
 

@@ -32,6 +32,7 @@ public:
 
     // Null when the base or the layout cannot be made. The caller adds it to a parent.
     static LayerHeroRelation* create(int heroId, bool isFateLevelUp, Callback onClosed);
+    using ModalLayer::init;
     bool init(int heroId, bool isFateLevelUp, Callback onClosed);
 
     void onEnter() override;

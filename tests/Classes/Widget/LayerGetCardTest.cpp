@@ -170,6 +170,15 @@ TEST_F(LayerGetCardTest, HeroJumpsInAndCelebratesInItsQueue) {
     EXPECT_EQ(widget(show, "hero_ani")->getPosition(), engine::Vec2(900, 100));
 }
 
+TEST_F(LayerGetCardTest, MissingAnimationFilesDoNotHoldTheShow) {
+    for (const char* name : {"Ani_HuoDeXinKa", "Ani_HuoDeXinKa_WenZi", "Anikapaizhuangshi"}) {
+        std::remove((folder.packageRoot() + "Image/" + name + "/" + name + ".ExportJson").c_str());
+    }
+    own(10);
+    LayerGetCard* show = open(false);
+    EXPECT_GT(framesUntil([&] { return show->getContinueMask()->isVisible(); }), 0);
+}
+
 TEST_F(LayerGetCardTest, GlowStands13PointsFurtherRightOnlyOnA2436WideFrame) {
     struct Case {
         float frameWidth;
