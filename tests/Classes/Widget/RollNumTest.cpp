@@ -100,6 +100,11 @@ TEST_F(RollNumTest, StoppedDigitsRestFromLeftToRightThenTheGroupPostsOnce) {
     for (size_t i = 1; i < settled.size(); ++i) EXPECT_LT(settled[i - 1], settled[i]) << i;
     EXPECT_GE(finishedAtFrame[0], settled.back());
     EXPECT_FALSE(group->getRunNum());
+
+    // Turns passed on after the last digit (another group's) reach no digit and finish nothing.
+    engine::NotificationCenter::getInstance()->postNotification(RollNum::kTurnPassed);
+    engine::NotificationCenter::getInstance()->postNotification(RollNum::kTurnPassed);
+    EXPECT_EQ(finishedAtFrame.size(), 1u);
     EXPECT_TRUE(group->setRun());
 }
 
