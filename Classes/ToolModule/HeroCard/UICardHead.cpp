@@ -1,4 +1,4 @@
-#include "ToolModule/UICardHead.h"
+#include "ToolModule/HeroCard/UICardHead.h"
 
 #include "HeroModule/HeroModel.h"
 #include "Utils/Device/SystemUtils.h"

@@ -1,4 +1,4 @@
-#include "Widget/LayerCommFormation.h"
+#include "Widget/HeroShow/LayerCommFormation.h"
 
 #include "ToolModule/UIToolHeader.h"
 #include "Utils/Device/SystemUtils.h"

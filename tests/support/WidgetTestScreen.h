@@ -16,13 +16,13 @@
 
 // A running 1280 x 720 scene over a throw-away resource tree (pictures, layouts and
 // tables written by the test), frames of 0.02 s and taps on widgets' centres.
-class WidgetScreen : public ::testing::Test {
+class WidgetTestScreen : public ::testing::Test {
 protected:
-    WidgetScreen() {
+    WidgetTestScreen() {
         scene = support::freshEngine();
         engine::AudioEngine::getInstance()->clearCalls();
     }
-    ~WidgetScreen() override { support::freshEngine(); }
+    ~WidgetTestScreen() override { support::freshEngine(); }
 
     void picture(const std::string& name, int width, int height) const {
         ASSERT_TRUE(support::writePng(folder.packageRoot() + name, width, height));

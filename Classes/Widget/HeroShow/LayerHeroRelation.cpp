@@ -1,4 +1,4 @@
-#include "Widget/LayerHeroRelation.h"
+#include "Widget/HeroShow/LayerHeroRelation.h"
 
 #include "HeroModule/HeroModel.h"
 #include "HeroRelation/HeroRelationModel.h"
