@@ -4,7 +4,6 @@
 #include "HeroRelation/HeroRelationModel.h"
 #include "ToolModule/HeroCard/UICardHead.h"
 #include "Utils/Device/SoundUtils.h"
-#include "Utils/Device/SystemUtils.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Screen/ResourceLoader.h"
 #include "Utils/Screen/ResourceUtils.h"
@@ -17,6 +16,7 @@
 #include "Widget/ScreenLayout.h"
 #include "Widget/SimpleRichText.h"
 #include "Widget/SpineAnimation.h"
+#include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/Actions.h"
 #include "engine/CreateHelper.h"
@@ -58,8 +58,6 @@ engine::Armature* playArmature(const std::string& file, const std::string& name,
     parent->addChild(armature);
     return armature;
 }
-
-void useUiFont(engine::ui::Text* text) { text->setFontName(SystemUtils::getFontFileName()); }
 
 }  // namespace
 
