@@ -3,9 +3,8 @@
 #include "Communication/FrameCutter.h"
 #include "engine/Log.h"
 
-#include <arpa/inet.h>
 #include <fcntl.h>
-#include <netdb.h>
+#include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -42,7 +41,7 @@ bool isRecoverableSendError(int error) {
 
 }  // namespace
 
-SocketClient::SocketClient() {
+SocketClient::SocketClient(HostLookup::Resolver resolver) : mResolver(std::move(resolver)) {
     if (::pipe2(mStopPipe, O_NONBLOCK | O_CLOEXEC) != 0) {
         mStopPipe[0] = mStopPipe[1] = -1;
     }
@@ -180,34 +179,26 @@ int SocketClient::waitForSocket(int socketId, short events, int timeoutMs, short
 }
 
 bool SocketClient::resolveAddress() {
-    addrinfo hints{};
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* found = nullptr;
-    const int lookup = ::getaddrinfo(mHost.c_str(), std::to_string(mPort).c_str(), &hints, &found);
-    bool resolved = false;
-    for (const addrinfo* entry = found; lookup == 0 && entry && !resolved; entry = entry->ai_next) {
-        if (entry->ai_family == AF_INET6 && entry->ai_addrlen >= sizeof(sockaddr_in6)) {
-            const auto* address = reinterpret_cast<const sockaddr_in6*>(entry->ai_addr);
-            mAddress6 = sockaddr_in6{};
-            mAddress6.sin6_family = AF_INET6;
-            mAddress6.sin6_addr = address->sin6_addr;
-            mAddress6.sin6_port = htons(static_cast<uint16_t>(mPort));
-            mFamily = AF_INET6;
-            resolved = true;
-        } else if (entry->ai_family == AF_INET && entry->ai_addrlen >= sizeof(sockaddr_in)) {
-            const auto* address = reinterpret_cast<const sockaddr_in*>(entry->ai_addr);
-            mAddress4 = sockaddr_in{};
-            mAddress4.sin_family = AF_INET;
-            mAddress4.sin_addr = address->sin_addr;
-            mAddress4.sin_port = htons(static_cast<uint16_t>(mPort));
-            mFamily = AF_INET;
-            resolved = true;
+    const std::shared_ptr<HostLookup> lookup = HostLookup::start(mResolver, mHost, mPort);
+    if (!lookup) {
+        clientLog("starSocket:host lookup thread create error!");
+        return false;
+    }
+    // A stop ends this wait at once; the lookup then finishes on its own, unread.
+    while (!mStopSend && !lookup->finished()) {
+        short ready = 0;
+        if (waitForSocket(lookup->readyDescriptor(), POLLIN, kSocketWaitMs, ready) < 0 && getErrno() != EINTR) {
+            clientLog("starSocket:host lookup wait error errno=%d", getErrno());
+            return false;
         }
     }
-    if (found) ::freeaddrinfo(found);
-    if (!resolved) clientLog("starSocket:host lookup failed error=%d", lookup);
-    return resolved;
+    if (mStopSend) return false;
+    int error = 0;
+    if (!lookup->address(mAddress, error)) {
+        clientLog("starSocket:host lookup failed error=%d", error);
+        return false;
+    }
+    return true;
 }
 
 void SocketClient::connectSocket() {
@@ -217,7 +208,7 @@ void SocketClient::connectSocket() {
             return;
         }
         mConnectState = kConnecting;
-        const int socketId = ::socket(mFamily, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const int socketId = ::socket(mAddress.storage.ss_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
         if (socketId < 0) {
             clientLog("connectSocket:socket create error!");
             failThreads();
@@ -234,9 +225,7 @@ void SocketClient::connectSocket() {
             failThreads();
             return;
         }
-        const int result = mFamily == AF_INET6
-                               ? ::connect(socketId, reinterpret_cast<const sockaddr*>(&mAddress6), sizeof mAddress6)
-                               : ::connect(socketId, reinterpret_cast<const sockaddr*>(&mAddress4), sizeof mAddress4);
+        const int result = ::connect(socketId, reinterpret_cast<const sockaddr*>(&mAddress.storage), mAddress.length);
         if (result == 0) {
             clientLog("connectSocket:connect success");
             mConnectState = kConnected;
