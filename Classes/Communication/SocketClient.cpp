@@ -288,11 +288,13 @@ void SocketClient::threadSend() {
         }
         connectSocket();
         if (getConnectState() != kConnected) continue;
-        {
+        // Bytes left over from a short send are work as well.
+        const bool staged = mSendBuffer.getPosition() > 0;
+        if (!staged) {
             std::unique_lock<std::mutex> lock(mWakeMutex);
             mWakeCondition.wait(lock, [this] { return mStopSend || mSendBacklog > 0; });
         }
-        if (mStopSend || mSendBacklog == 0) continue;
+        if (mStopSend || (!staged && mSendBacklog == 0)) continue;
 
         short ready = 0;
         const int result = waitForSocket(mSocketId, POLLOUT, kSocketWaitMs, ready);
@@ -304,33 +306,47 @@ void SocketClient::threadSend() {
             continue;
         }
         if (mStopSend || !(ready & (POLLOUT | POLLERR | POLLHUP))) continue;
-        sendHeadFrame();
+        sendQueuedFrames();
     }
     mConnectState = kClosed;
     clientLog("threadSend:exit");
 }
 
-void SocketClient::sendHeadFrame() {
+bool SocketClient::stageQueuedFrames() {
     // The staging buffer is this thread's alone while it runs (clear() joins it first), so
-    // the send call needs no lock; the queue does.
-    if (mSendBuffer.getPosition() == 0) {
-        int length = 0;
-        bool fits = false;
-        {
-            std::lock_guard<std::mutex> lock(mSendMutex);
-            if (mSendQueue.empty()) return;
+    // only the queue needs the lock. Frames go in whole, as many as fit behind what waits.
+    mStagedLengths.clear();
+    bool tooLarge = false;
+    int headLength = 0;
+    {
+        std::lock_guard<std::mutex> lock(mSendMutex);
+        while (!mSendQueue.empty()) {
             const Message& head = mSendQueue.front();
-            length = head.datalength();
-            fits = head.getDataSize() <= mSendBuffer.remaining();
-            if (fits) mSendBuffer.put(head.getData(), 0, head.getDataSize());
-        }
-        clientLog("threadSend:send message length=%d", length);
-        if (!fits) {
-            clientLog("threadSend:send buffer full error!");
-            failThreads();
-            return;
+            if (head.getDataSize() > mSendBuffer.remaining()) {
+                tooLarge = mSendBuffer.getPosition() == 0;
+                headLength = head.datalength();
+                break;
+            }
+            mSendBuffer.put(head.getData(), 0, head.getDataSize());
+            mStagedLengths.push_back(head.datalength());
+            mSendQueue.pop_front();
+            --mSendBacklog;
         }
     }
+    for (const int length : mStagedLengths) clientLog("threadSend:send message length=%d", length);
+    if (!tooLarge) return true;
+    clientLog("threadSend:send message length=%d", headLength);
+    return false;
+}
+
+void SocketClient::sendQueuedFrames() {
+    if (!stageQueuedFrames()) {
+        clientLog("threadSend:send buffer full error!");
+        failThreads();
+        return;
+    }
+    if (mSendBuffer.getPosition() == 0) return;
+    // One call for every frame staged: a burst of requests costs one trip into the kernel.
     const ssize_t sent =
         sendBytes(mSocketId, mSendBuffer.getBuffer(), static_cast<size_t>(mSendBuffer.getPosition()));
     if (sent < 0) {
@@ -347,11 +363,6 @@ void SocketClient::sendHeadFrame() {
     mSendBuffer.flip();
     mSendBuffer.setPosition(static_cast<int>(sent));
     mSendBuffer.compact();
-    if (mSendBuffer.getPosition() == 0) {
-        std::lock_guard<std::mutex> lock(mSendMutex);
-        mSendQueue.pop_front();
-        --mSendBacklog;
-    }
 }
 
 void SocketClient::threadReceive() {

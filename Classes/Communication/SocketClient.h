@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 // One TCP connection to one game-server zone: a sending thread (that also connects) and
 // a receiving thread (that cuts the byte stream into frames), with a send queue and a
@@ -51,7 +52,10 @@ public:
 private:
     void connectSocket();
     void threadSend();
-    void sendHeadFrame();
+    // Moves the queued frames that fit into the staging buffer; false when the head frame
+    // cannot fit even an empty one.
+    bool stageQueuedFrames();
+    void sendQueuedFrames();
     void threadReceive();
     void receiveBytes();
     void cutFrames();
@@ -74,6 +78,7 @@ private:
     std::atomic<int> mSocketId{-1};
     ByteBuffer mRecvBuffer{kBufferSize};
     ByteBuffer mSendBuffer{kBufferSize};
+    std::vector<int> mStagedLengths;  // of the frames staged in one pass, for the log
     std::deque<Message> mReceivedQueue;
     std::deque<Message> mSendQueue;
     // Frames in the send queue, readable without the send mutex so that the sending

@@ -50,9 +50,12 @@ Integer clampTo(double number) {
 
 bool parse(const std::string& text, Json::Value& out) {
     out = Json::Value();
-    Json::CharReaderBuilder builder;
-    builder["collectComments"] = false;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    // Building a reader costs more than parsing a short reply; each thread keeps its own.
+    thread_local const std::unique_ptr<Json::CharReader> reader = [] {
+        Json::CharReaderBuilder builder;
+        builder["collectComments"] = false;
+        return std::unique_ptr<Json::CharReader>(builder.newCharReader());
+    }();
     std::string errors;
     bool parsed = false;
     try {
