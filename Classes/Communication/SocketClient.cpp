@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdarg>
@@ -27,12 +28,18 @@ constexpr long kIdleSleepMicros = 50;
 void clientLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 void clientLog(const char* format, ...) {
-    char text[512];
+    // Formatted once, in place: the sending thread logs every frame it sends.
+    static constexpr char kPrefix[] = "============SocketClient::";
+    static constexpr char kSuffix[] = "============";
+    char text[512 + sizeof kPrefix + sizeof kSuffix];
+    std::memcpy(text, kPrefix, sizeof kPrefix - 1);
     va_list args;
     va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
+    const int written = std::vsnprintf(text + sizeof kPrefix - 1, 512, format, args);
     va_end(args);
-    engine::log("============SocketClient::%s============", text);
+    const size_t length = sizeof kPrefix - 1 + (written < 0 ? 0 : std::min<size_t>(static_cast<size_t>(written), 511));
+    std::memcpy(text + length, kSuffix, sizeof kSuffix);
+    engine::logLine(engine::kDefaultLogTag, std::string(text, length + sizeof kSuffix - 1));
 }
 
 bool isRecoverableSendError(int error) {
@@ -288,24 +295,26 @@ void SocketClient::threadSend() {
         }
         connectSocket();
         if (getConnectState() != kConnected) continue;
-        // Bytes left over from a short send are work as well.
+        // Bytes a full socket left behind are work as well, and wait for room; fresh
+        // frames go straight out (a full socket answers that send with EAGAIN).
         const bool staged = mSendBuffer.getPosition() > 0;
         if (!staged) {
             std::unique_lock<std::mutex> lock(mWakeMutex);
             mWakeCondition.wait(lock, [this] { return mStopSend || mSendBacklog > 0; });
         }
         if (mStopSend || (!staged && mSendBacklog == 0)) continue;
-
-        short ready = 0;
-        const int result = waitForSocket(mSocketId, POLLOUT, kSocketWaitMs, ready);
-        if (result == 0) continue;
-        if (result < 0) {
-            if (getErrno() == EINTR) continue;
-            clientLog("threadSend:select error ret=%d!", result);
-            failThreads();
-            continue;
+        if (staged) {
+            short ready = 0;
+            const int result = waitForSocket(mSocketId, POLLOUT, kSocketWaitMs, ready);
+            if (result == 0) continue;
+            if (result < 0) {
+                if (getErrno() == EINTR) continue;
+                clientLog("threadSend:select error ret=%d!", result);
+                failThreads();
+                continue;
+            }
+            if (mStopSend || !(ready & (POLLOUT | POLLERR | POLLHUP))) continue;
         }
-        if (mStopSend || !(ready & (POLLOUT | POLLERR | POLLHUP))) continue;
         sendQueuedFrames();
     }
     mConnectState = kClosed;

@@ -33,6 +33,30 @@ inline void decipher(uint32_t& l, uint32_t& r, const uint32_t* k, int loop) {
     }
 }
 
+// Blocks are enciphered each on its own, so several go through the rounds side by side:
+// one block's rounds wait on each other, several keep the processor's units busy.
+constexpr unsigned int kLanes = 8;
+
+inline void encipherLanes(uint32_t (&l)[kLanes], uint32_t (&r)[kLanes], const uint32_t* k, int loop) {
+    const uint32_t k0 = k[0], k1 = k[1], k2 = k[2], k3 = k[3];
+    uint32_t sum = 0;
+    for (int i = 0; i < loop; ++i) {
+        sum += kDelta;
+        for (unsigned int j = 0; j < kLanes; ++j) l[j] += ((r[j] << 4) + k0) ^ (r[j] + sum) ^ ((r[j] >> 5) + k1);
+        for (unsigned int j = 0; j < kLanes; ++j) r[j] += ((l[j] << 4) + k2) ^ (l[j] + sum) ^ ((l[j] >> 5) + k3);
+    }
+}
+
+inline void decipherLanes(uint32_t (&l)[kLanes], uint32_t (&r)[kLanes], const uint32_t* k, int loop) {
+    const uint32_t k0 = k[0], k1 = k[1], k2 = k[2], k3 = k[3];
+    uint32_t sum = kDelta * static_cast<uint32_t>(loop);
+    for (int i = 0; i < loop; ++i) {
+        for (unsigned int j = 0; j < kLanes; ++j) r[j] -= ((l[j] << 4) + k2) ^ (l[j] + sum) ^ ((l[j] >> 5) + k3);
+        for (unsigned int j = 0; j < kLanes; ++j) l[j] -= ((r[j] << 4) + k0) ^ (r[j] + sum) ^ ((r[j] >> 5) + k1);
+        sum -= kDelta;
+    }
+}
+
 inline uint32_t loadWord(const char* p) {
     const auto* b = reinterpret_cast<const unsigned char*>(p);
     return (uint32_t(b[0]) << 24) | (uint32_t(b[1]) << 16) | (uint32_t(b[2]) << 8) | uint32_t(b[3]);
@@ -77,7 +101,20 @@ void TEACrypt::encrypt(const char* data, unsigned int length) {
     mBufferSize = static_cast<int>(size);
     mBuffer[0] = static_cast<char>(tail);
 
-    for (unsigned int p = 0; p < whole; p += kBlock) {
+    unsigned int p = 0;
+    for (; p + kLanes * kBlock <= whole; p += kLanes * kBlock) {
+        uint32_t l[kLanes], r[kLanes];
+        for (unsigned int j = 0; j < kLanes; ++j) {
+            l[j] = loadWord(data + p + j * kBlock);
+            r[j] = loadWord(data + p + j * kBlock + 4);
+        }
+        encipherLanes(l, r, mKey, mLoop);
+        for (unsigned int j = 0; j < kLanes; ++j) {
+            storeWord(l[j], mBuffer + 1 + p + j * kBlock);
+            storeWord(r[j], mBuffer + 5 + p + j * kBlock);
+        }
+    }
+    for (; p < whole; p += kBlock) {
         uint32_t l = loadWord(data + p), r = loadWord(data + p + 4);
         encipher(l, r, mKey, mLoop);
         storeWord(l, mBuffer + 1 + p);
@@ -102,7 +139,20 @@ bool TEACrypt::decrypt(const char* data, unsigned int length) {
     mBuffer = new char[size + 1]();
     mBufferSize = static_cast<int>(size);
 
-    for (unsigned int p = 0; p < whole; p += kBlock) {
+    unsigned int p = 0;
+    for (; p + kLanes * kBlock <= whole; p += kLanes * kBlock) {
+        uint32_t l[kLanes], r[kLanes];
+        for (unsigned int j = 0; j < kLanes; ++j) {
+            l[j] = loadWord(data + 1 + p + j * kBlock);
+            r[j] = loadWord(data + 5 + p + j * kBlock);
+        }
+        decipherLanes(l, r, mKey, mLoop);
+        for (unsigned int j = 0; j < kLanes; ++j) {
+            storeWord(l[j], mBuffer + p + j * kBlock);
+            storeWord(r[j], mBuffer + p + j * kBlock + 4);
+        }
+    }
+    for (; p < whole; p += kBlock) {
         uint32_t l = loadWord(data + 1 + p), r = loadWord(data + 5 + p);
         decipher(l, r, mKey, mLoop);
         storeWord(l, mBuffer + p);
