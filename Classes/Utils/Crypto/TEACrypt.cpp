@@ -1,5 +1,6 @@
 #include "Utils/Crypto/TEACrypt.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 
@@ -101,24 +102,19 @@ void TEACrypt::encrypt(const char* data, unsigned int length) {
     mBufferSize = static_cast<int>(size);
     mBuffer[0] = static_cast<char>(tail);
 
-    unsigned int p = 0;
-    for (; p + kLanes * kBlock <= whole; p += kLanes * kBlock) {
-        uint32_t l[kLanes], r[kLanes];
-        for (unsigned int j = 0; j < kLanes; ++j) {
+    for (unsigned int p = 0; p < whole; p += kLanes * kBlock) {
+        // A last group of fewer blocks still goes through all lanes: as fast as one block.
+        const unsigned int blocks = std::min(kLanes, (whole - p) / kBlock);
+        uint32_t l[kLanes] = {}, r[kLanes] = {};
+        for (unsigned int j = 0; j < blocks; ++j) {
             l[j] = loadWord(data + p + j * kBlock);
             r[j] = loadWord(data + p + j * kBlock + 4);
         }
         encipherLanes(l, r, mKey, mLoop);
-        for (unsigned int j = 0; j < kLanes; ++j) {
+        for (unsigned int j = 0; j < blocks; ++j) {
             storeWord(l[j], mBuffer + 1 + p + j * kBlock);
             storeWord(r[j], mBuffer + 5 + p + j * kBlock);
         }
-    }
-    for (; p < whole; p += kBlock) {
-        uint32_t l = loadWord(data + p), r = loadWord(data + p + 4);
-        encipher(l, r, mKey, mLoop);
-        storeWord(l, mBuffer + 1 + p);
-        storeWord(r, mBuffer + 5 + p);
     }
     if (tail > 0) {
         char block[kBlock] = {};
@@ -139,24 +135,18 @@ bool TEACrypt::decrypt(const char* data, unsigned int length) {
     mBuffer = new char[size + 1]();
     mBufferSize = static_cast<int>(size);
 
-    unsigned int p = 0;
-    for (; p + kLanes * kBlock <= whole; p += kLanes * kBlock) {
-        uint32_t l[kLanes], r[kLanes];
-        for (unsigned int j = 0; j < kLanes; ++j) {
+    for (unsigned int p = 0; p < whole; p += kLanes * kBlock) {
+        const unsigned int blocks = std::min(kLanes, (whole - p) / kBlock);
+        uint32_t l[kLanes] = {}, r[kLanes] = {};
+        for (unsigned int j = 0; j < blocks; ++j) {
             l[j] = loadWord(data + 1 + p + j * kBlock);
             r[j] = loadWord(data + 5 + p + j * kBlock);
         }
         decipherLanes(l, r, mKey, mLoop);
-        for (unsigned int j = 0; j < kLanes; ++j) {
+        for (unsigned int j = 0; j < blocks; ++j) {
             storeWord(l[j], mBuffer + p + j * kBlock);
             storeWord(r[j], mBuffer + p + j * kBlock + 4);
         }
-    }
-    for (; p < whole; p += kBlock) {
-        uint32_t l = loadWord(data + 1 + p), r = loadWord(data + 5 + p);
-        decipher(l, r, mKey, mLoop);
-        storeWord(l, mBuffer + p);
-        storeWord(r, mBuffer + p + 4);
     }
     if (tail > 0) {
         char block[kBlock];
