@@ -35,27 +35,54 @@ inline void decipher(uint32_t& l, uint32_t& r, const uint32_t* k, int loop) {
 }
 
 // Blocks are enciphered each on its own, so several go through the rounds side by side:
-// one block's rounds wait on each other, several keep the processor's units busy.
-constexpr unsigned int kLanes = 8;
+// one block's rounds wait on each other, several fill the processor's vector units.
+constexpr unsigned int kLanes = 16;
 
-inline void encipherLanes(uint32_t (&l)[kLanes], uint32_t (&r)[kLanes], const uint32_t* k, int loop) {
-    const uint32_t k0 = k[0], k1 = k[1], k2 = k[2], k3 = k[3];
-    uint32_t sum = 0;
-    for (int i = 0; i < loop; ++i) {
-        sum += kDelta;
-        for (unsigned int j = 0; j < kLanes; ++j) l[j] += ((r[j] << 4) + k0) ^ (r[j] + sum) ^ ((r[j] >> 5) + k1);
-        for (unsigned int j = 0; j < kLanes; ++j) r[j] += ((l[j] << 4) + k2) ^ (l[j] + sum) ^ ((l[j] >> 5) + k3);
+// Four lanes of 32 bits, as both compilers we build with give them (SSE on x86, NEON on
+// ARM); the lanes are a few of them side by side.
+using Quad = uint32_t __attribute__((vector_size(16)));
+constexpr unsigned int kQuads = kLanes / 4;
+
+inline void toQuads(const uint32_t (&lanes)[kLanes], Quad (&quads)[kQuads]) {
+    for (unsigned int q = 0; q < kQuads; ++q) {
+        quads[q] = Quad{lanes[4 * q], lanes[4 * q + 1], lanes[4 * q + 2], lanes[4 * q + 3]};
     }
 }
 
-inline void decipherLanes(uint32_t (&l)[kLanes], uint32_t (&r)[kLanes], const uint32_t* k, int loop) {
+inline void fromQuads(const Quad (&quads)[kQuads], uint32_t (&lanes)[kLanes]) {
+    for (unsigned int q = 0; q < kQuads; ++q) {
+        for (unsigned int j = 0; j < 4; ++j) lanes[4 * q + j] = quads[q][j];
+    }
+}
+
+inline void encipherLanes(uint32_t (&left)[kLanes], uint32_t (&right)[kLanes], const uint32_t* k, int loop) {
     const uint32_t k0 = k[0], k1 = k[1], k2 = k[2], k3 = k[3];
+    Quad l[kQuads], r[kQuads];
+    toQuads(left, l);
+    toQuads(right, r);
+    uint32_t sum = 0;
+    for (int i = 0; i < loop; ++i) {
+        sum += kDelta;
+        for (unsigned int q = 0; q < kQuads; ++q) l[q] += ((r[q] << 4) + k0) ^ (r[q] + sum) ^ ((r[q] >> 5) + k1);
+        for (unsigned int q = 0; q < kQuads; ++q) r[q] += ((l[q] << 4) + k2) ^ (l[q] + sum) ^ ((l[q] >> 5) + k3);
+    }
+    fromQuads(l, left);
+    fromQuads(r, right);
+}
+
+inline void decipherLanes(uint32_t (&left)[kLanes], uint32_t (&right)[kLanes], const uint32_t* k, int loop) {
+    const uint32_t k0 = k[0], k1 = k[1], k2 = k[2], k3 = k[3];
+    Quad l[kQuads], r[kQuads];
+    toQuads(left, l);
+    toQuads(right, r);
     uint32_t sum = kDelta * static_cast<uint32_t>(loop);
     for (int i = 0; i < loop; ++i) {
-        for (unsigned int j = 0; j < kLanes; ++j) r[j] -= ((l[j] << 4) + k2) ^ (l[j] + sum) ^ ((l[j] >> 5) + k3);
-        for (unsigned int j = 0; j < kLanes; ++j) l[j] -= ((r[j] << 4) + k0) ^ (r[j] + sum) ^ ((r[j] >> 5) + k1);
+        for (unsigned int q = 0; q < kQuads; ++q) r[q] -= ((l[q] << 4) + k2) ^ (l[q] + sum) ^ ((l[q] >> 5) + k3);
+        for (unsigned int q = 0; q < kQuads; ++q) l[q] -= ((r[q] << 4) + k0) ^ (r[q] + sum) ^ ((r[q] >> 5) + k1);
         sum -= kDelta;
     }
+    fromQuads(l, left);
+    fromQuads(r, right);
 }
 
 inline uint32_t loadWord(const char* p) {
