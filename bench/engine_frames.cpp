@@ -11,7 +11,7 @@
 #include "engine/EventListenerTouch.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
-#include "support/BenchmarkRatio.h"
+#include "BenchmarkRatio.h"
 
 namespace {
 

@@ -77,7 +77,7 @@ class ParsingListener : public ICommListener {
 public:
     void onRecvMessage(int, const char* json) override {
         Json::Value root;
-        if (!json || !reply::parse(json, root) || reply::toInt(root, "result") != 1) return;
+        if (!acceptReply(json, root)) return;
         for (const Json::Value& item : reply::array(reply::object(root, "data"), "itemList")) {
             items += reply::toInt(item, "num");
         }
