@@ -17,7 +17,8 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         std::vector<Run> shown;
         for (const Run& run : runs) {
-            const bool repeated = run.run_type == Run::RT_Iteration && run.repetitions > 1;
+            // A failed repetition is shown: it has no summary to stand for it.
+            const bool repeated = run.run_type == Run::RT_Iteration && run.repetitions > 1 && !run.error_occurred;
             if (!repeated) shown.push_back(run);
             if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0) continue;
             Samples& samples = samples_[run.benchmark_name()];

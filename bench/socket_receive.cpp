@@ -4,6 +4,7 @@
 // send path (JSON text to frames the loopback server has read) in frames per second of the
 // whole client's processor time.
 
+#include "AppLinkHooks.h"
 #include "BenchmarkRatio.h"
 #include "Communication/ICommListener.h"
 #include "Communication/Message.h"
@@ -222,6 +223,8 @@ BENCHMARK(SendPath)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    // The link's mask, pop-ups and zone, as the application puts them in.
+    AppLinkHooks::install();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     struct Size { const char* arg; const char* kib; };
