@@ -1,6 +1,5 @@
 #include "Communication/HostLookup.h"
 
-#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -12,27 +11,15 @@
 
 namespace {
 
-// Copies the address with the port set; false for families the link does not speak.
-bool takeAddress(const addrinfo& entry, int port, HostLookup::Address& out) {
-    if (entry.ai_family == AF_INET6 && entry.ai_addrlen >= sizeof(sockaddr_in6)) {
-        sockaddr_in6 address{};
-        address.sin6_family = AF_INET6;
-        address.sin6_addr = reinterpret_cast<const sockaddr_in6*>(entry.ai_addr)->sin6_addr;
-        address.sin6_port = htons(static_cast<uint16_t>(port));
-        std::memcpy(&out.storage, &address, sizeof address);
-        out.length = sizeof address;
-        return true;
-    }
-    if (entry.ai_family == AF_INET && entry.ai_addrlen >= sizeof(sockaddr_in)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr = reinterpret_cast<const sockaddr_in*>(entry.ai_addr)->sin_addr;
-        address.sin_port = htons(static_cast<uint16_t>(port));
-        std::memcpy(&out.storage, &address, sizeof address);
-        out.length = sizeof address;
-        return true;
-    }
-    return false;
+// The address as found (the port is in it: the lookup is asked for the port as its
+// service); false for families the link does not speak.
+bool takeAddress(const addrinfo& entry, HostLookup::Address& out) {
+    const bool spoken = (entry.ai_family == AF_INET6 && entry.ai_addrlen >= sizeof(sockaddr_in6)) ||
+                        (entry.ai_family == AF_INET && entry.ai_addrlen >= sizeof(sockaddr_in));
+    if (!spoken || entry.ai_addr == nullptr || entry.ai_addrlen > sizeof out.storage) return false;
+    std::memcpy(&out.storage, entry.ai_addr, entry.ai_addrlen);
+    out.length = entry.ai_addrlen;
+    return true;
 }
 
 }  // namespace
@@ -66,7 +53,7 @@ void HostLookup::run(const Resolver& resolver) {
     Address address;
     bool taken = false;
     for (const addrinfo* entry = found; error == 0 && entry && !taken; entry = entry->ai_next) {
-        taken = takeAddress(*entry, mPort, address);
+        taken = takeAddress(*entry, address);
     }
     if (found) ::freeaddrinfo(found);
     {
