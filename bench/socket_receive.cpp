@@ -73,15 +73,13 @@ public:
     long calls = 0;
 };
 
-// What a controller does with an item-list reply: parse it, check the result, walk the list.
+// What a controller does first with a reply: parse it and check its result.
 class ParsingListener : public ICommListener {
 public:
     void onRecvMessage(int, const char* json) override {
         Json::Value root;
         if (!acceptReply(json, root)) return;
-        for (const Json::Value& item : reply::array(reply::object(root, "data"), "itemList")) {
-            items += reply::toInt(item, "num");
-        }
+        items += static_cast<long>(reply::array(reply::object(root, "data"), "itemList").size());
         ++calls;
     }
     long calls = 0;
