@@ -8,6 +8,23 @@
 #include <string>
 #include <vector>
 
+// Initializes the library with `repetitions` runs of every benchmark unless the command
+// line names its own number; the figures printed are medians over them.
+inline void initializeRepeated(int* argc, char** argv, int repetitions = 5) {
+    static std::vector<std::string> words;
+    static std::vector<char*> args;
+    bool named = false;
+    for (int i = 0; i < *argc; ++i) {
+        words.emplace_back(argv[i]);
+        named = named || words.back().rfind("--benchmark_repetitions", 0) == 0;
+    }
+    if (!named) words.push_back("--benchmark_repetitions=" + std::to_string(repetitions));
+    for (std::string& word : words) args.push_back(&word[0]);
+    args.push_back(nullptr);
+    int count = static_cast<int>(words.size());
+    benchmark::Initialize(&count, args.data());
+}
+
 // The console reporter, remembering each benchmark's real time per iteration (and its
 // counters) in every repetition, so that a benchmark program can print the median of the
 // repetitions against a baseline measured in the same run. With repetitions only their

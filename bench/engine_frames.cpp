@@ -1,22 +1,21 @@
 // Engine frames against the idle frame of the same scene: a frame with a tap in a 2,000-node
-// scene whose every node listens for touches (also right after the tree changed), and the frame that removes a 20,000-node
-// scene whose nodes run actions (and one whose nodes run none), with the removal's cost per
-// node at two sizes to show it grows linearly.
+// scene whose every node listens for touches (also right after the tree changed), and the
+// frame that removes a 20,000-node scene whose nodes run actions (and one whose nodes run
+// none), with the removal's cost per node at two sizes to show it grows linearly.
 #include <cstdio>
 #include <string>
 
+#include "BenchmarkRatio.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerTouch.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
-#include "BenchmarkRatio.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kRepetitions = 7;
 constexpr int kNodesPerRow = 50;
 constexpr int kTouchNodes = 2000;
 constexpr int kRemovedNodes = 20000;
@@ -105,26 +104,21 @@ void RemoveSceneWithActions(benchmark::State& state) { removal(state, Extra::Act
 
 void RemoveSceneWithoutActions(benchmark::State& state) { removal(state, Extra::Nothing); }
 
-BENCHMARK(IdleFrameOfTheTouchScene)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
-BENCHMARK(FrameWithATap)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
-BENCHMARK(FrameWithATapAfterATreeChange)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
-BENCHMARK(IdleFrameOfTheActionScene)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
+BENCHMARK(IdleFrameOfTheTouchScene)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FrameWithATap)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FrameWithATapAfterATreeChange)->Unit(benchmark::kMicrosecond);
+BENCHMARK(IdleFrameOfTheActionScene)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RemoveSceneWithActions)
     ->Arg(kFewerRemovedNodes)
     ->Arg(kRemovedNodes)
     ->Unit(benchmark::kMicrosecond)
-    ->Iterations(20)
-    ->Repetitions(kRepetitions);
-BENCHMARK(RemoveSceneWithoutActions)
-    ->Arg(kRemovedNodes)
-    ->Unit(benchmark::kMicrosecond)
-    ->Iterations(20)
-    ->Repetitions(kRepetitions);
+    ->Iterations(20);
+BENCHMARK(RemoveSceneWithoutActions)->Arg(kRemovedNodes)->Unit(benchmark::kMicrosecond)->Iterations(20);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    initializeRepeated(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double idleTouch = reporter.seconds("IdleFrameOfTheTouchScene");
@@ -137,18 +131,22 @@ int main(int argc, char** argv) {
     const double without = reporter.seconds("RemoveSceneWithoutActions" + large);
     const double tapAfterChange = reporter.seconds("FrameWithATapAfterATreeChange");
     if (idleTouch > 0.0 && tap > 0.0 && tapAfterChange > 0.0) {
-        std::printf("frame with a tap, 2,000 nodes with touch listeners: %.1f us, %.0f times the idle frame (%.2f us); "
-                    "right after a change to the tree: %.1f us\n",
-                    tap * 1e6, tap / idleTouch, idleTouch * 1e6, tapAfterChange * 1e6);
+        std::printf(
+            "frame with a tap, 2,000 nodes with touch listeners: %.1f us, %.0f times the idle frame (%.2f us); "
+            "right after a change to the tree: %.1f us\n",
+            tap * 1e6, tap / idleTouch, idleTouch * 1e6, tapAfterChange * 1e6);
     }
     if (idleActions > 0.0 && withActions > 0.0 && without > 0.0) {
-        std::printf("removing a 20,000-node scene whose nodes run actions: %.0f us, %.1f times its idle frame "
-                    "(%.0f us); whose nodes run none: %.0f us\n",
-                    withActions * 1e6, withActions / idleActions, idleActions * 1e6, without * 1e6);
+        std::printf(
+            "removing a 20,000-node scene whose nodes run actions: %.0f us, %.1f times its idle frame "
+            "(%.0f us); whose nodes run none: %.0f us\n",
+            withActions * 1e6, withActions / idleActions, idleActions * 1e6, without * 1e6);
     }
     if (withActions > 0.0 && withFewer > 0.0) {
-        std::printf("removal with actions, cost per node at 20,000 vs 5,000 nodes: %.2f (goal near 1: linear; quadratic would be 4)\n",
-                    (withActions / kRemovedNodes) / (withFewer / kFewerRemovedNodes));
+        std::printf(
+            "removal with actions, cost per node at 20,000 vs 5,000 nodes: %.2f (goal near 1: linear; quadratic would "
+            "be 4)\n",
+            (withActions / kRemovedNodes) / (withFewer / kFewerRemovedNodes));
     }
     benchmark::Shutdown();
     return 0;

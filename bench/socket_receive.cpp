@@ -35,7 +35,6 @@ namespace {
 
 const char* const kSettings = R"({"socketKey":"00112233445566778899aabbccddeeff"})";
 constexpr int kListeners = 20;
-constexpr int kRepetitions = 7;
 // Requests sent in one game frame of the send benchmark.
 constexpr int kFramesPerBurst = 256;
 
@@ -44,7 +43,8 @@ std::string replyOfSize(size_t size) {
     std::string items;
     for (int i = 0; items.size() + 64 < size; ++i) {
         if (!items.empty()) items += ",";
-        items += "{\"id\":" + std::to_string(700000 + i * 37) + ",\"templateId\":" + std::to_string(30000 + i * 13 % 977) +
+        items += "{\"id\":" + std::to_string(700000 + i * 37) +
+                 ",\"templateId\":" + std::to_string(30000 + i * 13 % 977) +
                  ",\"num\":" + std::to_string(i * 7 % 99 + 1) + ",\"pos\":" + std::to_string(i % 5) + "}";
     }
     return R"({"result":1,"msg":"","data":{"itemList":[)" + items + "]}}";
@@ -212,33 +212,39 @@ void SendPath(benchmark::State& state) {
     if (sent > 0) state.counters["client_cpu_per_frame"] = clientCpu / static_cast<double>(sent);
 }
 
-BENCHMARK(Baseline)->Arg(200)->Arg(2048)->Arg(20480)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
-BENCHMARK(Receive)->Arg(200)->Arg(2048)->Arg(20480)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
-BENCHMARK(ReceiveParsed)->Arg(200)->Arg(2048)->Arg(20480)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
-BENCHMARK(SendPath)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
+BENCHMARK(Baseline)->Arg(200)->Arg(2048)->Arg(20480)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Receive)->Arg(200)->Arg(2048)->Arg(20480)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ReceiveParsed)->Arg(200)->Arg(2048)->Arg(20480)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SendPath)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    initializeRepeated(&argc, argv);
     // The link's mask, pop-ups and zone, as the application puts them in.
     AppLinkHooks::install();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    struct Size { const char* arg; const char* kib; };
+    struct Size {
+        const char* arg;
+        const char* kib;
+    };
     for (const Size size : {Size{"200", "0.2"}, Size{"2048", "2"}, Size{"20480", "20"}}) {
-        const std::string baseline = std::string("Baseline/") + size.arg + "/";
-        const std::string counted = std::string("receive, 20 counting listeners, vs kept inflate + parse, ") + size.kib + " KiB";
-        const std::string parsed = std::string("receive, 1 parsing listener, vs kept inflate + parse, ") + size.kib + " KiB";
-        reporter.printRatio(counted.c_str(), std::string("Receive/") + size.arg + "/", baseline, "<= 1.3");
-        reporter.printRatio(parsed.c_str(), std::string("ReceiveParsed/") + size.arg + "/", baseline, "<= 1.3");
+        const std::string baseline = std::string("Baseline/") + size.arg;
+        const std::string counted =
+            std::string("receive, 20 counting listeners, vs kept inflate + parse, ") + size.kib + " KiB";
+        const std::string parsed =
+            std::string("receive, 1 parsing listener, vs kept inflate + parse, ") + size.kib + " KiB";
+        reporter.printRatio(counted.c_str(), std::string("Receive/") + size.arg, baseline, "<= 1.3");
+        reporter.printRatio(parsed.c_str(), std::string("ReceiveParsed/") + size.arg, baseline, "<= 1.3");
     }
     const double cpuPerFrame = reporter.counter("SendPath", "client_cpu_per_frame");
     const double wallPerFrame = reporter.seconds("SendPath") / kFramesPerBurst;
     if (cpuPerFrame > 0.0 && wallPerFrame > 0.0) {
-        std::printf("send path, 200-byte body, every client thread: %.0f frames per second per core, %.0f by the wall "
-                    "clock (goal >= 150000 per core)\n",
-                    1.0 / cpuPerFrame, 1.0 / wallPerFrame);
+        std::printf(
+            "send path, 200-byte body, every client thread: %.0f frames per second per core, %.0f by the wall "
+            "clock (goal >= 150000 per core)\n",
+            1.0 / cpuPerFrame, 1.0 / wallPerFrame);
     }
     benchmark::Shutdown();
     return 0;

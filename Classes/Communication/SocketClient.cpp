@@ -356,8 +356,7 @@ void SocketClient::sendQueuedFrames() {
     }
     if (mSendBuffer.getPosition() == 0) return;
     // One call for every frame staged: a burst of requests costs one trip into the kernel.
-    const ssize_t sent =
-        sendBytes(mSocketId, mSendBuffer.getBuffer(), static_cast<size_t>(mSendBuffer.getPosition()));
+    const ssize_t sent = sendBytes(mSocketId, mSendBuffer.getBuffer(), static_cast<size_t>(mSendBuffer.getPosition()));
     if (sent < 0) {
         const int error = getErrno();
         if (isRecoverableSendError(error)) {

@@ -86,7 +86,8 @@ TEST_F(TouchInput, OrderFollowsTheTreeFromOneTouchToTheNext) {
     const Case cases[] = {
         {"nothing", [](Tree&) {}, {"b began", "a began"}},
         {"z-order raised", [](Tree& t) { t.a->setLocalZOrder(1); }, {"a began", "b began"}},
-        {"a node with a listener joins", [](Tree& t) { t.a->getParent()->addChild(t.c); },
+        {"a node with a listener joins",
+         [](Tree& t) { t.a->getParent()->addChild(t.c); },
          {"c began", "b began", "a began"}},
         {"a child moves under its sibling",
          [](Tree& t) {

@@ -70,7 +70,9 @@ bool parseRange(const char* begin, const char* end, Json::Value& out) {
 
 }  // namespace
 
-bool parse(const std::string& text, Json::Value& out) { return parseRange(text.data(), text.data() + text.size(), out); }
+bool parse(const std::string& text, Json::Value& out) {
+    return parseRange(text.data(), text.data() + text.size(), out);
+}
 
 bool parse(const char* text, Json::Value& out) {
     if (text == nullptr) {

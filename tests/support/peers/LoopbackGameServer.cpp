@@ -216,8 +216,7 @@ void LoopbackGameServer::onRecord(std::function<void(const Record&)> observer) {
 double LoopbackGameServer::threadCpuSeconds() {
     clockid_t clock{};
     timespec used{};
-    if (::pthread_getcpuclockid(mThread.native_handle(), &clock) != 0 ||
-        ::clock_gettime(clock, &used) != 0) {
+    if (::pthread_getcpuclockid(mThread.native_handle(), &clock) != 0 || ::clock_gettime(clock, &used) != 0) {
         return 0.0;
     }
     return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
