@@ -52,7 +52,7 @@ std::string replyOfSize(size_t size) {
 
 GameFrames::Key settingsKey() {
     GameSettings::getInstance()->loadFromText(kSettings);
-    return GameSettings::getInstance()->socketKey();
+    return GameSettings::getInstance()->socketKey().value();
 }
 
 // Keeps the link's log lines in memory, dropping them now and then.
