@@ -9,16 +9,21 @@
 #include <vector>
 
 // Initializes the library with `repetitions` runs of every benchmark unless the command
-// line names its own number; the figures printed are medians over them.
-inline void initializeRepeated(int* argc, char** argv, int repetitions = 5) {
+// line names its own number; the figures printed are medians over them. The repetitions
+// of all benchmarks are interleaved, so that a change in the machine's load meanwhile
+// falls on a measurement and its baseline alike.
+inline void initializeRepeated(int* argc, char** argv, int repetitions = 7) {
     static std::vector<std::string> words;
     static std::vector<char*> args;
     bool named = false;
+    bool interleaving = false;
     for (int i = 0; i < *argc; ++i) {
         words.emplace_back(argv[i]);
         named = named || words.back().rfind("--benchmark_repetitions", 0) == 0;
+        interleaving = interleaving || words.back().rfind("--benchmark_enable_random_interleaving", 0) == 0;
     }
     if (!named) words.push_back("--benchmark_repetitions=" + std::to_string(repetitions));
+    if (!interleaving) words.push_back("--benchmark_enable_random_interleaving=true");
     for (std::string& word : words) args.push_back(&word[0]);
     args.push_back(nullptr);
     int count = static_cast<int>(words.size());
