@@ -35,14 +35,13 @@ struct HeroNotices : Observer {
 // The hero tables: the main hero's template 1001, the heroes 2001 (advance row at level 1:
 // 5 ore and 1000 coin from hero level 10; star rows at 3 and 6 stars, chip 5001) and 2002
 // (whose chips 5001 recruit it at 30), the strings-named 41017, the chips, the ore, a
-// sword and a helmet; common text 10064 names the main hero.
-class HeroWorld : public ::testing::Test {
-protected:
+// sword and a helmet; common text 10064 names the main hero. Also the analytics bridge
+// recording the levels, and the builders of server heroes and items.
+struct HeroData {
     static constexpr int kMainTemplate = 1001, kBlade = 2001, kArcher = 2002, kNamed = 41017;
     static constexpr int kChip = 5001, kOre = 6001, kSword = 7001, kHelmet = 7002;
 
-    HeroWorld() {
-        support::freshEngine();
+    explicit HeroData(const TableFolder& tables) : folder(tables) {
         folder.writePackageTable(DATA_CHARACTER, "id,tagTyp,atkTyp,jobType,sexTyp,apt\n1001,1,1,1,0,9\n"
                                                  "2001,2,1,3,1,7\n2002,2,2,2,0,5\n41017,1,1,4,0,6\n");
         folder.writePackageTable(DATA_STAR_UP, "id,groAtk,groHp,groPdd,groMdd,matId,amount\n"
@@ -63,9 +62,8 @@ protected:
         java->reset();
         java->setStaticMethod(TalkingData::kJavaClass, "setLevel", "(I)V",
                               [](const std::vector<platform::JavaValue>&) { return platform::JavaValue(); });
-        store()->addObserver(&notices);
     }
-    ~HeroWorld() override {
+    ~HeroData() {
         HeroModel::destroyInstance();
         ToolModel::destroyInstance();
         MainModel::destroyInstance();
@@ -73,7 +71,6 @@ protected:
         TalentModel::destroyInstance();
         platform::JavaSide::getInstance()->reset();
     }
-
     void writeStrings(const std::string& entries) const {
         ASSERT_TRUE(support::writeFile(folder.packageRoot() + "String/CHN_Strings.xml",
                                        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>" +
@@ -124,6 +121,21 @@ protected:
         return out;
     }
 
-    TableFolder folder;
+    const TableFolder& folder;
+};
+
+struct OwnTables {
+    TableFolder tables;
+};
+
+// The hero store over those tables, its notices heard.
+class HeroWorld : public ::testing::Test, protected OwnTables, protected HeroData {
+protected:
+    HeroWorld() : HeroData(tables) {
+        support::freshEngine();
+        store()->addObserver(&notices);
+    }
+
     HeroNotices notices;
 };
+
