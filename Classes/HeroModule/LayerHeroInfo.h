@@ -15,6 +15,7 @@ public:
 
     // Null when the layout cannot be loaded.
     static LayerHeroInfo* create(int templateId);
+    using ModalLayer::init;
     bool init(int templateId);
 
     int getTemplateId() const { return mTemplateId; }

@@ -34,6 +34,7 @@ public:
     static PopReward* create(const std::vector<PopRewardItem*>& items, Callback callback);
     ~PopReward() override;
 
+    using engine::LayerColor::init;
     virtual bool init(const std::vector<PopRewardItem*>& items, Callback callback);
     void onEnter() override;
     void update(float dt) override;

@@ -26,6 +26,12 @@ const Json::Value& itemsOf(const Json::Value& list, const char* what) {
     return none;
 }
 
+bool isRecord(const Json::Value& item) {
+    if (item.isObject()) return true;
+    engine::log("ToolModel: an item that is not a record is skipped");
+    return false;
+}
+
 // The server's fields of one item record.
 tagTOOL_INFO recordOf(const Json::Value& item) {
     tagTOOL_INFO rec;
@@ -59,6 +65,7 @@ void ToolModel::processToolJsonData(const Json::Value& list) {
     // A second item list (a resend after a reconnect) replaces the first one.
     mAllToolInfo.clear();
     for (const Json::Value& item : itemsOf(list, "the item list")) {
+        if (!isRecord(item)) continue;
         tagTOOL_INFO rec = recordOf(item);
         addToolInfo(rec.id, rec, 1);
     }
@@ -69,6 +76,7 @@ void ToolModel::processToolJsonData(const Json::Value& list) {
 void ToolModel::updateToolJsonData(const Json::Value& list, std::vector<tagTOOL_Change_INFO>* changes,
                                    std::vector<tagTOOL_New_INFO>* gains) {
     for (const Json::Value& item : itemsOf(list, "a change list")) {
+        if (!isRecord(item)) continue;
         tagTOOL_INFO rec = recordOf(item);
         const std::string stat = reply::toString(item, "stat");
         const int amount = reply::toInt(item, "amount");

@@ -142,6 +142,20 @@ TEST_F(PopRewardTest, WithoutEntriesTheFirstTouchCloses) {
     EXPECT_FALSE(inScene(pop));
 }
 
+TEST_F(PopRewardTest, EachKindGetsItsIcon) {
+    PopReward* pop = PopReward::create({new PopRewardItem_CangBao(7, 1), new PopRewardItem_FriendShip(2),
+                                        new PopRewardItem_Tool(ItemTables::kUnlisted, 1), new PopRewardItem_Gold(9)},
+                                       nullptr);
+    ASSERT_TRUE(waitFor([&] { return pop->getTouchHint() != nullptr; }));
+    const std::vector<UIToolHeader*> shown = icons(pop);
+    ASSERT_EQ(shown.size(), 4u);  // an item without a row is an empty frame; the rest still pop in
+    EXPECT_EQ(shown[0]->getMainIcon()->getTextureName(), "Image/Icon/Small/cangbao7.png");
+    EXPECT_EQ(shown[1]->getToolId(), ItemTables::kOre);  // tool-system row 10111
+    EXPECT_EQ(shown[2]->getMainIcon(), nullptr);
+    EXPECT_EQ(shown[3]->getToolId(), 11001);
+    EXPECT_EQ(shown[3]->getNum(), 9);
+}
+
 // The pop-up owns its entries: freed once when it closes, when it goes without a final
 // touch and when it cannot be made; callers never free them.
 TEST_F(PopRewardTest, EntriesAreFreedExactlyOnceOnEveryPath) {

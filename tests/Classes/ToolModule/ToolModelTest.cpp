@@ -147,8 +147,10 @@ TEST_F(ToolModelTest, MalformedListsAndFieldsGiveDefaults) {
     store()->updateToolJsonData(list({odd, Json::Value("not an item"), Json::Value(7)}), nullptr, nullptr);
     store()->updateToolJsonData(Json::Value("not a list"), nullptr, nullptr);
     store()->processToolJsonData(Json::Value(Json::objectValue));
-
     EXPECT_TRUE(store()->GetAllToolInfo().empty());
+
+    store()->processToolJsonData(list({Json::Value(7), item(11, kPotion, 5), Json::Value("x")}));
+    EXPECT_EQ(store()->GetAllToolInfo().size(), 1u);
 }
 
 TEST_F(ToolModelTest, DrawTicketAndShopTokenNotices) {
