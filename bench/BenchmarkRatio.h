@@ -2,28 +2,67 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
-// The console reporter, remembering each benchmark's real time per iteration so that a
-// benchmark program can print its ratio against a baseline measured in the same run.
+// Initializes the library with `repetitions` runs of every benchmark unless the command
+// line names its own number; the figures printed are medians over them. The repetitions
+// of all benchmarks are interleaved, so that a change in the machine's load meanwhile
+// falls on a measurement and its baseline alike.
+inline void initializeRepeated(int* argc, char** argv, int repetitions = 7) {
+    static std::vector<std::string> words;
+    static std::vector<char*> args;
+    bool named = false;
+    bool interleaving = false;
+    for (int i = 0; i < *argc; ++i) {
+        words.emplace_back(argv[i]);
+        named = named || words.back().rfind("--benchmark_repetitions", 0) == 0;
+        interleaving = interleaving || words.back().rfind("--benchmark_enable_random_interleaving", 0) == 0;
+    }
+    if (!named) words.push_back("--benchmark_repetitions=" + std::to_string(repetitions));
+    if (!interleaving) words.push_back("--benchmark_enable_random_interleaving=true");
+    for (std::string& word : words) args.push_back(&word[0]);
+    args.push_back(nullptr);
+    int count = static_cast<int>(words.size());
+    benchmark::Initialize(&count, args.data());
+}
+
+// The console reporter, remembering each benchmark's real time per iteration (and its
+// counters) in every repetition, so that a benchmark program can print the median of the
+// repetitions against a baseline measured in the same run. With repetitions only their
+// summary lines are shown.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
+        std::vector<Run> shown;
         for (const Run& run : runs) {
+            // A failed repetition is shown: it has no summary to stand for it.
+            const bool repeated = run.run_type == Run::RT_Iteration && run.repetitions > 1 && !run.error_occurred;
+            if (!repeated) shown.push_back(run);
             if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0) continue;
-            seconds_[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
+            Samples& samples = samples_[run.benchmark_name()];
+            samples.seconds.push_back(run.real_accumulated_time / static_cast<double>(run.iterations));
+            for (const auto& counter : run.counters) samples.counters[counter.first].push_back(counter.second.value);
         }
-        ConsoleReporter::ReportRuns(runs);
+        if (!shown.empty()) ConsoleReporter::ReportRuns(shown);
     }
 
-    // Seconds per iteration of the first benchmark whose name starts with `prefix`; 0 when
-    // none ran (a filter left it out).
+    // The median over the repetitions of the seconds per iteration of the first benchmark
+    // whose name starts with `prefix`; 0 when none ran (a filter left it out).
     double seconds(const std::string& prefix) const {
-        const auto found = seconds_.lower_bound(prefix);
-        if (found == seconds_.end() || found->first.compare(0, prefix.size(), prefix) != 0) return 0.0;
-        return found->second;
+        const Samples* samples = find(prefix);
+        return samples ? median(samples->seconds) : 0.0;
+    }
+
+    // The median over the repetitions of a counter the benchmark set; 0 when it has none.
+    double counter(const std::string& prefix, const std::string& name) const {
+        const Samples* samples = find(prefix);
+        if (!samples) return 0.0;
+        const auto found = samples->counters.find(name);
+        return found == samples->counters.end() ? 0.0 : median(found->second);
     }
 
     // Prints "<what>: <ratio> (goal ...)" when both ran.
@@ -35,5 +74,23 @@ public:
     }
 
 private:
-    std::map<std::string, double> seconds_;
+    struct Samples {
+        std::vector<double> seconds;
+        std::map<std::string, std::vector<double>> counters;
+    };
+
+    const Samples* find(const std::string& prefix) const {
+        const auto found = samples_.lower_bound(prefix);
+        if (found == samples_.end() || found->first.compare(0, prefix.size(), prefix) != 0) return nullptr;
+        return &found->second;
+    }
+
+    static double median(std::vector<double> values) {
+        if (values.empty()) return 0.0;
+        std::sort(values.begin(), values.end());
+        const size_t middle = values.size() / 2;
+        return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
+    }
+
+    std::map<std::string, Samples> samples_;
 };

@@ -97,7 +97,7 @@ BENCHMARK(MD5ChecksumOfFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    initializeRepeated(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio("MD5 of a 64 MiB file vs md5sum (time)", "MD5ChecksumOfFile", "Md5sum", "<= 1.5");

@@ -129,7 +129,7 @@ BENCHMARK(LookupById)->RangeMultiplier(8)->Range(1 << 9, 1 << 18)->Complexity(be
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    initializeRepeated(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double load = reporter.seconds("LoadEveryTable");

@@ -75,7 +75,7 @@ BENCHMARK(EnvelopeDecrypt)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    initializeRepeated(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     // Throughput ratios: reference time over envelope time.

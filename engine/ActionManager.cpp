@@ -142,10 +142,10 @@ void ActionManager::retireIfEmpty(Entry& entry) {
     entry.retired = true;
     Node* target = entry.target;
     byTarget_.erase(target);
-    if (!updating_) {
-        entries_.erase(std::find_if(entries_.begin(), entries_.end(),
-                                    [&entry](const std::unique_ptr<Entry>& e) { return e.get() == &entry; }));
-    }
+    // Retired entries are swept together, not searched for one by one: removing a tree
+    // whose every node runs actions would otherwise cost the square of its size.
+    ++retiredEntries_;
+    if (!updating_ && retiredEntries_ > entries_.size() / 2) compact();
     target->release();
 }
 
@@ -170,6 +170,7 @@ void ActionManager::compact() {
     entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
                                   [](const std::unique_ptr<Entry>& entry) { return entry->retired; }),
                    entries_.end());
+    retiredEntries_ = 0;
     for (const std::unique_ptr<Entry>& entry : entries_) {
         std::vector<Slot>& slots = entry->slots;
         slots.erase(std::remove_if(slots.begin(), slots.end(), [](const Slot& s) { return s.action == nullptr; }),

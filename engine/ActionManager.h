@@ -69,6 +69,7 @@ private:
     std::vector<std::unique_ptr<Entry>> entries_;  // in the order targets got actions
     std::unordered_map<Node*, Entry*> byTarget_;
     std::unordered_map<Action*, Entry*> running_;
+    size_t retiredEntries_ = 0;  // retired but still in entries_
     uint64_t frame_ = 0;
     uint64_t lastUpdateFrame_ = 0;
     bool updating_ = false;

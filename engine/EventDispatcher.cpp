@@ -44,9 +44,11 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
     listener->registered_ = true;
     listener->node_ = node;
     listeners_.push_back(listener);
+    ++listenersVersion_;
 }
 
 void EventDispatcher::unregister(EventListener* listener) {
+    ++listenersVersion_;
     listener->registered_ = false;
     listener->node_ = nullptr;
     if (listener->getType() == EventListener::Type::TOUCH_ONE_BY_ONE) {
@@ -137,20 +139,37 @@ bool EventDispatcher::isActive(const EventListener* listener) const {
     return running != nullptr && listener->node_->isRunning() && rootOf(listener->node_) == running;
 }
 
-std::vector<EventListener*> EventDispatcher::listenersInOrder(EventListener::Type type) const {
-    std::vector<EventListener*> result;
+const std::vector<EventListener*>& EventDispatcher::listenersInDrawOrder() {
     const Scene* running = Director::getInstance()->getRunningScene();
-    if (running == nullptr) return result;
-    DrawOrder order;
-    collectDrawOrder(running, order);
-    for (EventListener* listener : listeners_) {
-        if (listener->getType() == type && order.count(listener->node_) != 0 && isActive(listener)) {
-            result.push_back(listener);
-        }
+    DrawOrderCache& cache = drawOrder_;
+    if (cache.valid && cache.scene == running && cache.treeVersion == Node::getTreeVersion() &&
+        cache.listenersVersion == listenersVersion_) {
+        return cache.listeners;
     }
-    std::stable_sort(result.begin(), result.end(), [&order](const EventListener* a, const EventListener* b) {
-        return order.at(a->node_) > order.at(b->node_);
-    });
+    cache.listeners.clear();
+    if (running != nullptr) {
+        DrawOrder order;
+        collectDrawOrder(running, order);
+        for (EventListener* listener : listeners_) {
+            if (listener->node_ != nullptr && order.count(listener->node_) != 0) cache.listeners.push_back(listener);
+        }
+        std::stable_sort(cache.listeners.begin(), cache.listeners.end(),
+                         [&order](const EventListener* a, const EventListener* b) {
+                             return order.at(a->node_) > order.at(b->node_);
+                         });
+    }
+    cache.scene = running;
+    cache.treeVersion = Node::getTreeVersion();
+    cache.listenersVersion = listenersVersion_;
+    cache.valid = true;
+    return cache.listeners;
+}
+
+std::vector<EventListener*> EventDispatcher::listenersInOrder(EventListener::Type type) {
+    std::vector<EventListener*> result;
+    for (EventListener* listener : listenersInDrawOrder()) {
+        if (listener->getType() == type && isActive(listener)) result.push_back(listener);
+    }
     for (EventListener* listener : result) listener->retain();
     return result;
 }

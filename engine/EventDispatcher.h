@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -11,6 +12,7 @@
 namespace engine {
 
 class Node;
+class Scene;
 class Touch;
 
 // Delivers input to listeners bound to nodes, front-most node first: drawing order
@@ -59,11 +61,24 @@ private:
     void dispatchTouch(const QueuedInput& input);
     void dispatchKey(bool pressed);
     // Retained; the caller releases them.
-    std::vector<EventListener*> listenersInOrder(EventListener::Type type) const;
+    std::vector<EventListener*> listenersInOrder(EventListener::Type type);
+    // Every listener bound to a node of the running scene, front-most first; worked out
+    // again only when the tree, the running scene or the listeners have changed.
+    const std::vector<EventListener*>& listenersInDrawOrder();
     bool isActive(const EventListener* listener) const;
     void unregister(EventListener* listener);
 
+    struct DrawOrderCache {
+        const Scene* scene = nullptr;
+        uint64_t treeVersion = 0;
+        uint64_t listenersVersion = 0;
+        bool valid = false;
+        std::vector<EventListener*> listeners;  // not retained: any removal invalidates it
+    };
+
     std::vector<EventListener*> listeners_;  // in the order added, retained
+    uint64_t listenersVersion_ = 0;          // changes with every addition or removal
+    DrawOrderCache drawOrder_;
     std::map<int, Touch*> touches_;          // in progress, retained
     std::mutex queueMutex_;
     std::deque<QueuedInput> queue_;

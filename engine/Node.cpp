@@ -62,9 +62,12 @@ Affine nodeToWorld(const Node& node) {
 
 }  // namespace
 
+uint64_t Node::treeVersion_ = 0;
+
 Node* Node::create() { return createInitialised(new Node()); }
 
 Node::~Node() {
+    if (!children_.empty()) ++treeVersion_;
     for (Node* child : children_) {
         child->parent_ = nullptr;
         child->release();
@@ -120,6 +123,7 @@ void Node::insertChild(Node* child, int localZOrder) {
 }
 
 void Node::placeChild(Node* child) {
+    ++treeVersion_;
     const auto place = std::upper_bound(children_.begin(), children_.end(), child->localZOrder_,
                                         [](int z, const Node* other) { return z < other->localZOrder_; });
     children_.insert(place, child);
@@ -148,6 +152,7 @@ void Node::removeChild(Node* child, bool cleanup) {
     // A hook may already have taken it out.
     if (child->parent_ == this) {
         children_.erase(std::find(children_.begin(), children_.end(), child));
+        ++treeVersion_;
         child->parent_ = nullptr;
         child->release();
     }

@@ -48,6 +48,9 @@ public:
     const std::vector<Node*>& getChildren() const { return children_; }
     size_t getChildrenCount() const { return children_.size(); }
     Node* getParent() const { return parent_; }
+    // Changes whenever any node gains, loses or reorders a child, so that what follows the
+    // drawing order (input) can keep that order until then.
+    static uint64_t getTreeVersion() { return treeVersion_; }
     // All of these are safe from inside a callback of the node being removed.
     virtual void removeChild(Node* child, bool cleanup = true);
     void removeChildByTag(int tag, bool cleanup = true);
@@ -184,6 +187,8 @@ private:
     bool isAncestorOrSelf(const Node* node) const;
     std::vector<Node*> retainedChildren() const;
     static void releaseAll(const std::vector<Node*>& nodes);
+
+    static uint64_t treeVersion_;
 
     Node* parent_ = nullptr;
     std::vector<Node*> children_;

@@ -5,10 +5,8 @@
 #include "engine/Log.h"
 
 #include <algorithm>
-#include <cstring>
-#include <exception>
 
-AbstractCommunicator::AbstractCommunicator() : mReader(Json::CharReaderBuilder().newCharReader()) {}
+AbstractCommunicator::AbstractCommunicator() = default;
 
 void AbstractCommunicator::addListener(ICommListener* listener) {
     if (!listener || std::find(mListeners.begin(), mListeners.end(), listener) != mListeners.end()) return;
@@ -31,19 +29,14 @@ void AbstractCommunicator::recvMessage(int command, const char* text) {
         engine::log("-----recvMessage: data is empty!-----");
         return;
     }
-    // The parse only tells whether the text is JSON; each listener reads it for itself.
+    // The parse tells whether the text is JSON; each listener reads the text for itself,
+    // and the first one to parse it is handed this value instead of parsing it again.
     Json::Value root;
-    std::string errors;
-    bool parsed = false;
-    try {
-        parsed = mReader->parse(text, text + std::strlen(text), &root, &errors);
-    } catch (const std::exception&) {
-        // jsoncpp throws instead of failing on nesting beyond its stack limit.
-    }
-    if (!parsed) {
+    if (!reply::parse(text, root)) {
         engine::log("-----recvMessage: json decode error!-----");
         return;
     }
+    const reply::ParsedReply offer(text, root);
     ++mDeliveryDepth;
     for (size_t i = 0; i < mListeners.size(); ++i) {
         if (ICommListener* listener = mListeners[i]) listener->onRecvMessage(command, text);

@@ -34,8 +34,6 @@ protected:
 
 private:
     std::vector<ICommListener*> mListeners;
-    // Made once: building a reader costs more than parsing a short reply.
-    std::unique_ptr<Json::CharReader> mReader;
     // Removals during a delivery leave a null entry, dropped when the outermost ends.
     int mDeliveryDepth = 0;
 };

@@ -3,14 +3,14 @@
 #include "Communication/FrameCutter.h"
 #include "engine/Log.h"
 
-#include <arpa/inet.h>
 #include <fcntl.h>
-#include <netdb.h>
+#include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdarg>
@@ -28,12 +28,18 @@ constexpr long kIdleSleepMicros = 50;
 void clientLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 void clientLog(const char* format, ...) {
-    char text[512];
+    // Formatted once, in place: the sending thread logs every frame it sends.
+    static constexpr char kPrefix[] = "============SocketClient::";
+    static constexpr char kSuffix[] = "============";
+    char text[512 + sizeof kPrefix + sizeof kSuffix];
+    std::memcpy(text, kPrefix, sizeof kPrefix - 1);
     va_list args;
     va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
+    const int written = std::vsnprintf(text + sizeof kPrefix - 1, 512, format, args);
     va_end(args);
-    engine::log("============SocketClient::%s============", text);
+    const size_t length = sizeof kPrefix - 1 + (written < 0 ? 0 : std::min<size_t>(static_cast<size_t>(written), 511));
+    std::memcpy(text + length, kSuffix, sizeof kSuffix);
+    engine::logLine(engine::kDefaultLogTag, std::string(text, length + sizeof kSuffix - 1));
 }
 
 bool isRecoverableSendError(int error) {
@@ -42,7 +48,7 @@ bool isRecoverableSendError(int error) {
 
 }  // namespace
 
-SocketClient::SocketClient() {
+SocketClient::SocketClient(HostLookup::Resolver resolver) : mResolver(std::move(resolver)) {
     if (::pipe2(mStopPipe, O_NONBLOCK | O_CLOEXEC) != 0) {
         mStopPipe[0] = mStopPipe[1] = -1;
     }
@@ -180,34 +186,26 @@ int SocketClient::waitForSocket(int socketId, short events, int timeoutMs, short
 }
 
 bool SocketClient::resolveAddress() {
-    addrinfo hints{};
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* found = nullptr;
-    const int lookup = ::getaddrinfo(mHost.c_str(), std::to_string(mPort).c_str(), &hints, &found);
-    bool resolved = false;
-    for (const addrinfo* entry = found; lookup == 0 && entry && !resolved; entry = entry->ai_next) {
-        if (entry->ai_family == AF_INET6 && entry->ai_addrlen >= sizeof(sockaddr_in6)) {
-            const auto* address = reinterpret_cast<const sockaddr_in6*>(entry->ai_addr);
-            mAddress6 = sockaddr_in6{};
-            mAddress6.sin6_family = AF_INET6;
-            mAddress6.sin6_addr = address->sin6_addr;
-            mAddress6.sin6_port = htons(static_cast<uint16_t>(mPort));
-            mFamily = AF_INET6;
-            resolved = true;
-        } else if (entry->ai_family == AF_INET && entry->ai_addrlen >= sizeof(sockaddr_in)) {
-            const auto* address = reinterpret_cast<const sockaddr_in*>(entry->ai_addr);
-            mAddress4 = sockaddr_in{};
-            mAddress4.sin_family = AF_INET;
-            mAddress4.sin_addr = address->sin_addr;
-            mAddress4.sin_port = htons(static_cast<uint16_t>(mPort));
-            mFamily = AF_INET;
-            resolved = true;
+    const std::shared_ptr<HostLookup> lookup = HostLookup::start(mResolver, mHost, mPort);
+    if (!lookup) {
+        clientLog("starSocket:host lookup thread create error!");
+        return false;
+    }
+    // A stop ends this wait at once; the lookup then finishes on its own, unread.
+    while (!mStopSend && !lookup->finished()) {
+        short ready = 0;
+        if (waitForSocket(lookup->readyDescriptor(), POLLIN, kSocketWaitMs, ready) < 0 && getErrno() != EINTR) {
+            clientLog("starSocket:host lookup wait error errno=%d", getErrno());
+            return false;
         }
     }
-    if (found) ::freeaddrinfo(found);
-    if (!resolved) clientLog("starSocket:host lookup failed error=%d", lookup);
-    return resolved;
+    if (mStopSend) return false;
+    int error = 0;
+    if (!lookup->address(mAddress, error)) {
+        clientLog("starSocket:host lookup failed error=%d", error);
+        return false;
+    }
+    return true;
 }
 
 void SocketClient::connectSocket() {
@@ -217,7 +215,7 @@ void SocketClient::connectSocket() {
             return;
         }
         mConnectState = kConnecting;
-        const int socketId = ::socket(mFamily, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const int socketId = ::socket(mAddress.storage.ss_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
         if (socketId < 0) {
             clientLog("connectSocket:socket create error!");
             failThreads();
@@ -234,9 +232,7 @@ void SocketClient::connectSocket() {
             failThreads();
             return;
         }
-        const int result = mFamily == AF_INET6
-                               ? ::connect(socketId, reinterpret_cast<const sockaddr*>(&mAddress6), sizeof mAddress6)
-                               : ::connect(socketId, reinterpret_cast<const sockaddr*>(&mAddress4), sizeof mAddress4);
+        const int result = ::connect(socketId, reinterpret_cast<const sockaddr*>(&mAddress.storage), mAddress.length);
         if (result == 0) {
             clientLog("connectSocket:connect success");
             mConnectState = kConnected;
@@ -299,51 +295,68 @@ void SocketClient::threadSend() {
         }
         connectSocket();
         if (getConnectState() != kConnected) continue;
-        {
+        // Bytes a full socket left behind are work as well, and wait for room; fresh
+        // frames go straight out (a full socket answers that send with EAGAIN).
+        const bool staged = mSendBuffer.getPosition() > 0;
+        if (!staged) {
             std::unique_lock<std::mutex> lock(mWakeMutex);
             mWakeCondition.wait(lock, [this] { return mStopSend || mSendBacklog > 0; });
         }
-        if (mStopSend || mSendBacklog == 0) continue;
-
-        short ready = 0;
-        const int result = waitForSocket(mSocketId, POLLOUT, kSocketWaitMs, ready);
-        if (result == 0) continue;
-        if (result < 0) {
-            if (getErrno() == EINTR) continue;
-            clientLog("threadSend:select error ret=%d!", result);
-            failThreads();
-            continue;
+        if (mStopSend || (!staged && mSendBacklog == 0)) continue;
+        if (staged) {
+            short ready = 0;
+            const int result = waitForSocket(mSocketId, POLLOUT, kSocketWaitMs, ready);
+            if (result == 0) continue;
+            if (result < 0) {
+                if (getErrno() == EINTR) continue;
+                clientLog("threadSend:select error ret=%d!", result);
+                failThreads();
+                continue;
+            }
+            if (mStopSend || !(ready & (POLLOUT | POLLERR | POLLHUP))) continue;
         }
-        if (mStopSend || !(ready & (POLLOUT | POLLERR | POLLHUP))) continue;
-        sendHeadFrame();
+        sendQueuedFrames();
     }
     mConnectState = kClosed;
     clientLog("threadSend:exit");
 }
 
-void SocketClient::sendHeadFrame() {
+bool SocketClient::stageQueuedFrames() {
     // The staging buffer is this thread's alone while it runs (clear() joins it first), so
-    // the send call needs no lock; the queue does.
-    if (mSendBuffer.getPosition() == 0) {
-        int length = 0;
-        bool fits = false;
-        {
-            std::lock_guard<std::mutex> lock(mSendMutex);
-            if (mSendQueue.empty()) return;
+    // only the queue needs the lock. Frames go in whole, as many as fit behind what waits.
+    mStagedLengths.clear();
+    bool tooLarge = false;
+    int headLength = 0;
+    {
+        std::lock_guard<std::mutex> lock(mSendMutex);
+        while (!mSendQueue.empty()) {
             const Message& head = mSendQueue.front();
-            length = head.datalength();
-            fits = head.getDataSize() <= mSendBuffer.remaining();
-            if (fits) mSendBuffer.put(head.getData(), 0, head.getDataSize());
-        }
-        clientLog("threadSend:send message length=%d", length);
-        if (!fits) {
-            clientLog("threadSend:send buffer full error!");
-            failThreads();
-            return;
+            if (head.getDataSize() > mSendBuffer.remaining()) {
+                tooLarge = mSendBuffer.getPosition() == 0;
+                headLength = head.datalength();
+                break;
+            }
+            mSendBuffer.put(head.getData(), 0, head.getDataSize());
+            mStagedLengths.push_back(head.datalength());
+            mSendQueue.pop_front();
+            --mSendBacklog;
         }
     }
-    const ssize_t sent =
-        sendBytes(mSocketId, mSendBuffer.getBuffer(), static_cast<size_t>(mSendBuffer.getPosition()));
+    for (const int length : mStagedLengths) clientLog("threadSend:send message length=%d", length);
+    if (!tooLarge) return true;
+    clientLog("threadSend:send message length=%d", headLength);
+    return false;
+}
+
+void SocketClient::sendQueuedFrames() {
+    if (!stageQueuedFrames()) {
+        clientLog("threadSend:send buffer full error!");
+        failThreads();
+        return;
+    }
+    if (mSendBuffer.getPosition() == 0) return;
+    // One call for every frame staged: a burst of requests costs one trip into the kernel.
+    const ssize_t sent = sendBytes(mSocketId, mSendBuffer.getBuffer(), static_cast<size_t>(mSendBuffer.getPosition()));
     if (sent < 0) {
         const int error = getErrno();
         if (isRecoverableSendError(error)) {
@@ -358,11 +371,6 @@ void SocketClient::sendHeadFrame() {
     mSendBuffer.flip();
     mSendBuffer.setPosition(static_cast<int>(sent));
     mSendBuffer.compact();
-    if (mSendBuffer.getPosition() == 0) {
-        std::lock_guard<std::mutex> lock(mSendMutex);
-        mSendQueue.pop_front();
-        --mSendBacklog;
-    }
 }
 
 void SocketClient::threadReceive() {

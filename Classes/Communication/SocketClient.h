@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Communication/ByteBuffer.h"
+#include "Communication/HostLookup.h"
 #include "Communication/Message.h"
 
-#include <netinet/in.h>
 #include <sys/types.h>
 
 #include <atomic>
@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 // One TCP connection to one game-server zone: a sending thread (that also connects) and
 // a receiving thread (that cuts the byte stream into frames), with a send queue and a
@@ -24,12 +25,12 @@ public:
     enum ConnectState { kConnected = 0, kToConnect = 1, kConnecting = 2, kClosed = 3 };
     static constexpr int kBufferSize = 65536;
 
-    SocketClient();
+    explicit SocketClient(HostLookup::Resolver resolver = ::getaddrinfo);
     ~SocketClient();
     SocketClient(const SocketClient&) = delete;
     SocketClient& operator=(const SocketClient&) = delete;
 
-    // Resolves the host on the calling thread, then starts both threads.
+    // Starts both threads; the sending thread has the host looked up, then connects.
     void startSocket(const std::string& host, int port);
     void pushSendMessage(Message message);
     // The oldest received frame, if any.
@@ -39,7 +40,8 @@ public:
 
     void stopThreads();
     void closeSocket();
-    // Stops, closes and drops every queued frame; the destructor runs it as well.
+    // Stops, closes and drops every queued frame; the destructor runs it as well. It does
+    // not wait for a name lookup in progress: that lookup's answer is dropped.
     void clear();
 
     static void sleepThread(long microseconds);
@@ -50,7 +52,10 @@ public:
 private:
     void connectSocket();
     void threadSend();
-    void sendHeadFrame();
+    // Moves the queued frames that fit into the staging buffer; false when the head frame
+    // cannot fit even an empty one.
+    bool stageQueuedFrames();
+    void sendQueuedFrames();
     void threadReceive();
     void receiveBytes();
     void cutFrames();
@@ -66,14 +71,14 @@ private:
     bool mSendThreadRunning = false;
     std::atomic<bool> mStopSend{false};
     std::atomic<bool> mStopReceive{false};
+    const HostLookup::Resolver mResolver;
     std::string mHost;
     int mPort = 0;
-    sockaddr_in mAddress4{};
-    sockaddr_in6 mAddress6{};
-    unsigned short mFamily = AF_INET;
+    HostLookup::Address mAddress;
     std::atomic<int> mSocketId{-1};
     ByteBuffer mRecvBuffer{kBufferSize};
     ByteBuffer mSendBuffer{kBufferSize};
+    std::vector<int> mStagedLengths;  // of the frames staged in one pass, for the log
     std::deque<Message> mReceivedQueue;
     std::deque<Message> mSendQueue;
     // Frames in the send queue, readable without the send mutex so that the sending

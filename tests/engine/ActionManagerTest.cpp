@@ -129,6 +129,27 @@ TEST_F(ActionRunning, AnActionAlreadyRunningIsNotAddedTwice) {
     clearRecordedAssertions();
 }
 
+// Nodes that lose their last action are swept from the list in bulk; the ones left keep
+// their order and a node that starts again goes last, once.
+TEST_F(ActionRunning, StoppingMostNodesKeepsTheRestInOrderAndARestartRunsOnce) {
+    std::vector<int> stepped;
+    std::vector<Node*> nodes;
+    const auto runCounter = [&stepped](Node* node, int index) {
+        node->runAction(RepeatForever::create(CallFunc::create([&stepped, index] { stepped.push_back(index); })));
+    };
+    for (int i = 0; i < 10; ++i) {
+        nodes.push_back(Node::create());
+        scene_->addChild(nodes.back());
+        runCounter(nodes.back(), i);
+    }
+    frames(2);
+    stepped.clear();
+    for (int i : {0, 2, 3, 5, 6, 8, 9}) nodes[i]->stopAllActions();
+    runCounter(nodes[2], 2);
+    frames(2);
+    EXPECT_EQ(stepped, (std::vector<int>{1, 4, 7, 2, 1, 4, 7, 2}));
+}
+
 TEST_F(ActionRunning, StopActionRemovesOnlyThatOne) {
     auto* move = MoveBy::create(0.1f, Vec2(10, 0));
     node_->runAction(move);

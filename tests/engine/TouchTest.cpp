@@ -71,6 +71,56 @@ TEST_F(TouchInput, FrontMostNodeHearsFirst) {
                                                 "scene began"}));
 }
 
+// The order is kept between events, so every kind of change to the tree must show in the next one.
+TEST_F(TouchInput, OrderFollowsTheTreeFromOneTouchToTheNext) {
+    struct Tree {
+        Node* a;
+        Node* b;
+        Node* c;  // has a listener but is not in the tree yet
+    };
+    struct Case {
+        const char* change;
+        void (*apply)(Tree&);
+        std::vector<std::string> order;
+    };
+    const Case cases[] = {
+        {"nothing", [](Tree&) {}, {"b began", "a began"}},
+        {"z-order raised", [](Tree& t) { t.a->setLocalZOrder(1); }, {"a began", "b began"}},
+        {"a node with a listener joins",
+         [](Tree& t) { t.a->getParent()->addChild(t.c); },
+         {"c began", "b began", "a began"}},
+        {"a child moves under its sibling",
+         [](Tree& t) {
+             t.a->retain();
+             t.a->removeFromParent();
+             t.b->addChild(t.a);
+             t.a->release();
+         },
+         {"a began", "b began"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        Node* holder = Node::create();
+        scene_->addChild(holder);
+        Tree tree{Node::create(), Node::create(), Node::create()};
+        holder->addChild(tree.a);
+        holder->addChild(tree.b);
+        tree.c->retain();
+        listen(tree.a, "a", false, false);
+        listen(tree.b, "b", false, false);
+        listen(tree.c, "c", false, false);
+        tap(Vec2(1, 1));
+        frames(1);
+        EXPECT_EQ(take(), (std::vector<std::string>{"b began", "a began"}));
+        c.apply(tree);
+        tap(Vec2(1, 1));
+        frames(1);
+        EXPECT_EQ(take(), c.order);
+        holder->removeFromParent();
+        tree.c->release();
+    }
+}
+
 TEST_F(TouchInput, SwallowedClaimGoesNoFurtherAndAnOpenClaimGoesOn) {
     struct Case {
         bool swallow;

@@ -1,5 +1,6 @@
 #include "Utils/Crypto/TEACrypt.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 
@@ -31,6 +32,57 @@ inline void decipher(uint32_t& l, uint32_t& r, const uint32_t* k, int loop) {
         l -= ((r << 4) + k0) ^ (r + sum) ^ ((r >> 5) + k1);
         sum -= kDelta;
     }
+}
+
+// Blocks are enciphered each on its own, so several go through the rounds side by side:
+// one block's rounds wait on each other, several fill the processor's vector units.
+constexpr unsigned int kLanes = 16;
+
+// Four lanes of 32 bits, as both compilers we build with give them (SSE on x86, NEON on
+// ARM); the lanes are a few of them side by side.
+using Quad = uint32_t __attribute__((vector_size(16)));
+constexpr unsigned int kQuads = kLanes / 4;
+
+inline void toQuads(const uint32_t (&lanes)[kLanes], Quad (&quads)[kQuads]) {
+    for (unsigned int q = 0; q < kQuads; ++q) {
+        quads[q] = Quad{lanes[4 * q], lanes[4 * q + 1], lanes[4 * q + 2], lanes[4 * q + 3]};
+    }
+}
+
+inline void fromQuads(const Quad (&quads)[kQuads], uint32_t (&lanes)[kLanes]) {
+    for (unsigned int q = 0; q < kQuads; ++q) {
+        for (unsigned int j = 0; j < 4; ++j) lanes[4 * q + j] = quads[q][j];
+    }
+}
+
+inline void encipherLanes(uint32_t (&left)[kLanes], uint32_t (&right)[kLanes], const uint32_t* k, int loop) {
+    const uint32_t k0 = k[0], k1 = k[1], k2 = k[2], k3 = k[3];
+    Quad l[kQuads], r[kQuads];
+    toQuads(left, l);
+    toQuads(right, r);
+    uint32_t sum = 0;
+    for (int i = 0; i < loop; ++i) {
+        sum += kDelta;
+        for (unsigned int q = 0; q < kQuads; ++q) l[q] += ((r[q] << 4) + k0) ^ (r[q] + sum) ^ ((r[q] >> 5) + k1);
+        for (unsigned int q = 0; q < kQuads; ++q) r[q] += ((l[q] << 4) + k2) ^ (l[q] + sum) ^ ((l[q] >> 5) + k3);
+    }
+    fromQuads(l, left);
+    fromQuads(r, right);
+}
+
+inline void decipherLanes(uint32_t (&left)[kLanes], uint32_t (&right)[kLanes], const uint32_t* k, int loop) {
+    const uint32_t k0 = k[0], k1 = k[1], k2 = k[2], k3 = k[3];
+    Quad l[kQuads], r[kQuads];
+    toQuads(left, l);
+    toQuads(right, r);
+    uint32_t sum = kDelta * static_cast<uint32_t>(loop);
+    for (int i = 0; i < loop; ++i) {
+        for (unsigned int q = 0; q < kQuads; ++q) r[q] -= ((l[q] << 4) + k2) ^ (l[q] + sum) ^ ((l[q] >> 5) + k3);
+        for (unsigned int q = 0; q < kQuads; ++q) l[q] -= ((r[q] << 4) + k0) ^ (r[q] + sum) ^ ((r[q] >> 5) + k1);
+        sum -= kDelta;
+    }
+    fromQuads(l, left);
+    fromQuads(r, right);
 }
 
 inline uint32_t loadWord(const char* p) {
@@ -77,11 +129,19 @@ void TEACrypt::encrypt(const char* data, unsigned int length) {
     mBufferSize = static_cast<int>(size);
     mBuffer[0] = static_cast<char>(tail);
 
-    for (unsigned int p = 0; p < whole; p += kBlock) {
-        uint32_t l = loadWord(data + p), r = loadWord(data + p + 4);
-        encipher(l, r, mKey, mLoop);
-        storeWord(l, mBuffer + 1 + p);
-        storeWord(r, mBuffer + 5 + p);
+    for (unsigned int p = 0; p < whole; p += kLanes * kBlock) {
+        // A last group of fewer blocks still goes through all lanes: as fast as one block.
+        const unsigned int blocks = std::min(kLanes, (whole - p) / kBlock);
+        uint32_t l[kLanes] = {}, r[kLanes] = {};
+        for (unsigned int j = 0; j < blocks; ++j) {
+            l[j] = loadWord(data + p + j * kBlock);
+            r[j] = loadWord(data + p + j * kBlock + 4);
+        }
+        encipherLanes(l, r, mKey, mLoop);
+        for (unsigned int j = 0; j < blocks; ++j) {
+            storeWord(l[j], mBuffer + 1 + p + j * kBlock);
+            storeWord(r[j], mBuffer + 5 + p + j * kBlock);
+        }
     }
     if (tail > 0) {
         char block[kBlock] = {};
@@ -102,11 +162,18 @@ bool TEACrypt::decrypt(const char* data, unsigned int length) {
     mBuffer = new char[size + 1]();
     mBufferSize = static_cast<int>(size);
 
-    for (unsigned int p = 0; p < whole; p += kBlock) {
-        uint32_t l = loadWord(data + 1 + p), r = loadWord(data + 5 + p);
-        decipher(l, r, mKey, mLoop);
-        storeWord(l, mBuffer + p);
-        storeWord(r, mBuffer + p + 4);
+    for (unsigned int p = 0; p < whole; p += kLanes * kBlock) {
+        const unsigned int blocks = std::min(kLanes, (whole - p) / kBlock);
+        uint32_t l[kLanes] = {}, r[kLanes] = {};
+        for (unsigned int j = 0; j < blocks; ++j) {
+            l[j] = loadWord(data + 1 + p + j * kBlock);
+            r[j] = loadWord(data + 5 + p + j * kBlock);
+        }
+        decipherLanes(l, r, mKey, mLoop);
+        for (unsigned int j = 0; j < blocks; ++j) {
+            storeWord(l[j], mBuffer + p + j * kBlock);
+            storeWord(r[j], mBuffer + p + j * kBlock + 4);
+        }
     }
     if (tail > 0) {
         char block[kBlock];

@@ -46,23 +46,56 @@ Integer clampTo(double number) {
     return static_cast<Integer>(number);
 }
 
-}  // namespace
+thread_local ParsedReply* offered = nullptr;
 
-bool parse(const std::string& text, Json::Value& out) {
+bool parseRange(const char* begin, const char* end, Json::Value& out) {
     out = Json::Value();
-    Json::CharReaderBuilder builder;
-    builder["collectComments"] = false;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    // Building a reader costs more than parsing a short reply; each thread keeps its own.
+    thread_local const std::unique_ptr<Json::CharReader> reader = [] {
+        Json::CharReaderBuilder builder;
+        builder["collectComments"] = false;
+        return std::unique_ptr<Json::CharReader>(builder.newCharReader());
+    }();
     std::string errors;
     bool parsed = false;
     try {
-        parsed = reader->parse(text.data(), text.data() + text.size(), &out, &errors);
+        parsed = reader->parse(begin, end, &out, &errors);
     } catch (const std::exception&) {
         // jsoncpp throws instead of failing on nesting beyond its stack limit.
         parsed = false;
     }
     if (!parsed) out = Json::Value();
     return parsed;
+}
+
+}  // namespace
+
+bool parse(const std::string& text, Json::Value& out) {
+    return parseRange(text.data(), text.data() + text.size(), out);
+}
+
+bool parse(const char* text, Json::Value& out) {
+    if (text == nullptr) {
+        out = Json::Value();
+        return false;
+    }
+    if (ParsedReply::take(text, out)) return true;
+    return parseRange(text, text + std::char_traits<char>::length(text), out);
+}
+
+ParsedReply::ParsedReply(const char* text, Json::Value& value) : mText(text), mValue(value), mOuter(offered) {
+    offered = this;
+}
+
+ParsedReply::~ParsedReply() { offered = mOuter; }
+
+bool ParsedReply::take(const char* text, Json::Value& out) {
+    ParsedReply* offer = offered;
+    if (offer == nullptr || offer->mText != text || offer->mTaken) return false;
+    offer->mTaken = true;
+    out = Json::Value();
+    out.swap(offer->mValue);
+    return true;
 }
 
 int asInt(const Json::Value& value, int fallback) {

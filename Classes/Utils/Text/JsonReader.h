@@ -11,6 +11,30 @@ namespace reply {
 
 // Parses `text`; false (and `out` null) when it is not JSON.
 bool parse(const std::string& text, Json::Value& out);
+// The same for a zero-ended text; when it is the very text (the same pointer) that a live
+// ParsedReply on this thread offers and nobody has taken yet, its value is handed over
+// instead of parsed again.
+bool parse(const char* text, Json::Value& out);
+
+// Offers the value parsed from a text to the first parse() of that same text on this
+// thread, while it lives: the link parses every reply once to check it, and the listener
+// that reads the reply needs no second parse. Offers nest (a delivery inside a delivery).
+class ParsedReply {
+public:
+    ParsedReply(const char* text, Json::Value& value);
+    ~ParsedReply();
+    ParsedReply(const ParsedReply&) = delete;
+    ParsedReply& operator=(const ParsedReply&) = delete;
+
+    // The value, when `text` is the offered text and it is still there to take.
+    static bool take(const char* text, Json::Value& out);
+
+private:
+    const char* const mText;
+    Json::Value& mValue;
+    bool mTaken = false;
+    ParsedReply* const mOuter;
+};
 
 int toInt(const Json::Value& value, const char* key, int fallback = 0);
 long long toInt64(const Json::Value& value, const char* key, long long fallback = 0);

@@ -27,6 +27,24 @@ public:
     std::function<void()> onHeard;
 };
 
+// Parses the reply as a controller does and writes "<name> <id> <list size>".
+class ParsingListener : public ICommListener {
+public:
+    ParsingListener(const char* name, std::vector<std::string>& read) : name_(name), read_(read) {}
+    void onRecvMessage(int, const char* json) override {
+        if (beforeParse) beforeParse();
+        Json::Value root;
+        reply::parse(json, root);
+        read_.push_back(name_ + " " + std::to_string(reply::toInt(root, "id")) + " " +
+                        std::to_string(reply::array(root, "list").size()));
+    }
+    std::function<void()> beforeParse;
+
+private:
+    const std::string name_;
+    std::vector<std::string>& read_;
+};
+
 class CommunicatorBaseTest : public ::testing::Test {
 protected:
     CommunicatorBaseTest() { freshEngine(); }
@@ -92,6 +110,22 @@ TEST_F(CommunicatorBaseTest, ListenersChangingTheListDuringADeliveryKeepItWhole)
     EXPECT_EQ(first.heard.size(), 1u);
     EXPECT_EQ(third.heard.size(), 2u);
     EXPECT_EQ(newcomer.heard.size(), 2u);
+}
+
+// The delivery's own parse is handed to the first listener that parses the text; every
+// other listener, and a delivery made from inside a delivery, still reads the whole reply.
+TEST_F(CommunicatorBaseTest, EveryListenerThatParsesTheReplyReadsAllOfIt) {
+    std::vector<std::string> read;
+    ParsingListener a("a", read), b("b", read), c("c", read);
+    bool nested = false;
+    a.beforeParse = [&] {
+        if (nested) return;
+        nested = true;
+        communicator.recvMessage(7, R"({"id":2,"list":[4]})");
+    };
+    for (ParsingListener* listener : {&a, &b, &c}) communicator.addListener(listener);
+    communicator.recvMessage(6, R"({"id":1,"list":[1,2,3]})");
+    EXPECT_EQ(read, (std::vector<std::string>{"a 2 1", "b 2 1", "c 2 1", "a 1 3", "b 1 3", "c 1 3"}));
 }
 
 TEST_F(CommunicatorBaseTest, ErrorMessageArrivesAsACompactSuccessfulReply) {

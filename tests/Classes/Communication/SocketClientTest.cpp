@@ -20,9 +20,11 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <condition_variable>
 #include <csignal>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -228,6 +230,89 @@ TEST_F(SocketClientTest, HostLookupFailsOnTheSendingThreadAndCloses) {
     EXPECT_TRUE(waitFor([&] { return logs.contains("threadSend:exit") && logs.contains("threadReceive:exit"); }));
     EXPECT_TRUE(logs.contains("starSocket:host lookup failed"));
     EXPECT_EQ(target.getConnectState(), SocketClient::kClosed);
+}
+
+// A name server the test holds: each lookup waits until the test lets it answer. The
+// lookup's own copy of the resolver keeps `alive` until its thread is done with it.
+class HeldNameServer {
+public:
+    HostLookup::Resolver resolver() {
+        return [state = state_](const char* host, const char* service, const addrinfo* hints, addrinfo** found) {
+            std::unique_lock<std::mutex> lock(state->mutex);
+            state->asked = true;
+            state->changed.notify_all();
+            // Bounded, so a client that waits for its lookup fails the test instead of hanging it.
+            state->timedOut = !state->changed.wait_for(lock, 10s, [&] { return state->answering; });
+            lock.unlock();
+            return ::getaddrinfo(host, service, hints, found);
+        };
+    }
+    bool waitUntilAsked() {
+        std::unique_lock<std::mutex> lock(state_->mutex);
+        return state_->changed.wait_for(lock, 3s, [&] { return state_->asked; });
+    }
+    bool timedOut() {
+        std::lock_guard<std::mutex> lock(state_->mutex);
+        return state_->timedOut;
+    }
+    void answer() {
+        std::lock_guard<std::mutex> lock(state_->mutex);
+        state_->answering = true;
+        state_->changed.notify_all();
+    }
+    // True once no lookup holds the resolver any more.
+    bool waitUntilReleased() {
+        std::weak_ptr<State> watched = state_;
+        state_.reset();
+        return waitFor([&] { return watched.expired(); });
+    }
+
+private:
+    struct State {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool asked = false;
+        bool answering = false;
+        bool timedOut = false;
+    };
+    std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
+// Reconnection, logout and the destructor all stop the link: none may wait on a name server.
+TEST_F(SocketClientTest, StoppingDuringASlowLookupReturnsAtOnceAndDropsTheAnswer) {
+    for (const bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "destroyed" : "cleared");
+        logs.clear();
+        HeldNameServer names;
+        auto target = std::make_unique<SocketClient>(names.resolver());
+        target->startSocket("127.0.0.1", server.port());
+        ASSERT_TRUE(names.waitUntilAsked());
+        if (destroy) {
+            target.reset();
+        } else {
+            target->clear();
+            EXPECT_EQ(target->getConnectState(), SocketClient::kClosed);
+        }
+        EXPECT_FALSE(names.timedOut());
+        EXPECT_TRUE(logs.contains("threadSend:exit"));
+        names.answer();
+        target.reset();
+        // The lookup ends on its own thread with nobody left to read it.
+        ASSERT_TRUE(names.waitUntilReleased());
+        EXPECT_FALSE(logs.contains("host lookup failed"));
+        EXPECT_EQ(server.connectionCount(), 0);
+    }
+}
+
+TEST_F(SocketClientTest, LookupAnsweredLaterStillConnects) {
+    HeldNameServer names;
+    SocketClient target(names.resolver());
+    target.startSocket("127.0.0.1", server.port());
+    ASSERT_TRUE(names.waitUntilAsked());
+    EXPECT_EQ(target.getConnectState(), SocketClient::kToConnect);
+    names.answer();
+    EXPECT_TRUE(waitFor([&] { return target.getConnectState() == SocketClient::kConnected; }));
+    EXPECT_TRUE(server.waitForConnections(1, 3000ms));
 }
 
 TEST_F(SocketClientTest, StartWhileConnectedOnlyLogs) {

@@ -13,12 +13,15 @@ TEST_F(LinkTest, ConnectionSendsOneRoleLoginAndDeliversItsReply) {
     server.setReplyDelay(200ms);
     LayerWaiting::showWaiting();
     LayerWaiting* loginScreenMask = LayerWaiting::shown();
+    // Held, so that a new mask cannot take its freed address and pass for it.
+    loginScreenMask->retain();
     link->startSocket();
 
     ASSERT_TRUE(runUntil([&] { return link->isConnected(); }));
     // The connection's mask gave way to the one of the role login's wait.
     EXPECT_NE(LayerWaiting::shown(), nullptr);
     EXPECT_NE(LayerWaiting::shown(), loginScreenMask);
+    loginScreenMask->release();
     ASSERT_TRUE(runUntil([&] { return recorder.has(11000); }));
     EXPECT_EQ(LayerWaiting::shown(), nullptr);
 

@@ -5,11 +5,13 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <ctime>
 
 namespace {
 
@@ -211,6 +213,15 @@ void LoopbackGameServer::onRecord(std::function<void(const Record&)> observer) {
     mObserver = std::move(observer);
 }
 
+double LoopbackGameServer::threadCpuSeconds() {
+    clockid_t clock{};
+    timespec used{};
+    if (::pthread_getcpuclockid(mThread.native_handle(), &clock) != 0 || ::clock_gettime(clock, &used) != 0) {
+        return 0.0;
+    }
+    return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
+}
+
 void LoopbackGameServer::wake() {
     if (mWakePipe[1] < 0) return;
     const char byte = 1;
@@ -317,20 +328,25 @@ void LoopbackGameServer::readConnection(Connection& connection) {
         closeConnection(connection);
         return;
     }
-    while (connection.in.size() >= static_cast<size_t>(GameFrames::kHeaderSize)) {
-        const uint32_t lengthField = wordAt(connection.in, 9);
+    // Frames are taken from a moving offset and the consumed bytes dropped once at the end,
+    // so a burst of many frames costs one pass over it.
+    size_t offset = 0;
+    while (connection.in.size() - offset >= static_cast<size_t>(GameFrames::kHeaderSize)) {
+        const uint32_t lengthField = wordAt(connection.in, offset + 9);
         if (lengthField < 4 || lengthField > kMaxRequestLength) {
             closeConnection(connection);
             return;
         }
         const size_t frameSize = GameFrames::kHeaderSize + lengthField - 4;
-        if (connection.in.size() < frameSize) break;
-        const int command = static_cast<int>(wordAt(connection.in, 13));
-        const std::string body = connection.in.substr(GameFrames::kHeaderSize, frameSize - GameFrames::kHeaderSize);
-        connection.in.erase(0, frameSize);
+        if (connection.in.size() - offset < frameSize) break;
+        const int command = static_cast<int>(wordAt(connection.in, offset + 13));
+        const std::string body =
+            connection.in.substr(offset + GameFrames::kHeaderSize, frameSize - GameFrames::kHeaderSize);
+        offset += frameSize;
         handleRequest(connection, command, body);
         if (connection.closed) return;
     }
+    connection.in.erase(0, offset);
 }
 
 void LoopbackGameServer::handleRequest(Connection& connection, int command, const std::string& body) {

@@ -73,6 +73,9 @@ public:
     bool waitForOpenConnections(int count, std::chrono::milliseconds timeout) const;
     // Called on the server's thread for every request, after it is recorded.
     void onRecord(std::function<void(const Record&)> observer);
+    // The processor time the server's thread has used, so that a benchmark can leave the
+    // peer's share out of its own process's.
+    double threadCpuSeconds();
 
 private:
     struct Connection;

@@ -135,3 +135,24 @@ TEST(TeaEnvelope, ClearEmptiesBuffer) {
     EXPECT_EQ(tea.getBuffer(), nullptr);
     EXPECT_EQ(tea.getBufferSize(), 0);
 }
+
+// Whole blocks go through the cipher in groups side by side: in an envelope long enough to
+// fill some groups and leave a part of one, each block must still be that block enciphered
+// alone, and decipher back.
+TEST(TeaEnvelope, EveryBlockOfALongEnvelopeIsTheBlockCipherOfItsPlainBlock) {
+    for (size_t n : {127, 128, 136, 333}) {
+        SCOPED_TRACE(n);
+        const std::string plain = patterned(n);
+        const std::string env = envelopeOf(plain);
+        TEACrypt tea;
+        tea.setKey(kTestKey);
+        for (size_t p = 0; p + 8 <= n; p += 8) {
+            char block[8];
+            plain.copy(block, 8, p);
+            tea.encrypt(block);
+            EXPECT_EQ(std::string(block, 8), env.substr(1 + p, 8)) << "block at " << p;
+        }
+        ASSERT_TRUE(tea.decrypt(env.data(), static_cast<unsigned int>(env.size())));
+        EXPECT_EQ(std::string(tea.getBuffer(), static_cast<size_t>(tea.getBufferSize())), plain);
+    }
+}
