@@ -7,10 +7,16 @@
 #include "FightModule/FightModel.h"
 #include "GuideModule/GuideManager.h"
 #include "HeroFate/FateModel.h"
+#include "FirstRecharge/FirstRechargeModel.h"
+#include "HeroModule/HeroController.h"
 #include "HeroModule/HeroModel.h"
+#include "HeroModule/HeroRecruitController.h"
+#include "LevelUp/LevelUpController.h"
 #include "HeroRelation/HeroRelationModel.h"
 #include "LoginModule/LoginModel.h"
 #include "MainModule/MainModel.h"
+#include "PlayerInfo/PlayerInfoModel.h"
+#include "Talent/TalentModel.h"
 #include "TakeCardModule/TakeCardModel.h"
 #include "ToolModule/ToolModel.h"
 #include "Utils/Screen/ResourceLoader.h"
@@ -22,17 +28,24 @@
 void DataCollection::clearData() {
     DataManager::destroyInstance();
     GuideManager::destroyInstance();
+    LevelUpController::destroyInstance();
     ResourceLoader::destroyInstance();
     LocalTimer::destroyInstance();
     CommonBuyModel::destroyInstance();
     FightModel::destroyInstance();
     HeroModel::destroyInstance();
+    // The hero commands listen for one login, beside the store they fill.
+    HeroController::destroyInstance();
+    HeroRecruitController::destroyInstance();
     FateModel::destroyInstance();
     LoginModel::destroyInstance();
     MainModel::destroyInstance();
+    PlayerInfoModel::destroyInstance();
     TakeCardModel::destroyInstance();
     ToolModel::destroyInstance();
     VipModel::destroyInstance();
+    FirstRechargeModel::destroyInstance();
+    TalentModel::destroyInstance();
     ArtifactModel::destroyInstance();
     HeroRelationModel::destroyInstance();
     FightController::destroyInstance();

@@ -49,3 +49,10 @@ struct TradingStatus {
     int goldshopNum = 0;
     int mysticalshop = 0;
 };
+
+// One gain a reply brought, for the reward pop-up: a currency id (11001 gold ... 11009
+// refining currency) or an item template id.
+struct CHABGE_PRIZE_ITEM {
+    int id = 0;
+    int amount = 0;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Communication/ICommListener.h"
+#include "LevelUp/tagUI_LEVEL_UP_PARAM.h"
+#include "Utils/Model/SingleInstance.h"
+
+// Holds the player's level-up between the reply that raised the main hero's level and the
+// quiet moment when a screen celebrates it.
+class LevelUpController : public ICommListener, public SingleInstance<LevelUpController> {
+public:
+    // Records a pending level-up with the player's energy and stamina now, before and
+    // after alike; a later call before the celebration replaces it.
+    void confirmLevelUp(int level);
+    const tagUI_LEVEL_UP_PARAM& getLevelUpParam() const { return mParam; }
+
+    void onRecvMessage(int command, const char* json) override;
+
+private:
+    friend class SingleInstance<LevelUpController>;
+    LevelUpController();
+    ~LevelUpController() override;
+
+    tagUI_LEVEL_UP_PARAM mParam;
+};
