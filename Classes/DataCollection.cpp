@@ -1,8 +1,10 @@
 #include "DataCollection.h"
 
 #include "Artifact/ArtifactModel.h"
+#include "ChatModule/ChatController.h"
 #include "CommonBuy/CommonBuyModel.h"
 #include "DoubleBonus/DoubleBonusModel.h"
+#include "FirstRecharge/FirstRechargeModel.h"
 #include "GuideModule/GuideManager.h"
 #include "HeroFate/FateModel.h"
 #include "HeroModule/HeroModel.h"
@@ -30,7 +32,9 @@ void DataCollection::clearData() {
     TakeCardModel::destroyInstance();
     ToolModel::destroyInstance();
     VipModel::destroyInstance();
+    FirstRechargeModel::destroyInstance();
     ArtifactModel::destroyInstance();
     HeroRelationModel::destroyInstance();
+    ChatController::destroyInstance();
     DoubleBonusModel::destoryInstance();
 }

@@ -27,3 +27,10 @@ HeroParam* HeroModel::searchHeroByTemplateId(int templateId) const {
     }
     return nullptr;
 }
+
+int HeroModel::getMainHeroLevel() const {
+    for (HeroParam* hero : mHeroList) {
+        if (hero->isMainHero()) return hero->level;
+    }
+    return -1;
+}

@@ -17,6 +17,8 @@ public:
     // The first in list order, or null when the player owns none.
     HeroParam* searchHeroById(int id) const;
     HeroParam* searchHeroByTemplateId(int templateId) const;
+    // The level of the player's own avatar hero; -1 when there is none.
+    int getMainHeroLevel() const;
     size_t getHeroCount() const { return mHeroList.size(); }
 
 private:

@@ -1,0 +1,3 @@
+#include "FirstRecharge/FirstRechargeModel.h"
+
+void FirstRechargeModel::setRewardState(int state) { mRewardState = state; }
