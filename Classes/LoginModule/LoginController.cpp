@@ -23,6 +23,7 @@
 #include "Utils/Text/LeadingNumber.h"
 #include "Utils/Text/LogMask.h"
 #include "Utils/Time/LocalTimer.h"
+#include "engine/DeviceClock.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
@@ -61,10 +62,9 @@ long loginTimestamp(const Json::Value& data) {
 }
 
 std::string localDate(long stamp) {
-    const std::time_t when = static_cast<std::time_t>(stamp);
-    std::tm local{};
+    const std::tm local = engine::DeviceClock::localTime(stamp);
     char date[32] = {0};
-    if (localtime_r(&when, &local)) std::strftime(date, sizeof(date), "%Y%m%d", &local);
+    std::strftime(date, sizeof(date), "%Y%m%d", &local);
     return date;
 }
 
