@@ -6,6 +6,8 @@
 #include "DoubleBonus/DoubleBonusModel.h"
 #include "FirstRecharge/FirstRechargeModel.h"
 #include "GuideModule/GuideManager.h"
+#include "FightModule/FightController.h"
+#include "FightModule/FightModel.h"
 #include "HeroFate/FateModel.h"
 #include "HeroModule/HeroModel.h"
 #include "HeroRelation/HeroRelationModel.h"
@@ -25,6 +27,7 @@ void DataCollection::clearData() {
     ResourceLoader::destroyInstance();
     LocalTimer::destroyInstance();
     CommonBuyModel::destroyInstance();
+    FightModel::destroyInstance();
     HeroModel::destroyInstance();
     FateModel::destroyInstance();
     LoginModel::destroyInstance();
@@ -36,5 +39,6 @@ void DataCollection::clearData() {
     ArtifactModel::destroyInstance();
     HeroRelationModel::destroyInstance();
     ChatController::destroyInstance();
+    FightController::destroyInstance();
     DoubleBonusModel::destoryInstance();
 }

@@ -1,6 +1,7 @@
 #include "engine/Log.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +28,8 @@ std::vector<LogCapture::State*>& captures() {
     return list;
 }
 
+std::atomic<bool> debugLogging{true};
+
 std::mutex assertionMutex;
 std::deque<std::string> assertionTail;
 size_t assertionCount = 0;
@@ -43,6 +46,10 @@ std::string vformat(const char* format, va_list args) {
 }
 
 }  // namespace
+
+void setDebugLogging(bool on) { debugLogging.store(on, std::memory_order_relaxed); }
+
+bool isDebugLogging() { return debugLogging.load(std::memory_order_relaxed); }
 
 void logLine(const char* tag, const std::string& text) {
     std::lock_guard<std::mutex> lock(sinkMutex());

@@ -14,6 +14,11 @@ void logLine(const char* tag, const std::string& text);
 
 inline constexpr const char* kDefaultLogTag = "vardel";
 
+// Debug lines (ENGINE_LOG_DEBUG) are written only while the switch is on; it starts on.
+// When it is off such a line costs one check: its arguments are not even evaluated.
+void setDebugLogging(bool on);
+bool isDebugLogging();
+
 // Records every line logged while it lives (tests assert on them). Standard error
 // still gets the lines when `echo` is set.
 class LogCapture {
@@ -54,6 +59,11 @@ void clearRecordedAssertions();
 #define ENGINE_FATAL_ASSERT(condition, message)                                                \
     do {                                                                                       \
         if (!(condition)) ::engine::fatalAssertion(#condition, __FILE__, __LINE__, (message)); \
+    } while (0)
+
+#define ENGINE_LOG_DEBUG(...)                                         \
+    do {                                                              \
+        if (::engine::isDebugLogging()) ::engine::log(__VA_ARGS__);   \
     } while (0)
 
 #define ENGINE_ASSERT(condition, message)                                                     \

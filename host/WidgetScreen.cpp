@@ -3,8 +3,17 @@
 #include "CommonBuy/LayerCommonBuy.h"
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
 #include "Widget/LayerGameRules.h"
+#include "Widget/ButtonSwitch.h"
+#include "Widget/HeroShow/LayerCommFormation.h"
+#include "Widget/HeroShow/LayerGetCard.h"
+#include "Widget/HeroShow/LayerHeroRelation.h"
+#include "Widget/LayerGameBoard.h"
 #include "Widget/LayerLoading.h"
+#include "Widget/QuantitySlideBar.h"
+#include "Widget/RollNumGroup.h"
+#include "Widget/ServicePage/LayerCustomerService.h"
 #include "Widget/SkillTips.h"
+#include "engine/Layer.h"
 #include "engine/Scene.h"
 
 #include <functional>
@@ -13,6 +22,17 @@
 namespace {
 
 using Maker = std::function<engine::Node*()>;
+
+// A computer-controlled opponent with two monsters and an empty place between them.
+PVP_PLAYER_DATA sampleOpponent() {
+    PVP_PLAYER_DATA data;
+    data.id = -1;
+    data.name = "Sample";
+    data.level = 30;
+    data.vipLevel = 3;
+    data.matrixIds = {{1001, 0}, {-1, 0}, {1002, 0}};
+    return data;
+}
 
 const std::map<std::string, Maker>& makers() {
     static const std::map<std::string, Maker> kMakers = [] {
@@ -24,6 +44,34 @@ const std::map<std::string, Maker>& makers() {
                  SkillTips* tips = SkillTips::create();
                  tips->setPosition(engine::Vec2(640.0f, 360.0f));
                  return static_cast<engine::Node*>(tips);
+             }},
+            {"notice-board", [] { return static_cast<engine::Node*>(LayerGameBoard::create()); }},
+            {"web-page", [] { return static_cast<engine::Node*>(LayerCustomerService::create("")); }},
+            {"formation", [] { return static_cast<engine::Node*>(LayerCommFormation::create(sampleOpponent())); }},
+            {"hero-relation", [] { return static_cast<engine::Node*>(LayerHeroRelation::create(0, false, nullptr)); }},
+            {"new-card", [] { return static_cast<engine::Node*>(LayerGetCard::create(0, true, 10, nullptr)); }},
+            {"rolling-numbers",
+             [] {
+                 engine::Layer* layer = engine::Layer::create();
+                 RollNumGroup* digits = RollNumGroup::createWithGameLayer(layer, 5);
+                 digits->setPosition(engine::Vec2(360.0f, 300.0f));
+                 digits->setCurNum(12345);
+                 return static_cast<engine::Node*>(layer);
+             }},
+            {"quantity-slider",
+             [] {
+                 QuantitySlideBar* bar = QuantitySlideBar::create();
+                 bar->setPosition(engine::Vec2(640.0f, 360.0f));
+                 bar->setMaxQuantity(10);
+                 return static_cast<engine::Node*>(bar);
+             }},
+            {"switch",
+             [] {
+                 ButtonSwitch* button = ButtonSwitch::create(
+                     "Image/Icon/global/img_duihuan_6.png", "Image/Icon/global/img_duihuan_3.png",
+                     "Image/Icon/global/img_duihuan_5.png", "Image/Icon/global/btn_kaiguan_2.png");
+                 button->setPosition(engine::Vec2(640.0f, 360.0f));
+                 return static_cast<engine::Node*>(button);
              }},
         };
         const char* kinds[] = {"power", "energy", "move-power", "coin"};

@@ -6,6 +6,10 @@
 
 namespace {
 
+struct DebugSwitchRestorer {
+    ~DebugSwitchRestorer() { engine::setDebugLogging(true); }
+};
+
 TEST(Log, AssertionRecordKeepsATailAndACount) {
     engine::clearRecordedAssertions();
     engine::LogCapture quiet;
@@ -19,6 +23,23 @@ TEST(Log, AssertionRecordKeepsATailAndACount) {
     engine::clearRecordedAssertions();
     EXPECT_TRUE(engine::recordedAssertions().empty());
     EXPECT_EQ(engine::recordedAssertionCount(), 0u);
+}
+
+TEST(Log, DebugLinesFollowTheSwitch) {
+    DebugSwitchRestorer restore;
+    engine::LogCapture capture;
+    EXPECT_TRUE(engine::isDebugLogging());
+    ENGINE_LOG_DEBUG("debug %d", 1);
+
+    engine::setDebugLogging(false);
+    int evaluated = 0;
+    ENGINE_LOG_DEBUG("debug %d", ++evaluated);
+    engine::log("plain %d", 2);
+    EXPECT_EQ(evaluated, 0);
+
+    engine::setDebugLogging(true);
+    ENGINE_LOG_DEBUG("debug %d", 3);
+    EXPECT_EQ(capture.lines(), (std::vector<std::string>{"debug 1", "plain 2", "debug 3"}));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "Widget/ButtonSwitch.h"
 #include "Widget/EditBoxEx.h"
 
-#include "WidgetScreen.h"
+#include "support/WidgetTestScreen.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/LayoutReader.h"
@@ -16,7 +16,7 @@ const char* const kOn = "Image/Icon/global/img_duihuan_3.png";
 const char* const kOff = "Image/Icon/global/img_duihuan_5.png";
 const char* const kThumb = "Image/Icon/global/btn_kaiguan_2.png";
 
-class InputControlTest : public WidgetScreen {
+class InputControlTest : public WidgetTestScreen {
 protected:
     InputControlTest() {
         picture(kMask, 100, 40);

@@ -1,6 +1,6 @@
 #include "Widget/QuantitySlideBar.h"
 
-#include "WidgetScreen.h"
+#include "support/WidgetTestScreen.h"
 #include "engine/Sprite.h"
 #include "engine/ext/ControlSlider.h"
 #include "engine/ui/Button.h"
@@ -10,7 +10,7 @@
 
 namespace {
 
-class QuantitySlideBarTest : public WidgetScreen {
+class QuantitySlideBarTest : public WidgetTestScreen {
 protected:
     QuantitySlideBarTest() {
         picture("Image/UIbeibao/img_tiao_shuliang_2.png", 300, 20);

@@ -1,7 +1,7 @@
 #include "Widget/RollNum.h"
 #include "Widget/RollNumGroup.h"
 
-#include "WidgetScreen.h"
+#include "support/WidgetTestScreen.h"
 #include "engine/Layer.h"
 #include "engine/NotificationCenter.h"
 
@@ -11,7 +11,7 @@
 
 namespace {
 
-class RollNumTest : public WidgetScreen {
+class RollNumTest : public WidgetTestScreen {
 protected:
     RollNumTest() {
         picture(RollNum::kStripImage, 95, 1300);

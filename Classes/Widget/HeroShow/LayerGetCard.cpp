@@ -1,10 +1,9 @@
-#include "Widget/LayerGetCard.h"
+#include "Widget/HeroShow/LayerGetCard.h"
 
 #include "HeroModule/HeroModel.h"
 #include "HeroRelation/HeroRelationModel.h"
-#include "ToolModule/UICardHead.h"
+#include "ToolModule/HeroCard/UICardHead.h"
 #include "Utils/Device/SoundUtils.h"
-#include "Utils/Device/SystemUtils.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Screen/ResourceLoader.h"
 #include "Utils/Screen/ResourceUtils.h"
@@ -13,10 +12,11 @@
 #include "Utils/Text/StringFormat.h"
 #include "Widget/ActionCreator.h"
 #include "Widget/ArmatureEnd.h"
-#include "Widget/LayerHeroRelation.h"
+#include "Widget/HeroShow/LayerHeroRelation.h"
 #include "Widget/ScreenLayout.h"
 #include "Widget/SimpleRichText.h"
 #include "Widget/SpineAnimation.h"
+#include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/Actions.h"
 #include "engine/CreateHelper.h"
@@ -58,8 +58,6 @@ engine::Armature* playArmature(const std::string& file, const std::string& name,
     parent->addChild(armature);
     return armature;
 }
-
-void useUiFont(engine::ui::Text* text) { text->setFontName(SystemUtils::getFontFileName()); }
 
 }  // namespace
 

@@ -1,4 +1,4 @@
-#include "Widget/LayerHeroRelation.h"
+#include "Widget/HeroShow/LayerHeroRelation.h"
 
 #include "HeroScreens.h"
 #include "ToolModule/UIToolHeader.h"

@@ -1,8 +1,8 @@
-#include "Widget/LayerGetCard.h"
+#include "Widget/HeroShow/LayerGetCard.h"
 
 #include "HeroScreens.h"
-#include "ToolModule/UICardHead.h"
-#include "Widget/LayerHeroRelation.h"
+#include "ToolModule/HeroCard/UICardHead.h"
+#include "Widget/HeroShow/LayerHeroRelation.h"
 #include "Widget/SpineAnimation.h"
 #include "engine/View.h"
 #include "engine/armature/Armature.h"
@@ -13,36 +13,13 @@
 
 #include <functional>
 
-using namespace support::layout;
-
 namespace {
 
 class LayerGetCardTest : public HeroScreens {
 protected:
     LayerGetCardTest() {
-        layout(LayerGetCard::kLayoutFile,
-               panel("root", 1280, 720)
-                   .add(panel("Panel_zhanshi", 1280, 720)
-                            .add(panel("Panel_tishi", 400, 200).at(440, 500))
-                            .add(panel("Panel_tishi_wenzi", 400, 100).at(440, 400))
-                            .add(label("Lab_zhuanhua", "").at(640, 100))
-                            .add(panel("Pnl_hero", 300, 400).at(400, 150))
-                            .add(panel("hero_ani", 200, 300).at(900, 100))
-                            .add(panel("mask", 1280, 720).touchable(true).add(imageView("Img_jixu", "")))
-                            .add(label("Lab_jieshao1", "").size(300, 60).at(800, 500))
-                            .add(imageView("img_pro", "").size(200, 50).at(800, 400).add(imageView("Img_zizhiLv", "")))
-                            .add(imageView("img_skill_2", "")
-                                     .size(300, 80)
-                                     .at(800, 300)
-                                     .add(imageView("img_skill", ""))
-                                     .add(label("img_skillname", "").size(200, 40)))));
-        support::LayoutWidget card = panel("card", 200, 300)
-                                         .add(imageView("Image_6", "").size(200, 300))
-                                         .add(imageView("img_back", "").at(100, 150))
-                                         .add(label("Lab_RoleName", ""))
-                                         .add(imageView("Img_Type", ""));
-        for (int i = 1; i <= 6; ++i) card.add(imageView("Img_Star" + std::to_string(i), ""));
-        layout(UICardHead::kLayoutFile, card);
+        layout(LayerGetCard::kLayoutFile, support::getCardLayout());
+        layout(UICardHead::kLayoutFile, support::cardHeadLayout());
         armature("Ani_HuoDeXinKa", "Ani_HuoDeXinKa", 30, false);
         armature("Ani_HuoDeXinKa_WenZi", "Ani_HuoDeXinKa", 20, false);
         armature("Anikapaizhuangshi", "Animation5", 12, false);

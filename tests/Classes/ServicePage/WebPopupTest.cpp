@@ -1,28 +1,24 @@
-#include "Widget/LayerCustomerService.h"
+#include "Widget/ServicePage/LayerCustomerService.h"
 #include "Widget/LayerGameBoard.h"
 
-#include "WidgetScreen.h"
+#include "support/WidgetTestScreen.h"
 #include "LoginModule/LoginModel.h"
 #include "MainModule/MainModel.h"
 #include "Utils/Storage/GameSettings.h"
+#include "support/fixtures/CommonWidgetLayouts.h"
 #include "engine/Log.h"
 #include "engine/ext/WebView.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "platform/JavaSide.h"
 
-using namespace support::layout;
-
 namespace {
 
-class WebPopupTest : public WidgetScreen {
+class WebPopupTest : public WidgetTestScreen {
 protected:
     WebPopupTest() {
         platform::JavaSide::getInstance()->reset();
-        layout(LayerGameBoard::kLayoutFile,
-               panel("root", 1280, 720)
-                   .add(button("Button_guanbi").size(60, 60).at(1200, 660))
-                   .add(panel("webViewP", 1000, 560).at(140, 60)));
+        layout(LayerGameBoard::kLayoutFile, support::noticeBoardLayout());
         picture(LayerCustomerService::kCloseImage, 50, 40);
     }
     ~WebPopupTest() override {

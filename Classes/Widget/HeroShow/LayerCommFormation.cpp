@@ -1,7 +1,6 @@
-#include "Widget/LayerCommFormation.h"
+#include "Widget/HeroShow/LayerCommFormation.h"
 
 #include "ToolModule/UIToolHeader.h"
-#include "Utils/Device/SystemUtils.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Screen/ResourceLoader.h"
 #include "Utils/Screen/ResourceUtils.h"
@@ -9,6 +8,7 @@
 #include "Utils/Tables/RowData.h"
 #include "Widget/ActionCreator.h"
 #include "Widget/PopupClose.h"
+#include "Widget/UiFont.h"
 #include "Widget/ScreenLayout.h"
 #include "engine/CreateHelper.h"
 #include "engine/Log.h"
@@ -28,7 +28,7 @@ constexpr float kVipGap = 10.0f;
 std::function<void(engine::ui::Text*)> labelShowing(const std::string& text) {
     return [text](engine::ui::Text* label) {
         label->setString(text);
-        label->setFontName(SystemUtils::getFontFileName());
+        useUiFont(label);
         setTextAddStroke(label, kStroke, kStrokeWidth);
     };
 }

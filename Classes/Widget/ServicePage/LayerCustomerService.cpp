@@ -1,4 +1,4 @@
-#include "Widget/LayerCustomerService.h"
+#include "Widget/ServicePage/LayerCustomerService.h"
 
 #include "HttpPublisher.h"
 #include "Widget/PopupClose.h"

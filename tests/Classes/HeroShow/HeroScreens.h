@@ -2,8 +2,10 @@
 
 #include "HeroModule/HeroModel.h"
 #include "HeroRelation/HeroRelationModel.h"
-#include "WidgetScreen.h"
+#include "support/WidgetTestScreen.h"
 #include "support/fixtures/AnimationFiles.h"
+#include "support/fixtures/CommonWidgetLayouts.h"
+#include "Widget/HeroShow/LayerHeroRelation.h"
 #include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
 
@@ -16,7 +18,7 @@
 // 202 (it is their first and second partner), the relation rows at advance levels 5 and
 // 10, the thresholds 5|10|15, the texts, the item rows behind the heads and the
 // background armature with its bones.
-class HeroScreens : public WidgetScreen {
+class HeroScreens : public WidgetTestScreen {
 protected:
     static constexpr int kHero = 101;
 
@@ -67,26 +69,5 @@ protected:
         HeroModel::getInstance()->initData(heroes);
     }
 
-    void writeRelationLayout() const {
-        using namespace support::layout;
-        support::LayoutWidget content = panel("Pnl_content", 1280, 720)
-                                            .add(panel("Pnl_headIcon", 100, 100))
-                                            .add(panel("Pnl_headUp", 400, 100)
-                                                     .add(panel("Pnl_leftHead", 100, 100))
-                                                     .add(panel("Pnl_rightHead", 100, 100))
-                                                     .add(label("Lab_adv", "")));
-        for (int i = 1; i <= 3; ++i) {
-            content.add(panel("Pnl_fateItem" + std::to_string(i), 600, 100)
-                            .add(panel("Pnl_headIcon", 100, 100))
-                            .add(label("Text_FateNameAndLevel", ""))
-                            .add(label("Text_OldProperty", ""))
-                            .add(label("Text_NewProperty", "")));
-        }
-        layout("Image/UIArray/UIArray_FateUp.ExportJson", panel("root", 1280, 720)
-                                                             .add(imageView("Img_fateUp", ""))
-                                                             .add(content)
-                                                             .add(panel("Pnl_tips", 10, 10))
-                                                             .add(panel("Pnl_mask", 1280, 720).touchable(true))
-                                                             .add(imageView("IMG_TapToSkip", "")));
-    }
+    void writeRelationLayout() const { layout(LayerHeroRelation::kLayoutFile, support::fateUpLayout()); }
 };

@@ -1,15 +1,15 @@
-#include "Widget/LayerHeroRelation.h"
+#include "Widget/HeroShow/LayerHeroRelation.h"
 
 #include "HeroModule/HeroModel.h"
 #include "HeroRelation/HeroRelationModel.h"
 #include "ToolModule/UIToolHeader.h"
 #include "Utils/Device/SoundUtils.h"
-#include "Utils/Device/SystemUtils.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/DataTable.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
 #include "Widget/ArmatureEnd.h"
+#include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/Actions.h"
 #include "engine/CreateHelper.h"
@@ -44,10 +44,6 @@ engine::Vec2 centreOf(const engine::Node* node) {
 
 // The value as a whole percentage, truncated in single precision (0.53 shows 52).
 std::string percentOf(float value) { return std::to_string(static_cast<int>(value * 100.0f)); }
-
-void useUiFont(engine::ui::Text* text) {
-    if (text != nullptr) text->setFontName(SystemUtils::getFontFileName());
-}
 
 void setText(engine::ui::Text* text, const std::string& value) {
     if (text == nullptr) return;

@@ -1,31 +1,22 @@
-#include "Widget/LayerCommFormation.h"
+#include "Widget/HeroShow/LayerCommFormation.h"
 
 #include "ToolModule/UIToolHeader.h"
-#include "WidgetScreen.h"
+#include "support/WidgetTestScreen.h"
 #include "Utils/Tables/DataFileNames.h"
+#include "support/fixtures/CommonWidgetLayouts.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 
-using namespace support::layout;
-
 namespace {
 
 constexpr int kHero = 301;
 
-class LayerCommFormationTest : public WidgetScreen {
+class LayerCommFormationTest : public WidgetTestScreen {
 protected:
     LayerCommFormationTest() {
-        support::LayoutWidget root = panel("root", 1280, 720)
-                                         .add(imageView("details", ""))
-                                         .add(button("Button_close").size(60, 60).at(1000, 600))
-                                         .add(label("Label_name", "").at(300, 500))
-                                         .add(label("Label_faction_1", ""))
-                                         .add(label("Label_force_1", ""))
-                                         .add(imageView("Image_VIP", "").at(0, 500));
-        for (int i = 1; i <= 4; ++i) root.add(panel("Panel_hero_" + std::to_string(i), 100, 100).at(100 * i, 200));
-        layout(LayerCommFormation::kLayoutFile, root);
+        layout(LayerCommFormation::kLayoutFile, support::formationLayout());
         folder.writePackageTable(DATA_MONSTER, "id,resID,qua\n9001,501,3\n9002,502,5\n");
         folder.writePackageTable(DATA_STAR_UP, "id\n30105\n");
         folder.writePackageTable(DATA_HERO_ADVANCED, "id,qua,mark\n30103,4,a\n");

@@ -1,12 +1,12 @@
-#include "ToolModule/UICardHead.h"
+#include "ToolModule/HeroCard/UICardHead.h"
 
 #include "HeroModule/HeroModel.h"
-#include "Utils/Device/SystemUtils.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Screen/ResourceUtils.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
+#include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/ClippingNode.h"
 #include "engine/CreateHelper.h"
@@ -47,11 +47,10 @@ bool UICardHead::initUi(int heroId, bool ownedView, bool baseName) {
     if (mRoot == nullptr) return true;
     setContentSize(mRoot->getContentSize());
     addChild(mRoot);
-    const auto uiFont = [](engine::ui::Text* text) { text->setFontName(SystemUtils::getFontFileName()); };
     bindWidgets(mRoot, {
         {"Image_6", &mScaleImg},
         {"img_back", &mBack},
-        {"Lab_RoleName", &mName, uiFont},
+        {"Lab_RoleName", &mName, useUiFont},
         {"Img_Star1", &mStars[0]},
         {"Img_Star2", &mStars[1]},
         {"Img_Star3", &mStars[2]},

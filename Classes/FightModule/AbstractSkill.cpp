@@ -1,0 +1,98 @@
+#include "FightModule/AbstractSkill.h"
+
+#include "FightModule/FightModel.h"
+#include "FightModule/Fighter.h"
+#include "Utils/Tables/DataManager.h"
+#include "engine/Log.h"
+
+AbstractSkill::AbstractSkill() : mModel(FightModel::getInstance()) {}
+
+bool AbstractSkill::init(int id) {
+    if (id < 0) return false;
+    DataManager* data = DataManager::getInstance();
+    const RowData* row = data->searchSkillById(id);
+    if (row == nullptr) {
+        engine::log("AbstractSkill::init() Not Found SkillId: id=%d", id);
+        return false;
+    }
+    const int effectId = row->getIntData("actionId");
+    const RowData* effectRow = data->searchSkillEffectById(effectId);
+    if (effectRow == nullptr) {
+        engine::log("AbstractSkill::init() Not Found SkillEffectId: skillId=%d, effectId=%d", id, effectId);
+        return false;
+    }
+    if (row->getIntData("sklTyp") != kindType() || !acceptsRow(*row)) return false;
+
+    mSkillId = id;
+    setSkillType(row->getIntData("sklTyp"));
+    setTargetType(row->getIntData("mTarTyp"));
+    setRangeType(row->getIntData("mRngTyp"));
+    setDamageType(row->getIntData("dmgTyp"));
+    setComboCount(row->getIntData("cmb"));
+    setDamageCoe(row->getFloatData("dmgCoe"));
+    setMBuffId(row->getIntData("mBufID"));
+    setClearBuff(row->getIntData("clearBuff"));
+    setExtraDamage(row->getIntData("dmg"));
+    setBaseValueType(row->getIntData("attrType"));
+    mSkillResId = row->getIntData("resId");
+    setExtraTargetType(row->getIntData("sTarTyp"));
+    setExtraRangeType(row->getIntData("sRngmTyp"));
+    setExtraBuffId(row->getIntData("sBufID"));
+    setExtraBuffPos(row->getIntData("buffPos"));
+    mEffect.readFrom(*effectRow);
+    readKindColumns(*row);
+    return true;
+}
+
+bool AbstractSkill::acceptsRow(const RowData&) { return true; }
+
+void AbstractSkill::readKindColumns(const RowData&) {}
+
+void AbstractSkill::setAttacker(Fighter* attacker) {
+    mAttacker = attacker;
+    if (attacker != nullptr) {
+        mResult.mAttackerIndex = attacker->getIndex();
+        mResult.mAttackerSide = attacker->getSide();
+    }
+    mResult.mSkillId = mSkillId;
+    mResult.mSkillType = getSkillType();
+    mResult.mComboCount = getComboCount();
+    mResult.mChangeSkin = -1;
+}
+
+FightSide AbstractSkill::getTargetSide(int type) const {
+    return type == 2 ? mResult.mAttackerSide : oppositeSide(mResult.mAttackerSide);
+}
+
+void AbstractSkill::clearResultParam() {
+    mResult.mVecTargetIndex.clear();
+    mResult.mVecHarmParam.clear();
+    mResult.mMyBuffUpdate.clear();
+    mResult.mEnemyBuffUpdate.clear();
+    mResult.mSelfHarmParam = HarmParam{-1, mResult.mAttackerSide, HarmParam::DRAIN, 0, 0};
+}
+
+bool AbstractSkill::onJudgeStart() { return mAttacker == nullptr || !mAttacker->isBanAll(); }
+
+void AbstractSkill::onTargetSelect() {
+    clearResultParam();
+    const FightSide side = getTargetSide(getTargetType());
+    mResult.mTargetSide = side;
+    // Target types other than 1 and 2 name no side.
+    const int type = getTargetType();
+    if (type == 1 || type == 2) mResult.mVecTargetIndex = onTargetSelect(side, getRangeType());
+}
+
+void AbstractSkill::onBeaten(Fighter*, Fighter*, int) {}
+
+void AbstractSkill::onHarmModification(Fighter*, int&) {}
+
+void AbstractSkill::onSkillEffect(Fighter*, HarmParam& harm, float& damage) {
+    harm.combo = getComboCount();
+    damage *= getDamageCoe();
+}
+
+bool AbstractSkill::isRestriction(int attackerTag, int targetTag) {
+    return (attackerTag == 1 && targetTag == 3) || (attackerTag == 2 && targetTag == 1) ||
+           (attackerTag == 3 && targetTag == 2);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <json/json.h>
+
+#include "Utils/Model/SingleInstance.h"
+
+class Fighter;
+
+// The battle's link to the game server. It turns the line-ups of a fight-start reply into
+// the fight model's fighters.
+class FightController : public SingleInstance<FightController> {
+public:
+    // A side object: its skill points, first-move value and fighter array.
+    void parseHeroList(const Json::Value& side);
+    void praseMonsterList(const Json::Value& side);
+    // The fighters that join a side in a later round.
+    void parseAssistList(const Json::Value& assist);
+    void parseFighter(const Json::Value& object, Fighter* fighter);
+
+private:
+    friend class SingleInstance<FightController>;
+    FightController() = default;
+    ~FightController() = default;
+
+    // Fighters of one array for one side; a position outside the grid or taken in the array
+    // is left out, since the views index their per-side tables by it.
+    template <typename Add>
+    void parseFighters(const Json::Value& list, int side, Add add);
+};

@@ -1,0 +1,236 @@
+#include "FightModule/FightModel.h"
+
+#include <algorithm>
+
+#include "FightModule/AbstractBuff.h"
+#include "FightModule/FightNumbers.h"
+#include "FightModule/Fighter.h"
+#include "FightModule/StarSprite.h"
+#include "Utils/Tables/DataManager.h"
+
+FightModel::FightModel() = default;
+
+FightModel::~FightModel() {
+    mHeroList.clear();
+    mMonsterList.clear();
+    mAssistList.clear();
+    if (mMyStarSprite != nullptr) mMyStarSprite->release();
+    if (mEnemyStarSprite != nullptr) mEnemyStarSprite->release();
+}
+
+void FightModel::addHero(Fighter* fighter) {
+    mHeroList.pushBack(fighter);
+    placeOnGrid(kMySide, fighter);
+}
+
+void FightModel::addMonster(Fighter* fighter) {
+    mMonsterList.pushBack(fighter);
+    placeOnGrid(kEnemySide, fighter);
+}
+
+void FightModel::addAssist(Fighter* fighter) { mAssistList.pushBack(fighter); }
+
+void FightModel::clearHero() {
+    mHeroList.clear();
+    rebuildGrid(kMySide);
+}
+
+void FightModel::clearMonster() {
+    mMonsterList.clear();
+    rebuildGrid(kEnemySide);
+}
+
+void FightModel::clearAssist() { mAssistList.clear(); }
+
+void FightModel::placeOnGrid(FightSide side, Fighter* fighter) {
+    if (fighter == nullptr) return;
+    const int index = fighter->getIndex();
+    if (index < 0 || index >= kGridSize) return;
+    Fighter*& slot = mGrid[side == kMySide ? 0 : 1][index];
+    if (slot == nullptr) slot = fighter;
+}
+
+void FightModel::rebuildGrid(FightSide side) {
+    Fighter** grid = mGrid[side == kMySide ? 0 : 1];
+    std::fill(grid, grid + kGridSize, nullptr);
+    for (Fighter* fighter : listOf(side)) placeOnGrid(side, fighter);
+}
+
+Fighter* FightModel::getHeroByIndex(int index) const { return getFighter(kMySide, index); }
+
+Fighter* FightModel::getMonsterByIndex(int index) const { return getFighter(kEnemySide, index); }
+
+Fighter* FightModel::getAssistFighter(FightSide side, int index) const {
+    for (Fighter* fighter : mAssistList) {
+        if (fighter != nullptr && fighter->getIndex() == index && fighter->getSide() == side) return fighter;
+    }
+    return nullptr;
+}
+
+void FightModel::getAllAliveFighter(FightSide side, std::vector<Fighter*>& out) const {
+    for (Fighter* fighter : listOf(side)) {
+        if (fighter != nullptr && fighter->isAlive()) out.push_back(fighter);
+    }
+}
+
+int FightModel::getMyAliveFighterCount() const {
+    return static_cast<int>(std::count_if(mHeroList.begin(), mHeroList.end(),
+                                          [](Fighter* f) { return f != nullptr && f->isAlive(); }));
+}
+
+int FightModel::getMyDeadFighterCount() const {
+    return static_cast<int>(std::count_if(mHeroList.begin(), mHeroList.end(),
+                                          [](Fighter* f) { return f != nullptr && !f->isAlive(); }));
+}
+
+bool FightModel::isAllFighterDead(FightSide side) const {
+    if (side != kMySide && side != kEnemySide) return true;
+    const RefList<Fighter>& list = listOf(side);
+    return std::none_of(list.begin(), list.end(), [](Fighter* f) { return f != nullptr && f->isAlive(); });
+}
+
+bool FightModel::isAllFighterAlive(FightSide side) const {
+    if (side != kMySide && side != kEnemySide) return true;
+    const RefList<Fighter>& list = listOf(side);
+    return std::none_of(list.begin(), list.end(), [](Fighter* f) { return f != nullptr && !f->isAlive(); });
+}
+
+int64_t FightModel::getTotalHp(FightSide side) const {
+    int64_t total = 0;
+    for (Fighter* fighter : listOf(side)) {
+        if (fighter != nullptr) total = fightnum::saturatingAdd(total, fighter->getCurrHP());
+    }
+    return total;
+}
+
+int64_t FightModel::getTotalMaxHp(FightSide side) const {
+    int64_t total = 0;
+    for (Fighter* fighter : listOf(side)) {
+        if (fighter != nullptr) total = fightnum::saturatingAdd(total, fighter->getMaxHP());
+    }
+    return total;
+}
+
+void FightModel::clearAllFighterState() {
+    for (Fighter* fighter : mHeroList) {
+        if (fighter != nullptr) fighter->clearState();
+    }
+    for (Fighter* fighter : mMonsterList) {
+        if (fighter != nullptr) fighter->clearState();
+    }
+}
+
+void FightModel::setStarSprite(StarSprite* sprite, FightSide side) {
+    StarSprite*& slot = side == kMySide ? mMyStarSprite : mEnemyStarSprite;
+    if (sprite != nullptr) sprite->retain();
+    if (slot != nullptr) slot->release();
+    slot = sprite;
+}
+
+void FightModel::addAssistFighter(int round, std::vector<AssistFighterInfo>& entered) {
+    const int enterRound = getAssistEnterRound();
+    const int side = getAssistSide();
+    if (round != enterRound || enterRound < 1 || side < 0) return;
+    for (Fighter* fighter : mAssistList) {
+        if (fighter == nullptr || getFighter(side, fighter->getIndex()) != nullptr) continue;
+        if (side != kMySide) {
+            addMonster(fighter);
+        } else {
+            addHero(fighter);
+        }
+        entered.push_back({fighter->getSide(), fighter->getIndex()});
+    }
+    clearAssist();
+}
+
+void FightModel::tickSide(FightSide side, std::map<int, std::vector<HarmParam>>& harms) {
+    for (int i = 0; i < kGridSize; ++i) {
+        Fighter* fighter = getAliveFighter(side, i);
+        if (fighter == nullptr || fighter->getVecBuff().empty()) continue;
+        std::vector<HarmParam> list;
+        if (!fighter->hasBuffType(AbstractBuff::POISON) && !fighter->hasBuffType(AbstractBuff::CURE) &&
+            !fighter->hasBuffType(AbstractBuff::BLEED)) {
+            harms.emplace(i, std::vector<HarmParam>());
+            continue;
+        }
+        // A bleeding fighter is not cured.
+        const bool cured = !fighter->hasBuffType(AbstractBuff::BLEED);
+        const struct {
+            bool ticks;
+            int buffType;
+            int harmType;
+        } kinds[] = {
+            {cured, AbstractBuff::CURE, HarmParam::CURE},
+            {true, AbstractBuff::BLEED, HarmParam::BLEED},
+            {true, AbstractBuff::POISON, HarmParam::POISON},
+        };
+        // A tick that kills takes the fighter's buffs with it: the snapshot stops there.
+        const std::vector<AbstractBuff*> buffs(fighter->getVecBuff().begin(), fighter->getVecBuff().end());
+        for (const auto& kind : kinds) {
+            if (!kind.ticks) continue;
+            for (AbstractBuff* buff : buffs) {
+                if (!fighter->isAlive()) break;
+                if (buff == nullptr || buff->getBuffType() != kind.buffType) continue;
+                const int value = buff->doRoundTick();
+                fighter->onHarm(value);
+                list.push_back({i, side, kind.harmType, value, 0});
+            }
+        }
+        harms.emplace(i, std::move(list));
+    }
+}
+
+void FightModel::onBuffRoundTick(RoundParam& round) {
+    tickSide(kMySide, round.myHarms);
+    tickSide(kEnemySide, round.enemyHarms);
+}
+
+void FightModel::decreaseAllBuffRound(RoundParam& round) {
+    for (Fighter* fighter : mHeroList) {
+        if (fighter != nullptr) fighter->decreaseBuffRound(round.myBuffUpdates);
+    }
+    for (Fighter* fighter : mMonsterList) {
+        if (fighter != nullptr) fighter->decreaseBuffRound(round.enemyBuffUpdates);
+    }
+}
+
+const BuffRow* FightModel::getBuffRow(int id) {
+    auto found = mBuffRows.find(id);
+    if (found == mBuffRows.end()) {
+        const RowData* row = DataManager::getInstance()->searchBuffById(id);
+        std::unique_ptr<BuffRow> read;
+        if (row != nullptr) {
+            read = std::make_unique<BuffRow>();
+            read->readFrom(*row);
+        }
+        found = mBuffRows.emplace(id, std::move(read)).first;
+    }
+    return found->second.get();
+}
+
+int FightModel::getTotalDamage() const {
+    int64_t total = 0;
+    for (Fighter* fighter : mMonsterList) {
+        if (fighter == nullptr) continue;
+        total = fightnum::saturatingAdd(total, fightnum::saturatingSub(fighter->getInitialHp(), fighter->getCurrHP()));
+    }
+    return fightnum::clampToInt(total);
+}
+
+int FightModel::getBossDamage() const {
+    Fighter* boss = getMonsterByIndex(4);
+    return boss != nullptr ? fightnum::clampToInt(fightnum::saturatingSub(boss->getInitialHp(), boss->getCurrHP())) : 0;
+}
+
+float FightModel::getCompletionPercent() const {
+    double total = 0.0;
+    double done = 0.0;
+    for (Fighter* fighter : mMonsterList) {
+        if (fighter == nullptr) continue;
+        total += static_cast<double>(fighter->getInitialHp());
+        done += static_cast<double>(fighter->getInitialHp()) - static_cast<double>(fighter->getCurrHP());
+    }
+    if (!(total > 0.0)) return 0.0f;
+    const double percent = done / total * 100.0;
+    return static_cast<float>(std::min(100.0, std::max(0.0, percent)));
+}

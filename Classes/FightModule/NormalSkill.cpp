@@ -1,0 +1,57 @@
+#include "FightModule/NormalSkill.h"
+
+#include "FightModule/FightNumbers.h"
+#include "FightModule/FightRandom.h"
+#include "FightModule/Fighter.h"
+#include "FightModule/SkillCreate.h"
+#include "Utils/Tables/DataManager.h"
+#include "engine/Log.h"
+
+NormalSkill* NormalSkill::create(int id) { return createSkill(new NormalSkill(), id); }
+
+bool NormalSkill::init(int id) {
+    if (AbstractSkill::init(id)) return true;
+    if (id >= 0 && DataManager::getInstance()->searchSkillById(id) == nullptr) {
+        engine::log("NormalSkill::init false: skillId=%d", id);
+    }
+    return false;
+}
+
+bool NormalSkill::acceptsRow(const RowData& row) {
+    const int effectId = row.getIntData("effId");
+    if (effectId > 0 && DataManager::getInstance()->searchSkillEffectById(effectId) == nullptr) {
+        engine::log("NormalSkill::init false: skillId=%d, effectId=%d", row.getIntData("id"), effectId);
+        return false;
+    }
+    return true;
+}
+
+void NormalSkill::readKindColumns(const RowData& row) {
+    mNormalEffect = mEffect;
+    mMultiComboEffect = mEffect;
+    setResultStateType(row.getIntData("staTyp"));
+    setMutiComboCoe(row.getFloatData("cDmgCoe"));
+    setMutiComboCount(fightnum::truncToInt(row.getFloatData("cCmb")));
+    const int effectId = row.getIntData("effId");
+    if (effectId > 0) mMultiComboEffect.readFrom(*DataManager::getInstance()->searchSkillEffectById(effectId));
+}
+
+bool NormalSkill::onJudgeStart() {
+    return AbstractSkill::onJudgeStart() && (getAttacker() == nullptr || !getAttacker()->isBanNormal());
+}
+
+void NormalSkill::onSkillEffect(Fighter* target, HarmParam& harm, float& damage) {
+    const float chance = FightRandom::drawChance();
+    if (getAttacker() != nullptr && chance <= getAttacker()->getCtrPrb()) {
+        harm.combo = getMutiComboCount();
+        damage *= getMutiComboCoe();
+        mEffect = mMultiComboEffect;
+        target->setState(getResultStateType());
+    } else {
+        harm.combo = getComboCount();
+        damage *= getDamageCoe();
+        mEffect = mNormalEffect;
+        target->setState(0);
+    }
+    mResult.mComboCount = harm.combo;
+}
