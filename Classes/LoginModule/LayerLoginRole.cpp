@@ -69,7 +69,11 @@ LayerLoginRole::LayerLoginRole() {
     LoginModel::getInstance()->addObserver(this);
 }
 
-LayerLoginRole::~LayerLoginRole() { LoginModel::getInstance()->removeObserver(this); }
+LayerLoginRole::~LayerLoginRole() {
+    LoginModel::getInstance()->removeObserver(this);
+    if (mUI.zoneList.pPnlZoneItem) mUI.zoneList.pPnlZoneItem->release();
+    if (mUI.zoneList.pPnlHistoryItem) mUI.zoneList.pPnlHistoryItem->release();
+}
 
 bool LayerLoginRole::init() {
     if (!Layer::init()) return false;
@@ -159,6 +163,10 @@ void LayerLoginRole::initZoneListUI() {
         {"ScrollView_Role", &ui.pScrollRole, scrollOf(&ui.pRoleBar)},
         {"Pnl_History_Role_Item", &ui.pPnlHistoryItem, hide},
     });
+    // The item templates may lie in the very containers a refill empties: they are kept
+    // alive for the clones.
+    if (ui.pPnlZoneItem) ui.pPnlZoneItem->retain();
+    if (ui.pPnlHistoryItem) ui.pPnlHistoryItem->retain();
     if (Text* label = textIn(ui.pRoot, "Label_lishijuese")) useUiFont(label);
     for (Widget* item : {static_cast<Widget*>(ui.pPnlZoneItem), static_cast<Widget*>(ui.pPnlHistoryItem)}) {
         if (!item) continue;

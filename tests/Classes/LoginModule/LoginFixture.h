@@ -7,6 +7,7 @@
 #include "SDK/U8LoginResult.h"
 #include "SDKComponent.h"
 #include "ToolModule/CustomPop.h"
+#include "UpgradeModule/UpgradeController.h"
 #include "Utils/Storage/GameSettings.h"
 #include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
@@ -63,6 +64,7 @@ class LoginFlow : public ::testing::Test {
 protected:
     LoginFlow() {
         AppLinkHooks::install();
+        UpgradeController::destroyInstance();
         support::freshEngine();
         SocketCommunicator::getInstance()->clear();
         std::string texts = "id,context\n";
@@ -88,6 +90,7 @@ protected:
 
     ~LoginFlow() override {
         LoginController::getInstance()->logoutAccount();
+        UpgradeController::destroyInstance();
         support::freshEngine();
         engine::ui::LayoutReader::destroyInstance();
         SDKComponent::releaseInstance();
