@@ -1,6 +1,7 @@
 #include "DataCollection.h"
 
 #include "Artifact/ArtifactModel.h"
+#include "ChatModule/ChatController.h"
 #include "CommonBuy/CommonBuyModel.h"
 #include "DoubleBonus/DoubleBonusModel.h"
 #include "FightModule/FightController.h"
@@ -49,5 +50,6 @@ void DataCollection::clearData() {
     ArtifactModel::destroyInstance();
     HeroRelationModel::destroyInstance();
     FightController::destroyInstance();
+    ChatController::destroyInstance();
     DoubleBonusModel::destoryInstance();
 }

@@ -2,9 +2,12 @@
 
 #include "HttpPublisher.h"
 #include "Utils/Device/SystemUtils.h"
+#include "LoginModule/SceneLogin.h"
+#include "engine/Actions.h"
 #include "engine/CreateHelper.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"
+#include "engine/TransitionFade.h"
 
 using namespace engine;
 
@@ -18,10 +21,17 @@ bool LayerLogo::init() {
         logo->setPosition(Vec2(window.width / 2, window.height / 2));
         addChild(logo);
     }
+    runAction(Sequence::create({DelayTime::create(kShowSeconds), CallFunc::create([this] { finish(); })}));
     return true;
 }
 
 void LayerLogo::onEnter() {
     Layer::onEnter();
     HttpPublisher::getInstance()->sendOpenGameMsg();
+}
+
+void LayerLogo::finish() {
+    if (SceneLogin* login = SceneLogin::create()) {
+        Director::getInstance()->replaceScene(TransitionFade::create(kFadeSeconds, login));
+    }
 }

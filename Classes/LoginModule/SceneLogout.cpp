@@ -1,8 +1,10 @@
 #include "LoginModule/SceneLogout.h"
 
 #include "LoginModule/LoginController.h"
+#include "LoginModule/SceneLogin.h"
 #include "Widget/LayerLoading.h"
 #include "engine/CreateHelper.h"
+#include "engine/Director.h"
 
 SceneLogout* SceneLogout::create() { return engine::createInitialised(new SceneLogout()); }
 
@@ -19,6 +21,9 @@ void SceneLogout::onEnter() {
         [this](float) {
             unschedule(kLogoutKey);
             LoginController::getInstance()->logoutAccount();
+            engine::Director* director = engine::Director::getInstance();
+            director->popToRootScene();
+            if (SceneLogin* login = SceneLogin::create()) director->replaceScene(login);
         },
         0.0f, kLogoutKey);
 }

@@ -118,7 +118,7 @@ void MainModel::initData(const Json::Value& data) {
     };
     for (const auto& [key, field] : counts) *field = reply::toInt(data, key);
 
-    FirstRechargeModel::getInstance()->setState(reply::toInt(data, "payReward"));
+    FirstRechargeModel::getInstance()->setRewardState(reply::toInt(data, "payReward"));
     mBossOpenFlag = reply::toInt(data, "bossOpenFlag");
     mShowMonthCard = reply::toInt(data, "showMonthCard") != 0;
     mShowActiveCode = reply::toInt(data, "showActiveCode") != 0;

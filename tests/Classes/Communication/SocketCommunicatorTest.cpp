@@ -90,7 +90,8 @@ TEST_F(LinkTest, SilentServerIsDroppedAndTheNextRequestReconnectsAndResends) {
     advance(5.0f);
     EXPECT_FALSE(link->isConnected());
     ASSERT_TRUE(server.waitForOpenConnections(0, 3000ms));
-    EXPECT_EQ(server.commands(), (std::vector<int>{11000, 1, 1, 1}));
+    // The login reply led to the main city's loading scene, which asked for the lists.
+    EXPECT_EQ(server.commands(), (std::vector<int>{11000, 10005, 12001, 1, 1, 1}));
 
     // Nothing reconnects by itself.
     advance(30.0f);
@@ -105,7 +106,7 @@ TEST_F(LinkTest, SilentServerIsDroppedAndTheNextRequestReconnectsAndResends) {
     EXPECT_EQ(server.connectionCount(), 2);
     // 12001 went out with the connection; after the reconnect login's reply every
     // pending request goes again, in ascending command order.
-    EXPECT_EQ(server.commands(), (std::vector<int>{12001, 9999, 12001, 14002}));
+    EXPECT_EQ(server.commands(), (std::vector<int>{12001, 9999, 10005, 12001, 14002}));
 }
 
 TEST_F(LinkTest, IgnoredRequestTimesOutWithAPopupWhoseOkResendsAndCancelDrops) {

@@ -1,15 +1,29 @@
 #include "LoginModule/LoginController.h"
 
-#include "engine/Director.h"
+#include "FirstRecharge/FirstRechargeModel.h"
+#include "LoginModule/SceneLogout.h"
+#include "MainModule/MainCityLoadingScene.h"
+#include "MainModule/MainModel.h"
+#include "Utils/Crypto/MD5Checksum.h"
+#include "Utils/Model/Observer.h"
+#include "Utils/Model/ObserverParam.h"
+#include "Utils/Storage/CLocalData.h"
+#include "Utils/Time/LocalTimer.h"
+#include "Utils/Time/TimeLocalListener.h"
+#include "Widget/LayerWaiting.h"
+#include "engine/DeviceClock.h"
 #include "engine/Scheduler.h"
-#include "support/FreshEngine.h"
+#include "engine/TextureCache.h"
+#include "LoginFixture.h"
 
-#include <gtest/gtest.h>
+#include <cstdlib>
 
 namespace {
 
+using namespace logintest;
+
 // The reconnect check is scheduled on the controller itself.
-TEST(LoginControllerTest, IsATargetOfTheScheduler) {
+TEST(LoginControllerRef, IsATargetOfTheScheduler) {
     support::freshEngine();
     engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
     LoginController* controller = LoginController::getInstance();
@@ -20,6 +34,313 @@ TEST(LoginControllerTest, IsATargetOfTheScheduler) {
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(scheduler->isScheduled("LoginController::processReconnectRet", controller));
     support::freshEngine();
+}
+
+// The controller on a connected link: the chosen zone is the loopback game server.
+class LoginControllerTest : public LoginFlow {
+protected:
+    LoginControllerTest() {
+        tagServerParam zone;
+        zone.id = "12";
+        zone.name = "Two";
+        zone.ip = "127.0.0.1";
+        zone.port = std::to_string(server.port());
+        LoginModel::getInstance()->setServerParam(zone);
+        LoginModel::getInstance()->setU8UserId("4242x");
+        LoginModel::getInstance()->setToken("tok-SECRET-1");
+    }
+    LoginController* controller() { return LoginController::getInstance(); }
+    void reply(int command, const std::string& json) { controller()->onRecvMessage(command, json.c_str()); }
+    void connect() {
+        SocketCommunicator::getInstance()->startSocket();
+        ASSERT_TRUE(runUntil([&] { return sent(11000) || sent(9999); }));
+    }
+    CLocalData* local() { return CLocalData::getInstance(); }
+};
+
+TEST_F(LoginControllerTest, RoleLoginSendsTheAccountAndNeverLogsTheToken) {
+    connect();
+    EXPECT_EQ(lastBody(11000), parsed(R"({"subChannelId":0,"token":"tok-SECRET-1","userId":4242})"));
+    ASSERT_TRUE(runUntil([&] { return controller()->isRoleLoggedIn(); }));
+    // A later connection of the same login is a reconnect with the same body.
+    controller()->loginRole();
+    ASSERT_TRUE(runUntil([&] { return sent(9999); }));
+    EXPECT_EQ(lastBody(9999), lastBody(11000));
+    controller()->createRole("Bo", 41098);
+    ASSERT_TRUE(runUntil([&] { return sent(98001); }));
+    EXPECT_EQ(lastBody(98001), parsed(R"({"petId":41098,"nickName":"Bo","channelId":1001,"subChannelId":0,)"
+                                      R"("userId":4242,"token":"tok-SECRET-1"})"));
+    EXPECT_FALSE(logs.contains("tok-SECRET-1"));
+    EXPECT_TRUE(logs.contains("++++++++++ loginRole:"));
+
+    // After a logout the next login is a first one again.
+    controller()->logoutAccount();
+    server.clearRecords();
+    tagServerParam zone;
+    zone.ip = "127.0.0.1";
+    zone.port = std::to_string(server.port());
+    LoginModel::getInstance()->setServerParam(zone);
+    connect();
+    EXPECT_TRUE(sent(11000));
+    EXPECT_FALSE(sent(9999));
+}
+
+TEST_F(LoginControllerTest, LoginReplyFillsTheStoresAndLeadsToTheLoadingScene) {
+    reply(11000, roleReply(77, "Ann", 1767139200, R"(,"paytype":3)"));
+    EXPECT_TRUE(controller()->isRoleLoggedIn());
+    EXPECT_EQ(MainModel::getInstance()->getMainParam()->name, "Ann");
+    EXPECT_EQ(LoginModel::getInstance()->getPayType(), 3);
+    EXPECT_EQ(local()->getIntegerForKeyValue(LoginController::kTotalPayKey), 30);
+    frame();
+    EXPECT_NE(dynamic_cast<MainCityLoadingScene*>(scene()), nullptr);
+    // A reply without "paytype" keeps the one from before.
+    reply(11000, roleReply(77, "Ann"));
+    EXPECT_EQ(LoginModel::getInstance()->getPayType(), 3);
+}
+
+// What a login keeps of the last role on the device: battle speed (6), automatic battle
+// (5) and the VIP start amount (9) stay for the same role and reset for another.
+TEST_F(LoginControllerTest, LocalKeysFollowTheRoleIdentityAndTheDate) {
+    struct Login {
+        const char* zone;
+        int role;
+        long long stamp;
+        bool keepsBattleKeys;
+        bool rewritesDate;
+    };
+    const long long day = 1767139200;  // 2025-12-31 00:00 UTC
+    const Login logins[] = {
+        {"12", 77, day, false, true},
+        {"12", 77, day + 3600, true, false},
+        {"1", 277, day + 3600, false, false},  // "1"+"277" must not equal "12"+"77"
+        {"1", 277, day + 86400, true, true},
+    };
+    setenv("TZ", "UTC", 1);
+    for (const Login& login : logins) {
+        SCOPED_TRACE(std::string(login.zone) + "/" + std::to_string(login.role));
+        LoginModel::getInstance()->getServerParam()->id = login.zone;
+        local()->setIntegerForKeyValue(LoginController::kBattleSpeedKey, 3);
+        local()->setBoolForKeyValue(LoginController::kBattleAutoKey, true);
+        local()->setIntegerForKeyValue(LoginController::kTotalPaySeenKey, 5);
+        local()->setBoolForKeyValue(LoginController::kEventDotSeenKey, true);
+        reply(11000, roleReply(login.role, "Ann", login.stamp));
+        EXPECT_EQ(local()->getIntegerForKeyValue(LoginController::kBattleSpeedKey), login.keepsBattleKeys ? 3 : 1);
+        EXPECT_EQ(local()->getBoolForKeyValue(LoginController::kBattleAutoKey), login.keepsBattleKeys);
+        EXPECT_EQ(local()->getIntegerForKeyValue(LoginController::kTotalPaySeenKey), login.keepsBattleKeys ? 5 : 30);
+        EXPECT_EQ(local()->getBoolForKeyValue(LoginController::kEventDotSeenKey), !login.rewritesDate);
+        for (int key : {17, 18, 19}) EXPECT_FALSE(local()->getBoolForKeyValue(key, true));
+    }
+    EXPECT_EQ(local()->getStringForKeyValue(LoginController::kLoginDateKey), "20260101");
+    EXPECT_EQ(local()->getStringForKeyValue(LoginController::kLastRoleKey), "1001_1_277");
+    unsetenv("TZ");
+}
+
+class SecondTicks : public TimeLocalListener {
+public:
+    void timeTick(int elapsed) override { ticks.push_back(elapsed); }
+    std::vector<int> ticks;
+};
+
+TEST_F(LoginControllerTest, TheReplyStartsTheClockFromItsTimestamp) {
+    int64_t device = 1000;
+    engine::DeviceClock::setSource([&] { return engine::TimeValue{device, 0}; });
+    reply(11000, roleReply(77, "Ann", 1767139200));
+    LocalTimer* clock = LocalTimer::getInstance();
+    EXPECT_EQ(clock->getCurServerTime(), 1767139200);
+    SecondTicks listener;
+    listener.setEndTimeStamp(1767139200 + 100);
+    clock->addLocalTimerListener(&listener);
+    for (int second = 1; second <= 2; ++second) {
+        ++device;
+        frame(1.0f);
+    }
+    EXPECT_EQ(clock->getCurServerTime(), 1767139202);
+    EXPECT_EQ(listener.ticks, (std::vector<int>{1, 1}));
+    clock->removeLocalTimerListener(&listener);
+    engine::DeviceClock::setSource({});
+}
+
+TEST_F(LoginControllerTest, UnreadableValuesGiveDefaultsAndALogLine) {
+    const char* const replies[] = {
+        R"({"result":1,"hasRole":true,"data":{"id":"abc","gold":"x","timestamp":-5,"matrix":"no"}})",
+        R"({"result":1,"hasRole":true,"data":[1,2]})",
+        R"({"result":1,"hasRole":true,"data":{"timestamp":"soon","guideMap":[1]}})",
+    };
+    for (const char* text : replies) {
+        SCOPED_TRACE(text);
+        logs.clear();
+        reply(11000, text);
+        EXPECT_EQ(MainModel::getInstance()->getMainParam()->id, 0);
+        EXPECT_EQ(LocalTimer::getInstance()->getCurServerTime(), 0);
+        EXPECT_TRUE(logs.contains("LoginController:"));
+    }
+    reply(11000, "not json");
+    reply(10101, R"({"result":1,"data":"names"})");
+    reply(12001, R"({"result":1,"data":7})");
+}
+
+class NameRecorder : public Observer {
+public:
+    void updateSelf(void* param) override {
+        auto* notice = static_cast<ObserverParam*>(param);
+        if (notice->id != 10101) return;
+        received = *static_cast<NameParam*>(notice->data);
+        ++calls;
+    }
+    NameParam received;
+    int calls = 0;
+};
+
+TEST_F(LoginControllerTest, NamesOfARoleLessReplyAndOfARandomNameReply) {
+    support::RecordingLoginView view;
+    controller()->onSetView(&view);
+    reply(11000, R"({"result":1,"hasRole":false,"data":{"boyNames":["A","B"],"grilNames":["C"]}})");
+    EXPECT_EQ(controller()->getNameParam()->maleNames, (std::vector<std::string>{"A", "B"}));
+    EXPECT_FALSE(controller()->isRoleLoggedIn());
+    reply(11000, R"({"result":1,"hasRole":false,"data":{}})");
+    EXPECT_TRUE(controller()->getNameParam()->maleNames.empty());
+
+    NameRecorder names;
+    MainModel::getInstance()->addObserver(&names);
+    reply(10101, R"({"result":1,"data":{"sex":1,"nameList":["D","E"]}})");
+    EXPECT_EQ(names.calls, 1);
+    EXPECT_TRUE(names.received.maleNames.empty());
+    EXPECT_EQ(names.received.femaleNames, (std::vector<std::string>{"D", "E"}));
+    EXPECT_TRUE(controller()->getNameParam()->femaleNames.empty());
+    MainModel::getInstance()->removeObserver(&names);
+    controller()->onRemoveView(&view);
+}
+
+// Every closing button of the two pop-ups leads to the logout scene.
+TEST_F(LoginControllerTest, RefusedReconnectAndLoginElsewhereLeadToTheLogoutScene) {
+    struct Push {
+        int command;
+        const char* json;
+        const char* text;
+    };
+    const Push pushes[] = {{9999, R"({"result":false})", "t10283"}, {905, R"({"result":1})", "t10284"}};
+    for (const Push& push : pushes) {
+        for (CustomRetType button : {CustomRetType::Ok, CustomRetType::Cancel, CustomRetType::Close}) {
+            SCOPED_TRACE(push.command);
+            support::freshEngine();
+            LayerWaiting::showWaiting();
+            reply(push.command, push.json);
+            ASSERT_EQ(support::popups().size(), 1u);
+            EXPECT_EQ(popupText(), push.text);
+            frame();
+            if (push.command == 9999) {
+                EXPECT_EQ(LayerWaiting::shown(), nullptr);
+            }
+            support::popups()[0]->onBtnClicked(support::popups()[0], engine::ui::Widget::TouchEventType::ENDED, button);
+            frame();
+            EXPECT_NE(dynamic_cast<SceneLogout*>(scene()), nullptr);
+        }
+    }
+    support::freshEngine();
+    reply(9999, R"({"result":true})");
+    EXPECT_TRUE(support::popups().empty());
+    reply(9998, R"({"result":1})");
+    frame();
+    EXPECT_NE(dynamic_cast<SceneLogout*>(scene()), nullptr);
+}
+
+class RechargeRecorder : public Observer {
+public:
+    void updateSelf(void* param) override { ids.push_back(static_cast<ObserverParam*>(param)->id); }
+    std::vector<int> ids;
+};
+
+TEST_F(LoginControllerTest, PayResultSetsTheRecordAndTheTotals) {
+    RechargeRecorder recharge;
+    FirstRechargeModel::getInstance()->addObserver(&recharge);
+    MainModel::getInstance()->getMainParam()->gold = 10;
+    reply(99003, R"({"result":1,"data":{"gold":110,"presentGold":10,"vipLevel":2,"vipexp":300,)"
+                 R"("payReward":1,"totalPay":60}})");
+    const MainParam* player = MainModel::getInstance()->getMainParam();
+    EXPECT_EQ(player->gold, 110);
+    EXPECT_EQ(player->vipLevel, 2);
+    EXPECT_EQ(player->vipexp, 300);
+    EXPECT_EQ(FirstRechargeModel::getInstance()->getRewardState(), 1);
+    EXPECT_EQ(recharge.ids, (std::vector<int>{99003}));
+    EXPECT_EQ(local()->getIntegerForKeyValue(LoginController::kTotalPayKey), 60);
+    EXPECT_EQ(local()->getIntegerForKeyValue(LoginController::kTotalPaySeenKey), 60);
+    EXPECT_TRUE(logs.contains("++++++++++++++++ PayResult: [gold]10 -> 110 "));
+    FirstRechargeModel::getInstance()->removeObserver(&recharge);
+}
+
+TEST_F(LoginControllerTest, LogoutClearsTheLinkTheTexturesAndTheStores) {
+    connect();
+    ASSERT_TRUE(runUntil([&] { return controller()->isRoleLoggedIn(); }));
+    MainModel* before = MainModel::getInstance();
+    const unsigned removals = engine::TextureCache::getInstance()->getRemoveUnusedTexturesCount();
+    controller()->logoutAccount();
+    EXPECT_FALSE(SocketCommunicator::getInstance()->isConnected());
+    EXPECT_EQ(engine::TextureCache::getInstance()->getRemoveUnusedTexturesCount(), removals + 1);
+    EXPECT_EQ(MainModel::getInstance()->getMainParam()->name, "");
+    EXPECT_NE(LoginModel::getInstance()->getServerParam()->ip, "127.0.0.1");
+    (void)before;
+    EXPECT_FALSE(controller()->isRoleLoggedIn());
+    size_t sdkLogouts = 0;
+    for (const std::string& message : support::sdkMessages()) sdkLogouts += message == R"({"calling_method_name":"logout"})";
+    EXPECT_EQ(sdkLogouts, 1u);
+}
+
+// The account requests against the loopback account service.
+TEST_F(LoginControllerTest, ZoneListAndHistoryFillTheModel) {
+    central.answer("/userver/game/getSvrList", 200,
+                   R"({"result":1,"data":[{"index":2,"id":5,"name":"Far","status":1},{"index":1,"id":3,"ip":"h","port":81}]})");
+    central.answer("/userver/game/getHisRoleList", 200,
+                   R"({"result":1,"data":[{"showId":4,"id":12,"serverName":"Z","status":2,)"
+                   R"("rolelist":[{"roleId":9,"roleName":"Ann","roleLevel":30,"roleVipLevel":2}]}]})");
+    controller()->getServerZoneList();
+    controller()->getHistoryRoleList();
+    ASSERT_TRUE(runUntil([] { return !LoginModel::getInstance()->getHistoryRoleList().empty(); }));
+    ASSERT_TRUE(runUntil([] { return LoginModel::getInstance()->getServerList().size() == 2; }));
+    const std::vector<tagServerParam> zones = LoginModel::getInstance()->getServerList();
+    EXPECT_EQ(zones[0].ip, "h");
+    EXPECT_EQ(zones[0].port, "81");
+    EXPECT_EQ(zones[1].ip, "");
+    EXPECT_EQ(zones[1].port, "0");
+    EXPECT_EQ(zones[1].id, "5");
+    const tagHistoryRoleParam zone = LoginModel::getInstance()->getHistoryRoleList()[0];
+    EXPECT_EQ(zone.id, "12");
+    ASSERT_EQ(zone.roles.size(), 1u);
+    EXPECT_EQ(zone.roles[0].roleName, "Ann");
+    EXPECT_EQ(zone.roles[0].roleLevel, 30);
+    const auto history = central.recordsFor("/userver/game/getHisRoleList");
+    ASSERT_FALSE(history.empty());
+    EXPECT_EQ(history[0].body, R"(data={"channelId":1001,"cpAppId":"","userId":4242})");
+}
+
+TEST_F(LoginControllerTest, DeviceReportIsSignedWithTheAccountKey) {
+    LoginModel::getInstance()->setU8UserId("abc");
+    controller()->sendDeviceId();
+    ASSERT_TRUE(central.waitForRecords(1, 3000ms));
+    const auto records = central.recordsFor("/userver/game/updateMacId");
+    ASSERT_EQ(records.size(), 1u);
+    ASSERT_EQ(records[0].body.rfind("data=", 0), 0u);
+    const Json::Value body = parsed(records[0].body.substr(5));
+    EXPECT_EQ(body["userId"].asInt(), 0);
+    EXPECT_EQ(body["umacid"].asString(), "imei-77");
+    EXPECT_EQ(body["sign"].asString(),
+              MD5Checksum::GetMD5OfString(std::string("appID=1userId=0umacid=imei-77idfv=") + kSignKey));
+    EXPECT_FALSE(logs.contains(kSignKey));
+}
+
+TEST_F(LoginControllerTest, ChannelSelfLoginAnswersAtOnceOnlyOnChannel35) {
+    support::RecordingLoginView view;
+    U8LoginResult result;
+    result.isSuc = true;
+    result.userID = "4242";
+    controller()->onSdkLoginAccountResult(&result);  // no view yet: remembered
+    EXPECT_TRUE(controller()->isAutoLogin());
+    controller()->onSetView(&view);
+    controller()->loginAcount("", nullptr);
+    EXPECT_TRUE(view.loginResults.empty());  // channel 1001 asks the SDK
+    host("getChannelId", "35");
+    controller()->loginAcount("", nullptr);
+    EXPECT_EQ(view.loginResults, (std::vector<int>{1}));
+    controller()->onRemoveView(&view);
 }
 
 }  // namespace

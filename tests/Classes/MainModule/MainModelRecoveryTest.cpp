@@ -34,7 +34,7 @@ TEST_F(MainModelLogin, FillsTheRecordTheCountsAndTheCountdowns) {
     EXPECT_EQ(player().coin, 0) << "a missing key reads as 0";
     EXPECT_EQ(model()->getTradingStatus()->coinNum, 4);
     EXPECT_EQ(model()->getTradingStatus()->mysticalshop, 2);
-    EXPECT_EQ(FirstRechargeModel::getInstance()->getState(), 3);
+    EXPECT_EQ(FirstRechargeModel::getInstance()->getRewardState(), 3);
     EXPECT_FALSE(model()->getMonthCardIsOpen());
     EXPECT_FALSE(model()->getActCodeIsOpen()) << "missing reads as 0";
     EXPECT_EQ(model()->getBossOpenFlag(), 1);

@@ -1,0 +1,62 @@
+#include "LoginModule/LayerLogin.h"
+#include "LoginModule/SceneLogin.h"
+#include "LoginModule/SceneLogo.h"
+#include "MainModule/MainCityLoadingScene.h"
+#include "engine/TransitionFade.h"
+#include "LoginFixture.h"
+
+namespace {
+
+using namespace logintest;
+
+size_t sdkLogins() {
+    size_t count = 0;
+    for (const std::string& message : support::sdkMessages()) count += message == R"({"calling_method_name":"login"})";
+    return count;
+}
+
+// From the logo to the main city's loading scene, frame by frame, against the loopback
+// central server and game server and the scripted SDK.
+TEST_F(LoginFlow, TheRoadFromTheLogoToTheMainCity) {
+    engine::Director* director = engine::Director::getInstance();
+    director->replaceScene(SceneLogo::create());
+    frame(0.0f);
+    // The logo stays two seconds.
+    for (int i = 0; i < 19; ++i) frame(0.1f);
+    EXPECT_NE(dynamic_cast<SceneLogo*>(scene()), nullptr);
+    frame(0.15f);
+    frame(0.0f);
+    ASSERT_NE(dynamic_cast<engine::TransitionFade*>(scene()), nullptr);
+
+    // During the fade nothing is checked and a tap reaches nothing.
+    engine::tap(engine::Vec2(640, 160));
+    frame(0.5f);
+    EXPECT_TRUE(central.recordsFor("/userver/game/checkVersion").empty());
+    EXPECT_EQ(sdkLogins(), 0u);
+
+    // The fade ends: the update check runs, finds the latest version and the SDK login starts.
+    frame(0.6f);
+    ASSERT_TRUE(runUntil([] { return dynamic_cast<SceneLogin*>(scene()) != nullptr; }));
+    ASSERT_TRUE(runUntil([] { return sdkLogins() == 1; }));
+    EXPECT_EQ(central.recordsFor("/userver/game/checkVersion").size(), 1u);
+    EXPECT_TRUE(shown("Btn_login_SDK"));
+
+    sdkLogin();
+    ASSERT_TRUE(runUntil([] {
+        auto* login = dynamic_cast<SceneLogin*>(scene());
+        return login && login->getLayer()->getChildByName(LayerLogin::kZoneLayerName);
+    }));
+    // The zone layer asks for the zones, the device report and the roles; the open zone is chosen.
+    ASSERT_TRUE(runUntil([] { return text("Lab_ZoneName") == "t20339002t10277  Two"; }));
+    EXPECT_EQ(central.recordsFor("/userver/game/updateMacId").size(), 1u);
+    EXPECT_EQ(central.recordsFor("/userver/game/getHisRoleList").size(), 1u);
+
+    ASSERT_TRUE(tap("Btn_Enter"));
+    ASSERT_TRUE(runUntil([&] { return sent(11000); }));
+    EXPECT_EQ(lastBody(11000), parsed(R"({"subChannelId":0,"token":"tok-SECRET-1","userId":4242})"));
+    ASSERT_TRUE(runUntil([] { return dynamic_cast<MainCityLoadingScene*>(scene()) != nullptr; }));
+    ASSERT_TRUE(runUntil([&] { return sent(10005) && sent(12001); }));
+    EXPECT_FALSE(logs.contains("tok-SECRET-1"));
+}
+
+}  // namespace
