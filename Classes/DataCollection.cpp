@@ -16,6 +16,8 @@
 #include "HeroRelation/HeroRelationModel.h"
 #include "LoginModule/LoginModel.h"
 #include "MainModule/MainModel.h"
+#include "MainTask/MainTaskController.h"
+#include "MainTask/MainTaskModel.h"
 #include "PlayerInfo/PlayerInfoModel.h"
 #include "Talent/TalentModel.h"
 #include "TakeCardModule/TakeCardModel.h"
@@ -41,6 +43,7 @@ void DataCollection::clearData() {
     FateModel::destroyInstance();
     LoginModel::destroyInstance();
     MainModel::destroyInstance();
+    MainTaskModel::destroyInstance();
     PlayerInfoModel::destroyInstance();
     TakeCardModel::destroyInstance();
     ToolModel::destroyInstance();
@@ -49,6 +52,7 @@ void DataCollection::clearData() {
     TalentModel::destroyInstance();
     ArtifactModel::destroyInstance();
     HeroRelationModel::destroyInstance();
+    MainTaskController::destroyInstance();
     FightController::destroyInstance();
     ChatController::destroyInstance();
     DoubleBonusModel::destoryInstance();
