@@ -18,6 +18,7 @@
 #include "MainModule/MainModel.h"
 #include "MainTask/MainTaskController.h"
 #include "MainTask/MainTaskModel.h"
+#include "PlayerInfo/PlayerInfoController.h"
 #include "PlayerInfo/PlayerInfoModel.h"
 #include "Talent/TalentModel.h"
 #include "TakeCardModule/TakeCardModel.h"
@@ -45,6 +46,8 @@ void DataCollection::clearData() {
     MainModel::destroyInstance();
     MainTaskModel::destroyInstance();
     PlayerInfoModel::destroyInstance();
+    // The player information commands listen for one login, beside the hub they tell.
+    PlayerInfoController::destroyInstance();
     TakeCardModel::destroyInstance();
     ToolModel::destroyInstance();
     VipModel::destroyInstance();
