@@ -73,8 +73,8 @@ DOUBLE_BONUS_TYPE DoubleBonusModel::getTypeByInt(int code) {
 }
 
 void DoubleBonusModel::checkAndRun() {
-    engine::Director::getInstance()->getScheduler()->schedule([this](float) { startListeners(); }, this, 0.0f, 0,
-                                                              0.0f, false, kArmKey);
+    engine::Director::getInstance()->getScheduler()->schedule([this](float) { startListeners(); }, this, 0.0f, 0, 0.0f,
+                                                              false, kArmKey);
 }
 
 void DoubleBonusModel::startListeners() {

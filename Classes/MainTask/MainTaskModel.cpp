@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -25,15 +26,18 @@ constexpr int kNoHero = -1;
 // The array under `key`; anything else there reads as empty, with a log line.
 const Json::Value& listOf(const Json::Value& data, const char* key) {
     const Json::Value& list = reply::array(data, key);
-    if (reply::has(data, key) && !data[key].isArray()) engine::log("MainTaskModel: \"%s\" is no array, read as empty", key);
+    if (reply::has(data, key) && !data[key].isArray())
+        engine::log("MainTaskModel: \"%s\" is no array, read as empty", key);
     return list;
 }
 
 // A task id of a list; one that is no number names no task.
 int idOf(const Json::Value& id) {
-    const int value = reply::asInt(id, -1);
-    if (value == -1) engine::log("MainTaskModel: a task id that is no number is left out");
-    return value;
+    constexpr int kNoNumber = std::numeric_limits<int>::min();
+    const int value = reply::asInt(id, kNoNumber);
+    if (value != kNoNumber) return value;
+    engine::log("MainTaskModel: a task id that is no number is left out");
+    return -1;
 }
 
 int mainHeroLevel() {

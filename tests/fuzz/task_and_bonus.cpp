@@ -49,8 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     LocalTimer::getInstance()->startTimer(reply::toInt(root, "now"));
     MainTaskController* tasks = MainTaskController::getInstance();
-    for (int command : {MainTaskController::kTaskList, MainTaskController::kTaskPush,
-                        MainTaskController::kTaskReceive}) {
+    for (int command :
+         {MainTaskController::kTaskList, MainTaskController::kTaskPush, MainTaskController::kTaskReceive}) {
         tasks->onRecvMessage(command, text.c_str());
     }
     MainTaskModel* store = MainTaskModel::getInstance();

@@ -166,10 +166,11 @@ TEST_F(DoubleBonusModelTest, FarAheadOrRunningAtFillTime) {
 }
 
 TEST_F(DoubleBonusModelTest, PeriodsByKindInServerOrder) {
-    model()->parseDoubleBonusData(
-        doubleObject({{4, 36, kNow + kHour, kNow + 2 * kHour}, {2, 30, kNow, kNow + kHour},
-                      {3, 36, kNow - kHour, kNow + 3 * kHour}, {5, 36, kNow, kNow + kHour}},
-                     R"({"4":[2,9],"3":[5],"5":"six","2":[]})"));
+    model()->parseDoubleBonusData(doubleObject({{4, 36, kNow + kHour, kNow + 2 * kHour},
+                                                {2, 30, kNow, kNow + kHour},
+                                                {3, 36, kNow - kHour, kNow + 3 * kHour},
+                                                {5, 36, kNow, kNow + kHour}},
+                                               R"({"4":[2,9],"3":[5],"5":"six","2":[]})"));
     const engine::Vector<DoubleBonusData*>* coin = model()->getDataByType(DOUBLE_BONUS_BUY_COIN);
     ASSERT_NE(coin, nullptr);
     ASSERT_EQ(coin->size(), 3u);

@@ -97,7 +97,8 @@ protected:
     }
     static std::string rewards(const MainTaskParam* t) {
         std::string out;
-        for (const TaskRewardInfo& r : t->rewardList) out += std::to_string(r.itemId) + "x" + std::to_string(r.count) + " ";
+        for (const TaskRewardInfo& r : t->rewardList)
+            out += std::to_string(r.itemId) + "x" + std::to_string(r.count) + " ";
         return out;
     }
     // Observes the model and waits for the reply to be applied.
@@ -147,14 +148,8 @@ TEST_F(MainTaskTest, RewardCells) {
         const char* rewards;
     };
     const Case cases[] = {
-        {"", ""},
-        {"-1", ""},
-        {"3001,2|3002,5", "3001x2 3002x5 "},
-        {"3001,0", ""},
-        {"-3,2", ""},
-        {"abc,2", ""},
-        {"3001", ""},
-        {"3001,2|abc,2|3003,1", "3001x2 3003x1 "},
+        {"", ""},      {"-1", ""},   {"3001,2|3002,5", "3001x2 3002x5 "},       {"3001,0", ""}, {"-3,2", ""},
+        {"abc,2", ""}, {"3001", ""}, {"3001,2|abc,2|3003,1", "3001x2 3003x1 "},
     };
     MainTaskParam* t = task(101);
     for (const Case& c : cases) {
@@ -312,8 +307,7 @@ TEST_F(MainTaskTest, ClaimableTestAndVisibleList) {
         bool all, achievement, daily;
     };
     const Case cases[] = {
-        {"nothing done: by display order, 102 waits for 101, 103 for level 30", {}, 20, {105, 101, 104}, false,
-         false, false},
+        {"nothing done: by display order; 102 waits, 103 too", {}, 20, {105, 101, 104}, false, false, false},
         {"claimable first whatever the order", {{104, 1}}, 20, {104, 105, 101}, true, true, false},
         {"equal keys keep the table's order", {{101, 1}, {104, 1}}, 20, {101, 104, 105}, true, true, false},
         {"a claimed prerequisite opens its task", {{101, 2}}, 20, {105, 102, 104}, false, false, false},
@@ -371,11 +365,11 @@ TEST_F(MainTaskTest, TheStaminaGiftFollowsTheHour) {
     const Step steps[] = {
         {kTen, false, 0, 0},
         {kTen + kHour - 1, false, 0, 0},
-        {kTen + kHour, true, 0, 1},             // 11:00: listed
-        {kTen + 2 * kHour, true, 1, 1},         // 12:00: claimable
-        {kTen + 3 * kHour, true, 1, 0},         // 13:00: stays
-        {kTen + 4 * kHour - 1, true, 1, 0},     // 13:59:59
-        {kTen + 4 * kHour, false, 0, 1},        // 14:00: back to 0, gone
+        {kTen + kHour, true, 0, 1},          // 11:00: listed
+        {kTen + 2 * kHour, true, 1, 1},      // 12:00: claimable
+        {kTen + 3 * kHour, true, 1, 0},      // 13:00: stays
+        {kTen + 4 * kHour - 1, true, 1, 0},  // 13:59:59
+        {kTen + 4 * kHour, false, 0, 1},     // 14:00: back to 0, gone
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.at - kTen);

@@ -136,8 +136,8 @@ TEST_F(PlayerInfoControllerTest, ARenameSetsTheGoldBalanceAndReportsThePurchaseO
 
 TEST_F(PlayerInfoControllerTest, ARenameWithoutBalanceOrPriceRowKeepsTheGoldOrReportsNothing) {
     connect();
-    ASSERT_TRUE(exchangeReply(12029, R"({"result":1,"data":{}})",
-                              [] { PlayerInfoController::sendModifyNickNameMsg("Bo"); }));
+    ASSERT_TRUE(
+        exchangeReply(12029, R"({"result":1,"data":{}})", [] { PlayerInfoController::sendModifyNickNameMsg("Bo"); }));
     EXPECT_EQ(gold(), 50);
     EXPECT_TRUE(logs.contains("the rename reply has no gold balance"));
 
