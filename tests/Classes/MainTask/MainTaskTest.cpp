@@ -231,20 +231,20 @@ TEST_F(MainTaskTest, APushMakesItsTasksClaimable) {
     EXPECT_EQ(task(101)->state, 0);
 }
 
-// At the player record's 11006 notice the reply's heroes, items and currencies are in,
-// and the task is not claimed yet; the claim follows with the task as data.
+// By the player record's notices the reply's heroes, items and currencies are in, and the
+// task is not claimed yet; the claim follows with the task as data.
 TEST_F(MainTaskTest, AClaimAppliesTheChangesThenClaimsTheTask) {
+    // Each notice of the player record: its id and what the stores held then.
     struct AtNotice : Observer {
         void updateSelf(void* param) override {
-            if (static_cast<ObserverParam*>(param)->id != MainTaskController::kTaskReceive) return;
-            ++heard;
-            level = HeroModel::getInstance()->getMainHeroLevel();
-            ore = ToolModel::getInstance()->searchNumByTemplateId(HeroData::kOre);
-            gold = MainModel::getInstance()->getMainParam()->gold;
-            claimed = MainTaskModel::getInstance()->searchTaskParam(101)->state == 2;
+            const int id = static_cast<ObserverParam*>(param)->id;
+            seen.push_back(std::to_string(id) + ": level " +
+                           std::to_string(HeroModel::getInstance()->getMainHeroLevel()) + ", ore " +
+                           std::to_string(ToolModel::getInstance()->searchNumByTemplateId(HeroData::kOre)) + ", gold " +
+                           std::to_string(MainModel::getInstance()->getMainParam()->gold) +
+                           (MainTaskModel::getInstance()->searchTaskParam(101)->state == 2 ? ", claimed" : ""));
         }
-        int heard = 0, level = 0, ore = 0, gold = 0;
-        bool claimed = true;
+        std::vector<std::string> seen;
     } atNotice;
     MainModel::getInstance()->addObserver(&atNotice);
     connect();
@@ -261,11 +261,9 @@ TEST_F(MainTaskTest, AClaimAppliesTheChangesThenClaimsTheTask) {
     Json::Value body;
     ASSERT_TRUE(reply::parse(bodyOf(MainTaskController::kTaskReceive), body));
     EXPECT_EQ(reply::compact(body), R"({"taskId":101})");
-    EXPECT_EQ(atNotice.heard, 1);
-    EXPECT_EQ(atNotice.level, 21);
-    EXPECT_EQ(atNotice.ore, 9);
-    EXPECT_EQ(atNotice.gold, 80);
-    EXPECT_FALSE(atNotice.claimed);
+    // Heroes and items are in before the currencies' own notice.
+    EXPECT_EQ(atNotice.seen,
+              (std::vector<std::string>{"-1: level 21, ore 9, gold 80", "11006: level 21, ore 9, gold 80"}));
     EXPECT_EQ(task(101)->state, 2);
     EXPECT_EQ(notices.ids, (std::vector<int>{TASK_EVENT_TASK_DONE}));
     EXPECT_EQ(notices.data, (std::vector<void*>{task(101)}));
