@@ -16,6 +16,9 @@
 #include "HeroRelation/HeroRelationModel.h"
 #include "LoginModule/LoginModel.h"
 #include "MainModule/MainModel.h"
+#include "MainTask/MainTaskController.h"
+#include "MainTask/MainTaskModel.h"
+#include "PlayerInfo/PlayerInfoController.h"
 #include "PlayerInfo/PlayerInfoModel.h"
 #include "Talent/TalentModel.h"
 #include "TakeCardModule/TakeCardModel.h"
@@ -41,7 +44,10 @@ void DataCollection::clearData() {
     FateModel::destroyInstance();
     LoginModel::destroyInstance();
     MainModel::destroyInstance();
+    MainTaskModel::destroyInstance();
     PlayerInfoModel::destroyInstance();
+    // The player information commands listen for one login, beside the hub they tell.
+    PlayerInfoController::destroyInstance();
     TakeCardModel::destroyInstance();
     ToolModel::destroyInstance();
     VipModel::destroyInstance();
@@ -49,6 +55,7 @@ void DataCollection::clearData() {
     TalentModel::destroyInstance();
     ArtifactModel::destroyInstance();
     HeroRelationModel::destroyInstance();
+    MainTaskController::destroyInstance();
     FightController::destroyInstance();
     ChatController::destroyInstance();
     DoubleBonusModel::destoryInstance();

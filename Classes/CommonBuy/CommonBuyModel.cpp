@@ -138,9 +138,9 @@ int CommonBuyModel::getMultiTimes() const {
 }
 
 bool CommonBuyModel::isDoubleValidByBuyTimes() const {
-    const std::vector<DoubleBonusData>* periods =
+    const engine::Vector<DoubleBonusData*>* periods =
         DoubleBonusModel::getInstance()->getDataByType(checkTypeByBuyType(mType));
-    const int limit = periods && !periods->empty() ? std::max(0, periods->front().bonusValue) : 0;
+    const int limit = periods && !periods->empty() ? std::max(0, periods->front()->bonusValue) : 0;
     return getTimes() < limit;
 }
 

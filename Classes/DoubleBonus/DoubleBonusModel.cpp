@@ -2,34 +2,59 @@
 
 #include "Utils/Model/ObserverParam.h"
 #include "Utils/Text/JsonReader.h"
-#include "Utils/Time/LocalTimer.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Scheduler.h"
 
-#include <algorithm>
 #include <string>
+
+namespace {
+
+const char* const kArmKey = "DoubleBonusModel::checkAndRun";
+
+// The first number of the period's entry; a missing or malformed one reads as 0.
+int bonusValueOf(const Json::Value& values, int periodId) {
+    const std::string key = std::to_string(periodId);
+    if (!reply::has(values, key.c_str())) return 0;
+    const Json::Value& entry = values[key];
+    if (!entry.isArray()) {
+        engine::log("DoubleBonusModel: the value of period %d is no array, read as 0", periodId);
+        return 0;
+    }
+    return entry.empty() ? 0 : reply::asInt(entry[0]);
+}
+
+}  // namespace
 
 void DoubleBonusModel::parseDoubleBonusData(const Json::Value& json) {
     if (!mBonusMap.empty()) return;
+    if (reply::has(json, "DoubleTimeList") && !json["DoubleTimeList"].isArray()) {
+        engine::log("DoubleBonusModel: \"DoubleTimeList\" is no array, no period");
+    }
     const Json::Value& values = reply::object(json, "DoubleInfoList");
     for (const Json::Value& entry : reply::array(json, "DoubleTimeList")) {
-        DoubleBonusData period;
-        period.periodId = reply::toInt(entry, "id", -1);
-        period.bonusType = getTypeByInt(reply::toInt(entry, "dataTyp"));
-        period.openTime = reply::toInt(entry, "openTime");
-        period.endTime = reply::toInt(entry, "endTime");
-        const Json::Value& value = reply::array(values, std::to_string(period.periodId).c_str());
-        period.bonusValue = value.empty() ? 0 : reply::asInt(value[0]);
-        mBonusMap[period.bonusType].push_back(period);
+        DoubleBonusData* period = new DoubleBonusData();
+        period->periodId = reply::toInt(entry, "id", -1);
+        period->bonusType = getTypeByInt(reply::toInt(entry, "dataTyp"));
+        period->openTime = reply::toInt(entry, "openTime");
+        period->endTime = reply::toInt(entry, "endTime");
+        period->bonusValue = bonusValueOf(values, period->periodId);
+        mBonusMap[period->bonusType].pushBack(period);
+        period->release();  // the map holds it
     }
+    checkAndRun();
 }
 
 bool DoubleBonusModel::isDoubleBonusValid(DOUBLE_BONUS_TYPE type) const {
-    const std::vector<DoubleBonusData>* periods = getDataByType(type);
+    const engine::Vector<DoubleBonusData*>* periods = getDataByType(type);
     if (periods == nullptr) return false;
-    const int now = LocalTimer::getInstance()->getCurServerTime();
-    return std::any_of(periods->begin(), periods->end(), [now](const DoubleBonusData& p) { return p.isValid(now); });
+    for (const DoubleBonusData* period : *periods) {
+        if (period->isValid()) return true;
+    }
+    return false;
 }
 
-const std::vector<DoubleBonusData>* DoubleBonusModel::getDataByType(DOUBLE_BONUS_TYPE type) const {
+const engine::Vector<DoubleBonusData*>* DoubleBonusModel::getDataByType(DOUBLE_BONUS_TYPE type) const {
     const auto found = mBonusMap.find(type);
     return found == mBonusMap.end() ? nullptr : &found->second;
 }
@@ -44,6 +69,17 @@ DOUBLE_BONUS_TYPE DoubleBonusModel::getTypeByInt(int code) {
         case 35: return DOUBLE_BONUS_BUY_POWER;
         case 36: return DOUBLE_BONUS_BUY_COIN;
         default: return DOUBLE_BONUS_NONE;
+    }
+}
+
+void DoubleBonusModel::checkAndRun() {
+    engine::Director::getInstance()->getScheduler()->schedule([this](float) { startListeners(); }, this, 0.0f, 0, 0.0f,
+                                                              false, kArmKey);
+}
+
+void DoubleBonusModel::startListeners() {
+    for (auto& [kind, periods] : mBonusMap) {
+        for (DoubleBonusData* period : periods) period->startListener();
     }
 }
 
