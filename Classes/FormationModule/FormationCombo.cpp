@@ -96,7 +96,9 @@ void FormationModel::startAtk(int heroId, AbstractSkill::SKILL_TYPE type, tagCom
         engine::log("ERROR! ---> startAtk():heroParam not exists");
         return;
     }
-    const int skillId = type == AbstractSkill::NORMAL ? hero->atkID : type == AbstractSkill::ACTIVE ? hero->a_sklID : -1;
+    const int skillId = type == AbstractSkill::NORMAL   ? hero->atkID
+                        : type == AbstractSkill::ACTIVE ? hero->a_sklID
+                                                        : -1;
     const RowData* skill = skillRow(skillId);
     if (skill == nullptr) {
         engine::log("ERROR! ---> startAtk():skillData not exists");

@@ -17,8 +17,8 @@ class FormationCommandsTest : public LinkTest {
 protected:
     FormationCommandsTest() : data(folder) {
         MainModel::getInstance()->getMainParam()->coin = 1000;
-        FormationData::own({mainHero(), FormationData::skilled(2, 2, {}, 3, 200),
-                            FormationData::skilled(3, 3, {}, 0, 300)});
+        FormationData::own(
+            {mainHero(), FormationData::skilled(2, 2, {}, 3, 200), FormationData::skilled(3, 3, {}, 0, 300)});
         model()->addObserver(&heard);
         HeroModel::getInstance()->addObserver(&heroNotices);
     }
@@ -131,12 +131,15 @@ TEST_F(FormationCommandsTest, ReturnCodesOfThePlayersActions) {
     const std::vector<int> normal = FormationData::slots({{0, 1}, {2, 2}});
     const Case cases[] = {
         {"no hero", nullptr, [] { return controller()->selectHero(-1); }, -3, nullptr, normal},
-        {"a hero not owned", nullptr, [] { return controller()->selectHero(44); }, -3,
-         "searchHeroById  FALSE!!!!!", normal},
+        {"a hero not owned", nullptr, [] { return controller()->selectHero(44); }, -3, "searchHeroById  FALSE!!!!!",
+         normal},
         {"a hero on the field stays", nullptr, [] { return controller()->selectHero(2); }, 0, nullptr, normal},
         {"a hero from the list goes on", nullptr, [] { return controller()->selectHero(3); }, 0, nullptr,
          FormationData::slots({{0, 1}, {1, 3}, {2, 2}})},
-        {"the field full", [](FormationCommandsTest&) { model()->setFormation({1, 2, 5, 6, 7, 8, -1, -1, -1}); },
+        {"the field full",
+         [](FormationCommandsTest&) {
+             model()->setFormation({1, 2, 5, 6, 7, 8, -1, -1, -1});
+         },
          [] { return controller()->selectHero(3); }, -2, "ERROR! ---> too many hero!",
          std::vector<int>{1, 2, 5, 6, 7, 8, -1, -1, -1}},
         {"slot 9", nullptr, [] { return controller()->selectHeroByPos(kNoPos); }, -3, nullptr, normal},

@@ -76,8 +76,16 @@ TEST_F(FormationComboTest, TheBestChainOfTheLineUp) {
          0,
          {}},
         // With nothing longer, the active skill's empty chain ranks first.
-        {"an attack leaving -1 makes no chain", {{101, -1}}, {skilled(1, 1, {101})}, slots({{0, 1}}), 0, {}, {},
-         AbstractSkill::ACTIVE, 0, {}},
+        {"an attack leaving -1 makes no chain",
+         {{101, -1}},
+         {skilled(1, 1, {101})},
+         slots({{0, 1}}),
+         0,
+         {},
+         {},
+         AbstractSkill::ACTIVE,
+         0,
+         {}},
         {"a trigger by hits fires once, at the follow-up",
          {{101, 1, -1, -1, -1, 2}, {302, -1, -1, 1, 2, 5}, {304, -1, -1, 2, 3, 5}, {503, -1, -1, -1, -1, 0, 4, 3}},
          {skilled(1, 1, {101}), skilled(2, 2, {-1, -1, 302}), skilled(3, 3, {-1, -1, -1, -1, 503}),
@@ -120,8 +128,9 @@ TEST_F(FormationComboTest, TheBestChainOfTheLineUp) {
 }
 
 TEST_F(FormationComboTest, SkillRowsShowTheSkillsStillToComeFromTheCharacterTable) {
-    folder.writePackageTable(DATA_CHARACTER, "id,tagTyp,atkTyp,jobType,sexTyp,apt,atkID,a_sklID,p1_sklID,p2_sklID,p3_sklID\n"
-                                             "1001,1,1,1,0,9,101,102,103,104,105\n3001,1,1,1,0,5,501,602,603,604,605\n");
+    folder.writePackageTable(DATA_CHARACTER,
+                             "id,tagTyp,atkTyp,jobType,sexTyp,apt,atkID,a_sklID,p1_sklID,p2_sklID,p3_sklID\n"
+                             "1001,1,1,1,0,9,101,102,103,104,105\n3001,1,1,1,0,5,501,602,603,604,605\n");
     folder.writePackageTable(DATA_SKILL_LEAD, "id,skillId\n102,\"702,703\"\n");
     writeSkills({{101}, {501}, {503}, {602}, {604}, {702}});
     Json::Value main = skilled(1, 1, {101});
@@ -179,10 +188,16 @@ TEST_F(FormationComboTest, FightingCapacityOfTheLineUp) {
         {"an empty line-up: the flagged heroes' total", FORMATION_MODE_NORMAL, slots({}), {}, 100},
         {"powers of 0: the same", FORMATION_MODE_NORMAL, slots({{2, 13}}), {}, 100},
         {"the trial: the integer part", FORMATION_MODE_TRAIL, slots({{0, 11}}), {{11, 100.6f}}, 100},
-        {"the trial: after each addition", FORMATION_MODE_TRAIL, slots({{0, 11}, {1, 12}}),
-         {{11, 100.6f}, {12, 200.7f}}, 300},
-        {"the trial: a hero without a trial power adds nothing", FORMATION_MODE_TRAIL, slots({{0, 11}, {1, 12}}),
-         {{11, 100.6f}}, 100},
+        {"the trial: after each addition",
+         FORMATION_MODE_TRAIL,
+         slots({{0, 11}, {1, 12}}),
+         {{11, 100.6f}, {12, 200.7f}},
+         300},
+        {"the trial: a hero without a trial power adds nothing",
+         FORMATION_MODE_TRAIL,
+         slots({{0, 11}, {1, 12}}),
+         {{11, 100.6f}},
+         100},
         {"the trial: an empty field is 0", FORMATION_MODE_TRAIL, slots({}), {{11, 100.6f}}, 0},
     };
     for (const Case& c : cases) {

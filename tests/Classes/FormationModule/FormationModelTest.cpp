@@ -81,9 +81,9 @@ TEST_F(FormationStoreTest, PlacingFillsTheSelectedEmptySlotElseTheFirstEmptyOne)
         for (HERO_POS pos = 0; pos < 9; ++pos) {
             EXPECT_EQ(heard.formation.rows[pos].heroId, pos == c.expected ? 8 : -1) << "only the new row is filled";
         }
-        EXPECT_EQ(heard.selection, (std::vector<int>{c.lineUp[0], c.expected == 1 ? 8 : -1, -1, -1,
-                                                     c.expected == 4 ? 8 : c.lineUp[4], -1, -1, -1, -1, 8,
-                                                     c.expected}));
+        EXPECT_EQ(heard.selection,
+                  (std::vector<int>{c.lineUp[0], c.expected == 1 ? 8 : -1, -1, -1, c.expected == 4 ? 8 : c.lineUp[4],
+                                    -1, -1, -1, -1, 8, c.expected}));
     }
 }
 

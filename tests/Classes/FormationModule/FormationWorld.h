@@ -63,8 +63,9 @@ struct FormationData : HeroData {
     static constexpr int kEmpty = -1;
 
     explicit FormationData(const TableFolder& tables) : HeroData(tables) {
-        std::string characters = "id,tagTyp,atkTyp,jobType,sexTyp,apt,atkID,a_sklID,p1_sklID,p2_sklID,p3_sklID\n"
-                                 "1001,1,1,1,0,9,101,102,103,104,105\n";
+        std::string characters =
+            "id,tagTyp,atkTyp,jobType,sexTyp,apt,atkID,a_sklID,p1_sklID,p2_sklID,p3_sklID\n"
+            "1001,1,1,1,0,9,101,102,103,104,105\n";
         std::string tools = "id,itemName,resId,itemTyp,locat,maxSta,itemQua,transItem,amount\n";
         for (int n = 1; n <= 7; ++n) {
             const std::string id = std::to_string(3000 + n);
