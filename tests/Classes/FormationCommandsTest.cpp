@@ -77,6 +77,14 @@ TEST_F(FormationCommandsTest, LoadingFromBattleFlagsIgnoresFlagsOutsideTheSlots)
     EXPECT_TRUE(server.records().empty()) << "nothing asked of the server";
 }
 
+TEST_F(FormationCommandsTest, TheRoleLoginSetsBothLineUpsQuietly) {
+    server.answer(11000, R"({"result":1,"hasRole":true,"data":{"matrix":[2,"x",-1,-1,1,-1,-1,-1,-1]}})");
+    connect();
+    EXPECT_EQ(lineUp(), FormationData::slots({{0, 2}, {4, 1}})) << "a slot id that is no number is empty";
+    EXPECT_FALSE(model()->isFormationChanged());
+    EXPECT_TRUE(heard.kinds.empty());
+}
+
 TEST_F(FormationCommandsTest, APushedLineUpIsLoadedReadTypeChecked) {
     struct Case {
         const char* name;
