@@ -193,6 +193,15 @@ TEST_F(FormationCommandsTest, ReturnCodesOfThePlayersActions) {
     }
 }
 
+TEST_F(FormationCommandsTest, AHeroRefusedIsStillSelectedWithItsSkills) {
+    loadNormal();
+    model()->setFormation({1, 2, 5, 6, 7, 8, -1, -1, -1});
+    EXPECT_EQ(controller()->selectHero(3), -2);
+    EXPECT_EQ(model()->getCurSelectedHero(), 3);
+    EXPECT_EQ(heard.kinds, (std::vector<int>{5, 6}));
+    EXPECT_FALSE(model()->isHeroOnField(3));
+}
+
 TEST_F(FormationCommandsTest, AnUnchangedLineUpIsNotSentButStillAnswered) {
     connect();
     loadNormal();
