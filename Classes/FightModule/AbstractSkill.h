@@ -18,6 +18,8 @@ class RowData;
 class AbstractSkill : public engine::Ref {
 public:
     enum SKILL_TYPE { NORMAL = 1, ACTIVE = 2, RUSH = 3, BUFF = 4, TRIGGER = 5, STAR = 6 };
+    // The state a hit leaves its target in: 0 none, or one of the states 1 to 3.
+    using RESULT_STATE = int;
 
     ~AbstractSkill() override = default;
 

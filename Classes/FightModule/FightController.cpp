@@ -1,10 +1,13 @@
 #include "FightModule/FightController.h"
 
 #include <set>
+#include <vector>
 #include <string>
 
+#include "Communication/SocketCommunicator.h"
 #include "FightModule/FightModel.h"
 #include "FightModule/Fighter.h"
+#include "FormationModule/FormationModel.h"
 #include "Utils/Text/JsonReader.h"
 #include "engine/Log.h"
 
@@ -39,6 +42,36 @@ float readFloat(const Json::Value& object, const char* key) {
 int positionOf(const Json::Value& object) { return readInt(object, "pos"); }
 
 }  // namespace
+
+void FightController::sendLineUpFight(int command, int barrierId) {
+    FormationModel* formation = FormationModel::getInstance();
+    std::vector<int> lineUp;
+    formation->getFormation(lineUp, false);
+    if (lineUp.size() != static_cast<size_t>(kFormationPosCount)) {
+        engine::log("fight request %d not sent: the line-up holds %zu slots", command, lineUp.size());
+        return;
+    }
+    Json::Value body;
+    body["guankaId"] = barrierId;
+    body["flag"] = formation->isFormationChanged() ? 1 : 0;
+    body["petIdList"] = Json::Value(Json::arrayValue);
+    for (int heroId : lineUp) body["petIdList"].append(heroId);
+    tagCombo_Skill_Param best;
+    body["maxCombo"] = formation->calcMaxCombo(best);
+    SocketCommunicator::getInstance()->sendMessage(command, reply::compact(body).c_str());
+}
+
+void FightController::sendPVEFightMsg(int barrierId) { sendLineUpFight(kPveFight, barrierId); }
+
+void FightController::sendActivityFightMsg(int barrierId) { sendLineUpFight(kActivityFight, barrierId); }
+
+void FightController::sendTowerFightMsg(int barrierId) { sendLineUpFight(kTowerFight, barrierId); }
+
+void FightController::sendTrailFightMsg(int level) {
+    Json::Value body;
+    body["hardLevel"] = level;
+    SocketCommunicator::getInstance()->sendMessage(kTrailFight, reply::compact(body).c_str());
+}
 
 template <typename Add>
 void FightController::parseFighters(const Json::Value& list, int side, Add add) {

@@ -6,10 +6,23 @@
 
 class Fighter;
 
-// The battle's link to the game server. It turns the line-ups of a fight-start reply into
-// the fight model's fighters.
+// The battle's link to the game server. It asks for a fight with the player's line-up
+// and turns the line-ups of a fight-start reply into the fight model's fighters.
 class FightController : public SingleInstance<FightController> {
 public:
+    static constexpr int kPveFight = 14002;
+    static constexpr int kTowerFight = 14015;
+    static constexpr int kTrailFight = 14035;
+    static constexpr int kActivityFight = 14061;
+
+    // A chapter barrier, an activity barrier, a tower floor: each sends the line-up.
+    // Nothing goes out (logged) unless the line-up holds nine slots.
+    static void sendPVEFightMsg(int barrierId);
+    static void sendActivityFightMsg(int barrierId);
+    static void sendTowerFightMsg(int barrierId);
+    // The trial line-up was uploaded before: only the level goes.
+    static void sendTrailFightMsg(int level);
+
     // A side object: its skill points, first-move value and fighter array.
     void parseHeroList(const Json::Value& side);
     void praseMonsterList(const Json::Value& side);
@@ -21,6 +34,8 @@ private:
     friend class SingleInstance<FightController>;
     FightController() = default;
     ~FightController() = default;
+
+    static void sendLineUpFight(int command, int barrierId);
 
     // Fighters of one array for one side; a position outside the grid or taken in the array
     // is left out, since the views index their per-side tables by it.

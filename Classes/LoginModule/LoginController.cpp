@@ -195,7 +195,8 @@ void LoginController::applyLoginReply(const Json::Value& root, const Json::Value
     }
 
     std::vector<int> formation;
-    for (const Json::Value& heroId : reply::array(data, "matrix")) formation.push_back(reply::asInt(heroId));
+    // A slot id that is no number is an empty slot.
+    for (const Json::Value& heroId : reply::array(data, "matrix")) formation.push_back(reply::asInt(heroId, -1));
     FormationModel::getInstance()->setFormation(formation);
 
     const long stamp = loginTimestamp(data);
