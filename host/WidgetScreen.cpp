@@ -1,6 +1,7 @@
 #include "WidgetScreen.h"
 
 #include "CommonBuy/LayerCommonBuy.h"
+#include "ToolModule/Bag/LayerTool.h"
 #include "ToolModule/ItemTipInfo.h"
 #include "ToolModule/PopReward.h"
 #include "ToolModule/PopRewardItem.h"
@@ -77,6 +78,7 @@ const std::map<std::string, Maker>& makers() {
             {"loading", [] { return static_cast<engine::Node*>(LayerLoading::create()); }},
             {"rules", [] { return static_cast<engine::Node*>(LayerGameRules::create(1)); }},
             {"item-icons", itemIcons},
+            {"bag", [] { return static_cast<engine::Node*>(LayerTool::create()); }},
             {"item-tip", [] { return static_cast<engine::Node*>(ItemTipInfo::create(11001)); }},
             {"reward", [] { return static_cast<engine::Node*>(RewardStage::create()); }},
             {"skill-tips",

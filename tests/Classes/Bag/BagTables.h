@@ -37,6 +37,7 @@ struct BagTables {
             "7002,Choice chest,702,16,1,99,4,Pick one,0,0,0,0,\"2001,1|2002,3\",-1\n"
             "11001,Gold,11001,6,1,1,5,,1,0,0,0,,-1\n"
             "11002,Coin,11002,6,1,1,3,,1,0,0,0,,-1\n");
+        folder.writePackageTable(DATA_CHARACTER, "id,sexTyp,jobType\n100,0,1\n");
         folder.writePackageTable(DATA_COMMON_TEXT, "id,context\n20013,W\n20103,Sell it?\n20334,Pick one first\n"
                                                    "20117,Gold\n20118,Coin\n");
     }
@@ -60,6 +61,17 @@ struct BagTables {
         Json::Value list(Json::arrayValue);
         for (const Json::Value& one : items) list.append(one);
         ToolModel::getInstance()->processToolJsonData(list);
+    }
+    // The player's own hero at that level, the only hero held.
+    static void mainHero(int level) {
+        Json::Value hero;
+        hero["id"] = 1;
+        hero["templateId"] = 100;
+        hero["type"] = 1;
+        hero["level"] = level;
+        Json::Value list(Json::arrayValue);
+        list.append(hero);
+        HeroModel::getInstance()->initData(list);
     }
     static int countOf(int id) {
         const tagTOOL_INFO* info = ToolModel::getInstance()->GetToolInfo(id);
