@@ -1,7 +1,9 @@
 #include "WidgetScreen.h"
 
+#include "CommonBuy/GeneralBuy.h"
 #include "CommonBuy/LayerCommonBuy.h"
 #include "ToolModule/Bag/LayerTool.h"
+#include "ToolModule/CustomGoldTips.h"
 #include "ToolModule/ItemTipInfo.h"
 #include "ToolModule/PopReward.h"
 #include "ToolModule/PopRewardItem.h"
@@ -79,6 +81,8 @@ const std::map<std::string, Maker>& makers() {
             {"rules", [] { return static_cast<engine::Node*>(LayerGameRules::create(1)); }},
             {"item-icons", itemIcons},
             {"bag", [] { return static_cast<engine::Node*>(LayerTool::create()); }},
+            {"buy-quantity", [] { return static_cast<engine::Node*>(GeneralBuy::create(5, 25, nullptr)); }},
+            {"not-enough-gold", [] { return static_cast<engine::Node*>(CustomGoldTips::create()); }},
             {"item-tip", [] { return static_cast<engine::Node*>(ItemTipInfo::create(11001)); }},
             {"reward", [] { return static_cast<engine::Node*>(RewardStage::create()); }},
             {"skill-tips",

@@ -11,7 +11,8 @@ class Scene;
 // without the game's flow: "loading", "rules", "skill-tips", "buy-<kind>" (power, energy,
 // move-power, coin), "head-bar-<type>" (0 to 41), "notice-board", "web-page", "formation",
 // "hero-relation", "new-card" (a converted card), "rolling-numbers", "quantity-slider",
-// "switch" and "bag" (the bag screen over the player's item store).
+// "switch", "bag" (the bag screen over the player's item store), "buy-quantity" (5 left at
+// 25 gold) and "not-enough-gold".
 class WidgetScreen {
 public:
     // Null for a name it does not know.
