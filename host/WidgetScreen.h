@@ -12,7 +12,8 @@ class Scene;
 // move-power, coin), "head-bar-<type>" (0 to 41), "notice-board", "web-page", "formation",
 // "hero-relation", "new-card" (a converted card), "rolling-numbers", "quantity-slider",
 // "switch", "bag" (the bag screen over the player's item store), "buy-quantity" (5 left at
-// 25 gold) and "not-enough-gold".
+// 25 gold), "not-enough-gold", "card-head", "card-prize", "buff-node" (a trial buff card)
+// and "ani-button".
 class WidgetScreen {
 public:
     // Null for a name it does not know.
