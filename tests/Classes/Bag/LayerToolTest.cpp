@@ -124,6 +124,38 @@ TEST_F(LayerToolTest, EmptyBagAndEmptyTab) {
     EXPECT_TRUE(empty->getGridIcons().empty());
 }
 
+TEST_F(LayerToolTest, ScrollingMovesTheBarOnlyForATallList) {
+    for (const char* part : {"huatiao2_1", "huatiao2_2", "huatiao1_1", "huatiao1_2"}) {
+        picture(std::string("Image/UIFormation/ScrollViewBar/img_tanchukuang2_") + part + ".png", 18, 9);
+    }
+    struct Case {
+        const char* name;
+        bool tall;
+    };
+    for (const Case& c : {Case{"nine cells, taller than the grid", true}, Case{"one cell", false}}) {
+        SCOPED_TRACE(c.name);
+        if (!c.tall) BagTables::hold({BagTables::item(12, BagTables::kOre, 5)});
+        LayerTool* bag = open();
+        const engine::Node* thumb = bag->getUi().scrollBar->getUi().thumbMiddle;
+        ASSERT_NE(thumb, nullptr);
+        const float top = thumb->getPositionY();
+        engine::ui::ScrollView* cells = bag->getUi().scrollTool;
+        const engine::Vec2 start = cells->convertToWorldSpace(engine::Vec2(400, 150));
+        engine::EventDispatcher* input = engine::Director::getInstance()->getEventDispatcher();
+        input->injectTouchBegan(0, start);
+        frame();
+        input->injectTouchMoved(0, start + engine::Vec2(0, 60));
+        frame();
+        input->injectTouchEnded(0, start + engine::Vec2(0, 60));
+        advance(0.5f);
+        if (c.tall) {
+            EXPECT_LT(thumb->getPositionY(), top);
+        } else {
+            EXPECT_FLOAT_EQ(thumb->getPositionY(), top);
+        }
+    }
+}
+
 TEST_F(LayerToolTest, BackLeadsToTheMainCity) {
     open();
     engine::Scene* running = engine::Director::getInstance()->getRunningScene();
