@@ -5,8 +5,10 @@
 #include "HeroModule/LayerHeroInfo.h"
 #include "LoginModule/SceneLogo.h"
 #include "SDKComponent.h"
+#include "ToolModule/CustomGoldTips.h"
 #include "ToolModule/UIToolHeader.h"
 #include "UpgradeModule/Package/UpdateStore.h"
+#include "VipModule/VipScene.h"
 #include "Utils/Device/SystemUtils.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
@@ -33,6 +35,7 @@ const double kCommonAspect = 16.0 / 9.0;
 AppDelegate::AppDelegate() {
     AppLinkHooks::install();
     UIToolHeader::setHeroInfoMaker([](int heroTemplateId) { return LayerHeroInfo::create(heroTemplateId); });
+    CustomGoldTips::setRechargeSceneMaker([] { return VipScene::createScene(Panel_Type_Recharge, -1); });
 }
 
 void AppDelegate::applyDesignResolution() {

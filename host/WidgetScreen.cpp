@@ -1,12 +1,20 @@
 #include "WidgetScreen.h"
 
+#include "CommonBuy/GeneralBuy.h"
 #include "CommonBuy/LayerCommonBuy.h"
+#include "ToolModule/Bag/LayerTool.h"
+#include "ToolModule/CustomGoldTips.h"
+#include "ToolModule/HeroCard/UICardHead.h"
+#include "ToolModule/UICardPrize.h"
+#include "TowerModule/BuffNode.h"
+#include "TowerModule/LayerOp.h"
 #include "ToolModule/ItemTipInfo.h"
 #include "ToolModule/PopReward.h"
 #include "ToolModule/PopRewardItem.h"
 #include "ToolModule/UIToolHeader.h"
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
 #include "Widget/LayerGameRules.h"
+#include "Widget/AniButton.h"
 #include "Widget/ButtonSwitch.h"
 #include "Widget/HeroShow/LayerCommFormation.h"
 #include "Widget/HeroShow/LayerGetCard.h"
@@ -60,6 +68,33 @@ engine::Node* itemIcons() {
     return row;
 }
 
+// The trial's buff window holding one offered buff card.
+engine::Node* buffChoice() {
+    auto* window = new LayerOp();
+    window->init();
+    window->autorelease();
+    tagUI_BUFF_PARAM offer;
+    offer.buffId = 1;
+    offer.name = "Fury";
+    offer.description = "Attack up for the whole team";
+    offer.price = 12;
+    if (BuffNode* card = BuffNode::create(offer, window)) {
+        card->setPosition(engine::Vec2(200.0f, 310.0f));
+        window->addChild(card);
+    }
+    return window;
+}
+
+// A plain button made animated by the armature "Ani_act".
+engine::Node* animatedButton() {
+    engine::Node* holder = engine::Node::create();
+    engine::ui::Button* button = engine::ui::Button::create("btn_act.png", "", "", engine::ui::Widget::TextureResType::PLIST);
+    button->setPosition(engine::Vec2(640.0f, 360.0f));
+    holder->addChild(button);
+    AniButton::create(button, "Ani_act", nullptr);
+    return holder;
+}
+
 // A computer-controlled opponent with two monsters and an empty place between them.
 PVP_PLAYER_DATA sampleOpponent() {
     PVP_PLAYER_DATA data;
@@ -77,6 +112,13 @@ const std::map<std::string, Maker>& makers() {
             {"loading", [] { return static_cast<engine::Node*>(LayerLoading::create()); }},
             {"rules", [] { return static_cast<engine::Node*>(LayerGameRules::create(1)); }},
             {"item-icons", itemIcons},
+            {"bag", [] { return static_cast<engine::Node*>(LayerTool::create()); }},
+            {"buy-quantity", [] { return static_cast<engine::Node*>(GeneralBuy::create(5, 25, nullptr)); }},
+            {"not-enough-gold", [] { return static_cast<engine::Node*>(CustomGoldTips::create()); }},
+            {"card-head", [] { return static_cast<engine::Node*>(UICardHead::create(0, false, false)); }},
+            {"card-prize", [] { return static_cast<engine::Node*>(UICardPrize::create(11001)); }},
+            {"buff-node", buffChoice},
+            {"ani-button", animatedButton},
             {"item-tip", [] { return static_cast<engine::Node*>(ItemTipInfo::create(11001)); }},
             {"reward", [] { return static_cast<engine::Node*>(RewardStage::create()); }},
             {"skill-tips",

@@ -6,11 +6,23 @@
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
 #include "engine/Director.h"
+#include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
+
+namespace {
+
+CustomGoldTips::RechargeSceneMaker& rechargeSceneMaker() {
+    static CustomGoldTips::RechargeSceneMaker maker;
+    return maker;
+}
+
+}  // namespace
+
+void CustomGoldTips::setRechargeSceneMaker(RechargeSceneMaker maker) { rechargeSceneMaker() = std::move(maker); }
 
 CustomGoldTips* CustomGoldTips::create() { return engine::createInitialised(new CustomGoldTips()); }
 
@@ -40,6 +52,15 @@ void CustomGoldTips::initUI() {
         {"img_di", &frame, [](engine::ui::ImageView* image) { ActionCreator::runCommDlgAction(image, nullptr); }},
         {"lab_chongzhitishi", &message, useUiFont},
         {"btn_kaolv", &dismiss, nullptr, closing},
-        {"btn_chongzhi", &recharge, nullptr, closing},
+        {"btn_chongzhi", &recharge, nullptr,
+         [this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
+             if (type == engine::ui::Widget::TouchEventType::BEGAN) SoundUtils::playSoundEffect("dianji");
+             if (type != engine::ui::Widget::TouchEventType::ENDED) return;
+             setVisible(false);
+             dispose();
+             // Pushed, so that leaving the recharge screen returns to the caller's.
+             if (!rechargeSceneMaker()) return;
+             if (engine::Scene* vip = rechargeSceneMaker()()) engine::Director::getInstance()->pushScene(vip);
+         }},
     });
 }

@@ -1,0 +1,3 @@
+#include "TowerModule/LayerOp.h"
+
+void LayerOp::onBuffClicked(int buffId) { mChosenBuff = buffId; }
