@@ -2,12 +2,14 @@
 
 #include "AppLinkHooks.h"
 #include "Communication/SocketCommunicator.h"
+#include "GuideModule/GuideManager.h"
 #include "HeroModule/LayerHeroInfo.h"
 #include "LoginModule/SceneLogo.h"
 #include "SDKComponent.h"
 #include "ToolModule/UIToolHeader.h"
 #include "UpgradeModule/Package/UpdateStore.h"
 #include "Utils/Device/SystemUtils.h"
+#include "Widget/GuideHook.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -33,6 +35,8 @@ const double kCommonAspect = 16.0 / 9.0;
 AppDelegate::AppDelegate() {
     AppLinkHooks::install();
     UIToolHeader::setHeroInfoMaker([](int heroTemplateId) { return LayerHeroInfo::create(heroTemplateId); });
+    GuideHook::set([](int interfaceId) { GuideManager::getInstance()->startGuide(interfaceId); },
+                   [](int interfaceId) { GuideManager::getInstance()->startGuideNextFrame(interfaceId); });
 }
 
 void AppDelegate::applyDesignResolution() {

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "Communication/SocketCommunicator.h"
 #include "FightModule/FightModel.h"
 #include "FightModule/Fighter.h"
 #include "Utils/Text/JsonReader.h"
@@ -151,4 +152,10 @@ void FightController::parseFighter(const Json::Value& object, Fighter* fighter) 
     fighter->setActiveSkill(activeId);
     fighter->setRushSkill(rushId);
     fighter->setTriggerSkill(triggerId);
+}
+
+void FightController::sendCommonFightMsg(int fightId) {
+    Json::Value body;
+    body["fightId"] = fightId;
+    SocketCommunicator::getInstance()->sendMessage(kCommonFight, reply::compact(body).c_str());
 }

@@ -10,6 +10,10 @@ class Fighter;
 // the fight model's fighters.
 class FightController : public SingleInstance<FightController> {
 public:
+    static constexpr int kCommonFight = 14040;
+
+    // Starts a generic fight (the tutorial's); the battle loads from the reply.
+    void sendCommonFightMsg(int fightId);
     // A side object: its skill points, first-move value and fighter array.
     void parseHeroList(const Json::Value& side);
     void praseMonsterList(const Json::Value& side);

@@ -1,0 +1,5 @@
+#include "MainModule/MainCityScene.h"
+
+#include "engine/CreateHelper.h"
+
+MainCityScene* MainCityScene::create() { return engine::createInitialised(new MainCityScene()); }
