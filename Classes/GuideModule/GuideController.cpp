@@ -2,9 +2,13 @@
 
 #include "Communication/SocketCommunicator.h"
 #include "Utils/Text/JsonReader.h"
+#include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/Scheduler.h"
 
-GuideController::GuideController() { SocketCommunicator::getInstance()->addListener(this); }
+GuideController::GuideController(engine::Ref* owner) : mOwner(owner) {
+    SocketCommunicator::getInstance()->addListener(this);
+}
 
 GuideController::~GuideController() { SocketCommunicator::getInstance()->removeListener(this); }
 
@@ -38,12 +42,19 @@ void GuideController::parseGuideProecss(const char* json) {
     mUnsaved = mLastSent;
 }
 
-// The login controller reports a refused re-login; here only its success matters.
+// The login controller reports a refused re-login; here only its success matters. The link
+// resends its pending requests right after this reply, so the save goes in the next frame,
+// or it would go twice.
 void GuideController::parseReconnectLogin(const char* json) {
     if (!hasUnsaved() || json == nullptr) return;
     Json::Value root;
     if (!reply::parse(json, root) || reply::toInt(root, "result", 0) != 1) return;
-    const SavePoint unsaved = mUnsaved;
-    mUnsaved = SavePoint();
-    send(unsaved);
+    engine::Director::getInstance()->getScheduler()->schedule(
+        [this](float) {
+            if (!hasUnsaved()) return;
+            const SavePoint unsaved = mUnsaved;
+            mUnsaved = SavePoint();
+            send(unsaved);
+        },
+        mOwner, 0.0f, 0, 0.0f, false, kResendKey);
 }

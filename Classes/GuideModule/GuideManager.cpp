@@ -29,7 +29,7 @@ engine::Scene* runningScene() { return engine::Director::getInstance()->getRunni
 
 }  // namespace
 
-GuideManager::GuideManager() : mCenter(GuideCenter::create()) {
+GuideManager::GuideManager() : mCenter(GuideCenter::create()), mController(this) {
     mCenter->retain();
     mCenter->addObserver(this);
 }
