@@ -145,7 +145,7 @@ void LayerLoginRole::initZoneListUI() {
         {"Pnl_Zone_List", &ui.pPnlZoneList},
         {"Image_fuwuqiliebiao", &ui.pImgZones, [](Widget* tab) { tab->setVisible(true); }},
         {"Pnl_ServerZone_Item", &ui.pPnlZoneItem},
-        {"Lab_Roles", &ui.pLabRoles, [this](Text* label) {
+        {"Lab_Roles", &ui.pLabRoles, [](Text* label) {
              useUiFont(label);
              label->setTouchEnabled(true);
          },

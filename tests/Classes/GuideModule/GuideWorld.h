@@ -10,6 +10,7 @@
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Scene.h"
+#include "support/fixtures/CommonWidgetLayouts.h"
 #include "support/fixtures/LayoutFile.h"
 #include "support/fixtures/PictureFile.h"
 
@@ -85,17 +86,12 @@ protected:
         folder.writePackageTable(CARD_ACPOINT, "id,point\n41098,0.25|0.75\n");
         folder.writePackageTable(DATA_GUIDE_CHAT, "id,NpcName,info,Npc,NpcPos\n1,Guide,Line one,41099,1\n"
                                                   "2,Guide,Line two,41099,0\n3,Guide,Line three,41099,2\n");
-        using namespace support::layout;
         picture("Image/Icon/global/img_quanquandi.png", 100, 100);
         picture("Image/UIguideChain1/ring.png", 100, 100);
         layout("Image/UIguideChain1/mask.ExportJson", maskLayout(600));
         for (const char* side : {"left", "right"}) {
             layout(std::string("Image/UInewbieChat/UInewbieChat_") + side + ".ExportJson",
-                   panel(std::string("Pnl_") + side, 1280, 720)
-                       .add(imageView("img_NPC", "").at(200, 300).size(300, 500))
-                       .add(label("Lab_npcmingzi", "").at(400, 200))
-                       .add(label("lab_duihua", "").at(640, 120).size(800, 90))
-                       .add(imageView("img_xiayibu", "").at(1100, 60).size(30, 30)));
+                   support::newbieChatLayout(side));
         }
     }
     ~GuideWorld() override { GuideManager::destroyInstance(); }
