@@ -1,6 +1,8 @@
 #include "WidgetScreen.h"
 
 #include "CommonBuy/LayerCommonBuy.h"
+#include "GuideModule/ChatLayer.h"
+#include "GuideModule/GuideLayer.h"
 #include "ToolModule/ItemTipInfo.h"
 #include "ToolModule/PopReward.h"
 #include "ToolModule/PopRewardItem.h"
@@ -105,6 +107,13 @@ const std::map<std::string, Maker>& makers() {
                  bar->setMaxQuantity(10);
                  return static_cast<engine::Node*>(bar);
              }},
+            {"tutorial-line",
+             [] {
+                 return static_cast<engine::Node*>(
+                     ChatLayer::create("Welcome to the realm. Tap to go on.", "Guide", ChatLayer::kMalePicture,
+                                       ChatLayer::kLeftSide));
+             }},
+            {"tutorial-mask", [] { return static_cast<engine::Node*>(GuideLayer::create("click_sample", false)); }},
             {"switch",
              [] {
                  ButtonSwitch* button = ButtonSwitch::create(

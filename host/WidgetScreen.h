@@ -10,8 +10,9 @@ class Scene;
 // The common widgets one at a time on a scene of their own, so the host can show each
 // without the game's flow: "loading", "rules", "skill-tips", "buy-<kind>" (power, energy,
 // move-power, coin), "head-bar-<type>" (0 to 41), "notice-board", "web-page", "formation",
-// "hero-relation", "new-card" (a converted card), "rolling-numbers", "quantity-slider" and
-// "switch".
+// "hero-relation", "new-card" (a converted card), "rolling-numbers", "quantity-slider",
+// "switch" and the tutorial's "tutorial-line" (a dialogue line) and "tutorial-mask" (a mask
+// step's layout).
 class WidgetScreen {
 public:
     // Null for a name it does not know.
