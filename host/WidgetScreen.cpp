@@ -109,9 +109,8 @@ const std::map<std::string, Maker>& makers() {
              }},
             {"tutorial-line",
              [] {
-                 return static_cast<engine::Node*>(
-                     ChatLayer::create("Welcome to the realm. Tap to go on.", "Guide", ChatLayer::kMalePicture,
-                                       ChatLayer::kLeftSide));
+                 return static_cast<engine::Node*>(ChatLayer::create("Welcome to the realm. Tap to go on.", "Guide",
+                                                                     ChatLayer::kMalePicture, ChatLayer::kLeftSide));
              }},
             {"tutorial-mask", [] { return static_cast<engine::Node*>(GuideLayer::create("click_sample", false)); }},
             {"switch",

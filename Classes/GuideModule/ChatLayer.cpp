@@ -71,11 +71,11 @@ bool ChatLayer::init(const std::string& line, const std::string& name, int pictu
     engine::ui::Text* lineLabel = nullptr;
     engine::ui::ImageView* nextMark = nullptr;
     bindWidgets(root, {
-        {"img_NPC", &picture},
-        {"Lab_npcmingzi", &nameLabel},
-        {"lab_duihua", &lineLabel},
-        {"img_xiayibu", &nextMark},
-    });
+                          {"img_NPC", &picture},
+                          {"Lab_npcmingzi", &nameLabel},
+                          {"lab_duihua", &lineLabel},
+                          {"img_xiayibu", &nextMark},
+                      });
     if (picture != nullptr) {
         picture->loadTexture("Image/Icon/integrityCard/" + std::to_string(pictureId) + ".png");
         if (const RowData* row = DataManager::getInstance()->searchCardAcPointById(pictureId)) {

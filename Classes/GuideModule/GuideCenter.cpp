@@ -64,18 +64,13 @@ bool GuideCenter::isGuideNodeCanTrigger(const GuideNode* node) const {
     switch (node->triggerType) {
         case GUIDE_TRIGGER_FIGHT_START:
         case GUIDE_TRIGGER_FIGHT_END:
-        case GUIDE_TRIGGER_FIGHT_BEFORE:
-            return mTriggerType == node->triggerType && sameLevel;
+        case GUIDE_TRIGGER_FIGHT_BEFORE: return mTriggerType == node->triggerType && sameLevel;
         case GUIDE_TRIGGER_ROUND_START:
         case GUIDE_TRIGGER_ROUND_END:
-        case GUIDE_TRIGGER_ENEMY_BEFORE:
-            return mTriggerType == node->triggerType && sameLevel && sameRound;
-        case GUIDE_TRIGGER_INTERFACE:
-            return true;
-        case GUIDE_TRIGGER_PLAYER_LEVEL:
-            return HeroModel::getInstance()->getMainHeroLevel() >= node->round;
-        default:
-            return false;
+        case GUIDE_TRIGGER_ENEMY_BEFORE: return mTriggerType == node->triggerType && sameLevel && sameRound;
+        case GUIDE_TRIGGER_INTERFACE: return true;
+        case GUIDE_TRIGGER_PLAYER_LEVEL: return HeroModel::getInstance()->getMainHeroLevel() >= node->round;
+        default: return false;
     }
 }
 
@@ -154,8 +149,7 @@ void GuideCenter::next() {
                 notify(GUIDE_NOTIFY_END, nullptr);
             }
             return;
-        default:
-            return;
+        default: return;
     }
 }
 

@@ -37,8 +37,8 @@ void GuideController::onRecvMessage(int command, const char* json) {
 void GuideController::parseGuideProecss(const char* json) {
     Json::Value root;
     if (acceptReply(json, root)) return;
-    engine::log("GuideController: progress chainId=%d, groupId=%d was not saved, kept to send again",
-                mLastSent.chainId, mLastSent.groupId);
+    engine::log("GuideController: progress chainId=%d, groupId=%d was not saved, kept to send again", mLastSent.chainId,
+                mLastSent.groupId);
     mUnsaved = mLastSent;
 }
 

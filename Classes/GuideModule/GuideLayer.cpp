@@ -70,15 +70,15 @@ bool GuideLayer::init(const std::string& layoutName, bool forced) {
     root->setPosition(director->getVisibleOrigin());
     root->setTouchEnabled(false);
     bindWidgets(root, {
-        {"Panel_yindaoqu", &mPassArea},
-        {"img_quan", &mRing},
-        {"img_jiantou", &mArrow},
-        {"lab_tishi", &mTip,
-         [](engine::ui::Text* tip) {
-             useUiFont(tip);
-             tip->setTouchEnabled(false);
-         }},
-    });
+                          {"Panel_yindaoqu", &mPassArea},
+                          {"img_quan", &mRing},
+                          {"img_jiantou", &mArrow},
+                          {"lab_tishi", &mTip,
+                           [](engine::ui::Text* tip) {
+                               useUiFont(tip);
+                               tip->setTouchEnabled(false);
+                           }},
+                      });
     if (mRing != nullptr && mRing->isVisible()) buildMask(root);
     addChild(root);
 

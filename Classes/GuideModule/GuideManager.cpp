@@ -108,9 +108,9 @@ GuideNode* GuideManager::isGuideExecutable(int interfaceId) { return mCenter->is
 void GuideManager::next() {
     GuideNode* node = mCurrentNode;
     const bool finishing =
-        node != nullptr && (node->nodeType == GUIDE_NODE_MASK ||
-                            (node->nodeType == GUIDE_NODE_CHAT &&
-                             node->chatIndex >= static_cast<int>(node->chatIds.size()) - 1));
+        node != nullptr &&
+        (node->nodeType == GUIDE_NODE_MASK ||
+         (node->nodeType == GUIDE_NODE_CHAT && node->chatIndex >= static_cast<int>(node->chatIds.size()) - 1));
     if (finishing && node->isKeyPoint) mController.sendGuideProcess(node->chainId, node->groupId);
     const bool toCity = finishing && node->clearInterface == 0;
     mCenter->next();
@@ -160,8 +160,8 @@ void GuideManager::updateSelf(void* param) {
         case GUIDE_NODE_FIGHT: showGuideFight(); break;
         case GUIDE_NODE_EMPTY: showGuideEmpty(); break;
         case GUIDE_NODE_ANIMATION: showGuideAnimation(); break;
-        default: engine::log("GuideManager: step %d has no kind %d to show", mCurrentNode->nodeId,
-                             mCurrentNode->nodeType);
+        default:
+            engine::log("GuideManager: step %d has no kind %d to show", mCurrentNode->nodeId, mCurrentNode->nodeType);
     }
 }
 

@@ -31,9 +31,8 @@ protected:
 
 TEST_F(GuideEngineTest, ChainsFollowTheirRowsFromEachHeadInAscendingChainOrder) {
     guide({GuideRow(101, 1).rear(102).head(), GuideRow(102, 1).rear(103), GuideRow(103, 1),
-           GuideRow(201, 2).rear(202).head(), GuideRow(202, 2).rear(999),
-           GuideRow(301, 3).rear(302).head(), GuideRow(302, 3).rear(102),
-           GuideRow(401, 4).rear(402).head(), GuideRow(402, 4).rear(401),
+           GuideRow(201, 2).rear(202).head(), GuideRow(202, 2).rear(999), GuideRow(301, 3).rear(302).head(),
+           GuideRow(302, 3).rear(102), GuideRow(401, 4).rear(402).head(), GuideRow(402, 4).rear(401),
            GuideRow(501, 5).rear(502).head(), GuideRow(502, 5), GuideRow(601, 5).head()});
     struct Case {
         int chain;
@@ -79,10 +78,9 @@ TEST_F(GuideEngineTest, RestoredProgressMovesAChainPastItsLastSavedGroup) {
         int current;
     };
     const Case cases[] = {
-        {R"([{"chainId":1,"groupId":1}])", 103},
-        {R"([{"chainId":1,"groupId":2}])", 104},
-        {R"([{"chainId":1,"groupId":3}])", -1},  // the last group: finished
-        {R"([{"chainId":1,"groupId":9}])", -1},  // no such group: finished
+        {R"([{"chainId":1,"groupId":1}])", 103},     {R"([{"chainId":1,"groupId":2}])", 104},
+        {R"([{"chainId":1,"groupId":3}])", -1},   // the last group: finished
+        {R"([{"chainId":1,"groupId":9}])", -1},   // no such group: finished
         {R"([{"chainId":7,"groupId":1}])", 101},  // no such chain: ignored
         {R"({"chainId":1,"groupId":1})", 101},    // not an array
         {R"([{"chainId":"1","groupId":1},3])", 101},
@@ -116,8 +114,8 @@ TEST_F(GuideEngineTest, EachTriggerKindStartsOnlyOnItsOwnMoment) {
         {"battle start, other stage", 1, 10024, 2, [](GuideManager* m) { return m->startFightStartGuide(10024, 6); },
          false},
         {"round start", 2, 10024, 2, [](GuideManager* m) { return m->startFightRoundGuide(10024, 5, 2); }, true},
-        {"round start, other round", 2, 10024, 2,
-         [](GuideManager* m) { return m->startFightRoundGuide(10024, 5, 3); }, false},
+        {"round start, other round", 2, 10024, 2, [](GuideManager* m) { return m->startFightRoundGuide(10024, 5, 3); },
+         false},
         {"battle end", 3, 10024, 2, [](GuideManager* m) { return m->startFightEndGuide(10024, 5); }, true},
         {"battle end at battle start", 3, 10024, 2, [](GuideManager* m) { return m->startFightStartGuide(10024, 5); },
          false},
@@ -128,10 +126,9 @@ TEST_F(GuideEngineTest, EachTriggerKindStartsOnlyOnItsOwnMoment) {
         {"level 10 of 11", 5, 10001, 11, [](GuideManager* m) { return m->startGuide(10001); }, false},
         {"before the battle", 6, 10024, 2, [](GuideManager* m) { return m->startFightBeforeGuide(10024, 5); }, true},
         {"round end", 7, 10024, 2, [](GuideManager* m) { return m->startFightRoundEndGuide(10024, 5, 2); }, true},
-        {"round end, other stage", 7, 10024, 2,
-         [](GuideManager* m) { return m->startFightRoundEndGuide(10024, 4, 2); }, false},
-        {"enemy's turn", 8, 10024, 2, [](GuideManager* m) { return m->startFightEnemyBeforeGuide(10024, 5, 2); },
-         true},
+        {"round end, other stage", 7, 10024, 2, [](GuideManager* m) { return m->startFightRoundEndGuide(10024, 4, 2); },
+         false},
+        {"enemy's turn", 8, 10024, 2, [](GuideManager* m) { return m->startFightEnemyBeforeGuide(10024, 5, 2); }, true},
         {"enemy's turn, other round", 8, 10024, 2,
          [](GuideManager* m) { return m->startFightEnemyBeforeGuide(10024, 5, 1); }, false},
         {"no such kind", 9, 10024, 2, [](GuideManager* m) { return m->startGuide(10024); }, false},
@@ -155,6 +152,23 @@ TEST_F(GuideEngineTest, BattleSettersLeaveTheInterfaceAndWhatTheyDoNotTake) {
     EXPECT_EQ(center()->getTriggerType(), 3);
     EXPECT_EQ(center()->getTriggerLevelId(), 6);
     EXPECT_EQ(center()->getTriggerRound(), 2);
+}
+
+TEST_F(GuideEngineTest, AskingWhatIsDueChangesNothingButTheExecutableAskResetsTheTrigger) {
+    guide({GuideRow(101, 1).head(), GuideRow(201, 2).head()});
+    center()->setRoundTrigger(5, 2);
+    // Of two chains due at once, the ask reports the higher chain id; a start takes the lower.
+    ASSERT_NE(manager()->isGuide(10001), nullptr);
+    EXPECT_EQ(manager()->isGuide(10001)->nodeId, 201);
+    EXPECT_EQ(center()->getTriggerInterfaceId(), -1);
+    EXPECT_EQ(center()->getTriggerType(), 2);
+    ASSERT_NE(manager()->isGuideExecutable(10001), nullptr);
+    EXPECT_EQ(center()->getTriggerType(), -1);
+    EXPECT_EQ(center()->getTriggerLevelId(), -1);
+    EXPECT_EQ(center()->getTriggerRound(), -1);
+    EXPECT_EQ(currentId(1), 101);
+    ASSERT_TRUE(manager()->startGuide(10001));
+    EXPECT_EQ(center()->getRunningChain(), center()->getChain(1));
 }
 
 TEST_F(GuideEngineTest, NothingDueCallsEachCallbackOnceWithNoStep) {
@@ -183,8 +197,9 @@ TEST_F(GuideEngineTest, StepsAtOneInterfaceFollowAtOnceAndTheChainPausesElsewher
     EXPECT_EQ(manager()->getCurrentNode(), nullptr);
     EXPECT_EQ(currentId(1), 104);
     EXPECT_EQ(center()->getRunningChain(), center()->getChain(1));
-    EXPECT_TRUE(logs.contains("========chainId=1, groupId=101, nodeId=101, triggerInterfaceId=10001, "
-                              "nextInterfaceId=-1, guideRes=mask========"));
+    EXPECT_TRUE(
+        logs.contains("========chainId=1, groupId=101, nodeId=101, triggerInterfaceId=10001, "
+                      "nextInterfaceId=-1, guideRes=mask========"));
 }
 
 TEST_F(GuideEngineTest, AHandOverStartsTheNextStepWithoutItsScreen) {
@@ -284,9 +299,9 @@ TEST_F(GuideEngineTest, AFeatureOpensAtItsLevelAndTellsWhenClosed) {
         const char* tip;
     };
     const Case cases[] = {
-        {FUNC_TAKE_CARD, true, nullptr},               // level 10 of 10
-        {FUNC_MAZE, false, "Opens at level11level"},   // level 10 of 11
-        {FUNC_TRAIN, false, nullptr},                  // no row
+        {FUNC_TAKE_CARD, true, nullptr},              // level 10 of 10
+        {FUNC_MAZE, false, "Opens at level11level"},  // level 10 of 11
+        {FUNC_TRAIN, false, nullptr},                 // no row
     };
     folder.writePackageTable(DATA_COMMON_TEXT, "id,context\n10218,Opens at level\n10001,level\n");
     for (const Case& c : cases) {

@@ -6,8 +6,8 @@
 #include "MainModule/MainModel.h"
 #include "Widget/SimpleRichText.h"
 #include "engine/ClippingNode.h"
-#include "engine/Sprite.h"
 #include "engine/FileUtils.h"
+#include "engine/Sprite.h"
 #include "engine/View.h"
 #include "engine/armature/Armature.h"
 #include "engine/ui/Helper.h"
@@ -178,11 +178,23 @@ TEST_F(GuideLayersTest, TheDialogueShowsTheCharacterOnItsSideAndTheLineAsRichTex
         engine::Vec2 anchor;
     };
     const Case cases[] = {
-        {41099, 1, 1, "Image/UInewbieChat/UInewbieChat_left.ExportJson", "Image/Icon/integrityCard/41098.png",
+        {41099,
+         1,
+         1,
+         "Image/UInewbieChat/UInewbieChat_left.ExportJson",
+         "Image/Icon/integrityCard/41098.png",
          {0.25f, 0.75f}},
-        {41099, 0, 0, "Image/UInewbieChat/UInewbieChat_right.ExportJson", "Image/Icon/integrityCard/41099.png",
+        {41099,
+         0,
+         0,
+         "Image/UInewbieChat/UInewbieChat_right.ExportJson",
+         "Image/Icon/integrityCard/41099.png",
          {0.5f, 0.5f}},  // no CardAcPoint row: the layout's anchor
-        {41097, 1, 2, "Image/UInewbieChat/UInewbieChat_right.ExportJson", "Image/Icon/integrityCard/41097.png",
+        {41097,
+         1,
+         2,
+         "Image/UInewbieChat/UInewbieChat_right.ExportJson",
+         "Image/Icon/integrityCard/41097.png",
          {0.5f, 0.5f}},  // no CardAcPoint row: the layout's anchor
     };
     for (const Case& c : cases) {

@@ -24,23 +24,60 @@
 class GuideRow {
 public:
     GuideRow(int id, int chain) : id_(id), chain_(chain), group_(id) {}
-    GuideRow& rear(int rowId) { rear_ = rowId; return *this; }
-    GuideRow& kind(int kind) { kind_ = kind; return *this; }
-    GuideRow& at(int interfaceId) { interId_ = interfaceId; return *this; }
-    GuideRow& cond(int cond) { cond_ = cond; return *this; }
-    GuideRow& group(int group) { group_ = group; return *this; }
-    GuideRow& save() { keyPoint_ = 0; return *this; }
-    GuideRow& stage(int levelId, int round = -1) { lvl_ = levelId; round_ = round; return *this; }
-    GuideRow& back(int interfaceId) { back_ = interfaceId; return *this; }
-    GuideRow& forced() { forced_ = 1; return *this; }
-    GuideRow& chat(const std::string& lines) { chat_ = lines; return *this; }
+    GuideRow& rear(int rowId) {
+        rear_ = rowId;
+        return *this;
+    }
+    GuideRow& kind(int kind) {
+        kind_ = kind;
+        return *this;
+    }
+    GuideRow& at(int interfaceId) {
+        interId_ = interfaceId;
+        return *this;
+    }
+    GuideRow& cond(int cond) {
+        cond_ = cond;
+        return *this;
+    }
+    GuideRow& group(int group) {
+        group_ = group;
+        return *this;
+    }
+    GuideRow& save() {
+        keyPoint_ = 0;
+        return *this;
+    }
+    GuideRow& stage(int levelId, int round = -1) {
+        lvl_ = levelId;
+        round_ = round;
+        return *this;
+    }
+    GuideRow& back(int interfaceId) {
+        back_ = interfaceId;
+        return *this;
+    }
+    GuideRow& forced() {
+        forced_ = 1;
+        return *this;
+    }
+    GuideRow& chat(const std::string& lines) {
+        chat_ = lines;
+        return *this;
+    }
     GuideRow& canv(const std::string& name, const std::string& other = "") {
         canv_ = name;
         canv1_ = other;
         return *this;
     }
-    GuideRow& toCity() { clearInter_ = 0; return *this; }
-    GuideRow& head() { head_ = 1; return *this; }
+    GuideRow& toCity() {
+        clearInter_ = 0;
+        return *this;
+    }
+    GuideRow& head() {
+        head_ = 1;
+        return *this;
+    }
 
     std::string csv() const {
         auto n = [](int value) { return std::to_string(value) + ","; };
@@ -84,8 +121,9 @@ protected:
         folder.writePackageTable(DATA_FUNCTION_LEVEL, "id,avlLv\n10004,10\n10005,11\n");
         folder.writePackageTable(DATA_COMMON_TEXT, "id,context\n10218,Opens at level \n10001, \n10064,Lord\n");
         folder.writePackageTable(CARD_ACPOINT, "id,point\n41098,0.25|0.75\n");
-        folder.writePackageTable(DATA_GUIDE_CHAT, "id,NpcName,info,Npc,NpcPos\n1,Guide,Line one,41099,1\n"
-                                                  "2,Guide,Line two,41099,0\n3,Guide,Line three,41099,2\n");
+        folder.writePackageTable(DATA_GUIDE_CHAT,
+                                 "id,NpcName,info,Npc,NpcPos\n1,Guide,Line one,41099,1\n"
+                                 "2,Guide,Line two,41099,0\n3,Guide,Line three,41099,2\n");
         picture("Image/Icon/global/img_quanquandi.png", 100, 100);
         picture("Image/UIguideChain1/ring.png", 100, 100);
         layout("Image/UIguideChain1/mask.ExportJson", maskLayout(600));
