@@ -6,7 +6,7 @@
 
 GuideCenter* GuideCenter::create() {
     GuideCenter* center = new GuideCenter();
-    center->init();
+    center->loadChains();
     center->autorelease();
     return center;
 }
@@ -15,17 +15,11 @@ GuideCenter::~GuideCenter() {
     for (auto& entry : mChains) entry.second->release();
 }
 
-bool GuideCenter::init() {
-    DataTable* table = DataManager::getInstance()->getDTGuide();
-    if (table == nullptr) return true;
-    std::vector<int> heads;
-    for (auto& entry : table->getTableData()) {
-        if (entry.second.getStringData("chainState") == "1") heads.push_back(entry.first);
+void GuideCenter::loadChains() {
+    for (auto& entry : DataManager::getInstance()->getDTGuide()->getTableData()) {
+        if (entry.second.getStringData("chainState") != "1") continue;
+        if (GuideChain* chain = GuideChain::create(entry.first)) setChain(chain);
     }
-    for (int head : heads) {
-        if (GuideChain* chain = GuideChain::create(head)) setChain(chain);
-    }
-    return true;
 }
 
 void GuideCenter::setChain(GuideChain* chain) {

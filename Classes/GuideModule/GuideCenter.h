@@ -46,7 +46,7 @@ public:
 
 private:
     GuideCenter() = default;
-    bool init();
+    void loadChains();
     void setChain(GuideChain* chain);
     void resetTrigger();
     // The last chain's current step that passes the trigger test, or null.

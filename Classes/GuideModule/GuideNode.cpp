@@ -85,6 +85,5 @@ bool GuideNode::init(int rowId) {
     guideRes1 = row->getStringData("canvName1");
     scrollArea = intCell(*row, rowId, "scrollArea", -1);
     clearInterface = intCell(*row, rowId, "clearInter", 0);
-    isChainHead = intCell(*row, rowId, "chainState", -1) == 1;
     return true;
 }

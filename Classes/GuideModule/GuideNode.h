@@ -51,8 +51,6 @@ public:
     int chatIndex = 0;
     int scrollArea = -1;
     int clearInterface = 0;
-    // Read only while the chains are built.
-    bool isChainHead = false;
 
 private:
     GuideNode() = default;
