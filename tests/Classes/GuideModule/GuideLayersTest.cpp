@@ -260,4 +260,15 @@ TEST_F(GuideLayersTest, AStoryEndsOnItsCompleteEventAndLeavesTheNextFrame) {
     EXPECT_EQ(currentId(1), 102);
 }
 
+TEST_F(GuideLayersTest, AStoryThatLoopsNeverEnds) {
+    ASSERT_TRUE(support::writeArmatureExport(folder.packageRoot() + "Image/AniStory/story/story.ExportJson",
+                                             {{"story", {{"body", {}}}, {{"circle", 20, true, 0, {}}}}}));
+    guide({GuideRow(101, 1).rear(102).kind(5).canv("story", "circle").head(),
+           GuideRow(102, 1).kind(1).at(10002).canv("mask")});
+    ASSERT_TRUE(manager()->startGuide(10001));
+    for (int i = 0; i < 60; ++i) frame(0.02f);  // start and three loops
+    EXPECT_NE(layerAt<AnimationLayer>(GuideManager::kLayerZOrder), nullptr);
+    EXPECT_EQ(currentId(1), 101);
+}
+
 }  // namespace
