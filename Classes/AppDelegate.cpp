@@ -2,6 +2,7 @@
 
 #include "AppLinkHooks.h"
 #include "Communication/SocketCommunicator.h"
+#include "GuideModule/GuideManager.h"
 #include "HeroModule/LayerHeroInfo.h"
 #include "LoginModule/SceneLogo.h"
 #include "SDKComponent.h"
@@ -10,6 +11,7 @@
 #include "UpgradeModule/Package/UpdateStore.h"
 #include "VipModule/VipScene.h"
 #include "Utils/Device/SystemUtils.h"
+#include "Widget/GuideHook.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -36,6 +38,8 @@ AppDelegate::AppDelegate() {
     AppLinkHooks::install();
     UIToolHeader::setHeroInfoMaker([](int heroTemplateId) { return LayerHeroInfo::create(heroTemplateId); });
     CustomGoldTips::setRechargeSceneMaker([] { return VipScene::createScene(Panel_Type_Recharge, -1); });
+    GuideHook::set([](int interfaceId) { GuideManager::getInstance()->startGuide(interfaceId); },
+                   [](int interfaceId) { GuideManager::getInstance()->startGuideNextFrame(interfaceId); });
 }
 
 void AppDelegate::applyDesignResolution() {

@@ -2,6 +2,8 @@
 
 #include "CommonBuy/GeneralBuy.h"
 #include "CommonBuy/LayerCommonBuy.h"
+#include "GuideModule/ChatLayer.h"
+#include "GuideModule/GuideLayer.h"
 #include "ToolModule/Bag/LayerTool.h"
 #include "ToolModule/CustomGoldTips.h"
 #include "ToolModule/HeroCard/UICardHead.h"
@@ -147,6 +149,12 @@ const std::map<std::string, Maker>& makers() {
                  bar->setMaxQuantity(10);
                  return static_cast<engine::Node*>(bar);
              }},
+            {"tutorial-line",
+             [] {
+                 return static_cast<engine::Node*>(ChatLayer::create("Welcome to the realm. Tap to go on.", "Guide",
+                                                                     ChatLayer::kMalePicture, ChatLayer::kLeftSide));
+             }},
+            {"tutorial-mask", [] { return static_cast<engine::Node*>(GuideLayer::create("click_sample", false)); }},
             {"switch",
              [] {
                  ButtonSwitch* button = ButtonSwitch::create(

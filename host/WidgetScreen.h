@@ -12,8 +12,9 @@ class Scene;
 // move-power, coin), "head-bar-<type>" (0 to 41), "notice-board", "web-page", "formation",
 // "hero-relation", "new-card" (a converted card), "rolling-numbers", "quantity-slider",
 // "switch", "bag" (the bag screen over the player's item store), "buy-quantity" (5 left at
-// 25 gold), "not-enough-gold", "card-head", "card-prize", "buff-node" (a trial buff card)
-// and "ani-button".
+// 25 gold), "not-enough-gold", "card-head", "card-prize", "buff-node" (a trial buff card),
+// "ani-button" and the tutorial's "tutorial-line" (a dialogue line) and "tutorial-mask" (a
+// mask step's layout).
 class WidgetScreen {
 public:
     // Null for a name it does not know.

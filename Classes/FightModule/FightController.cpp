@@ -185,3 +185,9 @@ void FightController::parseFighter(const Json::Value& object, Fighter* fighter) 
     fighter->setRushSkill(rushId);
     fighter->setTriggerSkill(triggerId);
 }
+
+void FightController::sendCommonFightMsg(int fightId) {
+    Json::Value body;
+    body["fightId"] = fightId;
+    SocketCommunicator::getInstance()->sendMessage(kCommonFight, reply::compact(body).c_str());
+}

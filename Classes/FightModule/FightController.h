@@ -23,6 +23,10 @@ public:
     // The trial line-up was uploaded before: only the level goes.
     static void sendTrailFightMsg(int level);
 
+    static constexpr int kCommonFight = 14040;
+
+    // Starts a generic fight (the tutorial's); the battle loads from the reply.
+    void sendCommonFightMsg(int fightId);
     // A side object: its skill points, first-move value and fighter array.
     void parseHeroList(const Json::Value& side);
     void praseMonsterList(const Json::Value& side);

@@ -187,7 +187,8 @@ void LoginController::applyLoginReply(const Json::Value& root, const Json::Value
     }
 
     GuideManager* guide = GuideManager::getInstance();
-    guide->initGuideProcess(reply::object(data, "guideMap"));
+    // An array: the tutorial checks its kind and its elements itself.
+    guide->initGuideProcess(reply::has(data, "guideMap") ? data["guideMap"] : Json::Value::nullSingleton());
     if (!guide->startGuide(kTutorialAtLogin)) {
         if (MainCityLoadingScene* loading = MainCityLoadingScene::create()) {
             engine::Director::getInstance()->replaceScene(loading);

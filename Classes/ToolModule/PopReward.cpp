@@ -1,6 +1,5 @@
 #include "ToolModule/PopReward.h"
 
-#include "GuideModule/GuideManager.h"
 #include "ToolModule/PopRewardItem.h"
 #include "ToolModule/UIToolHeader.h"
 #include "Utils/Device/SoundUtils.h"
@@ -9,6 +8,7 @@
 #include "Utils/Screen/ResourceUtils.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
+#include "Widget/GuideHook.h"
 #include "engine/Actions.h"
 #include "engine/CreateHelper.h"
 #include "engine/Director.h"
@@ -223,5 +223,5 @@ void PopReward::update(float) {
 void PopReward::onEnter() {
     LayerColor::onEnter();
     SoundUtils::playSoundEffect(kSound);
-    GuideManager::getInstance()->startGuide(kGuideInterface);
+    GuideHook::startGuide(kGuideInterface);
 }

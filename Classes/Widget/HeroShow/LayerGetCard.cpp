@@ -12,6 +12,7 @@
 #include "Utils/Text/StringFormat.h"
 #include "Widget/ActionCreator.h"
 #include "Widget/ArmatureEnd.h"
+#include "Widget/GuideHook.h"
 #include "Widget/HeroShow/LayerHeroRelation.h"
 #include "Widget/ScreenLayout.h"
 #include "Widget/SimpleRichText.h"
@@ -259,6 +260,7 @@ void LayerGetCard::finishIntroduction() {
     if (mMask == nullptr) return;
     mMask->setVisible(true);
     ActionCreator::runCommContinueAction(engine::ui::Helper::seekChildByName(mMask, "Img_jixu"));
+    GuideHook::startGuide(kGuideInterface);
 }
 
 void LayerGetCard::showHeroAni() {

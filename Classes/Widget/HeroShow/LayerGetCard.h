@@ -31,6 +31,7 @@ public:
     static constexpr const char* kBackground = "Image/Bg/img_bg2.png";
     static constexpr const char* kShadow = "Image/Fight/img_shadow.png";
     static constexpr int kRelationZOrder = 999;
+    static constexpr int kGuideInterface = 10036;
     static constexpr float kJumpSpeed = 2200.0f;
     static constexpr float kJumpTimeScale = 10.0f;
 

@@ -9,6 +9,7 @@
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
 #include "Widget/ArmatureEnd.h"
+#include "Widget/GuideHook.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/Actions.h"
@@ -244,6 +245,7 @@ void LayerHeroRelation::onEnter() {
             engine::EaseSineInOut::create(engine::FadeIn::create(0.6f)),
         })));
     }
+    GuideHook::startGuideNextFrame(kGuideInterface);
 }
 
 void LayerHeroRelation::close(engine::ui::Widget::TouchEventType phase) {

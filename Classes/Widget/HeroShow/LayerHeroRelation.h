@@ -26,6 +26,7 @@ public:
     static constexpr const char* kLayoutFile = "Image/UIArray/UIArray_FateUp.ExportJson";
     static constexpr const char* kBackgroundFile = "Image/Anitupo1/Anitupo1.ExportJson";
     static constexpr const char* kBackgroundArmature = "Anitupo1";
+    static constexpr int kGuideInterface = 10066;
     static constexpr const char* kNotOwnedLog = "获取英雄出错";
     static constexpr int kThresholdsRow = 10138;
     static constexpr float kFadeInSeconds = 1.0f;

@@ -5,6 +5,7 @@
 #include "Widget/HeroShow/LayerHeroRelation.h"
 #include "Widget/SpineAnimation.h"
 #include "engine/View.h"
+#include "support/GuideHookRecorder.h"
 #include "engine/armature/Armature.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
@@ -83,6 +84,7 @@ TEST_F(LayerGetCardTest, ConvertedCardShowsItsFragmentsAndTheFirstTapCloses) {
 }
 
 TEST_F(LayerGetCardTest, NewHeroIsStagedAndCannotBeSkipped) {
+    GuideHookRecorder tutorial;
     own(10);
     LayerGetCard* show = open(false);
     UICardHead* card = show->getCardHead();
@@ -123,6 +125,7 @@ TEST_F(LayerGetCardTest, NewHeroIsStagedAndCannotBeSkipped) {
     }
     EXPECT_EQ(closed, 0);
     EXPECT_TRUE(show->getContinueMask()->isVisible());
+    EXPECT_EQ(tutorial.now, std::vector<int>{10036});  // once the show may be left
     EXPECT_GT(arrived[0], 0);
     EXPECT_EQ(arrived[1], 5);  // 0.1 s after the one before
     EXPECT_EQ(arrived[2], 5);

@@ -3,6 +3,7 @@
 #include "HeroScreens.h"
 #include "ToolModule/UIToolHeader.h"
 #include "engine/Log.h"
+#include "support/GuideHookRecorder.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureAnimation.h"
 #include "engine/armature/Bone.h"
@@ -49,6 +50,14 @@ TEST_F(LayerHeroRelationTest, FatesObtainedShowEachPartnerFromNothingToItsPercen
     EXPECT_TRUE(ownHead->isVisible());
     EXPECT_FALSE(engine::ui::Helper::seekWidgetByName(pop, "Pnl_headUp")->isVisible());
     EXPECT_EQ(dynamic_cast<UIToolHeader*>(ownHead->getChildren().at(0))->getToolId(), kHero);
+}
+
+TEST_F(LayerHeroRelationTest, EnteringOffersItselfToTheTutorialOnTheNextFrame) {
+    GuideHookRecorder tutorial;
+    own(10);
+    open(false);
+    EXPECT_EQ(tutorial.nextFrame, std::vector<int>{10066});
+    EXPECT_TRUE(tutorial.now.empty());
 }
 
 TEST_F(LayerHeroRelationTest, ContentFadesInOverASecondAndItsTextsWithIt) {

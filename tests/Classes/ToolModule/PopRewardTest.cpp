@@ -9,6 +9,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "support/FramePump.h"
+#include "support/GuideHookRecorder.h"
 #include "support/fixtures/AnimationFiles.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +132,13 @@ TEST_F(PopRewardTest, FourEntriesCloseOnTheFirstTouchAfterThePage) {
     EXPECT_EQ(closes, 1);
     frame();
     EXPECT_FALSE(inScene(pop));
+}
+
+TEST_F(PopRewardTest, EnteringOffersItselfToTheTutorial) {
+    GuideHookRecorder tutorial;
+    open(1);
+    EXPECT_EQ(tutorial.now, std::vector<int>{10054});
+    EXPECT_TRUE(tutorial.nextFrame.empty());
 }
 
 TEST_F(PopRewardTest, WithoutEntriesTheFirstTouchCloses) {

@@ -1,0 +1,222 @@
+#include "GuideModule/GuideManager.h"
+
+#include "FightModule/FightController.h"
+#include "FightModule/SceneFightLoading.h"
+#include "GuideModule/AnimationLayer.h"
+#include "GuideModule/ChatLayer.h"
+#include "GuideModule/GuideCenter.h"
+#include "GuideModule/GuideLayer.h"
+#include "HeroModule/HeroModel.h"
+#include "MainModule/MainCityScene.h"
+#include "ToolModule/CustomTips.h"
+#include "Utils/Model/ObserverParam.h"
+#include "Utils/Tables/DataManager.h"
+#include "Utils/Text/JsonReader.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Scheduler.h"
+#include "engine/View.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kTextOpensAt = 10218;
+constexpr int kTextLevel = 10001;
+
+engine::Scene* runningScene() { return engine::Director::getInstance()->getRunningScene(); }
+
+}  // namespace
+
+GuideManager::GuideManager() : mCenter(GuideCenter::create()), mController(this) {
+    mCenter->retain();
+    mCenter->addObserver(this);
+}
+
+GuideManager::~GuideManager() {
+    mCenter->removeObserver(this);
+    mCenter->release();
+}
+
+void GuideManager::initGuideProcess(const Json::Value& guideMap) {
+    if (mProcessRestored) return;
+    mProcessRestored = true;
+    if (!guideMap.isArray()) {
+        if (!guideMap.isNull()) engine::log("GuideManager: guideMap is not an array, no progress restored");
+        return;
+    }
+    for (const Json::Value& entry : guideMap) {
+        if (!entry.isObject() || !entry["chainId"].isInt() || !entry["groupId"].isInt()) {
+            engine::log("GuideManager: guideMap entry without chainId and groupId skipped");
+            continue;
+        }
+        mCenter->initGuideChainProcess(reply::toInt(entry, "chainId"), reply::toInt(entry, "groupId"));
+    }
+}
+
+bool GuideManager::startGuide(int interfaceId) { return mCenter->start(interfaceId); }
+
+void GuideManager::startGuideNextFrame(int interfaceId) {
+    engine::Director::getInstance()->getScheduler()->schedule(
+        [this, interfaceId](float) {
+            engine::Director::getInstance()->getScheduler()->unschedule(kNextFrameKey, this);
+            startGuide(interfaceId);
+        },
+        this, 0.0f, 0, 0.0f, false, kNextFrameKey);
+}
+
+bool GuideManager::startFightStartGuide(int interfaceId, int levelId) {
+    mCenter->setFightStartTrigger(levelId);
+    return startGuide(interfaceId);
+}
+
+bool GuideManager::startFightBeforeGuide(int interfaceId, int levelId) {
+    mCenter->setFightBeforeTrigger(levelId);
+    return startGuide(interfaceId);
+}
+
+bool GuideManager::startFightRoundGuide(int interfaceId, int levelId, int round) {
+    mCenter->setRoundTrigger(levelId, round);
+    return startGuide(interfaceId);
+}
+
+bool GuideManager::startFightRoundEndGuide(int interfaceId, int levelId, int round) {
+    mCenter->setRoundEndTrigger(levelId, round);
+    return startGuide(interfaceId);
+}
+
+bool GuideManager::startFightEnemyBeforeGuide(int interfaceId, int levelId, int round) {
+    mCenter->setEnemyBeforeTrigger(levelId, round);
+    return startGuide(interfaceId);
+}
+
+bool GuideManager::startFightEndGuide(int interfaceId, int levelId) {
+    mCenter->setFightEndTrigger(levelId);
+    return startGuide(interfaceId);
+}
+
+void GuideManager::setCallBack(Callback onStart, Callback onEnd) {
+    mStartCallback = std::move(onStart);
+    mEndCallback = std::move(onEnd);
+}
+
+GuideNode* GuideManager::isGuide(int interfaceId) { return mCenter->isGuide(interfaceId); }
+
+GuideNode* GuideManager::isGuideExecutable(int interfaceId) { return mCenter->isGuideExecutable(interfaceId); }
+
+void GuideManager::next() {
+    GuideNode* node = mCurrentNode;
+    const bool finishing =
+        node != nullptr &&
+        (node->nodeType == GUIDE_NODE_MASK ||
+         (node->nodeType == GUIDE_NODE_CHAT && node->chatIndex >= static_cast<int>(node->chatIds.size()) - 1));
+    if (finishing && node->isKeyPoint) mController.sendGuideProcess(node->chainId, node->groupId);
+    const bool toCity = finishing && node->clearInterface == 0;
+    mCenter->next();
+    if (!toCity) return;
+    if (MainCityScene* city = MainCityScene::create()) {
+        engine::Director* director = engine::Director::getInstance();
+        director->popToRootScene();
+        director->replaceScene(city);
+    }
+}
+
+bool GuideManager::isFunctionOpen(FUNCTION_TYPE type, bool showTip) {
+    const RowData* row = DataManager::getInstance()->searchFunctionLevelById(type);
+    if (row == nullptr) return false;
+    const int openLevel = row->getIntData("avlLv");
+    if (HeroModel::getInstance()->getMainHeroLevel() >= openLevel) return true;
+    if (showTip) {
+        DataManager* data = DataManager::getInstance();
+        CustomTips::showUtf8(data->searchCommonTexdtById(kTextOpensAt) + std::to_string(openLevel) +
+                                 data->searchCommonTexdtById(kTextLevel),
+                             "Image/Icon/global/img_tishi_di.png", 35, engine::Color3B(249, 238, 130));
+    }
+    return false;
+}
+
+void GuideManager::updateSelf(void* param) {
+    const ObserverParam* observed = static_cast<const ObserverParam*>(param);
+    if (observed == nullptr) return;
+    mCurrentNode = static_cast<GuideNode*>(observed->data);
+    if (observed->id == GUIDE_NOTIFY_END && mEndCallback) {
+        Callback callback = std::move(mEndCallback);
+        mEndCallback = nullptr;
+        callback(mCurrentNode);
+    } else if (observed->id == GUIDE_NOTIFY_START && mStartCallback) {
+        Callback callback = std::move(mStartCallback);
+        mStartCallback = nullptr;
+        callback(mCurrentNode);
+    }
+    if (mCurrentNode == nullptr) return;
+    engine::log(
+        "========chainId=%d, groupId=%d, nodeId=%d, triggerInterfaceId=%d, nextInterfaceId=%d, guideRes=%s========",
+        mCurrentNode->chainId, mCurrentNode->groupId, mCurrentNode->nodeId, mCurrentNode->interfaceId,
+        mCurrentNode->nextInterfaceId, mCurrentNode->guideRes.c_str());
+    switch (mCurrentNode->nodeType) {
+        case GUIDE_NODE_MASK: showGuide(); break;
+        case GUIDE_NODE_CHAT: showChat(); break;
+        case GUIDE_NODE_FIGHT: showGuideFight(); break;
+        case GUIDE_NODE_EMPTY: showGuideEmpty(); break;
+        case GUIDE_NODE_ANIMATION: showGuideAnimation(); break;
+        default:
+            engine::log("GuideManager: step %d has no kind %d to show", mCurrentNode->nodeId, mCurrentNode->nodeType);
+    }
+}
+
+void GuideManager::showGuide() {
+    std::string name = mCurrentNode->guideRes;
+    if (!mCurrentNode->guideRes1.empty()) {
+        const engine::View* view = engine::Director::getInstance()->getView();
+        if (view != nullptr) {
+            const engine::Size& frame = view->getFrameSize();
+            if (std::fabs(frame.width / frame.height - 1.5f) < 0.0001f) name = mCurrentNode->guideRes1;
+        }
+    }
+    engine::Scene* scene = runningScene();
+    if (scene == nullptr) return;
+    if (GuideLayer* layer = GuideLayer::create(name, mCurrentNode->isForced)) scene->addChild(layer, kMaskZOrder);
+}
+
+void GuideManager::showChat() {
+    GuideNode* node = mCurrentNode;
+    // A step without lines has nothing to show: it finishes at once.
+    if (node->chatIndex < 0 || node->chatIndex >= static_cast<int>(node->chatIds.size())) {
+        engine::log("GuideManager: dialogue step %d has no line %d", node->nodeId, node->chatIndex);
+        next();
+        return;
+    }
+    const int chatId = node->chatIds[static_cast<size_t>(node->chatIndex)];
+    const RowData* row = DataManager::getInstance()->searchGuideChatById(chatId);
+    if (row == nullptr) {
+        engine::log("GuideManager: dialogue line %d has no GuideChat row, skipped", chatId);
+        next();
+        return;
+    }
+    engine::Scene* scene = runningScene();
+    if (scene == nullptr) return;
+    if (ChatLayer* layer = ChatLayer::create(row->getStringData("info"), row->getStringData("NpcName"),
+                                             row->getIntData("Npc"), row->getIntData("NpcPos"))) {
+        scene->addChild(layer, kLayerZOrder);
+    }
+}
+
+void GuideManager::showGuideFight() {
+    const int levelId = mCurrentNode->levelId;
+    if (SceneFightLoading* loading = SceneFightLoading::create(kFightType, levelId)) {
+        engine::Director::getInstance()->replaceScene(loading);
+    }
+    FightController::getInstance()->sendCommonFightMsg(levelId);
+    mCenter->next();
+}
+
+void GuideManager::showGuideEmpty() { next(); }
+
+void GuideManager::showGuideAnimation() {
+    engine::Scene* scene = runningScene();
+    if (scene == nullptr) return;
+    if (AnimationLayer* layer = AnimationLayer::create(mCurrentNode->guideRes, mCurrentNode->guideRes1)) {
+        scene->addChild(layer, kLayerZOrder);
+    }
+}
