@@ -2,6 +2,7 @@
 #include "Classes/FormationModule/FormationWorld.h"
 #include "FightModule/FightController.h"
 #include "Utils/Text/JsonReader.h"
+#include "support/SentBodies.h"
 
 #include <gtest/gtest.h>
 
@@ -35,18 +36,8 @@ protected:
     }
     static FormationModel* model() { return FormationModel::getInstance(); }
     static FormationController* controller() { return FormationController::getInstance(); }
-    static Json::Value parsed(const std::string& text) {
-        Json::Value value;
-        EXPECT_TRUE(reply::parse(text, value)) << text;
-        return value;
-    }
-    std::vector<Json::Value> bodiesOf(int command) const {
-        std::vector<Json::Value> bodies;
-        for (const auto& record : server.records()) {
-            if (record.command == command) bodies.push_back(parsed(record.json));
-        }
-        return bodies;
-    }
+    static Json::Value parsed(const std::string& text) { return support::parsed(text); }
+    std::vector<Json::Value> bodiesOf(int command) const { return support::bodiesOf(server, command); }
     size_t sent(int command) const { return bodiesOf(command).size(); }
     std::vector<int> lineUp() const {
         std::vector<int> out;

@@ -4,6 +4,7 @@
 #include "HeroModule/HeroController.h"
 #include "HeroModule/HeroRecruitController.h"
 #include "Utils/Text/JsonReader.h"
+#include "support/SentBodies.h"
 
 #include <gtest/gtest.h>
 
@@ -25,16 +26,10 @@ protected:
         HeroModel::getInstance()->addObserver(&notices);
     }
 
-    static Json::Value parsed(const std::string& text) {
-        Json::Value value;
-        EXPECT_TRUE(reply::parse(text, value)) << text;
-        return value;
-    }
+    static Json::Value parsed(const std::string& text) { return support::parsed(text); }
     Json::Value bodyOf(int command) const {
-        for (const auto& record : server.records()) {
-            if (record.command == command) return parsed(record.json);
-        }
-        return Json::Value();
+        const std::vector<Json::Value> bodies = support::bodiesOf(server, command);
+        return bodies.empty() ? Json::Value() : bodies.front();
     }
     bool heard(int command) const {
         for (int id : notices.ids) {

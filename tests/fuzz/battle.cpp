@@ -20,21 +20,9 @@
 #include "support/peers/FightTables.h"
 #include "FightModule/IFightUI.h"
 #include "support/peers/TableFolder.h"
+#include "FuzzSections.h"
 
 namespace {
-
-std::vector<std::string> sections(const std::string& text) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (;;) {
-        const size_t mark = text.find("\n%%\n", start);
-        if (mark == std::string::npos) break;
-        parts.push_back(text.substr(start, mark - start));
-        start = mark + 4;
-    }
-    parts.push_back(text.substr(start));
-    return parts;
-}
 
 // The scene: it never waits, so the whole fight runs within one step.
 class EndingFightUI : public IFightUI {
@@ -57,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > (1u << 16)) return 0;
     static TableFolder folder;
     static const std::map<std::string, std::string> plain = FightTables().csvFiles();
-    const std::vector<std::string> parts = sections(std::string(reinterpret_cast<const char*>(data), size));
+    const std::vector<std::string> parts = fuzzSections(std::string(reinterpret_cast<const char*>(data), size));
     const char* const files[] = {DATA_SKILL, DATA_SKILL_EFFECT, DATA_BUFF, DATA_MONSTER};
 
     engine::LogCapture quiet;

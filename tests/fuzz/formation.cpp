@@ -19,21 +19,15 @@
 #include "engine/AutoreleasePool.h"
 #include "engine/Log.h"
 #include "support/peers/TableFolder.h"
+#include "FuzzSections.h"
 
 namespace {
 
 constexpr const char* kSkillHeader = "id,sklTyp,resId,name,capTxt,staTyp,addTpy,preTyp,pstTyp,mRngTyp,triTyp,triAmn\n";
 
+// Five sections, missing ones empty.
 std::vector<std::string> sections(const std::string& text) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (;;) {
-        const size_t mark = text.find("\n%%\n", start);
-        if (mark == std::string::npos) break;
-        parts.push_back(text.substr(start, mark - start));
-        start = mark + 4;
-    }
-    parts.push_back(text.substr(start));
+    std::vector<std::string> parts = fuzzSections(text);
     parts.resize(5);
     return parts;
 }

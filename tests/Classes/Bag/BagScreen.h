@@ -17,6 +17,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "support/SentBodies.h"
 
 #include <gtest/gtest.h>
 
@@ -77,18 +78,8 @@ protected:
         slider->getSlider()->setValue(QuantitySlideBar::kMinAllowed +
                                       (quantity - 0.5f) / maximum * (QuantitySlideBar::kMaxAllowed - QuantitySlideBar::kMinAllowed));
     }
-    static Json::Value parsed(const std::string& text) {
-        Json::Value value;
-        EXPECT_TRUE(reply::parse(text, value)) << text;
-        return value;
-    }
-    std::vector<Json::Value> bodiesOf(int command) const {
-        std::vector<Json::Value> bodies;
-        for (const auto& record : server.records()) {
-            if (record.command == command) bodies.push_back(parsed(record.json));
-        }
-        return bodies;
-    }
+    static Json::Value parsed(const std::string& text) { return support::parsed(text); }
+    std::vector<Json::Value> bodiesOf(int command) const { return support::bodiesOf(server, command); }
 
     TableFolder folder;
     BagTables tables;

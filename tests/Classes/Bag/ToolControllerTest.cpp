@@ -5,6 +5,7 @@
 #include "Utils/Model/Observer.h"
 #include "Utils/Model/ObserverParam.h"
 #include "Utils/Text/JsonReader.h"
+#include "support/SentBodies.h"
 
 #include <gtest/gtest.h>
 
@@ -41,16 +42,10 @@ protected:
     }
     ~ToolControllerTest() override { ToolModel::getInstance()->removeObserver(&notices); }
 
-    static Json::Value parsed(const std::string& text) {
-        Json::Value value;
-        EXPECT_TRUE(reply::parse(text, value)) << text;
-        return value;
-    }
+    static Json::Value parsed(const std::string& text) { return support::parsed(text); }
     Json::Value bodyOf(int command) const {
-        for (const auto& record : server.records()) {
-            if (record.command == command) return parsed(record.json);
-        }
-        return Json::Value();
+        const std::vector<Json::Value> bodies = support::bodiesOf(server, command);
+        return bodies.empty() ? Json::Value() : bodies.front();
     }
     // Sends the request and runs frames until its reply has been dispatched.
     void roundTrip(int command, const std::function<void()>& send) {

@@ -13,6 +13,7 @@
 #include "support/fixtures/CommonWidgetLayouts.h"
 #include "support/fixtures/LayoutFile.h"
 #include "support/fixtures/PictureFile.h"
+#include "support/SentBodies.h"
 
 #include <gtest/gtest.h>
 
@@ -177,18 +178,8 @@ protected:
         }
         return nullptr;
     }
-    static Json::Value parsed(const std::string& text) {
-        Json::Value value;
-        EXPECT_TRUE(reply::parse(text, value)) << text;
-        return value;
-    }
-    std::vector<Json::Value> bodiesOf(int command) const {
-        std::vector<Json::Value> bodies;
-        for (const auto& record : server.records()) {
-            if (record.command == command) bodies.push_back(parsed(record.json));
-        }
-        return bodies;
-    }
+    static Json::Value parsed(const std::string& text) { return support::parsed(text); }
+    std::vector<Json::Value> bodiesOf(int command) const { return support::bodiesOf(server, command); }
     static Json::Value savePoint(int chainId, int groupId) {
         Json::Value body;
         body["chainId"] = chainId;

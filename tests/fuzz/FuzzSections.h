@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// A fuzz input of several parts: text in sections split by lines "%%".
+inline std::vector<std::string> fuzzSections(const std::string& text) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (;;) {
+        const size_t mark = text.find("\n%%\n", start);
+        if (mark == std::string::npos) break;
+        parts.push_back(text.substr(start, mark - start));
+        start = mark + 4;
+    }
+    parts.push_back(text.substr(start));
+    return parts;
+}

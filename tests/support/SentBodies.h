@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Utils/Text/JsonReader.h"
+#include "support/peers/LoopbackGameServer.h"
+
+#include <gtest/gtest.h>
+#include <json/value.h>
+
+#include <string>
+#include <vector>
+
+namespace support {
+
+// A JSON text the test expects to be well formed.
+inline Json::Value parsed(const std::string& text) {
+    Json::Value value;
+    EXPECT_TRUE(reply::parse(text, value)) << text;
+    return value;
+}
+
+// The bodies the game server received for one command, in the order they came.
+inline std::vector<Json::Value> bodiesOf(const LoopbackGameServer& server, int command) {
+    std::vector<Json::Value> bodies;
+    for (const auto& record : server.records()) {
+        if (record.command == command) bodies.push_back(parsed(record.json));
+    }
+    return bodies;
+}
+
+}  // namespace support
