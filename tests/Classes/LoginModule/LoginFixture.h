@@ -79,6 +79,7 @@ protected:
         host("getCentralServer", central.address());
         host("getChannelId", "1001");
         host("getIMEI", "imei-77");
+        central.checkSigns(kSignKey);
         central.answer("/userver/game/checkVersion", 200, kLatestVersion);
         central.answer("/userver/game/getSvrList", 200, zoneListReply());
         central.answer("/userver/game/getHisRoleList", 200, R"({"result":1,"msg":"","data":[]})");
