@@ -38,10 +38,10 @@ bool AccountServiceScript::zoneListPort(const std::string& text, long& port, std
         return false;
     }
     const Json::Value& answer = reply::object(reply::object(root, "answers"), "/userver/game/getSvrList");
-    Json::Value parsedBody;
-    const Json::Value& body = reply::has(answer, "body") && answer["body"].isString() && reply::parse(answer["body"].asString(), parsedBody)
-                                  ? parsedBody
-                                  : reply::object(answer, "body");
+    // A body given as a JSON text is read as that text.
+    Json::Value body = reply::object(answer, "body");
+    const std::string bodyText = reply::toString(answer, "body");
+    if (!bodyText.empty() && !reply::parse(bodyText, body)) body = Json::Value(Json::objectValue);
     port = -1;
     for (const Json::Value& zone : reply::array(body, "data")) {
         const std::string ip = reply::toString(zone, "ip");

@@ -108,7 +108,7 @@ public:
     void write(const std::string& peer, const std::string& what, const std::string& json) {
         if (!mFile.is_open()) return;
         std::lock_guard<std::mutex> lock(mMutex);
-        mFile << peer << " " << what << " " << LogMask::masked(json) << std::endl;
+        mFile << peer << " " << what << (json.empty() ? "" : " " + LogMask::masked(json)) << std::endl;
     }
 
 private:

@@ -16,12 +16,6 @@ const std::map<std::string, std::vector<std::string>>& signedFields() {
     return fields;
 }
 
-std::string fieldText(const Json::Value& value) {
-    if (value.isString()) return value.asString();
-    if (value.isIntegral()) return std::to_string(reply::asInt64(value));
-    return value.isNull() ? std::string() : reply::compact(value);
-}
-
 }  // namespace
 
 LoopbackAccountService::LoopbackAccountService(uint16_t port)
@@ -124,9 +118,8 @@ bool LoopbackAccountService::signIsRight(const Record& record) const {
     if (record.body.rfind("data=", 0) != 0 || !reply::parse(record.body.substr(5), body) || !body.isObject()) {
         return false;
     }
-    const Json::Value& signedBody = body;
     std::string text;
-    for (const std::string& field : fields->second) text += field + "=" + fieldText(signedBody[field]);
+    for (const std::string& field : fields->second) text += field + "=" + reply::toString(body, field.c_str());
     return reply::toString(body, "sign") == MD5Checksum::GetMD5OfString(text + mSignKey);
 }
 
