@@ -107,8 +107,10 @@ public:
     }
     void write(const std::string& peer, const std::string& what, const std::string& json) {
         if (!mFile.is_open()) return;
+        // A heartbeat carries no JSON.
+        const std::string masked = LogMask::masked(json);
         std::lock_guard<std::mutex> lock(mMutex);
-        mFile << peer << " " << what << (json.empty() ? "" : " " + LogMask::masked(json)) << std::endl;
+        mFile << peer << " " << what << (masked.empty() ? "" : " " + masked) << std::endl;
     }
 
 private:
