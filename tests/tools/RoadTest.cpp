@@ -153,4 +153,16 @@ TEST_F(Road, ANewAccountCreatesItsRole) {
     EXPECT_EQ(sceneKinds().back(), "MainCityLoadingScene") << dumps;
 }
 
+TEST_F(Road, ACentralServerElsewhereStartsNoPeers) {
+    Json::Value host = jsonFile(world + "host-config.json");
+    host["activity"]["getCentralServer"] = "192.0.2.1:80";
+    writeJson(world + "elsewhere.json", host);
+    std::ofstream(world + "quit.txt") << "wait 5\nquit\n";
+    ASSERT_EQ(play("--config " + world + "elsewhere.json --script " + world + "quit.txt --fast"), 0) << log;
+    EXPECT_NE(log.find("the central server \"192.0.2.1:80\" is not on this machine; no peers started"),
+              std::string::npos)
+        << log;
+    EXPECT_TRUE(requests.empty());
+}
+
 }  // namespace
