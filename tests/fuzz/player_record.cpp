@@ -13,6 +13,7 @@
 #include "MainModule/MainModel.h"
 #include "Talent/TalentModel.h"
 #include "Utils/Text/JsonReader.h"
+#include "engine/AutoreleasePool.h"
 #include "engine/Log.h"
 
 namespace {
@@ -26,7 +27,7 @@ const Json::Value& member(const Json::Value& root, const char* key) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static engine::LogCapture quiet;
+    engine::LogCapture quiet;
     Json::Value root;
     if (!reply::parse(std::string(reinterpret_cast<const char*>(data), size), root)) return 0;
 
@@ -66,6 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     heroes->getMainHeroLevel();
 
     HeroModel::destroyInstance();
+    // The heroes are autoreleased: draining the pool frees them as the end of a frame would.
+    engine::PoolManager::getInstance()->drain();
     MainModel::destroyInstance();
     LevelUpController::destroyInstance();
     TalentModel::destroyInstance();
