@@ -72,7 +72,8 @@ protected:
             fs::copy_file(kWorld + file, world + file);
         }
         const int central = freePort();
-        const int game = freePort();
+        int game = freePort();
+        while (game == central) game = freePort();
         Json::Value accounts = jsonFile(kWorld + "account-script.json");
         for (const char* path : {"/userver/game/getSvrList", "/userver/game/getHisRoleList"}) {
             for (Json::Value& zone : accounts["answers"][path]["body"]["data"]) zone["port"] = game;
