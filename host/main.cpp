@@ -43,6 +43,8 @@ int main(int argc, char** argv) {
     HostConfig config;
     config.writablePath = defaultWritablePath();
     config.resourceFolders.push_back(VARDEL_RESOURCES_DIR);
+    // The sample tables the build enciphered from resources/tables/.
+    config.resourceFolders.push_back(VARDEL_GENERATED_DIR);
     InputScript script;
     HostRunner::Limits limits;
     std::string scriptPath;

@@ -118,6 +118,7 @@ void LayerCreateRole::initUI() {
         mUI.pTextName = engine::ui::Helper::seekWidgetByName<engine::ui::TextField>(main, "TextField_name");
         if (mUI.pTextName && (mNameBox = EditBoxEx::create(mUI.pTextName))) {
             mNameBox->setFontName(SystemUtils::getFontFileName());
+            mNameBox->setName(kNameBoxName);
             if (engine::Node* parent = mUI.pTextName->getParent()) parent->addChild(mNameBox);
         }
     }

@@ -58,6 +58,8 @@ public:
     static constexpr int kMaleHero = 41099;
     static constexpr int kFemaleHero = 41098;
     static constexpr const char* kLayoutFile = "Image/UICreat/UICreat.ExportJson";
+    // The name box that stands in for the layout's text field, named so that a script finds it.
+    static constexpr const char* kNameBoxName = "EditBox_name";
 
 private:
     LayerCreateRole();

@@ -12,7 +12,7 @@
 #include "engine/Log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static engine::LogCapture quiet;
+    engine::LogCapture quiet;
     Json::Value root;
     if (!reply::parse(std::string(reinterpret_cast<const char*>(data), size), root)) return 0;
     ToolModel* store = ToolModel::getInstance();

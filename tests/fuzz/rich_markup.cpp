@@ -12,7 +12,7 @@
 #include "engine/Log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static engine::LogCapture quiet;
+    engine::LogCapture quiet;
     const std::string text(reinterpret_cast<const char*>(data), size);
     for (const RichLine& line : RichMarkup::parse(text, engine::Color3B(1, 2, 3), true)) {
         for (const RichSegment& segment : line) {

@@ -41,7 +41,7 @@ void frame() { engine::Director::getInstance()->mainLoop(1.0f); }
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static engine::LogCapture quiet;
+    engine::LogCapture quiet;
     tables();
     const std::string text(reinterpret_cast<const char*>(data), size);
     Json::Value root;

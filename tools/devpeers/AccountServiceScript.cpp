@@ -30,3 +30,32 @@ bool AccountServiceScript::apply(const std::string& text, LoopbackAccountService
     }
     return true;
 }
+
+bool AccountServiceScript::zoneListPort(const std::string& text, long& port, std::string& error) {
+    Json::Value root;
+    if (!reply::parse(text, root) || !root.isObject()) {
+        error = "the account script is not a JSON object";
+        return false;
+    }
+    const Json::Value& answer = reply::object(reply::object(root, "answers"), "/userver/game/getSvrList");
+    // A body given as a JSON text is read as that text.
+    Json::Value body = reply::object(answer, "body");
+    const std::string bodyText = reply::toString(answer, "body");
+    if (!bodyText.empty() && !reply::parse(bodyText, body)) body = Json::Value(Json::objectValue);
+    port = -1;
+    for (const Json::Value& zone : reply::array(body, "data")) {
+        const std::string ip = reply::toString(zone, "ip");
+        if (ip != "127.0.0.1" && ip != "localhost") continue;
+        const long zonePort = reply::toInt(zone, "port", -1);
+        if (zonePort < 0 || zonePort > 65535 || (port >= 0 && zonePort != port)) {
+            error = "the zone list's zones on this machine name no single port from 0 to 65535";
+            return false;
+        }
+        port = zonePort;
+    }
+    if (port < 0) {
+        error = "the zone list names no game server on 127.0.0.1";
+        return false;
+    }
+    return true;
+}

@@ -1,13 +1,17 @@
-// Development peers for the desktop host: a loopback game server on a chosen port that
-// answers from a JSON script, keyed from the same settings file the game reads, and, when
-// asked, a loopback account service answering its own script (the host's
-// "getCentralServer" then names 127.0.0.1 and that port), and a loopback update service
-// answering the version check and serving packages from its script (point the host's
-// "getCentralServer" at it to play an update).
+// Development peers for the desktop host: a loopback game server that answers from a JSON
+// script, keyed from the same settings the game reads, and, when asked, a loopback account
+// service and update service answering their own scripts. When both are on one port they
+// share one listener, as the central server the host's "getCentralServer" names.
 //
-//   devpeers --game-port 7001 --game-script game-script.json --settings settings.json
+//   devpeers --settings settings.json --game-script game-script.json [--game-port 7001]
 //            [--account-port 8080 --account-script account-script.json]
-//            [--update-port 8081 --update-script update-script.json]
+//            [--update-port 8080 --update-script update-script.json]
+//            [--host-config host.json] [--log requests.log]
+//
+// Without --game-port the game server listens at the port the account script's zone list
+// names. --host-config reads the central server (and the keys, when it holds "settings")
+// from the host's config: on this machine, the account and update services listen at its
+// port; on another, nothing is started. --log writes every request received, secrets masked.
 
 #include "AccountServiceScript.h"
 #include "GameServerScript.h"
@@ -15,23 +19,29 @@
 #include "WholeFile.h"
 
 #include "Utils/Storage/GameSettings.h"
+#include "Utils/Text/JsonReader.h"
+#include "Utils/Text/LogMask.h"
 #include "support/peers/LoopbackAccountService.h"
 #include "support/peers/LoopbackGameServer.h"
+#include "support/peers/LoopbackHttpListener.h"
 #include "support/peers/LoopbackUpdateService.h"
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace {
 
 int usage() {
-    std::fprintf(stderr, "usage: devpeers --game-port <port> --game-script <file> --settings <file>"
+    std::fprintf(stderr, "usage: devpeers --settings <file> --game-script <file> [--game-port <port>]"
                          " [--account-port <port> --account-script <file>]"
-                         " [--update-port <port> --update-script <file>]\n");
+                         " [--update-port <port> --update-script <file>]"
+                         " [--host-config <file>] [--log <file>]\n");
     return 2;
 }
 
@@ -58,25 +68,79 @@ int readPeerOptions(std::map<std::string, std::string>& options, const std::stri
     return 0;
 }
 
+// Takes the central server's port (when it is on this machine) and the keys from the
+// host's config. 0 when usable, else the exit code; `elsewhere` when it names another host.
+int readHostConfig(std::map<std::string, std::string>& options, std::string& settings, bool& elsewhere) {
+    elsewhere = false;
+    std::string text;
+    Json::Value root;
+    if (!readWholeFile(options["--host-config"], text) || !reply::parse(text, root) || !root.isObject()) {
+        std::fprintf(stderr, "devpeers: the host config is no readable JSON object\n");
+        return 1;
+    }
+    const Json::Value& hostSettings = reply::object(root, "settings");
+    if (!hostSettings.empty()) settings = reply::compact(hostSettings);
+    const std::string central = reply::toString(reply::object(root, "activity"), "getCentralServer");
+    const size_t colon = central.rfind(':');
+    const std::string host = central.substr(0, colon == std::string::npos ? central.size() : colon);
+    if (host != "127.0.0.1" && host != "localhost") {
+        std::printf("devpeers: the central server \"%s\" is not on this machine; no peers started\n", central.c_str());
+        elsewhere = true;
+        return 0;
+    }
+    long port = -1;
+    if (colon == std::string::npos || !parsePort(central.substr(colon + 1), port) || port == 0) {
+        std::fprintf(stderr, "devpeers: the host config's central server \"%s\" has no port\n", central.c_str());
+        return 1;
+    }
+    options.emplace("--account-port", std::to_string(port));
+    if (options.count("--update-script")) options.emplace("--update-port", std::to_string(port));
+    return 0;
+}
+
+// The request log: one line a request, secrets masked; written from the peers' threads.
+class RequestLog {
+public:
+    bool open(const std::string& path) {
+        mFile.open(path, std::ios::out | std::ios::trunc);
+        return mFile.is_open();
+    }
+    void write(const std::string& peer, const std::string& what, const std::string& json) {
+        if (!mFile.is_open()) return;
+        // A heartbeat carries no JSON.
+        const std::string masked = LogMask::masked(json);
+        std::lock_guard<std::mutex> lock(mMutex);
+        mFile << peer << " " << what << (masked.empty() ? "" : " " + masked) << std::endl;
+    }
+
+private:
+    std::mutex mMutex;
+    std::ofstream mFile;
+};
+
+// The JSON an account request carries after "data=".
+std::string accountJson(const std::string& body) { return body.rfind("data=", 0) == 0 ? body.substr(5) : body; }
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::map<std::string, std::string> options;
     for (int i = 1; i + 1 < argc; i += 2) options[argv[i]] = argv[i + 1];
-    if (argc % 2 == 0 || !options.count("--game-port") || !options.count("--game-script") ||
-        !options.count("--settings")) {
-        return usage();
-    }
-    long port = 0;
-    if (!parsePort(options["--game-port"], port)) return usage();
+    if (argc % 2 == 0 || !options.count("--game-script") || !options.count("--settings")) return usage();
 
     std::string settings;
-    if (!readWholeFile(options["--settings"], settings) || !GameSettings::getInstance()->loadFromText(settings)) {
+    if (!readWholeFile(options["--settings"], settings)) {
         std::fprintf(stderr, "devpeers: cannot read the settings file\n");
         return 1;
     }
+    if (options.count("--host-config")) {
+        bool elsewhere = false;
+        if (const int failed = readHostConfig(options, settings, elsewhere)) return failed;
+        if (elsewhere) return 0;
+    }
+    GameSettings* keys = GameSettings::getInstance();
     GameSettings::Key key{};
-    if (!GameSettings::parseKey(GameSettings::getInstance()->secret("socketKey"), key)) {
+    if (!keys->loadFromText(settings) || !GameSettings::parseKey(keys->secret("socketKey"), key)) {
         std::fprintf(stderr, "devpeers: the settings hold no valid \"socketKey\"\n");
         return 1;
     }
@@ -92,6 +156,22 @@ int main(int argc, char** argv) {
     std::string updateScript;
     if (const int failed = readPeerOptions(options, "update", updatePort, updateScript)) return failed;
 
+    long port = 0;
+    std::string error;
+    if (options.count("--game-port")) {
+        if (!parsePort(options["--game-port"], port)) return usage();
+    } else if (accountPort < 0 || !AccountServiceScript::zoneListPort(accountScript, port, error)) {
+        std::fprintf(stderr, "devpeers: no --game-port, and %s\n",
+                     accountPort < 0 ? "no account script to take it from" : error.c_str());
+        return 1;
+    }
+
+    RequestLog log;
+    if (options.count("--log") && !log.open(options["--log"])) {
+        std::fprintf(stderr, "devpeers: cannot write the log file\n");
+        return 1;
+    }
+
     // The server's thread inherits this mask, so the signals reach sigwait below.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
@@ -104,41 +184,41 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "devpeers: cannot listen on 127.0.0.1:%ld\n", port);
         return 1;
     }
-    std::string error;
     if (!GameServerScript::apply(script, server, error)) {
         std::fprintf(stderr, "devpeers: %s\n", error.c_str());
         return 1;
     }
-    server.onRecord([](const LoopbackGameServer::Record& record) {
+    server.onRecord([&log](const LoopbackGameServer::Record& record) {
         std::printf("game: connection %d command %d, %zu bytes of JSON\n", record.connection, record.command,
                     record.json.size());
         std::fflush(stdout);
+        log.write("game", std::to_string(record.command), record.json);
     });
     std::printf("game server listening on 127.0.0.1:%u\n", static_cast<unsigned>(server.port()));
     std::fflush(stdout);
 
+    // One listener for both when they share a port, as one central server.
+    std::unique_ptr<LoopbackHttpListener> central;
+    if (accountPort >= 0 && accountPort == updatePort) central = std::make_unique<LoopbackHttpListener>();
+
     std::unique_ptr<LoopbackAccountService> accounts;
     if (accountPort >= 0) {
-        accounts = std::make_unique<LoopbackAccountService>(static_cast<uint16_t>(accountPort));
-        if (!accounts->isListening()) {
-            std::fprintf(stderr, "devpeers: cannot listen on 127.0.0.1:%ld\n", accountPort);
-            return 1;
-        }
+        accounts = central ? std::make_unique<LoopbackAccountService>(*central)
+                           : std::make_unique<LoopbackAccountService>(static_cast<uint16_t>(accountPort));
         if (!AccountServiceScript::apply(accountScript, *accounts, error)) {
             std::fprintf(stderr, "devpeers: %s\n", error.c_str());
             return 1;
         }
-        std::printf("account service listening on %s\n", accounts->address().c_str());
-        std::fflush(stdout);
+        accounts->checkSigns(keys->secret("accountSignKey"));
+        accounts->onRecord([&log](const LoopbackAccountService::Record& record) {
+            log.write("account", record.path, accountJson(record.body));
+        });
     }
 
     std::unique_ptr<LoopbackUpdateService> updates;
     if (updatePort >= 0) {
-        updates = std::make_unique<LoopbackUpdateService>(static_cast<uint16_t>(updatePort));
-        if (!updates->isListening()) {
-            std::fprintf(stderr, "devpeers: cannot listen on 127.0.0.1:%ld\n", updatePort);
-            return 1;
-        }
+        updates = central ? std::make_unique<LoopbackUpdateService>(*central)
+                          : std::make_unique<LoopbackUpdateService>(static_cast<uint16_t>(updatePort));
         const std::string& scriptPath = options["--update-script"];
         const size_t slash = scriptPath.rfind('/');
         const std::string scriptFolder = slash == std::string::npos ? std::string() : scriptPath.substr(0, slash + 1);
@@ -146,9 +226,29 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "devpeers: %s\n", error.c_str());
             return 1;
         }
-        std::printf("update service listening on %s\n", updates->address().c_str());
-        std::fflush(stdout);
+        updates->onRecord(
+            [&log](const LoopbackUpdateService::Record& record) { log.write("update", record.path, record.data); });
     }
+
+    if (central && !central->start(static_cast<uint16_t>(accountPort))) {
+        std::fprintf(stderr, "devpeers: cannot listen on 127.0.0.1:%ld\n", accountPort);
+        return 1;
+    }
+    if (accounts) {
+        if (!accounts->isListening()) {
+            std::fprintf(stderr, "devpeers: cannot listen on 127.0.0.1:%ld\n", accountPort);
+            return 1;
+        }
+        std::printf("account service listening on %s\n", accounts->address().c_str());
+    }
+    if (updates) {
+        if (!updates->isListening()) {
+            std::fprintf(stderr, "devpeers: cannot listen on 127.0.0.1:%ld\n", updatePort);
+            return 1;
+        }
+        std::printf("update service listening on %s\n", updates->address().c_str());
+    }
+    std::fflush(stdout);
 
     int received = 0;
     sigwait(&stopSignals, &received);

@@ -1,7 +1,10 @@
-// samplelayouts: writes the common widgets' sample layouts (skill tips, loading screen,
-// rules, head bar, buy dialog) under a resource folder.
+// samplelayouts: writes the sample layouts of the common widgets (skill tips, loading
+// screen, rules, head bar, buy dialog, ...) and of the login road (login, zone list, role
+// creation, update screen, pop-up), and role creation's two skeletons, under a resource
+// folder.
 //   samplelayouts <resources folder>
 #include "support/fixtures/CommonWidgetLayouts.h"
+#include "support/fixtures/LoginLayouts.h"
 
 #include <cstdio>
 #include <string>
@@ -13,7 +16,8 @@ int main(int argc, char** argv) {
     }
     std::string root = argv[1];
     if (root.back() != '/') root += '/';
-    if (!support::writeCommonWidgetLayouts(root)) {
+    if (!support::writeCommonWidgetLayouts(root) || !support::writeLoginLayouts(root) ||
+        !support::writeLoginSkeletons(root)) {
         std::fprintf(stderr, "samplelayouts: cannot write under %s\n", root.c_str());
         return 1;
     }

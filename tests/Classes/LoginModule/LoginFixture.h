@@ -11,6 +11,7 @@
 #include "Utils/Storage/GameSettings.h"
 #include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Widget/LayerGameBoard.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Log.h"
@@ -24,6 +25,7 @@
 #include "support/FreshEngine.h"
 #include "support/Popups.h"
 #include "support/ScriptedSdk.h"
+#include "support/fixtures/CommonWidgetLayouts.h"
 #include "support/fixtures/LoginLayouts.h"
 #include "support/peers/LoopbackAccountService.h"
 #include "support/peers/LoopbackGameServer.h"
@@ -72,6 +74,8 @@ protected:
         tables.writePackageTable(DATA_COMMON_TEXT, texts);
         tables.writePackageTable(DATA_TOOL_SYSTEM, "id,value\n10140,12\n10077,300\n10078,300\n");
         support::writeLoginLayouts(tables.packageRoot());
+        // The notice board the zone layer brings up, as shipped: it covers the zone layer.
+        support::writeLayout(tables.packageRoot() + LayerGameBoard::kLayoutFile, support::noticeBoardLayout());
         GameSettings::getInstance()->loadFromText(std::string(R"({"socketKey":"3f1c5a7e9b2d4f60a1c3e5f7092b4d6f",)") +
                                                   R"("accountSignKey":")" + kSignKey + R"("})");
         platform::JavaSide::getInstance()->reset();
@@ -79,6 +83,7 @@ protected:
         host("getCentralServer", central.address());
         host("getChannelId", "1001");
         host("getIMEI", "imei-77");
+        central.checkSigns(kSignKey);
         central.answer("/userver/game/checkVersion", 200, kLatestVersion);
         central.answer("/userver/game/getSvrList", 200, zoneListReply());
         central.answer("/userver/game/getHisRoleList", 200, R"({"result":1,"msg":"","data":[]})");

@@ -166,8 +166,16 @@ TEST_F(ZoneLayerTest, AClosedOrMissingZoneIsNotEntered) {
     EXPECT_EQ(server.connectionCount(), 0);
 }
 
-TEST_F(ZoneLayerTest, HistoryRolesFillTheListAndARefillKeepsTheItemTemplate) {
+// Every zone list brings up the notice board over the zone layer, which takes every tap
+// until its close button is pressed.
+TEST_F(ZoneLayerTest, HistoryRolesFillTheListAndARoleChoosesItsZoneAndUser) {
     zonesUpTo(3);
+    frame();
+    EXPECT_FALSE(tap("Btn_Zone") && shown("Pnl_ZoneList"));
+    ASSERT_TRUE(tap("Button_guanbi"));
+    frame();
+    EXPECT_EQ(layer->getChildByName(LayerLoginRole::kBoardName), nullptr);
+
     std::vector<tagHistoryRoleParam> history(2);
     history[0].id = "102";
     history[0].roles.resize(1);
@@ -183,6 +191,20 @@ TEST_F(ZoneLayerTest, HistoryRolesFillTheListAndARefillKeepsTheItemTemplate) {
     ASSERT_EQ(roles->getChildrenCount(), 2u);
     EXPECT_EQ(roles->getChildren().at(0)->getPosition().y, 400.0f);
     EXPECT_EQ(roles->getChildren().at(1)->getPosition().y, 320.0f);
+
+    // The zone list pops in; its roles tab shows the history.
+    ASSERT_TRUE(tap("Btn_Zone"));
+    ASSERT_TRUE(runUntil([] { return find("Panel_cankao")->getScale() == 1.0f; }));
+    EXPECT_FALSE(shown("Image_lishijuese"));
+    ASSERT_TRUE(tap("Lab_Roles"));
+    EXPECT_TRUE(shown("Image_lishijuese"));
+    EXPECT_FALSE(shown("Image_fuwuqiliebiao"));
+    // The second role's zone is not in the list: the first zone stands in for it, and the
+    // role's id becomes the user id (as the account service expects).
+    ASSERT_TRUE(tap("999"));
+    EXPECT_EQ(LoginModel::getInstance()->getU8UserId(), "9002");
+    EXPECT_EQ(text("Lab_ZoneName"), "t20339001t10277  Z1");
+    EXPECT_FALSE(shown("Pnl_ZoneList"));
 }
 
 // Role creation with the names of a role-less login reply.

@@ -11,6 +11,7 @@
 #include "support/FreshEngine.h"
 #include "support/Popups.h"
 #include "support/WritableFolder.h"
+#include "support/fixtures/LoginLayouts.h"
 
 #include <gtest/gtest.h>
 
@@ -41,23 +42,11 @@ protected:
     };
 };
 
-// The pop-up's layout file with buttons of a fixed size, so that they can be tapped
-// without their pictures: OK at x 500, Cancel at x 780.
+// The pop-up's layout file (the shipped sample's).
 class CustomPopLayoutTest : public CustomPopTest {
 protected:
     CustomPopLayoutTest() : savedSearchPaths(engine::FileUtils::getInstance()->getSearchPaths()) {
-        const std::string path = folder.path() + CustomPop::kLayoutFile;
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        std::ofstream(path) << R"({"widgetTree": {"classname": "Panel",
-          "options": {"name": "root", "ignoreSize": false, "width": 1280, "height": 720},
-          "children": [{"classname": "Panel",
-            "options": {"name": "Pnl_Custom_Pop", "ignoreSize": false, "width": 1280, "height": 720},
-            "children": [
-              {"classname": "Label", "options": {"name": "Lab_Text", "text": "", "x": 640, "y": 420}},
-              {"classname": "Button", "options": {"name": "Btn_OK", "ignoreSize": false, "width": 160, "height": 60, "x": 500, "y": 300}},
-              {"classname": "Button", "options": {"name": "Btn_Cancel", "ignoreSize": false, "width": 160, "height": 60, "x": 780, "y": 300}},
-              {"classname": "Button", "options": {"name": "Btn_Close", "ignoreSize": false, "width": 60, "height": 60, "x": 1000, "y": 520}}
-            ]}]}})";
+        support::writeLayout(folder.path() + CustomPop::kLayoutFile, support::customPopLayout());
         engine::FileUtils::getInstance()->addSearchPath(folder.path(), true);
         engine::ui::PictureSize::registerSize(CustomPop::kRechargeImage, engine::Size(160.0f, 60.0f));
     }

@@ -23,6 +23,7 @@
 #include "platform/JavaSide.h"
 #include "support/FramePump.h"
 #include "support/fixtures/LayoutFile.h"
+#include "support/fixtures/LoginLayouts.h"
 #include "support/peers/LoopbackUpdateService.h"
 #include "support/peers/TableFolder.h"
 #include "support/peers/UpdateArchive.h"
@@ -272,41 +273,6 @@ public:
     long frames = 0;
 };
 
-// The update screen's layout: every widget it looks for, each button at its own place.
-inline std::string UpdateFlow::layoutText() {
-    using namespace support::layout;
-    auto text = [](const char* name, float x, float y, float width, float height) {
-        return label(name, name).at(x, y).size(width, height);
-    };
-    auto press = [](const char* name, float x, float y) { return button(name).at(x, y).size(100, 60); };
-    auto picture = [](const char* name, float x, float y, float width, float height) {
-        return imageView(name, "").at(x, y).size(width, height);
-    };
-    return support::layoutText(
-        panel("Pnl_Upgrade", 1280, 720)
-            .add(panel("Pnl_Npc", 1280, 720)
-                     .add(text("Lab_Content", 640, 500, 400, 40))
-                     .add(text("Lab_Content_0", 640, 450, 400, 40))
-                     .add(text("Lab_Size", 640, 400, 200, 40))
-                     .add(press("Btn_Npc_OK", 100, 100))
-                     .add(press("Btn_Npc_Cancel", 250, 100)))
-            .add(panel("Pnl_Disconnected", 1280, 720)
-                     .add(text("Lab_Content_1", 640, 500, 400, 40))
-                     .add(press("Btn_Npc_Retry", 400, 100))
-                     .add(press("Btn_Npc_No", 550, 100)))
-            .add(panel("Pnl_Npc_2", 1280, 720)
-                     .add(text("Lab_Content_1", 640, 500, 400, 40))
-                     .add(press("Btn_Npc_Continue", 700, 100))
-                     .add(press("Btn_Npc_Exit_2", 850, 100)))
-            .add(panel("Pnl_Npc_1", 1280, 720).add(press("Btn_Npc_Exit", 1000, 100)).add(press("Btn_Npc_Wait", 1150, 100)))
-            .add(panel("Pnl_Progress", 1280, 720)
-                     .add(picture("Img_Progress_Bg", 640, 200, 800, 30))
-                     .add(loadingBar("ProgressBar_23", "", 100).at(640, 200).size(800, 30))
-                     .add(text("Lab_State", 640, 260, 400, 30))
-                     .add(text("Lab_Speed", 900, 260, 200, 30))
-                     .add(picture("Img_Pop_Progress_Bg", 240, 240, 60, 30))
-                     .add(text("Lab_Percent", 640, 300, 100, 30)))
-            .add(text("Lab_Checking", 640, 360, 400, 40)));
-}
+inline std::string UpdateFlow::layoutText() { return support::layoutText(support::upgradeLayout()); }
 
 }  // namespace updatetest

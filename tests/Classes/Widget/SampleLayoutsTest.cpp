@@ -1,4 +1,6 @@
+#include "support/TempFolder.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
+#include "support/fixtures/LoginLayouts.h"
 
 #include <gtest/gtest.h>
 
@@ -8,15 +10,32 @@
 
 namespace {
 
+std::string fileText(const std::string& path) {
+    std::ifstream file(path);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
 // The samples under resources/ are what tools/samplelayouts writes from the same
 // descriptions the tests load.
-TEST(SampleLayouts, ResourcesHoldTheCommonWidgetLayouts) {
-    for (const auto& [path, layout] : support::commonWidgetLayouts()) {
+TEST(SampleLayouts, ResourcesHoldTheCommonWidgetAndLoginLayouts) {
+    auto layouts = support::commonWidgetLayouts();
+    for (const auto& login : support::loginLayouts()) layouts.push_back(login);
+    for (const auto& [path, layout] : layouts) {
         SCOPED_TRACE(path);
-        std::ifstream file(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path);
-        std::ostringstream text;
-        text << file.rdbuf();
-        EXPECT_EQ(text.str(), support::layoutText(layout));
+        EXPECT_EQ(fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path), support::layoutText(layout));
+    }
+}
+
+TEST(SampleLayouts, ResourcesHoldRoleCreationsSkeletons) {
+    TempFolder folder("vardel-skeletons");
+    const std::string root = folder.path() + "/";
+    ASSERT_TRUE(support::writeLoginSkeletons(root));
+    for (const char* file : {"41099/41099.skel", "41099/41099.atlas", "41098/41098.skel", "41098/41098.atlas"}) {
+        SCOPED_TRACE(file);
+        const std::string path = std::string("Image/HeroAction/") + file;
+        EXPECT_EQ(fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path), fileText(root + path));
     }
 }
 

@@ -1,20 +1,49 @@
 #include "support/peers/LoopbackAccountService.h"
 
-#include <httplib.h>
+#include "Utils/Crypto/MD5Checksum.h"
+#include "Utils/Text/JsonReader.h"
 
-LoopbackAccountService::LoopbackAccountService(uint16_t port) {
+#include <httplib.h>
+#include <json/json.h>
+
+namespace {
+
+// The signed requests and their signed fields, in the order they are joined.
+const std::map<std::string, std::vector<std::string>>& signedFields() {
+    static const std::map<std::string, std::vector<std::string>> fields = {
+        {"/userver/game/updateMacId", {"appID", "userId", "umacid", "idfv"}},
+    };
+    return fields;
+}
+
+}  // namespace
+
+LoopbackAccountService::LoopbackAccountService(uint16_t port)
+    : mOwnListener(std::make_unique<LoopbackHttpListener>()), mListener(*mOwnListener) {
+    addRoutes(true);
+    mListener.start(port);
+}
+
+LoopbackAccountService::LoopbackAccountService(LoopbackHttpListener& shared) : mListener(shared) { addRoutes(false); }
+
+void LoopbackAccountService::addRoutes(bool takeGets) {
     auto handler = [this](const httplib::Request& request, httplib::Response& response) {
         Answer answer;
         unsigned long releasesSeen = 0;
+        const Record record{request.method, request.path, request.body};
+        std::function<void(const Record&)> observer;
         {
             // Recorded, answered and (for a stall) counted at once: a release that follows
             // the record always frees this request.
             std::lock_guard<std::mutex> lock(mMutex);
-            mRecords.push_back(Record{request.method, request.path, request.body});
-            answer = nextAnswer(request.path);
+            mRecords.push_back(record);
+            answer = signIsRight(record) ? nextAnswer(request.path)
+                                         : Answer{200, R"({"result":0,"msg":"wrong sign"})", Kind::Reply};
             releasesSeen = mReleases;
+            observer = mObserver;
         }
         mChanged.notify_all();
+        if (observer) observer(record);
         switch (answer.kind) {
         case Kind::Stall:
             stallUntilReleased(releasesSeen);
@@ -31,10 +60,8 @@ LoopbackAccountService::LoopbackAccountService(uint16_t port) {
             return;
         }
     };
-    mListener.server().Get(".*", handler);
+    if (takeGets) mListener.server().Get(".*", handler);
     mListener.server().Post(".*", handler);
-
-    mListener.start(port);
 }
 
 LoopbackAccountService::~LoopbackAccountService() {
@@ -72,6 +99,28 @@ void LoopbackAccountService::releaseStalled() {
         ++mReleases;
     }
     mChanged.notify_all();
+}
+
+void LoopbackAccountService::checkSigns(const std::string& key) {
+    std::lock_guard<std::mutex> lock(mMutex);
+    mSignKey = key;
+}
+
+void LoopbackAccountService::onRecord(std::function<void(const Record&)> observer) {
+    std::lock_guard<std::mutex> lock(mMutex);
+    mObserver = std::move(observer);
+}
+
+bool LoopbackAccountService::signIsRight(const Record& record) const {
+    const auto fields = signedFields().find(record.path);
+    if (mSignKey.empty() || fields == signedFields().end()) return true;
+    Json::Value body;
+    if (record.body.rfind("data=", 0) != 0 || !reply::parse(record.body.substr(5), body) || !body.isObject()) {
+        return false;
+    }
+    std::string text;
+    for (const std::string& field : fields->second) text += field + "=" + reply::toString(body, field.c_str());
+    return reply::toString(body, "sign") == MD5Checksum::GetMD5OfString(text + mSignKey);
 }
 
 LoopbackAccountService::Answer LoopbackAccountService::nextAnswer(const std::string& path) {

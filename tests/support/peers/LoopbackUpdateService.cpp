@@ -14,14 +14,26 @@ const int kMaxDescriptor = 4096;
 
 }  // namespace
 
-LoopbackUpdateService::LoopbackUpdateService(uint16_t port) {
+LoopbackUpdateService::LoopbackUpdateService(uint16_t port)
+    : mOwnListener(std::make_unique<LoopbackHttpListener>()), mListener(*mOwnListener) {
+    addRoutes();
+    mListener.start(port);
+}
+
+LoopbackUpdateService::LoopbackUpdateService(LoopbackHttpListener& shared) : mListener(shared) { addRoutes(); }
+
+void LoopbackUpdateService::addRoutes() {
     mListener.server().Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+        const Record record{request.method, request.path,
+                            request.has_param("data") ? request.get_param_value("data") : std::string(),
+                            request.get_header_value("Range")};
+        std::function<void(const Record&)> observer;
         {
             std::lock_guard<std::mutex> lock(mMutex);
-            mRecords.push_back(Record{request.method, request.path,
-                                      request.has_param("data") ? request.get_param_value("data") : std::string(),
-                                      request.get_header_value("Range")});
+            mRecords.push_back(record);
+            observer = mObserver;
         }
+        if (observer) observer(record);
 
         if (request.path == kCheckPath) {
             CheckAnswer answer;
@@ -85,8 +97,6 @@ LoopbackUpdateService::LoopbackUpdateService(uint16_t port) {
                 return true;
             });
     });
-
-    mListener.start(port);
 }
 
 LoopbackUpdateService::~LoopbackUpdateService() {
@@ -178,6 +188,11 @@ void LoopbackUpdateService::resetOnClose(int clientPort) const {
         connect(descriptor, &unspecified, sizeof(unspecified));
         return;
     }
+}
+
+void LoopbackUpdateService::onRecord(std::function<void(const Record&)> observer) {
+    std::lock_guard<std::mutex> lock(mMutex);
+    mObserver = std::move(observer);
 }
 
 std::vector<LoopbackUpdateService::Record> LoopbackUpdateService::records() const {

@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -37,6 +38,9 @@ public:
 
     // Port 0 takes an ephemeral port.
     explicit LoopbackUpdateService(uint16_t port = 0);
+    // Answers the GET requests of a listener it shares with an account service, as one
+    // central server; the owner starts the listener.
+    explicit LoopbackUpdateService(LoopbackHttpListener& shared);
     ~LoopbackUpdateService();
     LoopbackUpdateService(const LoopbackUpdateService&) = delete;
     LoopbackUpdateService& operator=(const LoopbackUpdateService&) = delete;
@@ -59,6 +63,8 @@ public:
 
     std::vector<Record> records() const;
     std::vector<Record> recordsFor(const std::string& path) const;
+    // Called on the listener's thread for every request, after it is recorded.
+    void onRecord(std::function<void(const Record&)> observer);
 
     // Bytes a package answer writes per call, so that downloads report progress in steps.
     static constexpr size_t kChunk = 16 * 1024;
@@ -74,13 +80,15 @@ private:
         size_t afterBytes;
     };
 
+    void addRoutes();
     bool nextCheck(CheckAnswer& answer);
     bool nextFault(const std::string& path, PackageFault& fault);
     void stallUntilStopped();
     // Makes the close of the connection to that client port a reset.
     void resetOnClose(int clientPort) const;
 
-    LoopbackHttpListener mListener;
+    std::unique_ptr<LoopbackHttpListener> mOwnListener;
+    LoopbackHttpListener& mListener;
 
     mutable std::mutex mMutex;
     mutable std::condition_variable mChanged;
@@ -91,6 +99,7 @@ private:
     std::map<std::string, std::deque<PackageFault>> mFaults;
     std::set<std::string> mRangesIgnored;
     std::vector<Record> mRecords;
+    std::function<void(const Record&)> mObserver;
     bool mStopping = false;
 
 };

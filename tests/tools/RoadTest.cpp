@@ -1,0 +1,169 @@
+// The login road as scripts/run plays it: scripts/play starts devpeers with the bundled
+// world and runs the desktop host with the road's input script, end to end, on loopback
+// ports chosen free.
+#include "support/TempFolder.h"
+#include "support/peers/ChildProgram.h"
+
+#include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kSource = VARDEL_SOURCE_DIR;
+const std::string kWorld = kSource + "/tools/devpeers/";
+
+std::string fileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+Json::Value jsonFile(const std::string& path) {
+    Json::Value root;
+    std::istringstream in(fileText(path));
+    Json::CharReaderBuilder reader;
+    std::string errors;
+    Json::parseFromStream(reader, in, &root, &errors);
+    return root;
+}
+
+void writeJson(const std::string& path, const Json::Value& root) {
+    Json::StreamWriterBuilder writer;
+    std::ofstream(path, std::ios::binary) << Json::writeString(writer, root);
+}
+
+// A loopback port nobody listens on now.
+int freePort() {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    int port = 0;
+    if (bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+        getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+        port = ntohs(address.sin_port);
+    }
+    close(socket);
+    return port;
+}
+
+// The bundled world moved to free ports, and a build folder of links to this build's
+// host and peers, so that the run's logs stay in the test's own folder.
+class Road : public ::testing::Test {
+protected:
+    Road() {
+        namespace fs = std::filesystem;
+        fs::create_directories(world);
+        fs::create_directories(build);
+        for (const char* file : {"game-script.json", "new-account-script.json", "update-script.json", "road.txt",
+                                 "new-account.txt"}) {
+            fs::copy_file(kWorld + file, world + file);
+        }
+        const int central = freePort();
+        int game = freePort();
+        while (game == central) game = freePort();
+        Json::Value accounts = jsonFile(kWorld + "account-script.json");
+        for (const char* path : {"/userver/game/getSvrList", "/userver/game/getHisRoleList"}) {
+            for (Json::Value& zone : accounts["answers"][path]["body"]["data"]) zone["port"] = game;
+        }
+        writeJson(world + "account-script.json", accounts);
+        Json::Value host = jsonFile(kWorld + "host-config.json");
+        host["activity"]["getCentralServer"] = "127.0.0.1:" + std::to_string(central);
+        host["writablePath"] = folder.path() + "/writable/";
+        writeJson(world + "host-config.json", host);
+        for (const char* program : {"vardel", "devpeers"}) {
+            fs::create_symlink(std::string(VARDEL_BINARY_DIR) + "/" + program, build + program);
+        }
+    }
+
+    // scripts/play with these host arguments; the host's dumps and log are kept.
+    int play(const std::string& arguments) {
+        const std::string command = kSource + "/scripts/play " + build + " " + world + " " + arguments + " > " +
+                                    folder.path() + "/dumps.json 2> " + folder.path() + "/log.txt";
+        const ChildProgramResult result = runChildProgram({"sh", "-c", command});
+        EXPECT_TRUE(result.started);
+        dumps = fileText(folder.path() + "/dumps.json");
+        log = fileText(folder.path() + "/log.txt");
+        requests = fileText(build + "devpeers-requests.log");
+        return result.exitStatus;
+    }
+
+    // The scene kinds of the dumps, in order: each dump is one JSON object ending in a "}" line.
+    std::vector<std::string> sceneKinds() const {
+        std::vector<std::string> kinds;
+        std::istringstream in(dumps);
+        std::string line;
+        std::string dump;
+        while (std::getline(in, line)) {
+            dump += line + "\n";
+            if (line != "}") continue;
+            Json::Value root;
+            if (Json::Reader().parse(dump, root) && root.isObject()) kinds.push_back(root["scene"]["kind"].asString());
+            dump.clear();
+        }
+        return kinds;
+    }
+
+    bool requested(const std::string& line) const { return requests.find(line) != std::string::npos; }
+
+    TempFolder folder{"vardel-road"};
+    const std::string world = folder.path() + "/world/";
+    const std::string build = folder.path() + "/build/";
+    std::string dumps;
+    std::string log;
+    std::string requests;
+};
+
+TEST_F(Road, PlaysFromTheLogoToTheMainCitysLoadingScene) {
+    ASSERT_EQ(play("--seconds 14"), 0) << log;
+    const std::vector<std::string> kinds = sceneKinds();
+    const std::vector<std::string> road = {"SceneLogo", "TransitionFade", "SceneLogin", "SceneLogin",
+                                           "MainCityLoadingScene"};
+    EXPECT_EQ(kinds, road) << dumps;
+    // The script's dump of the zone layer, with the open zone chosen.
+    EXPECT_NE(dumps.find("\"name\" : \"LAYER_LOGIN_ROLE\""), std::string::npos);
+    EXPECT_NE(dumps.find("\"text\" : \"Zone 002   Dev zone two\""), std::string::npos);
+
+    for (const char* line : {"update /userver/game/checkVersion {", "account /userver/game/getSvrList {",
+                             "account /userver/game/getHisRoleList {", "game 10005 {}", "game 12001 {}"}) {
+        EXPECT_TRUE(requested(line)) << line << "\n" << requests;
+    }
+    EXPECT_TRUE(requested("\"sign\":\"***\"")) << requests;
+    EXPECT_TRUE(requested(R"(game 11000 {"subChannelId":0,"token":"***","userId":10086})")) << requests;
+    EXPECT_EQ(log.find("dev-token-1"), std::string::npos);
+    EXPECT_EQ(requests.find("dev-token-1"), std::string::npos);
+}
+
+TEST_F(Road, ANewAccountCreatesItsRole) {
+    ASSERT_EQ(play("--new-account --seconds 16"), 0) << log;
+    EXPECT_TRUE(requested("game 11000 {")) << requests;
+    EXPECT_TRUE(requested(R"("nickName":"BramKit","petId":41099)")) << requests;
+    ASSERT_FALSE(sceneKinds().empty());
+    EXPECT_EQ(sceneKinds().back(), "MainCityLoadingScene") << dumps;
+}
+
+TEST_F(Road, ACentralServerElsewhereStartsNoPeers) {
+    Json::Value host = jsonFile(world + "host-config.json");
+    host["activity"]["getCentralServer"] = "192.0.2.1:80";
+    writeJson(world + "elsewhere.json", host);
+    std::ofstream(world + "quit.txt") << "wait 5\nquit\n";
+    ASSERT_EQ(play("--config " + world + "elsewhere.json --script " + world + "quit.txt --fast"), 0) << log;
+    EXPECT_NE(log.find("the central server \"192.0.2.1:80\" is not on this machine; no peers started"),
+              std::string::npos)
+        << log;
+    EXPECT_TRUE(requests.empty());
+}
+
+}  // namespace
