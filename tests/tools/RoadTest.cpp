@@ -146,12 +146,15 @@ TEST_F(Road, PlaysFromTheLogoToTheMainCitysLoadingScene) {
     EXPECT_EQ(requests.find("dev-token-1"), std::string::npos);
 }
 
-TEST_F(Road, ANewAccountCreatesItsRole) {
+// A new role has seen nothing of the tutorial: its opening line plays before the city.
+TEST_F(Road, ANewAccountCreatesItsRoleAndSeesTheOpeningLine) {
     ASSERT_EQ(play("--new-account --seconds 16"), 0) << log;
     EXPECT_TRUE(requested("game 11000 {")) << requests;
     EXPECT_TRUE(requested(R"("nickName":"BramKit","petId":41099)")) << requests;
+    EXPECT_NE(dumps.find("\"name\" : \"Pnl_left\""), std::string::npos);
+    EXPECT_TRUE(requested("game 10100 {")) << requests;
     ASSERT_FALSE(sceneKinds().empty());
-    EXPECT_EQ(sceneKinds().back(), "MainCityLoadingScene") << dumps;
+    EXPECT_EQ(sceneKinds().back(), "MainCityScene") << dumps;
 }
 
 TEST_F(Road, ACentralServerElsewhereStartsNoPeers) {
