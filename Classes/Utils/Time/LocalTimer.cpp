@@ -1,6 +1,7 @@
 #include "Utils/Time/LocalTimer.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "Utils/Time/HourListener.h"
 #include "Utils/Time/TimeLocalListener.h"
@@ -43,12 +44,18 @@ void compact(std::vector<T*>& list) {
 // Server times are 32-bit Unix seconds.
 int deviceSeconds() { return static_cast<int>(engine::DeviceClock::nowSeconds()); }
 
+// A server time near the end of the range must not wrap.
+int clampedSeconds(long long seconds) {
+    return static_cast<int>(std::clamp<long long>(seconds, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
+}
+
 }  // namespace
 
 LocalTimer::~LocalTimer() { stopTimer(); }
 
 void LocalTimer::startTimer(long serverTime) {
-    mSyncServerTime = static_cast<int>(serverTime);
+    mSyncServerTime = clampedSeconds(serverTime);
     mSyncLocalTime = deviceSeconds();
     mPrevServerTime = mSyncServerTime;
     mCurServerTime = mSyncServerTime;
@@ -62,9 +69,9 @@ bool LocalTimer::isTimeOut(int hour) const { return engine::DeviceClock::localTi
 
 void LocalTimer::updateTime(float) {
     mPrevServerTime = mCurServerTime;
-    mCurServerTime = mSyncServerTime + (deviceSeconds() - mSyncLocalTime);
+    mCurServerTime = clampedSeconds(static_cast<long long>(mSyncServerTime) + deviceSeconds() - mSyncLocalTime);
     // A device clock set back moves "now" back, but listeners never get a negative tick.
-    const int elapsed = std::max(0, mCurServerTime - mPrevServerTime);
+    const int elapsed = clampedSeconds(std::max<long long>(0, static_cast<long long>(mCurServerTime) - mPrevServerTime));
 
     mTicking = true;
     const int prevHour = engine::DeviceClock::localTime(mPrevServerTime).tm_hour;

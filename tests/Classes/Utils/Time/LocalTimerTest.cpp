@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -195,6 +196,17 @@ TEST_F(LocalTimerTest, ClockSetBackGivesAZeroTick) {
     step(-5);
     EXPECT_EQ(calls.lines, (std::vector<std::string>{"tick 1", "tick 0"}));
     EXPECT_EQ(timer->getCurServerTime(), kT - 4);  // "now" follows the device clock back
+}
+
+// A reply can carry any stamp: the last second of the range stays there instead of wrapping.
+TEST_F(LocalTimerTest, AServerTimeAtTheEndOfTheRangeStaysThere) {
+    Ticker ticker(calls);
+    ticker.setEndTimeStamp(std::numeric_limits<int>::max());
+    timer->addLocalTimerListener(&ticker);
+    timer->startTimer(std::numeric_limits<int>::max());
+    step();
+    EXPECT_EQ(timer->getCurServerTime(), std::numeric_limits<int>::max());
+    EXPECT_EQ(calls.lines, (std::vector<std::string>{"tick 0"}));
 }
 
 TEST_F(LocalTimerTest, ListenersRemovedDuringATickAreNotCalled) {
