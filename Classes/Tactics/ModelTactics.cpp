@@ -68,9 +68,13 @@ bool idOf(const Json::Value& value, int& id) {
     return true;
 }
 
-// Percent of a fraction, truncated, defined for any table value.
+// Whole percent of a fraction, truncated, defined for any table value. A fraction of
+// whole percents is often just below them as a float (0.29 is 0.28999...): the nudge
+// keeps it whole.
 int percentOf(float fraction) {
-    const double percent = static_cast<double>(fraction) * 100.0;
+    constexpr double kNudge = 1e-4;
+    double percent = static_cast<double>(fraction) * 100.0;
+    percent += percent < 0 ? -kNudge : kNudge;
     if (std::isnan(percent)) return 0;
     if (percent >= std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
     if (percent <= std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();

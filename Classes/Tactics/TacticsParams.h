@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
-// A formation row; on the wire a row is numbered from 1 (the type plus one).
-enum eRowType {
+// A formation row; on the wire a row is numbered from 1 (the type plus one). Both
+// enumerations are int-based, so any number converts and is refused where it is used.
+enum eRowType : int {
     ROW_TYPE_FRONT = 0,
     ROW_TYPE_MIDDLE = 1,
     ROW_TYPE_BACK = 2,
@@ -12,7 +13,7 @@ enum eRowType {
 constexpr int kRowCount = 3;
 
 // The attribute a tactics raises; tactics number i raises attribute i.
-enum ATTR_TYPE {
+enum ATTR_TYPE : int {
     ATTR_TYPE_HP = 0,
     ATTR_TYPE_PDD = 1,
     ATTR_TYPE_ATK = 2,

@@ -1,4 +1,5 @@
 #include "Classes/Tactics/TacticsWorld.h"
+#include "Utils/Text/JsonReader.h"
 #include "engine/Log.h"
 #include "support/FreshEngine.h"
 
@@ -48,6 +49,33 @@ TEST(ModelTactics, TheRowMaterialPriceListIsReadFromToolSystem) {
     ModelTactics::destroyInstance();
     EXPECT_EQ(ModelTactics::getInstance()->getRowUpMaterialPrice(3002), 20);
     EXPECT_EQ(ModelTactics::getInstance()->getRowUpMaterialPrice(3001), 10);
+    ModelTactics::destroyInstance();
+}
+
+// The line-up screen's text for the tactics in use: whole percents, truncated.
+TEST(ModelTactics, TheInUseTextShowsWholePercents) {
+    struct Case {
+        const char* value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"0.25", "25%Crit"}, {"0.29", "29%Crit"},  {"0.06", "6%Crit"},
+        {"0.255", "25%Crit"}, {"-0.1", "-10%Crit"}, {"1e30", "2147483647%Crit"},
+    };
+    support::freshEngine();
+    engine::LogCapture logs;
+    TableFolder folder;
+    folder.writePackageTable(DATA_COMMON_TEXT, "id,context\n10014,Crit\n");
+    Json::Value reply;
+    ASSERT_TRUE(reply::parse(R"({"matrix":{"matrixList":[701],"matrixId":701}})", reply));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        folder.writePackageTable(DATA_TACTICS, std::string("id,limit,level,criPrb\n701,-1,1,") + c.value + "\n");
+        DataManager::destroyInstance();
+        ModelTactics::destroyInstance();
+        ModelTactics::getInstance()->initFromSvr(reply);
+        EXPECT_EQ(ModelTactics::getInstance()->getCurUsingTacticsAttribute(), c.text);
+    }
     ModelTactics::destroyInstance();
 }
 
