@@ -38,13 +38,12 @@ public:
     // What the line-up screen shows for the tactics in use: "25%" and its attribute name.
     std::string getCurUsingTacticsAttribute() const;
 
-    static void setTypeStrKey(ATTR_TYPE type, attriName& attri);
-
 private:
     friend class SingleInstance<ModelTactics>;
     ModelTactics();
     virtual ~ModelTactics() = default;
 
+    static void setTypeStrKey(ATTR_TYPE type, attriName& attri);
     void parseRowMaterialCost();
     void initRowData();
     void initTacticsListData();
