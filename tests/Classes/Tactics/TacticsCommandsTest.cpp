@@ -248,30 +248,36 @@ TEST_F(TacticsCommandsTest, FeedingARowAppliesTheChangesAndMayActivateTactics) {
 TEST_F(TacticsCommandsTest, RefiningUpdatesTheHeroesOnlyForTheTacticsInUse) {
     struct Case {
         const char* name;
-        int matrixId;
+        const char* list;
+        Json::Value matrixId;
         int newId;
         bool heroesChange;
         std::vector<int> activatedIds;
         int inUseLevel;
     };
     const Case cases[] = {
-        {"the tactics in use", 702, 703, true, {702 + 1, 1002}, 3},
-        {"another tactics", 401, 402, false, {402, 702, 1002}, 2},
+        {"the tactics in use", kList, 702, 703, true, {702 + 1, 1002}, 3},
+        {"another tactics", kList, 401, 402, false, {402, 702, 1002}, 2},
+        // The empty in-use record is of no family a reply may name, a missing id's neither.
+        {"none in use", R"({"result":1,"data":{"matrix":{"matrixList":[702]}}})", Json::Value(), 702, false,
+         {702}, 0},
     };
     connect();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(loadList());
+        ModelTactics::destroyInstance();
+        store()->addObserver(&heard);
+        ASSERT_TRUE(loadList(c.list));
         Json::Value reply;
         reply["result"] = 1;
-        reply["data"]["matrixId"] = c.matrixId;
+        if (!c.matrixId.isNull()) reply["data"]["matrixId"] = c.matrixId;
         reply["data"]["matrixList"].append(c.newId);
         reply["data"]["retData"]["coin"] = 300;
         reply["data"]["retData"]["petList"] = HeroData::list({HeroData::hero(1, HeroData::kBlade, 40)});
         reply["data"]["retData"]["itemList"] =
             HeroData::list({parsed(R"({"id":501,"templateId":3100,"stack":4,"stat":"U"})")});
         HeroData::store()->updateData(HeroData::list({HeroData::hero(1, HeroData::kBlade, 10)}));
-        ASSERT_TRUE(exchange(10023, reply::compact(reply), [&] { TacticsController::sendUpgradeTacticsMsg(c.matrixId); }));
+        ASSERT_TRUE(exchange(10023, reply::compact(reply), [] { TacticsController::sendUpgradeTacticsMsg(702); }));
         EXPECT_EQ(heard.ids, (std::vector<int>{10023}));
         EXPECT_EQ(coin(), 300);
         EXPECT_EQ(heroLevel(), c.heroesChange ? 40 : 10);
