@@ -21,6 +21,8 @@
 #include "PlayerInfo/PlayerInfoController.h"
 #include "PlayerInfo/PlayerInfoModel.h"
 #include "Talent/TalentModel.h"
+#include "Tactics/ModelTactics.h"
+#include "Tactics/TacticsController.h"
 #include "TakeCardModule/TakeCardModel.h"
 #include "ToolModule/ToolModel.h"
 #include "Utils/Screen/ResourceLoader.h"
@@ -48,6 +50,7 @@ void DataCollection::clearData() {
     PlayerInfoModel::destroyInstance();
     // The player information commands listen for one login, beside the hub they tell.
     PlayerInfoController::destroyInstance();
+    ModelTactics::destroyInstance();
     TakeCardModel::destroyInstance();
     ToolModel::destroyInstance();
     VipModel::destroyInstance();
@@ -57,6 +60,7 @@ void DataCollection::clearData() {
     HeroRelationModel::destroyInstance();
     MainTaskController::destroyInstance();
     FightController::destroyInstance();
+    TacticsController::destroyInstance();
     ChatController::destroyInstance();
     DoubleBonusModel::destoryInstance();
 }

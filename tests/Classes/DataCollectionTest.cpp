@@ -4,7 +4,10 @@
 
 #include "FightModule/FightController.h"
 #include "FightModule/FightModel.h"
+#include "FormationModule/FormationModel.h"
 #include "GuideModule/GuideManager.h"
+#include "Tactics/ModelTactics.h"
+#include "Tactics/TacticsController.h"
 #include "TakeCardModule/TakeCardModel.h"
 #include "ToolModule/ToolModel.h"
 
@@ -30,4 +33,16 @@ TEST(DataCollection, LogoutEmptiesTheItemStoreAndTheTicketFlag) {
     EXPECT_FALSE(ToolModel::getInstance()->isInit());
     EXPECT_EQ(ToolModel::getInstance()->getBackpackTotleCount(), 0);
     ToolModel::destroyInstance();
+}
+
+TEST(DataCollection, LogoutDropsTheTacticsButKeepsTheLineUp) {
+    ModelTactics::getInstance();
+    TacticsController::getInstance();
+    FormationModel::getInstance()->setMaxHeroCount(4);
+    DataCollection::clearData();
+    EXPECT_EQ(ModelTactics::existingInstance(), nullptr);
+    EXPECT_EQ(TacticsController::existingInstance(), nullptr);
+    ASSERT_NE(FormationModel::existingInstance(), nullptr);
+    EXPECT_EQ(FormationModel::existingInstance()->getMaxHeroCount(), 4);
+    FormationModel::destroyInstance();
 }
