@@ -20,7 +20,7 @@ protected:
         const Json::Value settings = parsed(fileText(resources + "config/settings.json"));
         tableKey = reply::toString(settings, "tableKey");
         GameSettings::getInstance()->loadFromText(R"({"tableKey":")" + tableKey + "\"}");
-        engine::FileUtils::getInstance()->setSearchPaths({resources, folder.packageRoot()});
+        engine::FileUtils::getInstance()->setSearchPaths({resources, generated, folder.packageRoot()});
         DataManager::destroyInstance();
     }
 
@@ -37,22 +37,24 @@ protected:
     }
 
     const std::string resources = std::string(VARDEL_SOURCE_DIR) + "/resources/";
+    // The build enciphers resources/tables/*.csv here, as the host finds them.
+    const std::string generated = std::string(VARDEL_BINARY_DIR) + "/generated/";
     std::string tableKey;
 };
 
-// tools/tablewriter made each table from the CSV text beside it.
+// The build made each table from its CSV text with tools/tablewriter.
 TEST_F(SampleWorldTest, TheTablesHoldTheirCsvText) {
     GameSettings::Key key{};
     ASSERT_TRUE(GameSettings::parseKey(tableKey, key));
     unsigned int words[4] = {key[0], key[1], key[2], key[3]};
     for (const char* table : {"NEWBIEGUIDE", "CHAT", "MATRIX", "SYSTEM"}) {
         SCOPED_TRACE(table);
-        const std::string enciphered = fileText(resources + "Data/" + table + ".d");
+        const std::string enciphered = fileText(generated + "Data/" + table + ".d");
         TEACrypt cipher;
         cipher.setKey(words);
         ASSERT_TRUE(cipher.decrypt(enciphered.data(), static_cast<unsigned int>(enciphered.size())));
         EXPECT_EQ(std::string(cipher.getBuffer(), static_cast<size_t>(cipher.getBufferSize())),
-                  fileText(resources + "Data/" + table + ".csv"));
+                  fileText(resources + "tables/" + table + ".csv"));
     }
 }
 

@@ -23,7 +23,7 @@ protected:
     TacticsSampleWorldTest() {
         const Json::Value settings = parsed(fileText(resources + "config/settings.json"));
         GameSettings::getInstance()->loadFromText(R"({"tableKey":")" + reply::toString(settings, "tableKey") + "\"}");
-        engine::FileUtils::getInstance()->setSearchPaths({resources, folder.packageRoot()});
+        engine::FileUtils::getInstance()->setSearchPaths({resources, generated, folder.packageRoot()});
         DataManager::destroyInstance();
     }
     ~TacticsSampleWorldTest() override {
@@ -51,6 +51,8 @@ protected:
 
     TableFolder folder;
     const std::string resources = std::string(VARDEL_SOURCE_DIR) + "/resources/";
+    // The build enciphers resources/tables/*.csv here, as the host finds them.
+    const std::string generated = std::string(VARDEL_BINARY_DIR) + "/generated/";
 };
 
 TEST_F(TacticsSampleWorldTest, TheDefaultWorldListsThreeRowsAndATacticsInUse) {
