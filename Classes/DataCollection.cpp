@@ -21,6 +21,7 @@
 #include "PlayerInfo/PlayerInfoController.h"
 #include "PlayerInfo/PlayerInfoModel.h"
 #include "Talent/TalentModel.h"
+#include "StarsSuModule/StarsSuModel.h"
 #include "TakeCardModule/TakeCardModel.h"
 #include "ToolModule/ToolModel.h"
 #include "Utils/Screen/ResourceLoader.h"
@@ -48,6 +49,7 @@ void DataCollection::clearData() {
     PlayerInfoModel::destroyInstance();
     // The player information commands listen for one login, beside the hub they tell.
     PlayerInfoController::destroyInstance();
+    StarsSuModel::destroyInstance();
     TakeCardModel::destroyInstance();
     ToolModel::destroyInstance();
     VipModel::destroyInstance();
