@@ -107,12 +107,12 @@ TEST_F(LayerHeroStripTest, TheShownHerosIconReplaysTheSlideWithoutARedraw) {
     LayerHero* layer = open(2);
     const tagHeroUI& ui = layer->getUi();
     advance(0.5f);
-    const engine::Node* figure = ui.figurePanel->getChildByName(LayerHero::kSpineName);
+    ui.figurePanel->getChildByName(LayerHero::kSpineName)->setTag(777);
     ui.atkLabel->setString("marker");
     tapIcon(layer, 2);
     frame();
     EXPECT_EQ(selected(layer), std::vector<int>{2});
-    EXPECT_EQ(ui.figurePanel->getChildByName(LayerHero::kSpineName), figure);
+    EXPECT_EQ(ui.figurePanel->getChildByName(LayerHero::kSpineName)->getTag(), 777);
     EXPECT_EQ(ui.atkLabel->getString(), "marker");
     EXPECT_EQ(ui.cardPanel->getPositionX(), ui.cardPanelPos.x + LayerHero::kSlideDistance);
 }
