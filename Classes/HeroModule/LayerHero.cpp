@@ -196,6 +196,8 @@ void LayerHero::onBtnClicked(engine::Ref*, engine::ui::Widget::TouchEventType ty
                 showEnterAnimation();
             }
             break;
+        case HERO_BTN_ADVANCE: startAdvance(false); break;
+        case HERO_BTN_BREAK: startAdvance(true); break;
         case HERO_BTN_STARS: {
             const HeroParam* main = HeroModel::getInstance()->getMainHero();
             if (main != nullptr && main->id == curHeroId) {
@@ -264,10 +266,12 @@ void LayerHero::updateSelf(void* param) {
             updateUIAttri();
             updateHeroCard();
             updateHeroParticle();
+            startAnimationAdv();
             break;
         case HeroController::kStarUp:
             updateUIAttri();
             updateHeroCard();
+            showAdvComfirmLayer(GROW_TYPE_STAR_UP);
             break;
         case HeroController::kUseExpItem:
         case HeroController::kEquipPutOn:

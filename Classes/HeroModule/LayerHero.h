@@ -198,7 +198,11 @@ public:
     static constexpr float kSlideDistance = 350.0f;
     static constexpr float kSlideSeconds = 0.4f;
 
+    static constexpr const char* kMaterialAnimationName = "MATERIAL_ANI_NAME";
+
     enum Panel { PANEL_CARD = 0, PANEL_ADVANCE = 1, PANEL_ATTRIBUTES = 2, PANEL_STAR_UP = 3 };
+    // Which result window opens after a change.
+    enum growType { GROW_TYPE_ADVANCE = 1, GROW_TYPE_STAR_UP = 2 };
 
     static LayerHero* create();
     bool init() override;
@@ -217,6 +221,12 @@ public:
     void onHeroListClicked(engine::Ref* sender, engine::ui::Widget::TouchEventType type, int heroId);
     void onScrollViewEvent(engine::Ref* sender, engine::ui::ScrollView::EventType type);
     void onStarsUpScrollViewEvent(engine::Ref* sender, engine::ui::ScrollView::EventType type);
+
+    // The advance (break-through when isBreak) of the shown hero, when it can be paid.
+    void startAdvance(bool isBreak);
+    // After the advance reply: the material animation, then the result window or the glow.
+    void startAnimationAdv();
+    void showAdvComfirmLayer(int type);
 
     void onLayerSmithyClose() override;
     void updateSelf(void* param) override;
@@ -239,6 +249,8 @@ public:
     int getCurHeroIndex() const { return curHeroIndex; }
     HeroParam* getCurHero() const { return curHero; }
     int getCurPanel() const { return curPanel; }
+    int getAdvMatCount() const { return advMatCount; }
+    int getGrowHeroId() const { return growHeroId; }
     int getWarhorseOpenLevel() const { return warhorseOpenLevel; }
     int getWarbookOpenLevel() const { return warbookOpenLevel; }
     StarsSuController* getStarsSuController() const { return starsSuController.get(); }
@@ -275,6 +287,7 @@ private:
     void sendStarsSuMsg();
     void refreshAll();
     void onHeroListClick(int heroId);
+    void onAdvanceProgressEnd(engine::Armature* animation);
 
     tagHeroUI ui;
     int curHeroIndex = -1;

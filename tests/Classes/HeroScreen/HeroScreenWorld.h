@@ -43,7 +43,8 @@ protected:
         tables.writePackageTable(DATA_FUNCTION_LEVEL, "id,avlLv\n10020,20\n10043,20\n10014,20\n10027,20\n");
         tables.writePackageTable(DATA_COMMON_TEXT, "id,context\n10064,Opens at \n10230, level\n10221,Physical\n"
                                                    "10222,Magic\n10231,No almighty chip\n20345,Level one\n"
-                                                   "20342,Why\n10218,Opens at level \n10001,!\n");
+                                                   "20342,Why\n10218,Opens at level \n10001,!\n10232,Highest\n"
+                                                   "10233,Short of material\n10234,Level too low\n");
         tables.writePackageTable(DATA_STAR, "id,needStar\n7,12\n");
         for (const char* frame : {"btn_kuang_juese_1", "btn_kuang_juese_2", "img_tishi_di", "btn_chongsheng_1",
                                   "img_icon_question", "btn_close1_1", "btn_close1_2"}) {
