@@ -8,6 +8,7 @@
 #include "StarsSuModule/StarsSUScene.h"
 #include "Talent/TalentScene.h"
 #include "Train/TrainScene.h"
+#include "engine/EventDispatcher.h"
 #include "engine/ui/Layout.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +91,19 @@ TEST_F(LayerHeroButtonsTest, FeatureButtonsOpenTheirScenesOrOnlyTip) {
         }
         EXPECT_EQ(layer->getCurPanel(), c.panel);
     }
+}
+
+TEST_F(LayerHeroButtonsTest, TheQuestionOverlayTakesTheTouchesWhileShown) {
+    own(1);
+    LayerHero* layer = openOverBase(kMain);
+    engine::Scene* screen = running();
+    press(layer, HERO_BTN_QUESTION);
+    // The back button lies under the shown overlay.
+    const engine::Node* back = layer->getUi().btnBack;
+    engine::tap(back->convertToWorldSpace(engine::Vec2(45, 25)));
+    frame();
+    frame();
+    EXPECT_EQ(running(), screen);
 }
 
 TEST_F(LayerHeroButtonsTest, TheStarLightingSceneIsPushedOnceForTwoPressesInAFrame) {

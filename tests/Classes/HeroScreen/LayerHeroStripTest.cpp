@@ -77,6 +77,42 @@ TEST_F(LayerHeroStripTest, InnerHeightShadesAndIconPlaces) {
     }
 }
 
+TEST_F(LayerHeroStripTest, ScrollingShowsTheShadesAndABounceHidesThem) {
+    using Event = engine::ui::ScrollView::EventType;
+    own(9);
+    LayerHero* layer = open(kMain);
+    const tagHeroUI& ui = layer->getUi();
+    ui.heroListShade2->setVisible(false);
+    // Inner 1200 in a view of 640: the top is at -560.
+    ui.heroListView->jumpToPercentVertical(100);
+    EXPECT_TRUE(ui.heroListShade2->isVisible());
+    EXPECT_FALSE(ui.heroListShade1->isVisible());
+    ui.heroListView->jumpToTop();
+    EXPECT_TRUE(ui.heroListShade1->isVisible());
+    layer->onScrollViewEvent(ui.heroListView, Event::BOUNCE_TOP);
+    EXPECT_FALSE(ui.heroListShade1->isVisible());
+    layer->onScrollViewEvent(ui.heroListView, Event::BOUNCE_BOTTOM);
+    EXPECT_FALSE(ui.heroListShade2->isVisible());
+
+    // A strip that fits its view keeps its shades as they are.
+    own(3);
+    layer = open(kMain);
+    layer->getUi().heroListShade2->setVisible(true);
+    layer->onScrollViewEvent(layer->getUi().heroListView, Event::BOUNCE_BOTTOM);
+    EXPECT_TRUE(layer->getUi().heroListShade2->isVisible());
+}
+
+TEST_F(LayerHeroStripTest, TheBarsOfferTalentsToTheMainHeroAndLevelsToTheOthers) {
+    own(1);
+    LayerHero* layer = open(kMain);
+    const tagHeroUI& ui = layer->getUi();
+    EXPECT_TRUE(ui.mainHeroBtnBar->getChildByName("Button_tianfu")->isVisible());
+    EXPECT_FALSE(ui.heroBtnBar->getChildByName("Button_shengji")->isVisible());
+    layer->setCurrentHeroId(2);
+    EXPECT_FALSE(ui.mainHeroBtnBar->getChildByName("Button_tianfu")->isVisible());
+    EXPECT_TRUE(ui.heroBtnBar->getChildByName("Button_shengji")->isVisible());
+}
+
 TEST_F(LayerHeroStripTest, RebuildingTheStripLeavesNoStaleIcons) {
     own(3);
     LayerHero* layer = open(kMain);
