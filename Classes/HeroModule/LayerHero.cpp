@@ -266,6 +266,7 @@ void LayerHero::updateSelf(void* param) {
             updateUIAttri();
             updateHeroCard();
             updateHeroParticle();
+            startPreviewNextValue();
             startAnimationAdv();
             break;
         case HeroController::kStarUp:

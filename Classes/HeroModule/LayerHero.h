@@ -199,6 +199,7 @@ public:
     static constexpr float kSlideSeconds = 0.4f;
 
     static constexpr const char* kMaterialAnimationName = "MATERIAL_ANI_NAME";
+    static constexpr const char* kButtonGlowName = "AniKaishijuexing";
 
     enum Panel { PANEL_CARD = 0, PANEL_ADVANCE = 1, PANEL_ATTRIBUTES = 2, PANEL_STAR_UP = 3 };
     // Which result window opens after a change.
@@ -224,6 +225,10 @@ public:
 
     // The advance (break-through when isBreak) of the shown hero, when it can be paid.
     void startAdvance(bool isBreak);
+    // The glow an advance button shows while its step can be done; attached stopped and hidden.
+    void addAnimationStartAdv(engine::ui::Button* button);
+    // The gains blink after an advance.
+    void startPreviewNextValue();
     // After the advance reply: the material animation, then the result window or the glow.
     void startAnimationAdv();
     void showAdvComfirmLayer(int type);

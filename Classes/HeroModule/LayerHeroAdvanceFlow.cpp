@@ -14,7 +14,10 @@
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureAnimation.h"
 #include "engine/armature/ArmatureDataManager.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/ImageView.h"
 
 #include <string>
 
@@ -25,6 +28,8 @@ constexpr const char* kMaterialArmature = "Anijuexingjindu";
 constexpr const char* kGlowFile = "Image/Anijuexingmanlezi/Anijuexingmanlezi.ExportJson";
 constexpr const char* kGlowArmature = "Anijuexingmanlezi";
 constexpr float kGlowFadeSeconds = 1.0f;
+constexpr const char* kButtonGlowFile = "Image/AniKaishijuexing/AniKaishijuexing.ExportJson";
+constexpr float kBlinkSeconds = 0.8f;
 constexpr int kNoNextAdvanceText = 10232;
 constexpr int kMaterialShortText = 10233;
 constexpr int kLevelShortText = 10234;
@@ -72,6 +77,27 @@ void LayerHero::startAdvance(bool isBreak) {
     HeroController::sendHeroAdvanceMsg(curHeroId);
     if (isBreak) setAdvBreakBtnClickEnabled(false);
     advMatCount = static_cast<int>(curHero->advMatList.size());
+}
+
+void LayerHero::addAnimationStartAdv(engine::ui::Button* button) {
+    if (button == nullptr) return;
+    engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(kButtonGlowFile);
+    engine::Armature* glow = engine::Armature::create(kButtonGlowName);
+    glow->setPosition(centreOf(button));
+    glow->setName(kButtonGlowName);
+    button->addChild(glow, 9);
+    glow->getAnimation()->stop();
+    glow->setVisible(false);
+}
+
+void LayerHero::startPreviewNextValue() {
+    engine::Node* const blinking[] = {ui.advAtkValue, ui.advHpValue, ui.advPddValue, ui.advMddValue,
+                                      ui.advArrows[0], ui.advArrows[1], ui.advArrows[2], ui.advArrows[3]};
+    for (engine::Node* node : blinking) {
+        if (node == nullptr) continue;
+        node->runAction(
+            engine::Sequence::create(engine::FadeOut::create(kBlinkSeconds), engine::FadeIn::create(kBlinkSeconds)));
+    }
 }
 
 void LayerHero::startAnimationAdv() {

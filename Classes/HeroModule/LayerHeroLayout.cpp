@@ -291,9 +291,12 @@ void LayerHero::initAdvPanel() {
     // The same two names stand under the effect and the cost holders.
     engine::Node* effect = Helper::seekChildByName<engine::ui::Widget>(ui.advPanel, "Image_xiaoguo");
     engine::Node* cost = Helper::seekChildByName<engine::ui::Widget>(ui.advPanel, "Image_xiaohao");
-    bindChildWidgets(ui.advPanel, {{"Label_dengji", &ui.advLevelLabel, useUiFont},
-                                   {"Button_juexing", &ui.btnAdvance, nullptr, buttonFor(HERO_BTN_ADVANCE)},
-                                   {"Button_tupo", &ui.btnBreak, nullptr, buttonFor(HERO_BTN_BREAK)}});
+    bindChildWidgets(ui.advPanel,
+                     {{"Label_dengji", &ui.advLevelLabel, useUiFont},
+                      {"Button_juexing", &ui.btnAdvance, [this](engine::ui::Button* button) { addAnimationStartAdv(button); },
+                       buttonFor(HERO_BTN_ADVANCE)},
+                      {"Button_tupo", &ui.btnBreak, [this](engine::ui::Button* button) { addAnimationStartAdv(button); },
+                       buttonFor(HERO_BTN_BREAK)}});
     if (effect != nullptr) {
         bindChildWidgets(effect, {{"Image_juexing", &ui.advEffectImage}, {"Image_tupo", &ui.breakEffectImage}});
     }

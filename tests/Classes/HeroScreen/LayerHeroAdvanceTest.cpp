@@ -88,6 +88,8 @@ TEST_F(LayerHeroAdvanceTest, ABreakThroughEndsInTheResultWindow) {
     EXPECT_FALSE(ui.btnBreak->isEnabled());
     ASSERT_TRUE(runUntil([&] { return ui.advPanel->getChildByName(LayerHero::kMaterialAnimationName) != nullptr; }));
     EXPECT_FALSE(ui.heroListView->isEnabled());
+    // The gains blink.
+    EXPECT_GT(ui.advAtkValue->getNumberOfRunningActions(), 0u);
     EXPECT_EQ(count(HeroController::kAdvance), 1);
     EXPECT_EQ(reply::toInt(bodiesOf(HeroController::kAdvance).at(0), "petId"), 2);
     advance(0.6f);

@@ -76,6 +76,14 @@ TEST_F(LayerHeroLayoutTest, BindsTheLayoutsSameNamesApartAndBuildsItsOwnWidgets)
     EXPECT_EQ(ui.particleBack->getLocalZOrder(), 0);
     EXPECT_EQ(ui.particleFront->getLocalZOrder(), 2);
     EXPECT_EQ(ui.particleFront->getParent(), ui.figurePanel);
+    // Both advance buttons hold their glow, stopped and hidden.
+    for (const engine::ui::Button* button : {ui.btnAdvance, ui.btnBreak}) {
+        const engine::Node* glow = button->getChildByName(LayerHero::kButtonGlowName);
+        ASSERT_NE(glow, nullptr);
+        EXPECT_FALSE(glow->isVisible());
+        EXPECT_EQ(glow->getLocalZOrder(), 9);
+        EXPECT_EQ(glow->getPositionX(), button->getContentSize().width / 2);
+    }
     // Only the card panel shows.
     EXPECT_TRUE(ui.cardPanel->isVisible());
     EXPECT_FALSE(ui.attrPanel->isVisible());
