@@ -21,6 +21,7 @@
 #include "PlayerInfo/PlayerInfoController.h"
 #include "PlayerInfo/PlayerInfoModel.h"
 #include "Talent/TalentModel.h"
+#include "StarsSuModule/StarsSuModel.h"
 #include "Tactics/ModelTactics.h"
 #include "Tactics/TacticsController.h"
 #include "TakeCardModule/TakeCardModel.h"
@@ -50,6 +51,7 @@ void DataCollection::clearData() {
     PlayerInfoModel::destroyInstance();
     // The player information commands listen for one login, beside the hub they tell.
     PlayerInfoController::destroyInstance();
+    StarsSuModel::destroyInstance();
     ModelTactics::destroyInstance();
     TakeCardModel::destroyInstance();
     ToolModel::destroyInstance();

@@ -4,6 +4,8 @@
 #include "CommonBuy/LayerCommonBuy.h"
 #include "GuideModule/ChatLayer.h"
 #include "GuideModule/GuideLayer.h"
+#include "HeroModule/HeroModel.h"
+#include "HeroModule/LayerHero.h"
 #include "ToolModule/Bag/LayerTool.h"
 #include "ToolModule/CustomGoldTips.h"
 #include "ToolModule/HeroCard/UICardHead.h"
@@ -97,6 +99,30 @@ engine::Node* animatedButton() {
     return holder;
 }
 
+// The hero screen on the main hero, over a sample roster when the store is still empty.
+engine::Node* heroScreen() {
+    HeroModel* store = HeroModel::getInstance();
+    if (!store->isInit()) {
+        Json::Value heroes(Json::arrayValue);
+        const int samples[][4] = {{1, 1001, 30, 1}, {2, 2001, 12, 2}, {3, 2002, 1, 2}};  // id, template, level, type
+        for (const auto& sample : samples) {
+            Json::Value hero;
+            hero["id"] = sample[0];
+            hero["templateId"] = sample[1];
+            hero["level"] = sample[2];
+            hero["type"] = sample[3];
+            hero["stars"] = 3;
+            hero["advLvl"] = 1;
+            hero["battlePower"] = 1000 - 100 * sample[0];
+            heroes.append(hero);
+        }
+        store->initData(heroes);
+    }
+    LayerHero* screen = LayerHero::create();
+    if (screen != nullptr) screen->showHeroList(0);
+    return screen;
+}
+
 // A computer-controlled opponent with two monsters and an empty place between them.
 PVP_PLAYER_DATA sampleOpponent() {
     PVP_PLAYER_DATA data;
@@ -117,6 +143,7 @@ const std::map<std::string, Maker>& makers() {
             {"bag", [] { return static_cast<engine::Node*>(LayerTool::create()); }},
             {"buy-quantity", [] { return static_cast<engine::Node*>(GeneralBuy::create(5, 25, nullptr)); }},
             {"not-enough-gold", [] { return static_cast<engine::Node*>(CustomGoldTips::create()); }},
+            {"hero", heroScreen},
             {"card-head", [] { return static_cast<engine::Node*>(UICardHead::create(0, false, false)); }},
             {"card-prize", [] { return static_cast<engine::Node*>(UICardPrize::create(11001)); }},
             {"buff-node", buffChoice},

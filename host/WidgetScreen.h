@@ -13,8 +13,8 @@ class Scene;
 // "hero-relation", "new-card" (a converted card), "rolling-numbers", "quantity-slider",
 // "switch", "bag" (the bag screen over the player's item store), "buy-quantity" (5 left at
 // 25 gold), "not-enough-gold", "card-head", "card-prize", "buff-node" (a trial buff card),
-// "ani-button" and the tutorial's "tutorial-line" (a dialogue line) and "tutorial-mask" (a
-// mask step's layout).
+// "ani-button", the tutorial's "tutorial-line" (a dialogue line) and "tutorial-mask" (a
+// mask step's layout), and "hero" (the hero screen, over a sample roster when none came).
 class WidgetScreen {
 public:
     // Null for a name it does not know.

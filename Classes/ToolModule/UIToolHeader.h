@@ -126,6 +126,7 @@ public:
     engine::ui::ImageView* getStar(int index) const { return mStars.at(index); }
     engine::ui::ImageView* getEquipStar(int index) const { return mEquipStars.at(index); }
     engine::ui::ImageView* getCornerMark() const { return mCornerMark; }
+    engine::ui::ImageView* getRedIcon() const { return mRedIcon; }
     engine::ui::ImageView* getAwakeningMark() const { return mAwakening; }
     engine::ui::ImageView* getChipMask() const { return mChipMask; }
     engine::ui::ImageView* getMask() const { return mMask; }

@@ -1,0 +1,5 @@
+#include "Talent/TalentScene.h"
+
+#include "engine/CreateHelper.h"
+
+TalentScene* TalentScene::create() { return engine::createInitialised(new TalentScene()); }

@@ -1,0 +1,48 @@
+#include "HeroScreenWorld.h"
+
+#include "HeroModule/HeroController.h"
+#include "HeroModule/HeroModel.h"
+#include "HeroReset/HeroResetController.h"
+#include "StarsSuModule/StarsSuController.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+// The screen's requests against the dev peers' default world, whose answers the host runs with.
+class HeroScreenDevWorldTest : public HeroScreenWorld {
+protected:
+    HeroScreenDevWorldTest() {
+        std::ifstream file(std::string(VARDEL_SOURCE_DIR) + "/tools/devpeers/game-script.json");
+        std::ostringstream text;
+        text << file.rdbuf();
+        answers = reply::object(parsedJson(text.str()), "answers");
+        for (int command : {StarsSuController::kGetStarsInfo, HeroResetController::kResetPreview,
+                            HeroController::kExchangeChips}) {
+            const Json::Value& answer = answers[std::to_string(command)];
+            EXPECT_TRUE(answer.isObject()) << command;
+            server.answer(command, reply::compact(answer));
+        }
+    }
+
+    Json::Value answers;
+};
+
+TEST_F(HeroScreenDevWorldTest, AnswersTheStarLightingTheResetAndTheExchange) {
+    own(1);
+    holdItems({item(900, HeroModel::kAlmightyChip, 20)});
+    connect();
+    LayerHero* layer = open(2);
+    ASSERT_TRUE(runUntil([] { return StarsSuModel::getInstance()->getStatSuInfoCount() == 1; }));
+    press(layer, HERO_BTN_RESET);
+    press(layer, HERO_BTN_EXCHANGE_1);
+    ASSERT_TRUE(runUntil([] { return HeroModel::getAlmightyChipsNum() == 19; }));
+    ASSERT_TRUE(runUntil([&] { return count(HeroResetController::kResetPreview) == 1; }));
+    advance(1.0f);
+    EXPECT_TRUE(linktest::popups().empty());
+}
+
+}  // namespace
