@@ -141,13 +141,14 @@ void AbstractSkill::clearFighterBuff(Fighter* target, bool onlyDebuff) {
 
 void AbstractSkill::doBuff(int buffId, SkillResultParam* result, Fighter* target, Fighter* attacker) {
     if (buffId < 0) return;
+    // Most hits hand out no buff: the chance is drawn on the row, the buff made once it lands.
+    const BuffRow* row = FightModel::getInstance()->getBuffRow(buffId);
+    if (row == nullptr || !(FightRandom::drawChance() <= row->chance.get())) return;
     AbstractBuff* buff = AbstractBuff::make(buffId);
     if (buff == nullptr) return;
-    if (FightRandom::drawChance() <= buff->getChance()) {
-        BuffUpdateParam update = buff->addToTarget(target);
-        addBuffUpdateInfo(result, target, update);
-        buff->setAttacker(attacker);
-    }
+    BuffUpdateParam update = buff->addToTarget(target);
+    addBuffUpdateInfo(result, target, update);
+    buff->setAttacker(attacker);
     buff->release();
 }
 

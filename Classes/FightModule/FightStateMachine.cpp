@@ -1,6 +1,7 @@
 #include "FightModule/FightStateMachine.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "FightModule/AILogic.h"
 #include "FightModule/ActiveSkill.h"
@@ -418,7 +419,7 @@ void FightStateMachine::roundEnd() {
     RoundParam round;
     mModel->onBuffRoundTick(round);
     mModel->decreaseAllBuffRound(round);
-    if (mFightUI != nullptr) mFightUI->onRoundEnd(round);
+    if (mFightUI != nullptr) mFightUI->onRoundEnd(std::move(round));
     endIfSideDead();
     // The round limit overrides the dead checks: reaching it is a loss.
     if (mRoundCount >= mMaxRoundCount) {
