@@ -88,11 +88,12 @@ float Fighter::getPercentHP() const {
 }
 
 void Fighter::onHarm(int delta) {
+    const int64_t maxHP = getMaxHP();
     int64_t hp = fightnum::saturatingAdd(getCurrHP(), delta);
     if (hp < 0) hp = 0;
-    if (hp > getMaxHP()) hp = getMaxHP();
+    if (hp > maxHP) hp = maxHP;
     setCurrHP(hp);
-    if (!isAlive()) clearBuffs();
+    if (hp <= 0) clearBuffs();
 }
 
 void Fighter::clearBuffs() {

@@ -66,7 +66,7 @@ bool TriggerSkill::triggerTargetDead(AbstractSkill* current) {
 }
 
 bool TriggerSkill::triggerHitCount() {
-    if (getTriggerType() != HIT_COUNT || mTriggered) return false;
+    if (mTriggered || getTriggerType() != HIT_COUNT) return false;
     const int count = mResult.mAttackerSide == kMySide ? mModel->getMyHitCount() : mModel->getEnemyHitCount();
     return count >= getTriggerCount() && onJudgeStart();
 }
