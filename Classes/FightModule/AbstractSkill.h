@@ -11,6 +11,7 @@
 class Fighter;
 class FightModel;
 class RowData;
+struct SkillRow;
 
 // The base of every skill: one row of the skill table, the fighter using it, how it looks,
 // how it chooses its targets and the generic use that hits them (dodge, critical hit,
@@ -108,9 +109,9 @@ protected:
     // The skill type of the kind.
     virtual int kindType() const = 0;
     // A kind's own check of the row before anything is taken from it.
-    virtual bool acceptsRow(const RowData& row);
+    virtual bool acceptsRow(const SkillRow& row);
     // A kind's own columns, read once the row is accepted.
-    virtual void readKindColumns(const RowData& row);
+    virtual void readKindColumns(const SkillRow& row);
 
     FightModel* mModel;
     SkillResultParam mResult;

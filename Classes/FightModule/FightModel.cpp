@@ -208,6 +208,24 @@ const BuffRow* FightModel::getBuffRow(int id) {
     return found->second.get();
 }
 
+const SkillRow& FightModel::getSkillRow(int id, const RowData& row) {
+    auto found = mSkillRows.find(id);
+    if (found == mSkillRows.end()) {
+        found = mSkillRows.emplace(id, SkillRow()).first;
+        found->second.readFrom(row);
+    }
+    return found->second;
+}
+
+const tagSKILL_EFFECT& FightModel::getSkillEffect(int id, const RowData& row) {
+    auto found = mSkillEffects.find(id);
+    if (found == mSkillEffects.end()) {
+        found = mSkillEffects.emplace(id, tagSKILL_EFFECT()).first;
+        found->second.readFrom(row);
+    }
+    return found->second;
+}
+
 int FightModel::getTotalDamage() const {
     int64_t total = 0;
     for (Fighter* fighter : mMonsterList) {

@@ -3,13 +3,13 @@
 #include "FightModule/FightModel.h"
 #include "FightModule/Fighter.h"
 #include "FightModule/SkillCreate.h"
-#include "Utils/Tables/RowData.h"
+#include "FightModule/SkillRow.h"
 
 RushSkill* RushSkill::create(int id) { return createSkill(new RushSkill(), id); }
 
-void RushSkill::readKindColumns(const RowData& row) {
-    setPreStateType(row.getIntData("preTyp"));
-    setPstStateType(row.getIntData("pstTyp"));
+void RushSkill::readKindColumns(const SkillRow& row) {
+    setPreStateType(row.preStateType);
+    setPstStateType(row.pstStateType);
 }
 
 bool RushSkill::onJudgeStart() {

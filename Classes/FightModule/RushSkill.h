@@ -21,7 +21,7 @@ public:
 
 protected:
     int kindType() const override { return RUSH; }
-    void readKindColumns(const RowData& row) override;
+    void readKindColumns(const SkillRow& row) override;
 
 private:
     RushSkill() = default;

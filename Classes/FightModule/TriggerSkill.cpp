@@ -3,15 +3,15 @@
 #include "FightModule/FightModel.h"
 #include "FightModule/Fighter.h"
 #include "FightModule/SkillCreate.h"
-#include "Utils/Tables/RowData.h"
+#include "FightModule/SkillRow.h"
 
 TriggerSkill* TriggerSkill::create(int id) { return createSkill(new TriggerSkill(), id); }
 
-void TriggerSkill::readKindColumns(const RowData& row) {
-    setTriggerType(row.getIntData("triTyp"));
-    setTriggerCount(row.getIntData("triAmn"));
-    setChangeId(row.getIntData("moster"));
-    setChangeSkin(row.getIntData("skin"));
+void TriggerSkill::readKindColumns(const SkillRow& row) {
+    setTriggerType(row.triggerType);
+    setTriggerCount(row.triggerCount);
+    setChangeId(row.changeId);
+    setChangeSkin(row.changeSkin);
 }
 
 bool TriggerSkill::fire() {
