@@ -81,7 +81,7 @@ void AbstractSkill::onTargetSelect() {
     mResult.mTargetSide = side;
     // Target types other than 1 and 2 name no side.
     const int type = getTargetType();
-    if (type == 1 || type == 2) mResult.mVecTargetIndex = onTargetSelect(side, getRangeType());
+    if (type == 1 || type == 2) onTargetSelect(side, getRangeType(), mResult.mVecTargetIndex);
 }
 
 void AbstractSkill::onBeaten(Fighter*, Fighter*, int) {}

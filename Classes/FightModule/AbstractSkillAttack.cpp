@@ -159,7 +159,9 @@ void AbstractSkill::addExtraBuff(bool before) {
     const int type = getExtraTargetType();
     if (type != 1 && type != 2) return;
     const FightSide side = getTargetSide(type);
-    for (const int position : onTargetSelect(side, getExtraRangeType())) {
+    std::vector<int> targets;
+    onTargetSelect(side, getExtraRangeType(), targets);
+    for (const int position : targets) {
         Fighter* fighter = mModel->getAliveFighter(side, position);
         if (fighter != nullptr) doBuff(getExtraBuffId(), &mResult, fighter, mAttacker);
     }

@@ -68,6 +68,7 @@ Fighter* FightModel::getAssistFighter(FightSide side, int index) const {
 }
 
 void FightModel::getAllAliveFighter(FightSide side, std::vector<Fighter*>& out) const {
+    out.reserve(out.size() + listOf(side).size());
     for (Fighter* fighter : listOf(side)) {
         if (fighter != nullptr && fighter->isAlive()) out.push_back(fighter);
     }

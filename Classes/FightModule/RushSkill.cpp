@@ -19,16 +19,18 @@ bool RushSkill::onJudgeStart() {
 void RushSkill::onTargetSelect() {
     clearResultParam();
     mResult.mTargetSide = oppositeSide(mResult.mAttackerSide);
-    mResult.mVecTargetIndex = selectStateTarget();
+    selectStateTarget(mResult.mVecTargetIndex);
 }
 
-std::vector<int> RushSkill::selectStateTarget() {
+void RushSkill::selectStateTarget(std::vector<int>& out) {
     const FightSide side = mResult.mTargetSide;
     for (int i = 0; i < kGridSize; ++i) {
         Fighter* fighter = mModel->getAliveFighter(side, i);
-        if (fighter != nullptr && fighter->getState() == getPreStateType()) return {i};
+        if (fighter != nullptr && fighter->getState() == getPreStateType()) {
+            out.push_back(i);
+            return;
+        }
     }
-    return {};
 }
 
 void RushSkill::onHarmModification(Fighter* target, int& value) {

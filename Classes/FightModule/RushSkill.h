@@ -17,7 +17,8 @@ public:
     void setPreStateType(int v) { mPreStateType.set(v); }
     int getPstStateType() const { return mPstStateType.get(); }
     void setPstStateType(int v) { mPstStateType.set(v); }
-    std::vector<int> selectStateTarget();
+    // Appends the first living target in the state this skill follows up on.
+    void selectStateTarget(std::vector<int>& out);
 
 protected:
     int kindType() const override { return RUSH; }
