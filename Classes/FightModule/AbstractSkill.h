@@ -100,6 +100,7 @@ public:
     void addExtraBuff(bool before);
     void clearFighterBuff(Fighter* target, bool onlyDebuff);
     void doBuff(int buffId, SkillResultParam* result, Fighter* target, Fighter* attacker);
+    // Hands the changes on to the fighter's entry (none made for no change); `update` is used up.
     static void addBuffUpdateInfo(SkillResultParam* result, Fighter* fighter, BuffUpdateParam& update);
     static void addBuffUpdateInfo(SkillResultParam* result, Fighter* fighter, BuffInfo& info, bool added);
     // Tag 1 beats 3, 3 beats 2, 2 beats 1.

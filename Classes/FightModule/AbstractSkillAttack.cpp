@@ -167,9 +167,25 @@ void AbstractSkill::addExtraBuff(bool before) {
     }
 }
 
+namespace {
+
+// Appends `from` to `to`, taking the list itself when `to` is still empty.
+void append(std::vector<BuffInfo>& to, std::vector<BuffInfo>& from) {
+    if (to.empty()) {
+        to.swap(from);
+    } else {
+        to.insert(to.end(), from.begin(), from.end());
+    }
+}
+
+}  // namespace
+
 void AbstractSkill::addBuffUpdateInfo(SkillResultParam* result, Fighter* fighter, BuffUpdateParam& update) {
-    for (BuffInfo& info : update.added) addBuffUpdateInfo(result, fighter, info, true);
-    for (BuffInfo& info : update.removed) addBuffUpdateInfo(result, fighter, info, false);
+    if (update.added.empty() && update.removed.empty()) return;
+    auto& updates = fighter->getSide() != kMySide ? result->mEnemyBuffUpdate : result->mMyBuffUpdate;
+    BuffUpdateParam& entry = updates[fighter->getIndex()];
+    append(entry.added, update.added);
+    append(entry.removed, update.removed);
 }
 
 void AbstractSkill::addBuffUpdateInfo(SkillResultParam* result, Fighter* fighter, BuffInfo& info, bool added) {

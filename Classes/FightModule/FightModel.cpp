@@ -145,6 +145,7 @@ void FightModel::addAssistFighter(int round, std::vector<AssistFighterInfo>& ent
 }
 
 void FightModel::tickSide(FightSide side, std::map<int, std::vector<HarmParam>>& harms) {
+    std::vector<AbstractBuff*> buffs;
     for (int i = 0; i < kGridSize; ++i) {
         Fighter* fighter = getAliveFighter(side, i);
         if (fighter == nullptr || fighter->getVecBuff().empty()) continue;
@@ -166,7 +167,7 @@ void FightModel::tickSide(FightSide side, std::map<int, std::vector<HarmParam>>&
             {true, AbstractBuff::POISON, HarmParam::POISON},
         };
         // A tick that kills takes the fighter's buffs with it: the snapshot stops there.
-        const std::vector<AbstractBuff*> buffs(fighter->getVecBuff().begin(), fighter->getVecBuff().end());
+        buffs.assign(fighter->getVecBuff().begin(), fighter->getVecBuff().end());
         for (const auto& kind : kinds) {
             if (!kind.ticks) continue;
             for (AbstractBuff* buff : buffs) {
