@@ -77,10 +77,10 @@ bool AbstractSkill::onJudgeStart() { return mAttacker == nullptr || !mAttacker->
 
 void AbstractSkill::onTargetSelect() {
     clearResultParam();
-    const FightSide side = getTargetSide(getTargetType());
+    const int type = getTargetType();
+    const FightSide side = getTargetSide(type);
     mResult.mTargetSide = side;
     // Target types other than 1 and 2 name no side.
-    const int type = getTargetType();
     if (type == 1 || type == 2) onTargetSelect(side, getRangeType(), mResult.mVecTargetIndex);
 }
 

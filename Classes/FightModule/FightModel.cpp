@@ -1,6 +1,7 @@
 #include "FightModule/FightModel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "FightModule/AbstractBuff.h"
 #include "FightModule/FightNumbers.h"
@@ -145,7 +146,8 @@ void FightModel::addAssistFighter(int round, std::vector<AssistFighterInfo>& ent
 }
 
 void FightModel::tickSide(FightSide side, std::map<int, std::vector<HarmParam>>& harms) {
-    std::vector<AbstractBuff*> buffs;
+    // Each buff with its type, read once for the three passes below.
+    std::vector<std::pair<AbstractBuff*, int>> buffs;
     for (int i = 0; i < kGridSize; ++i) {
         Fighter* fighter = getAliveFighter(side, i);
         if (fighter == nullptr || fighter->getVecBuff().empty()) continue;
@@ -166,15 +168,20 @@ void FightModel::tickSide(FightSide side, std::map<int, std::vector<HarmParam>>&
             {true, AbstractBuff::BLEED, HarmParam::BLEED},
             {true, AbstractBuff::POISON, HarmParam::POISON},
         };
+        buffs.clear();
+        for (AbstractBuff* buff : fighter->getVecBuff()) {
+            buffs.emplace_back(buff, buff != nullptr ? buff->getBuffType() : 0);
+        }
         // A tick that kills takes the fighter's buffs with it: the snapshot stops there.
-        buffs.assign(fighter->getVecBuff().begin(), fighter->getVecBuff().end());
+        bool alive = true;
         for (const auto& kind : kinds) {
             if (!kind.ticks) continue;
-            for (AbstractBuff* buff : buffs) {
-                if (!fighter->isAlive()) break;
-                if (buff == nullptr || buff->getBuffType() != kind.buffType) continue;
+            for (const auto& [buff, type] : buffs) {
+                if (!alive) break;
+                if (buff == nullptr || type != kind.buffType) continue;
                 const int value = buff->doRoundTick();
                 fighter->onHarm(value);
+                alive = fighter->isAlive();
                 list.push_back({i, side, kind.harmType, value, 0});
             }
         }
