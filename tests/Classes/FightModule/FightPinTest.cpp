@@ -1,6 +1,7 @@
 #include "BattleFixture.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "FightModule/FightStateMachine.h"
@@ -22,7 +23,7 @@ private:
     uint64_t mHash = 0xCBF29CE484222325ULL;
 };
 
-// The bench's fight, and one where fighters die, change into monsters and hit random
+// The benchmark's fight, and one where fighters die, change into monsters and hit random
 // targets, columns and the highest HP.
 enum class Kind { Lasting, Deadly };
 
