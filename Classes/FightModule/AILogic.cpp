@@ -1,7 +1,6 @@
 #include "FightModule/AILogic.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "FightModule/ActiveSkill.h"
 #include "FightModule/FightModel.h"
@@ -22,16 +21,17 @@ void AILogic::start() {
 
 void AILogic::execute() {
     if (!mRunning) return;
-    std::vector<ActiveSkill*> ready;
+    ActiveSkill* ready[kGridSize];
+    int count = 0;
     for (int i = 0; i < kGridSize; ++i) {
         Fighter* fighter = mModel->getAliveFighter(mSide, i);
         ActiveSkill* skill = fighter != nullptr ? fighter->getActiveSkill() : nullptr;
-        if (skill != nullptr && skill->isReady()) ready.push_back(skill);
+        if (skill != nullptr && skill->isReady()) ready[count++] = skill;
     }
-    std::stable_sort(ready.begin(), ready.end(), [](ActiveSkill* a, ActiveSkill* b) {
+    std::stable_sort(ready, ready + count, [](ActiveSkill* a, ActiveSkill* b) {
         return a->getAttacker()->getIndex() < b->getAttacker()->getIndex();
     });
-    for (ActiveSkill* skill : ready) {
-        if (skill->isReady()) skill->launchSkill();
+    for (int i = 0; i < count; ++i) {
+        if (ready[i]->isReady()) ready[i]->launchSkill();
     }
 }

@@ -15,19 +15,8 @@ AbstractBuff* AbstractBuff::create(int id) {
 }
 
 AbstractBuff* AbstractBuff::make(int id) {
-    AbstractBuff* buff = new AbstractBuff();
-    if (buff->init(id)) return buff;
-    delete buff;
-    return nullptr;
-}
-
-bool AbstractBuff::init(int id) {
-    mBuffId = id;
     const BuffRow* row = FightModel::getInstance()->getBuffRow(id);
-    if (row == nullptr) return false;
-    mRow = *row;
-    setCurrentRound(getMaxRound());
-    return true;
+    return row != nullptr ? new AbstractBuff(id, *row) : nullptr;
 }
 
 double AbstractBuff::getFighterAttr(const Fighter* fighter, int attr) const {

@@ -25,8 +25,6 @@ public:
     // goes at once.
     static AbstractBuff* make(int id);
 
-    virtual bool init(int id);
-
     int getBuffID() const { return mBuffId; }
     int getOnceEffectResId() const { return mRow.onceEffectResId; }
     int getConstancyEffectResId() const { return mRow.constancyEffectResId; }
@@ -95,10 +93,9 @@ public:
 
     BuffUpdateParam addToTarget(Fighter* target);
 
-protected:
-    AbstractBuff() = default;
-
 private:
+    AbstractBuff(int id, const BuffRow& row) : mBuffId(id), mRow(row), mCurrentRound(row.maxRound.get()) {}
+
     double getFighterAttr(const Fighter* fighter, int attr) const;
     double logged(double value) const;
 

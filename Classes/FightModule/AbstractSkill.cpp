@@ -10,43 +10,44 @@ AbstractSkill::AbstractSkill() : mModel(FightModel::getInstance()) {}
 bool AbstractSkill::init(int id) {
     if (id < 0) return false;
     DataManager* data = DataManager::getInstance();
-    const RowData* row = data->searchSkillById(id);
-    if (row == nullptr) {
+    const RowData* found = data->searchSkillById(id);
+    if (found == nullptr) {
         engine::log("AbstractSkill::init() Not Found SkillId: id=%d", id);
         return false;
     }
-    const int effectId = row->getIntData("actionId");
-    const RowData* effectRow = data->searchSkillEffectById(effectId);
+    FightModel* model = FightModel::getInstance();
+    const SkillRow& row = model->getSkillRow(id, *found);
+    const RowData* effectRow = data->searchSkillEffectById(row.effectId);
     if (effectRow == nullptr) {
-        engine::log("AbstractSkill::init() Not Found SkillEffectId: skillId=%d, effectId=%d", id, effectId);
+        engine::log("AbstractSkill::init() Not Found SkillEffectId: skillId=%d, effectId=%d", id, row.effectId);
         return false;
     }
-    if (row->getIntData("sklTyp") != kindType() || !acceptsRow(*row)) return false;
+    if (row.skillType != kindType() || !acceptsRow(row)) return false;
 
     mSkillId = id;
-    setSkillType(row->getIntData("sklTyp"));
-    setTargetType(row->getIntData("mTarTyp"));
-    setRangeType(row->getIntData("mRngTyp"));
-    setDamageType(row->getIntData("dmgTyp"));
-    setComboCount(row->getIntData("cmb"));
-    setDamageCoe(row->getFloatData("dmgCoe"));
-    setMBuffId(row->getIntData("mBufID"));
-    setClearBuff(row->getIntData("clearBuff"));
-    setExtraDamage(row->getIntData("dmg"));
-    setBaseValueType(row->getIntData("attrType"));
-    mSkillResId = row->getIntData("resId");
-    setExtraTargetType(row->getIntData("sTarTyp"));
-    setExtraRangeType(row->getIntData("sRngmTyp"));
-    setExtraBuffId(row->getIntData("sBufID"));
-    setExtraBuffPos(row->getIntData("buffPos"));
-    mEffect.readFrom(*effectRow);
-    readKindColumns(*row);
+    setSkillType(row.skillType);
+    setTargetType(row.targetType);
+    setRangeType(row.rangeType);
+    setDamageType(row.damageType);
+    setComboCount(row.comboCount);
+    setDamageCoe(row.damageCoe);
+    setMBuffId(row.mBuffId);
+    setClearBuff(row.clearBuff);
+    setExtraDamage(row.extraDamage);
+    setBaseValueType(row.baseValueType);
+    mSkillResId = row.resId;
+    setExtraTargetType(row.extraTargetType);
+    setExtraRangeType(row.extraRangeType);
+    setExtraBuffId(row.extraBuffId);
+    setExtraBuffPos(row.extraBuffPos);
+    mEffect = model->getSkillEffect(row.effectId, *effectRow);
+    readKindColumns(row);
     return true;
 }
 
-bool AbstractSkill::acceptsRow(const RowData&) { return true; }
+bool AbstractSkill::acceptsRow(const SkillRow&) { return true; }
 
-void AbstractSkill::readKindColumns(const RowData&) {}
+void AbstractSkill::readKindColumns(const SkillRow&) {}
 
 void AbstractSkill::setAttacker(Fighter* attacker) {
     mAttacker = attacker;
@@ -76,11 +77,11 @@ bool AbstractSkill::onJudgeStart() { return mAttacker == nullptr || !mAttacker->
 
 void AbstractSkill::onTargetSelect() {
     clearResultParam();
-    const FightSide side = getTargetSide(getTargetType());
+    const int type = getTargetType();
+    const FightSide side = getTargetSide(type);
     mResult.mTargetSide = side;
     // Target types other than 1 and 2 name no side.
-    const int type = getTargetType();
-    if (type == 1 || type == 2) mResult.mVecTargetIndex = onTargetSelect(side, getRangeType());
+    if (type == 1 || type == 2) onTargetSelect(side, getRangeType(), mResult.mVecTargetIndex);
 }
 
 void AbstractSkill::onBeaten(Fighter*, Fighter*, int) {}

@@ -11,6 +11,7 @@
 class Fighter;
 class FightModel;
 class RowData;
+struct SkillRow;
 
 // The base of every skill: one row of the skill table, the fighter using it, how it looks,
 // how it chooses its targets and the generic use that hits them (dodge, critical hit,
@@ -81,24 +82,27 @@ public:
     // Type 2 the attacker's own side, type 1 the other one.
     FightSide getTargetSide(int type) const;
     void clearResultParam();
-    // The positions a use on that side with that range type hits, in hitting order.
-    std::vector<int> onTargetSelect(FightSide side, int rangeType);
+    // The positions a use on that side with that range type hits, in hitting order, into
+    // `out` (emptied first): the result's own list keeps its room from use to use.
+    void onTargetSelect(FightSide side, int rangeType, std::vector<int>& out);
     // Whether the first target of the last use was alive as the use began.
     bool wasFirstTargetAlive() const { return mFirstTargetAlive; }
 
-    std::vector<int> selectSingleTarget(FightSide side);
-    std::vector<int> selectRandomTarget(FightSide side, int count);
-    std::vector<int> selectRowTarget(FightSide side, int rangeType);
-    std::vector<int> selectColTarget(FightSide side);
-    std::vector<int> selectMaxHpTarget(FightSide side);
-    std::vector<int> selectMinHpTarget(FightSide side, int count);
-    std::vector<int> selectAllTarget(FightSide side, int rangeType);
-    std::vector<int> selectMySelfTarget();
-    std::vector<int> selectMinPercentTarget(FightSide side, int count);
+    // Each appends its targets to `out`.
+    void selectSingleTarget(FightSide side, std::vector<int>& out);
+    void selectRandomTarget(FightSide side, int count, std::vector<int>& out);
+    void selectRowTarget(FightSide side, int rangeType, std::vector<int>& out);
+    void selectColTarget(FightSide side, std::vector<int>& out);
+    void selectMaxHpTarget(FightSide side, std::vector<int>& out);
+    void selectMinHpTarget(FightSide side, int count, std::vector<int>& out);
+    void selectAllTarget(FightSide side, int rangeType, std::vector<int>& out);
+    void selectMySelfTarget(std::vector<int>& out);
+    void selectMinPercentTarget(FightSide side, int count, std::vector<int>& out);
 
     void addExtraBuff(bool before);
     void clearFighterBuff(Fighter* target, bool onlyDebuff);
     void doBuff(int buffId, SkillResultParam* result, Fighter* target, Fighter* attacker);
+    // Hands the changes on to the fighter's entry (none made for no change); `update` is used up.
     static void addBuffUpdateInfo(SkillResultParam* result, Fighter* fighter, BuffUpdateParam& update);
     static void addBuffUpdateInfo(SkillResultParam* result, Fighter* fighter, BuffInfo& info, bool added);
     // Tag 1 beats 3, 3 beats 2, 2 beats 1.
@@ -110,9 +114,9 @@ protected:
     // The skill type of the kind.
     virtual int kindType() const = 0;
     // A kind's own check of the row before anything is taken from it.
-    virtual bool acceptsRow(const RowData& row);
+    virtual bool acceptsRow(const SkillRow& row);
     // A kind's own columns, read once the row is accepted.
-    virtual void readKindColumns(const RowData& row);
+    virtual void readKindColumns(const SkillRow& row);
 
     FightModel* mModel;
     SkillResultParam mResult;
@@ -121,7 +125,7 @@ protected:
 private:
     void hitTarget(Fighter* attacker, Fighter* target, HarmParam& harm);
     void healTarget(Fighter* attacker, Fighter* target, HarmParam& harm);
-    std::vector<int> selectMinTargets(FightSide side, int count, bool byPercent);
+    void selectMinTargets(FightSide side, int count, bool byPercent, std::vector<int>& out);
 
     int mSkillId = -1;
     int mSkillResId = -1;

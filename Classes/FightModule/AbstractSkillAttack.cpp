@@ -141,13 +141,14 @@ void AbstractSkill::clearFighterBuff(Fighter* target, bool onlyDebuff) {
 
 void AbstractSkill::doBuff(int buffId, SkillResultParam* result, Fighter* target, Fighter* attacker) {
     if (buffId < 0) return;
+    // Most hits hand out no buff: the chance is drawn on the row, the buff made once it lands.
+    const BuffRow* row = FightModel::getInstance()->getBuffRow(buffId);
+    if (row == nullptr || !(FightRandom::drawChance() <= row->chance.get())) return;
     AbstractBuff* buff = AbstractBuff::make(buffId);
     if (buff == nullptr) return;
-    if (FightRandom::drawChance() <= buff->getChance()) {
-        BuffUpdateParam update = buff->addToTarget(target);
-        addBuffUpdateInfo(result, target, update);
-        buff->setAttacker(attacker);
-    }
+    BuffUpdateParam update = buff->addToTarget(target);
+    addBuffUpdateInfo(result, target, update);
+    buff->setAttacker(attacker);
     buff->release();
 }
 
@@ -158,15 +159,33 @@ void AbstractSkill::addExtraBuff(bool before) {
     const int type = getExtraTargetType();
     if (type != 1 && type != 2) return;
     const FightSide side = getTargetSide(type);
-    for (const int position : onTargetSelect(side, getExtraRangeType())) {
+    std::vector<int> targets;
+    onTargetSelect(side, getExtraRangeType(), targets);
+    for (const int position : targets) {
         Fighter* fighter = mModel->getAliveFighter(side, position);
         if (fighter != nullptr) doBuff(getExtraBuffId(), &mResult, fighter, mAttacker);
     }
 }
 
+namespace {
+
+// Appends `from` to `to`, taking the list itself when `to` is still empty.
+void append(std::vector<BuffInfo>& to, std::vector<BuffInfo>& from) {
+    if (to.empty()) {
+        to.swap(from);
+    } else {
+        to.insert(to.end(), from.begin(), from.end());
+    }
+}
+
+}  // namespace
+
 void AbstractSkill::addBuffUpdateInfo(SkillResultParam* result, Fighter* fighter, BuffUpdateParam& update) {
-    for (BuffInfo& info : update.added) addBuffUpdateInfo(result, fighter, info, true);
-    for (BuffInfo& info : update.removed) addBuffUpdateInfo(result, fighter, info, false);
+    if (update.added.empty() && update.removed.empty()) return;
+    auto& updates = fighter->getSide() != kMySide ? result->mEnemyBuffUpdate : result->mMyBuffUpdate;
+    BuffUpdateParam& entry = updates[fighter->getIndex()];
+    append(entry.added, update.added);
+    append(entry.removed, update.removed);
 }
 
 void AbstractSkill::addBuffUpdateInfo(SkillResultParam* result, Fighter* fighter, BuffInfo& info, bool added) {

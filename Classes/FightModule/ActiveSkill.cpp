@@ -3,15 +3,15 @@
 #include "FightModule/FightModel.h"
 #include "FightModule/Fighter.h"
 #include "FightModule/SkillCreate.h"
-#include "Utils/Tables/RowData.h"
+#include "FightModule/SkillRow.h"
 
 ActiveSkill* ActiveSkill::create(int id) { return createSkill(new ActiveSkill(), id); }
 
-void ActiveSkill::readKindColumns(const RowData& row) {
-    setSpCost(row.getIntData("sp"));
-    setMaxCD(row.getIntData("skl_cd"));
-    setEnterCD(row.getIntData("ini_cd"));
-    setResultStateType(row.getIntData("addTpy"));
+void ActiveSkill::readKindColumns(const SkillRow& row) {
+    setSpCost(row.spCost);
+    setMaxCD(row.maxCD);
+    setEnterCD(row.enterCD);
+    setResultStateType(row.activeStateType);
     setCurrentCD(getEnterCD() < 0 ? getMaxCD() : getEnterCD());
     mActived = false;
 }

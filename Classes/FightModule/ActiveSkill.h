@@ -32,7 +32,7 @@ public:
 
 protected:
     int kindType() const override { return ACTIVE; }
-    void readKindColumns(const RowData& row) override;
+    void readKindColumns(const SkillRow& row) override;
 
 private:
     ActiveSkill() = default;

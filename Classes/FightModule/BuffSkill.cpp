@@ -1,8 +1,8 @@
 #include "FightModule/BuffSkill.h"
 
 #include "FightModule/SkillCreate.h"
-#include "Utils/Tables/RowData.h"
+#include "FightModule/SkillRow.h"
 
 BuffSkill* BuffSkill::create(int id) { return createSkill(new BuffSkill(), id); }
 
-void BuffSkill::readKindColumns(const RowData& row) { setBuffSourceType(row.getIntData("orgTyp")); }
+void BuffSkill::readKindColumns(const SkillRow& row) { setBuffSourceType(row.buffSourceType); }

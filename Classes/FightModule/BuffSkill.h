@@ -12,7 +12,7 @@ public:
 
 protected:
     int kindType() const override { return BUFF; }
-    void readKindColumns(const RowData& row) override;
+    void readKindColumns(const SkillRow& row) override;
 
 private:
     BuffSkill() = default;

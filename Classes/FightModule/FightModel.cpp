@@ -1,6 +1,7 @@
 #include "FightModule/FightModel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "FightModule/AbstractBuff.h"
 #include "FightModule/FightNumbers.h"
@@ -68,6 +69,7 @@ Fighter* FightModel::getAssistFighter(FightSide side, int index) const {
 }
 
 void FightModel::getAllAliveFighter(FightSide side, std::vector<Fighter*>& out) const {
+    out.reserve(out.size() + listOf(side).size());
     for (Fighter* fighter : listOf(side)) {
         if (fighter != nullptr && fighter->isAlive()) out.push_back(fighter);
     }
@@ -144,6 +146,8 @@ void FightModel::addAssistFighter(int round, std::vector<AssistFighterInfo>& ent
 }
 
 void FightModel::tickSide(FightSide side, std::map<int, std::vector<HarmParam>>& harms) {
+    // Each buff with its type, read once for the three passes below.
+    std::vector<std::pair<AbstractBuff*, int>> buffs;
     for (int i = 0; i < kGridSize; ++i) {
         Fighter* fighter = getAliveFighter(side, i);
         if (fighter == nullptr || fighter->getVecBuff().empty()) continue;
@@ -164,15 +168,20 @@ void FightModel::tickSide(FightSide side, std::map<int, std::vector<HarmParam>>&
             {true, AbstractBuff::BLEED, HarmParam::BLEED},
             {true, AbstractBuff::POISON, HarmParam::POISON},
         };
+        buffs.clear();
+        for (AbstractBuff* buff : fighter->getVecBuff()) {
+            buffs.emplace_back(buff, buff != nullptr ? buff->getBuffType() : 0);
+        }
         // A tick that kills takes the fighter's buffs with it: the snapshot stops there.
-        const std::vector<AbstractBuff*> buffs(fighter->getVecBuff().begin(), fighter->getVecBuff().end());
+        bool alive = true;
         for (const auto& kind : kinds) {
             if (!kind.ticks) continue;
-            for (AbstractBuff* buff : buffs) {
-                if (!fighter->isAlive()) break;
-                if (buff == nullptr || buff->getBuffType() != kind.buffType) continue;
+            for (const auto& [buff, type] : buffs) {
+                if (!alive) break;
+                if (buff == nullptr || type != kind.buffType) continue;
                 const int value = buff->doRoundTick();
                 fighter->onHarm(value);
+                alive = fighter->isAlive();
                 list.push_back({i, side, kind.harmType, value, 0});
             }
         }
@@ -206,6 +215,24 @@ const BuffRow* FightModel::getBuffRow(int id) {
         found = mBuffRows.emplace(id, std::move(read)).first;
     }
     return found->second.get();
+}
+
+const SkillRow& FightModel::getSkillRow(int id, const RowData& row) {
+    auto found = mSkillRows.find(id);
+    if (found == mSkillRows.end()) {
+        found = mSkillRows.emplace(id, SkillRow()).first;
+        found->second.readFrom(row);
+    }
+    return found->second;
+}
+
+const tagSKILL_EFFECT& FightModel::getSkillEffect(int id, const RowData& row) {
+    auto found = mSkillEffects.find(id);
+    if (found == mSkillEffects.end()) {
+        found = mSkillEffects.emplace(id, tagSKILL_EFFECT()).first;
+        found->second.readFrom(row);
+    }
+    return found->second;
 }
 
 int FightModel::getTotalDamage() const {

@@ -11,6 +11,8 @@
 #include "FightModule/Fighter.h"
 #include "FightModule/RefList.h"
 #include "FightModule/RoundParam.h"
+#include "FightModule/SkillRow.h"
+#include "FightModule/tagSKILL_EFFECT.h"
 #include "Utils/Crypto/MaskedValue.h"
 #include "Utils/Model/Observable.h"
 #include "Utils/Model/SingleInstance.h"
@@ -108,6 +110,10 @@ public:
 
     // The buff table's row of that id, read on its first use in this fight; null when none.
     const BuffRow* getBuffRow(int id);
+    // The skill and skill-effect rows of that id, read from `row` (the table's row of that
+    // id) on their first use in this fight.
+    const SkillRow& getSkillRow(int id, const RowData& row);
+    const tagSKILL_EFFECT& getSkillEffect(int id, const RowData& row);
 
     // Settlement totals over the enemy side, summed in 64 bits and kept within the int range.
     int getTotalDamage() const;
@@ -146,6 +152,8 @@ private:
     RefList<Fighter> mAssistList;
     Fighter* mGrid[2][kGridSize] = {};
     std::unordered_map<int, std::unique_ptr<BuffRow>> mBuffRows;
+    std::unordered_map<int, SkillRow> mSkillRows;
+    std::unordered_map<int, tagSKILL_EFFECT> mSkillEffects;
     int mBgResId = -1;
     int mChangeBgResId = -1;
     int mChangeBgCond = -1;

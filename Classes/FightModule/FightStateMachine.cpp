@@ -1,6 +1,7 @@
 #include "FightModule/FightStateMachine.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "FightModule/AILogic.h"
 #include "FightModule/ActiveSkill.h"
@@ -177,9 +178,11 @@ TriggerSkill* FightStateMachine::findTrigger(Ask ask) const {
     const FightSide first = mModel->isMySideFirst() ? kMySide : kEnemySide;
     for (const FightSide side : {first, oppositeSide(first)}) {
         for (int i = 0; i < kGridSize; ++i) {
-            Fighter* fighter = mModel->getAliveFighter(side, i);
+            Fighter* fighter = mModel->getFighter(side, i);
             TriggerSkill* trigger = fighter != nullptr ? fighter->getTriggerSkill() : nullptr;
-            if (trigger != nullptr && ask(trigger)) return trigger;
+            // Every question asked here says no once fired: that plain flag spares the masked HP.
+            if (trigger == nullptr || trigger->isTrigger() || !fighter->isAlive()) continue;
+            if (ask(trigger)) return trigger;
         }
     }
     return nullptr;
@@ -246,9 +249,9 @@ void FightStateMachine::turnStart() {
     mCurrentIndex = -1;
     mCurrentSkill = nullptr;
     for (int i = 0; i < kGridSize; ++i) {
-        Fighter* fighter = mModel->getAliveFighter(mSideToMove, i);
+        Fighter* fighter = mModel->getFighter(mSideToMove, i);
         ActiveSkill* active = fighter != nullptr ? fighter->getActiveSkill() : nullptr;
-        if (active != nullptr && active->isActived() && active->onJudgeStart()) {
+        if (active != nullptr && active->isActived() && fighter->isAlive() && active->onJudgeStart()) {
             mCurrentSkill = active;
             mCurrentIndex = i;
             return;
@@ -312,8 +315,10 @@ bool FightStateMachine::launchRush() {
     const FightSide other = oppositeSide(mSideToMove);
     int state = 0;
     for (int i = 0; i < kGridSize && state == 0; ++i) {
-        Fighter* fighter = mModel->getAliveFighter(other, i);
-        if (fighter != nullptr && fighter->getState() >= 1 && fighter->getState() <= 3) state = fighter->getState();
+        Fighter* fighter = mModel->getFighter(other, i);
+        if (fighter != nullptr && fighter->getState() >= 1 && fighter->getState() <= 3 && fighter->isAlive()) {
+            state = fighter->getState();
+        }
     }
     if (state == 0) return false;
     auto rushOf = [&](int i) -> RushSkill* {
@@ -336,9 +341,9 @@ bool FightStateMachine::launchRush() {
 
 bool FightStateMachine::launchHitCount() {
     for (int i = 0; i < kGridSize; ++i) {
-        Fighter* fighter = mModel->getAliveFighter(mSideToMove, i);
+        Fighter* fighter = mModel->getFighter(mSideToMove, i);
         TriggerSkill* trigger = fighter != nullptr ? fighter->getTriggerSkill() : nullptr;
-        if (trigger != nullptr && trigger->triggerHitCount()) {
+        if (trigger != nullptr && trigger->triggerHitCount() && fighter->isAlive()) {
             setCurrentState(JUDGE_START);
             mCurrentSkill = trigger;
             return true;
@@ -418,7 +423,7 @@ void FightStateMachine::roundEnd() {
     RoundParam round;
     mModel->onBuffRoundTick(round);
     mModel->decreaseAllBuffRound(round);
-    if (mFightUI != nullptr) mFightUI->onRoundEnd(round);
+    if (mFightUI != nullptr) mFightUI->onRoundEnd(std::move(round));
     endIfSideDead();
     // The round limit overrides the dead checks: reaching it is a loss.
     if (mRoundCount >= mMaxRoundCount) {

@@ -88,11 +88,12 @@ float Fighter::getPercentHP() const {
 }
 
 void Fighter::onHarm(int delta) {
+    const int64_t maxHP = getMaxHP();
     int64_t hp = fightnum::saturatingAdd(getCurrHP(), delta);
     if (hp < 0) hp = 0;
-    if (hp > getMaxHP()) hp = getMaxHP();
+    if (hp > maxHP) hp = maxHP;
     setCurrHP(hp);
-    if (!isAlive()) clearBuffs();
+    if (hp <= 0) clearBuffs();
 }
 
 void Fighter::clearBuffs() {
@@ -129,15 +130,9 @@ BuffInfo Fighter::addBuff(AbstractBuff* buff) {
     return infoOf(buff);
 }
 
-BuffInfo Fighter::detachBuff(AbstractBuff* buff) {
-    if (buff == nullptr) return BuffInfo();
-    const BuffInfo info = infoOf(buff);
-    mVecBuff.eraseObject(buff);
-    return info;
-}
-
 BuffInfo Fighter::removeBuff(AbstractBuff* buff) {
-    const BuffInfo info = detachBuff(buff);
+    const BuffInfo info = buff != nullptr ? infoOf(buff) : BuffInfo();
+    if (buff != nullptr) mVecBuff.eraseObject(buff);
     recountBuffTypes();
     return info;
 }
@@ -223,13 +218,14 @@ float Fighter::getFinalDamRes() const {
 }
 
 void Fighter::decreaseBuffRound(std::map<int, BuffUpdateParam>& updates) {
-    std::vector<AbstractBuff*> expired;
-    for (AbstractBuff* buff : mVecBuff) {
-        if (buff != nullptr && buff->decreaseRound()) expired.push_back(buff);
-    }
     BuffUpdateParam update;
-    for (AbstractBuff* buff : expired) update.removed.push_back(detachBuff(buff));
-    if (!expired.empty()) recountBuffTypes();
+    // Each entry holds its own reference, so one dropped never frees a buff still listed.
+    mVecBuff.eraseIf([&update](AbstractBuff* buff) {
+        if (buff == nullptr || !buff->decreaseRound()) return false;
+        update.removed.push_back(infoOf(buff));
+        return true;
+    });
+    if (!update.removed.empty()) recountBuffTypes();
     updates.emplace(getIndex(), std::move(update));
 }
 

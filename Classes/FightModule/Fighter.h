@@ -140,8 +140,6 @@ private:
     // Whether a buff of one of the types of `mask` (bit t for type t) lies on the fighter.
     bool hasAnyType(int mask) const { return (mBuffTypes.get() & mask) != 0; }
     void recountBuffTypes();
-    // Takes the buff off without recounting the types (for a batch of removals).
-    BuffInfo detachBuff(AbstractBuff* buff);
     template <typename Addition>
     float finalValue(float base, int typeMask, Addition addition) const;
 

@@ -1,9 +1,11 @@
 #include "FightModule/NormalSkill.h"
 
+#include "FightModule/FightModel.h"
 #include "FightModule/FightNumbers.h"
 #include "FightModule/FightRandom.h"
 #include "FightModule/Fighter.h"
 #include "FightModule/SkillCreate.h"
+#include "FightModule/SkillRow.h"
 #include "Utils/Tables/DataManager.h"
 #include "engine/Log.h"
 
@@ -17,23 +19,26 @@ bool NormalSkill::init(int id) {
     return false;
 }
 
-bool NormalSkill::acceptsRow(const RowData& row) {
-    const int effectId = row.getIntData("effId");
+bool NormalSkill::acceptsRow(const SkillRow& row) {
+    const int effectId = row.comboEffectId;
     if (effectId > 0 && DataManager::getInstance()->searchSkillEffectById(effectId) == nullptr) {
-        engine::log("NormalSkill::init false: skillId=%d, effectId=%d", row.getIntData("id"), effectId);
+        engine::log("NormalSkill::init false: skillId=%d, effectId=%d", row.id, effectId);
         return false;
     }
     return true;
 }
 
-void NormalSkill::readKindColumns(const RowData& row) {
+void NormalSkill::readKindColumns(const SkillRow& row) {
     mNormalEffect = mEffect;
     mMultiComboEffect = mEffect;
-    setResultStateType(row.getIntData("staTyp"));
-    setMutiComboCoe(row.getFloatData("cDmgCoe"));
-    setMutiComboCount(fightnum::truncToInt(row.getFloatData("cCmb")));
-    const int effectId = row.getIntData("effId");
-    if (effectId > 0) mMultiComboEffect.readFrom(*DataManager::getInstance()->searchSkillEffectById(effectId));
+    setResultStateType(row.normalStateType);
+    setMutiComboCoe(row.multiComboCoe);
+    setMutiComboCount(fightnum::truncToInt(row.multiComboCount));
+    const int effectId = row.comboEffectId;
+    if (effectId > 0) {
+        mMultiComboEffect = FightModel::getInstance()->getSkillEffect(
+            effectId, *DataManager::getInstance()->searchSkillEffectById(effectId));
+    }
 }
 
 bool NormalSkill::onJudgeStart() {

@@ -20,8 +20,8 @@ public:
 
 protected:
     int kindType() const override { return NORMAL; }
-    bool acceptsRow(const RowData& row) override;
-    void readKindColumns(const RowData& row) override;
+    bool acceptsRow(const SkillRow& row) override;
+    void readKindColumns(const SkillRow& row) override;
 
 private:
     NormalSkill() = default;

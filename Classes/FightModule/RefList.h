@@ -25,6 +25,19 @@ public:
         if (object != nullptr) object->release();
         return true;
     }
+    // Removes, in order, every object `drop` answers true for (asked once each, in order).
+    template <typename Drop>
+    void eraseIf(Drop drop) {
+        size_t kept = 0;
+        for (T* object : mItems) {
+            if (!drop(object)) {
+                mItems[kept++] = object;
+            } else if (object != nullptr) {
+                object->release();
+            }
+        }
+        mItems.resize(kept);
+    }
     void clear() {
         std::vector<T*> items;
         items.swap(mItems);

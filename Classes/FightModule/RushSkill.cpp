@@ -3,13 +3,13 @@
 #include "FightModule/FightModel.h"
 #include "FightModule/Fighter.h"
 #include "FightModule/SkillCreate.h"
-#include "Utils/Tables/RowData.h"
+#include "FightModule/SkillRow.h"
 
 RushSkill* RushSkill::create(int id) { return createSkill(new RushSkill(), id); }
 
-void RushSkill::readKindColumns(const RowData& row) {
-    setPreStateType(row.getIntData("preTyp"));
-    setPstStateType(row.getIntData("pstTyp"));
+void RushSkill::readKindColumns(const SkillRow& row) {
+    setPreStateType(row.preStateType);
+    setPstStateType(row.pstStateType);
 }
 
 bool RushSkill::onJudgeStart() {
@@ -19,16 +19,18 @@ bool RushSkill::onJudgeStart() {
 void RushSkill::onTargetSelect() {
     clearResultParam();
     mResult.mTargetSide = oppositeSide(mResult.mAttackerSide);
-    mResult.mVecTargetIndex = selectStateTarget();
+    selectStateTarget(mResult.mVecTargetIndex);
 }
 
-std::vector<int> RushSkill::selectStateTarget() {
+void RushSkill::selectStateTarget(std::vector<int>& out) {
     const FightSide side = mResult.mTargetSide;
     for (int i = 0; i < kGridSize; ++i) {
         Fighter* fighter = mModel->getAliveFighter(side, i);
-        if (fighter != nullptr && fighter->getState() == getPreStateType()) return {i};
+        if (fighter != nullptr && fighter->getState() == getPreStateType()) {
+            out.push_back(i);
+            return;
+        }
     }
-    return {};
 }
 
 void RushSkill::onHarmModification(Fighter* target, int& value) {

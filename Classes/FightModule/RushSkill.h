@@ -17,11 +17,12 @@ public:
     void setPreStateType(int v) { mPreStateType.set(v); }
     int getPstStateType() const { return mPstStateType.get(); }
     void setPstStateType(int v) { mPstStateType.set(v); }
-    std::vector<int> selectStateTarget();
+    // Appends the first living target in the state this skill follows up on.
+    void selectStateTarget(std::vector<int>& out);
 
 protected:
     int kindType() const override { return RUSH; }
-    void readKindColumns(const RowData& row) override;
+    void readKindColumns(const SkillRow& row) override;
 
 private:
     RushSkill() = default;

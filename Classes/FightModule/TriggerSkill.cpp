@@ -3,15 +3,15 @@
 #include "FightModule/FightModel.h"
 #include "FightModule/Fighter.h"
 #include "FightModule/SkillCreate.h"
-#include "Utils/Tables/RowData.h"
+#include "FightModule/SkillRow.h"
 
 TriggerSkill* TriggerSkill::create(int id) { return createSkill(new TriggerSkill(), id); }
 
-void TriggerSkill::readKindColumns(const RowData& row) {
-    setTriggerType(row.getIntData("triTyp"));
-    setTriggerCount(row.getIntData("triAmn"));
-    setChangeId(row.getIntData("moster"));
-    setChangeSkin(row.getIntData("skin"));
+void TriggerSkill::readKindColumns(const SkillRow& row) {
+    setTriggerType(row.triggerType);
+    setTriggerCount(row.triggerCount);
+    setChangeId(row.changeId);
+    setChangeSkin(row.changeSkin);
 }
 
 bool TriggerSkill::fire() {
@@ -66,7 +66,7 @@ bool TriggerSkill::triggerTargetDead(AbstractSkill* current) {
 }
 
 bool TriggerSkill::triggerHitCount() {
-    if (getTriggerType() != HIT_COUNT || mTriggered) return false;
+    if (mTriggered || getTriggerType() != HIT_COUNT) return false;
     const int count = mResult.mAttackerSide == kMySide ? mModel->getMyHitCount() : mModel->getEnemyHitCount();
     return count >= getTriggerCount() && onJudgeStart();
 }

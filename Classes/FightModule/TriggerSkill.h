@@ -40,7 +40,7 @@ public:
 
 protected:
     int kindType() const override { return TRIGGER; }
-    void readKindColumns(const RowData& row) override;
+    void readKindColumns(const SkillRow& row) override;
 
 private:
     TriggerSkill() = default;

@@ -18,7 +18,11 @@ protected:
     void enemies(std::initializer_list<std::pair<int, Json::Value>> list) {
         for (const auto& entry : list) monster(entry.first, entry.second);
     }
-    std::vector<int> select(int rangeType, FightSide side = kEnemySide) { return skill->onTargetSelect(side, rangeType); }
+    std::vector<int> select(int rangeType, FightSide side = kEnemySide) {
+        std::vector<int> targets{-7};  // whatever the list held goes
+        skill->onTargetSelect(side, rangeType, targets);
+        return targets;
+    }
 
     Fighter* attacker = nullptr;
     ActiveSkill* skill = nullptr;
