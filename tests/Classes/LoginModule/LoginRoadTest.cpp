@@ -52,6 +52,10 @@ TEST_F(LoginFlow, TheRoadFromTheLogoToTheMainCity) {
     ASSERT_TRUE(runUntil([&] { return central.recordsFor("/userver/game/updateMacId").size() == 1u; }));
     ASSERT_TRUE(runUntil([&] { return central.recordsFor("/userver/game/getHisRoleList").size() == 1u; }));
 
+    // The notice board comes up over the zone layer a frame after the zones: closed first.
+    ASSERT_TRUE(runUntil([this] { return shown("Button_guanbi"); }));
+    ASSERT_TRUE(tap("Button_guanbi"));
+    ASSERT_TRUE(runUntil([this] { return find("Button_guanbi") == nullptr; }));
     ASSERT_TRUE(tap("Btn_Enter"));
     ASSERT_TRUE(runUntil([&] { return sent(11000); }));
     EXPECT_EQ(lastBody(11000), parsed(R"({"subChannelId":0,"token":"tok-SECRET-1","userId":4242})"));
