@@ -1,6 +1,8 @@
 #include "DataCollection.h"
 
 #include "Artifact/ArtifactModel.h"
+#include "ChapterModule/ChapterController.h"
+#include "ChapterModule/ChapterModel.h"
 #include "ChatModule/ChatController.h"
 #include "CommonBuy/CommonBuyModel.h"
 #include "DoubleBonus/DoubleBonusModel.h"
@@ -35,6 +37,7 @@ void DataCollection::clearData() {
     LevelUpController::destroyInstance();
     ResourceLoader::destroyInstance();
     LocalTimer::destroyInstance();
+    ChapterModel::destroyInstance();
     CommonBuyModel::destroyInstance();
     FightModel::destroyInstance();
     HeroModel::destroyInstance();
@@ -56,6 +59,7 @@ void DataCollection::clearData() {
     ArtifactModel::destroyInstance();
     HeroRelationModel::destroyInstance();
     MainTaskController::destroyInstance();
+    ChapterController::destroyInstance();
     FightController::destroyInstance();
     ChatController::destroyInstance();
     DoubleBonusModel::destoryInstance();

@@ -3,14 +3,16 @@
 #include "Utils/Model/Observable.h"
 #include "Utils/Model/SingleInstance.h"
 
-// The card-drawing state the main city reads; so far whether a draw ticket is held,
-// which the item store writes. Header-only: the item store below the features writes it.
+// The card-drawing state the main city reads: whether a free draw is due (empty until
+// the draw information arrives) and whether a draw ticket is held, which the item store
+// writes. Header-only: the item store below the features writes it.
 class TakeCardModel : public Observable, public SingleInstance<TakeCardModel> {
 public:
     virtual ~TakeCardModel() = default;
 
     virtual int gethaveTakeCardOrder() const { return mHaveTakeCardOrder; }
     virtual void sethaveTakeCardOrder(int have) { mHaveTakeCardOrder = have; }
+    virtual int gethaveFreeTakeCard() const { return mHaveFreeTakeCard; }
 
 protected:
     friend class SingleInstance<TakeCardModel>;
@@ -18,4 +20,5 @@ protected:
 
 private:
     int mHaveTakeCardOrder = 0;
+    int mHaveFreeTakeCard = 0;
 };
