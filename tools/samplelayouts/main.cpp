@@ -1,7 +1,9 @@
 // samplelayouts: writes the common widgets' sample layouts (skill tips, loading screen,
-// rules, head bar, buy dialog) under a resource folder.
+// rules, head bar, buy dialog) and the main city's layouts and pictures under a resource
+// folder.
 //   samplelayouts <resources folder>
 #include "support/fixtures/CommonWidgetLayouts.h"
+#include "support/fixtures/MainCityLayouts.h"
 
 #include <cstdio>
 #include <string>
@@ -13,7 +15,7 @@ int main(int argc, char** argv) {
     }
     std::string root = argv[1];
     if (root.back() != '/') root += '/';
-    if (!support::writeCommonWidgetLayouts(root)) {
+    if (!support::writeCommonWidgetLayouts(root) || !support::writeMainCityLayouts(root)) {
         std::fprintf(stderr, "samplelayouts: cannot write under %s\n", root.c_str());
         return 1;
     }
