@@ -4,6 +4,9 @@
 #include "ChapterModule/SceneChapterLoading.h"
 #include "GuideModule/GuideManager.h"
 #include "MainModule/MainModel.h"
+#include "ShopModule/ShopController.h"
+#include "ShopModule/ShopModel.h"
+#include "TakeCardModule/TakeCardController.h"
 #include "TakeCardModule/TakeCardModel.h"
 #include "ToolModule/ToolModel.h"
 #include "Utils/Device/SoundUtils.h"
@@ -41,6 +44,10 @@ constexpr float kDragCancel = 50.0f;
 constexpr int kAlphaThreshold = 20;
 constexpr int kCardDotId = 3;
 constexpr int kTaskReward = 11006;
+constexpr int kShopOrders = 10088;
+constexpr int kBossState = 99004;
+constexpr int kCardBuilding = 6;
+constexpr int kBossBuilding = 20;
 constexpr float kArrived = 0.00001f;
 
 // The buildings whose name plate shows whether their feature is open.
@@ -85,12 +92,14 @@ MainBuildingLayer::MainBuildingLayer() {
     TakeCardModel::getInstance()->addObserver(this);
     ToolModel::getInstance()->addObserver(this);
     MainModel::getInstance()->addObserver(this);
+    ShopModel::getInstance()->addObserver(this);
 }
 
 MainBuildingLayer::~MainBuildingLayer() {
     TakeCardModel::getInstance()->removeObserver(this);
     ToolModel::getInstance()->removeObserver(this);
     MainModel::getInstance()->removeObserver(this);
+    ShopModel::getInstance()->removeObserver(this);
 }
 
 MainBuildingLayer* MainBuildingLayer::create() {
@@ -163,7 +172,11 @@ bool MainBuildingLayer::init() {
     }
     initTouchEvent();
 
+    if (TakeCardModel::getInstance()->getloaded() == 0) TakeCardController::onGetCardInfo();
     setCardDot();
+    setBossDot();
+    ShopController::handleFirstShopLayerInfo();
+    setShopDot();
     setTileVisible();
     return true;
 }
@@ -287,10 +300,16 @@ void MainBuildingLayer::setTileVisible() {
 }
 
 void MainBuildingLayer::setCardDot() {
-    engine::Node* dot = getBuildingRetFlag(6);
-    if (!dot) return;
     TakeCardModel* cards = TakeCardModel::getInstance();
-    dot->setVisible(cards->gethaveFreeTakeCard() != 0 || cards->gethaveTakeCardOrder() != 0);
+    showDot(kCardBuilding, cards->gethaveFreeTakeCard() != 0 || cards->gethaveTakeCardOrder() != 0);
+}
+
+void MainBuildingLayer::setShopDot() { showDot(kShopBuilding, ShopModel::getInstance()->getIsShowFlag()); }
+
+void MainBuildingLayer::setBossDot() { showDot(kBossBuilding, MainModel::getInstance()->getBossOpenFlag() != 0); }
+
+void MainBuildingLayer::showDot(int id, bool shown) {
+    if (engine::Node* dot = getBuildingRetFlag(id)) dot->setVisible(shown);
 }
 
 void MainBuildingLayer::updateSelf(void* param) {
@@ -298,7 +317,13 @@ void MainBuildingLayer::updateSelf(void* param) {
     if (!change) return;
     const bool cardSource = change->source == TakeCardModel::getInstance() || change->source == ToolModel::getInstance();
     if (cardSource && change->id == kCardDotId) setCardDot();
-    if (change->id == kTaskReward) setTileVisible();
+    switch (change->id) {
+        case ShopModel::kFreeRefresh:
+        case kShopOrders: setShopDot(); break;
+        case kTaskReward: setTileVisible(); break;
+        case kBossState: setBossDot(); break;
+        default: break;
+    }
 }
 
 bool MainBuildingLayer::alphaTouchCheck(engine::ui::ImageView* image, engine::Touch* touch) {

@@ -81,6 +81,9 @@ private:
     void initTouchEvent();
     void playBuildingAnimation(const tagUIBuilding& building);
     void setCardDot();
+    void setShopDot();
+    void setBossDot();
+    void showDot(int id, bool shown);
 
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);
     void onTouchMoved(engine::Touch* touch, engine::Event* event);

@@ -114,7 +114,6 @@ private:
     void slidePanel();
 
     tagUI_MAIN_INFO mUi;
-    bool mCheckFriendApply = true;
     bool mPanelOpen = false;
     bool mPanelIdle = true;
 };

@@ -13,6 +13,8 @@ public:
     virtual int gethaveTakeCardOrder() const { return mHaveTakeCardOrder; }
     virtual void sethaveTakeCardOrder(int have) { mHaveTakeCardOrder = have; }
     virtual int gethaveFreeTakeCard() const { return mHaveFreeTakeCard; }
+    // Not 0 once the draw information has arrived.
+    virtual int getloaded() const { return mLoaded; }
 
 protected:
     friend class SingleInstance<TakeCardModel>;
@@ -21,4 +23,5 @@ protected:
 private:
     int mHaveTakeCardOrder = 0;
     int mHaveFreeTakeCard = 0;
+    int mLoaded = 0;
 };

@@ -29,6 +29,7 @@ public:
     static constexpr const char* kStampName = "taken";
 
     static BuffNode* create(tagUI_BUFF_PARAM record, LayerOp* owner);
+    using Node::init;
     virtual bool init(tagUI_BUFF_PARAM record, LayerOp* owner);
     void initUI(tagUI_BUFF_PARAM record);
     void onBtnClicked(engine::Ref* sender, engine::ui::Widget::TouchEventType type);

@@ -3,6 +3,7 @@
 #include "ArenaModule/AllPvpScene.h"
 #include "ChapterModule/SceneChapterLoading.h"
 #include "CommonBuy/LayerCommonBuy.h"
+#include "TakeCardModule/TakeCardModel.h"
 #include "ToolModule/Bag/SceneTool.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Storage/CLocalData.h"
@@ -244,6 +245,42 @@ TEST_F(MainCityTest, NamePlatesFollowTheOpenFeatures) {
     param.id = 11006;
     MainModel::getInstance()->notifyObservers(&param);
     EXPECT_TRUE(buildings[4].title->isVisible());
+}
+
+TEST_F(MainCityTest, RedDotsFollowTheirNotifications) {
+    MainBuildingLayer* panorama = openCity()->getBuildingLayer();
+    struct Case {
+        const char* name;
+        Observable* source;
+        int id;
+        int takeCardOrder, bossOpenFlag;
+        int building;
+        bool shown;
+    };
+    Observable* cards = TakeCardModel::getInstance();
+    Observable* items = ToolModel::getInstance();
+    Observable* player = MainModel::getInstance();
+    const Case cases[] = {
+        {"draw order held, card model", cards, 3, 1, 0, 6, true},
+        {"draw order gone, item store", items, 3, 0, 0, 6, false},
+        {"draw order held, other id", cards, 4, 1, 0, 6, false},
+        {"draw order held, player record", player, 3, 1, 0, 6, false},
+        {"world boss opens", player, 99004, 0, 1, 20, true},
+        {"ordinary record change", player, -1, 0, 0, 20, true},
+        {"world boss closes", player, 99004, 0, 0, 20, false},
+        {"shop refresh, nothing free", player, 10087, 0, 0, 19, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TakeCardModel::getInstance()->sethaveTakeCardOrder(c.takeCardOrder);
+        MainModel::getInstance()->setBossOpenFlag(c.bossOpenFlag);
+        ObserverParam param;
+        param.source = c.source;
+        param.id = c.id;
+        c.source->notifyObservers(&param);
+        EXPECT_EQ(panorama->getBuildingRetFlag(c.building)->isVisible(), c.shown);
+    }
+    EXPECT_EQ(panorama->getBuildingRetFlag(7), nullptr);
 }
 
 TEST_F(MainCityTest, PlayerPanelShowsTheHeroAndTheRecord) {
