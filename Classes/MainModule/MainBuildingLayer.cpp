@@ -1,13 +1,20 @@
 #include "MainModule/MainBuildingLayer.h"
 
 #include "ArenaModule/AllPvpScene.h"
+#include "ChapterModule/SceneActivity.h"
 #include "ChapterModule/SceneChapterLoading.h"
+#include "GroupModule/JoinGroupScene.h"
+#include "GroupModule/MyGroupScene.h"
 #include "GuideModule/GuideManager.h"
 #include "MainModule/MainModel.h"
 #include "ShopModule/ShopController.h"
 #include "ShopModule/ShopModel.h"
+#include "ShopModule/ShopScene.h"
 #include "TakeCardModule/TakeCardController.h"
 #include "TakeCardModule/TakeCardModel.h"
+#include "TakeCardModule/SceneTakeCard.h"
+#include "TowerModule/SceneMaze.h"
+#include "TowerModule/SceneTower.h"
 #include "ToolModule/ToolModel.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Model/ObserverParam.h"
@@ -275,7 +282,19 @@ void MainBuildingLayer::onBuildingClick(int id) {
         }
     }
     switch (id) {
+        case 5: replaceScene(SceneMaze::create(false)); break;
+        case 6: replaceScene(SceneTakeCard::create(false)); break;
         case 7: replaceScene(SceneChapterLoading::create(-1, -1, false, false)); break;
+        case 11: replaceScene(SceneTower::create(0, false)); break;
+        case 12: replaceScene(SceneActivity::create(false)); break;
+        case 17:
+            if (MainModel::getInstance()->getMainParam()->bangpaiId > 0) {
+                replaceScene(MyGroupScene::create());
+            } else {
+                replaceScene(JoinGroupScene::create());
+            }
+            break;
+        case kShopBuilding: replaceScene(ShopScene::createScene(3, false)); break;
         case 23: replaceScene(AllPvpScene::create()); break;
         default: break;
     }

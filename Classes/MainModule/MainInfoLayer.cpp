@@ -1,12 +1,19 @@
 #include "MainModule/MainInfoLayer.h"
 
+#include "ArenaModule/RankTopScene.h"
+#include "ArenaModule/SceneRob.h"
 #include "CommonBuy/LayerCommonBuy.h"
+#include "FormationModule/SceneFormation.h"
 #include "GuideModule/GuideManager.h"
 #include "HeroModule/HeroModel.h"
 #include "HeroModule/HeroParam.h"
+#include "HeroModule/SceneAllHero.h"
 #include "MainModule/MainModel.h"
 #include "MainTask/MainTaskModel.h"
+#include "MysteryShop/MysteryShopScene.h"
+#include "ShopModule/ShopScene.h"
 #include "ToolModule/Bag/SceneTool.h"
+#include "TowerModule/SceneMaze.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Device/SystemUtils.h"
 #include "Utils/Storage/CLocalData.h"
@@ -210,10 +217,17 @@ void MainInfoLayer::jumpToScene(MAIN_BTN_TAG tag) {
         if (gate.tag == tag && !GuideManager::getInstance()->isFunctionOpen(gate.type, true)) return;
     }
     switch (tag) {
+        case MAIN_BTN_FORMATION: replaceScene(SceneFormation::create(0)); break;
         case MAIN_BTN_BAG: replaceScene(SceneTool::create()); break;
+        case MAIN_BTN_HERO: replaceScene(SceneAllHero::create()); break;
         case MAIN_BTN_TEAM_PANEL: slidePanel(); break;
         case MAIN_BTN_VIP: pushScene(VipScene::createScene(Panel_Type_Vip, -1)); break;
         case MAIN_BTN_OPERATE_ACT: CLocalData::getInstance()->setIntegerForKeyValue(kWelfareSeenFlag, 1); break;
+        case MAIN_BTN_SHOP: replaceScene(ShopScene::createScene(0, false)); break;
+        case MAIN_BTN_MYSTERY_SHOP: replaceScene(MysteryShopScene::createScene(10)); break;
+        case MAIN_BTN_ROB: replaceScene(SceneRob::create(false)); break;
+        case MAIN_BTN_MAZE: replaceScene(SceneMaze::create(false)); break;
+        case MAIN_BTN_RANK: replaceScene(RankTopScene::createScene(false)); break;
         case MAIN_BTN_RECHARGE: pushScene(VipScene::createScene(Panel_Type_Recharge, -1)); break;
         case MAIN_BTN_BUY_COIN: addOverScene(LayerCommonBuy::create(COMMON_BUY_COIN)); break;
         case MAIN_BTN_BUY_POWER: addOverScene(LayerCommonBuy::create(COMMON_BUY_POWER)); break;

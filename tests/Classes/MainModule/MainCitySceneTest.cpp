@@ -1,6 +1,13 @@
 #include "MainCityWorld.h"
 
 #include "ArenaModule/AllPvpScene.h"
+#include "FormationModule/SceneFormation.h"
+#include "GroupModule/JoinGroupScene.h"
+#include "GroupModule/MyGroupScene.h"
+#include "HeroModule/SceneAllHero.h"
+#include "MysteryShop/MysteryShopScene.h"
+#include "ShopModule/ShopScene.h"
+#include "TakeCardModule/SceneTakeCard.h"
 #include "ChapterModule/SceneChapterLoading.h"
 #include "CommonBuy/LayerCommonBuy.h"
 #include "TakeCardModule/TakeCardModel.h"
@@ -19,6 +26,25 @@
 #include <cmath>
 
 namespace {
+
+// The running scene, by what it is.
+std::string sceneOf(engine::Scene* scene) {
+    if (dynamic_cast<MainCityScene*>(scene)) return "city";
+    if (auto* chapter = dynamic_cast<SceneChapterLoading*>(scene)) {
+        return "chapter " + std::to_string(chapter->getChapter()) + " " + std::to_string(chapter->getBarrier());
+    }
+    if (dynamic_cast<AllPvpScene*>(scene)) return "pvp";
+    if (dynamic_cast<SceneTakeCard*>(scene)) return "cards";
+    if (dynamic_cast<JoinGroupScene*>(scene)) return "join guild";
+    if (dynamic_cast<MyGroupScene*>(scene)) return "my guild";
+    if (auto* shop = dynamic_cast<ShopScene*>(scene)) return "shop " + std::to_string(shop->getKind());
+    if (dynamic_cast<MysteryShopScene*>(scene)) return "mystery shop";
+    if (auto* formation = dynamic_cast<SceneFormation*>(scene)) return "formation " + std::to_string(formation->getFrom());
+    if (dynamic_cast<SceneAllHero*>(scene)) return "heroes";
+    if (dynamic_cast<SceneTool*>(scene)) return "bag";
+    if (auto* vip = dynamic_cast<VipScene*>(scene)) return vip->getPanel() == Panel_Type_Vip ? "vip" : "recharge";
+    return "other";
+}
 
 class MainCityTest : public MainCityWorld {
 protected:
@@ -169,17 +195,20 @@ TEST_F(MainCityTest, BuildingTapsOpenTheirFeatureOnTheNextFrame) {
         int id;
         float x, y;
         int selected;  // the building pressed, 0 none
-        int replaced;  // 0 nothing, 7 the chapter scene, 23 the PvP hub
+        const char* opened;
         bool tip;
     };
     const Case cases[] = {
-        {"campaign, opaque", 7, 25, 50, 7, 7, false},
-        {"campaign, transparent corner", 7, 5, 5, 0, 0, false},
-        {"PvP, faint corner", 23, 90, 90, 0, 0, false},
-        {"overlap: the later one wins", 7, 80, 50, 8, 0, false},
-        {"overlap: the later one transparent", 7, 60, 10, 7, 7, false},
-        {"PvP with its plate hidden", 23, 50, 50, 23, 23, false},
-        {"closed feature", 5, 50, 50, 5, 0, true},
+        {"campaign, opaque", 7, 25, 50, 7, "chapter -1 -1", false},
+        {"campaign, transparent corner", 7, 5, 5, 0, "city", false},
+        {"PvP, faint corner", 23, 90, 90, 0, "city", false},
+        {"overlap: the later one wins", 7, 80, 50, 8, "city", false},
+        {"overlap: the later one transparent", 7, 60, 10, 7, "chapter -1 -1", false},
+        {"PvP with its plate hidden", 23, 50, 50, 23, "pvp", false},
+        {"card drawing", 6, 50, 50, 6, "cards", false},
+        {"shop, no test", 19, 50, 50, 19, "shop 3", false},
+        {"closed maze", 5, 50, 50, 5, "city", true},
+        {"closed guild", 17, 50, 50, 17, "city", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -202,16 +231,23 @@ TEST_F(MainCityTest, BuildingTapsOpenTheirFeatureOnTheNextFrame) {
         EXPECT_EQ(running(), city);
         EXPECT_EQ(effects("dianji"), c.selected != 0 ? 1 : 0);
         frame();
-        EXPECT_EQ(dynamic_cast<SceneChapterLoading*>(running()) != nullptr, c.replaced == 7);
-        EXPECT_EQ(dynamic_cast<AllPvpScene*>(running()) != nullptr, c.replaced == 23);
+        EXPECT_EQ(sceneOf(running()), c.opened);
         EXPECT_EQ(tipShown(), c.tip);
-        if (auto* chapter = dynamic_cast<SceneChapterLoading*>(running())) {
-            EXPECT_EQ(chapter->getChapter(), -1);
-            EXPECT_EQ(chapter->getBarrier(), -1);
-        }
-        if (c.replaced == 0 && c.selected != 0) {
+        if (running() == city && c.selected != 0) {
             EXPECT_FLOAT_EQ(panorama->getPerspect().buildings[c.selected - 1].image->getScale(), 1.0f);
         }
+    }
+}
+
+// The guild building leads to the player's guild or to joining one (its level reached).
+TEST_F(MainCityTest, GuildBuildingFollowsTheGuildOfTheRecord) {
+    HeroModel::getInstance()->initData(HeroData::list({HeroData::mainHero(1, kClosedAt)}));
+    for (int guild : {0, 12}) {
+        SCOPED_TRACE(guild);
+        MainModel::getInstance()->getMainParam()->bangpaiId = guild;
+        openCity()->getBuildingLayer()->jumpToScene(17);
+        frame();
+        EXPECT_EQ(sceneOf(running()), guild > 0 ? "my guild" : "join guild");
     }
 }
 
@@ -321,19 +357,35 @@ TEST_F(MainCityTest, FemaleMainHeroGetsTheFemalePortrait) {
 }
 
 // Each route one frame after the release; a closed gate shows the tip only.
+// Each route one frame after the call; a closed gate shows the tip only.
 TEST_F(MainCityTest, HudRoutesByTag) {
-    enum Result { Stays, Bag, VipPage, RechargePage, BuyDialog, Tip };
     struct Case {
         MAIN_BTN_TAG tag;
-        Result result;
+        const char* opened;
+        bool buyDialog;
+        bool tip;
     };
     const Case cases[] = {
-        {MAIN_BTN_BAG, Bag},         {MAIN_BTN_VIP, VipPage},         {MAIN_BTN_RECHARGE, RechargePage},
-        {MAIN_BTN_BUY_COIN, BuyDialog}, {MAIN_BTN_BUY_POWER, BuyDialog}, {MAIN_BTN_BUY_ENERGY, BuyDialog},
-        {MAIN_BTN_TASK, Tip},        {MAIN_BTN_TACTICS, Tip},         {MAIN_BTN_ARTIFACT, Tip},
-        {MAIN_BTN_STAR_CAMP, Tip},   {MAIN_BTN_WORLD_BOSS, Tip},      {MAIN_BTN_STARS_SU, Tip},
-        {MAIN_BTN_ROB, Tip},         {MAIN_BTN_MAZE, Tip},            {MAIN_BTN_RANK, Tip},
-        {static_cast<MAIN_BTN_TAG>(32), Stays},
+        {MAIN_BTN_FORMATION, "formation 0", false, false},
+        {MAIN_BTN_BAG, "bag", false, false},
+        {MAIN_BTN_HERO, "heroes", false, false},
+        {MAIN_BTN_VIP, "vip", false, false},
+        {MAIN_BTN_SHOP, "shop 0", false, false},
+        {MAIN_BTN_MYSTERY_SHOP, "mystery shop", false, false},
+        {MAIN_BTN_RECHARGE, "recharge", false, false},
+        {MAIN_BTN_BUY_COIN, "city", true, false},
+        {MAIN_BTN_BUY_POWER, "city", true, false},
+        {MAIN_BTN_BUY_ENERGY, "city", true, false},
+        {MAIN_BTN_TASK, "city", false, true},
+        {MAIN_BTN_TACTICS, "city", false, true},
+        {MAIN_BTN_ARTIFACT, "city", false, true},
+        {MAIN_BTN_STAR_CAMP, "city", false, true},
+        {MAIN_BTN_WORLD_BOSS, "city", false, true},
+        {MAIN_BTN_STARS_SU, "city", false, true},
+        {MAIN_BTN_ROB, "city", false, true},
+        {MAIN_BTN_MAZE, "city", false, true},
+        {MAIN_BTN_RANK, "city", false, true},
+        {static_cast<MAIN_BTN_TAG>(32), "city", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tag);
@@ -343,21 +395,12 @@ TEST_F(MainCityTest, HudRoutesByTag) {
         // The buy dialog, without today's counts in this world, closes itself with its own tip.
         bool buy = false;
         for (engine::Node* child : city->getChildren()) buy |= dynamic_cast<LayerCommonBuy*>(child) != nullptr;
-        EXPECT_EQ(buy, c.result == BuyDialog);
-        if (c.result != BuyDialog) {
-            EXPECT_EQ(tipShown(), c.result == Tip);
+        EXPECT_EQ(buy, c.buyDialog);
+        if (!c.buyDialog) {
+            EXPECT_EQ(tipShown(), c.tip);
         }
         frame();
-        engine::Scene* now = running();
-        EXPECT_EQ(dynamic_cast<SceneTool*>(now) != nullptr, c.result == Bag);
-        auto* vip = dynamic_cast<VipScene*>(now);
-        EXPECT_EQ(vip != nullptr, c.result == VipPage || c.result == RechargePage);
-        if (vip) {
-            EXPECT_EQ(vip->getPanel(), c.result == VipPage ? Panel_Type_Vip : Panel_Type_Recharge);
-        }
-        if (c.result == Tip || c.result == Stays || c.result == BuyDialog) {
-            EXPECT_EQ(now, city);
-        }
+        EXPECT_EQ(sceneOf(running()), c.opened);
     }
     engine::Director::getInstance()->popToRootScene();
     MainCityScene* city = openCity();
