@@ -22,6 +22,10 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ProgressTimer.h"
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureAnimation.h"
+#include "engine/armature/ArmatureDataManager.h"
+#include "support/fixtures/AnimationFiles.h"
 
 #include <cmath>
 
@@ -187,6 +191,42 @@ TEST_F(MainCityTest, EntryPlaysTheMusicAndLeavingDropsTheLayoutReader) {
     layout("Image/UImainui2/UImainui2_1.ExportJson", changed);
     MainCityScene* next = openCity();
     EXPECT_NE(hudWidget(next, "lab_extra"), nullptr);
+}
+
+// The submission look: its own layout, no glare and no building animations. Leaving the
+// city drops every animation definition it read.
+TEST_F(MainCityTest, SubmissionLookAndTheAnimationStore) {
+    const std::string root = folder.packageRoot() + "Image/";
+    ASSERT_TRUE(support::writeArmatureExport(root + "Ani_zhuchengjiemian_DH/b7/b7.ExportJson",
+                                             {{"b7", {{"body", {}}}, {{"b7", 30, true, 0, {}}}}}));
+    ASSERT_TRUE(support::writeArmatureExport(root + "Ani_zhuchengjiemian_DI/Ani_zhuchengjiemian_DI.ExportJson",
+                                             {{"Ani_zhuchengjiemian_DI", {{"ground", {}}}, {{"Animation1", 30, true, 0, {}}}}}));
+    struct Case {
+        bool submission;
+        const char* layout;
+        bool glare;
+        bool animated;
+    };
+    const Case cases[] = {{false, "Pnl_main", true, true}, {true, "Pnl_tishen", false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.submission);
+        SoundUtils::getInstance()->setSubmissionBuild(c.submission);
+        MainBuildingLayer* panorama = openCity()->getBuildingLayer();
+        EXPECT_EQ(panorama->getPerspect().root->getName(), c.layout);
+        EXPECT_EQ(panorama->getGlare()->isVisible(), c.glare);
+        bool animated = false;
+        for (engine::Node* child : panorama->getPerspect().buildings[6].image->getChildren()) {
+            if (auto* armature = dynamic_cast<engine::Armature*>(child)) {
+                animated = armature->getAnimation()->getCurrentMovementID() == "b7";
+            }
+        }
+        EXPECT_EQ(animated, c.animated);
+        EXPECT_NE(engine::ArmatureDataManager::getInstance()->getArmatureData("Ani_zhuchengjiemian_DI"), nullptr);
+        engine::Director::getInstance()->replaceScene(engine::Scene::create());
+        frame();
+        EXPECT_EQ(engine::ArmatureDataManager::getInstance()->getArmatureData("Ani_zhuchengjiemian_DI"), nullptr);
+    }
+    SoundUtils::getInstance()->setSubmissionBuild(false);
 }
 
 TEST_F(MainCityTest, BuildingTapsOpenTheirFeatureOnTheNextFrame) {
