@@ -27,6 +27,7 @@
 #include "engine/ProgressTimer.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/UserDefault.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
@@ -165,14 +166,48 @@ bool MainInfoLayer::init() {
         mUi.bgJuese->addChild(mUi.expBar);
     }
     if (clip) clip->setClippingEnabled(true);
+    placeMessageBubble();
 
     mUi.tipPanel = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kTipLayoutFile);
     if (mUi.tipPanel) {
         mUi.tipPanel->setVisible(false);
         addChild(mUi.tipPanel);
     }
+    if (engine::ui::Text* open = engine::ui::Helper::seekWidgetByName<engine::ui::Text>(mUi.root, "Lab_open")) {
+        open->setFontName(font);
+        open->setString("");
+    }
+    showNewStarCampDots();
     setUserInfo();
     return true;
+}
+
+// The private-message bubble waits, hidden and untouchable, beside the chat button.
+void MainInfoLayer::placeMessageBubble() {
+    auto* bubble = engine::ui::Helper::seekWidgetByName<engine::ui::Widget>(mUi.root, "img_di");
+    auto* text = engine::ui::Helper::seekWidgetByName<engine::ui::Text>(mUi.root, "lab_xiaoxi");
+    auto* chat = engine::ui::Helper::seekWidgetByName<engine::ui::Widget>(mUi.root, "btn_liaotian");
+    if (text) {
+        text->setFontName(SystemUtils::getFontFileName());
+        text->setPosition(text->getPosition() + engine::Vec2(0, kBubbleTextDrop));
+        text->setFontSize(kBubbleFontSize);
+        text->setTouchEnabled(false);
+    }
+    if (!bubble) return;
+    if (chat) bubble->setPosition(chat->getPosition() + engine::Vec2(kBubbleOffset, 0));
+    bubble->setVisible(false);
+    bubble->setTouchEnabled(false);
+}
+
+void MainInfoLayer::showNewStarCampDots() {
+    if (engine::UserDefault::getInstance()->getIntegerForKey(kNewStarCampKey, 0) == 0) return;
+    auto* team = engine::ui::Helper::seekWidgetByName<engine::ui::Widget>(mUi.root, "btn_duiwu");
+    auto* camp = engine::ui::Helper::seekWidgetByName<engine::ui::Widget>(mUi.root, "Button_xingpan");
+    engine::Node* teamDot = team ? team->getChildByName("dian") : nullptr;
+    engine::Node* campDot = camp ? camp->getChildByName("dian") : nullptr;
+    if (!teamDot || !campDot) return;
+    teamDot->setVisible(true);
+    campDot->setVisible(true);
 }
 
 void MainInfoLayer::bindButtons() {

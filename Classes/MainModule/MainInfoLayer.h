@@ -88,6 +88,10 @@ public:
     static constexpr float kPanelEnterHeight = 150.0f;
     static constexpr int kWindowZOrder = 10;
     static constexpr int kWelfareSeenFlag = 16;
+    static constexpr const char* kNewStarCampKey = "isopencamp";
+    static constexpr float kBubbleOffset = 60.0f;
+    static constexpr float kBubbleTextDrop = -8.0f;
+    static constexpr float kBubbleFontSize = 23.0f;
 
     static MainInfoLayer* create();
     bool init() override;
@@ -111,6 +115,8 @@ private:
     ~MainInfoLayer() override;
 
     void bindButtons();
+    void placeMessageBubble();
+    void showNewStarCampDots();
     void slidePanel();
 
     tagUI_MAIN_INFO mUi;

@@ -22,6 +22,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ProgressTimer.h"
+#include "engine/UserDefault.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureAnimation.h"
 #include "engine/armature/ArmatureDataManager.h"
@@ -384,6 +385,22 @@ TEST_F(MainCityTest, PlayerPanelShowsTheHeroAndTheRecord) {
     EXPECT_EQ(hud->getUi().labTili->getString(), "41/100");
     EXPECT_EQ(hud->getUi().labJinli->getString(), "7/20");
     EXPECT_EQ(hud->getUi().btnVip->getNormalTextureName(), "Image/Icon/vip/btn_VIP0.png");
+}
+
+TEST_F(MainCityTest, BubbleWaitsBesideTheChatAndTheStarCampFlagShowsTwoDots) {
+    for (int flag : {0, 1}) {
+        SCOPED_TRACE(flag);
+        engine::UserDefault::getInstance()->setIntegerForKey(MainInfoLayer::kNewStarCampKey, flag);
+        MainCityScene* city = openCity();
+        engine::ui::Widget* bubble = hudWidget(city, "img_di");
+        EXPECT_FALSE(bubble->isVisible());
+        EXPECT_EQ(bubble->getPosition(), hudWidget(city, "btn_liaotian")->getPosition() + engine::Vec2(60, 0));
+        EXPECT_EQ(hudWidget(city, "lab_xiaoxi")->getPosition(), engine::Vec2(60, 12));
+        for (const char* button : {"btn_duiwu", "Button_xingpan"}) {
+            EXPECT_EQ(hudWidget(city, button)->getChildByName("dian")->isVisible(), flag != 0) << button;
+        }
+    }
+    engine::UserDefault::getInstance()->setIntegerForKey(MainInfoLayer::kNewStarCampKey, 0);
 }
 
 TEST_F(MainCityTest, FemaleMainHeroGetsTheFemalePortrait) {
