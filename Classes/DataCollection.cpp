@@ -1,6 +1,7 @@
 #include "DataCollection.h"
 
 #include "Artifact/ArtifactModel.h"
+#include "ChapterModule/BarrierModel.h"
 #include "ChapterModule/ChapterController.h"
 #include "ChapterModule/ChapterModel.h"
 #include "ChatModule/ChatController.h"
@@ -37,6 +38,7 @@ void DataCollection::clearData() {
     LevelUpController::destroyInstance();
     ResourceLoader::destroyInstance();
     LocalTimer::destroyInstance();
+    BarrierModel::destroyInstance();
     ChapterModel::destroyInstance();
     CommonBuyModel::destroyInstance();
     FightModel::destroyInstance();

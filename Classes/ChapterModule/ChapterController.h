@@ -17,6 +17,10 @@ public:
     // The way into the campaign: asks for the progress while the store is not filled.
     void handlePveData();
     void handleFightRecordData();
+    // The chapter, chapter-map and barrier tables, read once a login.
+    void initLocalData();
+    static void procChapterData();
+    static void procBarrierData();
 
     void onRecvMessage(int command, const char* json) override;
 

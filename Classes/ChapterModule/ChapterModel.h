@@ -4,6 +4,33 @@
 #include "Utils/Model/SingleInstance.h"
 
 #include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+// One row of the chapter table.
+struct tagChapterInfo {
+    int nChapterId = -1;
+    std::string strName;
+    // For boxes 1 to 3: the stars needed and the reward, item id to count.
+    std::vector<std::pair<int, std::map<int, int>>> vcStarRewards;
+    int nHighRaid = 0;
+    int nMaze = 0;
+    int nLevel = 0;
+    std::string strRes;
+    std::string strDes;
+    int nRollReward = 0;
+    std::vector<int> vcBarriers;
+};
+
+// One chapter's point on the chapter map, whose pages are 2938 units wide.
+struct tagChapterPos {
+    int nPageId = 1;
+    int nChapterId = -1;
+    int nParam = -1;
+    float fPosX = 0.0f;
+    float fPosY = 0.0f;
+};
 
 // One barrier the player has fought: its daily count, the resets bought and its stars.
 struct tagFightRecordBarrier {
@@ -32,6 +59,10 @@ public:
     bool isInit() const { return mInit; }
     void updateFightRecord(const tagFightRecordChapterStory& record);
     const tagFightRecordChapterStory& getFightRecordData() const { return mFightRecord; }
+    void updateChapterInfo(std::map<int, tagChapterInfo> chapters) { m_mapChapterInfoList = std::move(chapters); }
+    void updateChapterPosInfo(std::map<int, tagChapterPos> points) { m_mapChapterPos = std::move(points); }
+    const std::map<int, tagChapterInfo>& getChapterInfoList() const { return m_mapChapterInfoList; }
+    const std::map<int, tagChapterPos>& getChapterPos() const { return m_mapChapterPos; }
 
 private:
     friend class SingleInstance<ChapterModel>;
@@ -39,4 +70,6 @@ private:
 
     bool mInit = false;
     tagFightRecordChapterStory mFightRecord;
+    std::map<int, tagChapterInfo> m_mapChapterInfoList;
+    std::map<int, tagChapterPos> m_mapChapterPos;
 };

@@ -1,5 +1,6 @@
 #include "MainModule/MainCityScene.h"
 
+#include "ChapterModule/ChapterController.h"
 #include "GuideModule/GuideManager.h"
 #include "MainModule/MainBuildingLayer.h"
 #include "MainModule/MainInfoLayer.h"
@@ -25,6 +26,7 @@ void MainCityScene::onEnter() {
     SoundUtils::playSoundMusic("main_1");
     if (mBuildingLayer) mBuildingLayer->jumpToCurrent();
     startDueGuide();
+    ChapterController::getInstance()->initLocalData();
     engine::TextureCache::getInstance()->removeUnusedTextures();
 }
 
