@@ -1,6 +1,9 @@
 #include "DataCollection.h"
 
 #include "Artifact/ArtifactModel.h"
+#include "ChapterModule/BarrierModel.h"
+#include "ChapterModule/ChapterController.h"
+#include "ChapterModule/ChapterModel.h"
 #include "ChatModule/ChatController.h"
 #include "CommonBuy/CommonBuyModel.h"
 #include "DoubleBonus/DoubleBonusModel.h"
@@ -38,6 +41,8 @@ void DataCollection::clearData() {
     LevelUpController::destroyInstance();
     ResourceLoader::destroyInstance();
     LocalTimer::destroyInstance();
+    BarrierModel::destroyInstance();
+    ChapterModel::destroyInstance();
     CommonBuyModel::destroyInstance();
     FightModel::destroyInstance();
     HeroModel::destroyInstance();
@@ -61,6 +66,7 @@ void DataCollection::clearData() {
     ArtifactModel::destroyInstance();
     HeroRelationModel::destroyInstance();
     MainTaskController::destroyInstance();
+    ChapterController::destroyInstance();
     FightController::destroyInstance();
     TacticsController::destroyInstance();
     ChatController::destroyInstance();

@@ -6,6 +6,7 @@
 #include "GuideModule/GuideLayer.h"
 #include "HeroModule/HeroModel.h"
 #include "HeroModule/LayerHero.h"
+#include "MainModule/MainCityScene.h"
 #include "ToolModule/Bag/LayerTool.h"
 #include "ToolModule/CustomGoldTips.h"
 #include "ToolModule/HeroCard/UICardHead.h"
@@ -211,6 +212,7 @@ const std::map<std::string, Maker>& makers() {
 }  // namespace
 
 engine::Scene* WidgetScreen::createScene(const std::string& name) {
+    if (name == kMainCity) return MainCityScene::create();
     const auto found = makers().find(name);
     if (found == makers().end()) return nullptr;
     engine::Scene* scene = engine::Scene::create();
@@ -218,10 +220,10 @@ engine::Scene* WidgetScreen::createScene(const std::string& name) {
     return scene;
 }
 
-bool WidgetScreen::has(const std::string& name) { return makers().count(name) != 0; }
+bool WidgetScreen::has(const std::string& name) { return name == kMainCity || makers().count(name) != 0; }
 
 std::vector<std::string> WidgetScreen::names() {
-    std::vector<std::string> list;
+    std::vector<std::string> list{kMainCity};
     for (const auto& [name, maker] : makers()) list.push_back(name);
     return list;
 }

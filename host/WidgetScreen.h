@@ -14,9 +14,12 @@ class Scene;
 // "switch", "bag" (the bag screen over the player's item store), "buy-quantity" (5 left at
 // 25 gold), "not-enough-gold", "card-head", "card-prize", "buff-node" (a trial buff card),
 // "ani-button", the tutorial's "tutorial-line" (a dialogue line) and "tutorial-mask" (a
-// mask step's layout), and "hero" (the hero screen, over a sample roster when none came).
+// mask step's layout), "hero" (the hero screen, over a sample roster when none came) and "main-city", the main
+// city scene itself over whatever the stores hold.
 class WidgetScreen {
 public:
+    static constexpr const char* kMainCity = "main-city";
+
     // Null for a name it does not know.
     static engine::Scene* createScene(const std::string& name);
     static bool has(const std::string& name);

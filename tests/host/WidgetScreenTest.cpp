@@ -2,6 +2,7 @@
 
 #include "support/FreshEngine.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
+#include "support/fixtures/MainCityLayouts.h"
 #include "support/peers/TableFolder.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
@@ -13,6 +14,7 @@ namespace {
 TEST(WidgetScreen, EveryNameShowsItsWidgetOnARunningScene) {
     TableFolder folder;
     support::writeCommonWidgetLayouts(folder.packageRoot());
+    support::writeMainCityLayouts(folder.packageRoot());
     const std::vector<std::string> names = WidgetScreen::names();
     EXPECT_EQ(names.size(), 3u + 4u + 42u + 8u + 3u + 7u + 2u + 1u);
     for (const std::string& name : names) {

@@ -212,6 +212,12 @@ RowData* DataManager::searchTrainingById(int id) { return mTableTraining.searchD
 
 RowData* DataManager::searchHeroExp(int id) { return mTableHeroExp.searchDataById(id); }
 
+int DataManager::searchHeroExpRequired(int level) {
+    RowData* row = searchHeroExp(level);
+    if (!row) return 0;
+    return row->getIntData(mTableHeroExp.getFieldIndex("expRequired") >= 0 ? "expRequired" : "heroExp");
+}
+
 RowData* DataManager::searchGuideById(int id) { return mTableGuide.searchDataById(id); }
 
 DataTable* DataManager::getDTGuide() { return &mTableGuide; }

@@ -60,6 +60,9 @@ public:
     RowData* searchShopVipById(int id);
     RowData* searchTrainingById(int id);
     RowData* searchHeroExp(int id);
+    // The experience a hero of this level needs for the next, from whichever of the two
+    // column names the table has ("expRequired", then "heroExp"); 0 without a row.
+    int searchHeroExpRequired(int level);
     RowData* searchGuideById(int id);
     DataTable* getDTGuide();
     RowData* searchGuideChatById(int id);

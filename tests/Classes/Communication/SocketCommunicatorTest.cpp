@@ -91,7 +91,7 @@ TEST_F(LinkTest, SilentServerIsDroppedAndTheNextRequestReconnectsAndResends) {
     EXPECT_FALSE(link->isConnected());
     ASSERT_TRUE(server.waitForOpenConnections(0, 3000ms));
     // The login reply led to the main city's loading scene, which asked for the lists.
-    EXPECT_EQ(server.commands(), (std::vector<int>{11000, 10005, 12001, 1, 1, 1}));
+    EXPECT_EQ(server.commands(), (std::vector<int>{11000, 10005, 12001, 14001, 11007, 1, 1, 1}));
 
     // Nothing reconnects by itself.
     advance(30.0f);
@@ -106,7 +106,7 @@ TEST_F(LinkTest, SilentServerIsDroppedAndTheNextRequestReconnectsAndResends) {
     EXPECT_EQ(server.connectionCount(), 2);
     // 12001 went out with the connection; after the reconnect login's reply every
     // pending request goes again, in ascending command order.
-    EXPECT_EQ(server.commands(), (std::vector<int>{12001, 9999, 10005, 12001, 14002}));
+    EXPECT_EQ(server.commands(), (std::vector<int>{12001, 9999, 10005, 11007, 12001, 14001, 14002}));
 }
 
 TEST_F(LinkTest, IgnoredRequestTimesOutWithAPopupWhoseOkResendsAndCancelDrops) {

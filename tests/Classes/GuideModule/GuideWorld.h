@@ -79,11 +79,16 @@ public:
         head_ = 1;
         return *this;
     }
+    // The panorama position the main city scrolls to first.
+    GuideRow& scroll(int area) {
+        scrollArea_ = area;
+        return *this;
+    }
 
     std::string csv() const {
         auto n = [](int value) { return std::to_string(value) + ","; };
         return n(id_) + n(cond_) + n(chain_) + n(group_) + n(keyPoint_) + n(kind_) + n(rear_) + n(lvl_) + n(round_) +
-               n(interId_) + n(back_) + n(forced_) + chat_ + "," + canv_ + "," + canv1_ + ",-1," + n(clearInter_) +
+               n(interId_) + n(back_) + n(forced_) + chat_ + "," + canv_ + "," + canv1_ + "," + n(scrollArea_) + n(clearInter_) +
                std::to_string(head_) + "\n";
     }
 
@@ -105,6 +110,7 @@ private:
     std::string canv1_;
     int clearInter_ = 1;
     int head_ = 0;
+    int scrollArea_ = -1;
 };
 
 // The tutorial over tables written by the test, the link to a loopback game server (only

@@ -1,0 +1,7 @@
+#include "ChapterModule/ChapterModel.h"
+
+void ChapterModel::updateFightRecord(const tagFightRecordChapterStory& record) {
+    mFightRecord = record;
+    mInit = true;
+    notifyObservers(nullptr);
+}
