@@ -126,11 +126,11 @@ protected:
     std::string requests;
 };
 
-TEST_F(Road, PlaysFromTheLogoToTheMainCitysLoadingScene) {
+TEST_F(Road, PlaysFromTheLogoToTheMainCity) {
     ASSERT_EQ(play("--seconds 14"), 0) << log;
     const std::vector<std::string> kinds = sceneKinds();
     const std::vector<std::string> road = {"SceneLogo", "TransitionFade", "SceneLogin", "SceneLogin",
-                                           "MainCityLoadingScene"};
+                                           "MainCityLoadingScene", "MainCityScene", "MainCityScene"};
     EXPECT_EQ(kinds, road) << dumps;
     // The script's dump of the zone layer, with the open zone chosen.
     EXPECT_NE(dumps.find("\"name\" : \"LAYER_LOGIN_ROLE\""), std::string::npos);
