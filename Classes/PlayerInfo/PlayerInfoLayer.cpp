@@ -91,11 +91,13 @@ void addToRunningScene(engine::Node* node) {
 
 std::string twoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 
-// Builds an edit box over a layout's text field, beside it; null without the field.
-EditBoxEx* editBoxOver(engine::ui::TextField* field) {
+// Builds an edit box over a layout's text field, beside it; null without the field. The
+// name lets the host's scripts type into it.
+EditBoxEx* editBoxOver(engine::ui::TextField* field, const char* name) {
     if (field == nullptr || field->getParent() == nullptr) return nullptr;
     EditBoxEx* box = EditBoxEx::create(field);
     if (box == nullptr) return nullptr;
+    box->setName(name);
     box->setFontName(SystemUtils::getFontFileName());
     field->getParent()->addChild(box);
     return box;
@@ -260,7 +262,7 @@ void PlayerInfoLayer::initModifyNameView() {
         {"Lab_Tips", &tips, useUiFont},
         {"Lab_Price", &mUi.labPrice, useUiFont},
     });
-    mUi.nameBox = editBoxOver(mUi.tfName);
+    mUi.nameBox = editBoxOver(mUi.tfName, kNameBox);
     if (mUi.nameBox != nullptr) mUi.nameBox->setText(mMainParam->name);
     if (mUi.labPrice != nullptr) mUi.labPrice->setString(std::to_string(toolSystemValue(kRenamePriceRow, 0)));
 }
@@ -280,7 +282,7 @@ void PlayerInfoLayer::initSystemSetView() {
     });
     const bool codesOpen = MainModel::getInstance()->getActCodeIsOpen();
     setShown(exchange, codesOpen);
-    mUi.codeBox = editBoxOver(mUi.tfInput);
+    mUi.codeBox = editBoxOver(mUi.tfInput, kCodeBox);
     if (mUi.codeBox != nullptr) {
         mUi.codeBox->setPlaceHolder(text(20224));
         mUi.codeBox->setInputMode(engine::ext::EditBox::InputMode::SINGLE_LINE);

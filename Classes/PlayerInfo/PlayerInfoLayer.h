@@ -77,6 +77,9 @@ public:
     static constexpr const char* kTipBackground = "Image/Icon/global/img_tishi_di.png";
     static constexpr int kRenamePriceRow = 10090;
     static constexpr int kNameLimitRow = 10140;
+    // The names of the two edit boxes made over "TF_Name" and "TF_Input".
+    static constexpr const char* kNameBox = "Edit_Name";
+    static constexpr const char* kCodeBox = "Edit_Code";
     static constexpr int kSwitchMusic = 1001;
     static constexpr int kSwitchSound = 1002;
 
