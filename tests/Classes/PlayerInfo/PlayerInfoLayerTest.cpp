@@ -15,9 +15,12 @@
 #include "Widget/EditBoxEx.h"
 #include "Widget/ServicePage/LayerCustomerService.h"
 #include "engine/AudioEngine.h"
+#include "engine/EventDispatcher.h"
 #include "engine/UserDefault.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
@@ -407,6 +410,47 @@ TEST_F(PlayerInfoLayerTest, ExchangeCodes) {
         MainModel::getInstance()->getMainParam()->gold = 500;
     }
     SoundUtils::getInstance()->setSubmissionBuild(false);
+}
+
+TEST_F(PlayerInfoLayerTest, ARenameAcceptedAfterThePanelClosedOnlyPays) {
+    connect();
+    const tagUI_PlayerInfo& ui = open()->getUi();
+    frame();
+    press(Btn_Change);
+    ui.nameBox->setText("Bo");
+    server.answer(12029, R"({"result":1,"data":{"getGold":400}})");
+    press(Btn_Sure);
+    press(Btn_modifyClose);
+    press(Btn_infoClose);
+    settle();
+    EXPECT_TRUE(shown<PlayerInfoLayer>().empty());
+    EXPECT_EQ(MainModel::getInstance()->getMainParam()->gold, 400);
+    EXPECT_EQ(name(), "Ann");
+    EXPECT_TRUE(tips().empty());
+}
+
+TEST_F(PlayerInfoLayerTest, TheLayoutsButtonsReachTheirActions) {
+    const tagUI_PlayerInfo& ui = open()->getUi();
+    const auto frames = [this](int count) {
+        for (int i = 0; i < count; ++i) frame(0.02f);
+    };
+    frames(30);
+    const auto tapNamed = [&](const char* name) {
+        engine::Node* button = engine::ui::Helper::seekWidgetByName<engine::ui::Button>(ui.root, name);
+        ASSERT_NE(button, nullptr);
+        const engine::Size size = button->getContentSize();
+        engine::tap(button->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+        frame();
+    };
+    engine::AudioEngine::getInstance()->clearCalls();
+    tapNamed("Btn_Change");
+    EXPECT_TRUE(ui.imgChange->isVisible());
+    EXPECT_EQ(engine::AudioEngine::getInstance()->calls().size(), 1u);
+    frames(30);
+    tapNamed("Btn_Cancel");
+    EXPECT_FALSE(ui.imgChange->isVisible());
+    tapNamed("Btn_Set");
+    EXPECT_TRUE(ui.imgSet->isVisible());
 }
 
 }  // namespace
