@@ -48,8 +48,9 @@ TEST_F(LoginFlow, TheRoadFromTheLogoToTheMainCity) {
     }));
     // The zone layer asks for the zones, the device report and the roles; the open zone is chosen.
     ASSERT_TRUE(runUntil([] { return text("Lab_ZoneName") == "t20339002t10277  Two"; }));
-    EXPECT_EQ(central.recordsFor("/userver/game/updateMacId").size(), 1u);
-    EXPECT_EQ(central.recordsFor("/userver/game/getHisRoleList").size(), 1u);
+    // The device report and the roles go out beside the zone list and may land after it.
+    EXPECT_TRUE(runUntil([&] { return central.recordsFor("/userver/game/updateMacId").size() == 1u; }));
+    EXPECT_TRUE(runUntil([&] { return central.recordsFor("/userver/game/getHisRoleList").size() == 1u; }));
 
     ASSERT_TRUE(tap("Btn_Enter"));
     ASSERT_TRUE(runUntil([&] { return sent(11000); }));
