@@ -126,6 +126,7 @@ protected:
     TableFolder folder;
     HeroData heroes;
     Heard hud;
+    Heard hub;  // the panel's hub, where a test listens too
     PlayerInfoLayer* panel = nullptr;
 };
 
@@ -227,6 +228,9 @@ TEST_F(PlayerInfoLayerTest, RenameChecksInOrder) {
         press(Btn_Change);
         panel->getUi().nameBox->setText(c.typed);
         press(Btn_Sure);
+        if (c.sent) {
+            ASSERT_TRUE(runUntil([&] { return !bodiesOf(12029).empty(); }));
+        }
         settle();
         EXPECT_EQ(tips(), c.tip ? std::vector<std::string>{c.tip} : std::vector<std::string>{});
         EXPECT_EQ(shown<CustomGoldTips>().size(), c.goldDialog ? 1u : 0u);
@@ -246,7 +250,7 @@ TEST_F(PlayerInfoLayerTest, AnAcceptedRenameRenamesAndARefusedOneKeepsTheView) {
     ui.nameBox->setText("Bo");
     server.answer(12029, R"({"result":0,"msg":"Taken"})");
     press(Btn_Sure);
-    settle();
+    ASSERT_TRUE(runUntil([] { return !linktest::popups().empty(); }));
     EXPECT_EQ(name(), "Ann");
     EXPECT_TRUE(ui.imgChange->isVisible());
     EXPECT_EQ(ui.nameBox->getText(), "Bo");
@@ -255,8 +259,7 @@ TEST_F(PlayerInfoLayerTest, AnAcceptedRenameRenamesAndARefusedOneKeepsTheView) {
     hud.count = 0;
     server.answer(12029, R"({"result":1,"data":{"getGold":400}})");
     press(Btn_Sure);
-    settle();
-    EXPECT_EQ(name(), "Bo");
+    ASSERT_TRUE(runUntil([] { return name() == "Bo"; }));
     EXPECT_EQ(HeroModel::getInstance()->getMainHero()->getRealName(), "Bo");
     EXPECT_EQ(MainModel::getInstance()->getMainParam()->gold, 400);
     EXPECT_GE(hud.count, 1);
@@ -273,21 +276,24 @@ TEST_F(PlayerInfoLayerTest, DiceOffersEachNameThenAsksAgain) {
     press(Btn_Change);
     server.answer(10101, R"({"result":1,"data":{"nameList":["Cy","Di"]}})");
     press(Btn_Dice);
-    settle();
+    ASSERT_TRUE(runUntil([&] { return ui.nameBox->getText() == "Cy"; }));
     EXPECT_EQ(bodiesOf(10101), std::vector<std::string>{R"({"sex":1})"});
     EXPECT_EQ(ui.nameBox->getText(), "Cy");
     press(Btn_Dice);
     EXPECT_EQ(ui.nameBox->getText(), "Di");
     // An empty batch waits for the next press.
     server.answer(10101, R"({"result":1,"data":{"nameList":[]}})");
+    hub.count = 0;
+    PlayerInfoModel::getInstance()->addObserver(&hub);
     press(Btn_Dice);
+    ASSERT_TRUE(runUntil([&] { return hub.count == 1; }));
     settle();
-    settle();
+    PlayerInfoModel::getInstance()->removeObserver(&hub);
     EXPECT_EQ(bodiesOf(10101).size(), 2u);
     EXPECT_EQ(ui.nameBox->getText(), "Di");
     server.answer(10101, R"({"result":1,"data":{"nameList":["Ed"]}})");
     press(Btn_Dice);
-    settle();
+    ASSERT_TRUE(runUntil([&] { return ui.nameBox->getText() == "Ed"; }));
     EXPECT_EQ(bodiesOf(10101).size(), 3u);
     EXPECT_EQ(ui.nameBox->getText(), "Ed");
 }
@@ -307,6 +313,8 @@ TEST_F(PlayerInfoLayerTest, LogoutAsksAndOnlyConfirmSends) {
         pop->onBtnClicked(pop, TouchType::ENDED, answer);
         settle();
         if (answer == CustomRetType::Ok) ++sent;
+        EXPECT_TRUE(runUntil([&] { return bodiesOf(9998).size() == sent; }));
+        settle();
         EXPECT_EQ(bodiesOf(9998).size(), sent);
     }
     press(Btn_GM);
@@ -396,6 +404,9 @@ TEST_F(PlayerInfoLayerTest, ExchangeCodes) {
         ui.codeBox->setText(c.code);
         server.answer(5721, R"({"result":1,"data":{"changeInfo":{"gold":600,"itemList":[{"id":9,"templateId":7001,"stack":1,"stat":"I","amount":1}]}}})");
         press(Btn_Exchange);
+        if (c.sent) {
+            ASSERT_TRUE(runUntil([] { return !shown<PopReward>().empty(); }));
+        }
         settle();
         Json::Value body;
         body["id"] = c.code;
@@ -414,16 +425,15 @@ TEST_F(PlayerInfoLayerTest, ExchangeCodes) {
 
 TEST_F(PlayerInfoLayerTest, ARenameAcceptedAfterThePanelClosedOnlyPays) {
     connect();
-    const tagUI_PlayerInfo& ui = open()->getUi();
+    open();
     frame();
-    press(Btn_Change);
-    ui.nameBox->setText("Bo");
-    server.answer(12029, R"({"result":1,"data":{"getGold":400}})");
-    press(Btn_Sure);
-    press(Btn_modifyClose);
     press(Btn_infoClose);
-    settle();
-    EXPECT_TRUE(shown<PlayerInfoLayer>().empty());
+    frame();
+    ASSERT_TRUE(shown<PlayerInfoLayer>().empty());
+    // The reply of a rename sent while it was open comes now.
+    server.answer(12029, R"({"result":1,"data":{"getGold":400}})");
+    PlayerInfoController::sendModifyNickNameMsg("Bo");
+    ASSERT_TRUE(runUntil([] { return MainModel::getInstance()->getMainParam()->gold == 400; }));
     EXPECT_EQ(MainModel::getInstance()->getMainParam()->gold, 400);
     EXPECT_EQ(name(), "Ann");
     EXPECT_TRUE(tips().empty());
