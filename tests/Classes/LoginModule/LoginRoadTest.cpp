@@ -52,6 +52,11 @@ TEST_F(LoginFlow, TheRoadFromTheLogoToTheMainCity) {
     EXPECT_TRUE(runUntil([&] { return central.recordsFor("/userver/game/updateMacId").size() == 1u; }));
     EXPECT_TRUE(runUntil([&] { return central.recordsFor("/userver/game/getHisRoleList").size() == 1u; }));
 
+    // The notice board opens over the zone layer on the next frame and takes every touch:
+    // close it, as the player does, before entering.
+    ASSERT_TRUE(runUntil([] { return shown("Button_guanbi"); }));
+    ASSERT_TRUE(tap("Button_guanbi"));
+    ASSERT_TRUE(runUntil([] { return find("Button_guanbi") == nullptr; }));
     ASSERT_TRUE(tap("Btn_Enter"));
     ASSERT_TRUE(runUntil([&] { return sent(11000); }));
     EXPECT_EQ(lastBody(11000), parsed(R"({"subChannelId":0,"token":"tok-SECRET-1","userId":4242})"));
