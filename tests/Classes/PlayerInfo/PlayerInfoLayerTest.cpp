@@ -11,6 +11,7 @@
 #include "Utils/Screen/ResourceUtils.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Text/JsonReader.h"
+#include "VipModule/VipScene.h"
 #include "Widget/ButtonSwitch.h"
 #include "Widget/EditBoxEx.h"
 #include "Widget/ServicePage/LayerCustomerService.h"
@@ -150,8 +151,15 @@ TEST_F(PlayerInfoLayerTest, CountdownsAndTheirRows) {
             EXPECT_EQ(time->getString(), c.time);
         }
     }
-    // Each count notification redraws its own row only.
+    // Each notification redraws its own row only: the record's countdowns stand at 0.
     frame();
+    panel->updateResTime(59, true);
+    panel->updateResTime(59, false);
+    PlayerInfoModel::getInstance()->tell(PlayerInfoModel::kNotifyPowerLeftTime);
+    EXPECT_TRUE(ui.labPowerFull->isVisible());
+    EXPECT_TRUE(ui.labEnergyTime->isVisible());
+    PlayerInfoModel::getInstance()->tell(PlayerInfoModel::kNotifyEnergyLeftTime);
+    EXPECT_FALSE(ui.labEnergyTime->isVisible());
     MainParam* player = MainModel::getInstance()->getMainParam();
     player->power = 12;
     player->energy = 3;
@@ -461,6 +469,13 @@ TEST_F(PlayerInfoLayerTest, TheLayoutsButtonsReachTheirActions) {
     EXPECT_FALSE(ui.imgChange->isVisible());
     tapNamed("Btn_Set");
     EXPECT_TRUE(ui.imgSet->isVisible());
+    press(Btn_settingClose);
+    press(Btn_vipLv);
+    frame();
+    auto* vip = dynamic_cast<VipScene*>(engine::Director::getInstance()->getRunningScene());
+    ASSERT_NE(vip, nullptr);
+    EXPECT_EQ(vip->getPanel(), Panel_Type_Vip);
+    EXPECT_EQ(vip->getVipLevel(), -1);
 }
 
 }  // namespace
