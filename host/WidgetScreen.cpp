@@ -7,6 +7,8 @@
 #include "HeroModule/HeroModel.h"
 #include "HeroModule/LayerHero.h"
 #include "MainModule/MainCityScene.h"
+#include "MainModule/MainModel.h"
+#include "PlayerInfo/PlayerInfoLayer.h"
 #include "ToolModule/Bag/LayerTool.h"
 #include "ToolModule/CustomGoldTips.h"
 #include "ToolModule/HeroCard/UICardHead.h"
@@ -32,6 +34,8 @@
 #include "Widget/SkillTips.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
+
+#include <json/value.h>
 
 #include <functional>
 #include <map>
@@ -135,6 +139,33 @@ PVP_PLAYER_DATA sampleOpponent() {
     return data;
 }
 
+// The player information panel reads the player's record and main hero: a sample role
+// when the host has none.
+void sampleWorld() {
+    MainParam* player = MainModel::getInstance()->getMainParam();
+    if (player->name.empty()) {
+        player->name = "Ann";
+        player->id = 9001;
+        player->gold = 500;
+        player->vipLevel = 1;
+        player->power = 40;
+        player->maxPower = 120;
+        player->energy = player->maxEnergy = 40;
+    }
+    if (HeroModel::getInstance()->getMainHero() != nullptr) return;
+    Json::Value hero;
+    hero["id"] = 1;
+    hero["templateId"] = 41099;
+    hero["type"] = 1;
+    hero["level"] = 12;
+    hero["exp"] = 30;
+    hero["maxExp"] = 200;
+    hero["battleflag"] = 1;
+    Json::Value heroes(Json::arrayValue);
+    heroes.append(hero);
+    HeroModel::getInstance()->initData(heroes);
+}
+
 const std::map<std::string, Maker>& makers() {
     static const std::map<std::string, Maker> kMakers = [] {
         std::map<std::string, Maker> made = {
@@ -156,6 +187,16 @@ const std::map<std::string, Maker>& makers() {
                  SkillTips* tips = SkillTips::create();
                  tips->setPosition(engine::Vec2(640.0f, 360.0f));
                  return static_cast<engine::Node*>(tips);
+             }},
+            {"player-info",
+             [] {
+                 sampleWorld();
+                 return static_cast<engine::Node*>(PlayerInfoLayer::create());
+             }},
+            {"settings",
+             [] {
+                 sampleWorld();
+                 return static_cast<engine::Node*>(PlayerInfoLayer::createSysSetLayer());
              }},
             {"notice-board", [] { return static_cast<engine::Node*>(LayerGameBoard::create()); }},
             {"web-page", [] { return static_cast<engine::Node*>(LayerCustomerService::create("")); }},
