@@ -28,7 +28,7 @@ void usage() {
                  "  --sample-screen  a fixture screen (button, text, text field, scroll view) in place of the game\n"
                  "  --widget NAME    one common widget in place of the game: loading, rules, skill-tips,\n"
                  "                   item-icons, item-tip, reward, bag, buy-quantity, not-enough-gold,\n"
-                 "                   card-head, card-prize, buff-node, ani-button,\n"
+                 "                   card-head, card-prize, buff-node, ani-button, level-up, task,\n"
                  "                   buy-power, buy-energy, buy-move-power, buy-coin, head-bar-0 .. head-bar-41\n";
 }
 
