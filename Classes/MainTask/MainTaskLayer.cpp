@@ -104,8 +104,9 @@ void MainTaskLayer::onEnter() {
     MainTaskController::sendGetTaskListMsg();
 }
 
+// The logout may have dropped the task store before the screen leaves the stage.
 void MainTaskLayer::onExit() {
-    MainTaskModel::getInstance()->removeObserver(this);
+    if (MainTaskModel* model = MainTaskModel::existingInstance()) model->removeObserver(this);
     ModalLayer::onExit();
 }
 

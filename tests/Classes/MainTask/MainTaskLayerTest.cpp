@@ -18,9 +18,13 @@
 #include "support/GuideHookRecorder.h"
 #include "support/fixtures/CityWindowLayouts.h"
 #include "support/fixtures/PictureFile.h"
+#include "Utils/Storage/GameSettings.h"
+#include "engine/FileUtils.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -261,6 +265,41 @@ TEST_F(MainTaskLayerTest, TheScrollBarFollowsTheListAndStaysAtTheTopOfAFullView)
     layer->onScrollViewEvent(list, engine::ui::ScrollView::EventType::BOUNCE_TOP);  // not a scroll
     EXPECT_EQ(layer->getScrollBar()->getUi().thumbTop->getPositionY(), bottom);
     EXPECT_GT(half, bottom);
+}
+
+// The dev peers' world: its tables under resources/ (read with the development key) list
+// task 102 claimable, and the claim's answer raises the main hero from 12 to 13.
+TEST_F(MainTaskLayerTest, TheDevWorldsClaimEndsWithTheLevelUp) {
+    const auto text = [](const std::string& path) {
+        std::ifstream file(path, std::ios::binary);
+        std::ostringstream out;
+        out << file.rdbuf();
+        return out.str();
+    };
+    const std::string resources = std::string(VARDEL_SOURCE_DIR) + "/resources/";
+    Json::Value settings, script;
+    ASSERT_TRUE(reply::parse(text(resources + "config/settings.json"), settings));
+    ASSERT_TRUE(reply::parse(text(std::string(VARDEL_SOURCE_DIR) + "/tools/devpeers/game-script.json"), script));
+    GameSettings::getInstance()->loadFromText(R"({"tableKey":")" + reply::toString(settings, "tableKey") + "\"}");
+    engine::FileUtils::getInstance()->setSearchPaths({resources, folder.packageRoot()});
+    DataManager::destroyInstance();
+    MainTaskModel::destroyInstance();
+    const Json::Value& answers = reply::object(script, "answers");
+    HeroModel::getInstance()->initData(reply::array(reply::object(answers, "10005"), "data"));
+    ASSERT_EQ(HeroModel::getInstance()->getMainHeroLevel(), 12);
+    server.answer(MainTaskController::kTaskReceive, reply::compact(reply::object(answers, "11006")));
+
+    MainTaskLayer* layer = open(reply::compact(reply::object(answers, "11007")));
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->getCurrentTab(), MainTaskLayer::TASK_TAB_DAILY);
+    EXPECT_EQ(ids(layer), std::vector<int>{103});
+    tapOn(layer->getAchieveTabOff());
+    ASSERT_EQ(ids(layer), std::vector<int>{102});
+    tapOn(rows(layer)[0]->rewardButton);
+    ASSERT_TRUE(runUntil([&] { return inScene<LayerLevelUp>() != nullptr; }));
+    EXPECT_NE(inScene<PopReward>(), nullptr);
+    EXPECT_TRUE(rows(layer).empty());
+    EXPECT_EQ(HeroModel::getInstance()->getMainHeroLevel(), 13);
 }
 
 }  // namespace
