@@ -8,6 +8,7 @@
 #include "MainTask/MainTaskNode.h"
 #include "ToolModule/CustomTips.h"
 #include "ToolModule/PopReward.h"
+#include "ToolModule/UIToolHeader.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Text/JsonReader.h"
 #include "Widget/CustomScrollBar.h"
@@ -233,7 +234,19 @@ TEST_F(MainTaskLayerTest, AClaimRebuildsTheListShowsTheRewardsAndThenTheLevelUp)
     ASSERT_TRUE(reply::parse(bodyOf(MainTaskController::kTaskReceive), body));
     EXPECT_EQ(reply::compact(body), R"({"taskId":101})");
     EXPECT_EQ(ids(layer), std::vector<int>{102});
-    EXPECT_EQ(inScene<PopReward>()->getEntryCount(), 6u);
+    PopReward* rewards = inScene<PopReward>();
+    EXPECT_EQ(rewards->getEntryCount(), 6u);
+    // The first page, by counts: stamina 6, the items (2 and 5), gold 20; coin and
+    // experience follow on the next.
+    const auto page = [rewards] {
+        std::vector<int> counts;
+        for (engine::Node* child : rewards->getItemPanel()->getChildren()) {
+            if (auto* icon = dynamic_cast<UIToolHeader*>(child)) counts.push_back(icon->getNum());
+        }
+        return counts;
+    };
+    for (int i = 0; i < 100 && page().size() < 4; ++i) frame(0.02f);
+    EXPECT_EQ(page(), (std::vector<int>{6, 2, 5, 20}));
     LayerLevelUp* levelUp = inScene<LayerLevelUp>();
     ASSERT_NE(levelUp, nullptr);
     EXPECT_EQ(levelUp->getLocalZOrder(), 99);
