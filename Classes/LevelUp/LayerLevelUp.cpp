@@ -18,7 +18,6 @@
 #include "engine/Director.h"
 #include "engine/Easing.h"
 #include "engine/Log.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/View.h"
 #include "engine/armature/Armature.h"
