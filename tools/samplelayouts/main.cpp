@@ -1,7 +1,7 @@
 // samplelayouts: writes the sample layouts of the common widgets (skill tips, loading
 // screen, rules, head bar, buy dialog, ...) and of the login road (login, zone list, role
-// creation, update screen, pop-up), of the main city's windows (level-up, task screen)
-// and role creation's two skeletons, under a resource folder.
+// creation, update screen, pop-up), of the main city's windows (level-up, task screen),
+// the level-up's armatures and role creation's two skeletons, under a resource folder.
 //   samplelayouts <resources folder>
 #include "support/fixtures/CityWindowLayouts.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     std::string root = argv[1];
     if (root.back() != '/') root += '/';
     if (!support::writeCommonWidgetLayouts(root) || !support::writeLoginLayouts(root) ||
-        !support::writeCityWindowLayouts(root) ||
+        !support::writeCityWindowLayouts(root) || !support::writeLevelUpArmatures(root) ||
         !support::writeLoginSkeletons(root)) {
         std::fprintf(stderr, "samplelayouts: cannot write under %s\n", root.c_str());
         return 1;

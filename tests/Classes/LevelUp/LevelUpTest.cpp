@@ -57,14 +57,7 @@ protected:
             picture(std::string("Image/Icon/Func/") + icon + ".png", 80, 80);
         }
         picture(LayerLevelUp::kTouchHint, 200, 30);
-        support::writeArmatureExport(folder.packageRoot() + "Image/AniOnce/AniOnce.ExportJson",
-                                     {{"AniOnce",
-                                       {{"tN", {{"sheet_digit", 40, 60}}}, {"tN+", {{"sheet_digit", 40, 60}}}},
-                                       {{"once", 30, false, 0, {}}, {"once_Copy1", 30, false, 0, {}}}}});
-        support::writeArmatureExport(folder.packageRoot() + "Image/AniFazhen/AniFazhen.ExportJson",
-                                     {{"AniFazhen", {}, {{"fazhenR", 60, true, 0, {}}}}});
-        support::writeArmatureExport(folder.packageRoot() + "Image/AniFazhenGuang/AniFazhenGuang.ExportJson",
-                                     {{"AniFazhenGuang", {}, {{"fazhen", 60, true, 0, {}}}}});
+        support::writeLevelUpArmatures(folder.packageRoot());
         support::writeSkeleton(folder.packageRoot() + "Image/HeroAction/101/101", {{"skin1"}, {{"victory", 0.6, {}}}});
         mainHeroAt(12);
     }

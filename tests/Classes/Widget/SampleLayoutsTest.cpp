@@ -41,4 +41,15 @@ TEST(SampleLayouts, ResourcesHoldRoleCreationsSkeletons) {
     }
 }
 
+TEST(SampleLayouts, ResourcesHoldTheLevelUpsArmatures) {
+    TempFolder folder("vardel-armatures");
+    const std::string root = folder.path() + "/";
+    ASSERT_TRUE(support::writeLevelUpArmatures(root));
+    for (const char* name : {"AniOnce", "AniFazhen", "AniFazhenGuang"}) {
+        SCOPED_TRACE(name);
+        const std::string path = std::string("Image/") + name + "/" + name + ".ExportJson";
+        EXPECT_EQ(fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path), fileText(root + path));
+    }
+}
+
 }  // namespace
