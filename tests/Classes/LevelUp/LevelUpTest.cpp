@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "support/GuideHookRecorder.h"
 #include "support/WidgetTestScreen.h"
+#include "support/WritableFolder.h"
 #include "support/fixtures/AnimationFiles.h"
 #include "support/fixtures/CityWindowLayouts.h"
 
@@ -107,6 +108,7 @@ protected:
         return nullptr;
     }
 
+    WritableFolder writable;  // the star camp's setting
     int closed = 0;
 };
 
@@ -138,6 +140,7 @@ TEST_F(LevelUpTest, TheLastRecordingOpensOnePopupWithEnergyAndStaminaBeforeAndNo
     EXPECT_EQ(tutorial.now, std::vector<int>{10034});
     // Level 12 opens the second star camp.
     EXPECT_EQ(StarsCampModel::getInstance()->getNewCamp(), 1);
+    WritableFolder::reopenSettings();
     EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey(StarsCampController::kOpenCampKey), 2);
 
     EXPECT_TRUE(controller->getLevelUpParam().empty());
