@@ -23,6 +23,7 @@
 #include "MainTask/MainTaskModel.h"
 #include "PlayerInfo/PlayerInfoController.h"
 #include "PlayerInfo/PlayerInfoModel.h"
+#include "StarsCamp/StarsCampModel.h"
 #include "Talent/TalentModel.h"
 #include "StarsSuModule/StarsSuModel.h"
 #include "Tactics/ModelTactics.h"
@@ -56,6 +57,7 @@ void DataCollection::clearData() {
     PlayerInfoModel::destroyInstance();
     // The player information commands listen for one login, beside the hub they tell.
     PlayerInfoController::destroyInstance();
+    StarsCampModel::destroyInstance();
     StarsSuModel::destroyInstance();
     ModelTactics::destroyInstance();
     TakeCardModel::destroyInstance();

@@ -9,6 +9,8 @@
 #include "MainModule/MainCityScene.h"
 #include "MainModule/MainModel.h"
 #include "PlayerInfo/PlayerInfoLayer.h"
+#include "LevelUp/LevelUpController.h"
+#include "MainTask/MainTaskLayer.h"
 #include "ToolModule/Bag/LayerTool.h"
 #include "ToolModule/CustomGoldTips.h"
 #include "ToolModule/HeroCard/UICardHead.h"
@@ -58,6 +60,23 @@ public:
         PopReward::show({new PopRewardItem_Gold(1200), new PopRewardItem_Coin(35000), new PopRewardItem_Exp(80),
                          new PopRewardItem_Power(10), new PopRewardItem_CangBao(7, 1)},
                         nullptr);
+    }
+};
+
+// The level-up pop-up opens on the running scene: the stage records a level-up of the main
+// hero (level 10 without one) and celebrates it once it has entered.
+class LevelUpStage : public engine::Node {
+public:
+    static LevelUpStage* create() {
+        auto* stage = new LevelUpStage();
+        stage->autorelease();
+        return stage;
+    }
+    void onEnter() override {
+        Node::onEnter();
+        const int level = HeroModel::getInstance()->getMainHeroLevel();
+        LevelUpController::getInstance()->confirmLevelUp(level > 1 ? level : 10);
+        LevelUpController::getInstance()->checkLevelUp(nullptr);
     }
 };
 
@@ -182,6 +201,8 @@ const std::map<std::string, Maker>& makers() {
             {"ani-button", animatedButton},
             {"item-tip", [] { return static_cast<engine::Node*>(ItemTipInfo::create(11001)); }},
             {"reward", [] { return static_cast<engine::Node*>(RewardStage::create()); }},
+            {"level-up", [] { return static_cast<engine::Node*>(LevelUpStage::create()); }},
+            {"task", [] { return static_cast<engine::Node*>(MainTaskLayer::create()); }},
             {"skill-tips",
              [] {
                  SkillTips* tips = SkillTips::create();

@@ -13,9 +13,11 @@ class Scene;
 // "hero-relation", "new-card" (a converted card), "rolling-numbers", "quantity-slider",
 // "switch", "bag" (the bag screen over the player's item store), "buy-quantity" (5 left at
 // 25 gold), "not-enough-gold", "card-head", "card-prize", "buff-node" (a trial buff card),
-// "ani-button", the tutorial's "tutorial-line" (a dialogue line) and "tutorial-mask" (a
-// mask step's layout), "hero" (the hero screen, over a sample roster when none came) and "main-city", the main
-// city scene itself over whatever the stores hold.
+// "ani-button", the main city's "level-up" (the main hero's level celebrated) and "task"
+// (the task screen, asking the game server for its list), the tutorial's "tutorial-line"
+// (a dialogue line) and "tutorial-mask" (a mask step's layout), "hero" (the hero screen,
+// over a sample roster when none came) and "main-city", the main city scene itself over
+// whatever the stores hold.
 class WidgetScreen {
 public:
     static constexpr const char* kMainCity = "main-city";

@@ -1,7 +1,12 @@
 #include "LevelUp/LevelUpController.h"
 
 #include "Communication/SocketCommunicator.h"
+#include "LevelUp/LayerLevelUp.h"
+#include "LevelUp/LevelUpModel.h"
 #include "MainModule/MainModel.h"
+#include "StarsCamp/StarsCampController.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
 
 LevelUpController::LevelUpController() { SocketCommunicator::getInstance()->addListener(this); }
 
@@ -15,6 +20,24 @@ void LevelUpController::confirmLevelUp(int level) {
     mParam.energyAfter = player->energy;
     mParam.powerAfter = player->power;
 }
+
+bool LevelUpController::checkLevelUp(std::function<void()> onClosed) {
+    if (mParam.empty()) return false;
+    noticeMainInfoLayer();
+    // Only for its effect: it records a star camp that opens at this level.
+    StarsCampController::getInstance()->isShowNewCampRedFlag();
+    const MainParam* player = MainModel::getInstance()->getMainParam();
+    mParam.energyAfter = player->energy;
+    mParam.powerAfter = player->power;
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (LayerLevelUp* popup = LayerLevelUp::create(&mParam, std::move(onClosed)); popup != nullptr && scene != nullptr) {
+        scene->addChild(popup, kPopupZOrder);
+    }
+    mParam.clear();
+    return true;
+}
+
+void LevelUpController::noticeMainInfoLayer() { LevelUpModel::getInstance()->noticeMainInfoLayer(); }
 
 // No command of its own.
 void LevelUpController::onRecvMessage(int, const char*) {}

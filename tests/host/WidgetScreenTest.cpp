@@ -1,6 +1,7 @@
 #include "WidgetScreen.h"
 
 #include "support/FreshEngine.h"
+#include "support/fixtures/CityWindowLayouts.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
 #include "support/fixtures/MainCityLayouts.h"
 #include "support/peers/TableFolder.h"
@@ -15,8 +16,9 @@ TEST(WidgetScreen, EveryNameShowsItsWidgetOnARunningScene) {
     TableFolder folder;
     support::writeCommonWidgetLayouts(folder.packageRoot());
     support::writeMainCityLayouts(folder.packageRoot());
+    support::writeCityWindowLayouts(folder.packageRoot());
     const std::vector<std::string> names = WidgetScreen::names();
-    EXPECT_EQ(names.size(), 3u + 4u + 42u + 8u + 3u + 7u + 2u + 1u + 1u + 2u);
+    EXPECT_EQ(names.size(), 3u + 4u + 42u + 8u + 3u + 7u + 2u + 1u + 1u + 2u + 2u);
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         support::freshEngine();

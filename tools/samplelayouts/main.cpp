@@ -1,8 +1,10 @@
 // samplelayouts: writes the sample layouts of the common widgets (skill tips, loading
 // screen, rules, head bar, buy dialog, ...), of the login road (login, zone list, role
-// creation, update screen, pop-up) and of the main city with its pictures, and role
-// creation's two skeletons, under a resource folder.
+// creation, update screen, pop-up), of the main city with its pictures and of its windows
+// (level-up, task screen), the level-up's armatures and role creation's two skeletons,
+// under a resource folder.
 //   samplelayouts <resources folder>
+#include "support/fixtures/CityWindowLayouts.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
 #include "support/fixtures/LoginLayouts.h"
 #include "support/fixtures/MainCityLayouts.h"
@@ -18,7 +20,8 @@ int main(int argc, char** argv) {
     std::string root = argv[1];
     if (root.back() != '/') root += '/';
     if (!support::writeCommonWidgetLayouts(root) || !support::writeLoginLayouts(root) ||
-        !support::writeLoginSkeletons(root) || !support::writeMainCityLayouts(root)) {
+        !support::writeLoginSkeletons(root) || !support::writeMainCityLayouts(root) ||
+        !support::writeCityWindowLayouts(root) || !support::writeLevelUpArmatures(root)) {
         std::fprintf(stderr, "samplelayouts: cannot write under %s\n", root.c_str());
         return 1;
     }

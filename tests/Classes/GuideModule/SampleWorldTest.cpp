@@ -47,7 +47,7 @@ TEST_F(SampleWorldTest, TheTablesHoldTheirCsvText) {
     GameSettings::Key key{};
     ASSERT_TRUE(GameSettings::parseKey(tableKey, key));
     unsigned int words[4] = {key[0], key[1], key[2], key[3]};
-    for (const char* table : {"NEWBIEGUIDE", "CHAT", "MATRIX", "SYSTEM"}) {
+    for (const char* table : {"NEWBIEGUIDE", "CHAT", "MATRIX", "SYSTEM", "TASK", "FUNCTION_LEVEL", "UPGRADE_GUIDE"}) {
         SCOPED_TRACE(table);
         const std::string enciphered = fileText(generated + "Data/" + table + ".d");
         TEACrypt cipher;

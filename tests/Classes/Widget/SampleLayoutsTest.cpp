@@ -1,4 +1,5 @@
 #include "support/TempFolder.h"
+#include "support/fixtures/CityWindowLayouts.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
 #include "support/fixtures/LoginLayouts.h"
 
@@ -19,9 +20,10 @@ std::string fileText(const std::string& path) {
 
 // The samples under resources/ are what tools/samplelayouts writes from the same
 // descriptions the tests load.
-TEST(SampleLayouts, ResourcesHoldTheCommonWidgetAndLoginLayouts) {
+TEST(SampleLayouts, ResourcesHoldTheCommonWidgetLoginAndCityWindowLayouts) {
     auto layouts = support::commonWidgetLayouts();
     for (const auto& login : support::loginLayouts()) layouts.push_back(login);
+    for (const auto& window : support::cityWindowLayouts()) layouts.push_back(window);
     for (const auto& [path, layout] : layouts) {
         SCOPED_TRACE(path);
         EXPECT_EQ(fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path), support::layoutText(layout));
@@ -35,6 +37,17 @@ TEST(SampleLayouts, ResourcesHoldRoleCreationsSkeletons) {
     for (const char* file : {"41099/41099.skel", "41099/41099.atlas", "41098/41098.skel", "41098/41098.atlas"}) {
         SCOPED_TRACE(file);
         const std::string path = std::string("Image/HeroAction/") + file;
+        EXPECT_EQ(fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path), fileText(root + path));
+    }
+}
+
+TEST(SampleLayouts, ResourcesHoldTheLevelUpsArmatures) {
+    TempFolder folder("vardel-armatures");
+    const std::string root = folder.path() + "/";
+    ASSERT_TRUE(support::writeLevelUpArmatures(root));
+    for (const char* name : {"AniOnce", "AniFazhen", "AniFazhenGuang"}) {
+        SCOPED_TRACE(name);
+        const std::string path = std::string("Image/") + name + "/" + name + ".ExportJson";
         EXPECT_EQ(fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path), fileText(root + path));
     }
 }
