@@ -280,7 +280,7 @@ TEST_F(MainTaskLayerTest, TheScrollBarFollowsTheListAndStaysAtTheTopOfAFullView)
     EXPECT_GT(half, bottom);
 }
 
-// The dev peers' world: its tables under resources/ (read with the development key) list
+// The dev peers' world: its sample tables (read with the development key) list
 // task 102 claimable, and the claim's answer raises the main hero from 12 to 13.
 TEST_F(MainTaskLayerTest, TheDevWorldsClaimEndsWithTheLevelUp) {
     const auto text = [](const std::string& path) {
@@ -294,7 +294,9 @@ TEST_F(MainTaskLayerTest, TheDevWorldsClaimEndsWithTheLevelUp) {
     ASSERT_TRUE(reply::parse(text(resources + "config/settings.json"), settings));
     ASSERT_TRUE(reply::parse(text(std::string(VARDEL_SOURCE_DIR) + "/tools/devpeers/game-script.json"), script));
     GameSettings::getInstance()->loadFromText(R"({"tableKey":")" + reply::toString(settings, "tableKey") + "\"}");
-    engine::FileUtils::getInstance()->setSearchPaths({resources, folder.packageRoot()});
+    // The build enciphers resources/tables/*.csv into the generated folder the host searches.
+    const std::string generated = std::string(VARDEL_BINARY_DIR) + "/generated/";
+    engine::FileUtils::getInstance()->setSearchPaths({resources, generated, folder.packageRoot()});
     DataManager::destroyInstance();
     MainTaskModel::destroyInstance();
     const Json::Value& answers = reply::object(script, "answers");
