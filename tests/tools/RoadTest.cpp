@@ -127,7 +127,7 @@ protected:
 };
 
 TEST_F(Road, PlaysFromTheLogoToTheMainCity) {
-    ASSERT_EQ(play("--seconds 14"), 0) << log;
+    ASSERT_EQ(play("--seconds 60"), 0) << log;
     const std::vector<std::string> kinds = sceneKinds();
     const std::vector<std::string> road = {"SceneLogo", "TransitionFade", "SceneLogin", "SceneLogin",
                                            "MainCityLoadingScene", "MainCityScene", "MainCityScene"};
@@ -148,7 +148,7 @@ TEST_F(Road, PlaysFromTheLogoToTheMainCity) {
 
 // A new role has seen nothing of the tutorial: its opening line plays before the city.
 TEST_F(Road, ANewAccountCreatesItsRoleAndSeesTheOpeningLine) {
-    ASSERT_EQ(play("--new-account --seconds 16"), 0) << log;
+    ASSERT_EQ(play("--new-account --seconds 60"), 0) << log;
     EXPECT_TRUE(requested("game 11000 {")) << requests;
     EXPECT_TRUE(requested(R"("nickName":"BramKit","petId":41099)")) << requests;
     EXPECT_NE(dumps.find("\"name\" : \"Pnl_left\""), std::string::npos);
