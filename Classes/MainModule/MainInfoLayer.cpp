@@ -9,9 +9,12 @@
 #include "HeroModule/HeroParam.h"
 #include "HeroModule/SceneAllHero.h"
 #include "MainModule/MainModel.h"
+#include "MainTask/MainTaskLayer.h"
 #include "MainTask/MainTaskModel.h"
 #include "MysteryShop/MysteryShopScene.h"
+#include "PlayerInfo/PlayerInfoLayer.h"
 #include "ShopModule/ShopScene.h"
+#include "StarsSuModule/StarsSUScene.h"
 #include "ToolModule/Bag/SceneTool.h"
 #include "TowerModule/SceneMaze.h"
 #include "Utils/Device/SoundUtils.h"
@@ -42,6 +45,8 @@ namespace {
 
 constexpr float kExpEmpty = 13.0f;
 constexpr float kExpFull = 66.0f;
+// The settings view opens on the head-up display, above its buttons.
+constexpr int kWindowZOrder = 10;
 
 // The features a button opens only once the main hero's level allows.
 struct Gate {
@@ -255,13 +260,19 @@ void MainInfoLayer::jumpToScene(MAIN_BTN_TAG tag) {
         case MAIN_BTN_FORMATION: replaceScene(SceneFormation::create(0)); break;
         case MAIN_BTN_BAG: replaceScene(SceneTool::create()); break;
         case MAIN_BTN_HERO: replaceScene(SceneAllHero::create()); break;
+        case MAIN_BTN_STARS_SU: replaceScene(StarsSUScene::create(false)); break;
+        case MAIN_BTN_TASK: addOverScene(MainTaskLayer::create()); break;
         case MAIN_BTN_TEAM_PANEL: slidePanel(); break;
         case MAIN_BTN_VIP: pushScene(VipScene::createScene(Panel_Type_Vip, -1)); break;
         case MAIN_BTN_OPERATE_ACT: CLocalData::getInstance()->setIntegerForKeyValue(kWelfareSeenFlag, 1); break;
         case MAIN_BTN_SHOP: replaceScene(ShopScene::createScene(0, false)); break;
         case MAIN_BTN_MYSTERY_SHOP: replaceScene(MysteryShopScene::createScene(10)); break;
+        case MAIN_BTN_SETTINGS:
+            if (PlayerInfoLayer* settings = PlayerInfoLayer::createSysSetLayer()) addChild(settings, kWindowZOrder);
+            break;
         case MAIN_BTN_ROB: replaceScene(SceneRob::create(false)); break;
         case MAIN_BTN_MAZE: replaceScene(SceneMaze::create(false)); break;
+        case MAIN_BTN_PLAYER_INFO: addOverScene(PlayerInfoLayer::create()); break;
         case MAIN_BTN_RANK: replaceScene(RankTopScene::createScene(false)); break;
         case MAIN_BTN_RECHARGE: pushScene(VipScene::createScene(Panel_Type_Recharge, -1)); break;
         case MAIN_BTN_BUY_COIN: addOverScene(LayerCommonBuy::create(COMMON_BUY_COIN)); break;

@@ -2,6 +2,9 @@
 
 #include "GuideModule/GuideManager.h"
 #include "LevelUp/LevelUpController.h"
+#include "MainModule/MainBuildingLayer.h"
+#include "MainModule/MainCityScene.h"
+#include "MainModule/MainInfoLayer.h"
 #include "MainTask/MainTaskController.h"
 #include "MainTask/MainTaskModel.h"
 #include "MainTask/MainTaskNode.h"
@@ -27,10 +30,40 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
 using TouchType = engine::ui::Widget::TouchEventType;
+
+// Where a task's go-to code leads: a building of the panorama (acting as its touch) or a
+// button of the head-up display; each applies its own function-open gate.
+struct GotoRoute {
+    bool building;
+    int id;  // the building's id, or the button's tag
+};
+
+constexpr GotoRoute kGotoRoutes[] = {
+    {true, 7},                     {false, MAIN_BTN_HERO},      {true, 23},
+    {true, 18},                    {true, 11},                  {false, MAIN_BTN_ROB},
+    {false, MAIN_BTN_FRIEND},      {false, MAIN_BTN_MAZE},      {true, 6},
+    {false, MAIN_BTN_FORMATION},   {false, MAIN_BTN_STARS_SU},  {false, MAIN_BTN_BUY_COIN},
+    {false, MAIN_BTN_WORLD_BOSS},  {false, MAIN_BTN_STAR_CAMP}, {false, MAIN_BTN_ARTIFACT},
+    {true, 17},                    {false, MAIN_BTN_BUY_POWER}, {true, 12},
+};
+
+// Codes 1 to 18, through the main city that lies under the screen; any other code goes
+// nowhere.
+void followGoto(engine::Node* parent, int gotoTarget) {
+    auto* city = dynamic_cast<MainCityScene*>(parent);
+    if (!city || gotoTarget < 1 || gotoTarget > static_cast<int>(std::size(kGotoRoutes))) return;
+    const GotoRoute& route = kGotoRoutes[gotoTarget - 1];
+    if (route.building) {
+        if (MainBuildingLayer* buildings = city->getBuildingLayer()) buildings->jumpToScene(route.id);
+    } else if (MainInfoLayer* hud = city->getInfoLayer()) {
+        hud->jumpToScene(static_cast<MAIN_BTN_TAG>(route.id));
+    }
+}
 
 constexpr float kScrollBarOffset = 12.0f;
 constexpr float kRewardStart = 5.0f;
@@ -153,9 +186,11 @@ void MainTaskLayer::onReceiveClicked(engine::Ref*, TouchType type, int taskId) {
     if (type == TouchType::ENDED) MainTaskController::sendTaskReceiveMsg(taskId);
 }
 
-void MainTaskLayer::onGotoClicked(engine::Ref*, TouchType type, int) {
+void MainTaskLayer::onGotoClicked(engine::Ref*, TouchType type, int gotoTarget) {
     if (type == TouchType::BEGAN) SoundUtils::playSoundEffect("dianji");
-    if (type == TouchType::ENDED) dispose();
+    if (type != TouchType::ENDED) return;
+    followGoto(getParent(), gotoTarget);
+    dispose();
 }
 
 void MainTaskLayer::onScrollViewEvent(engine::Ref* sender, engine::ui::ScrollView::EventType type) {

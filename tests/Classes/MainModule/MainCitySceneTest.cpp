@@ -5,7 +5,9 @@
 #include "GroupModule/JoinGroupScene.h"
 #include "GroupModule/MyGroupScene.h"
 #include "HeroModule/SceneAllHero.h"
+#include "MainTask/MainTaskLayer.h"
 #include "MysteryShop/MysteryShopScene.h"
+#include "PlayerInfo/PlayerInfoLayer.h"
 #include "ShopModule/ShopScene.h"
 #include "TakeCardModule/SceneTakeCard.h"
 #include "ChapterModule/SceneChapterLoading.h"
@@ -27,6 +29,8 @@
 #include "engine/armature/ArmatureAnimation.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "support/fixtures/AnimationFiles.h"
+#include "support/fixtures/CityWindowLayouts.h"
+#include "support/fixtures/CommonWidgetLayouts.h"
 
 #include <cmath>
 
@@ -463,6 +467,53 @@ TEST_F(MainCityTest, HudRoutesByTag) {
     MainCityScene* city = openCity();
     city->getInfoLayer()->jumpToScene(MAIN_BTN_OPERATE_ACT);
     EXPECT_EQ(CLocalData::getInstance()->getIntegerForKeyValue(MainInfoLayer::kWelfareSeenFlag, 0), 1);
+}
+
+// A task's go-to code acts as the building or the button it names; the screen closes.
+TEST_F(MainCityTest, TaskGoToCodesRouteThroughTheCity) {
+    support::writeCityWindowLayouts(folder.packageRoot());
+    struct Case {
+        int code;
+        const char* opened;
+        bool buyDialog;
+    };
+    const Case cases[] = {{2, "heroes", false}, {9, "cards", false}, {12, "city", true}, {0, "city", false},
+                          {19, "city", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        engine::Director::getInstance()->popToRootScene();
+        MainCityScene* city = openCity();
+        MainTaskLayer* tasks = MainTaskLayer::create();
+        ASSERT_NE(tasks, nullptr);
+        city->addChild(tasks);
+        tasks->onGotoClicked(nullptr, engine::ui::Widget::TouchEventType::ENDED, c.code);
+        bool buy = false;
+        for (engine::Node* child : city->getChildren()) buy |= dynamic_cast<LayerCommonBuy*>(child) != nullptr;
+        EXPECT_EQ(buy, c.buyDialog);
+        frame();
+        frame();
+        EXPECT_EQ(sceneOf(running()), c.opened);
+        // Where the city stays, the screen is gone from it.
+        bool open = false;
+        for (engine::Node* child : running()->getChildren()) open |= dynamic_cast<MainTaskLayer*>(child) != nullptr;
+        EXPECT_FALSE(open);
+    }
+}
+
+// The portrait opens the player panel over the city, the settings button its settings
+// view on the head-up display.
+TEST_F(MainCityTest, PortraitAndSettingsOpenThePlayerPanel) {
+    support::writeCommonWidgetLayouts(folder.packageRoot());
+    MainCityScene* city = openCity();
+    const auto panels = [](engine::Node* parent) {
+        int count = 0;
+        for (engine::Node* child : parent->getChildren()) count += dynamic_cast<PlayerInfoLayer*>(child) ? 1 : 0;
+        return count;
+    };
+    city->getInfoLayer()->jumpToScene(MAIN_BTN_PLAYER_INFO);
+    EXPECT_EQ(panels(city), 1);
+    city->getInfoLayer()->jumpToScene(MAIN_BTN_SETTINGS);
+    EXPECT_EQ(panels(city->getInfoLayer()), 1);
 }
 
 TEST_F(MainCityTest, ReleaseActsOnceOnTheNextFrame) {
