@@ -243,7 +243,8 @@ void TrainModel::updateMainDataFromSvr(const Json::Value& data) {
 void TrainModel::recordCurDrillData() {
     if (curDrillId < 100) {
         if (curDrillId < INT_MIN) return;
-        if (drillInfo* drill = getSingleBaseParamById(curDrillHeroId, static_cast<int>(curDrillId))) ++drill->lv;
+        drillInfo* drill = getSingleBaseParamById(curDrillHeroId, static_cast<int>(curDrillId));
+        if (drill != nullptr && drill->lv < INT_MAX) ++drill->lv;  // a level from outside may be the largest
         return;
     }
     drillInfo* drill = getSingleBaseParamByChildId(curDrillHeroId, curDrillId);
