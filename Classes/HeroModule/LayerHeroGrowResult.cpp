@@ -148,11 +148,11 @@ void LayerHeroStarsUp::initUI() {
     if (mAttrPanel != nullptr) {
         for (const char* name : {"Label_gongji", "Label_xueliang", "Label_wufang", "Label_fafang"}) {
             for (const char* suffix : {"", "_1", "_2", "_3"}) {
-                Text* label = nullptr;
-                const std::string full = std::string(name) + suffix;
-                bindChildWidgets(mAttrPanel, {{full.c_str(), &label, useUiFont}});
-                if (suffix[0] == '_' && suffix[1] == '3') setText(label, "");
+                if (auto* label = dynamic_cast<Text*>(mAttrPanel->getChildByName(std::string(name) + suffix))) {
+                    useUiFont(label);
+                }
             }
+            setText(dynamic_cast<Text*>(mAttrPanel->getChildByName(std::string(name) + "_3")), "");
         }
     }
     Text* power1 = nullptr;
