@@ -80,6 +80,7 @@ struct Color3B {
 
     static const Color3B WHITE;
     static const Color3B BLACK;
+    static const Color3B RED;
 };
 
 struct Color4B {

@@ -6,6 +6,7 @@
 #include "GuideModule/GuideLayer.h"
 #include "HeroModule/HeroModel.h"
 #include "HeroModule/LayerHero.h"
+#include "HeroModule/LayerHeroGrowResult.h"
 #include "MainModule/MainCityScene.h"
 #include "MainModule/MainModel.h"
 #include "PlayerInfo/PlayerInfoLayer.h"
@@ -147,6 +148,35 @@ engine::Node* heroScreen() {
     return screen;
 }
 
+// A result window over the hero screen, for the Blade (41001) just raised to advance 2 and
+// 3 stars from the stats in the snapshot.
+engine::Node* growResult(int type) {
+    HeroModel* store = HeroModel::getInstance();
+    if (!store->isInit()) {
+        Json::Value blade;
+        blade["id"] = 2;
+        blade["templateId"] = 41001;
+        blade["level"] = 10;
+        blade["stars"] = 3;
+        blade["advLvl"] = 2;
+        blade["battlePower"] = 900;
+        blade["atk"] = 160;
+        blade["hp"] = 950;
+        blade["pdd"] = 52;
+        blade["mdd"] = 41;
+        Json::Value heroes(Json::arrayValue);
+        heroes.append(blade);
+        store->initData(heroes);
+    }
+    engine::Node* screen = heroScreen();
+    store->setBaseAttriParam({800.0f, 120.0f, 40.0f, 30.0f, 800});
+    ModalLayer* window = nullptr;
+    if (type == LayerHero::GROW_TYPE_ADVANCE) window = LayerHeroAdvance::create(2);
+    if (type == LayerHero::GROW_TYPE_STAR_UP) window = LayerHeroStarsUp::create(2);
+    if (screen != nullptr && window != nullptr) window->show(screen, 0);
+    return screen;
+}
+
 // A computer-controlled opponent with two monsters and an empty place between them.
 PVP_PLAYER_DATA sampleOpponent() {
     PVP_PLAYER_DATA data;
@@ -195,6 +225,8 @@ const std::map<std::string, Maker>& makers() {
             {"buy-quantity", [] { return static_cast<engine::Node*>(GeneralBuy::create(5, 25, nullptr)); }},
             {"not-enough-gold", [] { return static_cast<engine::Node*>(CustomGoldTips::create()); }},
             {"hero", heroScreen},
+            {"hero-advance-result", [] { return growResult(LayerHero::GROW_TYPE_ADVANCE); }},
+            {"hero-stars-result", [] { return growResult(LayerHero::GROW_TYPE_STAR_UP); }},
             {"card-head", [] { return static_cast<engine::Node*>(UICardHead::create(0, false, false)); }},
             {"card-prize", [] { return static_cast<engine::Node*>(UICardPrize::create(11001)); }},
             {"buff-node", buffChoice},

@@ -78,23 +78,29 @@ void HeroController::onRecvMessage(int command, const char* json) {
     }
 }
 
+bool HeroController::acceptOrTell(int command, const char* json, Json::Value& root) {
+    if (acceptReply(json, root)) return true;
+    noticeHeroCommand(kCommandRefused, &command);
+    return false;
+}
+
 void HeroController::parseHeroChangeMsg(int command, const char* json) {
     Json::Value root;
-    if (!acceptReply(json, root)) return;
+    if (!acceptOrTell(command, json, root)) return;
     applyAll(reply::object(root, "data"));
     noticeHeroCommand(command);
 }
 
 void HeroController::parseExchangeChipsMsg(const char* json) {
     Json::Value root;
-    if (!acceptReply(json, root)) return;
+    if (!acceptOrTell(kExchangeChips, json, root)) return;
     applyItems(reply::object(root, "data"));
     noticeHeroCommand(kExchangeChips);
 }
 
 void HeroController::parseUseExpItemMsg(const char* json) {
     Json::Value root;
-    if (!acceptReply(json, root)) return;
+    if (!acceptOrTell(kUseExpItem, json, root)) return;
     // The currencies a reply may carry are left alone here.
     const Json::Value& data = reply::object(root, "data");
     applyHeroes(data);
@@ -104,7 +110,7 @@ void HeroController::parseUseExpItemMsg(const char* json) {
 
 void HeroController::parseEquipPutOnMsg(const char* json) {
     Json::Value root;
-    if (!acceptReply(json, root)) return;
+    if (!acceptOrTell(kEquipPutOn, json, root)) return;
     const Json::Value& data = reply::object(root, "data");
     applyAll(data);
     const Json::Value& items = reply::array(data, "itemList");

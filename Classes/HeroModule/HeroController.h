@@ -16,6 +16,9 @@ public:
     static constexpr int kExchangeChips = 10009;
     static constexpr int kUseExpItem = 10016;
     static constexpr int kEquipPutOn = 12006;
+    // The store's notice of a refused or unreadable reply to one of these commands; its data
+    // is the command (an int). No command and no other notice uses this id.
+    static constexpr int kCommandRefused = 19999;
 
     static void sendHeroAdvanceMsg(int petId);
     static void sendHeroStarUpMsg(int petId);
@@ -32,6 +35,8 @@ private:
     ~HeroController() override;
 
     static void send(int command, const Json::Value& body);
+    // acceptReply, telling the store's observers when the reply is not applied.
+    bool acceptOrTell(int command, const char* json, Json::Value& root);
     void parseHeroChangeMsg(int command, const char* json);
     void parseExchangeChipsMsg(const char* json);
     void parseUseExpItemMsg(const char* json);

@@ -129,6 +129,8 @@ void LayerHero::sendStarsSuMsg() {
 void LayerHero::refreshAll() {
     curHero = HeroModel::getInstance()->searchHeroById(curHeroId);
     updateUIAttri();
+    updateAdvInfo();
+    updateHeroStarUpInfo();
     updateHeroParticle();
     updateHeroRedFlag();
     updateHeroCard();
@@ -198,6 +200,7 @@ void LayerHero::onBtnClicked(engine::Ref*, engine::ui::Widget::TouchEventType ty
             break;
         case HERO_BTN_ADVANCE: startAdvance(false); break;
         case HERO_BTN_BREAK: startAdvance(true); break;
+        case HERO_BTN_STAR_UP: startStarUp(); break;
         case HERO_BTN_STARS: {
             const HeroParam* main = HeroModel::getInstance()->getMainHero();
             if (main != nullptr && main->id == curHeroId) {
@@ -226,6 +229,7 @@ void LayerHero::onBtnClicked(engine::Ref*, engine::ui::Widget::TouchEventType ty
             break;
         case HERO_BTN_ALMIGHTY_OPEN:
             if (ui.almightyPanel != nullptr) {
+                updateAlmightyPanel();
                 ui.almightyPanel->setVisible(true);
                 if (engine::Node* frame = ui.almightyPanel->getChildByName("Image_di")) {
                     ActionCreator::runCommDlgAction(frame, nullptr);
@@ -265,21 +269,32 @@ void LayerHero::updateSelf(void* param) {
         case HeroController::kAdvance:
             updateUIAttri();
             updateHeroCard();
+            updateAdvInfo();
             updateHeroParticle();
             startPreviewNextValue();
             startAnimationAdv();
             break;
         case HeroController::kStarUp:
             updateUIAttri();
+            updateHeroStarUpInfo();
             updateHeroCard();
             showAdvComfirmLayer(GROW_TYPE_STAR_UP);
             break;
+        case HeroController::kExchangeChips: updateChipsDetails(); break;
         case HeroController::kUseExpItem:
         case HeroController::kEquipPutOn:
             updateUIAttri();
+            updateAdvInfo();
             updateHeroParticle();
             break;
         case 10018: updateHeroCard(); break;
+        // A break-through disabled them at the send.
+        case HeroController::kCommandRefused:
+            if (notice->data == nullptr || *static_cast<const int*>(notice->data) != HeroController::kAdvance) break;
+            advMatCount = 0;
+            setAdvBreakBtnClickEnabled(true);
+            setScrollViewClickEnabled(true);
+            break;
         default: break;
     }
     updateHeroRedFlag();
@@ -292,6 +307,8 @@ void LayerHero::updateAllUI() {
     setChildVisible(ui.heroBtnBar, "Button_shengji", !main);
     addHeroSpine();
     updateUIAttri();
+    updateAdvInfo();
+    updateHeroStarUpInfo();
     updateHeroParticle();
     addHeroCard();
     updateHeroRedFlag();

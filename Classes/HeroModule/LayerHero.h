@@ -232,6 +232,15 @@ public:
     // After the advance reply: the material animation, then the result window or the glow.
     void startAnimationAdv();
     void showAdvComfirmLayer(int type);
+    // Plays (on) or stops and hides a button's glow.
+    void startAnimationStartAdv(engine::ui::Button* button, bool on);
+    void updateAdvInfo();
+    void updateHeroStarUpInfo();
+    // The star-up of the shown hero, when its chips suffice.
+    void startStarUp();
+    // Every chip display after an exchange, whichever hero it was for.
+    void updateChipsDetails();
+    void updateAlmightyPanel();
 
     void onLayerSmithyClose() override;
     void updateSelf(void* param) override;
@@ -293,6 +302,8 @@ private:
     void refreshAll();
     void onHeroListClick(int heroId);
     void onAdvanceProgressEnd(engine::Armature* animation);
+    void putStarUpSlots();
+    void putAlmightyIcons();
 
     tagHeroUI ui;
     int curHeroIndex = -1;

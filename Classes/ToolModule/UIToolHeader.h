@@ -134,6 +134,8 @@ public:
     engine::ui::ImageView* getCountBackground() const { return mCountBackground; }
     engine::ui::Text* getCountLabel() const { return mCountLabel; }
     engine::ui::Text* getLevelLabel() const { return mLevelLabel; }
+    engine::ui::Text* getBottomLabel() const { return mBottomLabel; }
+    engine::ui::ImageView* getPlusMark() const { return mPlusMark; }
 
 protected:
     UIToolHeader() = default;

@@ -131,13 +131,15 @@ TEST_F(HeroCommandsTest, AReplyWithNoScreenLeftStillUpdatesCoinItemsAndHeroes) {
     EXPECT_NE(HeroModel::getInstance()->searchHeroById(3), nullptr);
 }
 
+// The refusal is told with its command, so that a screen waiting on it can go on.
 TEST_F(HeroCommandsTest, ARefusalShowsItsMessageAndChangesNothing) {
     server.answer(10007, R"({"result":2,"msg":"Not enough ore","data":{"coin":1}})");
     connect();
     HeroController::sendHeroAdvanceMsg(2);
     ASSERT_TRUE(runUntil([&] { return !linktest::popups().empty(); }));
     EXPECT_EQ(linktest::popups()[0]->getText(), "Not enough ore");
-    EXPECT_TRUE(notices.ids.empty());
+    EXPECT_EQ(notices.ids, (std::vector<int>{HeroController::kCommandRefused}));
+    EXPECT_EQ(notices.values, (std::vector<int>{10007}));
     EXPECT_EQ(coin(), 1000);
 }
 

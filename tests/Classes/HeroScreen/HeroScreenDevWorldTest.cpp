@@ -21,7 +21,7 @@ protected:
         text << file.rdbuf();
         answers = reply::object(parsedJson(text.str()), "answers");
         for (int command : {StarsSuController::kGetStarsInfo, HeroResetController::kResetPreview,
-                            HeroController::kExchangeChips}) {
+                            HeroController::kExchangeChips, HeroController::kAdvance, HeroController::kStarUp}) {
             const Json::Value& answer = answers[std::to_string(command)];
             EXPECT_TRUE(answer.isObject()) << command;
             server.answer(command, reply::compact(answer));
@@ -42,6 +42,22 @@ TEST_F(HeroScreenDevWorldTest, AnswersTheStarLightingTheResetAndTheExchange) {
     ASSERT_TRUE(runUntil([] { return HeroModel::getAlmightyChipsNum() == 19; }));
     ASSERT_TRUE(runUntil([&] { return count(HeroResetController::kResetPreview) == 1; }));
     advance(1.0f);
+    EXPECT_TRUE(linktest::popups().empty());
+}
+
+// One advance step and one star: the hero, the spent items and the coin come back.
+TEST_F(HeroScreenDevWorldTest, AnswersTheAdvanceAndTheStarUp) {
+    store()->initData(list({mainHero(kMain, 30), hero(2, 41001, 10, 2, 1)}));
+    holdItems({item(502, 1002, 12), item(503, 4101, 10)});
+    MainModel::getInstance()->getMainParam()->coin = 1200;
+    connect();
+    HeroController::sendHeroAdvanceMsg(2);
+    ASSERT_TRUE(runUntil([] { return store()->searchHeroById(2)->advLvl == 2; }));
+    EXPECT_EQ(MainModel::getInstance()->getMainParam()->coin, 200);
+    EXPECT_EQ(ToolModel::getInstance()->searchNumByTemplateId(1002), 4);
+    HeroController::sendHeroStarUpMsg(2);
+    ASSERT_TRUE(runUntil([] { return store()->searchHeroById(2)->stars == 3; }));
+    EXPECT_EQ(ToolModel::getInstance()->searchNumByTemplateId(4101), 0);
     EXPECT_TRUE(linktest::popups().empty());
 }
 
