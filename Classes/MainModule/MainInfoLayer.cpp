@@ -45,8 +45,6 @@ namespace {
 
 constexpr float kExpEmpty = 13.0f;
 constexpr float kExpFull = 66.0f;
-// The settings view opens on the head-up display, above its buttons.
-constexpr int kWindowZOrder = 10;
 
 // The features a button opens only once the main hero's level allows.
 struct Gate {

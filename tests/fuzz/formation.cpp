@@ -25,13 +25,6 @@ namespace {
 
 constexpr const char* kSkillHeader = "id,sklTyp,resId,name,capTxt,staTyp,addTpy,preTyp,pstTyp,mRngTyp,triTyp,triAmn\n";
 
-// Five sections, missing ones empty.
-std::vector<std::string> sections(const std::string& text) {
-    std::vector<std::string> parts = fuzzSections(text);
-    parts.resize(5);
-    return parts;
-}
-
 // A chain has one member per hero on the field, plus the starter's first entry.
 void checkCombo(FormationModel* model) {
     std::vector<int> onField;
@@ -53,7 +46,7 @@ void checkSlots(FormationModel* model) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > (1u << 16)) return 0;
     static TableFolder folder;
-    const std::vector<std::string> parts = sections(std::string(reinterpret_cast<const char*>(data), size));
+    const std::vector<std::string> parts = fuzzSections(std::string(reinterpret_cast<const char*>(data), size), 5);
     engine::LogCapture quiet;
     folder.writePackageTable(DATA_SKILL, kSkillHeader + parts[4] + "\n");
     DataManager::getInstance()->resetAll();

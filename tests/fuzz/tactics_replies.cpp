@@ -17,25 +17,12 @@
 #include "engine/AutoreleasePool.h"
 #include "engine/Log.h"
 #include "support/peers/TableFolder.h"
+#include "FuzzSections.h"
 
 namespace {
 
 constexpr const char* kTacticsHeader =
     "id,limit,level,hp,atk,pdd,mdd,exp,name,resId,mat1Id,amount1,costCoin,hpCoe,pddCoe,atkCoe,criPrb,hit,miss,ctrPrb\n";
-
-std::vector<std::string> sections(const std::string& text) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (;;) {
-        const size_t mark = text.find("\n%%\n", start);
-        if (mark == std::string::npos) break;
-        parts.push_back(text.substr(start, mark - start));
-        start = mark + 4;
-    }
-    parts.push_back(text.substr(start));
-    parts.resize(6);
-    return parts;
-}
 
 // What a screen reads of the store after any reply.
 void checkStore(ModelTactics* store) {
@@ -60,7 +47,7 @@ void checkStore(ModelTactics* store) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > (1u << 16)) return 0;
     static TableFolder folder;
-    const std::vector<std::string> parts = sections(std::string(reinterpret_cast<const char*>(data), size));
+    const std::vector<std::string> parts = fuzzSections(std::string(reinterpret_cast<const char*>(data), size), 6);
     engine::LogCapture quiet;
     folder.writePackageTable(DATA_TACTICS, kTacticsHeader + parts[0] + "\n");
     folder.writePackageTable(DATA_TOOL_SYSTEM, "id,value\n10094,3100\n10105,\"" + parts[1] + "\"\n");

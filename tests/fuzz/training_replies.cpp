@@ -20,6 +20,7 @@
 #include "engine/AutoreleasePool.h"
 #include "engine/Log.h"
 #include "support/peers/TableFolder.h"
+#include "FuzzSections.h"
 
 namespace {
 
@@ -30,20 +31,6 @@ constexpr const char* kChildHeader =
     "id,name,level,heroId,tips,pos,basisId,lockLv,drillLv,lvMax,coin,res,type,itemA,itemB,";
 constexpr const char* kHeroes =
     R"([{"id":77,"templateId":1001,"type":1,"level":10,"stars":3},{"id":78,"templateId":30000,"level":5}])";
-
-std::vector<std::string> sections(const std::string& text) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (;;) {
-        const size_t mark = text.find("\n%%\n", start);
-        if (mark == std::string::npos) break;
-        parts.push_back(text.substr(start, mark - start));
-        start = mark + 4;
-    }
-    parts.push_back(text.substr(start));
-    parts.resize(5);
-    return parts;
-}
 
 // What the screen reads of the store after any reply.
 void checkStore(TrainModel* store, int command) {
@@ -72,7 +59,7 @@ void checkStore(TrainModel* store, int command) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > (1u << 16)) return 0;
     static TableFolder folder;
-    const std::vector<std::string> parts = sections(std::string(reinterpret_cast<const char*>(data), size));
+    const std::vector<std::string> parts = fuzzSections(std::string(reinterpret_cast<const char*>(data), size), 5);
     engine::LogCapture quiet;
     folder.writePackageTable(DATA_BASE_DRILL, kBaseHeader + std::string(kAttriHeader) + parts[0] + "\n");
     folder.writePackageTable(DATA_CHILD_DRILL, kChildHeader + std::string(kAttriHeader) + parts[1] + "\n");
