@@ -6,6 +6,8 @@
 #include "GuideModule/GuideLayer.h"
 #include "HeroModule/HeroModel.h"
 #include "HeroModule/LayerHero.h"
+#include "HeroReset/HeroResetModel.h"
+#include "HeroReset/LayerHeroReset.h"
 #include "ToolModule/Bag/LayerTool.h"
 #include "ToolModule/CustomGoldTips.h"
 #include "ToolModule/HeroCard/UICardHead.h"
@@ -123,6 +125,23 @@ engine::Node* heroScreen() {
     return screen;
 }
 
+// The reset dialog of hero 2 over a sample preview of six items (two rows).
+engine::Node* heroReset() {
+    LayerHeroReset* dialog = LayerHeroReset::create(2);
+    Json::Value preview;
+    preview["trials"] = 40;
+    preview["coin"] = 12000;
+    preview["score"] = 15;
+    for (int i = 0; i < 6; ++i) {
+        Json::Value item;
+        item["id"] = 11001;
+        item["num"] = i + 1;
+        preview["materialList"].append(item);
+    }
+    HeroResetModel::getInstance()->parseHeroData(preview);
+    return dialog;
+}
+
 // A computer-controlled opponent with two monsters and an empty place between them.
 PVP_PLAYER_DATA sampleOpponent() {
     PVP_PLAYER_DATA data;
@@ -144,6 +163,7 @@ const std::map<std::string, Maker>& makers() {
             {"buy-quantity", [] { return static_cast<engine::Node*>(GeneralBuy::create(5, 25, nullptr)); }},
             {"not-enough-gold", [] { return static_cast<engine::Node*>(CustomGoldTips::create()); }},
             {"hero", heroScreen},
+            {"hero-reset", heroReset},
             {"card-head", [] { return static_cast<engine::Node*>(UICardHead::create(0, false, false)); }},
             {"card-prize", [] { return static_cast<engine::Node*>(UICardPrize::create(11001)); }},
             {"buff-node", buffChoice},
