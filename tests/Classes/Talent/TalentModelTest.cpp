@@ -2,6 +2,14 @@
 #include "Classes/HeroModule/HeroWorld.h"
 #include "Talent/TalentController.h"
 #include "Talent/TalentModel.h"
+#include "Talent/TalentScene.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/ui/CheckBox.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+#include "support/fixtures/CommonWidgetLayouts.h"
 #include "support/SentBodies.h"
 
 #include <gtest/gtest.h>
@@ -148,6 +156,99 @@ TEST_F(TalentCommandTest, AReplyWithoutAMainHeroWritesNothingButStillTells) {
     EXPECT_EQ(notices.ids, (std::vector<int>{10018}));
     controller.parseReplaceSkillMsg("not json");
     EXPECT_EQ(notices.ids.size(), 1u);
+}
+
+// The screen over the loopback server: the main hero wears 504 (ultimate), 501, 507, 510
+// and 513; 1002 and 1003 open their candidates at 1, 2 and 30.
+class TalentScreenTest : public TalentCommandTest {
+protected:
+    TalentLayer* open(int level, int recorded) {
+        EXPECT_TRUE(support::writeLayout(folder.packageRoot() + TalentLayer::kLayoutFile, support::talentLayout()));
+        Json::Value main = HeroData::mainHero(1, level);
+        main["a_sklID"] = 504;
+        main["atkID"] = 501;
+        main["p1_sklID"] = 507;
+        main["p2_sklID"] = 510;
+        main["p3_sklID"] = 513;
+        HeroModel::getInstance()->initData(HeroData::list({main}));
+        TalentModel::getInstance()->setRecordMainHeroLv(recorded);
+        TalentScene* scene = TalentScene::create();
+        engine::Director::getInstance()->pushScene(scene);
+        frame();
+        return scene->getLayer();
+    }
+    void tap(const TalentSkillUI& cell) {
+        const engine::Size size = cell.clickPanel->getContentSize();
+        engine::tap(cell.clickPanel->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+        frame();
+    }
+    static std::vector<bool> marks(const TalentLayer* layer, TALENT_SKILL_TYPE type) {
+        std::vector<bool> out;
+        for (const TalentSkillUI& cell : layer->getList(type)) out.push_back(cell.newMark->isVisible());
+        return out;
+    }
+};
+
+TEST_F(TalentScreenTest, CellsCarryTheirTypeAndShowTheirLock) {
+    TalentLayer* layer = open(29, 29);
+    for (const TalentSkillUI& cell : layer->getList(TALENT_SKILL_ACTIVE)) EXPECT_EQ(cell.clickPanel->getTag(), 21002);
+    for (const TalentSkillUI& cell : layer->getList(TALENT_SKILL_ATTACK)) EXPECT_EQ(cell.clickPanel->getTag(), 21001);
+    const TalentSkillUI& locked = layer->getList(TALENT_SKILL_ACTIVE)[2];
+    EXPECT_EQ(locked.unlockLabel->getString().substr(0, 2), "30");
+    EXPECT_TRUE(locked.lockMask->isVisible());
+    EXPECT_FALSE(locked.newMark->isVisible());
+    EXPECT_TRUE(layer->getList(TALENT_SKILL_ACTIVE)[0].checkBox->isSelected());
+    // The description opens on the equipped ultimate, with its cooldowns.
+    EXPECT_EQ(layer->getSkillName()->getString(), "Skill504");
+    EXPECT_TRUE(layer->getCdPanel()->isVisible());
+    // A third passive row holds two candidates: its last cell stays masked and empty.
+    const TalentSkillUI& empty = layer->getList(TALENT_SKILL_PASSIVE3)[2];
+    EXPECT_TRUE(empty.lockMask->isVisible());
+    EXPECT_EQ(empty.nameLabel->getString(), "");
+    // A locked candidate is only described: the mark stays on the equipped one.
+    const std::vector<TalentSkillUI>& row = layer->getList(TALENT_SKILL_PASSIVE1);
+    tap(row[2]);
+    EXPECT_TRUE(row[0].checkBox->isSelected());
+    EXPECT_FALSE(row[2].checkBox->isSelected());
+    EXPECT_EQ(layer->getSkillName()->getString(), "Skill509");
+    EXPECT_FALSE(layer->getCdPanel()->isVisible());
+}
+
+TEST_F(TalentScreenTest, NewMarksShowOnceBetweenLogins) {
+    TalentLayer* layer = open(40, 35);
+    // 504 opens at 1 (never new); 505 and 506 are new.
+    EXPECT_EQ(marks(layer, TALENT_SKILL_ACTIVE), (std::vector<bool>{false, true, true}));
+    engine::Director::getInstance()->popScene();
+    frame();
+    TalentScene* again = TalentScene::create();
+    engine::Director::getInstance()->pushScene(again);
+    frame();
+    EXPECT_EQ(marks(again->getLayer(), TALENT_SKILL_ACTIVE), (std::vector<bool>{false, false, false}));
+}
+
+TEST_F(TalentScreenTest, ATapOnAnUnlockedPassiveEquipsItOnce) {
+    server.answer(TalentController::kReplaceSkill,
+                  R"({"result":1,"data":{"atkID":501,"a_sklID":504,"p1_sklID":508,"p2_sklID":510,"p3_sklID":513}})");
+    connect();
+    TalentLayer* layer = open(40, 40);
+    frame();
+    const std::vector<TalentSkillUI>& row = layer->getList(TALENT_SKILL_PASSIVE1);
+    tap(row[1]);
+    EXPECT_TRUE(row[1].checkBox->isSelected());
+    EXPECT_FALSE(row[0].checkBox->isSelected());
+    EXPECT_TRUE(row[1].selectFrame->isVisible());
+    EXPECT_EQ(layer->getSkillName()->getString(), "Skill508");
+    EXPECT_FALSE(layer->getCdPanel()->isVisible());
+    ASSERT_TRUE(runUntil([&] { return !notices.ids.empty() && notices.ids.back() == 10018; }));
+    EXPECT_EQ(support::bodiesOf(server, 10018).size(), 1u);
+    EXPECT_EQ(support::bodiesOf(server, 10018).front(), support::parsed(R"({"skillId":508,"sklTyp":1003})"));
+    // The reply: the mark stays on 508, the description returns to the ultimate.
+    EXPECT_TRUE(row[1].checkBox->isSelected());
+    EXPECT_FALSE(row[1].selectFrame->isVisible());
+    EXPECT_EQ(layer->getSkillName()->getString(), "Skill504");
+    tap(row[1]);
+    frame();
+    EXPECT_EQ(support::bodiesOf(server, 10018).size(), 1u);
 }
 
 }  // namespace
