@@ -162,9 +162,10 @@ TEST_F(TalentCommandTest, AReplyWithoutAMainHeroWritesNothingButStillTells) {
 // and 513; 1002 and 1003 open their candidates at 1, 2 and 30.
 class TalentScreenTest : public TalentCommandTest {
 protected:
-    TalentLayer* open(int level, int recorded) {
+    TalentLayer* open(int level, int recorded, int mainTemplate = HeroData::kMainTemplate) {
         EXPECT_TRUE(support::writeLayout(folder.packageRoot() + TalentLayer::kLayoutFile, support::talentLayout()));
         Json::Value main = HeroData::mainHero(1, level);
+        main["templateId"] = mainTemplate;
         main["a_sklID"] = 504;
         main["atkID"] = 501;
         main["p1_sklID"] = 507;
@@ -212,6 +213,14 @@ TEST_F(TalentScreenTest, CellsCarryTheirTypeAndShowTheirLock) {
     EXPECT_FALSE(row[2].checkBox->isSelected());
     EXPECT_EQ(layer->getSkillName()->getString(), "Skill509");
     EXPECT_FALSE(layer->getCdPanel()->isVisible());
+}
+
+// The other sex family's ultimate (2002) shows its cooldowns as well.
+TEST_F(TalentScreenTest, EitherFamilysUltimateShowsItsCooldowns) {
+    TalentLayer* layer = open(29, 29, HeroData::kBlade);
+    EXPECT_EQ(layer->getList(TALENT_SKILL_ACTIVE)[0].clickPanel->getTag(), 22002);
+    EXPECT_EQ(layer->getSkillName()->getString(), "Skill504");
+    EXPECT_TRUE(layer->getCdPanel()->isVisible());
 }
 
 TEST_F(TalentScreenTest, NewMarksShowOnceBetweenLogins) {
