@@ -12,6 +12,8 @@
 #include "PlayerInfo/PlayerInfoLayer.h"
 #include "LevelUp/LevelUpController.h"
 #include "MainTask/MainTaskLayer.h"
+#include "HeroReset/HeroResetModel.h"
+#include "HeroReset/LayerHeroReset.h"
 #include "ToolModule/Bag/LayerTool.h"
 #include "ToolModule/CustomGoldTips.h"
 #include "ToolModule/HeroCard/UICardHead.h"
@@ -177,6 +179,23 @@ engine::Node* growResult(int type) {
     return screen;
 }
 
+// The reset dialog of hero 2 over a sample preview of six items (two rows).
+engine::Node* heroReset() {
+    LayerHeroReset* dialog = LayerHeroReset::create(2);
+    Json::Value preview;
+    preview["trials"] = 40;
+    preview["coin"] = 12000;
+    preview["score"] = 15;
+    for (int i = 0; i < 6; ++i) {
+        Json::Value item;
+        item["id"] = 11001;
+        item["num"] = i + 1;
+        preview["materialList"].append(item);
+    }
+    HeroResetModel::getInstance()->parseHeroData(preview);
+    return dialog;
+}
+
 // A computer-controlled opponent with two monsters and an empty place between them.
 PVP_PLAYER_DATA sampleOpponent() {
     PVP_PLAYER_DATA data;
@@ -227,6 +246,7 @@ const std::map<std::string, Maker>& makers() {
             {"hero", heroScreen},
             {"hero-advance-result", [] { return growResult(LayerHero::GROW_TYPE_ADVANCE); }},
             {"hero-stars-result", [] { return growResult(LayerHero::GROW_TYPE_STAR_UP); }},
+            {"hero-reset", heroReset},
             {"card-head", [] { return static_cast<engine::Node*>(UICardHead::create(0, false, false)); }},
             {"card-prize", [] { return static_cast<engine::Node*>(UICardPrize::create(11001)); }},
             {"buff-node", buffChoice},

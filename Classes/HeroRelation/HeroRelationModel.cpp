@@ -2,8 +2,10 @@
 
 #include "HeroModule/HeroModel.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/DataTable.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
+#include "engine/Log.h"
 
 #include <algorithm>
 
@@ -31,7 +33,115 @@ void readAttribute(const RowData* row, fateAttri& attri) {
     }
 }
 
+// Relation types of the fixed slots; any other type is a partner hero.
+constexpr int kMountType = 4, kBookType = 5, kWeaponType = 6;
+constexpr int kMountSlot = 4, kBookSlot = 5, kWeaponSlot = 6;
+
+std::vector<fateHeroOrder> ordered(const std::vector<int>& values) {
+    std::vector<fateHeroOrder> out;
+    for (size_t k = 0; k < values.size(); ++k) out.push_back({values[k], static_cast<int>(k) + 1});
+    return out;
+}
+
+// The equipment quench row that names a fixed slot's stage.
+int quenchRowOf(int heroTemplateId, int type) {
+    switch (type) {
+        case kMountType: return heroTemplateId * 100 + 51;
+        case kBookType: return heroTemplateId * 100 + 61;
+        default: return heroTemplateId * 100 + 31;
+    }
+}
+
 }  // namespace
+
+void HeroRelationModel::initData(int heroTemplateId) {
+    DataManager* data = DataManager::getInstance();
+    if (const RowData* character = data->searchCharacterById(heroTemplateId)) {
+        std::vector<int> partners = listCell(character, "fateHero2");
+        // A fourth partner would take the mount's and the book's ids.
+        if (partners.size() > static_cast<size_t>(kMaxPartners)) {
+            engine::log("HeroRelationModel: hero %d lists %zu partners, the first %d kept", heroTemplateId,
+                        partners.size(), kMaxPartners);
+            partners.resize(kMaxPartners);
+        }
+        mRelationHeroes = ordered(partners);
+    }
+    if (DataTable* system = data->getDTToolSystem()) {
+        if (const RowData* row = system->searchDataById(kThresholdsRow)) mActLimits = ordered(listCell(row, "value"));
+    }
+    calculateFateId(heroTemplateId);
+    parseFateAttri(heroTemplateId);
+}
+
+int HeroRelationModel::tierOf(int advance) const {
+    if (mActLimits.empty()) return 1;
+    if (advance >= mActLimits.back().id) return mActLimits.back().id;
+    for (size_t j = 0; j < mActLimits.size(); ++j) {
+        if (j == 0 && advance <= mActLimits[0].id) return mActLimits[0].id;
+        if (j > 0 && advance < mActLimits[j].id) return mActLimits[j - 1].id;
+    }
+    return mActLimits.back().id;
+}
+
+void HeroRelationModel::calculateFateId(int heroTemplateId) {
+    mRelationIds.clear();
+    const HeroModel* heroes = HeroModel::getInstance();
+    const int base = heroTemplateId * 1000;
+    for (const fateHeroOrder& partner : mRelationHeroes) {
+        const HeroParam* owned = heroes->searchHeroByTemplateId(partner.id);
+        const int tier = owned != nullptr ? tierOf(owned->advLvl) : 1;
+        mRelationIds.push_back(base + partner.order * 100 + tier);
+    }
+    mRelationIds.push_back(base + kMountSlot * 100 + 1);
+    mRelationIds.push_back(base + kBookSlot * 100 + 1);
+    const int weapon = base + kWeaponSlot * 100 + 1;
+    const RowData* weaponRow = DataManager::getInstance()->searchHeroRelationById(weapon);
+    if (weaponRow != nullptr && weaponRow->getIntData("value") != -1) mRelationIds.push_back(weapon);
+}
+
+void HeroRelationModel::parseFateAttri(int heroTemplateId) {
+    mRelationAttri.clear();
+    DataManager* data = DataManager::getInstance();
+    const HeroModel* heroes = HeroModel::getInstance();
+    const bool owned = heroes->searchHeroByTemplateId(heroTemplateId) != nullptr;
+    for (const int id : mRelationIds) {
+        const RowData* row = data->searchHeroRelationById(id);
+        if (row == nullptr) continue;
+        fateAttri attri;
+        attri.relationId = id;
+        attri.type = row->getIntData("type");
+        attri.level = row->getIntData("level");
+        attri.fateHero = row->getIntData("fateHero");
+        attri.dec = row->getStringData("dec");
+        attri.nextDec = row->getStringData("nextDec");
+        attri.name = row->getStringData("name");
+        if (owned) {
+            const bool equipment = attri.type == kMountType || attri.type == kBookType || attri.type == kWeaponType;
+            if (!equipment) {
+                if (const RowData* partner = data->searchCharacterById(attri.fateHero)) {
+                    attri.targetName = partner->getStringData("name");
+                }
+                attri.isActive = heroes->searchHeroByTemplateId(attri.fateHero) != nullptr;
+                attri.isMaxLevel = !mActLimits.empty() && attri.level == mActLimits.back().order;
+            } else if (attri.type != kWeaponType || row->getIntData("value") != -1) {
+                // The refine state of the worn piece is the workshop's; until it is read the
+                // equipment relation counts as not reached.
+                if (const RowData* quench = data->searchEquipmentQuenchById(quenchRowOf(heroTemplateId, attri.type))) {
+                    attri.targetName = quench->getStringData("name");
+                }
+            }
+        }
+        const std::string skill = row->getStringData("skill");
+        if (skill != "-1" && !skill.empty()) {
+            std::vector<std::string> pieces;
+            StringFormat::split(pieces, skill, "|");
+            attri.skillFirst = pieces.front();
+            attri.skillLast = pieces.back();
+        }
+        readAttribute(row, attri);
+        mRelationAttri.push_back(attri);
+    }
+}
 
 void HeroRelationModel::getFatedHeroId(int heroTemplateId, std::vector<fateHeroOrder>& out) {
     HeroModel* heroes = HeroModel::getInstance();
