@@ -9,8 +9,8 @@
 #include "ToolModule/CustomGoldTips.h"
 #include "ToolModule/UIToolHeader.h"
 #include "UpgradeModule/Package/UpdateStore.h"
-#include "VipModule/VipScene.h"
 #include "Utils/Device/SystemUtils.h"
+#include "VipModule/VipScene.h"
 #include "Widget/GuideHook.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
@@ -66,8 +66,8 @@ void AppDelegate::applyDesignResolution() {
     float scale = std::min(static_cast<float>(res.height / designResolutionSize.height),
                            static_cast<float>(res.width * k * k / designResolutionSize.width));
     director->setContentScaleFactor(scale);
-    engine::log("setContentScaleFactor fscale: %f, res.size(%f, %f), deSize(%f, %f)", scale, res.width * k,
-                res.height, designResolutionSize.width * k, designResolutionSize.height);
+    engine::log("setContentScaleFactor fscale: %f, res.size(%f, %f), deSize(%f, %f)", scale, res.width * k, res.height,
+                designResolutionSize.width * k, designResolutionSize.height);
 
     if (aspect >= 2.0f && !wideFrame) {
         view->setDesignResolutionSize(designResolutionSize.width, designResolutionSize.height,

@@ -66,16 +66,16 @@ void SDKComponent::OnSwitchLogin() {
 
 void SDKComponent::OnLogout() {
     switch (m_logoutOrigin) {
-    case LogoutOrigin::Game:
-        // The SDK confirms the game's own logout, which is already under way.
-        m_logoutOrigin = LogoutOrigin::None;
-        return;
-    case LogoutOrigin::None:
-    case LogoutOrigin::Sdk:
-        m_logoutOrigin = LogoutOrigin::Sdk;
-        engine::log("=====================OnLogout");
-        showLogoutScene();
-        return;
+        case LogoutOrigin::Game:
+            // The SDK confirms the game's own logout, which is already under way.
+            m_logoutOrigin = LogoutOrigin::None;
+            return;
+        case LogoutOrigin::None:
+        case LogoutOrigin::Sdk:
+            m_logoutOrigin = LogoutOrigin::Sdk;
+            engine::log("=====================OnLogout");
+            showLogoutScene();
+            return;
     }
 }
 

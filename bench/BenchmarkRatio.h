@@ -66,7 +66,8 @@ public:
     }
 
     // Prints "<what>: <ratio> (goal ...)" when both ran.
-    void printRatio(const char* what, const std::string& measured, const std::string& baseline, const char* goal) const {
+    void printRatio(const char* what, const std::string& measured, const std::string& baseline,
+                    const char* goal) const {
         const double a = seconds(measured);
         const double b = seconds(baseline);
         if (a <= 0.0 || b <= 0.0) return;

@@ -16,14 +16,14 @@
 #include "FightModule/FightRandom.h"
 #include "FightModule/FightStateMachine.h"
 #include "FightModule/Fighter.h"
-#include "Utils/Tables/DataManager.h"
+#include "FightModule/IFightUI.h"
 #include "Utils/Crypto/MaskedValue.h"
+#include "Utils/Tables/DataManager.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Log.h"
-#include <benchmark/benchmark.h>
 #include "support/peers/FightTables.h"
-#include "FightModule/IFightUI.h"
 #include "support/peers/TableFolder.h"
+#include <benchmark/benchmark.h>
 
 // The link wraps the masking calls and the buff factory (CMake: --wrap) so that one fight's
 // accesses can be counted; outside a count the wrappers only pass the call on.
@@ -33,11 +33,11 @@ long gMaskedInts = 0, gMaskedLongs = 0, gMaskedFloats = 0, gBuffsMade = 0;
 }  // namespace
 
 // Each wrapper counts its call while a count runs and hands it to the real function.
-#define VARDEL_COUNTED(result, symbol, value, counter)                          \
-    extern "C" result __real_##symbol(value, int, int);                        \
-    extern "C" result __wrap_##symbol(value v, int mask, int offset) {         \
-        counter += gCounting;                                                  \
-        return __real_##symbol(v, mask, offset);                               \
+#define VARDEL_COUNTED(result, symbol, value, counter)                 \
+    extern "C" result __real_##symbol(value, int, int);                \
+    extern "C" result __wrap_##symbol(value v, int mask, int offset) { \
+        counter += gCounting;                                          \
+        return __real_##symbol(v, mask, offset);                       \
     }
 
 VARDEL_COUNTED(int, _ZN10ValueCrypt10encryptIntEiii, int, gMaskedInts)
@@ -75,11 +75,23 @@ struct Arena {
     Arena() {
         FightTables tables;
         tables.skill(1, {{"staTyp", "1"}, {"cCmb", "3"}, {"cDmgCoe", "1.4"}, {"mBufID", "1"}})
-            .skill(2, {{"sklTyp", "2"}, {"sp", "40"}, {"skl_cd", "2"}, {"mRngTyp", "5"}, {"dmgCoe", "0.6"},
-                       {"mBufID", "2"}, {"sTarTyp", "2"}, {"sRngmTyp", "11"}, {"sBufID", "3"}})
+            .skill(2, {{"sklTyp", "2"},
+                       {"sp", "40"},
+                       {"skl_cd", "2"},
+                       {"mRngTyp", "5"},
+                       {"dmgCoe", "0.6"},
+                       {"mBufID", "2"},
+                       {"sTarTyp", "2"},
+                       {"sRngmTyp", "11"},
+                       {"sBufID", "3"}})
             .skill(3, {{"sklTyp", "3"}, {"preTyp", "1"}, {"pstTyp", "2"}, {"cmb", "2"}})
-            .skill(4, {{"sklTyp", "5"}, {"triTyp", "1"}, {"dmgTyp", "2"}, {"attrType", "2"}, {"dmgCoe", "0.05"},
-                       {"mTarTyp", "2"}, {"mRngTyp", "14"}})
+            .skill(4, {{"sklTyp", "5"},
+                       {"triTyp", "1"},
+                       {"dmgTyp", "2"},
+                       {"attrType", "2"},
+                       {"dmgCoe", "0.05"},
+                       {"mTarTyp", "2"},
+                       {"mRngTyp", "14"}})
             .skill(5, {{"sklTyp", "5"}, {"triTyp", "4"}, {"triAmn", "6"}, {"mRngTyp", "5"}, {"mBufID", "4"}})
             .buff(1, {{"bufTyp", "11"}, {"bufPrb", "0.4"}, {"rnd", "3"}, {"factorA", "-0.1"}})
             .buff(2, {{"bufTyp", "15"}, {"bufPrb", "0.5"}, {"factorB", "-0.1"}, {"gainTpy", "2"}})
@@ -154,14 +166,16 @@ void Fight6v6(benchmark::State& state) {
     int rounds = 0;
     for (auto _ : state) rounds = arena().fight(6);
     state.counters["rounds"] = rounds;
-    state.counters["fights/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["fights/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void Fight9v9(benchmark::State& state) {
     int rounds = 0;
     for (auto _ : state) rounds = arena().fight(9);
     state.counters["rounds"] = rounds;
-    state.counters["fights/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["fights/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 // The share of a whole fight that reading its line-ups takes.
@@ -292,14 +306,15 @@ int main(int argc, char** argv) {
                     c.ints, c.longs, c.floats, c.buffs);
         const double lineUps = reporter.median("LineUps9v9");
         if (lineUps > 0.0) {
-            std::printf("9v9 line-ups read: %.1f us; the 20 rounds alone: %.1f us, %.3f of the target\n",
-                        lineUps * 1e6, (fight9 - lineUps) * 1e6, (fight9 - lineUps) * 1e6 / kTargetMicros9v9);
+            std::printf("9v9 line-ups read: %.1f us; the 20 rounds alone: %.1f us, %.3f of the target\n", lineUps * 1e6,
+                        (fight9 - lineUps) * 1e6, (fight9 - lineUps) * 1e6 / kTargetMicros9v9);
         }
         const double debugOn = reporter.median("Fight9v9DebugOn");
         const double masked = reporter.median("MaskedAccesses");
         const double plain = reporter.median("PlainAccesses");
         const double buffs = reporter.median("BuffLifetimes");
-        if (debugOn > 0.0) std::printf("share of a fight: logging (debug on - off) %.3f\n", (debugOn - fight9) / fight9);
+        if (debugOn > 0.0)
+            std::printf("share of a fight: logging (debug on - off) %.3f\n", (debugOn - fight9) / fight9);
         if (masked > 0.0 && plain > 0.0) std::printf("share of a fight: masking %.3f\n", (masked - plain) / fight9);
         if (buffs > 0.0) std::printf("share of a fight: buff allocation %.3f\n", buffs / fight9);
     }

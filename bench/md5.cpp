@@ -1,8 +1,8 @@
 // MD5 of a 64 MiB file against Debian's md5sum on the same file, in the same run.
 #include <fcntl.h>
 #include <spawn.h>
-#include <unistd.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>

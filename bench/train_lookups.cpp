@@ -83,10 +83,10 @@ void SelectionByScan(benchmark::State& state) {
     int hero = kFirstHero;
     for (auto _ : state) {
         for (int64_t id : selectionIds(hero)) {
-            benchmark::DoNotOptimize(w.store->getSingleChildById(id));        // tree button
-            benchmark::DoNotOptimize(w.store->getSingleBaseByChildId(id));    // tree row
-            benchmark::DoNotOptimize(w.store->getSingleChildById(id));        // panel
-            benchmark::DoNotOptimize(w.store->getSingleChildById(id + 1));    // raise: the new row
+            benchmark::DoNotOptimize(w.store->getSingleChildById(id));      // tree button
+            benchmark::DoNotOptimize(w.store->getSingleBaseByChildId(id));  // tree row
+            benchmark::DoNotOptimize(w.store->getSingleChildById(id));      // panel
+            benchmark::DoNotOptimize(w.store->getSingleChildById(id + 1));  // raise: the new row
             benchmark::DoNotOptimize(w.store->getSingleBaseByChildId(id + 1));
         }
         hero = kFirstHero + (hero - kFirstHero + 37) % kHeroes;

@@ -49,8 +49,8 @@ void ActionManager::removeAction(Action* action) {
     const auto found = running_.find(action);
     if (found == running_.end()) return;
     Entry& entry = *found->second;
-    const auto slot = std::find_if(entry.slots.begin(), entry.slots.end(),
-                                   [action](const Slot& s) { return s.action == action; });
+    const auto slot =
+        std::find_if(entry.slots.begin(), entry.slots.end(), [action](const Slot& s) { return s.action == action; });
     removeFromEntry(entry, static_cast<size_t>(slot - entry.slots.begin()));
 }
 

@@ -377,8 +377,8 @@ private:
 
     std::vector<FiniteTimeAction*> actions_;
     std::vector<int64_t> endTimes_;  // microseconds from the start of the sequence
-    size_t current_ = 0;   // the first action not finished yet
-    bool started_ = false;  // whether actions_[current_] has been started
+    size_t current_ = 0;             // the first action not finished yet
+    bool started_ = false;           // whether actions_[current_] has been started
 };
 
 // Runs its actions side by side; it lasts as long as the longest.
@@ -472,8 +472,8 @@ private:
 // made with and how far it has got; the node is left as it is.
 class OrbitCamera : public ActionInterval {
 public:
-    static OrbitCamera* create(float duration, float radius, float deltaRadius, float angleZ,
-                               float deltaAngleZ, float angleX, float deltaAngleX);
+    static OrbitCamera* create(float duration, float radius, float deltaRadius, float angleZ, float deltaAngleZ,
+                               float angleX, float deltaAngleX);
     void update(float progress) override;
     OrbitCamera* clone() const override;
     OrbitCamera* reverse() const override;
@@ -487,8 +487,8 @@ public:
     float getProgress() const { return progress_; }
 
 private:
-    OrbitCamera(float duration, float radius, float deltaRadius, float angleZ, float deltaAngleZ,
-                float angleX, float deltaAngleX);
+    OrbitCamera(float duration, float radius, float deltaRadius, float angleZ, float deltaAngleZ, float angleX,
+                float deltaAngleX);
     float radius_;
     float deltaRadius_;
     float angleZ_;

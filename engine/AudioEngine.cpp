@@ -22,9 +22,7 @@ void AudioEngine::destroyInstance() {
     instance.reset();
 }
 
-void AudioEngine::record(const char* op, const std::string& path, bool loop) {
-    calls_.push_back(Call{op, path, loop});
-}
+void AudioEngine::record(const char* op, const std::string& path, bool loop) { calls_.push_back(Call{op, path, loop}); }
 
 void AudioEngine::playBackgroundMusic(const std::string& path, bool loop) {
     std::lock_guard<std::mutex> lock(mutex_);

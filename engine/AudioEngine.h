@@ -15,9 +15,7 @@ public:
         std::string op;    // the member function's name, e.g. "playEffect"
         std::string path;  // the file concerned; "" when none is
         bool loop = false;
-        bool operator==(const Call& other) const {
-            return op == other.op && path == other.path && loop == other.loop;
-        }
+        bool operator==(const Call& other) const { return op == other.op && path == other.path && loop == other.loop; }
     };
 
     static AudioEngine* getInstance();

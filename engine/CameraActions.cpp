@@ -2,8 +2,8 @@
 
 namespace engine {
 
-OrbitCamera::OrbitCamera(float duration, float radius, float deltaRadius, float angleZ, float deltaAngleZ,
-                         float angleX, float deltaAngleX)
+OrbitCamera::OrbitCamera(float duration, float radius, float deltaRadius, float angleZ, float deltaAngleZ, float angleX,
+                         float deltaAngleX)
     : ActionInterval(duration),
       radius_(radius),
       deltaRadius_(deltaRadius),

@@ -273,9 +273,7 @@ void Repeat::stop() {
     ActionInterval::stop();
 }
 
-Repeat* Repeat::clone() const {
-    return Repeat::create(static_cast<FiniteTimeAction*>(action_->clone()), times_);
-}
+Repeat* Repeat::clone() const { return Repeat::create(static_cast<FiniteTimeAction*>(action_->clone()), times_); }
 
 Action* Repeat::reverse() const {
     auto* back = dynamic_cast<FiniteTimeAction*>(action_->reverse());

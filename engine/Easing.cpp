@@ -59,9 +59,7 @@ EaseSineIn* EaseSineIn::create(ActionInterval* action) {
     return easeable(action) ? autoreleased(new EaseSineIn(action)) : nullptr;
 }
 
-EaseSineIn* EaseSineIn::clone() const {
-    return create(static_cast<ActionInterval*>(getInnerAction()->clone()));
-}
+EaseSineIn* EaseSineIn::clone() const { return create(static_cast<ActionInterval*>(getInnerAction()->clone())); }
 
 Action* EaseSineIn::reverse() const {
     ActionInterval* back = reversedInner(*this);
@@ -74,9 +72,7 @@ EaseSineOut* EaseSineOut::create(ActionInterval* action) {
     return easeable(action) ? autoreleased(new EaseSineOut(action)) : nullptr;
 }
 
-EaseSineOut* EaseSineOut::clone() const {
-    return create(static_cast<ActionInterval*>(getInnerAction()->clone()));
-}
+EaseSineOut* EaseSineOut::clone() const { return create(static_cast<ActionInterval*>(getInnerAction()->clone())); }
 
 Action* EaseSineOut::reverse() const {
     ActionInterval* back = reversedInner(*this);
@@ -89,9 +85,7 @@ EaseSineInOut* EaseSineInOut::create(ActionInterval* action) {
     return easeable(action) ? autoreleased(new EaseSineInOut(action)) : nullptr;
 }
 
-EaseSineInOut* EaseSineInOut::clone() const {
-    return create(static_cast<ActionInterval*>(getInnerAction()->clone()));
-}
+EaseSineInOut* EaseSineInOut::clone() const { return create(static_cast<ActionInterval*>(getInnerAction()->clone())); }
 
 Action* EaseSineInOut::reverse() const {
     ActionInterval* back = reversedInner(*this);
@@ -104,9 +98,7 @@ EaseBackIn* EaseBackIn::create(ActionInterval* action) {
     return easeable(action) ? autoreleased(new EaseBackIn(action)) : nullptr;
 }
 
-EaseBackIn* EaseBackIn::clone() const {
-    return create(static_cast<ActionInterval*>(getInnerAction()->clone()));
-}
+EaseBackIn* EaseBackIn::clone() const { return create(static_cast<ActionInterval*>(getInnerAction()->clone())); }
 
 Action* EaseBackIn::reverse() const {
     ActionInterval* back = reversedInner(*this);
@@ -119,9 +111,7 @@ EaseBackOut* EaseBackOut::create(ActionInterval* action) {
     return easeable(action) ? autoreleased(new EaseBackOut(action)) : nullptr;
 }
 
-EaseBackOut* EaseBackOut::clone() const {
-    return create(static_cast<ActionInterval*>(getInnerAction()->clone()));
-}
+EaseBackOut* EaseBackOut::clone() const { return create(static_cast<ActionInterval*>(getInnerAction()->clone())); }
 
 Action* EaseBackOut::reverse() const {
     ActionInterval* back = reversedInner(*this);
@@ -137,9 +127,7 @@ EaseBackInOut* EaseBackInOut::create(ActionInterval* action) {
     return easeable(action) ? autoreleased(new EaseBackInOut(action)) : nullptr;
 }
 
-EaseBackInOut* EaseBackInOut::clone() const {
-    return create(static_cast<ActionInterval*>(getInnerAction()->clone()));
-}
+EaseBackInOut* EaseBackInOut::clone() const { return create(static_cast<ActionInterval*>(getInnerAction()->clone())); }
 
 Action* EaseBackInOut::reverse() const {
     ActionInterval* back = reversedInner(*this);
@@ -159,9 +147,7 @@ EaseIn* EaseIn::create(ActionInterval* action, float rate) {
     return easeable(action) ? autoreleased(new EaseIn(action, rate)) : nullptr;
 }
 
-EaseIn* EaseIn::clone() const {
-    return create(static_cast<ActionInterval*>(getInnerAction()->clone()), rate_);
-}
+EaseIn* EaseIn::clone() const { return create(static_cast<ActionInterval*>(getInnerAction()->clone()), rate_); }
 
 Action* EaseIn::reverse() const {
     ActionInterval* back = reversedInner(*this);
@@ -175,9 +161,7 @@ EaseOut* EaseOut::create(ActionInterval* action, float rate) {
     return easeable(action) ? autoreleased(new EaseOut(action, rate)) : nullptr;
 }
 
-EaseOut* EaseOut::clone() const {
-    return create(static_cast<ActionInterval*>(getInnerAction()->clone()), rate_);
-}
+EaseOut* EaseOut::clone() const { return create(static_cast<ActionInterval*>(getInnerAction()->clone()), rate_); }
 
 Action* EaseOut::reverse() const {
     ActionInterval* back = reversedInner(*this);
@@ -191,9 +175,7 @@ EaseInOut* EaseInOut::create(ActionInterval* action, float rate) {
     return easeable(action) ? autoreleased(new EaseInOut(action, rate)) : nullptr;
 }
 
-EaseInOut* EaseInOut::clone() const {
-    return create(static_cast<ActionInterval*>(getInnerAction()->clone()), rate_);
-}
+EaseInOut* EaseInOut::clone() const { return create(static_cast<ActionInterval*>(getInnerAction()->clone()), rate_); }
 
 Action* EaseInOut::reverse() const {
     ActionInterval* back = reversedInner(*this);

@@ -215,8 +215,8 @@ void EventDispatcher::dispatchTouch(const QueuedInput& input) {
         if (!listener->isClaiming(input.id)) continue;
         if (finishing) listener->claimedTouches_.erase(input.id);
         const auto callback = input.kind == InputKind::MOVED   ? listener->onTouchMoved
-                               : input.kind == InputKind::ENDED ? listener->onTouchEnded
-                                                                : listener->onTouchCancelled;
+                              : input.kind == InputKind::ENDED ? listener->onTouchEnded
+                                                               : listener->onTouchCancelled;
         if (callback) callback(touch, &event);
         if (listener->swallowTouches_) break;
     }

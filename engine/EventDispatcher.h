@@ -6,8 +6,8 @@
 #include <mutex>
 #include <vector>
 
-#include "engine/Geometry.h"
 #include "engine/EventListener.h"
+#include "engine/Geometry.h"
 
 namespace engine {
 
@@ -79,7 +79,7 @@ private:
     std::vector<EventListener*> listeners_;  // in the order added, retained
     uint64_t listenersVersion_ = 0;          // changes with every addition or removal
     DrawOrderCache drawOrder_;
-    std::map<int, Touch*> touches_;          // in progress, retained
+    std::map<int, Touch*> touches_;  // in progress, retained
     std::mutex queueMutex_;
     std::deque<QueuedInput> queue_;
 };

@@ -84,7 +84,8 @@ bool removeTree(const std::string& path, bool keepFolder) {
     if (dir == nullptr) return false;
     std::vector<std::string> names;
     while (const dirent* entry = ::readdir(dir)) {
-        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) names.push_back(entry->d_name);
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            names.push_back(entry->d_name);
     }
     ::closedir(dir);
     bool ok = true;

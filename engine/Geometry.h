@@ -16,8 +16,16 @@ struct Vec2 {
     Vec2 operator-() const { return Vec2(-x, -y); }
     Vec2 operator*(float factor) const { return Vec2(x * factor, y * factor); }
     Vec2 operator/(float divisor) const { return Vec2(x / divisor, y / divisor); }
-    Vec2& operator+=(const Vec2& other) { x += other.x; y += other.y; return *this; }
-    Vec2& operator-=(const Vec2& other) { x -= other.x; y -= other.y; return *this; }
+    Vec2& operator+=(const Vec2& other) {
+        x += other.x;
+        y += other.y;
+        return *this;
+    }
+    Vec2& operator-=(const Vec2& other) {
+        x -= other.x;
+        y -= other.y;
+        return *this;
+    }
     bool operator==(const Vec2& other) const { return x == other.x && y == other.y; }
     bool operator!=(const Vec2& other) const { return !(*this == other); }
 
@@ -90,12 +98,9 @@ struct Color4B {
     uint8_t a = 0;
 
     constexpr Color4B() = default;
-    constexpr Color4B(uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha)
-        : r(red), g(green), b(blue), a(alpha) {}
+    constexpr Color4B(uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha) : r(red), g(green), b(blue), a(alpha) {}
     constexpr Color4B(const Color3B& rgb, uint8_t alpha) : r(rgb.r), g(rgb.g), b(rgb.b), a(alpha) {}
-    bool operator==(const Color4B& other) const {
-        return r == other.r && g == other.g && b == other.b && a == other.a;
-    }
+    bool operator==(const Color4B& other) const { return r == other.r && g == other.g && b == other.b && a == other.a; }
     bool operator!=(const Color4B& other) const { return !(*this == other); }
 
     static const Color4B WHITE;
@@ -111,9 +116,7 @@ struct Color4F {
     constexpr Color4F() = default;
     constexpr Color4F(float red, float green, float blue, float alpha) : r(red), g(green), b(blue), a(alpha) {}
     explicit Color4F(const Color4B& color);
-    bool operator==(const Color4F& other) const {
-        return r == other.r && g == other.g && b == other.b && a == other.a;
-    }
+    bool operator==(const Color4F& other) const { return r == other.r && g == other.g && b == other.b && a == other.a; }
     bool operator!=(const Color4F& other) const { return !(*this == other); }
 };
 

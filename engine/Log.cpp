@@ -99,8 +99,9 @@ std::vector<std::string> LogCapture::lines() const {
 
 size_t LogCapture::count(const std::string& fragment) const {
     std::lock_guard<std::mutex> lock(state_->mutex);
-    return static_cast<size_t>(std::count_if(state_->lines.begin(), state_->lines.end(),
-        [&](const std::string& line) { return line.find(fragment) != std::string::npos; }));
+    return static_cast<size_t>(std::count_if(state_->lines.begin(), state_->lines.end(), [&](const std::string& line) {
+        return line.find(fragment) != std::string::npos;
+    }));
 }
 
 bool LogCapture::contains(const std::string& fragment) const { return count(fragment) > 0; }

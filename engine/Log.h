@@ -61,30 +61,30 @@ void clearRecordedAssertions();
         if (!(condition)) ::engine::fatalAssertion(#condition, __FILE__, __LINE__, (message)); \
     } while (0)
 
-#define ENGINE_LOG_DEBUG(...)                                         \
-    do {                                                              \
-        if (::engine::isDebugLogging()) ::engine::log(__VA_ARGS__);   \
+#define ENGINE_LOG_DEBUG(...)                                       \
+    do {                                                            \
+        if (::engine::isDebugLogging()) ::engine::log(__VA_ARGS__); \
     } while (0)
 
-#define ENGINE_ASSERT(condition, message)                                                     \
-    do {                                                                                      \
+#define ENGINE_ASSERT(condition, message)                                                       \
+    do {                                                                                        \
         if (!(condition)) ::engine::recordAssertion(#condition, __FILE__, __LINE__, (message)); \
     } while (0)
 
 // A guard in one statement: when the condition holds it is recorded as a failed
 // assertion and the function returns (the second form with the value given).
-#define ENGINE_FAIL_IF(condition, message)                                               \
-    do {                                                                                 \
-        if (condition) {                                                                 \
+#define ENGINE_FAIL_IF(condition, message)                                                 \
+    do {                                                                                   \
+        if (condition) {                                                                   \
             ::engine::recordAssertion("!(" #condition ")", __FILE__, __LINE__, (message)); \
-            return;                                                                      \
-        }                                                                                \
+            return;                                                                        \
+        }                                                                                  \
     } while (0)
 
-#define ENGINE_FAIL_IF_RETURN(condition, value, message)                                 \
-    do {                                                                                 \
-        if (condition) {                                                                 \
+#define ENGINE_FAIL_IF_RETURN(condition, value, message)                                   \
+    do {                                                                                   \
+        if (condition) {                                                                   \
             ::engine::recordAssertion("!(" #condition ")", __FILE__, __LINE__, (message)); \
-            return (value);                                                              \
-        }                                                                                \
+            return (value);                                                                \
+        }                                                                                  \
     } while (0)

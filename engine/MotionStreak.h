@@ -13,8 +13,8 @@ namespace engine {
 // the trail grows along that path. Every update of the node (while it is in the running
 // scene) ages its points by dt, drops those as old as the fade time, then adds the
 // position it stands at when that is at least the minimum segment length from the last
-// point added (the first update always adds one), so a trail that stops fades out. Nothing is drawn: the points, in the parent's
-// space, read back with their age.
+// point added (the first update always adds one), so a trail that stops fades out. Nothing is drawn: the points, in the
+// parent's space, read back with their age.
 class MotionStreak : public Node {
 public:
     // Ages count in whole microseconds, as the scheduler counts time, so a point added in

@@ -89,9 +89,7 @@ void JumpBy::update(float progress) {
 
 JumpBy* JumpBy::clone() const { return JumpBy::create(getDuration(), delta_, height_, jumps_); }
 
-JumpBy* JumpBy::reverse() const {
-    return JumpBy::create(getDuration(), Vec2(-delta_.x, -delta_.y), height_, jumps_);
-}
+JumpBy* JumpBy::reverse() const { return JumpBy::create(getDuration(), Vec2(-delta_.x, -delta_.y), height_, jumps_); }
 
 JumpTo::JumpTo(float duration, const Vec2& position, float height, int jumps)
     : ActionInterval(duration), end_(position), height_(height), jumps_(jumps) {}

@@ -28,7 +28,8 @@ public:
     void addObserver(Ref* target, Handler handler, const std::string& name);
     template <class T>
     void addObserver(T* target, void (T::*selector)(Ref*), const std::string& name) {
-        addObserver(target, [target, selector](Ref* object) { (target->*selector)(object); }, name);
+        addObserver(
+            target, [target, selector](Ref* object) { (target->*selector)(object); }, name);
     }
     void removeAllObservers(const Ref* target);
     // The object is handed to every handler as it is (null when there is none).

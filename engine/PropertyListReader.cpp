@@ -160,8 +160,10 @@ private:
         if (end == std::string::npos || end - pos_ > 12) return fail("unterminated entity");
         const std::string body = text_.substr(pos_ + 1, end - pos_ - 1);
         pos_ = end + 1;
-        static const struct { const char* name; char character; } named[] = {
-            {"lt", '<'}, {"gt", '>'}, {"amp", '&'}, {"quot", '"'}, {"apos", '\''}};
+        static const struct {
+            const char* name;
+            char character;
+        } named[] = {{"lt", '<'}, {"gt", '>'}, {"amp", '&'}, {"quot", '"'}, {"apos", '\''}};
         for (const auto& entry : named) {
             if (body == entry.name) {
                 out += entry.character;

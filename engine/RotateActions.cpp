@@ -21,9 +21,7 @@ void RotateTo::startWithTarget(Node* target) {
     if (turn_ < -180.0f) turn_ += 360.0f;
 }
 
-void RotateTo::update(float progress) {
-    getTarget()->setRotation(progress == 1.0f ? end_ : start_ + turn_ * progress);
-}
+void RotateTo::update(float progress) { getTarget()->setRotation(progress == 1.0f ? end_ : start_ + turn_ * progress); }
 
 RotateTo* RotateTo::clone() const { return RotateTo::create(getDuration(), end_); }
 
@@ -57,8 +55,6 @@ void RotateBy3D::update(float progress) { progress_ = progress; }
 
 RotateBy3D* RotateBy3D::clone() const { return RotateBy3D::create(getDuration(), angleX_, angleY_, angleZ_); }
 
-RotateBy3D* RotateBy3D::reverse() const {
-    return RotateBy3D::create(getDuration(), -angleX_, -angleY_, -angleZ_);
-}
+RotateBy3D* RotateBy3D::reverse() const { return RotateBy3D::create(getDuration(), -angleX_, -angleY_, -angleZ_); }
 
 }  // namespace engine

@@ -4,8 +4,7 @@
 
 namespace engine {
 
-ScaleTo::ScaleTo(float duration, float scaleX, float scaleY)
-    : ActionInterval(duration), endX_(scaleX), endY_(scaleY) {}
+ScaleTo::ScaleTo(float duration, float scaleX, float scaleY) : ActionInterval(duration), endX_(scaleX), endY_(scaleY) {}
 
 ScaleTo* ScaleTo::create(float duration, float scale) { return create(duration, scale, scale); }
 

@@ -152,10 +152,9 @@ void Scheduler::scheduleUpdate(Ref* target, int priority, bool paused, Callback 
     entry->callback = std::move(callback);
     entry->addedInFrame = frame_;
     state.update = entry;
-    const auto place = std::upper_bound(updates_.begin(), updates_.end(), priority,
-                                        [](int value, const std::shared_ptr<UpdateEntry>& e) {
-                                            return value < e->priority;
-                                        });
+    const auto place =
+        std::upper_bound(updates_.begin(), updates_.end(), priority,
+                         [](int value, const std::shared_ptr<UpdateEntry>& e) { return value < e->priority; });
     updates_.insert(place, std::move(entry));
 }
 

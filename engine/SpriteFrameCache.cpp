@@ -55,7 +55,8 @@ void SpriteFrameCache::addSheet(const std::string& plist, const std::string& tex
     std::string picture = textureFile;
     if (!textureGiven) {
         const size_t dot = plist.rfind('.');
-        picture = !sheet.textureFileName.empty() ? folderOf(plist) + sheet.textureFileName : plist.substr(0, dot) + ".png";
+        picture =
+            !sheet.textureFileName.empty() ? folderOf(plist) + sheet.textureFileName : plist.substr(0, dot) + ".png";
     }
     if (FileUtils::getInstance()->fullPathForFilename(picture).empty()) {
         logTag("SpriteFrameCache", "%s: picture %s not found, frames keep their sizes only", plist.c_str(),

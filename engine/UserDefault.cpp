@@ -22,9 +22,7 @@ namespace {
 std::mutex instanceMutex;
 std::unique_ptr<UserDefault> instance;
 
-bool isInteger(const Json::Value& value) {
-    return value.type() == Json::intValue || value.type() == Json::uintValue;
-}
+bool isInteger(const Json::Value& value) { return value.type() == Json::intValue || value.type() == Json::uintValue; }
 
 bool isNumber(const Json::Value& value) { return isInteger(value) || value.type() == Json::realValue; }
 
@@ -142,9 +140,7 @@ void UserDefault::setDoubleForKey(const std::string& key, double value) {
     store(key, Json::Value(value));
 }
 
-void UserDefault::setStringForKey(const std::string& key, const std::string& value) {
-    store(key, Json::Value(value));
-}
+void UserDefault::setStringForKey(const std::string& key, const std::string& value) { store(key, Json::Value(value)); }
 
 void UserDefault::store(const std::string& key, const Json::Value& value) {
     std::lock_guard<std::mutex> lock(mutex_);

@@ -83,21 +83,21 @@ Value::~Value() = default;
 
 bool Value::asBool() const {
     switch (type_) {
-    case Type::BOOLEAN: return bool_;
-    case Type::INTEGER: return integer_ != 0;
-    case Type::DOUBLE: return double_ != 0.0;
-    case Type::STRING: return !string_.empty() && string_ != "0" && string_ != "false";
-    default: return false;
+        case Type::BOOLEAN: return bool_;
+        case Type::INTEGER: return integer_ != 0;
+        case Type::DOUBLE: return double_ != 0.0;
+        case Type::STRING: return !string_.empty() && string_ != "0" && string_ != "false";
+        default: return false;
     }
 }
 
 int64_t Value::asInt64() const {
     switch (type_) {
-    case Type::BOOLEAN: return bool_ ? 1 : 0;
-    case Type::INTEGER: return integer_;
-    case Type::DOUBLE: return integerOfDouble(double_);
-    case Type::STRING: return integerOfText(string_);
-    default: return 0;
+        case Type::BOOLEAN: return bool_ ? 1 : 0;
+        case Type::INTEGER: return integer_;
+        case Type::DOUBLE: return integerOfDouble(double_);
+        case Type::STRING: return integerOfText(string_);
+        default: return 0;
     }
 }
 
@@ -110,11 +110,11 @@ int Value::asInt() const {
 
 double Value::asDouble() const {
     switch (type_) {
-    case Type::BOOLEAN: return bool_ ? 1.0 : 0.0;
-    case Type::INTEGER: return static_cast<double>(integer_);
-    case Type::DOUBLE: return double_;
-    case Type::STRING: return doubleOfText(string_);
-    default: return 0.0;
+        case Type::BOOLEAN: return bool_ ? 1.0 : 0.0;
+        case Type::INTEGER: return static_cast<double>(integer_);
+        case Type::DOUBLE: return double_;
+        case Type::STRING: return doubleOfText(string_);
+        default: return 0.0;
     }
 }
 
@@ -122,11 +122,11 @@ float Value::asFloat() const { return static_cast<float>(asDouble()); }
 
 std::string Value::asString() const {
     switch (type_) {
-    case Type::BOOLEAN: return bool_ ? "true" : "false";
-    case Type::INTEGER: return std::to_string(integer_);
-    case Type::DOUBLE: return textOfDouble(double_);
-    case Type::STRING: return string_;
-    default: return std::string();
+        case Type::BOOLEAN: return bool_ ? "true" : "false";
+        case Type::INTEGER: return std::to_string(integer_);
+        case Type::DOUBLE: return textOfDouble(double_);
+        case Type::STRING: return string_;
+        default: return std::string();
     }
 }
 
@@ -143,13 +143,13 @@ const ValueMap& Value::asValueMap() const {
 bool Value::operator==(const Value& other) const {
     if (type_ != other.type_) return false;
     switch (type_) {
-    case Type::NONE: return true;
-    case Type::BOOLEAN: return bool_ == other.bool_;
-    case Type::INTEGER: return integer_ == other.integer_;
-    case Type::DOUBLE: return double_ == other.double_;
-    case Type::STRING: return string_ == other.string_;
-    case Type::VECTOR: return *vector_ == *other.vector_;
-    case Type::MAP: return *map_ == *other.map_;
+        case Type::NONE: return true;
+        case Type::BOOLEAN: return bool_ == other.bool_;
+        case Type::INTEGER: return integer_ == other.integer_;
+        case Type::DOUBLE: return double_ == other.double_;
+        case Type::STRING: return string_ == other.string_;
+        case Type::VECTOR: return *vector_ == *other.vector_;
+        case Type::MAP: return *map_ == *other.map_;
     }
     return false;
 }

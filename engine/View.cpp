@@ -47,20 +47,16 @@ void View::fit() {
     const float byHeight = frameSize_.height / requested.height;
     designSize_ = requested;
     switch (designSet_ ? policy_ : ResolutionPolicy::SHOW_ALL) {
-    case ResolutionPolicy::SHOW_ALL:
-        scaleX_ = scaleY_ = std::min(byWidth, byHeight);
-        break;
-    case ResolutionPolicy::NO_BORDER:
-        scaleX_ = scaleY_ = std::max(byWidth, byHeight);
-        break;
-    case ResolutionPolicy::FIXED_HEIGHT:
-        scaleX_ = scaleY_ = byHeight;
-        designSize_.width = static_cast<float>(double(frameSize_.width) * requested.height / frameSize_.height);
-        break;
-    case ResolutionPolicy::EXACT_FIT:
-        scaleX_ = byWidth;
-        scaleY_ = byHeight;
-        break;
+        case ResolutionPolicy::SHOW_ALL: scaleX_ = scaleY_ = std::min(byWidth, byHeight); break;
+        case ResolutionPolicy::NO_BORDER: scaleX_ = scaleY_ = std::max(byWidth, byHeight); break;
+        case ResolutionPolicy::FIXED_HEIGHT:
+            scaleX_ = scaleY_ = byHeight;
+            designSize_.width = static_cast<float>(double(frameSize_.width) * requested.height / frameSize_.height);
+            break;
+        case ResolutionPolicy::EXACT_FIT:
+            scaleX_ = byWidth;
+            scaleY_ = byHeight;
+            break;
     }
     if (designSet_ && policy_ == ResolutionPolicy::NO_BORDER) {
         visibleSize_ = Size(frameSize_.width / scaleX_, frameSize_.height / scaleY_);

@@ -15,8 +15,7 @@ namespace engine {
 template <typename Job>
 class WorkerQueue {
 public:
-    explicit WorkerQueue(std::function<void(Job&)> handle)
-        : handle_(std::move(handle)), worker_([this] { work(); }) {}
+    explicit WorkerQueue(std::function<void(Job&)> handle) : handle_(std::move(handle)), worker_([this] { work(); }) {}
     ~WorkerQueue() { stop(); }
     WorkerQueue(const WorkerQueue&) = delete;
     WorkerQueue& operator=(const WorkerQueue&) = delete;

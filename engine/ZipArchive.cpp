@@ -59,8 +59,7 @@ bool ZipArchive::getCurrentEntryInfo(ZipEntryInfo& info) const {
         return false;
     }
     std::vector<char> name(header.size_filename + 1, '\0');
-    if (unzGetCurrentFileInfo64(asUnz(handle_), &header, name.data(), name.size(), nullptr, 0, nullptr, 0) !=
-        UNZ_OK) {
+    if (unzGetCurrentFileInfo64(asUnz(handle_), &header, name.data(), name.size(), nullptr, 0, nullptr, 0) != UNZ_OK) {
         return false;
     }
     info.name.assign(name.data(), header.size_filename);

@@ -3,11 +3,11 @@
 #include "AppDelegate.h"
 #include "Keyboard.h"
 #include "SampleScreen.h"
-#include "WidgetScreen.h"
 #include "ScriptedChannelSdk.h"
 #include "TreeDump.h"
 #include "Utils/Device/SystemUtils.h"
 #include "Utils/Storage/GameSettings.h"
+#include "WidgetScreen.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
@@ -111,20 +111,14 @@ bool HostRunner::waitForDone() {
 bool HostRunner::runCommand(const ScriptCommand& command) {
     EventDispatcher* input = Director::getInstance()->getEventDispatcher();
     switch (command.kind) {
-        case ScriptCommand::Kind::WaitFrames:
-            waitFrames_ = static_cast<long>(command.amount);
-            return false;
-        case ScriptCommand::Kind::WaitSeconds:
-            waitSeconds_ = command.amount;
-            return false;
+        case ScriptCommand::Kind::WaitFrames: waitFrames_ = static_cast<long>(command.amount); return false;
+        case ScriptCommand::Kind::WaitSeconds: waitSeconds_ = command.amount; return false;
         case ScriptCommand::Kind::WaitFor:
             waitFor_ = command;
             waitingFor_ = true;
             waitForLeft_ = command.amount;
             return waitForDone();
-        case ScriptCommand::Kind::Tap:
-            tapNamed(command.name, command.line);
-            return false;
+        case ScriptCommand::Kind::Tap: tapNamed(command.name, command.line); return false;
         case ScriptCommand::Kind::Type:
         case ScriptCommand::Kind::Return: {
             const bool typing = command.kind == ScriptCommand::Kind::Type;
@@ -135,29 +129,17 @@ bool HostRunner::runCommand(const ScriptCommand& command) {
             }
             return true;
         }
-        case ScriptCommand::Kind::Touch:
-            tap(Vec2{command.points[0], command.points[1]}, kTouchId);
-            return false;
+        case ScriptCommand::Kind::Touch: tap(Vec2{command.points[0], command.points[1]}, kTouchId); return false;
         case ScriptCommand::Kind::Drag:
             input->injectTouchBegan(kTouchId, Vec2{command.points[0], command.points[1]});
             input->injectTouchMoved(kTouchId, Vec2{command.points[2], command.points[3]});
             input->injectTouchEnded(kTouchId, Vec2{command.points[2], command.points[3]});
             return false;
-        case ScriptCommand::Kind::Back:
-            input->injectBackKey();
-            return false;
-        case ScriptCommand::Kind::Dump:
-            dumpRunningScene();
-            return true;
-        case ScriptCommand::Kind::Background:
-            Application::getInstance()->applicationDidEnterBackground();
-            return true;
-        case ScriptCommand::Kind::Foreground:
-            Application::getInstance()->applicationWillEnterForeground();
-            return true;
-        case ScriptCommand::Kind::Quit:
-            quit_ = true;
-            return false;
+        case ScriptCommand::Kind::Back: input->injectBackKey(); return false;
+        case ScriptCommand::Kind::Dump: dumpRunningScene(); return true;
+        case ScriptCommand::Kind::Background: Application::getInstance()->applicationDidEnterBackground(); return true;
+        case ScriptCommand::Kind::Foreground: Application::getInstance()->applicationWillEnterForeground(); return true;
+        case ScriptCommand::Kind::Quit: quit_ = true; return false;
     }
     return true;
 }
@@ -184,8 +166,7 @@ int HostRunner::run(const Limits& limits, const std::atomic<bool>& interrupted) 
     while (!quit_ && !interrupted) {
         if (waitFrames_ == 0 && waitSeconds_ <= 0 && (!waitingFor_ || waitForDone())) {
             ScriptCommand command;
-            while (!quit_ && script_.pop(command) && runCommand(command)) {
-            }
+            while (!quit_ && script_.pop(command) && runCommand(command)) {}
         }
         if (quit_) break;
         if (limits.maxFrames >= 0 && frames >= limits.maxFrames) break;

@@ -11,19 +11,19 @@
 namespace engine {
 class Node;
 class Scene;
-}
+}  // namespace engine
 
 // Plays the Android activity: prepares the platform from the config, starts the game
 // and runs frames at the director's frame interval until something stops it.
 class HostRunner {
 public:
     struct Limits {
-        long maxFrames = -1;      // -1: no limit
-        double maxSeconds = -1;   // -1: no limit
-        bool realTime = true;     // false: frames as fast as they go (tests)
-        bool sampleScreen = false; // the fixture screen in place of the game
-        bool compactDumps = false; // one node a line in place of JSON
-        std::string widgetScreen;  // a common widget's screen (WidgetScreen) in place of the game
+        long maxFrames = -1;        // -1: no limit
+        double maxSeconds = -1;     // -1: no limit
+        bool realTime = true;       // false: frames as fast as they go (tests)
+        bool sampleScreen = false;  // the fixture screen in place of the game
+        bool compactDumps = false;  // one node a line in place of JSON
+        std::string widgetScreen;   // a common widget's screen (WidgetScreen) in place of the game
     };
 
     HostRunner(const HostConfig& config, InputScript& script, std::ostream& dumps);

@@ -9,7 +9,19 @@
 // One line of the host's input script.
 struct ScriptCommand {
     enum class Kind {
-        WaitFrames, WaitSeconds, WaitFor, Tap, Type, Return, Touch, Drag, Back, Dump, Background, Foreground, Quit
+        WaitFrames,
+        WaitSeconds,
+        WaitFor,
+        Tap,
+        Type,
+        Return,
+        Touch,
+        Drag,
+        Back,
+        Dump,
+        Background,
+        Foreground,
+        Quit
     };
     static constexpr double kWaitForSeconds = 10;
     static constexpr double kLongestWaitFor = 3600;

@@ -16,8 +16,7 @@ using namespace engine;
 std::string TreeDump::kindOf(const Node* node) {
     const char* mangled = typeid(*node).name();
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                    std::free);
+    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
     std::string kind = status == 0 && readable ? readable.get() : mangled;
     const std::string enginePrefix = "engine::";
     if (kind.compare(0, enginePrefix.size(), enginePrefix) == 0) kind.erase(0, enginePrefix.size());
@@ -51,7 +50,8 @@ void compactLines(const Json::Value& node, int depth, std::string& out) {
     out += " " + node["kind"].asString();
     if (node.isMember("text")) {
         std::string text = node["text"].asString();
-        for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2)) text.replace(at, 1, "\\n");
+        for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2))
+            text.replace(at, 1, "\\n");
         out += " \"" + text + "\"";
     }
     char position[64];

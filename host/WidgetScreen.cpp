@@ -7,31 +7,31 @@
 #include "HeroModule/HeroModel.h"
 #include "HeroModule/LayerHero.h"
 #include "HeroModule/LayerHeroGrowResult.h"
-#include "MainModule/MainCityScene.h"
-#include "MainModule/MainModel.h"
-#include "PlayerInfo/PlayerInfoLayer.h"
-#include "LevelUp/LevelUpController.h"
-#include "MainTask/MainTaskLayer.h"
 #include "HeroReset/HeroResetModel.h"
 #include "HeroReset/LayerHeroReset.h"
+#include "LevelUp/LevelUpController.h"
+#include "MainModule/MainCityScene.h"
+#include "MainModule/MainModel.h"
+#include "MainTask/MainTaskLayer.h"
+#include "PlayerInfo/PlayerInfoLayer.h"
 #include "ToolModule/Bag/LayerTool.h"
 #include "ToolModule/CustomGoldTips.h"
 #include "ToolModule/HeroCard/UICardHead.h"
-#include "ToolModule/UICardPrize.h"
-#include "TowerModule/BuffNode.h"
-#include "TowerModule/LayerOp.h"
 #include "ToolModule/ItemTipInfo.h"
 #include "ToolModule/PopReward.h"
 #include "ToolModule/PopRewardItem.h"
+#include "ToolModule/UICardPrize.h"
 #include "ToolModule/UIToolHeader.h"
-#include "Widget/HeadInfo/LayerCommHeadInfo.h"
-#include "Widget/LayerGameRules.h"
+#include "TowerModule/BuffNode.h"
+#include "TowerModule/LayerOp.h"
 #include "Widget/AniButton.h"
 #include "Widget/ButtonSwitch.h"
+#include "Widget/HeadInfo/LayerCommHeadInfo.h"
 #include "Widget/HeroShow/LayerCommFormation.h"
 #include "Widget/HeroShow/LayerGetCard.h"
 #include "Widget/HeroShow/LayerHeroRelation.h"
 #include "Widget/LayerGameBoard.h"
+#include "Widget/LayerGameRules.h"
 #include "Widget/LayerLoading.h"
 #include "Widget/QuantitySlideBar.h"
 #include "Widget/RollNumGroup.h"
@@ -119,7 +119,8 @@ engine::Node* buffChoice() {
 // A plain button made animated by the armature "Ani_act".
 engine::Node* animatedButton() {
     engine::Node* holder = engine::Node::create();
-    engine::ui::Button* button = engine::ui::Button::create("btn_act.png", "", "", engine::ui::Widget::TextureResType::PLIST);
+    engine::ui::Button* button =
+        engine::ui::Button::create("btn_act.png", "", "", engine::ui::Widget::TextureResType::PLIST);
     button->setPosition(engine::Vec2(640.0f, 360.0f));
     holder->addChild(button);
     AniButton::create(button, "Ani_act", nullptr);
@@ -299,9 +300,9 @@ const std::map<std::string, Maker>& makers() {
             {"tutorial-mask", [] { return static_cast<engine::Node*>(GuideLayer::create("click_sample", false)); }},
             {"switch",
              [] {
-                 ButtonSwitch* button = ButtonSwitch::create(
-                     "Image/Icon/global/img_duihuan_6.png", "Image/Icon/global/img_duihuan_3.png",
-                     "Image/Icon/global/img_duihuan_5.png", "Image/Icon/global/btn_kaiguan_2.png");
+                 ButtonSwitch* button =
+                     ButtonSwitch::create("Image/Icon/global/img_duihuan_6.png", "Image/Icon/global/img_duihuan_3.png",
+                                          "Image/Icon/global/img_duihuan_5.png", "Image/Icon/global/btn_kaiguan_2.png");
                  button->setPosition(engine::Vec2(640.0f, 360.0f));
                  return static_cast<engine::Node*>(button);
              }},

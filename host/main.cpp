@@ -20,7 +20,8 @@ std::atomic<bool> interrupted{false};
 void onSignal(int) { interrupted = true; }
 
 void usage() {
-    std::cerr << "usage: vardel [--config file.json] [--script file|-] [--frames N] [--seconds S] [--fast] [--sample-screen] [--widget NAME]\n"
+    std::cerr << "usage: vardel [--config file.json] [--script file|-] [--frames N] [--seconds S] [--fast] "
+                 "[--sample-screen] [--widget NAME]\n"
                  "              [--compact-dump]\n"
                  "  --script -   read commands from standard input as they come\n"
                  "  --fast       run frames without waiting for real time\n"

@@ -51,8 +51,7 @@ void JavaSide::setStaticMethod(const std::string& cls, const std::string& method
     }
 }
 
-bool JavaSide::findStaticMethod(const std::string& cls, const std::string& method,
-                                const std::string& signature) const {
+bool JavaSide::findStaticMethod(const std::string& cls, const std::string& method, const std::string& signature) const {
     std::lock_guard<std::mutex> lock(mutex_);
     return staticMethods_.count(Key(cls, method, signature)) != 0;
 }
@@ -156,8 +155,8 @@ std::optional<int> callStaticInt(const std::string& cls, const std::string& meth
     return answer->asInt();
 }
 
-std::optional<bool> callStaticBool(const std::string& cls, const std::string& method,
-                                   const std::string& signature, const std::vector<JavaValue>& args) {
+std::optional<bool> callStaticBool(const std::string& cls, const std::string& method, const std::string& signature,
+                                   const std::vector<JavaValue>& args) {
     const std::optional<JavaValue> answer = JavaSide::getInstance()->callStatic(cls, method, signature, args);
     if (!answer || !answer->isBool()) return std::nullopt;
     return answer->asBool();

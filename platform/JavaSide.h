@@ -22,8 +22,8 @@ struct JavaCall {
     int64_t object = 0;  // the receiver of an instance call or constructor; 0 for static calls
 
     bool operator==(const JavaCall& other) const {
-        return cls == other.cls && method == other.method && signature == other.signature &&
-               args == other.args && object == other.object;
+        return cls == other.cls && method == other.method && signature == other.signature && args == other.args &&
+               object == other.object;
     }
 };
 
@@ -47,8 +47,8 @@ public:
                          StaticHandler handler);
     bool findStaticMethod(const std::string& cls, const std::string& method, const std::string& signature) const;
     // nullopt when the method is missing (nothing is recorded then).
-    std::optional<JavaValue> callStatic(const std::string& cls, const std::string& method,
-                                        const std::string& signature, const std::vector<JavaValue>& args = {});
+    std::optional<JavaValue> callStatic(const std::string& cls, const std::string& method, const std::string& signature,
+                                        const std::vector<JavaValue>& args = {});
 
     // Instance methods and constructors (method kConstructor, result V) of a class.
     void setMethod(const std::string& cls, const std::string& method, const std::string& signature,
@@ -86,8 +86,8 @@ std::optional<std::string> callStaticString(const std::string& cls, const std::s
                                             const std::string& signature, const std::vector<JavaValue>& args = {});
 std::optional<int> callStaticInt(const std::string& cls, const std::string& method, const std::string& signature,
                                  const std::vector<JavaValue>& args = {});
-std::optional<bool> callStaticBool(const std::string& cls, const std::string& method,
-                                   const std::string& signature, const std::vector<JavaValue>& args = {});
+std::optional<bool> callStaticBool(const std::string& cls, const std::string& method, const std::string& signature,
+                                   const std::vector<JavaValue>& args = {});
 bool callStaticVoid(const std::string& cls, const std::string& method, const std::string& signature,
                     const std::vector<JavaValue>& args = {});
 

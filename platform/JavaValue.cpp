@@ -46,26 +46,26 @@ bool JavaValue::operator==(const JavaValue& other) const {
 
 const char* JavaValue::kindName(Kind kind) {
     switch (kind) {
-    case Kind::None: return "none";
-    case Kind::String: return "string";
-    case Kind::Int: return "int";
-    case Kind::Bool: return "bool";
-    case Kind::Long: return "long";
-    case Kind::Double: return "double";
-    case Kind::Object: return "object";
+        case Kind::None: return "none";
+        case Kind::String: return "string";
+        case Kind::Int: return "int";
+        case Kind::Bool: return "bool";
+        case Kind::Long: return "long";
+        case Kind::Double: return "double";
+        case Kind::Object: return "object";
     }
     return "?";
 }
 
 std::ostream& operator<<(std::ostream& out, const JavaValue& value) {
     switch (value.kind()) {
-    case JavaValue::Kind::None: return out << "none";
-    case JavaValue::Kind::String: return out << '"' << value.asString() << '"';
-    case JavaValue::Kind::Int: return out << value.asInt();
-    case JavaValue::Kind::Bool: return out << (value.asBool() ? "true" : "false");
-    case JavaValue::Kind::Long: return out << value.asLong() << 'L';
-    case JavaValue::Kind::Double: return out << value.asDouble();
-    case JavaValue::Kind::Object: return out << "object#" << value.objectId();
+        case JavaValue::Kind::None: return out << "none";
+        case JavaValue::Kind::String: return out << '"' << value.asString() << '"';
+        case JavaValue::Kind::Int: return out << value.asInt();
+        case JavaValue::Kind::Bool: return out << (value.asBool() ? "true" : "false");
+        case JavaValue::Kind::Long: return out << value.asLong() << 'L';
+        case JavaValue::Kind::Double: return out << value.asDouble();
+        case JavaValue::Kind::Object: return out << "object#" << value.objectId();
     }
     return out;
 }

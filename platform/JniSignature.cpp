@@ -9,26 +9,30 @@ bool readType(const std::string& text, size_t& pos, bool allowVoid, JavaValue::K
     if (pos >= text.size()) return false;
     const char code = text[pos++];
     switch (code) {
-    case 'Z': kind = JavaValue::Kind::Bool; return true;
-    case 'B': case 'C': case 'S': case 'I': kind = JavaValue::Kind::Int; return true;
-    case 'J': kind = JavaValue::Kind::Long; return true;
-    case 'F': case 'D': kind = JavaValue::Kind::Double; return true;
-    case 'V': kind = JavaValue::Kind::None; return allowVoid;
-    case 'L': {
-        const size_t end = text.find(';', pos);
-        if (end == std::string::npos || end == pos) return false;
-        kind = text.compare(pos, end - pos, "java/lang/String") == 0 ? JavaValue::Kind::String
-                                                                     : JavaValue::Kind::Object;
-        pos = end + 1;
-        return true;
-    }
-    case '[': {
-        JavaValue::Kind element;
-        if (!readType(text, pos, false, element)) return false;
-        kind = JavaValue::Kind::Object;
-        return true;
-    }
-    default: return false;
+        case 'Z': kind = JavaValue::Kind::Bool; return true;
+        case 'B':
+        case 'C':
+        case 'S':
+        case 'I': kind = JavaValue::Kind::Int; return true;
+        case 'J': kind = JavaValue::Kind::Long; return true;
+        case 'F':
+        case 'D': kind = JavaValue::Kind::Double; return true;
+        case 'V': kind = JavaValue::Kind::None; return allowVoid;
+        case 'L': {
+            const size_t end = text.find(';', pos);
+            if (end == std::string::npos || end == pos) return false;
+            kind = text.compare(pos, end - pos, "java/lang/String") == 0 ? JavaValue::Kind::String
+                                                                         : JavaValue::Kind::Object;
+            pos = end + 1;
+            return true;
+        }
+        case '[': {
+            JavaValue::Kind element;
+            if (!readType(text, pos, false, element)) return false;
+            kind = JavaValue::Kind::Object;
+            return true;
+        }
+        default: return false;
     }
 }
 

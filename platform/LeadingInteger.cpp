@@ -34,18 +34,18 @@ int leadingDecimalInteger(const std::string& text) {
 
 int leadingDecimalInteger(const JavaValue& value) {
     switch (value.kind()) {
-    case JavaValue::Kind::String: return leadingDecimalInteger(value.asString());
-    case JavaValue::Kind::Int: return value.asInt();
-    case JavaValue::Kind::Long: return clamped(value.asLong());
-    case JavaValue::Kind::Bool: return value.asBool() ? 1 : 0;
-    case JavaValue::Kind::Double: {
-        const double real = value.asDouble();
-        if (std::isnan(real)) return 0;
-        if (real >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-        if (real <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
-        return static_cast<int>(real);
-    }
-    default: return 0;
+        case JavaValue::Kind::String: return leadingDecimalInteger(value.asString());
+        case JavaValue::Kind::Int: return value.asInt();
+        case JavaValue::Kind::Long: return clamped(value.asLong());
+        case JavaValue::Kind::Bool: return value.asBool() ? 1 : 0;
+        case JavaValue::Kind::Double: {
+            const double real = value.asDouble();
+            if (std::isnan(real)) return 0;
+            if (real >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+            if (real <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+            return static_cast<int>(real);
+        }
+        default: return 0;
     }
 }
 

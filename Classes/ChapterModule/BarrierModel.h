@@ -51,7 +51,9 @@ public:
     void setLocalDataReady(bool ready) { m_bLocalDataReady = ready; }
     void clearStoryBarriers() { mapStoryBarrier.clear(); }
     // An entry already filed is kept.
-    void updateBarrierStoryInfo(const tagBarrierInfo& info) { mapStoryBarrier[info.chapterId()].emplace(info.id, info); }
+    void updateBarrierStoryInfo(const tagBarrierInfo& info) {
+        mapStoryBarrier[info.chapterId()].emplace(info.id, info);
+    }
     const std::map<int, std::map<int, tagBarrierInfo>>& getStoryBarriers() const { return mapStoryBarrier; }
 
 private:

@@ -10,9 +10,9 @@
 
 #include <cstdlib>
 #include <map>
-#include <vector>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -141,9 +141,7 @@ void ChapterController::procBarrierData() {
     }
 }
 
-void ChapterController::handleFightRecordData() {
-    SocketCommunicator::getInstance()->sendMessage(kFightRecord, "");
-}
+void ChapterController::handleFightRecordData() { SocketCommunicator::getInstance()->sendMessage(kFightRecord, ""); }
 
 void ChapterController::onRecvMessage(int command, const char* json) {
     if (command == kFightRecord) procFightRecordData(json);

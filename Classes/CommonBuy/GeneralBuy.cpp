@@ -62,9 +62,8 @@ void GeneralBuy::initUi(int remaining, int price, Callback callback) {
     addChild(mRoot);
 
     engine::ui::ImageView* background = nullptr;
-    bindChildWidgets(mRoot, {{"img_goumaidaojudi", &background, [](engine::ui::ImageView* image) {
-                                  ActionCreator::runCommDlgAction(image, nullptr);
-                              }}});
+    bindChildWidgets(mRoot, {{"img_goumaidaojudi", &background,
+                              [](engine::ui::ImageView* image) { ActionCreator::runCommDlgAction(image, nullptr); }}});
     if (background == nullptr) return;
     auto bound = [this](void (GeneralBuy::*handler)(engine::Ref*, TouchType)) {
         return WidgetTouch([this, handler](engine::Ref* sender, TouchType type) { (this->*handler)(sender, type); });
@@ -72,21 +71,22 @@ void GeneralBuy::initUi(int remaining, int price, Callback callback) {
     engine::ui::ImageView* countFrame = nullptr;
     engine::ui::Text* caption = nullptr;
     bindChildWidgets(background, {
-        {"btn_jia1", &mBtnAdd1, nullptr, bound(&GeneralBuy::onBtnShopAdd1)},
-        {"btn_jia10", &mBtnAdd10, nullptr, bound(&GeneralBuy::onBtnShopAdd10)},
-        {"btn_jian1", &mBtnDec1, nullptr, bound(&GeneralBuy::onBtnShopDec1)},
-        {"btn_jian10", &mBtnDec10, nullptr, bound(&GeneralBuy::onBtnShopDec10)},
-        {"btn_queren", &mBtnConfirm, nullptr, bound(&GeneralBuy::onBtnShopConfirm)},
-        {"btn_quxiao", &mBtnCancel, nullptr, bound(&GeneralBuy::onBtnShopCancel)},
-        {"lab_tishiwenzi", &mLabRemaining, useUiFont},
-        {"lab_tishiwenzi2", &mLabTip2, useUiFont},
-        {"img_shuliangkuang", &countFrame},
-        {"lab_jinbi", &mLabTotal, useUiFont},
-        {"lab_xiaohao", &caption, [](engine::ui::Text* label) {
-             useUiFont(label);
-             label->setString(text(20074));
-         }},
-    });
+                                     {"btn_jia1", &mBtnAdd1, nullptr, bound(&GeneralBuy::onBtnShopAdd1)},
+                                     {"btn_jia10", &mBtnAdd10, nullptr, bound(&GeneralBuy::onBtnShopAdd10)},
+                                     {"btn_jian1", &mBtnDec1, nullptr, bound(&GeneralBuy::onBtnShopDec1)},
+                                     {"btn_jian10", &mBtnDec10, nullptr, bound(&GeneralBuy::onBtnShopDec10)},
+                                     {"btn_queren", &mBtnConfirm, nullptr, bound(&GeneralBuy::onBtnShopConfirm)},
+                                     {"btn_quxiao", &mBtnCancel, nullptr, bound(&GeneralBuy::onBtnShopCancel)},
+                                     {"lab_tishiwenzi", &mLabRemaining, useUiFont},
+                                     {"lab_tishiwenzi2", &mLabTip2, useUiFont},
+                                     {"img_shuliangkuang", &countFrame},
+                                     {"lab_jinbi", &mLabTotal, useUiFont},
+                                     {"lab_xiaohao", &caption,
+                                      [](engine::ui::Text* label) {
+                                          useUiFont(label);
+                                          label->setString(text(20074));
+                                      }},
+                                 });
     if (countFrame != nullptr) bindChildWidgets(countFrame, {{"lab_shuliang", &mLabCount, useUiFont}});
     if (mLabRemaining != nullptr) {
         mLabRemaining->setString(mRemaining == kNoLimit ? text(20075)
@@ -163,7 +163,8 @@ void GeneralBuy::onBtnShopConfirm(engine::Ref*, TouchType type) {
     }
     if (MainModel::getInstance()->getMainParam()->gold < mTotalPrice) {
         if (CustomGoldTips* goldTips = CustomGoldTips::create()) {
-            if (engine::Scene* running = engine::Director::getInstance()->getRunningScene()) running->addChild(goldTips);
+            if (engine::Scene* running = engine::Director::getInstance()->getRunningScene())
+                running->addChild(goldTips);
         }
         dispose();
         return;

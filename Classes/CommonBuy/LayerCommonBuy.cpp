@@ -102,22 +102,22 @@ void LayerCommonBuy::loadMainPanel() {
     if (mUi.mainPanel == nullptr) return;
     addChild(mUi.mainPanel, 1);
     bindWidgets(mUi.mainPanel, {
-        {"Img_di", &mUi.imgDi},
-        {"Img_Title", &mUi.imgTitle},
-        {"Img_Vip", &mUi.imgVip},
-        {"Lab_Tips1", &mUi.labTips1, useUiFont},
-        {"Lab_Tips2", &mUi.labTips2, useUiFont},
-        {"Lab_Tips2_0", &mUi.labTips2_0, useUiFont},
-        {"Lab_Count1", &mUi.labCount1, useUiFont},
-        {"Lab_Count2", &mUi.labCount2, useUiFont},
-        {"Img_Coin", &mUi.imgCoin},
-        {"Lab_Count3", &mUi.labCount3, useUiFont},
-        {"Btn_OK", &mUi.btnOk, nullptr, buttonTouch(BTN_OK)},
-        {"Btn_Cancel", &mUi.btnCancel, nullptr, buttonTouch(BTN_CANCEL)},
-        {"Btn_Buy", &mUi.btnBuy, nullptr, buttonTouch(BTN_BUY)},
-        {"Btn_Multi_Buy", &mUi.btnMultiBuy, nullptr, buttonTouch(BTN_MULTI_BUY)},
-        {"Btn_Close", &mUi.btnClose, nullptr, buttonTouch(BTN_CLOSE)},
-    });
+                                   {"Img_di", &mUi.imgDi},
+                                   {"Img_Title", &mUi.imgTitle},
+                                   {"Img_Vip", &mUi.imgVip},
+                                   {"Lab_Tips1", &mUi.labTips1, useUiFont},
+                                   {"Lab_Tips2", &mUi.labTips2, useUiFont},
+                                   {"Lab_Tips2_0", &mUi.labTips2_0, useUiFont},
+                                   {"Lab_Count1", &mUi.labCount1, useUiFont},
+                                   {"Lab_Count2", &mUi.labCount2, useUiFont},
+                                   {"Img_Coin", &mUi.imgCoin},
+                                   {"Lab_Count3", &mUi.labCount3, useUiFont},
+                                   {"Btn_OK", &mUi.btnOk, nullptr, buttonTouch(BTN_OK)},
+                                   {"Btn_Cancel", &mUi.btnCancel, nullptr, buttonTouch(BTN_CANCEL)},
+                                   {"Btn_Buy", &mUi.btnBuy, nullptr, buttonTouch(BTN_BUY)},
+                                   {"Btn_Multi_Buy", &mUi.btnMultiBuy, nullptr, buttonTouch(BTN_MULTI_BUY)},
+                                   {"Btn_Close", &mUi.btnClose, nullptr, buttonTouch(BTN_CLOSE)},
+                               });
     if (const KindPictures* pictures = picturesOf(mBuyType)) {
         loadPicture(mUi.imgTitle, pictures->title);
         loadPicture(mUi.imgCoin, pictures->icon);
@@ -142,16 +142,16 @@ void LayerCommonBuy::loadMultiPanel() {
     addChild(mUi.multiPanel, 2);
     mUi.multiPanel->setVisible(false);
     bindWidgets(mUi.multiPanel, {
-        {"Img_di", &mUi.multiImgDi},
-        {"Lab_Multi_Count", &mUi.labMultiCount, useUiFont},
-        {"Lab_Tips1", &mUi.multiLabTips1, useUiFont},
-        {"Lab_Multi_Gold", &mUi.labMultiGold, useUiFont},
-        {"Lab_Tips2", &mUi.multiLabTips2, useUiFont},
-        {"Lab_Multi_Coin", &mUi.labMultiCoin, useUiFont},
-        {"Btn_Multi_OK", &mUi.btnMultiOk, nullptr, buttonTouch(BTN_MULTI_OK)},
-        {"Btn_Multi_Cancel", &mUi.btnMultiCancel, nullptr, buttonTouch(BTN_MULTI_CANCEL)},
-        {"Btn_Multi_Close", &mUi.btnMultiClose, nullptr, buttonTouch(BTN_MULTI_CLOSE)},
-    });
+                                    {"Img_di", &mUi.multiImgDi},
+                                    {"Lab_Multi_Count", &mUi.labMultiCount, useUiFont},
+                                    {"Lab_Tips1", &mUi.multiLabTips1, useUiFont},
+                                    {"Lab_Multi_Gold", &mUi.labMultiGold, useUiFont},
+                                    {"Lab_Tips2", &mUi.multiLabTips2, useUiFont},
+                                    {"Lab_Multi_Coin", &mUi.labMultiCoin, useUiFont},
+                                    {"Btn_Multi_OK", &mUi.btnMultiOk, nullptr, buttonTouch(BTN_MULTI_OK)},
+                                    {"Btn_Multi_Cancel", &mUi.btnMultiCancel, nullptr, buttonTouch(BTN_MULTI_CANCEL)},
+                                    {"Btn_Multi_Close", &mUi.btnMultiClose, nullptr, buttonTouch(BTN_MULTI_CLOSE)},
+                                });
 }
 
 void LayerCommonBuy::loadVipPanel() {
@@ -160,15 +160,15 @@ void LayerCommonBuy::loadVipPanel() {
     addChild(mUi.vipPanel, 3);
     mUi.vipPanel->setVisible(false);
     bindWidgets(mUi.vipPanel, {
-        {"Img_di", &mUi.vipImgDi},
-        {"Img_Vip", &mUi.vipImgVip},
-        {"Lab_Tips1", &mUi.vipLabTips1, useUiFont},
-        {"Lab_Tips2", &mUi.vipLabTips2, useUiFont},
-        {"Lab_Count", &mUi.vipLabCount, useUiFont},
-        {"Btn_Vip_OK", &mUi.btnVipOk, nullptr, buttonTouch(BTN_VIP_OK)},
-        {"Btn_Vip_Cancel", &mUi.btnVipCancel, nullptr, buttonTouch(BTN_VIP_CANCEL)},
-        {"Btn_Vip_Close", &mUi.btnVipClose, nullptr, buttonTouch(BTN_VIP_CLOSE)},
-    });
+                                  {"Img_di", &mUi.vipImgDi},
+                                  {"Img_Vip", &mUi.vipImgVip},
+                                  {"Lab_Tips1", &mUi.vipLabTips1, useUiFont},
+                                  {"Lab_Tips2", &mUi.vipLabTips2, useUiFont},
+                                  {"Lab_Count", &mUi.vipLabCount, useUiFont},
+                                  {"Btn_Vip_OK", &mUi.btnVipOk, nullptr, buttonTouch(BTN_VIP_OK)},
+                                  {"Btn_Vip_Cancel", &mUi.btnVipCancel, nullptr, buttonTouch(BTN_VIP_CANCEL)},
+                                  {"Btn_Vip_Close", &mUi.btnVipClose, nullptr, buttonTouch(BTN_VIP_CLOSE)},
+                              });
     setText(mUi.vipLabTips1, text(10079 + mBuyType));
 }
 
@@ -247,9 +247,7 @@ void LayerCommonBuy::onBtnClicked(engine::Ref*, engine::ui::Widget::TouchEventTy
     if (type != engine::ui::Widget::TouchEventType::ENDED) return;
     switch (widget) {
         case BTN_CLOSE:
-        case BTN_CANCEL:
-            close();
-            break;
+        case BTN_CANCEL: close(); break;
         case BTN_OK:
         case BTN_BUY:
             if (checkBuyCondition()) buyAfterGoldCheck(mSingleGold * mSingleTimes, false);
@@ -267,19 +265,14 @@ void LayerCommonBuy::onBtnClicked(engine::Ref*, engine::ui::Widget::TouchEventTy
             }
             break;
         case BTN_MULTI_CANCEL:
-        case BTN_MULTI_CLOSE:
-            setShown(mUi.multiPanel, false);
-            break;
-        case BTN_VIP_OK:
-            close();
-            break;
+        case BTN_MULTI_CLOSE: setShown(mUi.multiPanel, false); break;
+        case BTN_VIP_OK: close(); break;
         case BTN_VIP_CANCEL:
         case BTN_VIP_CLOSE:
             setShown(mUi.vipPanel, false);
             if (!isShown(mUi.mainPanel)) close();
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -302,8 +295,9 @@ void LayerCommonBuy::showDoubleBonusTips(bool show) {
 }
 
 void LayerCommonBuy::refreshDoubleBonusTips() {
-    showDoubleBonusTips(DoubleBonusModel::getInstance()->isDoubleBonusValid(CommonBuyModel::checkTypeByBuyType(mBuyType)) &&
-                        CommonBuyModel::getInstance()->isDoubleValidByBuyTimes());
+    showDoubleBonusTips(
+        DoubleBonusModel::getInstance()->isDoubleBonusValid(CommonBuyModel::checkTypeByBuyType(mBuyType)) &&
+        CommonBuyModel::getInstance()->isDoubleValidByBuyTimes());
 }
 
 void LayerCommonBuy::updateSelf(void* param) {

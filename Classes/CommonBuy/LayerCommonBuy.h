@@ -3,8 +3,8 @@
 #include "CommonBuy/CommonBuyController.h"
 #include "CommonBuy/CommonBuyTypes.h"
 #include "Utils/Model/Observer.h"
-#include "engine/Layer.h"
 #include "Widget/WidgetBinder.h"
+#include "engine/Layer.h"
 #include "engine/ui/Widget.h"
 
 namespace engine::ui {

@@ -2,8 +2,7 @@
 
 #include <cstdint>
 
-FrameCutter::Outcome FrameCutter::cut(ByteBuffer& buffer, std::deque<Message>& frames,
-                                      int& lengthField) {
+FrameCutter::Outcome FrameCutter::cut(ByteBuffer& buffer, std::deque<Message>& frames, int& lengthField) {
     // A header alone is never cut, even one whose body is empty: it waits for more bytes.
     while (buffer.remaining() > Message::kHeaderSize) {
         lengthField = buffer.getLength(Message::kLengthOffset);

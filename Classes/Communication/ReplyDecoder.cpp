@@ -57,8 +57,9 @@ ReplyDecoder::Result ReplyDecoder::inflateText(int command, const unsigned char*
     for (;;) {
         // Keep one byte free for the terminating zero.
         if (mTextSize + 1 >= mCapacity && !grow()) {
-            engine::log("============inflate error: command=%d, compressed=%zu bytes inflate past %zu bytes============",
-                        command, length, kMaxTextSize);
+            engine::log(
+                "============inflate error: command=%d, compressed=%zu bytes inflate past %zu bytes============",
+                command, length, kMaxTextSize);
             mTextSize = 0;
             return Result::TooLarge;
         }
@@ -70,16 +71,17 @@ ReplyDecoder::Result ReplyDecoder::inflateText(int command, const unsigned char*
         if (status == Z_OK) continue;
         // Out of input before the stream ended, or bytes that are no deflate stream.
         if (status != Z_BUF_ERROR || mStream.avail_out > 0) {
-            engine::log("============inflate error: command=%d, compressed=%zu bytes, inflated=%zu bytes, zlib=%d============",
-                        command, length, mTextSize, status);
+            engine::log(
+                "============inflate error: command=%d, compressed=%zu bytes, inflated=%zu bytes, zlib=%d============",
+                command, length, mTextSize, status);
             mTextSize = 0;
             return Result::NotInflatable;
         }
     }
     mText[mTextSize] = '\0';
     if (mTextSize == 0) {
-        engine::log("============inflate error: command=%d, compressed=%zu bytes inflate to nothing============", command,
-                    length);
+        engine::log("============inflate error: command=%d, compressed=%zu bytes inflate to nothing============",
+                    command, length);
         return Result::Empty;
     }
     return Result::Text;

@@ -39,8 +39,7 @@ void SocketCommunicator::startSocket() {
     mClient = std::make_unique<SocketClient>();
     const LinkZone zone = hooks()->zone();
     mClient->startSocket(zone.ip, leading::toInt(zone.port.c_str()));
-    scheduler()->schedule([this](float dt) { update(dt); }, this, 0.0f, engine::kRepeatForever, 0.0f, false,
-                          kPumpKey);
+    scheduler()->schedule([this](float dt) { update(dt); }, this, 0.0f, engine::kRepeatForever, 0.0f, false, kPumpKey);
 }
 
 bool SocketCommunicator::keyCipher() {

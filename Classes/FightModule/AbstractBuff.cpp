@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "FightModule/FightNumbers.h"
 #include "FightModule/FightModel.h"
+#include "FightModule/FightNumbers.h"
 #include "FightModule/Fighter.h"
 #include "engine/Log.h"
 

@@ -12,11 +12,30 @@ class Fighter;
 class AbstractBuff : public engine::Ref {
 public:
     enum Type {
-        BAN_ALL = 1, BAN_ACTIVE = 2, BAN_NORMAL = 3, BAN_RUSH = 4,
-        ATK = 5, DEF = 6, MDEF = 7, CRIT = 8, DODGE = 9, BLOOD = 10,
-        POISON = 11, CURE = 12, BLEED = 13, DAMAGE_UP = 14, DAMAGE_DOWN = 15, TYRANTS = 16,
-        BOTH_DEF = 17, CRIT_RES = 18, HIT = 19, CRIT_COE = 20,
-        BUFF_RESIST = 21, INVINCIBLE = 22, PHY_RESIST = 23, MAG_RESIST = 24,
+        BAN_ALL = 1,
+        BAN_ACTIVE = 2,
+        BAN_NORMAL = 3,
+        BAN_RUSH = 4,
+        ATK = 5,
+        DEF = 6,
+        MDEF = 7,
+        CRIT = 8,
+        DODGE = 9,
+        BLOOD = 10,
+        POISON = 11,
+        CURE = 12,
+        BLEED = 13,
+        DAMAGE_UP = 14,
+        DAMAGE_DOWN = 15,
+        TYRANTS = 16,
+        BOTH_DEF = 17,
+        CRIT_RES = 18,
+        HIT = 19,
+        CRIT_COE = 20,
+        BUFF_RESIST = 21,
+        INVINCIBLE = 22,
+        PHY_RESIST = 23,
+        MAG_RESIST = 24,
     };
 
     // Autoreleased, or null when the id names no buff.

@@ -9,8 +9,13 @@ void AbstractSkill::onTargetSelect(FightSide side, int rangeType, std::vector<in
     out.clear();
     switch (rangeType) {
         case 0: selectSingleTarget(side, out); break;
-        case 1: case 2: case 3: case 4: selectRandomTarget(side, rangeType, out); break;
-        case 5: case 12: case 13: selectRowTarget(side, rangeType, out); break;
+        case 1:
+        case 2:
+        case 3:
+        case 4: selectRandomTarget(side, rangeType, out); break;
+        case 5:
+        case 12:
+        case 13: selectRowTarget(side, rangeType, out); break;
         case 6: selectColTarget(side, out); break;
         case 7: selectMinHpTarget(side, 1, out); break;
         case 8: selectMaxHpTarget(side, out); break;
@@ -21,7 +26,12 @@ void AbstractSkill::onTargetSelect(FightSide side, int rangeType, std::vector<in
         case 16: selectMinPercentTarget(side, 2, out); break;
         case 17: selectMinHpTarget(side, 3, out); break;
         case 18: selectMinPercentTarget(side, 3, out); break;
-        case 19: case 20: case 21: case 22: case 23: case 24: selectAllTarget(side, rangeType, out); break;
+        case 19:
+        case 20:
+        case 21:
+        case 22:
+        case 23:
+        case 24: selectAllTarget(side, rangeType, out); break;
         default: break;
     }
 }

@@ -52,7 +52,8 @@ void ActiveSkill::onAttack() {
         Fighter* weakest = nullptr;
         for (const int position : mResult.mVecTargetIndex) {
             Fighter* target = mModel->getAliveFighter(mResult.mTargetSide, position);
-            if (target != nullptr && (weakest == nullptr || target->getCurrHP() < weakest->getCurrHP())) weakest = target;
+            if (target != nullptr && (weakest == nullptr || target->getCurrHP() < weakest->getCurrHP()))
+                weakest = target;
         }
         if (weakest != nullptr) weakest->setState(getResultStateType());
     }

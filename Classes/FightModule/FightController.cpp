@@ -1,8 +1,8 @@
 #include "FightModule/FightController.h"
 
 #include <set>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "Communication/SocketCommunicator.h"
 #include "FightModule/FightModel.h"
@@ -79,8 +79,8 @@ void FightController::parseFighters(const Json::Value& list, int side, Add add) 
     for (const Json::Value& object : list) {
         const int position = positionOf(object);
         if (position < 0 || position >= kGridSize || used.count(position) > 0) {
-            engine::log("fight data: fighter %d left out, position %d is off the grid or taken",
-                        readInt(object, "id"), position);
+            engine::log("fight data: fighter %d left out, position %d is off the grid or taken", readInt(object, "id"),
+                        position);
             continue;
         }
         used.insert(position);
@@ -151,10 +151,10 @@ void FightController::parseFighter(const Json::Value& object, Fighter* fighter) 
     const float criRes = readFloat(object, "criRes");
     const float damCoe = readFloat(object, "damCoe");
     const float damRes = readFloat(object, "damRes");
-    ENGINE_LOG_DEBUG("nTagTyp=%d, nAtkTyp=%d, nPdd=%d, nAtk=%d, nMaxHP=%lld, currHp=%lld, nMdd=%d, fCriPrb=%f, "
-                     "fCriCoe=%f, fCtrPrb=%f, fDodgePrb=%f, fHitPrb=%f, fCriRes=%f, fDamCoe=%f, fDamRes= %f",
-                     tagTyp, atkTyp, pdd, atk, hp, curHp, mdd, criPrb, criCoe, ctrPrb, miss, hit, criRes, damCoe,
-                     damRes);
+    ENGINE_LOG_DEBUG(
+        "nTagTyp=%d, nAtkTyp=%d, nPdd=%d, nAtk=%d, nMaxHP=%lld, currHp=%lld, nMdd=%d, fCriPrb=%f, "
+        "fCriCoe=%f, fCtrPrb=%f, fDodgePrb=%f, fHitPrb=%f, fCriRes=%f, fDamCoe=%f, fDamRes= %f",
+        tagTyp, atkTyp, pdd, atk, hp, curHp, mdd, criPrb, criCoe, ctrPrb, miss, hit, criRes, damCoe, damRes);
     fighter->setTagType(tagTyp);
     fighter->setAtkType(atkTyp);
     fighter->setJobTyp(jobTyp);

@@ -76,13 +76,13 @@ void FightModel::getAllAliveFighter(FightSide side, std::vector<Fighter*>& out) 
 }
 
 int FightModel::getMyAliveFighterCount() const {
-    return static_cast<int>(std::count_if(mHeroList.begin(), mHeroList.end(),
-                                          [](Fighter* f) { return f != nullptr && f->isAlive(); }));
+    return static_cast<int>(
+        std::count_if(mHeroList.begin(), mHeroList.end(), [](Fighter* f) { return f != nullptr && f->isAlive(); }));
 }
 
 int FightModel::getMyDeadFighterCount() const {
-    return static_cast<int>(std::count_if(mHeroList.begin(), mHeroList.end(),
-                                          [](Fighter* f) { return f != nullptr && !f->isAlive(); }));
+    return static_cast<int>(
+        std::count_if(mHeroList.begin(), mHeroList.end(), [](Fighter* f) { return f != nullptr && !f->isAlive(); }));
 }
 
 bool FightModel::isAllFighterDead(FightSide side) const {

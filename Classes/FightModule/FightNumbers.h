@@ -35,6 +35,8 @@ inline int64_t saturatingSub(int64_t a, int64_t b) {
 }
 
 // The damage of a positive value as a negative harm, defined for every int.
-inline int negated(int value) { return value == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -value; }
+inline int negated(int value) {
+    return value == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -value;
+}
 
 }  // namespace fightnum

@@ -17,9 +17,19 @@ class FightStateMachine : public engine::Ref {
 public:
     using E_SIDE = FightSide;
     enum STATE {
-        FIGHT_START = 0, ROUND_BEFORE = 1, ROUND_START = 2, TURN_START = 3, JUDGE_START = 4,
-        TARGET_SELECT = 5, ATTACK = 6, JUDGE_END = 7, TURN_END = 8, TURN_CHANGE = 9,
-        ROUND_END = 10, FIGHT_END = 11, WAIT = 12,
+        FIGHT_START = 0,
+        ROUND_BEFORE = 1,
+        ROUND_START = 2,
+        TURN_START = 3,
+        JUDGE_START = 4,
+        TARGET_SELECT = 5,
+        ATTACK = 6,
+        JUDGE_END = 7,
+        TURN_END = 8,
+        TURN_CHANGE = 9,
+        ROUND_END = 10,
+        FIGHT_END = 11,
+        WAIT = 12,
     };
     static constexpr int kDefaultMaxRounds = 20;
 

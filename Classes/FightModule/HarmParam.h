@@ -5,13 +5,13 @@
 // One damage or heal number of a skill use or a round tick.
 struct HarmParam {
     enum Type {
-        NONE = 0,       // the skill does no damage
+        NONE = 0,  // the skill does no damage
         HIT = 1,
         DODGE = 2,
         CRITICAL = 3,
         RESTRICTION = 4,  // the attacker's tag type beats the target's
         BLEED = 5,
-        DRAIN = 6,        // life drain heal of the attacker
+        DRAIN = 6,  // life drain heal of the attacker
         POISON = 7,
         CURE = 8,
         IMMUNE = 9,

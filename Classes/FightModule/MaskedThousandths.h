@@ -10,10 +10,10 @@ public:
     MaskedThousandths(float value = 0.0f) { set(value); }
     void set(float value) {
         const double scaled = static_cast<double>(value) * 1000.0;
-        const long long fixed = std::isnan(scaled) ? 0
-            : scaled >= 9.2e18 ? 9200000000000000000LL
-            : scaled <= -9.2e18 ? -9200000000000000000LL
-            : static_cast<long long>(scaled);
+        const long long fixed = std::isnan(scaled)  ? 0
+                                : scaled >= 9.2e18  ? 9200000000000000000LL
+                                : scaled <= -9.2e18 ? -9200000000000000000LL
+                                                    : static_cast<long long>(scaled);
         mMasked = ValueCrypt::encryptLong(fixed, ValueCrypt::kMask, ValueCrypt::kOffset);
     }
     float get() const {

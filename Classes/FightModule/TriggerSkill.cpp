@@ -42,8 +42,8 @@ bool TriggerSkill::triggerRoundStart() {
 }
 
 bool TriggerSkill::triggerRound() {
-    return getTriggerType() == ROUND && !mTriggered && mModel->getRoundCount() == getTriggerCount() &&
-           onJudgeStart() && fire();
+    return getTriggerType() == ROUND && !mTriggered && mModel->getRoundCount() == getTriggerCount() && onJudgeStart() &&
+           fire();
 }
 
 bool TriggerSkill::triggerBeforeAttack(AbstractSkill* current) {
@@ -73,7 +73,10 @@ bool TriggerSkill::triggerHitCount() {
 
 void TriggerSkill::onRoundEnd() {
     switch (getTriggerType()) {
-        case ROUND_START: case HIT_COUNT: case BEFORE_ATTACK: case ROUND_BEFORE_ENEMY: mTriggered = false; break;
+        case ROUND_START:
+        case HIT_COUNT:
+        case BEFORE_ATTACK:
+        case ROUND_BEFORE_ENEMY: mTriggered = false; break;
         default: break;
     }
 }

@@ -7,8 +7,13 @@
 class TriggerSkill : public AbstractSkill {
 public:
     enum TriggerType {
-        ROUND_START = 1, TARGET_DEAD = 2, FIGHT_START = 3, HIT_COUNT = 4,
-        BEFORE_ATTACK = 5, ROUND_BEFORE_ENEMY = 6, ROUND = 7,
+        ROUND_START = 1,
+        TARGET_DEAD = 2,
+        FIGHT_START = 3,
+        HIT_COUNT = 4,
+        BEFORE_ATTACK = 5,
+        ROUND_BEFORE_ENEMY = 6,
+        ROUND = 7,
     };
 
     static TriggerSkill* create(int id);

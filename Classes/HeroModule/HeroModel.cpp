@@ -80,8 +80,9 @@ HeroParam* HeroModel::searchHeroByTemplateId(int templateId) const {
 }
 
 int HeroModel::getHeroCountByTempletId(int templateId) const {
-    return static_cast<int>(std::count_if(mHeroList.begin(), mHeroList.end(),
-                                          [templateId](const HeroParam* hero) { return hero->templateId == templateId; }));
+    return static_cast<int>(std::count_if(mHeroList.begin(), mHeroList.end(), [templateId](const HeroParam* hero) {
+        return hero->templateId == templateId;
+    }));
 }
 
 engine::Vector<HeroParam*>& HeroModel::getHeroList() {

@@ -31,7 +31,8 @@ int hundredths(const Json::Value& hero, const char* key) {
 // The row of a hero's template at a star count or advance level; hostile ids stay in range.
 int rowOf(int templateId, int level) {
     const long long row = static_cast<long long>(templateId) * 100 + level;
-    return static_cast<int>(std::clamp<long long>(row, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<long long>(row, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 int resIdOfTool(int templateId, int fallback) {
@@ -183,7 +184,7 @@ bool HeroParam::isHeroStarUpValid() const {
 
 bool HeroParam::isHeroEquipPutOn() const {
     const std::pair<int, EQUIP_ITEM_TYPE> slots[] = {
-        {weapon, EQUIP_ITEM_TYPE_WEAPON}, {body, EQUIP_ITEM_TYPE_CLOTHES}, {earring, EQUIP_ITEM_TYPE_EARRINGS},
+        {weapon, EQUIP_ITEM_TYPE_WEAPON}, {body, EQUIP_ITEM_TYPE_CLOTHES},   {earring, EQUIP_ITEM_TYPE_EARRINGS},
         {head, EQUIP_ITEM_TYPE_HAT},      {warhorse, EQUIP_ITEM_TYPE_HORSE}, {warbook, EQUIP_ITEM_TYPE_BOOK},
     };
     ToolModel* items = ToolModel::getInstance();

@@ -93,7 +93,7 @@ public:
     int groPdd = 0;
     int groMdd = 0;
     int battlePower = 0;
-    int apt = 0;  // Character "apt"
+    int apt = 0;                // Character "apt"
     std::vector<int> fateList;  // the main hero's active fates
     int costCoin = 0;
     std::vector<AdvMatParam> advMatList;

@@ -121,7 +121,8 @@ void LayerHero::onExit() {
 }
 
 void LayerHero::sendStarsSuMsg() {
-    if (StarsSuModel::getInstance()->getStatSuInfoCount() <= 0 && starsSuController) starsSuController->onGetStarsInfo();
+    if (StarsSuModel::getInstance()->getStatSuInfoCount() <= 0 && starsSuController)
+        starsSuController->onGetStarsInfo();
     unschedule(kSendStarsSuKey);
 }
 
@@ -330,9 +331,11 @@ void LayerHero::updateHeroRedFlag() {
     }
     if (showsMainHero()) {
         if (ui.mainAdvRedFlag != nullptr) ui.mainAdvRedFlag->setVisible(store->isHeroAdvValid(curHeroId));
-        const RowData* star = DataManager::getInstance()->searchStarById(StarsSuModel::getInstance()->getStarssSuInfo()->starId);
+        const RowData* star =
+            DataManager::getInstance()->searchStarById(StarsSuModel::getInstance()->getStarssSuInfo()->starId);
         if (star != nullptr && ui.mainStarsRedFlag != nullptr) {
-            ui.mainStarsRedFlag->setVisible(star->getIntData("needStar") <= MainModel::getInstance()->getMainParam()->starNum);
+            ui.mainStarsRedFlag->setVisible(star->getIntData("needStar") <=
+                                            MainModel::getInstance()->getMainParam()->starNum);
         }
     } else {
         if (ui.heroAdvRedFlag != nullptr) ui.heroAdvRedFlag->setVisible(store->isHeroAdvValid(curHeroId));

@@ -15,9 +15,9 @@
 #include "engine/armature/ArmatureAnimation.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/ImageView.h"
 
 #include <string>
 
@@ -91,7 +91,7 @@ void LayerHero::addAnimationStartAdv(engine::ui::Button* button) {
 }
 
 void LayerHero::startPreviewNextValue() {
-    engine::Node* const blinking[] = {ui.advAtkValue, ui.advHpValue, ui.advPddValue, ui.advMddValue,
+    engine::Node* const blinking[] = {ui.advAtkValue,  ui.advHpValue,   ui.advPddValue,  ui.advMddValue,
                                       ui.advArrows[0], ui.advArrows[1], ui.advArrows[2], ui.advArrows[3]};
     for (engine::Node* node : blinking) {
         if (node == nullptr) continue;
@@ -131,9 +131,9 @@ void LayerHero::onAdvanceProgressEnd(engine::Armature* animation) {
     glow->setPosition(centreOf(ui.advPanel) + engine::Vec2(28, 180));
     ui.advPanel->addChild(glow, 999);
     whenMovementEnds(glow, [this](engine::Armature* ended) {
-        ended->runAction(engine::Sequence::create(engine::FadeOut::create(kGlowFadeSeconds),
-                                                  engine::CallFunc::create([this] { setAdvBreakBtnClickEnabled(true); }),
-                                                  engine::RemoveSelf::create()));
+        ended->runAction(engine::Sequence::create(
+            engine::FadeOut::create(kGlowFadeSeconds),
+            engine::CallFunc::create([this] { setAdvBreakBtnClickEnabled(true); }), engine::RemoveSelf::create()));
     });
 }
 

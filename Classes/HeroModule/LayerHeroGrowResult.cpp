@@ -182,7 +182,9 @@ void LayerHeroStarsUp::updateUI() {
     }
     initAnimation();
 
-    const auto label = [this](const std::string& name) { return dynamic_cast<Text*>(mAttrPanel->getChildByName(name)); };
+    const auto label = [this](const std::string& name) {
+        return dynamic_cast<Text*>(mAttrPanel->getChildByName(name));
+    };
     const bool physical = hero->atkTyp == 1;
     setText(label("Label_gongji"), commonText(physical ? 10221 : 10222));
     if (auto* image = dynamic_cast<ImageView*>(mAttrPanel->getChildByName("Image_gongji"))) {
@@ -305,14 +307,16 @@ void LayerHeroAdvance::initUI() {
                                        {"Panel_jinengtubiao", &mSkillIconPanel},
                                        {"Image_zhuangtaiji", &mSkillTypeImage},
                                        {"Label_jineng", &mSkillName, useUiFont},
-                                       {"Label_noskill", &noSkill, [](Text* found) {
+                                       {"Label_noskill", &noSkill,
+                                        [](Text* found) {
                                             useUiFont(found);
                                             found->setVisible(false);
                                         }},
                                        {"Panel_richText", &mRichTextPanel}});
     }
     if (mPowerPanel != nullptr) {
-        bindChildWidgets(mPowerPanel, {{"Label_zhandouli1", &mPower1, clearFont}, {"Label_zhandouli2", &mPower2, clearFont}});
+        bindChildWidgets(mPowerPanel,
+                         {{"Label_zhandouli1", &mPower1, clearFont}, {"Label_zhandouli2", &mPower2, clearFont}});
     }
     updateUI();
 }

@@ -116,8 +116,8 @@ void LayerHero::updateAdvInfo() {
         setText(ui.advProgressLabel, commonText(10223));
     } else {
         if (ui.advProgressBar != nullptr) {
-            ui.advProgressBar->setPercent(maxValue > 0 ? static_cast<float>(value) / static_cast<float>(maxValue) * 100.0f
-                                                       : 0.0f);
+            ui.advProgressBar->setPercent(
+                maxValue > 0 ? static_cast<float>(value) / static_cast<float>(maxValue) * 100.0f : 0.0f);
         }
         setText(ui.advProgressLabel, std::to_string(value) + "/" + std::to_string(maxValue));
     }
@@ -176,7 +176,8 @@ void LayerHero::updateAdvInfo() {
             icon->setAnchorPoint(engine::Vec2(0.0f, 0.5f));
             const int w = static_cast<int>(icon->getBoundingBox().size.width);
             const int x = i * (w + 20) + static_cast<int>((panel.width - n * w - (n - 1) * 20) / 2);
-            icon->setPosition(engine::Vec2(static_cast<float>(x), static_cast<float>(static_cast<int>(panel.height / 2 + 10))));
+            icon->setPosition(
+                engine::Vec2(static_cast<float>(x), static_cast<float>(static_cast<int>(panel.height / 2 + 10))));
             if (owned < material.amount) {
                 icon->setBottomNumColor(kShort);
                 icon->setAddCornerIcon(true);
@@ -224,7 +225,8 @@ void LayerHero::updateAdvInfo() {
     const bool physical = curHero->atkTyp == 1;
     setText(ui.advAtkLabel, commonText(physical ? 10226 : 10227));
     if (ui.advAtkTypeImage != nullptr) {
-        ui.advAtkTypeImage->loadTexture(ResourceUtils::getIconGlobalPath(physical ? "img_gongji.png" : "img_fagong.png"));
+        ui.advAtkTypeImage->loadTexture(
+            ResourceUtils::getIconGlobalPath(physical ? "img_gongji.png" : "img_fagong.png"));
     }
     updateHeroParticle();
 }

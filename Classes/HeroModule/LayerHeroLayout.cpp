@@ -145,7 +145,8 @@ void LayerHero::initMainHeroBar() {
                                          {"Button_xingxiu", &stars, nullptr, buttonFor(HERO_BTN_STARS)},
                                          {"Button_xunlian", &unused, nullptr, buttonFor(HERO_BTN_TRAINING)}});
     if (advance != nullptr) bindChildWidgets(advance, {{"Img_lab", &ui.mainAdvRedFlag}});
-    if (stars != nullptr) bindChildWidgets(stars, {{"Img_lab", &ui.mainStarsRedFlag, [](ImageView* dot) { hide(dot); }}});
+    if (stars != nullptr)
+        bindChildWidgets(stars, {{"Img_lab", &ui.mainStarsRedFlag, [](ImageView* dot) { hide(dot); }}});
 }
 
 void LayerHero::initHeroBar() {
@@ -166,10 +167,12 @@ void LayerHero::initHeroBar() {
     ImageView* starsBar = nullptr;
     bindChildWidgets(bar, {{"Button_shengxing", &unused, nullptr, buttonFor(HERO_BTN_STARS)}});
     bindWidgets(bar, {{"Img_starsBar", &starsBar}});
-    if (starsBar != nullptr) bindChildWidgets(starsBar, {{"Img_lab", &ui.starsBarRedFlag, [](ImageView* dot) { hide(dot); }}});
+    if (starsBar != nullptr)
+        bindChildWidgets(starsBar, {{"Img_lab", &ui.starsBarRedFlag, [](ImageView* dot) { hide(dot); }}});
     bindWidgets(bar, {{"ProgressBar_jindu", &ui.starChipBar, percentZero}});
     if (ui.starChipBar != nullptr) {
-        ui.starChipTimer = engine::ProgressTimer::create(engine::Sprite::create("Image/UIArray/Image/img_tiao_shengxin_21.png"));
+        ui.starChipTimer =
+            engine::ProgressTimer::create(engine::Sprite::create("Image/UIArray/Image/img_tiao_shengxin_21.png"));
         ui.starChipTimer->setType(engine::ProgressTimer::Type::RADIAL);
         ui.starChipTimer->setReverseDirection(true);
         ui.starChipTimer->setMidpoint(engine::Vec2(0.5f, 0.5f));
@@ -269,7 +272,8 @@ void LayerHero::initAdvPanel() {
     engine::Node* base = Helper::seekChildByName<engine::ui::Widget>(ui.advPanel, "Image_di");
     ImageView* inner = base != nullptr ? Helper::seekChildByName<ImageView>(base, "Image_dadi") : nullptr;
     if (inner != nullptr) {
-        bindChildWidgets(inner, {{"Label_juexing_1", &ui.advTitleLabel, [](Text* label) {
+        bindChildWidgets(inner, {{"Label_juexing_1", &ui.advTitleLabel,
+                                  [](Text* label) {
                                       useUiFont(label);
                                       blackOutline(label);
                                   }},
@@ -291,12 +295,13 @@ void LayerHero::initAdvPanel() {
     // The same two names stand under the effect and the cost holders.
     engine::Node* effect = Helper::seekChildByName<engine::ui::Widget>(ui.advPanel, "Image_xiaoguo");
     engine::Node* cost = Helper::seekChildByName<engine::ui::Widget>(ui.advPanel, "Image_xiaohao");
-    bindChildWidgets(ui.advPanel,
-                     {{"Label_dengji", &ui.advLevelLabel, useUiFont},
-                      {"Button_juexing", &ui.btnAdvance, [this](engine::ui::Button* button) { addAnimationStartAdv(button); },
-                       buttonFor(HERO_BTN_ADVANCE)},
-                      {"Button_tupo", &ui.btnBreak, [this](engine::ui::Button* button) { addAnimationStartAdv(button); },
-                       buttonFor(HERO_BTN_BREAK)}});
+    bindChildWidgets(
+        ui.advPanel,
+        {{"Label_dengji", &ui.advLevelLabel, useUiFont},
+         {"Button_juexing", &ui.btnAdvance, [this](engine::ui::Button* button) { addAnimationStartAdv(button); },
+          buttonFor(HERO_BTN_ADVANCE)},
+         {"Button_tupo", &ui.btnBreak, [this](engine::ui::Button* button) { addAnimationStartAdv(button); },
+          buttonFor(HERO_BTN_BREAK)}});
     if (effect != nullptr) {
         bindChildWidgets(effect, {{"Image_juexing", &ui.advEffectImage}, {"Image_tupo", &ui.breakEffectImage}});
     }
@@ -385,7 +390,8 @@ void LayerHero::initAlmightyPanel() {
     if (ImageView* small = Helper::seekChildByName<ImageView>(frame, "Image_xiaodi")) {
         bindChildWidgets(small, {{"Panel_wanneng", &ui.almightyChipSlot},
                                  {"Panel_yingxiong", &ui.heroChipSlot},
-                                 {"Label_wanneng", &ui.almightyTitleLabel, [](Text* label) {
+                                 {"Label_wanneng", &ui.almightyTitleLabel,
+                                  [](Text* label) {
                                       useUiFont(label);
                                       setTextAddStroke(label, engine::Color3B(121, 3, 3), 2.0f);
                                   }},

@@ -3,7 +3,9 @@
 #include "HeroModule/HeroParam.h"
 #include "engine/CreateHelper.h"
 
-LayerHeroLevel* LayerHeroLevel::create(HeroParam* hero) { return engine::createInitialised(new LayerHeroLevel(), hero); }
+LayerHeroLevel* LayerHeroLevel::create(HeroParam* hero) {
+    return engine::createInitialised(new LayerHeroLevel(), hero);
+}
 
 bool LayerHeroLevel::init(HeroParam* hero) {
     if (hero == nullptr || !Layer::init()) return false;

@@ -47,8 +47,7 @@ constexpr float kNudge = 5.0f;
 const engine::Vec2 kIconPosition(95, 140);
 const engine::Color3B kNextLevelOutline(110, 32, 32);
 
-engine::Armature* addArmature(engine::Node* parent, const std::string& name, const engine::Vec2& position,
-                              int zOrder) {
+engine::Armature* addArmature(engine::Node* parent, const std::string& name, const engine::Vec2& position, int zOrder) {
     engine::ArmatureDataManager::getInstance()->addArmatureFileInfo("Image/" + name + "/" + name + ".ExportJson");
     engine::Armature* armature = engine::Armature::create(name);
     armature->setPosition(position);
@@ -86,20 +85,20 @@ bool LayerLevelUp::initUI(const tagUI_LEVEL_UP_PARAM& param) {
     mUi.root->setLocalZOrder(kLayoutZOrder);
     const auto hide = [](engine::ui::ImageView* image) { image->setVisible(false); };
     bindWidgets(mUi.root, {
-        {"Img_New", &mUi.imgNew, hide},
-        {"Img_New_Title", &mUi.imgNewTitle},
-        {"Img_Cur_Title", &mUi.imgCurTitle, hide},
-        {"Img_Next", &mUi.imgNext, hide},
-        {"Lab_Next_Lv", &mUi.labNextLv, useUiFont},
-        {"Img_jingli", &mUi.imgEnergy},
-        {"Img_jiantou1", &mUi.imgEnergyArrow},
-        {"Img_tili", &mUi.imgPower},
-        {"Img_jiantou2", &mUi.imgPowerArrow},
-        {"Lab_jingli1", &mUi.labEnergyBefore, useUiFont},
-        {"Lab_jingli2", &mUi.labEnergyAfter, useUiFont},
-        {"Lab_tili1", &mUi.labPowerBefore, useUiFont},
-        {"Lab_tili2", &mUi.labPowerAfter, useUiFont},
-    });
+                              {"Img_New", &mUi.imgNew, hide},
+                              {"Img_New_Title", &mUi.imgNewTitle},
+                              {"Img_Cur_Title", &mUi.imgCurTitle, hide},
+                              {"Img_Next", &mUi.imgNext, hide},
+                              {"Lab_Next_Lv", &mUi.labNextLv, useUiFont},
+                              {"Img_jingli", &mUi.imgEnergy},
+                              {"Img_jiantou1", &mUi.imgEnergyArrow},
+                              {"Img_tili", &mUi.imgPower},
+                              {"Img_jiantou2", &mUi.imgPowerArrow},
+                              {"Lab_jingli1", &mUi.labEnergyBefore, useUiFont},
+                              {"Lab_jingli2", &mUi.labEnergyAfter, useUiFont},
+                              {"Lab_tili1", &mUi.labPowerBefore, useUiFont},
+                              {"Lab_tili2", &mUi.labPowerAfter, useUiFont},
+                          });
     openFunc(param.level);
     const std::pair<engine::ui::Text*, int> amounts[] = {
         {mUi.labEnergyBefore, param.energyBefore},
@@ -182,8 +181,8 @@ void LayerLevelUp::showLevel(int level) {
     engine::Director* director = engine::Director::getInstance();
     const engine::Vec2 origin = director->getVisibleOrigin();
     const engine::Size visible = director->getVisibleSize();
-    mDigits = addArmature(this, "AniOnce", engine::Vec2(origin.x + visible.width / 2, visible.height / 2),
-                          kDigitsZOrder);
+    mDigits =
+        addArmature(this, "AniOnce", engine::Vec2(origin.x + visible.width / 2, visible.height / 2), kDigitsZOrder);
     mDigits->getAnimation()->setMovementEventCallFunc(
         [this](engine::Armature*, engine::MovementEventType type, const std::string& movement) {
             if (type == engine::MovementEventType::COMPLETE) movementEventCallFunc(movement);
@@ -205,8 +204,7 @@ void LayerLevelUp::setDigit(const std::string& boneName, int digit) {
     const std::string picture = kDigitFolder + StringFormat::intToStr(digit) + ".png";
     engine::Skin* skin = engine::Skin::create(picture);
     if (skin == nullptr) {
-        engine::log("LayerLevelUp: no digit picture %s, bone %s keeps its display", picture.c_str(),
-                    boneName.c_str());
+        engine::log("LayerLevelUp: no digit picture %s, bone %s keeps its display", picture.c_str(), boneName.c_str());
         return;
     }
     bone->addDisplay(skin, 0);
@@ -216,10 +214,10 @@ void LayerLevelUp::movementEventCallFunc(const std::string& movement) {
     if (movement != "once" && movement != "once_Copy1") return;
     for (engine::ui::ImageView* image : {mUi.imgEnergy, mUi.imgPower}) {
         if (image == nullptr) continue;
-        image->runAction(engine::Repeat::create(
-            engine::Sequence::create({eased(engine::ScaleTo::create(kPulseSeconds, kPulseScale)),
-                                      eased(engine::ScaleTo::create(kPulseSeconds, 1.0f))}),
-            2));
+        image->runAction(
+            engine::Repeat::create(engine::Sequence::create({eased(engine::ScaleTo::create(kPulseSeconds, kPulseScale)),
+                                                             eased(engine::ScaleTo::create(kPulseSeconds, 1.0f))}),
+                                   2));
     }
     for (engine::ui::ImageView* arrow : {mUi.imgEnergyArrow, mUi.imgPowerArrow}) {
         if (arrow == nullptr) continue;
@@ -233,11 +231,10 @@ void LayerLevelUp::movementEventCallFunc(const std::string& movement) {
 void LayerLevelUp::showTouchContinue() {
     engine::Director* director = engine::Director::getInstance();
     if (engine::Sprite* hint = engine::Sprite::create(kTouchHint)) {
-        hint->setPosition(
-            engine::Vec2(director->getVisibleOrigin().x + director->getVisibleSize().width / 2, kHintY));
+        hint->setPosition(engine::Vec2(director->getVisibleOrigin().x + director->getVisibleSize().width / 2, kHintY));
         addChild(hint, kLayoutZOrder);
-        hint->runAction(engine::RepeatForever::create(engine::Sequence::create(
-            {eased(engine::FadeOut::create(1.0f)), eased(engine::FadeIn::create(0.6f))})));
+        hint->runAction(engine::RepeatForever::create(
+            engine::Sequence::create({eased(engine::FadeOut::create(1.0f)), eased(engine::FadeIn::create(0.6f))})));
     }
     mUi.root->addTouchEventListener(
         [this](engine::Ref*, engine::ui::Widget::TouchEventType type) { onLayerTouched(type); });

@@ -30,7 +30,8 @@ bool LevelUpController::checkLevelUp(std::function<void()> onClosed) {
     mParam.energyAfter = player->energy;
     mParam.powerAfter = player->power;
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (LayerLevelUp* popup = LayerLevelUp::create(&mParam, std::move(onClosed)); popup != nullptr && scene != nullptr) {
+    if (LayerLevelUp* popup = LayerLevelUp::create(&mParam, std::move(onClosed));
+        popup != nullptr && scene != nullptr) {
         scene->addChild(popup, kPopupZOrder);
     }
     mParam.clear();

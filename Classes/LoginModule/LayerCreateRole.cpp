@@ -55,7 +55,7 @@ WidgetTouch clickThen(std::function<void()> action) {
 engine::Armature* addArmature(engine::Node* parent, const std::string& name) {
     const std::string folder = "Image/" + name + "/" + name;
     engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(folder + "0.png", folder + "0.plist",
-                                                                     folder + ".ExportJson");
+                                                                    folder + ".ExportJson");
     engine::Armature* armature = engine::Armature::create(name);
     if (!armature || !parent) return armature;
     armature->setPosition(Vec2(parent->getContentSize().width / 2, parent->getContentSize().height / 2));
@@ -89,20 +89,22 @@ void LayerCreateRole::initUI() {
         background->setPosition(Vec2(getContentSize().width / 2, getContentSize().height / 2));
         addChild(background);
     }
-    mUI.pRoot = dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
+    mUI.pRoot =
+        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
     if (mUI.pRoot) {
         addChild(mUI.pRoot);
         bindChildWidgets(mUI.pRoot, {{"Pnl_main", &mUI.pPnlMain}});
     }
     if (engine::ui::Layout* main = mUI.pPnlMain) {
-        bindChildWidgets(main, {
-            {"Button_male", &mUI.pBtnMale, nullptr, clickThen([this] { selectMaleHero(true); })},
-            {"Button_female", &mUI.pBtnFemale, nullptr, clickThen([this] { selectFemaleHero(true); })},
-            {"Img_yuanhua", &mUI.pImgPortrait},
-            {"Img_tv", &mUI.pImgTv},
-            {"Btn_roll", &mBtnRoll, nullptr, clickThen([this] { setRoleName(); })},
-            {"Btn_go", &mBtnGo, nullptr, clickThen([this] { onBtnStart(); })},
-        });
+        bindChildWidgets(main,
+                         {
+                             {"Button_male", &mUI.pBtnMale, nullptr, clickThen([this] { selectMaleHero(true); })},
+                             {"Button_female", &mUI.pBtnFemale, nullptr, clickThen([this] { selectFemaleHero(true); })},
+                             {"Img_yuanhua", &mUI.pImgPortrait},
+                             {"Img_tv", &mUI.pImgTv},
+                             {"Btn_roll", &mBtnRoll, nullptr, clickThen([this] { setRoleName(); })},
+                             {"Btn_go", &mBtnGo, nullptr, clickThen([this] { onBtnStart(); })},
+                         });
         if (mUI.pImgTv) {
             bindChildWidgets(mUI.pImgTv, {{"Pnl_hero", &mUI.pPnlHero,
                                            [](engine::ui::Layout* frame) { frame->setClippingEnabled(true); }}});
@@ -113,7 +115,8 @@ void LayerCreateRole::initUI() {
         for (int i = 0; i < 3 && intro; ++i) {
             auto* star = engine::ui::Helper::seekChildByName<engine::ui::ImageView>(intro, stars[i]);
             mUI.stars.push_back(star);
-            mUI.infos.push_back(star ? engine::ui::Helper::seekChildByName<engine::ui::ImageView>(star, infos[i]) : nullptr);
+            mUI.infos.push_back(star ? engine::ui::Helper::seekChildByName<engine::ui::ImageView>(star, infos[i])
+                                     : nullptr);
         }
         mUI.pTextName = engine::ui::Helper::seekWidgetByName<engine::ui::TextField>(main, "TextField_name");
         if (mUI.pTextName && (mNameBox = EditBoxEx::create(mUI.pTextName))) {
@@ -198,7 +201,8 @@ void LayerCreateRole::playSelectAni() {
         if (!info) continue;
         const Vec2 place = info->getPosition();
         info->setPosition(place + Vec2(450, 0));
-        info->runAction(engine::EaseBackInOut::create(engine::MoveTo::create(0.25f + 0.08f * static_cast<float>(i), place)));
+        info->runAction(
+            engine::EaseBackInOut::create(engine::MoveTo::create(0.25f + 0.08f * static_cast<float>(i), place)));
     }
 }
 
@@ -242,7 +246,8 @@ void LayerCreateRole::onBtnStart() {
     const int longest = row ? row->getIntData("value") : 0;
     const std::string name = mNameBox ? mNameBox->getText() : "";
     if (StringFormat::getStringLenth(name) > longest) {
-        CustomPop::showUtf8(DataManager::getInstance()->searchCommonTexdtById(kTextNameTooLong), nullptr, CustomPopType::Ok);
+        CustomPop::showUtf8(DataManager::getInstance()->searchCommonTexdtById(kTextNameTooLong), nullptr,
+                            CustomPopType::Ok);
         return;
     }
     LoginController::getInstance()->createRole(name, mMaleSelected ? kMaleHero : kFemaleHero);

@@ -27,7 +27,7 @@ constexpr int kTextLoginLine = 10253;
 constexpr int kTextNetworkFailed = 10255;
 constexpr int kTextNoUpdateScreen = 10262;
 constexpr int kZoneLayerZOrder = 9;
-constexpr const char* kPanels[] = {"Panel_denglu", "Panel_kuaisuzhuce", "Panel_xiugaimima",
+constexpr const char* kPanels[] = {"Panel_denglu",        "Panel_kuaisuzhuce",        "Panel_xiugaimima",
                                    "Panel_jihuozhanghao", "Panel_zhanghaodenglutips", "Panel_youkedenglutips"};
 
 std::string commonText(int id) { return DataManager::getInstance()->searchCommonTexdtById(id); }
@@ -50,7 +50,8 @@ bool LayerLogin::init() {
 }
 
 void LayerLogin::initUI() {
-    mUI.pRoot = dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
+    mUI.pRoot =
+        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
     if (!mUI.pRoot) {
         engine::log("LayerLogin: no layout %s; the screen shows nothing", kLayoutFile);
         return;
@@ -63,14 +64,15 @@ void LayerLogin::initUI() {
     const auto hide = [](Widget* widget) { widget->setVisible(false); };
     for (int i = 0; i < 6; ++i) bindChildWidgets(mUI.pRoot, {{kPanels[i], &mUI.panels[i], hide}});
     bindChildWidgets(mUI.pRoot, {
-        {"Btn_login_SDK", &mUI.pBtnLoginSdk, [](engine::ui::Button* button) { button->setVisible(false); }},
-        {"Lab_88", &mUI.pLab88,
-         [](engine::ui::Text* label) {
-             label->setVisible(true);
-             useUiFont(label);
-             label->setString(commonText(kTextLoginLine));
-         }},
-    });
+                                    {"Btn_login_SDK", &mUI.pBtnLoginSdk,
+                                     [](engine::ui::Button* button) { button->setVisible(false); }},
+                                    {"Lab_88", &mUI.pLab88,
+                                     [](engine::ui::Text* label) {
+                                         label->setVisible(true);
+                                         useUiFont(label);
+                                         label->setString(commonText(kTextLoginLine));
+                                     }},
+                                });
 }
 
 void LayerLogin::onEnter() {

@@ -94,17 +94,20 @@ void LayerLoginRole::initUI() {
                                           panel->setContentSize(engine::Director::getInstance()->getVisibleSize());
                                       }}});
         if (mUI.pPnlLoginRole) {
-            bindChildWidgets(mUI.pPnlLoginRole, {
-                {"Btn_Enter", &mUI.pBtnEnter, nullptr, button(LOGIN_ROLE_BTN_ENTER)},
-                {"Btn_Zone", &mUI.pBtnZone, nullptr, button(LOGIN_ROLE_BTN_ZONE)},
-                {"Btn_Logout", &mUI.pBtnLogout, nullptr, button(LOGIN_ROLE_BTN_LOGOUT)},
-                {"Btn_Board", &mUI.pBtnBoard, nullptr, button(LOGIN_ROLE_BTN_BOARD)},
-                {"Lab_Version", &mUI.pLabVersion, [](Text* label) {
-                     useUiFont(label);
-                     label->setString(commonText(kTextVersion) + ": " +
-                                      CLocalData::getInstance()->getStringForKeyValue(kVersionKey, ""));
-                 }},
-            });
+            bindChildWidgets(
+                mUI.pPnlLoginRole,
+                {
+                    {"Btn_Enter", &mUI.pBtnEnter, nullptr, button(LOGIN_ROLE_BTN_ENTER)},
+                    {"Btn_Zone", &mUI.pBtnZone, nullptr, button(LOGIN_ROLE_BTN_ZONE)},
+                    {"Btn_Logout", &mUI.pBtnLogout, nullptr, button(LOGIN_ROLE_BTN_LOGOUT)},
+                    {"Btn_Board", &mUI.pBtnBoard, nullptr, button(LOGIN_ROLE_BTN_BOARD)},
+                    {"Lab_Version", &mUI.pLabVersion,
+                     [](Text* label) {
+                         useUiFont(label);
+                         label->setString(commonText(kTextVersion) + ": " +
+                                          CLocalData::getInstance()->getStringForKeyValue(kVersionKey, ""));
+                     }},
+                });
         }
         if (mUI.pBtnZone) {
             bindChildWidgets(mUI.pBtnZone, {{"Lab_ZoneName", &mUI.pLabZoneName, clearText},
@@ -116,7 +119,8 @@ void LayerLoginRole::initUI() {
 
 void LayerLoginRole::initZoneListUI() {
     tagUI_SERVER_ZONE_LIST& ui = mUI.zoneList;
-    ui.pRoot = dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kZoneLayout));
+    ui.pRoot =
+        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kZoneLayout));
     if (!ui.pRoot) return;
     addChild(ui.pRoot);
     ui.pRoot->setTouchEnabled(true);
@@ -133,36 +137,38 @@ void LayerLoginRole::initZoneListUI() {
         };
     };
     bindWidgets(ui.pRoot, {
-        {"ScrollView_ServerIndex", &ui.pScrollIndex, scrollOf(&ui.pIndexBar)},
-        {"Img_Index_Selected", &ui.pImgIndexSelected},
-        {"Lab_Index_Item", &ui.pLabIndexItem, [](Text* label) {
-             useUiFont(label);
-             label->setVisible(false);
-         }},
-        {"Lab_Default_Zone_Name", &ui.pLabDefaultName, clearText},
-        {"Lab_Default_Zone_State", &ui.pLabDefaultState, clearText},
-        {"Lab_Title", &ui.pLabTitle, clearText},
-        {"Pnl_Zone_List", &ui.pPnlZoneList},
-        {"Image_fuwuqiliebiao", &ui.pImgZones, [](Widget* tab) { tab->setVisible(true); }},
-        {"Pnl_ServerZone_Item", &ui.pPnlZoneItem},
-        {"Lab_Roles", &ui.pLabRoles, [](Text* label) {
-             useUiFont(label);
-             label->setTouchEnabled(true);
-         },
-         [this](engine::Ref*, TouchType type) {
-             tagUI_SERVER_ZONE_LIST& list = mUI.zoneList;
-             if (type == TouchType::BEGAN) SoundUtils::playSoundEffect("dianji");
-             if (type != TouchType::ENDED) return;
-             if (list.pImgRolesSelected) list.pImgRolesSelected->setVisible(true);
-             if (list.pImgIndexSelected) list.pImgIndexSelected->setVisible(false);
-             if (list.pImgHistory) list.pImgHistory->setVisible(true);
-             if (list.pImgZones) list.pImgZones->setVisible(false);
-         }},
-        {"Image_lishijuese", &ui.pImgHistory, hide},
-        {"Img_Roles_Selected", &ui.pImgRolesSelected, hide},
-        {"ScrollView_Role", &ui.pScrollRole, scrollOf(&ui.pRoleBar)},
-        {"Pnl_History_Role_Item", &ui.pPnlHistoryItem, hide},
-    });
+                              {"ScrollView_ServerIndex", &ui.pScrollIndex, scrollOf(&ui.pIndexBar)},
+                              {"Img_Index_Selected", &ui.pImgIndexSelected},
+                              {"Lab_Index_Item", &ui.pLabIndexItem,
+                               [](Text* label) {
+                                   useUiFont(label);
+                                   label->setVisible(false);
+                               }},
+                              {"Lab_Default_Zone_Name", &ui.pLabDefaultName, clearText},
+                              {"Lab_Default_Zone_State", &ui.pLabDefaultState, clearText},
+                              {"Lab_Title", &ui.pLabTitle, clearText},
+                              {"Pnl_Zone_List", &ui.pPnlZoneList},
+                              {"Image_fuwuqiliebiao", &ui.pImgZones, [](Widget* tab) { tab->setVisible(true); }},
+                              {"Pnl_ServerZone_Item", &ui.pPnlZoneItem},
+                              {"Lab_Roles", &ui.pLabRoles,
+                               [](Text* label) {
+                                   useUiFont(label);
+                                   label->setTouchEnabled(true);
+                               },
+                               [this](engine::Ref*, TouchType type) {
+                                   tagUI_SERVER_ZONE_LIST& list = mUI.zoneList;
+                                   if (type == TouchType::BEGAN) SoundUtils::playSoundEffect("dianji");
+                                   if (type != TouchType::ENDED) return;
+                                   if (list.pImgRolesSelected) list.pImgRolesSelected->setVisible(true);
+                                   if (list.pImgIndexSelected) list.pImgIndexSelected->setVisible(false);
+                                   if (list.pImgHistory) list.pImgHistory->setVisible(true);
+                                   if (list.pImgZones) list.pImgZones->setVisible(false);
+                               }},
+                              {"Image_lishijuese", &ui.pImgHistory, hide},
+                              {"Img_Roles_Selected", &ui.pImgRolesSelected, hide},
+                              {"ScrollView_Role", &ui.pScrollRole, scrollOf(&ui.pRoleBar)},
+                              {"Pnl_History_Role_Item", &ui.pPnlHistoryItem, hide},
+                          });
     // The item templates may lie in the very containers a refill empties: they are kept
     // alive for the clones.
     if (ui.pPnlZoneItem) ui.pPnlZoneItem->retain();
@@ -225,8 +231,14 @@ void LayerLoginRole::getUIServerState(const tagServerParam* zone, std::string& t
     colour = engine::Color3B(255, 255, 255);
     switch (zone ? zone->status : -1) {
         case 0: text = mStateTexts[0]; break;
-        case 1: text = mStateTexts[1]; colour = engine::Color3B(255, 48, 14); break;
-        case 2: text = mStateTexts[2]; colour = engine::Color3B(79, 232, 83); break;
+        case 1:
+            text = mStateTexts[1];
+            colour = engine::Color3B(255, 48, 14);
+            break;
+        case 2:
+            text = mStateTexts[2];
+            colour = engine::Color3B(79, 232, 83);
+            break;
         default: text = " "; break;
     }
 }
@@ -298,7 +310,8 @@ void LayerLoginRole::updateServerZoneList(int page) {
         const tagServerParam& zone = m_vcZone[i];
         auto* item = dynamic_cast<engine::ui::Layout*>(ui.pPnlZoneItem->clone());
         if (!item) continue;
-        if (Text* order = textIn(item, "Lab_Zone_Order")) order->setString(commonText(kTextZoneBefore) + threeDigits(zone.index));
+        if (Text* order = textIn(item, "Lab_Zone_Order"))
+            order->setString(commonText(kTextZoneBefore) + threeDigits(zone.index));
         if (Text* name = textIn(item, "Lab_Zone_Name")) name->setString(commonText(kTextZoneWord) + " " + zone.name);
         showState(textIn(item, "Lab_Zone_State"), &zone);
         const int row = static_cast<int>(i) / 2;
@@ -331,7 +344,8 @@ void LayerLoginRole::updateHistoryRoleList() {
         for (const HistoryRoleItem& role : zone.roles) {
             auto* item = dynamic_cast<engine::ui::Layout*>(ui.pPnlHistoryItem->clone());
             if (!item) continue;
-            if (Text* order = textIn(item, "Lab_Zone_Order")) order->setString(threeDigits(zone.showId) + commonText(kTextZoneWord));
+            if (Text* order = textIn(item, "Lab_Zone_Order"))
+                order->setString(threeDigits(zone.showId) + commonText(kTextZoneWord));
             Text* name = textIn(item, "Lab_Zone_Name");
             if (name) name->setString("   " + role.roleName + "   ");
             auto* vip = engine::ui::Helper::seekWidgetByName<engine::ui::ImageView>(item, "Image_vip_Level");

@@ -25,7 +25,7 @@ class Text;
 struct tagUI_SERVER_ZONE_LIST {
     engine::ui::Layout* pRoot = nullptr;
     engine::ui::Text* pLabRoles = nullptr;
-    engine::ui::Widget* pImgHistory = nullptr;     // "Image_lishijuese"
+    engine::ui::Widget* pImgHistory = nullptr;  // "Image_lishijuese"
     engine::ui::Widget* pImgRolesSelected = nullptr;
     engine::ui::ScrollView* pScrollRole = nullptr;
     CustomScrollBar* pRoleBar = nullptr;
@@ -36,7 +36,7 @@ struct tagUI_SERVER_ZONE_LIST {
     engine::ui::Layout* pPnlHistoryItem = nullptr;
     engine::ui::Text* pLabDefaultName = nullptr;
     engine::ui::Text* pLabDefaultState = nullptr;
-    engine::ui::Widget* pImgZones = nullptr;       // "Image_fuwuqiliebiao"
+    engine::ui::Widget* pImgZones = nullptr;  // "Image_fuwuqiliebiao"
     engine::ui::Text* pLabTitle = nullptr;
     engine::ui::Layout* pPnlZoneList = nullptr;
     engine::ui::Layout* pPnlZoneItem = nullptr;

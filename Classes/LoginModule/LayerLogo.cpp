@@ -1,8 +1,8 @@
 #include "LoginModule/LayerLogo.h"
 
 #include "HttpPublisher.h"
-#include "Utils/Device/SystemUtils.h"
 #include "LoginModule/SceneLogin.h"
+#include "Utils/Device/SystemUtils.h"
 #include "engine/Actions.h"
 #include "engine/CreateHelper.h"
 #include "engine/Director.h"

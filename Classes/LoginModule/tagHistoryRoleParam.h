@@ -25,11 +25,11 @@ struct tagHistoryRoleParam {
         roles.clear();
     }
 
-    int showId = 0;     // the zone number shown
+    int showId = 0;  // the zone number shown
     std::string id;
     std::string serverName;
     std::string ip;
-    std::string port;   // decimal text
+    std::string port;  // decimal text
     int status;
     std::vector<HistoryRoleItem> roles;
 };

@@ -16,10 +16,10 @@ struct tagServerParam {
     }
     bool empty() const { return ip.empty() && port.empty(); }
 
-    int index;          // the zone number shown to the player
+    int index;  // the zone number shown to the player
     std::string id;
     std::string name;
-    std::string ip;     // the game server's address
-    std::string port;   // decimal text
-    int status;         // 0: cannot be entered; 1 and 2: open
+    std::string ip;    // the game server's address
+    std::string port;  // decimal text
+    int status;        // 0: cannot be entered; 1 and 2: open
 };

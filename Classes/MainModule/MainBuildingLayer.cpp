@@ -10,12 +10,12 @@
 #include "ShopModule/ShopController.h"
 #include "ShopModule/ShopModel.h"
 #include "ShopModule/ShopScene.h"
+#include "TakeCardModule/SceneTakeCard.h"
 #include "TakeCardModule/TakeCardController.h"
 #include "TakeCardModule/TakeCardModel.h"
-#include "TakeCardModule/SceneTakeCard.h"
+#include "ToolModule/ToolModel.h"
 #include "TowerModule/SceneMaze.h"
 #include "TowerModule/SceneTower.h"
-#include "ToolModule/ToolModel.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Model/ObserverParam.h"
 #include "engine/Director.h"
@@ -63,7 +63,7 @@ struct GatedBuilding {
     FUNCTION_TYPE type;
 };
 constexpr GatedBuilding kGatedBuildings[] = {
-    {5, FUNC_MAZE},     {6, FUNC_TAKE_CARD}, {7, FUNC_CHAPTER}, {11, FUNC_TOWER},       {12, FUNC_ACTIVITY_BARRIER},
+    {5, FUNC_MAZE},      {6, FUNC_TAKE_CARD}, {7, FUNC_CHAPTER}, {11, FUNC_TOWER},      {12, FUNC_ACTIVITY_BARRIER},
     {13, FUNC_REFINERY}, {17, FUNC_GUILD},    {18, FUNC_LOVE},   {20, FUNC_WORLD_BOSS}, {23, FUNC_ARENA},
 };
 constexpr int kShopBuilding = 19;
@@ -124,15 +124,16 @@ bool MainBuildingLayer::init() {
     engine::Director* director = engine::Director::getInstance();
     const engine::Size visible = director->getVisibleSize();
     const bool submission = submissionLook();
-    mUi.root = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(submission ? kSubmissionLayoutFile
-                                                                                     : kLayoutFile);
+    mUi.root =
+        engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(submission ? kSubmissionLayoutFile : kLayoutFile);
     if (!mUi.root) return false;
     mUi.root->setContentSize(visible);
     mUi.root->setPosition(director->getVisibleOrigin());
     addChild(mUi.root);
 
     for (int i = 1; i <= 7; ++i) {
-        auto* floor = engine::ui::Helper::seekChildByName<engine::ui::ScrollView>(mUi.root, "Floor_" + std::to_string(i));
+        auto* floor =
+            engine::ui::Helper::seekChildByName<engine::ui::ScrollView>(mUi.root, "Floor_" + std::to_string(i));
         if (!floor) return false;
         floor->setContentSize(visible);
         floor->setClippingEnabled(true);
@@ -173,7 +174,8 @@ bool MainBuildingLayer::init() {
         building.id = id;
         building.name = "b" + std::to_string(id);
         building.image = engine::ui::Helper::seekWidgetByName<engine::ui::ImageView>(mUi.root, building.name);
-        building.title = engine::ui::Helper::seekWidgetByName<engine::ui::ImageView>(mUi.root, building.name + "_title");
+        building.title =
+            engine::ui::Helper::seekWidgetByName<engine::ui::ImageView>(mUi.root, building.name + "_title");
         mUi.buildings.push_back(building);
         if (!submission) playBuildingAnimation(building);
     }
@@ -225,7 +227,8 @@ void MainBuildingLayer::onEnter() {
 
 void MainBuildingLayer::onScrollViewEvent(engine::Ref* sender, engine::ui::ScrollView::EventType type) {
     if (sender != mUi.front || type != engine::ui::ScrollView::EventType::SCROLLING) return;
-    const float range = mUi.front->getInnerContainerSize().width - engine::Director::getInstance()->getVisibleSize().width;
+    const float range =
+        mUi.front->getInnerContainerSize().width - engine::Director::getInstance()->getVisibleSize().width;
     if (range <= 0.0f) return;
     jumpToPercent(-mUi.front->getInnerContainerPosition().x / range);
 }
@@ -261,7 +264,8 @@ void MainBuildingLayer::scrollToPercent(float target, const std::function<void()
         [this, up](float dt) {
             // Within the rounding of the steps counts as there, so a sweep lands in its own frame.
             mScrollPercent += (up ? kScrollSpeed : -kScrollSpeed) * dt;
-            const bool arrived = up ? mScrollPercent > mScrollTarget - kArrived : mScrollPercent < mScrollTarget + kArrived;
+            const bool arrived =
+                up ? mScrollPercent > mScrollTarget - kArrived : mScrollPercent < mScrollTarget + kArrived;
             if (arrived) {
                 mScrollPercent = mScrollTarget;
                 unschedule(kScrollKey);
@@ -334,7 +338,8 @@ void MainBuildingLayer::showDot(int id, bool shown) {
 void MainBuildingLayer::updateSelf(void* param) {
     const auto* change = static_cast<const ObserverParam*>(param);
     if (!change) return;
-    const bool cardSource = change->source == TakeCardModel::getInstance() || change->source == ToolModel::getInstance();
+    const bool cardSource =
+        change->source == TakeCardModel::getInstance() || change->source == ToolModel::getInstance();
     if (cardSource && change->id == kCardDotId) setCardDot();
     switch (change->id) {
         case ShopModel::kFreeRefresh:

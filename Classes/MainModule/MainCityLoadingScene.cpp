@@ -34,7 +34,7 @@ void MainCityLoadingScene::onEnter() {
     loader->addAsyncUIRes("UInewmain");
     loader->addAsyncUIRes("Ani_zhuchengjiemian_DI");
     loader->addAsyncImageRes(SoundUtils::getInstance()->isSubmissionBuild() ? "Image/UInewmain/check_floor.png"
-                                                                           : "Image/UInewmain/floor.png");
+                                                                            : "Image/UInewmain/floor.png");
     loader->addAsyncImageRes("Image/UInewmain/JingTouGuang.png");
     loader->startAsyncLoading([this] { mLoaded = true; });
     requestMissing(true);

@@ -52,9 +52,15 @@ struct Gate {
     FUNCTION_TYPE type;
 };
 constexpr Gate kGates[] = {
-    {MAIN_BTN_STARS_SU, FUNC_STARS_SU}, {MAIN_BTN_TASK, FUNC_MAIN_TASK},      {MAIN_BTN_TACTICS, FUNC_TACTICS},
-    {MAIN_BTN_ARTIFACT, FUNC_ARTIFACT}, {MAIN_BTN_STAR_CAMP, FUNC_STARS_CAMP}, {MAIN_BTN_WORLD_BOSS, FUNC_WORLD_BOSS},
-    {MAIN_BTN_ROB, FUNC_ROB},           {MAIN_BTN_MAZE, FUNC_MAZE},            {MAIN_BTN_RANK, FUNC_RANK_TOP},
+    {MAIN_BTN_STARS_SU, FUNC_STARS_SU},
+    {MAIN_BTN_TASK, FUNC_MAIN_TASK},
+    {MAIN_BTN_TACTICS, FUNC_TACTICS},
+    {MAIN_BTN_ARTIFACT, FUNC_ARTIFACT},
+    {MAIN_BTN_STAR_CAMP, FUNC_STARS_CAMP},
+    {MAIN_BTN_WORLD_BOSS, FUNC_WORLD_BOSS},
+    {MAIN_BTN_ROB, FUNC_ROB},
+    {MAIN_BTN_MAZE, FUNC_MAZE},
+    {MAIN_BTN_RANK, FUNC_RANK_TOP},
 };
 
 // The buttons of the layout and their destinations; a name may appear under two tags' widgets.
@@ -157,14 +163,16 @@ bool MainInfoLayer::init() {
     bindButtons();
 
     HeroParam* hero = HeroModel::getInstance()->getMainHero();
-    if (hero && hero->sexTyp != 0 && mUi.btnPlayerInfo) mUi.btnPlayerInfo->loadTextures(kFemalePortrait, kFemalePortrait, "");
+    if (hero && hero->sexTyp != 0 && mUi.btnPlayerInfo)
+        mUi.btnPlayerInfo->loadTextures(kFemalePortrait, kFemalePortrait, "");
 
     if (mUi.bgJuese) {
         mUi.expBar = engine::ProgressTimer::create(engine::Sprite::create(kExpBarFile));
         mUi.expBar->setType(engine::ProgressTimer::Type::BAR);
         mUi.expBar->setMidpoint(engine::Vec2(0, 1));
         mUi.expBar->setBarChangeRate(engine::Vec2(1, 0));
-        if (engine::Node* placeholder = engine::ui::Helper::seekChildByName<engine::ui::Widget>(mUi.bgJuese, "img_jingyantiao"))
+        if (engine::Node* placeholder =
+                engine::ui::Helper::seekChildByName<engine::ui::Widget>(mUi.bgJuese, "img_jingyantiao"))
             mUi.expBar->setPosition(placeholder->getPosition());
         mUi.bgJuese->addChild(mUi.expBar);
     }
@@ -219,8 +227,9 @@ void MainInfoLayer::bindButtons() {
         if (!button) continue;
         const MAIN_BTN_TAG tag = bound.tag;
         button->setTouchEnabled(true);
-        button->addTouchEventListener(
-            [this, tag](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { onBtnClick(sender, type, tag); });
+        button->addTouchEventListener([this, tag](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+            onBtnClick(sender, type, tag);
+        });
     }
 }
 
@@ -228,7 +237,8 @@ void MainInfoLayer::onEnter() {
     Layer::onEnter();
     if (mUi.bgJuese) {
         mUi.bgJuese->setPosition(mUi.bgJuesePosition + engine::Vec2(0, kPanelEnterHeight));
-        mUi.bgJuese->runAction(engine::EaseSineOut::create(engine::MoveTo::create(kPanelEnterSeconds, mUi.bgJuesePosition)));
+        mUi.bgJuese->runAction(
+            engine::EaseSineOut::create(engine::MoveTo::create(kPanelEnterSeconds, mUi.bgJuesePosition)));
     }
     mPanelOpen = false;
     mPanelIdle = true;
@@ -285,11 +295,12 @@ void MainInfoLayer::slidePanel() {
     mPanelIdle = false;
     const bool opening = !mPanelOpen;
     const engine::Vec2 target(opening ? 0.0f : mUi.panelMove->getContentSize().width, mUi.panelMovePosition.y);
-    mUi.panelMove->runAction(engine::Sequence::create(
-        {engine::EaseSineIn::create(engine::MoveTo::create(kSlideSeconds, target)), engine::CallFunc::create([this, opening] {
-             mPanelOpen = opening;
-             mPanelIdle = true;
-         })}));
+    mUi.panelMove->runAction(
+        engine::Sequence::create({engine::EaseSineIn::create(engine::MoveTo::create(kSlideSeconds, target)),
+                                  engine::CallFunc::create([this, opening] {
+                                      mPanelOpen = opening;
+                                      mPanelIdle = true;
+                                  })}));
 }
 
 float MainInfoLayer::experiencePercent(int exp, int required) {

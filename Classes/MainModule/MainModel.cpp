@@ -21,8 +21,8 @@ constexpr int kNoGain = 0;
 
 // Sums of outside values stay in range.
 int clampToInt(long long value) {
-    return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(),
-                                                  std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 int deviceSeconds() { return static_cast<int>(engine::DeviceClock::nowSeconds()); }
@@ -93,13 +93,27 @@ void MainModel::initData(const Json::Value& data) {
     p.name = reply::toString(data, "name");
     p.bangpaiName = reply::toString(data, "bangpaiName");
     const std::pair<const char*, int*> numbers[] = {
-        {"gold", &p.gold},         {"quenching", &p.quenching},     {"energy", &p.energy},
-        {"maxEnergy", &p.maxEnergy}, {"maxVipexp", &p.maxVipexp},   {"id", &p.id},
-        {"power", &p.power},       {"vipexp", &p.vipexp},           {"vipLevel", &p.vipLevel},
-        {"coin", &p.coin},         {"maxPower", &p.maxPower},       {"hunTiandan", &p.hunTiandan},
-        {"jiuZhuandan", &p.jiuZhuandan}, {"totalPay", &p.totalPay}, {"bangpaiId", &p.bangpaiId},
-        {"credit", &p.credit},     {"score", &p.score},             {"trials", &p.trials},
-        {"sex", &p.sex},           {"powerTime", &p.powerTime},     {"energyTime", &p.energyTime},
+        {"gold", &p.gold},
+        {"quenching", &p.quenching},
+        {"energy", &p.energy},
+        {"maxEnergy", &p.maxEnergy},
+        {"maxVipexp", &p.maxVipexp},
+        {"id", &p.id},
+        {"power", &p.power},
+        {"vipexp", &p.vipexp},
+        {"vipLevel", &p.vipLevel},
+        {"coin", &p.coin},
+        {"maxPower", &p.maxPower},
+        {"hunTiandan", &p.hunTiandan},
+        {"jiuZhuandan", &p.jiuZhuandan},
+        {"totalPay", &p.totalPay},
+        {"bangpaiId", &p.bangpaiId},
+        {"credit", &p.credit},
+        {"score", &p.score},
+        {"trials", &p.trials},
+        {"sex", &p.sex},
+        {"powerTime", &p.powerTime},
+        {"energyTime", &p.energyTime},
     };
     for (const auto& [key, field] : numbers) *field = reply::toInt(data, key);
 
@@ -108,12 +122,18 @@ void MainModel::initData(const Json::Value& data) {
 
     TradingStatus& t = mTradingStatus;
     const std::pair<const char*, int*> counts[] = {
-        {"powerNum", &t.powerNum},           {"energyNum", &t.energyNum},
-        {"actionNum", &t.actionNum},         {"coinNum", &t.coinNum},
-        {"activityNum", &t.activityNum},     {"towerNum", &t.towerNum},
-        {"arenashopNum", &t.arenashopNum},   {"trailshopNum", &t.trailshopNum},
-        {"factionshopNum", &t.factionshopNum}, {"hunTiandanNum", &t.hunTiandanNum},
-        {"jiuZhuandanNum", &t.jiuZhuandanNum}, {"goldshopNum", &t.goldshopNum},
+        {"powerNum", &t.powerNum},
+        {"energyNum", &t.energyNum},
+        {"actionNum", &t.actionNum},
+        {"coinNum", &t.coinNum},
+        {"activityNum", &t.activityNum},
+        {"towerNum", &t.towerNum},
+        {"arenashopNum", &t.arenashopNum},
+        {"trailshopNum", &t.trailshopNum},
+        {"factionshopNum", &t.factionshopNum},
+        {"hunTiandanNum", &t.hunTiandanNum},
+        {"jiuZhuandanNum", &t.jiuZhuandanNum},
+        {"goldshopNum", &t.goldshopNum},
         {"mysticalshop", &t.mysticalshop},
     };
     for (const auto& [key, field] : counts) *field = reply::toInt(data, key);
@@ -170,13 +190,23 @@ void MainModel::setGroupInfo(int id, std::string name) {
 }
 
 MainModel::Recovery MainModel::power() {
-    return {mMainParam.power, mMainParam.maxPower, mPowerNextTime, mPowerLeftTime, mPowerInterval,
-            PlayerInfoModel::kNotifyPowerLeftTime, PlayerInfoModel::kNotifyPower};
+    return {mMainParam.power,
+            mMainParam.maxPower,
+            mPowerNextTime,
+            mPowerLeftTime,
+            mPowerInterval,
+            PlayerInfoModel::kNotifyPowerLeftTime,
+            PlayerInfoModel::kNotifyPower};
 }
 
 MainModel::Recovery MainModel::energy() {
-    return {mMainParam.energy, mMainParam.maxEnergy, mEnergyNextTime, mEnergyLeftTime, mEnergyInterval,
-            PlayerInfoModel::kNotifyEnergyLeftTime, PlayerInfoModel::kNotifyEnergy};
+    return {mMainParam.energy,
+            mMainParam.maxEnergy,
+            mEnergyNextTime,
+            mEnergyLeftTime,
+            mEnergyInterval,
+            PlayerInfoModel::kNotifyEnergyLeftTime,
+            PlayerInfoModel::kNotifyEnergy};
 }
 
 void MainModel::openTimer() {

@@ -5,13 +5,13 @@
 // The player's main record, filled from the role-login reply and kept current by the
 // replies of every feature.
 struct MainParam {
-    std::string name;   // role name
-    int id = 0;         // role id
-    int gold = 0;       // the premium currency
+    std::string name;  // role name
+    int id = 0;        // role id
+    int gold = 0;      // the premium currency
     int maxVipexp = 0;
     int maxEnergy = 0;
     int maxPower = 0;
-    int power = 0;      // stamina
+    int power = 0;  // stamina
     int energy = 0;
     int vipexp = 0;
     int vipLevel = 0;
@@ -24,13 +24,13 @@ struct MainParam {
     int powerTime = 0;   // milliseconds to the next stamina point at login
     int energyTime = 0;  // milliseconds to the next energy point at login
     int sex = 0;
-    int totalPay = 0;    // total payment
-    int bangpaiId = 0;   // guild id; below 1 without a guild
+    int totalPay = 0;   // total payment
+    int bangpaiId = 0;  // guild id; below 1 without a guild
     std::string bangpaiName;
-    int credit = 0;      // guild contribution
-    int quenching = 0;   // refining currency
-    int score = 0;       // arena score
-    int trials = 0;      // trial score
+    int credit = 0;     // guild contribution
+    int quenching = 0;  // refining currency
+    int score = 0;      // arena score
+    int trials = 0;     // trial score
 };
 
 // Today's purchase and refresh counts; the owners of each count read and write it.

@@ -44,12 +44,24 @@ struct GotoRoute {
 };
 
 constexpr GotoRoute kGotoRoutes[] = {
-    {true, 7},                     {false, MAIN_BTN_HERO},      {true, 23},
-    {true, 18},                    {true, 11},                  {false, MAIN_BTN_ROB},
-    {false, MAIN_BTN_FRIEND},      {false, MAIN_BTN_MAZE},      {true, 6},
-    {false, MAIN_BTN_FORMATION},   {false, MAIN_BTN_STARS_SU},  {false, MAIN_BTN_BUY_COIN},
-    {false, MAIN_BTN_WORLD_BOSS},  {false, MAIN_BTN_STAR_CAMP}, {false, MAIN_BTN_ARTIFACT},
-    {true, 17},                    {false, MAIN_BTN_BUY_POWER}, {true, 12},
+    {true, 7},
+    {false, MAIN_BTN_HERO},
+    {true, 23},
+    {true, 18},
+    {true, 11},
+    {false, MAIN_BTN_ROB},
+    {false, MAIN_BTN_FRIEND},
+    {false, MAIN_BTN_MAZE},
+    {true, 6},
+    {false, MAIN_BTN_FORMATION},
+    {false, MAIN_BTN_STARS_SU},
+    {false, MAIN_BTN_BUY_COIN},
+    {false, MAIN_BTN_WORLD_BOSS},
+    {false, MAIN_BTN_STAR_CAMP},
+    {false, MAIN_BTN_ARTIFACT},
+    {true, 17},
+    {false, MAIN_BTN_BUY_POWER},
+    {true, 12},
 };
 
 // Codes 1 to 18, through the main city that lies under the screen; any other code goes
@@ -82,9 +94,8 @@ TASK_TYPE categoryOf(MainTaskLayer::TAB_TAG tab) {
 }  // namespace
 
 MainTaskLayer* MainTaskLayer::create() {
-    return engine::createInitialisedWith(new MainTaskLayer(), [](MainTaskLayer& layer) {
-        return layer.ModalLayer::init() && layer.initUI();
-    });
+    return engine::createInitialisedWith(
+        new MainTaskLayer(), [](MainTaskLayer& layer) { return layer.ModalLayer::init() && layer.initUI(); });
 }
 
 MainTaskLayer::~MainTaskLayer() {
@@ -104,15 +115,15 @@ bool MainTaskLayer::initUI() {
     };
     // Without a tab, the close button or the list the window could not be used or left.
     if (!bindWidgets(background, {
-            {"Image_richang", &dailyTabOn},
-            {"Image_richang_2", &dailyTabOff, touchable, button(TASK_BTN_DAILY)},
-            {"Image_richang_dian", &dailyTabDot, hidden},
-            {"Image_chengjiu", &achieveTabOn},
-            {"Image_chengjiu_2", &achieveTabOff, touchable, button(TASK_BTN_ACHIEVEMENT)},
-            {"Image_chengjiu_dian", &achieveTabDot, hidden},
-            {"Button_close", &closeButton, nullptr, button(TASK_BTN_CLOSE)},
-            {"ScrollView_gundong", &taskScrollView},
-        })) {
+                                     {"Image_richang", &dailyTabOn},
+                                     {"Image_richang_2", &dailyTabOff, touchable, button(TASK_BTN_DAILY)},
+                                     {"Image_richang_dian", &dailyTabDot, hidden},
+                                     {"Image_chengjiu", &achieveTabOn},
+                                     {"Image_chengjiu_2", &achieveTabOff, touchable, button(TASK_BTN_ACHIEVEMENT)},
+                                     {"Image_chengjiu_dian", &achieveTabDot, hidden},
+                                     {"Button_close", &closeButton, nullptr, button(TASK_BTN_CLOSE)},
+                                     {"ScrollView_gundong", &taskScrollView},
+                                 })) {
         return false;
     }
 
@@ -125,9 +136,9 @@ bool MainTaskLayer::initUI() {
     taskScrollView->addEventListener(
         [this](engine::Ref* sender, engine::ui::ScrollView::EventType type) { onScrollViewEvent(sender, type); });
 
-    switchTab(GuideManager::getInstance()->isFunctionOpen(FUNC_TASK_TAB1, false) ? TASK_TAB_DAILY
-                                                                                : TASK_TAB_ACHIEVEMENT,
-              false);
+    switchTab(
+        GuideManager::getInstance()->isFunctionOpen(FUNC_TASK_TAB1, false) ? TASK_TAB_DAILY : TASK_TAB_ACHIEVEMENT,
+        false);
     return true;
 }
 
@@ -151,16 +162,13 @@ void MainTaskLayer::updateSelf(void* param) {
             initList();
             GuideHook::startGuide(kGuideInterface);
             break;
-        case TASK_EVENT_LIST_UPDATE:
-            initList();
-            break;
+        case TASK_EVENT_LIST_UPDATE: initList(); break;
         case TASK_EVENT_TASK_DONE:
             initList();
             showPopReward(static_cast<const MainTaskParam*>(notice->data));
             LevelUpController::getInstance()->checkLevelUp(nullptr);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -176,9 +184,7 @@ void MainTaskLayer::onBtnClicked(engine::Ref*, TouchType type, BTN_TAG tag) {
                 switchTab(TASK_TAB_ACHIEVEMENT, true);
             }
             break;
-        case TASK_BTN_CLOSE:
-            dispose();
-            break;
+        case TASK_BTN_CLOSE: dispose(); break;
     }
 }
 
@@ -314,8 +320,8 @@ void MainTaskLayer::addRewardInfo(MainTaskNode* row, const MainTaskParam* task) 
         entry.picture->setPosition(engine::Vec2(x, y));
         row->rewardPanel->addChild(entry.picture);
         x = std::floor(x + entry.picture->getBoundingBox().size.width + kRewardIconGap);
-        engine::ui::Text* count = engine::ui::Text::create(StringFormat::formatNumber(entry.count, false), "",
-                                                           kRewardFontSize);
+        engine::ui::Text* count =
+            engine::ui::Text::create(StringFormat::formatNumber(entry.count, false), "", kRewardFontSize);
         useUiFont(count);
         count->setAnchorPoint(engine::Vec2(0, 0.5f));
         count->setPosition(engine::Vec2(x, y));
@@ -329,7 +335,8 @@ void MainTaskLayer::showPopReward(const MainTaskParam* task) {
     if (task == nullptr) return;
     std::vector<PopRewardItem*> items;
     if (task->rewardPower > 0) items.push_back(new PopRewardItem_Power(task->rewardPower));
-    for (const TaskRewardInfo& item : task->rewardList) items.push_back(new PopRewardItem_Tool(item.itemId, item.count));
+    for (const TaskRewardInfo& item : task->rewardList)
+        items.push_back(new PopRewardItem_Tool(item.itemId, item.count));
     if (task->rewardGold > 0) items.push_back(new PopRewardItem_Gold(task->rewardGold));
     if (task->rewardCoin > 0) items.push_back(new PopRewardItem_Coin(task->rewardCoin));
     if (task->rewardExp > 0) items.push_back(new PopRewardItem_Exp(task->rewardExp));

@@ -23,16 +23,16 @@ bool MainTaskNode::initUI() {
     setContentSize(layout->getContentSize());
     // The row's widgets hold each task's text and actions: every one must be there.
     return bindWidgets(layout, {
-        {"Label_renwuming", &nameText, useUiFont},
-        {"Label_jindukuohao1", &progressText, useUiFont},
-        {"Label_miaoshu", &descText, useUiFont},
-        {"Image_lingtili", &powerImage},
-        {"Button_lingtili", &powerButton},
-        {"Image_lingjiangli", &rewardImage},
-        {"Button_lingjiangli", &rewardButton},
-        {"Image_shijianweidao", &notYetImage},
-        {"Button_qianwang", &gotoButton},
-        {"Panel_renwutubiao", &iconPanel},
-        {"Panel_jiangli", &rewardPanel},
-    });
+                                   {"Label_renwuming", &nameText, useUiFont},
+                                   {"Label_jindukuohao1", &progressText, useUiFont},
+                                   {"Label_miaoshu", &descText, useUiFont},
+                                   {"Image_lingtili", &powerImage},
+                                   {"Button_lingtili", &powerButton},
+                                   {"Image_lingjiangli", &rewardImage},
+                                   {"Button_lingjiangli", &rewardButton},
+                                   {"Image_shijianweidao", &notYetImage},
+                                   {"Button_qianwang", &gotoButton},
+                                   {"Panel_renwutubiao", &iconPanel},
+                                   {"Panel_jiangli", &rewardPanel},
+                               });
 }

@@ -28,8 +28,8 @@
 #include "Widget/ServicePage/LayerCustomerService.h"
 #include "Widget/UiFont.h"
 #include "engine/CreateHelper.h"
-#include "engine/Log.h"
 #include "engine/Director.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
@@ -59,9 +59,12 @@ struct SwitchPlace {
     const char* panel;
 };
 constexpr SwitchPlace kSwitches[] = {
-    {PlayerInfoLayer::kSwitchMusic, "Pnl_switchMusic"},   {PlayerInfoLayer::kSwitchSound, "Pnl_switchSound"},
-    {1003, "Pnl_switchPowerTips"},                        {1004, "Pnl_switchEnergyTips"},
-    {1005, "Pnl_switchFreePowerTips"},                    {1006, "Pnl_switchBossTips"},
+    {PlayerInfoLayer::kSwitchMusic, "Pnl_switchMusic"},
+    {PlayerInfoLayer::kSwitchSound, "Pnl_switchSound"},
+    {1003, "Pnl_switchPowerTips"},
+    {1004, "Pnl_switchEnergyTips"},
+    {1005, "Pnl_switchFreePowerTips"},
+    {1006, "Pnl_switchBossTips"},
 };
 
 std::string text(int id) { return DataManager::getInstance()->searchCommonTexdtById(id); }
@@ -123,15 +126,16 @@ bool PlayerInfoLayer::init() {
 }
 
 void PlayerInfoLayer::initUI() {
-    mUi.root = dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
+    mUi.root =
+        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
     ENGINE_FAIL_IF(mUi.root == nullptr, "PlayerInfoLayer: the panel's layout cannot be loaded");
     addChild(mUi.root);
     bindWidgets(mUi.root, {
-        {"Pnl_Head", &mUi.pnlHead},
-        {"Img_Player", &mUi.imgPlayer},
-        {"Img_Change", &mUi.imgChange},
-        {"Img_Set", &mUi.imgSet},
-    });
+                              {"Pnl_Head", &mUi.pnlHead},
+                              {"Img_Player", &mUi.imgPlayer},
+                              {"Img_Change", &mUi.imgChange},
+                              {"Img_Set", &mUi.imgSet},
+                          });
     initPlayerInfoView();
     initModifyNameView();
     initSystemSetView();
@@ -162,27 +166,27 @@ void PlayerInfoLayer::initPlayerInfoView() {
     engine::ui::Button* card = nullptr;
     engine::ui::Button* unused = nullptr;
     bindWidgets(mUi.root, {
-        {"Btn_infoClose", &unused, nullptr, buttonTouch(Btn_infoClose)},
-        {"Btn_Change", &unused, nullptr, buttonTouch(Btn_Change)},
-        {"Btn_BackLogin", &unused, nullptr, buttonTouch(Btn_BackLogin)},
-        {"Btn_Set", &unused, nullptr, buttonTouch(Btn_Set)},
-        {"Btn_GM", &unused, nullptr, buttonTouch(Btn_GM)},
-        {"Btn_Card", &card, nullptr, buttonTouch(Btn_Card)},
-        {"Lab_Name", &mUi.labName, useUiFont},
-        {"Btn_vipLv", &mUi.btnVipLv, nullptr, buttonTouch(Btn_vipLv)},
-        {"Lab_Gang", &mUi.labGang, useUiFont},
-        {"Lab_UID", &mUi.labUid, useUiFont},
-        {"Lab_EXP", &mUi.labExp, useUiFont},
-        {"Bar_EXP", &mUi.barExp},
-        {"Lab_PowerCount", &mUi.labPowerCount, useUiFont},
-        {"Lab_PowerFull", &mUi.labPowerFull, useUiFont},
-        {"Lab_PowerTime", &mUi.labPowerTime, useUiFont},
-        {"Lab_PowerTips", &mUi.labPowerTips, useUiFont},
-        {"Lab_EnergyCount", &mUi.labEnergyCount, useUiFont},
-        {"Lab_EnergyFull", &mUi.labEnergyFull, useUiFont},
-        {"Lab_EnergyTime", &mUi.labEnergyTime, useUiFont},
-        {"Lab_EnergyTips", &mUi.labEnergyTips, useUiFont},
-    });
+                              {"Btn_infoClose", &unused, nullptr, buttonTouch(Btn_infoClose)},
+                              {"Btn_Change", &unused, nullptr, buttonTouch(Btn_Change)},
+                              {"Btn_BackLogin", &unused, nullptr, buttonTouch(Btn_BackLogin)},
+                              {"Btn_Set", &unused, nullptr, buttonTouch(Btn_Set)},
+                              {"Btn_GM", &unused, nullptr, buttonTouch(Btn_GM)},
+                              {"Btn_Card", &card, nullptr, buttonTouch(Btn_Card)},
+                              {"Lab_Name", &mUi.labName, useUiFont},
+                              {"Btn_vipLv", &mUi.btnVipLv, nullptr, buttonTouch(Btn_vipLv)},
+                              {"Lab_Gang", &mUi.labGang, useUiFont},
+                              {"Lab_UID", &mUi.labUid, useUiFont},
+                              {"Lab_EXP", &mUi.labExp, useUiFont},
+                              {"Bar_EXP", &mUi.barExp},
+                              {"Lab_PowerCount", &mUi.labPowerCount, useUiFont},
+                              {"Lab_PowerFull", &mUi.labPowerFull, useUiFont},
+                              {"Lab_PowerTime", &mUi.labPowerTime, useUiFont},
+                              {"Lab_PowerTips", &mUi.labPowerTips, useUiFont},
+                              {"Lab_EnergyCount", &mUi.labEnergyCount, useUiFont},
+                              {"Lab_EnergyFull", &mUi.labEnergyFull, useUiFont},
+                              {"Lab_EnergyTime", &mUi.labEnergyTime, useUiFont},
+                              {"Lab_EnergyTips", &mUi.labEnergyTips, useUiFont},
+                          });
     setShown(card, false);
 
     const HeroParam* hero = HeroModel::getInstance()->getMainHero();
@@ -254,14 +258,14 @@ void PlayerInfoLayer::initModifyNameView() {
     engine::ui::Button* unused = nullptr;
     Text* tips = nullptr;
     bindWidgets(mUi.root, {
-        {"Btn_modifyClose", &unused, nullptr, buttonTouch(Btn_modifyClose)},
-        {"Btn_Dice", &unused, nullptr, buttonTouch(Btn_Dice)},
-        {"Btn_Cancel", &unused, nullptr, buttonTouch(Btn_Cancel)},
-        {"Btn_Sure", &unused, nullptr, buttonTouch(Btn_Sure)},
-        {"TF_Name", &mUi.tfName},
-        {"Lab_Tips", &tips, useUiFont},
-        {"Lab_Price", &mUi.labPrice, useUiFont},
-    });
+                              {"Btn_modifyClose", &unused, nullptr, buttonTouch(Btn_modifyClose)},
+                              {"Btn_Dice", &unused, nullptr, buttonTouch(Btn_Dice)},
+                              {"Btn_Cancel", &unused, nullptr, buttonTouch(Btn_Cancel)},
+                              {"Btn_Sure", &unused, nullptr, buttonTouch(Btn_Sure)},
+                              {"TF_Name", &mUi.tfName},
+                              {"Lab_Tips", &tips, useUiFont},
+                              {"Lab_Price", &mUi.labPrice, useUiFont},
+                          });
     mUi.nameBox = editBoxOver(mUi.tfName, kNameBox);
     if (mUi.nameBox != nullptr) mUi.nameBox->setText(mMainParam->name);
     if (mUi.labPrice != nullptr) mUi.labPrice->setString(std::to_string(toolSystemValue(kRenamePriceRow, 0)));
@@ -273,13 +277,13 @@ void PlayerInfoLayer::initSystemSetView() {
     engine::ui::ImageView* codeBackground = nullptr;
     Text* caption = nullptr;
     bindWidgets(mUi.root, {
-        {"Btn_settingClose", &unused, nullptr, buttonTouch(Btn_settingClose)},
-        {"Btn_Exchange", &exchange, nullptr, buttonTouch(Btn_Exchange)},
-        {"TF_Input", &mUi.tfInput},
-        {"Img_Exchangedi", &codeBackground},
-        {"Lab_Ver", &caption, useUiFont},
-        {"Lab_Ver1", &mUi.labVer1, useUiFont},
-    });
+                              {"Btn_settingClose", &unused, nullptr, buttonTouch(Btn_settingClose)},
+                              {"Btn_Exchange", &exchange, nullptr, buttonTouch(Btn_Exchange)},
+                              {"TF_Input", &mUi.tfInput},
+                              {"Img_Exchangedi", &codeBackground},
+                              {"Lab_Ver", &caption, useUiFont},
+                              {"Lab_Ver1", &mUi.labVer1, useUiFont},
+                          });
     const bool codesOpen = MainModel::getInstance()->getActCodeIsOpen();
     setShown(exchange, codesOpen);
     mUi.codeBox = editBoxOver(mUi.tfInput, kCodeBox);
@@ -297,10 +301,9 @@ void PlayerInfoLayer::initSystemSetView() {
 
     SoundUtils* sound = SoundUtils::getInstance();
     for (const SwitchPlace& place : kSwitches) {
-        ButtonSwitch* toggle = ButtonSwitch::create("Image/Icon/global/img_duihuan_6.png",
-                                                    "Image/Icon/global/img_duihuan_3.png",
-                                                    "Image/Icon/global/img_duihuan_5.png",
-                                                    "Image/Icon/global/btn_kaiguan_2.png");
+        ButtonSwitch* toggle =
+            ButtonSwitch::create("Image/Icon/global/img_duihuan_6.png", "Image/Icon/global/img_duihuan_3.png",
+                                 "Image/Icon/global/img_duihuan_5.png", "Image/Icon/global/btn_kaiguan_2.png");
         if (place.tag == kSwitchMusic) toggle->setOn(sound->getSoundMusicOn());
         if (place.tag == kSwitchSound) toggle->setOn(sound->getSoundEffectOn());
         toggle->setTag(place.tag);
@@ -467,7 +470,9 @@ void PlayerInfoLayer::showExChangeReward() {
 void PlayerInfoLayer::updateSelf(void* param) {
     if (param == nullptr) return;
     switch (static_cast<ObserverParam*>(param)->id) {
-        case PlayerInfoModel::kNotifyPowerLeftTime: updateResTime(MainModel::getInstance()->getPowerLeftTime(), true); break;
+        case PlayerInfoModel::kNotifyPowerLeftTime:
+            updateResTime(MainModel::getInstance()->getPowerLeftTime(), true);
+            break;
         case PlayerInfoModel::kNotifyEnergyLeftTime:
             updateResTime(MainModel::getInstance()->getEnergyLeftTime(), false);
             break;

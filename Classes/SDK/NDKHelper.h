@@ -20,8 +20,7 @@ public:
     using Selector = std::function<void(engine::Node* target, const engine::Value& params)>;
 
     // The selector is called with `target` as its node.
-    static void addSelector(const std::string& group, const std::string& name, Selector selector,
-                            engine::Node* target);
+    static void addSelector(const std::string& group, const std::string& name, Selector selector, engine::Node* target);
     static void removeSelectorsInGroup(const std::string& group);
     static bool hasSelector(const std::string& group, const std::string& name);
     static std::vector<std::string> selectorNamesInGroup(const std::string& group);

@@ -18,73 +18,64 @@ using JsonPtr = std::unique_ptr<json_t, JsonDeleter>;
 // goes out as null, with a log line.
 json_t* toJson(const engine::Value& value) {
     switch (value.getType()) {
-    case engine::Value::Type::BOOLEAN:
-        return json_boolean(value.asBool());
-    case engine::Value::Type::INTEGER:
-        return json_integer(static_cast<json_int_t>(value.asInt64()));
-    case engine::Value::Type::DOUBLE: {
-        json_t* real = json_real(value.asDouble());
-        if (real) return real;
-        engine::log("NDKHelper: a number that is not finite is sent as null");
-        return json_null();
-    }
-    case engine::Value::Type::STRING: {
-        const std::string text = value.asString();
-        json_t* string = json_stringn(text.data(), text.size());
-        if (string) return string;
-        engine::log("NDKHelper: a text that is not UTF-8 is sent as null");
-        return json_null();
-    }
-    case engine::Value::Type::VECTOR: {
-        json_t* array = json_array();
-        for (const engine::Value& item : value.asValueVector()) json_array_append_new(array, toJson(item));
-        return array;
-    }
-    case engine::Value::Type::MAP: {
-        json_t* object = json_object();
-        for (const auto& entry : value.asValueMap()) {
-            if (json_object_setn_new(object, entry.first.data(), entry.first.size(), toJson(entry.second)) != 0) {
-                engine::log("NDKHelper: a key that is not UTF-8 is left out");
-            }
+        case engine::Value::Type::BOOLEAN: return json_boolean(value.asBool());
+        case engine::Value::Type::INTEGER: return json_integer(static_cast<json_int_t>(value.asInt64()));
+        case engine::Value::Type::DOUBLE: {
+            json_t* real = json_real(value.asDouble());
+            if (real) return real;
+            engine::log("NDKHelper: a number that is not finite is sent as null");
+            return json_null();
         }
-        return object;
-    }
-    case engine::Value::Type::NONE:
-        break;
+        case engine::Value::Type::STRING: {
+            const std::string text = value.asString();
+            json_t* string = json_stringn(text.data(), text.size());
+            if (string) return string;
+            engine::log("NDKHelper: a text that is not UTF-8 is sent as null");
+            return json_null();
+        }
+        case engine::Value::Type::VECTOR: {
+            json_t* array = json_array();
+            for (const engine::Value& item : value.asValueVector()) json_array_append_new(array, toJson(item));
+            return array;
+        }
+        case engine::Value::Type::MAP: {
+            json_t* object = json_object();
+            for (const auto& entry : value.asValueMap()) {
+                if (json_object_setn_new(object, entry.first.data(), entry.first.size(), toJson(entry.second)) != 0) {
+                    engine::log("NDKHelper: a key that is not UTF-8 is left out");
+                }
+            }
+            return object;
+        }
+        case engine::Value::Type::NONE: break;
     }
     return json_null();
 }
 
 engine::Value fromJson(const json_t* json) {
     switch (json_typeof(json)) {
-    case JSON_OBJECT: {
-        engine::ValueMap map;
-        const char* key = nullptr;
-        size_t keyLength = 0;
-        json_t* item = nullptr;
-        json_object_keylen_foreach(const_cast<json_t*>(json), key, keyLength, item) {
-            map[std::string(key, keyLength)] = fromJson(item);
+        case JSON_OBJECT: {
+            engine::ValueMap map;
+            const char* key = nullptr;
+            size_t keyLength = 0;
+            json_t* item = nullptr;
+            json_object_keylen_foreach(const_cast<json_t*>(json), key, keyLength, item) {
+                map[std::string(key, keyLength)] = fromJson(item);
+            }
+            return engine::Value(std::move(map));
         }
-        return engine::Value(std::move(map));
-    }
-    case JSON_ARRAY: {
-        engine::ValueVector vector;
-        vector.reserve(json_array_size(json));
-        for (size_t i = 0; i < json_array_size(json); ++i) vector.push_back(fromJson(json_array_get(json, i)));
-        return engine::Value(std::move(vector));
-    }
-    case JSON_STRING:
-        return engine::Value(std::string(json_string_value(json), json_string_length(json)));
-    case JSON_INTEGER:
-        return engine::Value(static_cast<int64_t>(json_integer_value(json)));
-    case JSON_REAL:
-        return engine::Value(json_real_value(json));
-    case JSON_TRUE:
-        return engine::Value(true);
-    case JSON_FALSE:
-        return engine::Value(false);
-    case JSON_NULL:
-        break;
+        case JSON_ARRAY: {
+            engine::ValueVector vector;
+            vector.reserve(json_array_size(json));
+            for (size_t i = 0; i < json_array_size(json); ++i) vector.push_back(fromJson(json_array_get(json, i)));
+            return engine::Value(std::move(vector));
+        }
+        case JSON_STRING: return engine::Value(std::string(json_string_value(json), json_string_length(json)));
+        case JSON_INTEGER: return engine::Value(static_cast<int64_t>(json_integer_value(json)));
+        case JSON_REAL: return engine::Value(json_real_value(json));
+        case JSON_TRUE: return engine::Value(true);
+        case JSON_FALSE: return engine::Value(false);
+        case JSON_NULL: break;
     }
     return engine::Value();
 }
@@ -109,8 +100,7 @@ bool NDKMessageCodec::decode(const std::string& text, std::string& name, engine:
     JsonPtr root(json_loadb(text.data(), text.size(), 0, &parseError));
     if (!root) {
         // jansson's own text quotes the input near the fault, and the input may hold a token.
-        error = "not JSON at line " + std::to_string(parseError.line) + ", column " +
-                std::to_string(parseError.column);
+        error = "not JSON at line " + std::to_string(parseError.line) + ", column " + std::to_string(parseError.column);
         return false;
     }
     if (!json_is_object(root.get())) {

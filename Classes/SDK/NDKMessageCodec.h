@@ -13,7 +13,8 @@ public:
     static std::string encode(const std::string& name, const engine::Value& params);
 
     // False (with the reason in `error`) when the text is not an object with a text
-    // "calling_method_name". The reason gives a place, never the text itself. Parameters that are missing or null give a NONE value.
+    // "calling_method_name". The reason gives a place, never the text itself. Parameters that are missing or null give
+    // a NONE value.
     static bool decode(const std::string& text, std::string& name, engine::Value& params, std::string& error);
 
     static constexpr const char* kNameKey = "calling_method_name";

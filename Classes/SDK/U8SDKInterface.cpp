@@ -45,7 +45,8 @@ void U8SDKInterface::detachSDK(U8SDKCallback* target) {
 void U8SDKInterface::login() { NDKHelper::sendMessageWithParams("login", engine::Value()); }
 
 void U8SDKInterface::loginCustom(const std::string& data) {
-    NDKHelper::sendMessageWithParams("loginCustom", engine::Value(engine::ValueMap{{"customData", engine::Value(data)}}));
+    NDKHelper::sendMessageWithParams("loginCustom",
+                                     engine::Value(engine::ValueMap{{"customData", engine::Value(data)}}));
 }
 
 void U8SDKInterface::switchLogin() { NDKHelper::sendMessageWithParams("switchLogin", engine::Value()); }
@@ -62,14 +63,10 @@ void U8SDKInterface::submitGameData(U8ExtraGameData* data) {
         return;
     }
     const engine::ValueMap params = {
-        {"dataType", engine::Value(data->dataType)},
-        {"roleID", engine::Value(data->roleID)},
-        {"roleName", engine::Value(data->roleName)},
-        {"roleLevel", engine::Value(data->roleLevel)},
-        {"serverID", engine::Value(data->serverID)},
-        {"serverName", engine::Value(data->serverName)},
-        {"moneyNum", engine::Value(data->moneyNum)},
-        {"roleVip", engine::Value(data->roleVip)},
+        {"dataType", engine::Value(data->dataType)},   {"roleID", engine::Value(data->roleID)},
+        {"roleName", engine::Value(data->roleName)},   {"roleLevel", engine::Value(data->roleLevel)},
+        {"serverID", engine::Value(data->serverID)},   {"serverName", engine::Value(data->serverName)},
+        {"moneyNum", engine::Value(data->moneyNum)},   {"roleVip", engine::Value(data->roleVip)},
         {"roleGroup", engine::Value(data->roleGroup)},
     };
     NDKHelper::sendMessageWithParams("submitExtraData", engine::Value(params));
@@ -82,20 +79,13 @@ void U8SDKInterface::pay(U8PayParams* data) {
     }
     engine::log("++++++++++ U8SDKInterface::pay");
     const engine::ValueMap params = {
-        {"productId", engine::Value(data->productId)},
-        {"productName", engine::Value(data->productName)},
-        {"productDesc", engine::Value(data->productDesc)},
-        {"price", engine::Value(data->price)},
-        {"buyNum", engine::Value(data->buyNum)},
-        {"coinNum", engine::Value(data->coinNum)},
-        {"serverId", engine::Value(data->serverId)},
-        {"serverName", engine::Value(data->serverName)},
-        {"roleId", engine::Value(data->roleId)},
-        {"roleName", engine::Value(data->roleName)},
-        {"roleLevel", engine::Value(data->roleLevel)},
-        {"vip", engine::Value(data->vip)},
-        {"orderID", engine::Value(data->orderID)},
-        {"extension", engine::Value(data->extension)},
+        {"productId", engine::Value(data->productId)},     {"productName", engine::Value(data->productName)},
+        {"productDesc", engine::Value(data->productDesc)}, {"price", engine::Value(data->price)},
+        {"buyNum", engine::Value(data->buyNum)},           {"coinNum", engine::Value(data->coinNum)},
+        {"serverId", engine::Value(data->serverId)},       {"serverName", engine::Value(data->serverName)},
+        {"roleId", engine::Value(data->roleId)},           {"roleName", engine::Value(data->roleName)},
+        {"roleLevel", engine::Value(data->roleLevel)},     {"vip", engine::Value(data->vip)},
+        {"orderID", engine::Value(data->orderID)},         {"extension", engine::Value(data->extension)},
     };
     NDKHelper::sendMessageWithParams("pay", engine::Value(params));
 }

@@ -10,8 +10,7 @@ namespace {
 // The SDK sends flags as JSON booleans; anything else, or a missing key, is false.
 bool flagOf(const engine::ValueMap& params, const char* key) {
     const auto found = params.find(key);
-    return found != params.end() && found->second.getType() == engine::Value::Type::BOOLEAN &&
-           found->second.asBool();
+    return found != params.end() && found->second.getType() == engine::Value::Type::BOOLEAN && found->second.asBool();
 }
 
 // Texts, and ids that some channels send as numbers; anything else is empty.
@@ -20,7 +19,7 @@ std::string textOf(const engine::ValueMap& params, const char* key) {
     if (found == params.end()) return std::string();
     const engine::Value::Type type = found->second.getType();
     return type == engine::Value::Type::STRING || type == engine::Value::Type::INTEGER ? found->second.asString()
-                                                                                         : std::string();
+                                                                                       : std::string();
 }
 
 }  // namespace

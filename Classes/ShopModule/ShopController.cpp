@@ -2,6 +2,4 @@
 
 #include "Communication/SocketCommunicator.h"
 
-void ShopController::handleFirstShopLayerInfo() {
-    SocketCommunicator::getInstance()->sendMessage(kFirstShopPage, "");
-}
+void ShopController::handleFirstShopLayerInfo() { SocketCommunicator::getInstance()->sendMessage(kFirstShopPage, ""); }

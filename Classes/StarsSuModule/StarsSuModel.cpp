@@ -6,7 +6,8 @@
 #include "Utils/Text/JsonReader.h"
 
 void StarsSuModel::parseGetStarInfoData(const Json::Value& data) {
-    if (data.isObject() && data.isMember("petList")) HeroModel::getInstance()->updateData(reply::array(data, "petList"));
+    if (data.isObject() && data.isMember("petList"))
+        HeroModel::getInstance()->updateData(reply::array(data, "petList"));
     MainModel* main = MainModel::getInstance();
     main->getMainParam()->starNum = reply::toInt(data, "starNum");
     main->setSilver(reply::toInt(data, "coin"));

@@ -103,8 +103,7 @@ bool TacticsController::parseUpgradeTacticsMsg(const char* json) {
     const Json::Value& changed = reply::object(data, "retData");
     MainModel::getInstance()->updateData(changed, nullptr);
     // Only the tactics in use changes the heroes' values; read it before the list moves on.
-    if (store->isUsedTactics() &&
-        reply::toInt(data, "matrixId") / 100 == store->getCurUsingTacticsData().id / 100) {
+    if (store->isUsedTactics() && reply::toInt(data, "matrixId") / 100 == store->getCurUsingTacticsData().id / 100) {
         HeroModel::getInstance()->updateData(reply::array(changed, "petList"));
     }
     ToolModel::getInstance()->updateToolJsonData(reply::array(changed, "itemList"), nullptr, nullptr);

@@ -35,8 +35,8 @@ struct attriName {
 struct curRowData {
     int exp = 0;  // gathered within the level
     int rowNo = 0;
-    int rowId = 0;      // the tactics-table entry of the level
-    int levelCap = 0;   // -1 when unknown
+    int rowId = 0;     // the tactics-table entry of the level
+    int levelCap = 0;  // -1 when unknown
     int level = 0;
     int hp = 0;
     int atk = 0;

@@ -27,9 +27,7 @@ TalentModel::TalentModel() {
     }
 }
 
-int TalentModel::getSkillTypeId(TALENT_SKILL_TYPE type) const {
-    return (mSexType == 0 ? 1000 : 2000) + kSlots[type];
-}
+int TalentModel::getSkillTypeId(TALENT_SKILL_TYPE type) const { return (mSexType == 0 ? 1000 : 2000) + kSlots[type]; }
 
 void TalentModel::parseTalentData(TALENT_SKILL_TYPE type) {
     const int id = getSkillTypeId(type);

@@ -241,7 +241,8 @@ void TalentLayer::onSkillSelected(engine::Ref* sender, engine::ui::Widget::Touch
     for (size_t k = 0; k < list->size(); ++k) {
         TalentSkillUI& cell = (*list)[k];
         const TalentSkillData* entry = entryOf(typeId, static_cast<int>(k));
-        if (cell.checkBox != nullptr) cell.checkBox->setSelected(locked && entry != nullptr && entry->skillId == equipped);
+        if (cell.checkBox != nullptr)
+            cell.checkBox->setSelected(locked && entry != nullptr && entry->skillId == equipped);
         if (static_cast<int>(k) != tapped) continue;
         if (cell.selectFrame != nullptr) cell.selectFrame->setVisible(true);
         if (!locked) {
@@ -253,7 +254,8 @@ void TalentLayer::onSkillSelected(engine::Ref* sender, engine::ui::Widget::Touch
 }
 
 void TalentLayer::resetCheckBoxState() {
-    for (std::vector<TalentSkillUI>* list : {&mActiveList, &mAttackList, &mPassive1List, &mPassive2List, &mPassive3List}) {
+    for (std::vector<TalentSkillUI>* list :
+         {&mActiveList, &mAttackList, &mPassive1List, &mPassive2List, &mPassive3List}) {
         for (TalentSkillUI& cell : *list) {
             if (cell.selectFrame != nullptr) cell.selectFrame->setVisible(false);
         }
@@ -274,9 +276,9 @@ void TalentLayer::showTips(const TalentSkillData* data) {
     engine::ui::Text* cd = nullptr;
     engine::ui::Text* initial = nullptr;
     engine::ui::Text* rage = nullptr;
-    bindWidgets(mCdPanel, {{"Label_CD", &cd, useUiFont},
-                           {"Label_jingchangCD", &initial, useUiFont},
-                           {"Label_nuqi", &rage, useUiFont}});
+    bindWidgets(
+        mCdPanel,
+        {{"Label_CD", &cd, useUiFont}, {"Label_jingchangCD", &initial, useUiFont}, {"Label_nuqi", &rage, useUiFont}});
     if (cd != nullptr) cd->setString(std::to_string(data->skillCd));
     if (initial != nullptr) initial->setString(std::to_string(data->initCd));
     if (rage != nullptr) rage->setString(std::to_string(data->sp));

@@ -65,7 +65,8 @@ private:
     void initSkillDesUI();
     void initSkillList(engine::Node* parent, std::vector<TalentSkillUI>& list, const std::string& prefix, int typeId);
     void updateSkillList(std::vector<TalentSkillUI>& list, int skillId);
-    void onSkillSelected(engine::Ref* sender, engine::ui::Widget::TouchEventType type, std::vector<TalentSkillUI>* list);
+    void onSkillSelected(engine::Ref* sender, engine::ui::Widget::TouchEventType type,
+                         std::vector<TalentSkillUI>* list);
     void resetCheckBoxState();
     void showEnterAni();
     const TalentSkillData* entryOf(int typeId, int index) const;

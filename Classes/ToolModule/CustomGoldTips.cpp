@@ -49,18 +49,21 @@ void CustomGoldTips::initUI() {
     engine::ui::Button* dismiss = nullptr;
     engine::ui::Button* recharge = nullptr;
     bindWidgets(mRoot, {
-        {"img_di", &frame, [](engine::ui::ImageView* image) { ActionCreator::runCommDlgAction(image, nullptr); }},
-        {"lab_chongzhitishi", &message, useUiFont},
-        {"btn_kaolv", &dismiss, nullptr, closing},
-        {"btn_chongzhi", &recharge, nullptr,
-         [this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-             if (type == engine::ui::Widget::TouchEventType::BEGAN) SoundUtils::playSoundEffect("dianji");
-             if (type != engine::ui::Widget::TouchEventType::ENDED) return;
-             setVisible(false);
-             dispose();
-             // Pushed, so that leaving the recharge screen returns to the caller's.
-             if (!rechargeSceneMaker()) return;
-             if (engine::Scene* vip = rechargeSceneMaker()()) engine::Director::getInstance()->pushScene(vip);
-         }},
-    });
+                           {"img_di", &frame,
+                            [](engine::ui::ImageView* image) { ActionCreator::runCommDlgAction(image, nullptr); }},
+                           {"lab_chongzhitishi", &message, useUiFont},
+                           {"btn_kaolv", &dismiss, nullptr, closing},
+                           {"btn_chongzhi", &recharge, nullptr,
+                            [this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
+                                if (type == engine::ui::Widget::TouchEventType::BEGAN)
+                                    SoundUtils::playSoundEffect("dianji");
+                                if (type != engine::ui::Widget::TouchEventType::ENDED) return;
+                                setVisible(false);
+                                dispose();
+                                // Pushed, so that leaving the recharge screen returns to the caller's.
+                                if (!rechargeSceneMaker()) return;
+                                if (engine::Scene* vip = rechargeSceneMaker()())
+                                    engine::Director::getInstance()->pushScene(vip);
+                            }},
+                       });
 }

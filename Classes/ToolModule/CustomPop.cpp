@@ -43,19 +43,20 @@ bool CustomPop::initUI(const std::string& text) {
     mRoot = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile);
     if (mRoot) {
         mRoot->setContentSize(director->getWinSize());
-        bindWidgets(mRoot, {
-            {"Pnl_Custom_Pop", &mPanel,
-             [director](engine::ui::Layout* panel) { panel->setContentSize(director->getVisibleSize()); }},
-            {"Lab_Text", &mLabText,
-             [&text](engine::ui::Text* label) {
-                 label->setFontName(SystemUtils::getFontFileName());
-                 label->setString(text);
-             }},
-            {"Btn_OK", &mBtnOk, nullptr, closesWith(CustomRetType::Ok)},
-            {"Btn_Cancel", &mBtnCancel, nullptr, closesWith(CustomRetType::Cancel)},
-            {"Btn_Close", &mBtnClose, [](engine::ui::Button* button) { button->setVisible(false); },
-             closesWith(CustomRetType::Close)},
-        });
+        bindWidgets(mRoot,
+                    {
+                        {"Pnl_Custom_Pop", &mPanel,
+                         [director](engine::ui::Layout* panel) { panel->setContentSize(director->getVisibleSize()); }},
+                        {"Lab_Text", &mLabText,
+                         [&text](engine::ui::Text* label) {
+                             label->setFontName(SystemUtils::getFontFileName());
+                             label->setString(text);
+                         }},
+                        {"Btn_OK", &mBtnOk, nullptr, closesWith(CustomRetType::Ok)},
+                        {"Btn_Cancel", &mBtnCancel, nullptr, closesWith(CustomRetType::Cancel)},
+                        {"Btn_Close", &mBtnClose, [](engine::ui::Button* button) { button->setVisible(false); },
+                         closesWith(CustomRetType::Close)},
+                    });
         arrangeButtons();
         addChild(mRoot);
     }

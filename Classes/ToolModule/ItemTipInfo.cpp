@@ -1,11 +1,11 @@
 #include "ToolModule/ItemTipInfo.h"
 
+#include "ToolModule/ToolModel.h"
 #include "Utils/Device/SystemUtils.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/DataTable.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringsFile.h"
-#include "ToolModule/ToolModel.h"
 #include "Widget/ActionCreator.h"
 #include "engine/CreateHelper.h"
 #include "engine/ui/ImageView.h"
@@ -102,8 +102,9 @@ void ItemTipInfo::initUi(int id) {
     mPanel->addChild(kindLabel);
 
     const tagTOOL_INFO* owned = ToolModel::getInstance()->GetToolInfoBytemplateId(id);
-    engine::ui::Text* count = label(owned != nullptr ? std::to_string(owned->stack) : "", font, 21,
-                                    engine::Color3B(255, 255, 255), engine::Vec2(1, 0), engine::Vec2(kOwnedRight, rowY));
+    engine::ui::Text* count =
+        label(owned != nullptr ? std::to_string(owned->stack) : "", font, 21, engine::Color3B(255, 255, 255),
+              engine::Vec2(1, 0), engine::Vec2(kOwnedRight, rowY));
     count->setVisible(owned != nullptr);
     mPanel->addChild(count);
     const std::string caption = owned != nullptr ? DataManager::getInstance()->searchCommonTexdtById(20081) : "";

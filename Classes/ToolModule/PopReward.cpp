@@ -134,11 +134,11 @@ void PopReward::initUI() {
 
 void PopReward::popIn() {
     mBackdrop->setVisible(true);
-    mBackdrop->runAction(engine::Sequence::create(
-        {sineOut(engine::ScaleTo::create(0.25f, 1.03f)),
-         engine::CallFunc::create([this] { showItemAnimation(mBackdrop, 0, true); }),
-         sineOut(engine::ScaleTo::create(0.08f, 1.05f)), engine::ScaleTo::create(0.08f, 1.05f),
-         engine::ScaleTo::create(0.08f, 1.0f)}));
+    mBackdrop->runAction(
+        engine::Sequence::create({sineOut(engine::ScaleTo::create(0.25f, 1.03f)),
+                                  engine::CallFunc::create([this] { showItemAnimation(mBackdrop, 0, true); }),
+                                  sineOut(engine::ScaleTo::create(0.08f, 1.05f)), engine::ScaleTo::create(0.08f, 1.05f),
+                                  engine::ScaleTo::create(0.08f, 1.0f)}));
 }
 
 void PopReward::showItemAnimation(engine::Node*, int index, bool chain) {
@@ -156,8 +156,8 @@ void PopReward::showItemAnimation(engine::Node*, int index, bool chain) {
         mPageCount = std::min(count - index, kPerPage);
     }
     const engine::Size panel = mItemPanel->getContentSize();
-    const engine::Vec2 position(panel.width / 2 - kSpacing * mPageCount / 2 + kSpacing / 2 + (index % kPerPage) * kSpacing,
-                                panel.height / 2);
+    const engine::Vec2 position(
+        panel.width / 2 - kSpacing * mPageCount / 2 + kSpacing / 2 + (index % kPerPage) * kSpacing, panel.height / 2);
 
     PopRewardItem& item = *mItems[index];
     UIToolHeader* icon = iconOf(item);
@@ -191,8 +191,9 @@ void PopReward::showTouchContinue() {
     mTouchHint->runAction(engine::RepeatForever::create(
         engine::Sequence::create({engine::EaseSineInOut::create(engine::FadeOut::create(1.0f)),
                                   engine::EaseSineInOut::create(engine::FadeIn::create(0.6f))})));
-    mRoot->addTouchEventListener(
-        [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { onTouch(sender, static_cast<int>(type)); });
+    mRoot->addTouchEventListener([this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+        onTouch(sender, static_cast<int>(type));
+    });
 }
 
 void PopReward::onTouch(engine::Ref* sender, int type) {

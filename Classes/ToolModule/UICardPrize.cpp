@@ -15,7 +15,8 @@
 #include <algorithm>
 
 UICardPrize* UICardPrize::create(int itemId) {
-    UICardPrize* card = engine::createInitialisedWith(new UICardPrize(), [](UICardPrize& prize) { return prize.init(); });
+    UICardPrize* card =
+        engine::createInitialisedWith(new UICardPrize(), [](UICardPrize& prize) { return prize.init(); });
     if (card != nullptr) card->initUi(itemId);
     return card;
 }
@@ -48,19 +49,19 @@ bool UICardPrize::initUi(int itemId) {
     if (mRoot == nullptr) return true;
     addChild(mRoot);
     bindWidgets(mRoot, {
-        {"img_back", &mBack},
-        {"img_card", &mCard},
-        {"img_chip", &mChip},
-        {"star_Panel", &mStarPanel},
-        {"star_1", &mStars[0]},
-        {"star_2", &mStars[1]},
-        {"star_3", &mStars[2]},
-        {"star_4", &mStars[3]},
-        {"star_5", &mStars[4]},
-        {"star_6", &mStars[5]},
-        {"count", &mCount, useUiFont},
-        {"name", &mName, useUiFont},
-    });
+                           {"img_back", &mBack},
+                           {"img_card", &mCard},
+                           {"img_chip", &mChip},
+                           {"star_Panel", &mStarPanel},
+                           {"star_1", &mStars[0]},
+                           {"star_2", &mStars[1]},
+                           {"star_3", &mStars[2]},
+                           {"star_4", &mStars[3]},
+                           {"star_5", &mStars[4]},
+                           {"star_6", &mStars[5]},
+                           {"count", &mCount, useUiFont},
+                           {"name", &mName, useUiFont},
+                       });
     if (mBack != nullptr) mBack->loadTexture("Image/Icon/global/img_kapai_xiao_" + std::to_string(level) + ".png");
     if (mCard != nullptr) mCard->loadTexture(picture);
     if (mStarPanel != nullptr) mStarPanel->setVisible(false);

@@ -44,8 +44,8 @@ public:
     static UIToolHeader* create(const std::string& icon, const std::string& normal, const std::string& selected,
                                 const std::string& disabled);
     // Own button pictures and state frames, no icon.
-    static UIToolHeader* createEx(const std::string& btnNormal, const std::string& btnPressed, const std::string& normal,
-                                  const std::string& selected, const std::string& disabled);
+    static UIToolHeader* createEx(const std::string& btnNormal, const std::string& btnPressed,
+                                  const std::string& normal, const std::string& selected, const std::string& disabled);
 
     void setToolId(const int& id) { mToolId = id; }
     int getToolId() const { return mToolId; }

@@ -246,8 +246,8 @@ void UIToolHeader::setQuaCornerIcon(int key, bool monster) {
         if (mCornerMark != nullptr) mCornerMark->setVisible(false);
         return;
     }
-    const std::string path = ResourceUtils::getCornerIconPatn("img_juexing_" + std::to_string(qua - 1) + "_" +
-                                                               row->getStringData("mark"));
+    const std::string path =
+        ResourceUtils::getCornerIconPatn("img_juexing_" + std::to_string(qua - 1) + "_" + row->getStringData("mark"));
     if (mCornerMark != nullptr) {
         mCornerMark->loadTexture(path);
     } else {

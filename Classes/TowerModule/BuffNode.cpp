@@ -41,9 +41,8 @@ void BuffNode::initUI(tagUI_BUFF_PARAM record) {
     mUi.button = button;
     addChild(button, 2);
     button->setTouchEnabled(true);
-    button->addTouchEventListener([this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
-        onBtnClicked(sender, type);
-    });
+    button->addTouchEventListener(
+        [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { onBtnClicked(sender, type); });
     const engine::Size size = button->getContentSize();
 
     mUi.buff = engine::ui::ImageView::create("Image/Icon/Buff/" + std::to_string(record.buffId) + ".png");

@@ -24,12 +24,12 @@ struct AttriColumn {
 
 // The attribute columns in the order the lists keep; integer columns are read as int.
 constexpr AttriColumn kAttriColumns[] = {
-    {"hp", false, "血量上限"},      {"hpPrb", true, "血量上限"},   {"atk", false, "攻击力"},
-    {"atkPrb", true, "攻击力"},     {"pdd", false, "物理防御"},    {"pddPrb", true, "物理防御"},
-    {"mdd", false, "法术防御"},     {"mddPrb", true, "法术防御"},  {"hit", true, "命中几率"},
-    {"miss", true, "闪避几率"},     {"damage", false, "特殊伤害"}, {"damagePrb", true, "伤害率"},
-    {"avd", false, "特殊免伤"},     {"avdPrb", true, "免伤率"},    {"cri", true, "暴击伤害"},
-    {"criPrb", true, "暴击几率"},   {"com", true, "连击率"},       {"speed", false, "速度"},
+    {"hp", false, "血量上限"},    {"hpPrb", true, "血量上限"},   {"atk", false, "攻击力"},
+    {"atkPrb", true, "攻击力"},   {"pdd", false, "物理防御"},    {"pddPrb", true, "物理防御"},
+    {"mdd", false, "法术防御"},   {"mddPrb", true, "法术防御"},  {"hit", true, "命中几率"},
+    {"miss", true, "闪避几率"},   {"damage", false, "特殊伤害"}, {"damagePrb", true, "伤害率"},
+    {"avd", false, "特殊免伤"},   {"avdPrb", true, "免伤率"},    {"cri", true, "暴击伤害"},
+    {"criPrb", true, "暴击几率"}, {"com", true, "连击率"},       {"speed", false, "速度"},
 };
 
 // The base drills of a hero entry, in the order they are read.
@@ -116,8 +116,8 @@ void TrainModel::parseDrillAttri(const RowData* row, std::vector<train_attriValu
     out.clear();
     if (row == nullptr) return;
     for (const AttriColumn& column : kAttriColumns) {
-        const float value = column.isFloat ? row->getFloatData(column.key)
-                                           : static_cast<float>(row->getIntData(column.key));
+        const float value =
+            column.isFloat ? row->getFloatData(column.key) : static_cast<float>(row->getIntData(column.key));
         if (value == 0.0f) continue;
         train_attriValue attri;
         attri.value = value;

@@ -69,7 +69,6 @@ void dressText(Text* label, const engine::Color3B& colour, const engine::Color3B
     setTextAddStroke(label, outline, 2.0f);
 }
 
-
 }  // namespace
 
 LayerUpgrade* LayerUpgrade::create() { return engine::createInitialised(new LayerUpgrade()); }
@@ -103,57 +102,58 @@ void LayerUpgrade::initUI() {
     const auto promptText = [white, darkRed](Text* label) { dressText(label, white, darkRed); };
 
     bindChildWidgets(root, {
-        {"Pnl_Npc", &mUI.pPnlNpc, hide},
-        {"Pnl_Disconnected", &mUI.pPnlDisconnected, hide},
-        {"Pnl_Npc_2", &mUI.pPnlNpc2, hide},
-        {"Pnl_Npc_1", &mUI.pPnlNpc1, hide},
-        {"Pnl_Progress", &mUI.pPnlProgress, hide},
-        {"Lab_Checking", &mUI.pLabChecking,
-         [](Text* label) {
-             useUiFont(label);
-             label->setString(commonText(kTextChecking));
-             label->setVisible(true);
-         }},
-    });
-    bindWidgets(root, {
-        {"Lab_Content", &mUI.pLabContent, promptText},
-        {"Lab_Content_0", &mUI.pLabContent0, promptText},
-        // The retry prompt's text: the outline of the others, a colour of its own.
-        {"Lab_Content_1", &mUI.pLabContent1,
-         [promptText](Text* label) {
-             promptText(label);
-             label->setTextColor(engine::Color4B(232, 222, 181, 255));
-         }},
-        {"Lab_Size", &mUI.pLabSize,
-         [](Text* label) { dressText(label, engine::Color3B(142, 239, 63), engine::Color3B(0, 47, 45)); }},
-        {"Btn_Npc_OK", &mUI.pBtnOk, nullptr, onTouch(BTN_NPC_OK)},
-        {"Btn_Npc_Cancel", &mUI.pBtnCancel, nullptr, onTouch(BTN_NPC_CANCEL)},
-        {"Btn_Npc_Retry", &mUI.pBtnRetry, nullptr, onTouch(BTN_NPC_RETRY)},
-        {"Btn_Npc_No", &mUI.pBtnNo, nullptr, onTouch(BTN_NPC_NO)},
-        {"Img_Progress_Bg", &mUI.pImgProgressBg},
-        {"ProgressBar_23", &mUI.pProgressBar, [](engine::ui::LoadingBar* bar) { bar->setPercent(0.0f); }},
-        {"Lab_State", &mUI.pLabState,
-         [](Text* label) {
-             useUiFont(label);
-             label->setString(commonText(kTextStateReady));
-         }},
-        {"Lab_Speed", &mUI.pLabSpeed,
-         [](Text* label) {
-             useUiFont(label);
-             label->setVisible(false);
-         }},
-        {"Img_Pop_Progress_Bg", &mUI.pImgPopProgressBg},
-        {"Lab_Percent", &mUI.pLabPercent, useUiFont},
-    });
+                               {"Pnl_Npc", &mUI.pPnlNpc, hide},
+                               {"Pnl_Disconnected", &mUI.pPnlDisconnected, hide},
+                               {"Pnl_Npc_2", &mUI.pPnlNpc2, hide},
+                               {"Pnl_Npc_1", &mUI.pPnlNpc1, hide},
+                               {"Pnl_Progress", &mUI.pPnlProgress, hide},
+                               {"Lab_Checking", &mUI.pLabChecking,
+                                [](Text* label) {
+                                    useUiFont(label);
+                                    label->setString(commonText(kTextChecking));
+                                    label->setVisible(true);
+                                }},
+                           });
+    bindWidgets(root,
+                {
+                    {"Lab_Content", &mUI.pLabContent, promptText},
+                    {"Lab_Content_0", &mUI.pLabContent0, promptText},
+                    // The retry prompt's text: the outline of the others, a colour of its own.
+                    {"Lab_Content_1", &mUI.pLabContent1,
+                     [promptText](Text* label) {
+                         promptText(label);
+                         label->setTextColor(engine::Color4B(232, 222, 181, 255));
+                     }},
+                    {"Lab_Size", &mUI.pLabSize,
+                     [](Text* label) { dressText(label, engine::Color3B(142, 239, 63), engine::Color3B(0, 47, 45)); }},
+                    {"Btn_Npc_OK", &mUI.pBtnOk, nullptr, onTouch(BTN_NPC_OK)},
+                    {"Btn_Npc_Cancel", &mUI.pBtnCancel, nullptr, onTouch(BTN_NPC_CANCEL)},
+                    {"Btn_Npc_Retry", &mUI.pBtnRetry, nullptr, onTouch(BTN_NPC_RETRY)},
+                    {"Btn_Npc_No", &mUI.pBtnNo, nullptr, onTouch(BTN_NPC_NO)},
+                    {"Img_Progress_Bg", &mUI.pImgProgressBg},
+                    {"ProgressBar_23", &mUI.pProgressBar, [](engine::ui::LoadingBar* bar) { bar->setPercent(0.0f); }},
+                    {"Lab_State", &mUI.pLabState,
+                     [](Text* label) {
+                         useUiFont(label);
+                         label->setString(commonText(kTextStateReady));
+                     }},
+                    {"Lab_Speed", &mUI.pLabSpeed,
+                     [](Text* label) {
+                         useUiFont(label);
+                         label->setVisible(false);
+                     }},
+                    {"Img_Pop_Progress_Bg", &mUI.pImgPopProgressBg},
+                    {"Lab_Percent", &mUI.pLabPercent, useUiFont},
+                });
     bindChildWidgets(mUI.pPnlNpc2, {
-        {"Lab_Content_1", &mUI.pLabUnfinished, useUiFont},
-        {"Btn_Npc_Continue", &mUI.pBtnContinue, nullptr, onTouch(BTN_NPC_CONTINUE)},
-        {"Btn_Npc_Exit_2", &mUI.pBtnExit2, nullptr, onTouch(BTN_NPC_EXIT_2)},
-    });
+                                       {"Lab_Content_1", &mUI.pLabUnfinished, useUiFont},
+                                       {"Btn_Npc_Continue", &mUI.pBtnContinue, nullptr, onTouch(BTN_NPC_CONTINUE)},
+                                       {"Btn_Npc_Exit_2", &mUI.pBtnExit2, nullptr, onTouch(BTN_NPC_EXIT_2)},
+                                   });
     bindChildWidgets(mUI.pPnlNpc1, {
-        {"Btn_Npc_Exit", &mUI.pBtnExit, nullptr, onTouch(BTN_NPC_EXIT)},
-        {"Btn_Npc_Wait", &mUI.pBtnWait, nullptr, onTouch(BTN_NPC_WAIT)},
-    });
+                                       {"Btn_Npc_Exit", &mUI.pBtnExit, nullptr, onTouch(BTN_NPC_EXIT)},
+                                       {"Btn_Npc_Wait", &mUI.pBtnWait, nullptr, onTouch(BTN_NPC_WAIT)},
+                                   });
 }
 
 void LayerUpgrade::checkUpgrade() {
@@ -191,9 +191,7 @@ void LayerUpgrade::onBtnClicked(engine::Ref*, Widget::TouchEventType type, UI_Up
         case BTN_NPC_CANCEL:
         case BTN_NPC_EXIT:
         case BTN_NPC_NO:
-        case BTN_NPC_EXIT_2:
-            SystemUtils::quitGame();
-            break;
+        case BTN_NPC_EXIT_2: SystemUtils::quitGame(); break;
     }
 }
 
@@ -229,8 +227,7 @@ void LayerUpgrade::onError(ErrorCode code) {
             m_nReserveCode = code;
             onUpgradeDone(code);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

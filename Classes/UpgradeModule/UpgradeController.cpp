@@ -42,7 +42,6 @@ std::optional<int64_t> javaActivity() {
     return activity->objectId();
 }
 
-
 }  // namespace
 
 void UpgradeController::detachUpgradeView(LayerUpgrade* view) {

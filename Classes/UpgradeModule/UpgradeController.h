@@ -71,5 +71,4 @@ private:
     tagVersionInfo mVersionInfo;
     std::string mImageUrl;
     int mUnpackFailures = 0;
-
 };

@@ -44,6 +44,6 @@ public:
                                            float openWidth);
 
 private:
-    static void listenToCard(engine::Node* card, const std::vector<engine::Node*>& cards, float step,
-                             float openWidth, const CardCallback& callback);
+    static void listenToCard(engine::Node* card, const std::vector<engine::Node*>& cards, float step, float openWidth,
+                             const CardCallback& callback);
 };

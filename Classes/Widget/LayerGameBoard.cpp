@@ -26,9 +26,9 @@ bool LayerGameBoard::initUI() {
     engine::ui::Button* close = nullptr;
     engine::ui::Layout* pagePanel = nullptr;
     bindWidgets(mRoot, {
-        {"Button_guanbi", &close, nullptr, closesPopup(this)},
-        {"webViewP", &pagePanel},
-    });
+                           {"Button_guanbi", &close, nullptr, closesPopup(this)},
+                           {"webViewP", &pagePanel},
+                       });
     if (pagePanel != nullptr) {
         const engine::Size size = pagePanel->getContentSize();
         mWebView = createWebPage(pageAddress(), engine::Vec2(size.width / 2, size.height / 2), size);

@@ -69,14 +69,15 @@ void LayerGameRules::initUI() {
     addChild(mRoot);
     engine::ui::ImageView* barParent = nullptr;
     auto hide = [](engine::ui::Text* label) { label->setVisible(false); };
-    bindWidgets(mRoot, {
-        {"Btn_Close", &mClose, nullptr,
-         [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { onBtnClick(sender, type); }},
-        {"ScrollView_Help", &mScroll},
-        {"Lab_Tga", &mTitleTemplate, hide},
-        {"Lab_Rule", &mRuleTemplate, hide},
-        {"Img_di2", &barParent},
-    });
+    bindWidgets(
+        mRoot, {
+                   {"Btn_Close", &mClose, nullptr,
+                    [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { onBtnClick(sender, type); }},
+                   {"ScrollView_Help", &mScroll},
+                   {"Lab_Tga", &mTitleTemplate, hide},
+                   {"Lab_Rule", &mRuleTemplate, hide},
+                   {"Img_di2", &barParent},
+               });
     if (mScroll == nullptr) return;
     mScroll->addEventListener(
         [this](engine::Ref* sender, engine::ui::ScrollView::EventType type) { onScrollViewEvent(sender, type); });

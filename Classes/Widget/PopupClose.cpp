@@ -1,7 +1,7 @@
 #include "Widget/PopupClose.h"
 
-#include "Utils/Screen/ModalLayer.h"
 #include "Utils/Device/SoundUtils.h"
+#include "Utils/Screen/ModalLayer.h"
 
 WidgetTouch closesPopup(ModalLayer* popup) {
     return [popup](engine::Ref*, WidgetTouch::TouchType phase) {

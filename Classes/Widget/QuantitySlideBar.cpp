@@ -1,9 +1,9 @@
 #include "Widget/QuantitySlideBar.h"
 
-#include "Utils/Screen/CommonUtils.h"
 #include "Utils/Device/SoundUtils.h"
-#include "Utils/Text/StringFormat.h"
 #include "Utils/Device/SystemUtils.h"
+#include "Utils/Screen/CommonUtils.h"
+#include "Utils/Text/StringFormat.h"
 #include "engine/CreateHelper.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
@@ -88,8 +88,9 @@ void QuantitySlideBar::buildButtons() {
         button->setPosition(mSlider->getPosition() + engine::Vec2(end.side * offset, 0.0f));
         addChild(button);
         const auto handler = end.handler;
-        button->addTouchEventListener(
-            [this, handler](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { (this->*handler)(sender, type); });
+        button->addTouchEventListener([this, handler](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+            (this->*handler)(sender, type);
+        });
     }
 }
 

@@ -6,8 +6,7 @@
 
 #include <algorithm>
 
-std::vector<RichLine> RichMarkup::parse(const std::string& text, const engine::Color3B& defaultColour,
-                                        bool pictures) {
+std::vector<RichLine> RichMarkup::parse(const std::string& text, const engine::Color3B& defaultColour, bool pictures) {
     std::vector<RichLine> lines;
     std::vector<std::string> lineTexts;
     StringFormat::split(lineTexts, text, "/n");

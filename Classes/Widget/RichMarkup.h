@@ -29,8 +29,7 @@ public:
 
     // One entry per line, in order. A picture segment whose path is absolute, goes up
     // ("..") or whose count is not above 0 gives nothing (the path refusal is logged).
-    static std::vector<RichLine> parse(const std::string& text, const engine::Color3B& defaultColour,
-                                       bool pictures);
+    static std::vector<RichLine> parse(const std::string& text, const engine::Color3B& defaultColour, bool pictures);
 
 private:
     static bool isSafePicturePath(const std::string& path);

@@ -1,7 +1,7 @@
 #include "Widget/SkillIcon.h"
 
-#include "Utils/Tables/DataManager.h"
 #include "Utils/Screen/ResourceUtils.h"
+#include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/SkillTips.h"
 #include "engine/CreateHelper.h"

@@ -19,8 +19,11 @@ struct SkillType {
 };
 
 SkillType skillType(int type) {
-    static const SkillType kTypes[] = {{20008, {231, 219, 169}}, {20009, {240, 119, 184}}, {20010, {244, 188, 234}},
-                                       {20011, {182, 225, 243}}, {20012, {174, 231, 169}}};
+    static const SkillType kTypes[] = {{20008, {231, 219, 169}},
+                                       {20009, {240, 119, 184}},
+                                       {20010, {244, 188, 234}},
+                                       {20011, {182, 225, 243}},
+                                       {20012, {174, 231, 169}}};
     if (type < 1 || type > 5) return {0, {0, 0, 0}};
     return kTypes[type - 1];
 }
@@ -40,17 +43,18 @@ bool SkillTips::init() {
 }
 
 void SkillTips::initUI() {
-    mUi.root = dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
+    mUi.root =
+        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
     if (mUi.root == nullptr) return;
     addChild(mUi.root);
     const engine::Size size = mUi.root->getContentSize();
     mUi.root->setPosition(engine::Vec2(-size.width / 2, -size.height / 2));
     bindWidgets(mUi.root, {
-        {"Image_23", &mUi.background},
-        {"name_0", &mUi.typeLabel, useUiFont},
-        {"name", &mUi.skillName, useUiFont},
-        {"desc", &mUi.description, useUiFont},
-    });
+                              {"Image_23", &mUi.background},
+                              {"name_0", &mUi.typeLabel, useUiFont},
+                              {"name", &mUi.skillName, useUiFont},
+                              {"desc", &mUi.description, useUiFont},
+                          });
     if (mUi.typeLabel) mUi.typeLabelPosition = mUi.typeLabel->getPosition();
     if (mUi.skillName) mUi.skillNamePosition = mUi.skillName->getPosition();
     if (mUi.description) mUi.descriptionPosition = mUi.description->getPosition();

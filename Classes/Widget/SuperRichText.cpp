@@ -1,7 +1,7 @@
 #include "Widget/SuperRichText.h"
 
-#include "Utils/Screen/CommonUtils.h"
 #include "Utils/Device/SystemUtils.h"
+#include "Utils/Screen/CommonUtils.h"
 #include "Widget/RichMarkup.h"
 #include "engine/CreateHelper.h"
 #include "engine/ui/ImageView.h"
@@ -45,6 +45,7 @@ void SuperRichText::place(engine::ui::Widget* widget, int kind, float y, float w
 
 void SuperRichText::setStroke(const engine::Color3B& color, int width) {
     for (const MyRichStruct& run : mRuns) {
-        if (run.kind == kText) setTextAddStroke(static_cast<engine::ui::Text*>(run.widget), color, static_cast<float>(width));
+        if (run.kind == kText)
+            setTextAddStroke(static_cast<engine::ui::Text*>(run.widget), color, static_cast<float>(width));
     }
 }

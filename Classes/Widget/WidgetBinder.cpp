@@ -10,9 +10,7 @@ bool bindAll(engine::Node* root, std::initializer_list<WidgetBinding> table, boo
 
 }  // namespace
 
-bool bindWidgets(engine::Node* root, std::initializer_list<WidgetBinding> table) {
-    return bindAll(root, table, false);
-}
+bool bindWidgets(engine::Node* root, std::initializer_list<WidgetBinding> table) { return bindAll(root, table, false); }
 
 bool bindChildWidgets(engine::Node* parent, std::initializer_list<WidgetBinding> table) {
     return bindAll(parent, table, true);

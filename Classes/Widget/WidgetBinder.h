@@ -18,8 +18,8 @@ public:
     WidgetTouch(std::nullptr_t) {}
     template <class F, std::enable_if_t<std::is_invocable_v<F&, engine::Ref*, TouchType>, int> = 0>
     WidgetTouch(F onTouch) : callback_(std::move(onTouch)) {}
-    template <class F, std::enable_if_t<std::is_invocable_v<F&> && !std::is_same_v<std::decay_t<F>, WidgetTouch>,
-                                        int> = 0>
+    template <class F,
+              std::enable_if_t<std::is_invocable_v<F&> && !std::is_same_v<std::decay_t<F>, WidgetTouch>, int> = 0>
     WidgetTouch(F onTap)
         : callback_([onTap = std::move(onTap)](engine::Ref*, TouchType type) mutable {
               if (type == TouchType::ENDED) onTap();
@@ -45,8 +45,8 @@ public:
     WidgetBinding(const char* name, W** member, typename Same<std::function<void(W*)>>::type dressUp = nullptr,
                   WidgetTouch touch = nullptr)
         : name_(name),
-          bind_([member, dressUp = std::move(dressUp), touch = std::move(touch)](engine::Node* root,
-                                                                                 const char* name, bool childOnly) {
+          bind_([member, dressUp = std::move(dressUp), touch = std::move(touch)](engine::Node* root, const char* name,
+                                                                                 bool childOnly) {
               *member = childOnly ? engine::ui::Helper::seekChildByName<W>(root, name)
                                   : engine::ui::Helper::seekWidgetByName<W>(root, name);
               if (*member == nullptr) return false;

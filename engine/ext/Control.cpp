@@ -57,9 +57,7 @@ bool Control::isShownWithAncestors() const {
     return true;
 }
 
-bool Control::onTouchBegan(Touch* touch, Event*) {
-    return enabled_ && isShownWithAncestors() && isTouchInside(touch);
-}
+bool Control::onTouchBegan(Touch* touch, Event*) { return enabled_ && isShownWithAncestors() && isTouchInside(touch); }
 
 void Control::onTouchMoved(Touch*, Event*) {}
 

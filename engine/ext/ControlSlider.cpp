@@ -70,13 +70,9 @@ void ControlSlider::setMaximumValue(float value) {
     setValue(value_);
 }
 
-void ControlSlider::setMinimumAllowedValue(float value) {
-    minimumAllowed_ = std::min(value, maximumAllowed_);
-}
+void ControlSlider::setMinimumAllowedValue(float value) { minimumAllowed_ = std::min(value, maximumAllowed_); }
 
-void ControlSlider::setMaximumAllowedValue(float value) {
-    maximumAllowed_ = std::max(value, minimumAllowed_);
-}
+void ControlSlider::setMaximumAllowedValue(float value) { maximumAllowed_ = std::max(value, minimumAllowed_); }
 
 void ControlSlider::placeParts() {
     if (background_ == nullptr) return;

@@ -8,9 +8,8 @@ namespace engine {
 namespace ext {
 
 EditBox* EditBox::create(const Size& size, const std::string& backgroundFile, TextureResType type) {
-    return createInitialisedWith(new EditBox(), [&](EditBox& box) {
-        return box.initWithSizeAndBackgroundSprite(size, backgroundFile, type);
-    });
+    return createInitialisedWith(
+        new EditBox(), [&](EditBox& box) { return box.initWithSizeAndBackgroundSprite(size, backgroundFile, type); });
 }
 
 bool EditBox::initWithSizeAndBackgroundSprite(const Size& size, const std::string& backgroundFile,

@@ -263,7 +263,8 @@ void TableView::onTouchEnded(Touch* touch, Event*) {
     if (!touchMoved_ && touchedIdx_ >= 0) {
         TableViewCell* cell = cellAtIndex(touchedIdx_);
         releaseTouch();
-        if (cell != nullptr && cell == cellAtPoint(container_->convertTouchToNodeSpace(touch)) && delegate_ != nullptr) {
+        if (cell != nullptr && cell == cellAtPoint(container_->convertTouchToNodeSpace(touch)) &&
+            delegate_ != nullptr) {
             delegate_->tableCellTouched(this, cell);
         }
     } else {

@@ -110,8 +110,8 @@ private:
     VerticalFillOrder fillOrder_ = VerticalFillOrder::BOTTOM_UP;
     bool bounceable_ = true;
     bool touchEnabled_ = false;
-    Node* container_ = nullptr;  // a child, also retained
-    std::vector<float> offsets_{0.0f};  // start of each cell along the direction, then the total
+    Node* container_ = nullptr;               // a child, also retained
+    std::vector<float> offsets_{0.0f};        // start of each cell along the direction, then the total
     std::vector<TableViewCell*> cellsUsed_;   // retained, by index
     std::vector<TableViewCell*> cellsFreed_;  // retained
     bool reloadedOnce_ = false;

@@ -12,7 +12,8 @@ CheckBox* CheckBox::create(const std::string& background, const std::string& bac
                            const std::string& cross, const std::string& backgroundDisabled,
                            const std::string& crossDisabled, TextureResType type) {
     CheckBox* box = create();
-    if (box != nullptr) box->loadTextures(background, backgroundSelected, cross, backgroundDisabled, crossDisabled, type);
+    if (box != nullptr)
+        box->loadTextures(background, backgroundSelected, cross, backgroundDisabled, crossDisabled, type);
     return box;
 }
 
@@ -75,8 +76,8 @@ Widget* CheckBox::createCloneInstance() const { return CheckBox::create(); }
 void CheckBox::copySpecialProperties(const Widget* model) {
     const CheckBox* box = dynamic_cast<const CheckBox*>(model);
     if (box == nullptr) return;
-    loadTextures(box->background_, box->backgroundSelected_, box->cross_, box->backgroundDisabled_,
-                 box->crossDisabled_, box->textureType_);
+    loadTextures(box->background_, box->backgroundSelected_, box->cross_, box->backgroundDisabled_, box->crossDisabled_,
+                 box->textureType_);
     selected_ = box->selected_;
 }
 

@@ -69,17 +69,10 @@ void Layout::doLayout() {
     if (layingOut_) return;
     layingOut_ = true;
     switch (layoutType_) {
-    case Type::VERTICAL:
-        doLinearVerticalLayout();
-        break;
-    case Type::HORIZONTAL:
-        doLinearHorizontalLayout();
-        break;
-    case Type::RELATIVE:
-        doRelativeLayout();
-        break;
-    case Type::ABSOLUTE:
-        break;
+        case Type::VERTICAL: doLinearVerticalLayout(); break;
+        case Type::HORIZONTAL: doLinearHorizontalLayout(); break;
+        case Type::RELATIVE: doRelativeLayout(); break;
+        case Type::ABSOLUTE: break;
     }
     layingOut_ = false;
 }
@@ -96,14 +89,9 @@ void Layout::doLinearVerticalLayout() {
         const Margin margin = marginOf(child);
         float x = anchor.x * size.width;
         switch (gravityOf(child)) {
-        case Gravity::RIGHT:
-            x = area.width - (1.0f - anchor.x) * size.width;
-            break;
-        case Gravity::CENTER_HORIZONTAL:
-            x = area.width / 2 - size.width * (0.5f - anchor.x);
-            break;
-        default:
-            break;
+            case Gravity::RIGHT: x = area.width - (1.0f - anchor.x) * size.width; break;
+            case Gravity::CENTER_HORIZONTAL: x = area.width / 2 - size.width * (0.5f - anchor.x); break;
+            default: break;
         }
         x += margin.left;
         const float y = top - margin.top - (1.0f - anchor.y) * size.height;
@@ -124,14 +112,9 @@ void Layout::doLinearHorizontalLayout() {
         const Margin margin = marginOf(child);
         float y = area.height - (1.0f - anchor.y) * size.height;
         switch (gravityOf(child)) {
-        case Gravity::BOTTOM:
-            y = anchor.y * size.height;
-            break;
-        case Gravity::CENTER_VERTICAL:
-            y = area.height / 2 - size.height * (0.5f - anchor.y);
-            break;
-        default:
-            break;
+            case Gravity::BOTTOM: y = anchor.y * size.height; break;
+            case Gravity::CENTER_VERTICAL: y = area.height / 2 - size.height * (0.5f - anchor.y); break;
+            default: break;
         }
         y -= margin.top;
         const float x = left + margin.left + anchor.x * size.width;
@@ -159,16 +142,16 @@ void Layout::doRelativeLayout() {
         const float bottom = anchor.y * size.height + margin.bottom;
         Vec2 place = child->getPosition();
         switch (relative->getAlign()) {
-        case Align::PARENT_TOP_LEFT: place = Vec2(left, top); break;
-        case Align::PARENT_TOP_CENTER_HORIZONTAL: place = Vec2(centreX, top); break;
-        case Align::PARENT_TOP_RIGHT: place = Vec2(right, top); break;
-        case Align::PARENT_LEFT_CENTER_VERTICAL: place = Vec2(left, centreY); break;
-        case Align::CENTER_IN_PARENT: place = Vec2(centreX, centreY); break;
-        case Align::PARENT_RIGHT_CENTER_VERTICAL: place = Vec2(right, centreY); break;
-        case Align::PARENT_LEFT_BOTTOM: place = Vec2(left, bottom); break;
-        case Align::PARENT_BOTTOM_CENTER_HORIZONTAL: place = Vec2(centreX, bottom); break;
-        case Align::PARENT_RIGHT_BOTTOM: place = Vec2(right, bottom); break;
-        case Align::NONE: break;
+            case Align::PARENT_TOP_LEFT: place = Vec2(left, top); break;
+            case Align::PARENT_TOP_CENTER_HORIZONTAL: place = Vec2(centreX, top); break;
+            case Align::PARENT_TOP_RIGHT: place = Vec2(right, top); break;
+            case Align::PARENT_LEFT_CENTER_VERTICAL: place = Vec2(left, centreY); break;
+            case Align::CENTER_IN_PARENT: place = Vec2(centreX, centreY); break;
+            case Align::PARENT_RIGHT_CENTER_VERTICAL: place = Vec2(right, centreY); break;
+            case Align::PARENT_LEFT_BOTTOM: place = Vec2(left, bottom); break;
+            case Align::PARENT_BOTTOM_CENTER_HORIZONTAL: place = Vec2(centreX, bottom); break;
+            case Align::PARENT_RIGHT_BOTTOM: place = Vec2(right, bottom); break;
+            case Align::NONE: break;
         }
         child->setPosition(place);
     }

@@ -114,22 +114,23 @@ void readLayoutParameter(Widget* widget, const Json::Value& options) {
     if (!data.isObject()) return;
     LayoutParameter* parameter = nullptr;
     switch (integer(data, "type", 0)) {
-    case 1: {
-        LinearLayoutParameter* linear = LinearLayoutParameter::create();
-        const int gravity = integer(data, "gravity", 0);
-        if (gravity >= 0 && gravity <= 6) linear->setGravity(static_cast<LinearLayoutParameter::LinearGravity>(gravity));
-        parameter = linear;
-        break;
-    }
-    case 2: {
-        RelativeLayoutParameter* relative = RelativeLayoutParameter::create();
-        const int align = integer(data, "align", 0);
-        if (align >= 0 && align <= 9) relative->setAlign(static_cast<RelativeLayoutParameter::RelativeAlign>(align));
-        parameter = relative;
-        break;
-    }
-    default:
-        return;
+        case 1: {
+            LinearLayoutParameter* linear = LinearLayoutParameter::create();
+            const int gravity = integer(data, "gravity", 0);
+            if (gravity >= 0 && gravity <= 6)
+                linear->setGravity(static_cast<LinearLayoutParameter::LinearGravity>(gravity));
+            parameter = linear;
+            break;
+        }
+        case 2: {
+            RelativeLayoutParameter* relative = RelativeLayoutParameter::create();
+            const int align = integer(data, "align", 0);
+            if (align >= 0 && align <= 9)
+                relative->setAlign(static_cast<RelativeLayoutParameter::RelativeAlign>(align));
+            parameter = relative;
+            break;
+        }
+        default: return;
     }
     parameter->setMargin(Margin(number(data, "marginLeft", 0), number(data, "marginTop", 0),
                                 number(data, "marginRight", 0), number(data, "marginDown", 0)));
@@ -199,7 +200,8 @@ void readCheckBox(CheckBox* box, const Json::Value& options, const std::string& 
     if (background.present) box->loadTextureBackGround(background.name, background.type);
     if (selected.present) box->loadTextureBackGroundSelected(selected.name, selected.type);
     if (cross.present) box->loadTextureFrontCross(cross.name, cross.type);
-    if (backgroundDisabled.present) box->loadTextureBackGroundDisabled(backgroundDisabled.name, backgroundDisabled.type);
+    if (backgroundDisabled.present)
+        box->loadTextureBackGroundDisabled(backgroundDisabled.name, backgroundDisabled.type);
     if (crossDisabled.present) box->loadTextureFrontCrossDisabled(crossDisabled.name, crossDisabled.type);
     box->setSelected(flag(options, "selectedState", false));
 }
@@ -245,7 +247,8 @@ void readLoadingBar(LoadingBar* bar, const Json::Value& options, const std::stri
         bar->setScale9Enabled(true);
         bar->setCapInsets(capInsets(options));
     }
-    bar->setDirection(integer(options, "direction", 0) == 1 ? LoadingBar::Direction::RIGHT : LoadingBar::Direction::LEFT);
+    bar->setDirection(integer(options, "direction", 0) == 1 ? LoadingBar::Direction::RIGHT
+                                                            : LoadingBar::Direction::LEFT);
     bar->setPercent(number(options, "percent", 100));
 }
 

@@ -141,21 +141,17 @@ void PageView::interceptTouchEvent(TouchEventType type, Widget* sender, Touch* t
         return;
     }
     switch (type) {
-    case TouchEventType::BEGAN:
-        dragging_ = true;
-        break;
-    case TouchEventType::MOVED:
-        if (dragging_ &&
-            touch->getLocation().distance(touch->getStartLocation()) > ScrollView::kChildFocusCancelOffset) {
-            sender->setHighlighted(false);
-            offset_ += touch->getDelta().x;
-            placePages();
-        }
-        break;
-    case TouchEventType::ENDED:
-    case TouchEventType::CANCELED:
-        handleRelease();
-        break;
+        case TouchEventType::BEGAN: dragging_ = true; break;
+        case TouchEventType::MOVED:
+            if (dragging_ &&
+                touch->getLocation().distance(touch->getStartLocation()) > ScrollView::kChildFocusCancelOffset) {
+                sender->setHighlighted(false);
+                offset_ += touch->getDelta().x;
+                placePages();
+            }
+            break;
+        case TouchEventType::ENDED:
+        case TouchEventType::CANCELED: handleRelease(); break;
     }
 }
 

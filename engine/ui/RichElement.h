@@ -68,7 +68,8 @@ public:
     static RichElementNewLine* create(int tag, const Color3B& color, uint8_t opacity);
 
 private:
-    RichElementNewLine(int tag, const Color3B& color, uint8_t opacity) : RichElement(Type::NEWLINE, tag, color, opacity) {}
+    RichElementNewLine(int tag, const Color3B& color, uint8_t opacity)
+        : RichElement(Type::NEWLINE, tag, color, opacity) {}
 };
 
 }  // namespace ui

@@ -109,28 +109,26 @@ void RichText::layOut() {
     lines_.emplace_back();
     for (const RichElement* element : elements_) {
         switch (element->getType()) {
-        case RichElement::Type::TEXT: {
-            const auto* text = static_cast<const RichElementText*>(element);
-            // A newline inside a text run breaks the line too.
-            const std::string& all = text->getText();
-            std::string::size_type from = 0;
-            while (true) {
-                const std::string::size_type stop = all.find('\n', from);
-                addText(element, all.substr(from, stop == std::string::npos ? std::string::npos : stop - from),
-                        text->getFontSize(), maxWidth);
-                if (stop == std::string::npos) break;
-                newLine();
-                from = stop + 1;
+            case RichElement::Type::TEXT: {
+                const auto* text = static_cast<const RichElementText*>(element);
+                // A newline inside a text run breaks the line too.
+                const std::string& all = text->getText();
+                std::string::size_type from = 0;
+                while (true) {
+                    const std::string::size_type stop = all.find('\n', from);
+                    addText(element, all.substr(from, stop == std::string::npos ? std::string::npos : stop - from),
+                            text->getFontSize(), maxWidth);
+                    if (stop == std::string::npos) break;
+                    newLine();
+                    from = stop + 1;
+                }
+                break;
             }
-            break;
-        }
-        case RichElement::Type::IMAGE:
-            addPicture(element, PictureSize::ofFile(static_cast<const RichElementImage*>(element)->getFilePath()),
-                       maxWidth);
-            break;
-        case RichElement::Type::NEWLINE:
-            newLine();
-            break;
+            case RichElement::Type::IMAGE:
+                addPicture(element, PictureSize::ofFile(static_cast<const RichElementImage*>(element)->getFilePath()),
+                           maxWidth);
+                break;
+            case RichElement::Type::NEWLINE: newLine(); break;
         }
     }
     float width = 0;

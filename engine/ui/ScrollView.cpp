@@ -263,19 +263,15 @@ void ScrollView::interceptTouchEvent(TouchEventType type, Widget* sender, Touch*
         return;
     }
     switch (type) {
-    case TouchEventType::BEGAN:
-        handlePress();
-        break;
-    case TouchEventType::MOVED:
-        if (touch->getLocation().distance(touch->getStartLocation()) > kChildFocusCancelOffset) {
-            sender->setHighlighted(false);
-            handleMove(touch);
-        }
-        break;
-    case TouchEventType::ENDED:
-    case TouchEventType::CANCELED:
-        handleRelease();
-        break;
+        case TouchEventType::BEGAN: handlePress(); break;
+        case TouchEventType::MOVED:
+            if (touch->getLocation().distance(touch->getStartLocation()) > kChildFocusCancelOffset) {
+                sender->setHighlighted(false);
+                handleMove(touch);
+            }
+            break;
+        case TouchEventType::ENDED:
+        case TouchEventType::CANCELED: handleRelease(); break;
     }
 }
 
@@ -326,7 +322,8 @@ void ScrollView::copyClonedWidgetChildren(const Widget* model) {
     const ScrollView* view = dynamic_cast<const ScrollView*>(model);
     if (view == nullptr) return;
     for (Node* child : view->inner_->getChildren()) {
-        if (const Widget* widget = dynamic_cast<const Widget*>(child)) addChild(widget->clone(), child->getLocalZOrder());
+        if (const Widget* widget = dynamic_cast<const Widget*>(child))
+            addChild(widget->clone(), child->getLocalZOrder());
     }
 }
 

@@ -56,14 +56,9 @@ void Widget::setBrightStyle(BrightStyle style) {
     if (brightStyle_ == style) return;
     brightStyle_ = style;
     switch (style) {
-    case BrightStyle::NORMAL:
-        onPressStateChangedToNormal();
-        break;
-    case BrightStyle::HIGHLIGHT:
-        onPressStateChangedToPressed();
-        break;
-    case BrightStyle::NONE:
-        break;
+        case BrightStyle::NORMAL: onPressStateChangedToNormal(); break;
+        case BrightStyle::HIGHLIGHT: onPressStateChangedToPressed(); break;
+        case BrightStyle::NONE: break;
     }
 }
 
@@ -234,7 +229,8 @@ void Widget::copySpecialProperties(const Widget*) {}
 
 void Widget::copyClonedWidgetChildren(const Widget* model) {
     for (Node* child : model->getChildren()) {
-        if (const Widget* widget = dynamic_cast<const Widget*>(child)) addChild(widget->clone(), child->getLocalZOrder());
+        if (const Widget* widget = dynamic_cast<const Widget*>(child))
+            addChild(widget->clone(), child->getLocalZOrder());
     }
 }
 

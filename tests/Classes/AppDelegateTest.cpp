@@ -85,11 +85,13 @@ TEST_F(AppDelegateTest, LaunchLogsTheFrameTheFactorAndTheScale) {
         std::vector<std::string> lines;
     };
     const Case cases[] = {
-        {1280, 720,
+        {1280,
+         720,
          {"ScreenSize width:1280.000000, height:720.000000", "ScreenSize width:1280.000000,,, 1.777778   0",
           "setContentScaleFactor fscale: 1.000000, res.size(1280.000000, 720.000000), deSize(1280.000000, "
           "720.000000)"}},
-        {2436, 1125,
+        {2436,
+         1125,
          {"ScreenSize width:2436.000000, height:1125.000000", "ScreenSize width:2436.000000,,, 2.165333   1",
           "setContentScaleFactor fscale: 1.000000, res.size(1559.040000, 720.000000), deSize(1559.040000, "
           "720.000000)"}},

@@ -96,8 +96,8 @@ TEST_F(HeroCommandsTest, RepliesTouchTheirStoresAndTellTheCommand) {
         {"recruit passes the first new hero", 12009, [] { HeroRecruitController::sendRecruitMsg(100); }, kFullReply,
          true, true, true, 2002},
         {"recruit of changed heroes only passes 0", 12009, [] { HeroRecruitController::sendRecruitMsg(100); },
-         R"({"result":1,"data":{"petList":[{"id":2,"templateId":2001,"level":33,"stat":"U"}]}})", false, false,
-         true, 0},
+         R"({"result":1,"data":{"petList":[{"id":2,"templateId":2001,"level":33,"stat":"U"}]}})", false, false, true,
+         0},
     };
     connect();
     for (const Case& c : cases) {

@@ -55,8 +55,9 @@ TEST_F(HttpPublisherTest, TheLinkIsSignedOverThePlayersFacts) {
         "http://service.test/page?uname=Ann&sign=151f2077d324bb22c5993743c18e7f36&sid=12&time=1700000000"
         "&uid=4242&openid=sdk-7&ac=1&cid=88&pay=640";
     EXPECT_EQ(HttpPublisher::getInstance()->getCustomerServiceSystemUrl(), expected);
-    EXPECT_TRUE(logs.contains("CustomerServiceSystemUrl = http://service.test/page?uname=Ann&sign=***&sid=12"
-                              "&time=1700000000&uid=***&openid=***&ac=1&cid=88&pay=640"));
+    EXPECT_TRUE(
+        logs.contains("CustomerServiceSystemUrl = http://service.test/page?uname=Ann&sign=***&sid=12"
+                      "&time=1700000000&uid=***&openid=***&ac=1&cid=88&pay=640"));
     EXPECT_FALSE(logs.contains("151f2077d324bb22c5993743c18e7f36"));
     EXPECT_FALSE(logs.contains("sdk-7"));
     EXPECT_FALSE(logs.contains("test-signing-key"));

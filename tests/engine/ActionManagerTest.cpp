@@ -186,8 +186,8 @@ TEST_F(ActionCallbacks, NodeRemovedByItsOwnCallIsDeletedAfterTheStepAndRunsNothi
         int after = 0;
         ProbeNode* probe = ProbeNode::create(&deleted);
         scene_->addChild(probe);
-        probe->runAction(Sequence::create(DelayTime::create(0.1f), c.removal(probe),
-                                          CallFunc::create([&] { ++after; }), nullptr));
+        probe->runAction(
+            Sequence::create(DelayTime::create(0.1f), c.removal(probe), CallFunc::create([&] { ++after; }), nullptr));
         probe->runAction(MoveBy::create(1.0f, Vec2(10, 0)));
         frames(4);
         EXPECT_FALSE(deleted);
@@ -212,9 +212,8 @@ TEST_F(ActionCallbacks, CallbackMayRemoveAnotherNodeWithActions) {
 }
 
 TEST_F(ActionCallbacks, ActionAddedFromACallbackStartsInTheNextFrame) {
-    node_->runAction(Sequence::create(DelayTime::create(0.1f), CallFunc::create([this] {
-                                          node_->runAction(MoveBy::create(0.1f, Vec2(10, 0)));
-                                      }),
+    node_->runAction(Sequence::create(DelayTime::create(0.1f),
+                                      CallFunc::create([this] { node_->runAction(MoveBy::create(0.1f, Vec2(10, 0))); }),
                                       nullptr));
     frames(5);
     EXPECT_EQ(node_->getPosition(), Vec2::ZERO);

@@ -26,9 +26,8 @@ struct FinalValueCase {
 TEST_F(ActionFamilies, EndOnExactValuesInTheFrameTheirTimeIsUp) {
     const auto none = [](Node&) {};
     const FinalValueCase cases[] = {
-        {"MoveTo", [](Node& n) { n.setPosition(Vec2(3, 4)); },
-         [] { return MoveTo::create(0.3f, Vec2(30.7f, -7.3f)); }, 15,
-         [](const Node& n) { EXPECT_EQ(n.getPosition(), Vec2(30.7f, -7.3f)); }},
+        {"MoveTo", [](Node& n) { n.setPosition(Vec2(3, 4)); }, [] { return MoveTo::create(0.3f, Vec2(30.7f, -7.3f)); },
+         15, [](const Node& n) { EXPECT_EQ(n.getPosition(), Vec2(30.7f, -7.3f)); }},
         {"MoveBy", [](Node& n) { n.setPosition(Vec2(1.7f, 2.2f)); },
          [] { return MoveBy::create(0.5f, Vec2(10.1f, 3.3f)); }, 25,
          [](const Node& n) { EXPECT_EQ(n.getPosition(), Vec2(1.7f + 10.1f, 2.2f + 3.3f)); }},
@@ -93,9 +92,8 @@ TEST_F(ActionFamilies, EndOnExactValuesInTheFrameTheirTimeIsUp) {
          [](const Node& n) { EXPECT_EQ(n.getOpacity(), 3); }},
         {"EaseBackIn", none, [] { return EaseBackIn::create(MoveBy::create(0.1f, Vec2(-100.8f, 0))); }, 5,
          [](const Node& n) { EXPECT_EQ(n.getPosition(), Vec2(-100.8f, 0)); }},
-        {"EaseBackOut", [](Node& n) { n.setScale(0); },
-         [] { return EaseBackOut::create(ScaleTo::create(0.2f, 1.0f)); }, 10,
-         [](const Node& n) { EXPECT_EQ(n.getScaleX(), 1.0f); }},
+        {"EaseBackOut", [](Node& n) { n.setScale(0); }, [] { return EaseBackOut::create(ScaleTo::create(0.2f, 1.0f)); },
+         10, [](const Node& n) { EXPECT_EQ(n.getScaleX(), 1.0f); }},
         {"EaseBackInOut", none, [] { return EaseBackInOut::create(RotateBy::create(0.3f, 33.3f)); }, 15,
          [](const Node& n) { EXPECT_EQ(n.getRotation(), 33.3f); }},
         {"EaseIn with rate", none, [] { return EaseIn::create(MoveTo::create(0.3f, Vec2(1, 2)), 1.25f); }, 15,
@@ -268,8 +266,7 @@ TEST_F(Composition, RepeatRunsItsActionTheGivenNumberOfTimes) {
     std::vector<int> callFrames;
     int frame = 0;
     node_->runAction(Repeat::create(
-        Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { callFrames.push_back(frame); }), nullptr),
-        3));
+        Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { callFrames.push_back(frame); }), nullptr), 3));
     for (frame = 1; frame <= 20; ++frame) frames(1);
     EXPECT_EQ(callFrames, (std::vector<int>{5, 10, 15}));
     EXPECT_EQ(node_->getNumberOfRunningActions(), 0u);
@@ -359,8 +356,8 @@ TEST_F(GameActions, SubclassGetsStartThenProgressEndingOnOne) {
     EXPECT_EQ(log.back(), 1.0f);
 
     log.clear();
-    node_->runAction(Sequence::create(RecordingAction::create(0.04f, &log)->clone(), CallFunc::create(nullptr),
-                                      nullptr));
+    node_->runAction(
+        Sequence::create(RecordingAction::create(0.04f, &log)->clone(), CallFunc::create(nullptr), nullptr));
     frames(3);
     ASSERT_EQ(log.size(), 3u);
     EXPECT_EQ(log.back(), 1.0f);

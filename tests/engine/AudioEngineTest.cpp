@@ -78,9 +78,9 @@ TEST_F(AudioEngineTest, EffectIdsAreDistinctAndUnknownOnesStopNothing) {
     audio()->stopEffect(first);
     audio()->stopEffect(first);
     audio()->stopEffect(0);
-    EXPECT_EQ(audio()->calls(), (std::vector<Call>{{"stopEffect", "a.mp3", false},
-                                                   {"stopEffect", "", false},
-                                                   {"stopEffect", "", false}}));
+    EXPECT_EQ(
+        audio()->calls(),
+        (std::vector<Call>{{"stopEffect", "a.mp3", false}, {"stopEffect", "", false}, {"stopEffect", "", false}}));
 }
 
 }  // namespace

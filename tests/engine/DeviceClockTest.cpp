@@ -45,7 +45,11 @@ TEST_F(DeviceClockTest, InjectedSourceIsNowUntilRemoved) {
 }
 
 TEST_F(DeviceClockTest, LocalTimeFollowsTz) {
-    struct Case { const char* tz; int hour; int day; };
+    struct Case {
+        const char* tz;
+        int hour;
+        int day;
+    };
     // 2023-11-14 22:13:20 UTC
     const Case cases[] = {{"UTC0", 22, 14}, {"CST-8", 6, 15}, {"EST5", 17, 14}};
     for (const Case& c : cases) {

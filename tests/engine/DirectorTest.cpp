@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "HookRecorder.h"
+#include "engine/Actions.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerTouch.h"
 #include "engine/GameThread.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/TransitionFade.h"
 #include "engine/View.h"
-#include "engine/Actions.h"
-#include "engine/Scene.h"
 
 using namespace engine;
 
@@ -299,11 +299,13 @@ TEST(DirectorFrame, ActionStartedInAPassEndsWithATimerStartedWithIt) {
     director->mainLoop(0.02f);
 
     int frame = 0, actionFrame = 0, timerFrame = 0;
-    node->scheduleOnce([&](float) {
-        node->runAction(engine::Sequence::create({engine::DelayTime::create(0.2f),
-                                                  engine::CallFunc::create([&] { actionFrame = frame; })}));
-        node->scheduleOnce([&](float) { timerFrame = frame; }, 0.2f, "timer");
-    }, 0.0f, "start");
+    node->scheduleOnce(
+        [&](float) {
+            node->runAction(engine::Sequence::create(
+                {engine::DelayTime::create(0.2f), engine::CallFunc::create([&] { actionFrame = frame; })}));
+            node->scheduleOnce([&](float) { timerFrame = frame; }, 0.2f, "timer");
+        },
+        0.0f, "start");
     for (frame = 1; frame <= 30; ++frame) director->mainLoop(0.02f);
     EXPECT_NE(actionFrame, 0);
     EXPECT_EQ(actionFrame, timerFrame);

@@ -30,8 +30,7 @@ TEST(FailGuard, LogsRecordsAndReturnsOnlyWhenTheConditionHolds) {
     EXPECT_EQ(lengthOf("four"), 4);
     EXPECT_EQ(lengthOf(nullptr), -1);
     EXPECT_EQ(steps, (std::vector<std::string>{"one"}));
-    EXPECT_EQ(engine::recordedAssertions(),
-              (std::vector<std::string>{"a step needs a name", "a length needs a name"}));
+    EXPECT_EQ(engine::recordedAssertions(), (std::vector<std::string>{"a step needs a name", "a length needs a name"}));
     EXPECT_TRUE(logs.contains("Assert failed: a step needs a name (!(name == nullptr))"));
     engine::clearRecordedAssertions();
 }

@@ -42,7 +42,10 @@ protected:
 TEST_F(FileUtilsTest, WritablePathAlwaysEndsWithSlash) {
     char cwd[4096];
     ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
-    struct Case { std::string set; std::string expected; };
+    struct Case {
+        std::string set;
+        std::string expected;
+    };
     const Case cases[] = {{"/data/app", "/data/app/"}, {"/data/app/", "/data/app/"}, {"", std::string(cwd) + "/"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.set);
@@ -102,7 +105,10 @@ TEST_F(FileUtilsTest, RemovingAFolderForgetsPathsResolvedInsideIt) {
 TEST_F(FileUtilsTest, AbsoluteAndMissingNames) {
     writeFile(root / "there.txt", "x");
     files->setSearchPaths({root.path()});
-    struct Case { std::string name; std::string expected; };
+    struct Case {
+        std::string name;
+        std::string expected;
+    };
     const Case cases[] = {
         {root / "there.txt", root / "there.txt"},
         {root / "missing.txt", ""},

@@ -99,8 +99,8 @@ TEST_F(NodeTree, EnterReachesChildrenFirstAndLateChildrenAtOnce) {
     parent->addChild(RecordingNode::create("child", &hooks));
     scene_->addChild(parent);
     // Each hook writes its line after the engine's part, which reaches the children.
-    EXPECT_EQ(hooks.take(), (std::vector<std::string>{"child enter", "parent enter", "child didFinish",
-                                                    "parent didFinish"}));
+    EXPECT_EQ(hooks.take(),
+              (std::vector<std::string>{"child enter", "parent enter", "child didFinish", "parent didFinish"}));
     EXPECT_TRUE(parent->isRunning());
     parent->addChild(RecordingNode::create("late", &hooks));
     EXPECT_EQ(hooks.take(), (std::vector<std::string>{"late enter", "late didFinish"}));

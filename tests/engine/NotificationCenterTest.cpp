@@ -60,17 +60,23 @@ TEST_F(Notifications, RemovingATargetDropsAllItsNames) {
 // A group passes the turn on "test" and, at the last digit, posts "getMoney" from inside
 // the handler; the screen stops listening when it hears it.
 TEST_F(Notifications, HandlersMayPostAddAndRemove) {
-    center()->addObserver(&a, [this](Ref*) {
-        seen.push_back("a test");
-        center()->postNotification("getMoney");
-        center()->removeAllObservers(&b);   // later in this post: not called
-        center()->addObserver(&c, noting("c test"), "test");  // hears the next post
-    }, "test");
+    center()->addObserver(
+        &a,
+        [this](Ref*) {
+            seen.push_back("a test");
+            center()->postNotification("getMoney");
+            center()->removeAllObservers(&b);                     // later in this post: not called
+            center()->addObserver(&c, noting("c test"), "test");  // hears the next post
+        },
+        "test");
     center()->addObserver(&b, noting("b test"), "test");
-    center()->addObserver(&c, [this](Ref*) {
-        seen.push_back("c money");
-        center()->removeAllObservers(&c);  // itself, while running
-    }, "getMoney");
+    center()->addObserver(
+        &c,
+        [this](Ref*) {
+            seen.push_back("c money");
+            center()->removeAllObservers(&c);  // itself, while running
+        },
+        "getMoney");
     center()->postNotification("test");
     EXPECT_EQ(seen, (Lines{"a test", "c money"}));
     center()->postNotification("test");

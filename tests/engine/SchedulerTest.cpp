@@ -62,12 +62,12 @@ TEST_F(SchedulerFrames, FirstAndLaterCallsComeWhenTheirTimeHasPassed) {
         std::vector<int> frames;
     };
     const Case cases[] = {
-        {0.0f, 2, 0.0f, {1, 2, 3}},              // every frame
-        {0.1f, 1, 0.0f, {5, 10}},                // 5 x 0.02 reaches 0.1 exactly
-        {1.0f, 0, 0.0f, {50}},                   // once
-        {0.24f, 2, 0.000001f, {1, 13, 25}},      // a tiny delay brings the first call at once
-        {1.0f, 3, 0.5f, {25, 75, 125, 175}},     // first after the delay, then each interval
-        {0.0f, 0, 2.0f, {100}},                  // scheduleOnce with a delay
+        {0.0f, 2, 0.0f, {1, 2, 3}},           // every frame
+        {0.1f, 1, 0.0f, {5, 10}},             // 5 x 0.02 reaches 0.1 exactly
+        {1.0f, 0, 0.0f, {50}},                // once
+        {0.24f, 2, 0.000001f, {1, 13, 25}},   // a tiny delay brings the first call at once
+        {1.0f, 3, 0.5f, {25, 75, 125, 175}},  // first after the delay, then each interval
+        {0.0f, 0, 2.0f, {100}},               // scheduleOnce with a delay
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.interval << " " << c.repeat << " " << c.delay);
@@ -162,7 +162,12 @@ TEST_F(SchedulerFrames, UnschedulingInsideACallbackStopsAtOnce) {
     // Everything of the target, from inside one of its callbacks.
     int a = 0;
     int b = 0;
-    scheduler_->schedule([&](float) { ++a; scheduler_->unscheduleAllForTarget(target_); }, target_, 0.0f, false, "a");
+    scheduler_->schedule(
+        [&](float) {
+            ++a;
+            scheduler_->unscheduleAllForTarget(target_);
+        },
+        target_, 0.0f, false, "a");
     scheduler_->schedule([&](float) { ++b; }, target_, 0.0f, false, "b");
     scheduler_->scheduleUpdate(target_, 0, false, [&](float) { ++b; });
     framesWithCalls(3, a);
@@ -216,7 +221,12 @@ TEST_F(SchedulerFrames, TimeScaleStretchesEveryTimer) {
         scheduler_->setTimeScale(c.scale);
         int calls = 0;
         float received = 0.0f;
-        scheduler_->schedule([&](float dt) { ++calls; received = dt; }, target_, 1.0f, 0, 0.0f, false, "t");
+        scheduler_->schedule(
+            [&](float dt) {
+                ++calls;
+                received = dt;
+            },
+            target_, 1.0f, 0, 0.0f, false, "t");
         EXPECT_EQ(framesWithCalls(300, calls), std::vector<int>{c.frame});
         EXPECT_NEAR(received, c.frame * kFrame * c.scale, 1e-5);
     }
@@ -286,7 +296,12 @@ TEST_F(SchedulerFrames, DeletedTargetGetsNoLateCall) {
 
     // Deleted from inside its own callback.
     Target* self = Target::make();
-    scheduler_->schedule([&](float) { ++calls; delete self; }, self, 0.0f, false, "t");
+    scheduler_->schedule(
+        [&](float) {
+            ++calls;
+            delete self;
+        },
+        self, 0.0f, false, "t");
     framesWithCalls(3, calls);
     EXPECT_EQ(calls, 1);
 }

@@ -99,7 +99,8 @@ TEST_F(SpriteSheet, EveryFormatOfThePackingToolReads) {
     const Case cases[] = {
         {0,
          "<key>x</key><integer>1</integer><key>y</key><integer>2</integer><key>width</key><integer>3</integer>"
-         "<key>height</key><integer>4</integer><key>offsetX</key><real>0.5</real><key>offsetY</key><integer>-1</integer>"
+         "<key>height</key><integer>4</integer><key>offsetX</key><real>0.5</real><key>offsetY</key><integer>-1</"
+         "integer>"
          "<key>originalWidth</key><integer>5</integer><key>originalHeight</key><integer>6</integer>",
          Rect(1, 2, 3, 4), Vec2(0.5f, -1), Size(5, 6), false},
         {1,
@@ -114,12 +115,12 @@ TEST_F(SpriteSheet, EveryFormatOfThePackingToolReads) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.format);
         const std::string plist = "format" + std::to_string(c.format) + ".plist";
-        ASSERT_TRUE(support::writeFile(folder_ / plist,
-                                       "<plist><dict><key>frames</key><dict><key>f" + std::to_string(c.format) +
-                                           "</key><dict>" + c.keys + "</dict><key>bad" + std::to_string(c.format) +
-                                           "</key><dict><key>frame</key><string>{{1,2}}</string></dict></dict>"
-                                           "<key>metadata</key><dict><key>format</key><integer>" +
-                                           std::to_string(c.format) + "</integer></dict></dict></plist>"));
+        ASSERT_TRUE(support::writeFile(
+            folder_ / plist, "<plist><dict><key>frames</key><dict><key>f" + std::to_string(c.format) + "</key><dict>" +
+                                 c.keys + "</dict><key>bad" + std::to_string(c.format) +
+                                 "</key><dict><key>frame</key><string>{{1,2}}</string></dict></dict>"
+                                 "<key>metadata</key><dict><key>format</key><integer>" +
+                                 std::to_string(c.format) + "</integer></dict></dict></plist>"));
         LogCapture log;
         cache()->addSpriteFramesWithFile(plist);
         const SpriteFrame* frame = cache()->getSpriteFrameByName("f" + std::to_string(c.format));
@@ -140,8 +141,8 @@ TEST_F(SpriteSheet, EveryFormatOfThePackingToolReads) {
 }
 
 TEST(SpriteSheetReader, NumbersThatCannotBePixelsAreRefused) {
-    const char* const rects[] = {"{{0,0},{nan,1}}", "{{0,0},{-1,1}}", "{{0,0},{99999,1}}", "{{inf,0},{1,1}}",
-                                 "{{0,0},{1,1},{2}}", "{{0,0}{1}}"};
+    const char* const rects[] = {"{{0,0},{nan,1}}", "{{0,0},{-1,1}}",    "{{0,0},{99999,1}}",
+                                 "{{inf,0},{1,1}}", "{{0,0},{1,1},{2}}", "{{0,0}{1}}"};
     for (const char* rect : rects) {
         SCOPED_TRACE(rect);
         const ValueMap frame{{"frame", Value(rect)}, {"offset", Value("{0,0}")}, {"sourceSize", Value("{1,1}")}};
@@ -156,8 +157,8 @@ TEST(SpriteSheetReader, NumbersThatCannotBePixelsAreRefused) {
     SpriteSheetKeys sheet;
     std::string error;
     EXPECT_FALSE(readSpriteSheet(ValueMap{{"frames", Value("none")}}, sheet, error));
-    EXPECT_FALSE(readSpriteSheet(ValueMap{{"frames", Value(ValueMap{})}, {"metadata", Value(ValueMap{{"format", Value(4)}})}},
-                                 sheet, error));
+    EXPECT_FALSE(readSpriteSheet(
+        ValueMap{{"frames", Value(ValueMap{})}, {"metadata", Value(ValueMap{{"format", Value(4)}})}}, sheet, error));
     EXPECT_EQ(error, "unknown format 4");
 }
 

@@ -23,9 +23,8 @@ protected:
         ASSERT_FALSE(folder_.path().empty());
         FileUtils::getInstance()->setSearchPaths({folder_.path() + "/"});
         // 8 x 4: a transparent left half, an opaque right half.
-        ASSERT_TRUE(support::writePng(folder_ / "half.png", 8, 4, [](int column, int) {
-            return column < 4 ? 0xFF000000u : 0x00FF00FFu;
-        }));
+        ASSERT_TRUE(support::writePng(folder_ / "half.png", 8, 4,
+                                      [](int column, int) { return column < 4 ? 0xFF000000u : 0x00FF00FFu; }));
         ASSERT_TRUE(support::writeFile(folder_ / "photo.jpg", support::jpegHeader(640, 480)));
         ASSERT_TRUE(support::writeFile(folder_ / "notes.png", "not a picture"));
     }
@@ -83,7 +82,7 @@ TEST_F(SpritePictures, ReadBackGivesThePictureAlphaRowsFromTheTop) {
     EXPECT_EQ(image.alphaAt(1, 0), 0);
     EXPECT_EQ(image.alphaAt(6, 3), 255);
     EXPECT_EQ(image.rgba[(3 * 8 + 6) * 4 + 1], 0xFF);  // green
-    EXPECT_EQ(image.alphaAt(8, 0), 0);                  // outside
+    EXPECT_EQ(image.alphaAt(8, 0), 0);                 // outside
 
     const PixelImage photo = readPixels(Sprite::create("photo.jpg"));
     EXPECT_EQ(photo.alphaAt(0, 0), 255);
@@ -94,9 +93,8 @@ TEST_F(SpritePictures, ReadBackGivesThePictureAlphaRowsFromTheTop) {
 }
 
 TEST_F(SpritePictures, RowsCountFromTheTop) {
-    ASSERT_TRUE(support::writePng(folder_ / "top.png", 2, 2, [](int, int row) {
-        return row == 0 ? 0xFFFFFFFFu : 0xFFFFFF00u;
-    }));
+    ASSERT_TRUE(support::writePng(folder_ / "top.png", 2, 2,
+                                  [](int, int row) { return row == 0 ? 0xFFFFFFFFu : 0xFFFFFF00u; }));
     const PixelImage image = readPixels(Sprite::create("top.png"));
     EXPECT_EQ(image.alphaAt(0, 0), 255);
     EXPECT_EQ(image.alphaAt(0, 1), 0);

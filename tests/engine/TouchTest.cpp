@@ -66,9 +66,9 @@ TEST_F(TouchInput, FrontMostNodeHearsFirst) {
     listen(node_, "top second listener", false, false);
     tap(Vec2(1, 1));
     frames(1);
-    EXPECT_EQ(take(), (std::vector<std::string>{"top began", "top second listener began", "on front began",
-                                                "front began", "on back began", "back began", "behind back began",
-                                                "scene began"}));
+    EXPECT_EQ(take(),
+              (std::vector<std::string>{"top began", "top second listener began", "on front began", "front began",
+                                        "on back began", "back began", "behind back began", "scene began"}));
 }
 
 // The order is kept between events, so every kind of change to the tree must show in the next one.
@@ -129,8 +129,7 @@ TEST_F(TouchInput, SwallowedClaimGoesNoFurtherAndAnOpenClaimGoesOn) {
     const Case cases[] = {
         {true, {"catcher began", "catcher moved", "catcher ended"}},
         // A catcher over a scroll view: both follow the whole touch.
-        {false,
-         {"catcher began", "scroll began", "catcher moved", "scroll moved", "catcher ended", "scroll ended"}},
+        {false, {"catcher began", "scroll began", "catcher moved", "scroll moved", "catcher ended", "scroll ended"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.swallow);

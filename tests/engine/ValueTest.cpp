@@ -11,7 +11,13 @@ using engine::ValueVector;
 namespace {
 
 TEST(Value, ScalarReadingsConvertBetweenKinds) {
-    struct Case { Value value; bool asBool; int asInt; double asDouble; std::string asString; };
+    struct Case {
+        Value value;
+        bool asBool;
+        int asInt;
+        double asDouble;
+        std::string asString;
+    };
     const Case cases[] = {
         {Value(), false, 0, 0.0, ""},
         {Value(true), true, 1, 1.0, "true"},

@@ -1,7 +1,7 @@
+#include "engine/SpriteSheetReader.h"
 #include "engine/PropertyListReader.h"
 #include "engine/RenderTexture.h"
 #include "engine/SpriteFrame.h"
-#include "engine/SpriteSheetReader.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -25,7 +25,8 @@ public:
             if (command == kZoneList) {
                 texts.push_back(std::to_string(reply::toInt(item, "index")) + std::to_string(reply::toInt(item, "id")) +
                                 reply::toString(item, "name") + reply::toString(item, "ip") +
-                                std::to_string(reply::toInt(item, "port")) + std::to_string(reply::toInt(item, "status")));
+                                std::to_string(reply::toInt(item, "port")) +
+                                std::to_string(reply::toInt(item, "status")));
             } else if (command == kRoleHistory) {
                 texts.push_back(std::to_string(reply::toInt(item, "showId")) + reply::toString(item, "serverName") +
                                 reply::toString(item, "ip") + std::to_string(reply::toInt(item, "port")));

@@ -12,15 +12,15 @@
 #include "FightModule/FightModel.h"
 #include "FightModule/FightRandom.h"
 #include "FightModule/FightStateMachine.h"
+#include "FightModule/IFightUI.h"
+#include "FuzzSections.h"
 #include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Text/JsonReader.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Log.h"
 #include "support/peers/FightTables.h"
-#include "FightModule/IFightUI.h"
 #include "support/peers/TableFolder.h"
-#include "FuzzSections.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 
 #include "FormationModule/FormationController.h"
 #include "FormationModule/FormationModel.h"
+#include "FuzzSections.h"
 #include "HeroModule/HeroModel.h"
 #include "MainModule/MainModel.h"
 #include "ToolModule/ToolModel.h"
@@ -19,7 +20,6 @@
 #include "engine/AutoreleasePool.h"
 #include "engine/Log.h"
 #include "support/peers/TableFolder.h"
-#include "FuzzSections.h"
 
 namespace {
 

@@ -23,8 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             }
             return true;
         }();
-        const bool taken = std::string(name) == "tableKey" ? settings->tableKey().has_value()
-                                                          : settings->socketKey().has_value();
+        const bool taken =
+            std::string(name) == "tableKey" ? settings->tableKey().has_value() : settings->socketKey().has_value();
         if (taken != wellFormed) __builtin_trap();
     }
     GameSettings::Key key{};

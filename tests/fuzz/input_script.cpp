@@ -16,7 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     ScriptCommand command;
-    while (script.pop(command)) {
-    }
+    while (script.pop(command)) {}
     return 0;
 }

@@ -82,8 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 link.link->receiveFrame(frame);
                 continue;
             }
-            const std::string body =
-                GameFrames::envelope(std::string(frame.getData(), static_cast<size_t>(frame.getBodyLength())), link.key);
+            const std::string body = GameFrames::envelope(
+                std::string(frame.getData(), static_cast<size_t>(frame.getBodyLength())), link.key);
             // The header's length field must tell the enciphered body's length.
             const std::string header = GameFrames::header(frame.getCommand(), static_cast<int>(body.size()) + 4);
             link.link->receiveFrame(Message::createReceived(reinterpret_cast<const signed char*>(header.data()),

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "DataCollection.h"
+#include "FuzzSections.h"
 #include "Tactics/ModelTactics.h"
 #include "Tactics/TacticsController.h"
 #include "Utils/Tables/DataFileNames.h"
@@ -17,7 +18,6 @@
 #include "engine/AutoreleasePool.h"
 #include "engine/Log.h"
 #include "support/peers/TableFolder.h"
-#include "FuzzSections.h"
 
 namespace {
 
@@ -57,7 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TacticsController* controller = TacticsController::getInstance();
     for (int pass = 0; pass < 2; ++pass) {
         for (int command = TacticsController::kTacticsList; command <= TacticsController::kUpgradeTactics; ++command) {
-            controller->onRecvMessage(command, parts[static_cast<size_t>(command - TacticsController::kTacticsList + 2)].c_str());
+            controller->onRecvMessage(
+                command, parts[static_cast<size_t>(command - TacticsController::kTacticsList + 2)].c_str());
             checkStore(store);
         }
     }

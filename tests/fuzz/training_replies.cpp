@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "DataCollection.h"
+#include "FuzzSections.h"
 #include "HeroModule/HeroModel.h"
 #include "Train/TrainController.h"
 #include "Train/TrainModel.h"
@@ -20,7 +21,6 @@
 #include "engine/AutoreleasePool.h"
 #include "engine/Log.h"
 #include "support/peers/TableFolder.h"
-#include "FuzzSections.h"
 
 namespace {
 
@@ -82,7 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                     const heroDrillData& again = store->getHeroDrillList().front();
                     store->setCurDrillId(again.heroId, again.drillList.front().childId2);
                 }
-                controller.onRecvMessage(command, parts[static_cast<size_t>(command - TrainController::kGetMain + 2)].c_str());
+                controller.onRecvMessage(command,
+                                         parts[static_cast<size_t>(command - TrainController::kGetMain + 2)].c_str());
                 checkStore(store, command);
             }
         }

@@ -48,9 +48,10 @@ TEST(InputScript, CommandsParse) {
 }
 
 TEST(InputScript, BadLinesAreRefusedWithTheirLineNumber) {
-    const char* const lines[] = {"wait", "wait nan", "wait 1e30", "wait 5x", "wait -2", "wait infs", "wait s",
-                                 "tap", "touch 1", "drag 1 2 3", "jump", "type", "type Txt_name", "return",
-                                 "waitfor", "waitfor Lab 0", "waitfor Lab -1", "waitfor Lab x", "waitfor Lab 7200"};
+    const char* const lines[] = {"wait",          "wait nan",       "wait 1e30",     "wait 5x",         "wait -2",
+                                 "wait infs",     "wait s",         "tap",           "touch 1",         "drag 1 2 3",
+                                 "jump",          "type",           "type Txt_name", "return",          "waitfor",
+                                 "waitfor Lab 0", "waitfor Lab -1", "waitfor Lab x", "waitfor Lab 7200"};
     for (const char* line : lines) {
         SCOPED_TRACE(line);
         ScriptCommand command;
@@ -68,10 +69,15 @@ TEST(InputScript, AmountsAreFiniteAndWithinTheirBound) {
         const char* error;
     };
     const Case cases[] = {
-        {"0", 10, true, ""},         {"2.5", 10, true, ""},         {"10", 10, true, ""},
-        {"11", 10, false, "--frames too long: 11"},                  {"-1", 10, false, "negative --frames"},
-        {"nan", 10, false, "not a number: nan"},                     {"inf", 1e300, false, "not a number: inf"},
-        {"", 10, false, "not a number: "},                           {"3 ", 10, false, "not a number: 3 "},
+        {"0", 10, true, ""},
+        {"2.5", 10, true, ""},
+        {"10", 10, true, ""},
+        {"11", 10, false, "--frames too long: 11"},
+        {"-1", 10, false, "negative --frames"},
+        {"nan", 10, false, "not a number: nan"},
+        {"inf", 1e300, false, "not a number: inf"},
+        {"", 10, false, "not a number: "},
+        {"3 ", 10, false, "not a number: 3 "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

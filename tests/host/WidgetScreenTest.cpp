@@ -1,12 +1,12 @@
 #include "WidgetScreen.h"
 
+#include "engine/Director.h"
+#include "engine/Scene.h"
 #include "support/FreshEngine.h"
 #include "support/fixtures/CityWindowLayouts.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
 #include "support/fixtures/MainCityLayouts.h"
 #include "support/peers/TableFolder.h"
-#include "engine/Director.h"
-#include "engine/Scene.h"
 
 #include <gtest/gtest.h>
 

@@ -60,7 +60,11 @@ TEST_F(JavaSideTest, MissingMethodFailsItsLookupAndNothingIsCalled) {
 }
 
 TEST_F(JavaSideTest, AnswersOfEveryKindComeBackAsGiven) {
-    struct Case { const char* method; const char* signature; JavaValue answer; };
+    struct Case {
+        const char* method;
+        const char* signature;
+        JavaValue answer;
+    };
     const Case cases[] = {
         {"getLogoImg", kStringQuery, JavaValue("Image/Bg/logo.jpg")},
         {"getCount", "()I", JavaValue(7)},
@@ -91,7 +95,8 @@ TEST_F(JavaSideTest, AnswersOfEveryKindComeBackAsGiven) {
 
 TEST_F(JavaSideTest, CallsAreRecordedWithTheirArguments) {
     const char* const analytics = "com/u8/sdk/TalkingData";
-    java()->setStaticMethod(analytics, "onPurchase", "(Ljava/lang/String;ID)V", [](const auto&) { return JavaValue(); });
+    java()->setStaticMethod(analytics, "onPurchase", "(Ljava/lang/String;ID)V",
+                            [](const auto&) { return JavaValue(); });
     java()->setStaticMethod(analytics, "setLevel", "(I)V", [](const auto&) { return JavaValue(); });
 
     java()->callStatic(analytics, "onPurchase", "(Ljava/lang/String;ID)V", {"gem", 3, 9.5});
@@ -115,7 +120,8 @@ TEST_F(JavaSideTest, InstanceMethodsAndConstructorsSeeTheirObject) {
                           receivers.push_back(object);
                           return JavaValue();
                       });
-    java()->setMethod("java/util/HashMap", JavaSide::kConstructor, "()V", [](int64_t, const auto&) { return JavaValue(); });
+    java()->setMethod("java/util/HashMap", JavaSide::kConstructor, "()V",
+                      [](int64_t, const auto&) { return JavaValue(); });
     java()->setMethod("java/util/HashMap", "put", "(Ljava/lang/Object;Ljava/lang/Object;)Ljava/lang/Object;",
                       [](int64_t, const auto&) { return JavaValue(); });
 
@@ -143,7 +149,12 @@ TEST_F(JavaSideTest, InstanceMethodsAndConstructorsSeeTheirObject) {
 }
 
 TEST_F(JavaSideTest, ArgumentsOrAnswersThatDoNotFitTheSignatureAreAsserted) {
-    struct Case { const char* signature; std::vector<JavaValue> args; JavaValue answer; bool fits; };
+    struct Case {
+        const char* signature;
+        std::vector<JavaValue> args;
+        JavaValue answer;
+        bool fits;
+    };
     const Case cases[] = {
         {"(I)V", {5}, JavaValue(), true},
         {"(I)V", {"5"}, JavaValue(), false},
@@ -222,12 +233,14 @@ TEST_F(JavaSideTest, HandlerMayCallBackIn) {
 }
 
 TEST_F(JavaSideTest, ResetForgetsMethodsCallsAndObjects) {
-    java()->setMethod("java/util/HashMap", JavaSide::kConstructor, "()V", [](int64_t, const auto&) { return JavaValue(); });
+    java()->setMethod("java/util/HashMap", JavaSide::kConstructor, "()V",
+                      [](int64_t, const auto&) { return JavaValue(); });
     const int64_t before = java()->newObject("java/util/HashMap", "()V")->objectId();
     java()->reset();
     EXPECT_TRUE(java()->calls().empty());
     EXPECT_FALSE(java()->findMethod("java/util/HashMap", JavaSide::kConstructor, "()V"));
-    java()->setMethod("java/util/HashMap", JavaSide::kConstructor, "()V", [](int64_t, const auto&) { return JavaValue(); });
+    java()->setMethod("java/util/HashMap", JavaSide::kConstructor, "()V",
+                      [](int64_t, const auto&) { return JavaValue(); });
     EXPECT_EQ(java()->newObject("java/util/HashMap", "()V")->objectId(), before);
 }
 

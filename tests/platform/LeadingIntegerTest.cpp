@@ -10,12 +10,27 @@ using platform::leadingDecimalInteger;
 namespace {
 
 TEST(LeadingDecimalInteger, ReadsTheNumberAtTheStartOfAText) {
-    struct Case { const char* text; int expected; };
+    struct Case {
+        const char* text;
+        int expected;
+    };
     const Case cases[] = {
-        {"35", 35},          {"1001", 1001},    {"  -12abc", -12},          {"+7", 7},
-        {"\t42\n", 42},      {"3.9", 3},        {"abc", 0},                 {"", 0},
-        {"- 5", 0},          {"--5", 0},        {"99999999999", INT_MAX},   {"-99999999999", INT_MIN},
-        {"2147483647", INT_MAX}, {"-2147483648", INT_MIN}, {"0x1A", 0}, {"007", 7},
+        {"35", 35},
+        {"1001", 1001},
+        {"  -12abc", -12},
+        {"+7", 7},
+        {"\t42\n", 42},
+        {"3.9", 3},
+        {"abc", 0},
+        {"", 0},
+        {"- 5", 0},
+        {"--5", 0},
+        {"99999999999", INT_MAX},
+        {"-99999999999", INT_MIN},
+        {"2147483647", INT_MAX},
+        {"-2147483648", INT_MIN},
+        {"0x1A", 0},
+        {"007", 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -25,7 +25,8 @@ public:
         boundWaits(mListener);
         sockaddr_in address = loopback(0);
         socklen_t length = sizeof(address);
-        if (::bind(mListener, reinterpret_cast<sockaddr*>(&address), length) == 0 && ::listen(mListener, backlog) == 0 &&
+        if (::bind(mListener, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+            ::listen(mListener, backlog) == 0 &&
             ::getsockname(mListener, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
             mPort = ntohs(address.sin_port);
         }

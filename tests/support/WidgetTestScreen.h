@@ -1,14 +1,14 @@
 #pragma once
 
-#include "support/FreshEngine.h"
-#include "support/peers/TableFolder.h"
-#include "support/fixtures/LayoutFile.h"
-#include "support/fixtures/PictureFile.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Scene.h"
 #include "engine/ui/Widget.h"
+#include "support/FreshEngine.h"
+#include "support/fixtures/LayoutFile.h"
+#include "support/fixtures/PictureFile.h"
+#include "support/peers/TableFolder.h"
 
 #include <gtest/gtest.h>
 

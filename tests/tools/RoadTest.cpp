@@ -67,8 +67,8 @@ protected:
         namespace fs = std::filesystem;
         fs::create_directories(world);
         fs::create_directories(build);
-        for (const char* file : {"game-script.json", "new-account-script.json", "update-script.json", "road.txt",
-                                 "new-account.txt"}) {
+        for (const char* file :
+             {"game-script.json", "new-account-script.json", "update-script.json", "road.txt", "new-account.txt"}) {
             fs::copy_file(kWorld + file, world + file);
         }
         const int central = freePort();
@@ -129,8 +129,9 @@ protected:
 TEST_F(Road, PlaysFromTheLogoToTheMainCity) {
     ASSERT_EQ(play("--seconds 60"), 0) << log;
     const std::vector<std::string> kinds = sceneKinds();
-    const std::vector<std::string> road = {"SceneLogo", "TransitionFade", "SceneLogin", "SceneLogin",
-                                           "MainCityLoadingScene", "MainCityScene", "MainCityScene"};
+    const std::vector<std::string> road = {"SceneLogo",    "TransitionFade",       "SceneLogin",
+                                           "SceneLogin",   "MainCityLoadingScene", "MainCityScene",
+                                           "MainCityScene"};
     EXPECT_EQ(kinds, road) << dumps;
     // The script's dump of the zone layer, with the open zone chosen.
     EXPECT_NE(dumps.find("\"name\" : \"LAYER_LOGIN_ROLE\""), std::string::npos);

@@ -56,7 +56,11 @@ TEST_F(TablewriterTest, RefusesBadInput) {
     writeText(csv, "id,context\n1,x\n");
     const std::string noKey = folder.writablePath() + "nokey.json";
     writeText(noKey, "{\"socketKey\":\"" + keyHex() + "\"}");
-    struct Case { const char* name; std::vector<std::string> args; int status; };
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        int status;
+    };
     const Case cases[] = {
         {"no arguments", {}, 2},
         {"unknown option", {csv, table, "--password", "x"}, 2},

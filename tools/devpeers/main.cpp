@@ -38,10 +38,11 @@
 namespace {
 
 int usage() {
-    std::fprintf(stderr, "usage: devpeers --settings <file> --game-script <file> [--game-port <port>]"
-                         " [--account-port <port> --account-script <file>]"
-                         " [--update-port <port> --update-script <file>]"
-                         " [--host-config <file>] [--log <file>]\n");
+    std::fprintf(stderr,
+                 "usage: devpeers --settings <file> --game-script <file> [--game-port <port>]"
+                 " [--account-port <port> --account-script <file>]"
+                 " [--update-port <port> --update-script <file>]"
+                 " [--host-config <file>] [--log <file>]\n");
     return 2;
 }
 

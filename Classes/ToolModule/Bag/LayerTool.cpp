@@ -75,7 +75,6 @@ bool clickAndEnded(engine::ui::Widget::TouchEventType type) {
     return type == engine::ui::Widget::TouchEventType::ENDED;
 }
 
-
 }  // namespace
 
 LayerTool* LayerTool::create() { return engine::createInitialised(new LayerTool()); }
@@ -106,7 +105,8 @@ void LayerTool::onExit() {
 }
 
 void LayerTool::initUI() {
-    mUi.root = dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
+    mUi.root =
+        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
     ENGINE_FAIL_IF(mUi.root == nullptr, "LayerTool: no layout Image/UIbeibao/UIbeibao.ExportJson");
     engine::Director* director = engine::Director::getInstance();
     mUi.root->setContentSize(director->getVisibleSize());
@@ -124,47 +124,54 @@ void LayerTool::initUI() {
     // the current tab shows by its pictures only.
     auto tab = [this](void (LayerTool::*handler)(engine::Ref*, TouchType)) {
         return [this, handler](engine::ui::CheckBox* box) {
-            box->addTouchEventListener([this, handler](engine::Ref* sender, TouchType type) { (this->*handler)(sender, type); });
+            box->addTouchEventListener(
+                [this, handler](engine::Ref* sender, TouchType type) { (this->*handler)(sender, type); });
             box->addEventListener([box](engine::Ref*, engine::ui::CheckBox::EventType) { box->setSelected(false); });
         };
     };
     engine::ui::ImageView* gridFrame = nullptr;
-    bindWidgets(mUi.pnlBeibao, {
-        {"Pnl_item", &mUi.pnlItem, [](engine::ui::Layout* panel) { panel->setVisible(false); }},
-        {"Pnl_equ", &mUi.pnlEqu, [](engine::ui::Layout* panel) { panel->setVisible(false); }},
-        {"Cb_all", &mUi.cbAll, tab(&LayerTool::onBtnAll)},
-        {"Cb_patch", &mUi.cbPatch, tab(&LayerTool::onBtnChip)},
-        {"Cb_equ", &mUi.cbEqu, tab(&LayerTool::onBtnEquip)},
-        {"Cb_item", &mUi.cbItem, tab(&LayerTool::onBtnConsume)},
-        {"Image_beibao", &mUi.imageBeibao},
-        {"Pnl_btu1", &mUi.pnlButtons},
-        {"Img_price", &mUi.imgPrice},
-    });
+    bindWidgets(mUi.pnlBeibao,
+                {
+                    {"Pnl_item", &mUi.pnlItem, [](engine::ui::Layout* panel) { panel->setVisible(false); }},
+                    {"Pnl_equ", &mUi.pnlEqu, [](engine::ui::Layout* panel) { panel->setVisible(false); }},
+                    {"Cb_all", &mUi.cbAll, tab(&LayerTool::onBtnAll)},
+                    {"Cb_patch", &mUi.cbPatch, tab(&LayerTool::onBtnChip)},
+                    {"Cb_equ", &mUi.cbEqu, tab(&LayerTool::onBtnEquip)},
+                    {"Cb_item", &mUi.cbItem, tab(&LayerTool::onBtnConsume)},
+                    {"Image_beibao", &mUi.imageBeibao},
+                    {"Pnl_btu1", &mUi.pnlButtons},
+                    {"Img_price", &mUi.imgPrice},
+                });
     if (mUi.imageBeibao != nullptr) {
         bindChildWidgets(mUi.imageBeibao, {{"Img_di", &gridFrame}});
     }
     if (gridFrame != nullptr) {
-        bindWidgets(gridFrame, {{"ScrollView_tool", &mUi.scrollTool, [this](engine::ui::ScrollView* grid) {
-                                     grid->addEventListener([this](engine::Ref* sender, engine::ui::ScrollView::EventType type) {
-                                         onScrollViewEvent(sender, type);
-                                     });
-                                 }}});
+        bindWidgets(gridFrame,
+                    {{"ScrollView_tool", &mUi.scrollTool, [this](engine::ui::ScrollView* grid) {
+                          grid->addEventListener([this](engine::Ref* sender, engine::ui::ScrollView::EventType type) {
+                              onScrollViewEvent(sender, type);
+                          });
+                      }}});
         mUi.scrollBar = CustomScrollBar::create();
         mUi.scrollBar->setPosition(engine::Vec2(40, 30));
         gridFrame->addChild(mUi.scrollBar);
         if (mUi.scrollTool != nullptr) mUi.scrollBar->initScrollBar(mUi.scrollTool->getContentSize().height - 10);
     }
     if (mUi.pnlButtons != nullptr) {
-        bindChildWidgets(mUi.pnlButtons, {
-            {"Btn_sell", &mUi.btnSell, nullptr, [this](engine::Ref* sender, TouchType type) { onBtnToolDetailSell(sender, type); }},
-            {"Btn_use", &mUi.btnUse, nullptr, [this](engine::Ref* sender, TouchType type) { onBtnToolDetailUse(sender, type); }},
-            {"Btn_jump", &mUi.btnJump},
-        });
+        bindChildWidgets(mUi.pnlButtons,
+                         {
+                             {"Btn_sell", &mUi.btnSell, nullptr,
+                              [this](engine::Ref* sender, TouchType type) { onBtnToolDetailSell(sender, type); }},
+                             {"Btn_use", &mUi.btnUse, nullptr,
+                              [this](engine::Ref* sender, TouchType type) { onBtnToolDetailUse(sender, type); }},
+                             {"Btn_jump", &mUi.btnJump},
+                         });
         if (mUi.btnSell != nullptr) mUi.sellPos = mUi.btnSell->getPosition();
         if (mUi.btnUse != nullptr) mUi.usePos = mUi.btnUse->getPosition();
     }
     if (mUi.imgPrice != nullptr) {
-        bindChildWidgets(mUi.imgPrice, {{"Lab_price", &mUi.labPrice, useUiFont}, {"Lab_num", &mUi.labPriceNum, useUiFont}});
+        bindChildWidgets(mUi.imgPrice,
+                         {{"Lab_price", &mUi.labPrice, useUiFont}, {"Lab_num", &mUi.labPriceNum, useUiFont}});
     }
 }
 
@@ -185,11 +192,13 @@ void LayerTool::initUIDetail() {
         if (equip.imgName != nullptr) {
             equip.namePos = equip.imgName->getPosition();
             header(equip.imgName, equip.header);
-            bindWidgets(equip.imgName, {{"Lab_name", &equip.labName, useUiFont}, {"Lab_num", &equip.labNum, useUiFont}});
+            bindWidgets(equip.imgName,
+                        {{"Lab_name", &equip.labName, useUiFont}, {"Lab_num", &equip.labNum, useUiFont}});
         }
         if (equip.imgInfo != nullptr) {
             equip.infoPos = equip.imgInfo->getPosition();
-            bindWidgets(equip.imgInfo, {{"Lab_base1", &equip.labBase1, useUiFont}, {"Lab_base2", &equip.labBase2, useUiFont}});
+            bindWidgets(equip.imgInfo,
+                        {{"Lab_base1", &equip.labBase1, useUiFont}, {"Lab_base2", &equip.labBase2, useUiFont}});
         }
     }
     if (mUi.pnlItem != nullptr) {
@@ -209,7 +218,8 @@ void LayerTool::initUIDetail() {
 
 void LayerTool::initDialogs() {
     if (mUi.root == nullptr) return;
-    bindChildWidgets(mUi.root, {{"Pnl_sell", &mUi.pnlSell}, {"Pnl_use", &mUi.pnlUse}, {"Pnl_exchange", &mUi.pnlExchange}});
+    bindChildWidgets(mUi.root,
+                     {{"Pnl_sell", &mUi.pnlSell}, {"Pnl_use", &mUi.pnlUse}, {"Pnl_exchange", &mUi.pnlExchange}});
     auto bound = [this](void (LayerTool::*handler)(engine::Ref*, TouchType)) {
         return WidgetTouch([this, handler](engine::Ref* sender, TouchType type) { (this->*handler)(sender, type); });
     };
@@ -229,12 +239,12 @@ void LayerTool::initDialogs() {
         engine::ui::ImageView* priceFrame = nullptr;
         mUi.sellHeader = dialogIcon(frame);
         bindWidgets(frame, {
-            {"Lab_daojuming", &mUi.sellName, useUiFont},
-            {"Lab_Pnum", &mUi.sellNum, useUiFont},
-            {"Image_jiagedi", &priceFrame},
-            {"Btn_close", &mUi.sellClose, nullptr, bound(&LayerTool::onBtnSellClose)},
-            {"Btn_makesure", &mUi.sellMakeSure, nullptr, bound(&LayerTool::onBtnSellConfrim)},
-        });
+                               {"Lab_daojuming", &mUi.sellName, useUiFont},
+                               {"Lab_Pnum", &mUi.sellNum, useUiFont},
+                               {"Image_jiagedi", &priceFrame},
+                               {"Btn_close", &mUi.sellClose, nullptr, bound(&LayerTool::onBtnSellClose)},
+                               {"Btn_makesure", &mUi.sellMakeSure, nullptr, bound(&LayerTool::onBtnSellConfrim)},
+                           });
         if (priceFrame != nullptr) {
             bindWidgets(priceFrame, {{"Lab_price_totle", &mUi.sellPriceTotal, useUiFont},
                                      {"Lab_Pnum_totle", &mUi.sellNumTotal, useUiFont}});
@@ -248,13 +258,14 @@ void LayerTool::initDialogs() {
     if (mUi.pnlUse != nullptr && bindChildWidgets(mUi.pnlUse, {{"Img_di", &frame}})) {
         mUi.useHeader = dialogIcon(frame);
         bindWidgets(frame, {
-            {"Lab_daojuming", &mUi.useName, useUiFont},
-            {"Lab_Pnum", &mUi.useNum, useUiFont},
-            {"Btn_close", &mUi.useClose, nullptr, bound(&LayerTool::onBtnUseClose)},
-            {"Btn_makesure", &mUi.useMakeSure, nullptr, bound(&LayerTool::onBtnUseConfrim)},
-        });
+                               {"Lab_daojuming", &mUi.useName, useUiFont},
+                               {"Lab_Pnum", &mUi.useNum, useUiFont},
+                               {"Btn_close", &mUi.useClose, nullptr, bound(&LayerTool::onBtnUseClose)},
+                               {"Btn_makesure", &mUi.useMakeSure, nullptr, bound(&LayerTool::onBtnUseConfrim)},
+                           });
         if (mUi.useMakeSure != nullptr) {
-            addSlider(mUi.useMakeSure->getParent(), kUseSliderTag, mUi.useMakeSure->getPosition() + engine::Vec2(0, 90));
+            addSlider(mUi.useMakeSure->getParent(), kUseSliderTag,
+                      mUi.useMakeSure->getPosition() + engine::Vec2(0, 90));
         }
     }
     frame = nullptr;
@@ -262,9 +273,9 @@ void LayerTool::initDialogs() {
         engine::ui::Button* confirm = nullptr;
         engine::ui::Button* close = nullptr;
         bindWidgets(frame, {
-            {"Btn_close", &close, nullptr, bound(&LayerTool::onBtnExchangeClose)},
-            {"Btn_makesure", &confirm, nullptr, bound(&LayerTool::onBtnExchangeConfrim)},
-        });
+                               {"Btn_close", &close, nullptr, bound(&LayerTool::onBtnExchangeClose)},
+                               {"Btn_makesure", &confirm, nullptr, bound(&LayerTool::onBtnExchangeConfrim)},
+                           });
         if (confirm != nullptr) addSlider(frame, kExchangeSliderTag, confirm->getPosition() + engine::Vec2(0, 60));
     }
     for (engine::Node* panel : {static_cast<engine::Node*>(mUi.pnlItem), static_cast<engine::Node*>(mUi.pnlEqu),
@@ -323,7 +334,8 @@ void LayerTool::showTabPictures(TOOL_TYPE current) {
     for (size_t i = 0; i < std::size(kTabs); ++i) {
         if (boxes[i] == nullptr) continue;
         const bool isCurrent = kTabs[i].type == current;
-        boxes[i]->loadTextureBackGround(std::string("Image/UIbeibao/") + kTabs[i].stem + (isCurrent ? "_1.png" : "_2.png"));
+        boxes[i]->loadTextureBackGround(std::string("Image/UIbeibao/") + kTabs[i].stem +
+                                        (isCurrent ? "_1.png" : "_2.png"));
         if (!isCurrent) boxes[i]->setSelected(false);
     }
 }

@@ -118,7 +118,8 @@ void LayerTool::outShowDetail(engine::Node* title, const engine::Vec2& titleHome
     info->setPosition(entering ? infoHome + away : infoHome);
     info->runAction(engine::Sequence::create(
         {engine::DelayTime::create(kSlideSeconds), engine::Show::create(), slide(entering ? infoHome : infoHome + away),
-         engine::CallFuncND::create([this](engine::Node* node, void* data) { onMoveTitleCallFunN(node, data); }, nullptr)}));
+         engine::CallFuncND::create([this](engine::Node* node, void* data) { onMoveTitleCallFunN(node, data); },
+                                    nullptr)}));
 }
 
 void LayerTool::onMoveTitleCallFunN(engine::Node*, void*) {

@@ -14,12 +14,12 @@
 #include "Widget/WidgetBinder.h"
 #include "engine/ClippingNode.h"
 #include "engine/CreateHelper.h"
+#include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
-#include "engine/Log.h"
 
 #include <vector>
 
@@ -102,20 +102,21 @@ bool UICardHead::initUi(int heroId, bool ownedView, bool baseName) {
     setContentSize(mRoot->getContentSize());
     addChild(mRoot);
     bindWidgets(mRoot, {
-        {"Image_6", &mScaleImg},
-        {"img_back", &mBack},
-        {"Lab_RoleName", &mName, useUiFont},
-        {"Img_Star1", &mStars[0]},
-        {"Img_Star2", &mStars[1]},
-        {"Img_Star3", &mStars[2]},
-        {"Img_Star4", &mStars[3]},
-        {"Img_Star5", &mStars[4]},
-        {"Img_Star6", &mStars[5]},
-        {"Img_Type", &mJob, [](engine::ui::ImageView* job) { job->setScale(1.0f); }},
-    });
+                           {"Image_6", &mScaleImg},
+                           {"img_back", &mBack},
+                           {"Lab_RoleName", &mName, useUiFont},
+                           {"Img_Star1", &mStars[0]},
+                           {"Img_Star2", &mStars[1]},
+                           {"Img_Star3", &mStars[2]},
+                           {"Img_Star4", &mStars[3]},
+                           {"Img_Star5", &mStars[4]},
+                           {"Img_Star6", &mStars[5]},
+                           {"Img_Type", &mJob, [](engine::ui::ImageView* job) { job->setScale(1.0f); }},
+                       });
     engine::ui::Layout* mask = nullptr;
-    bindWidgets(mRoot, {{"mask", &mask, nullptr,
-                         [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { onBtnSkillPanel(sender, type); }}});
+    bindWidgets(mRoot, {{"mask", &mask, nullptr, [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+                             onBtnSkillPanel(sender, type);
+                         }}});
     updataUi();
     return true;
 }
@@ -199,12 +200,13 @@ engine::ui::CheckBox* UICardHead::getSkillSlot(int slot) const {
 
 void UICardHead::initSkillPanel() {
     if (mRoot == nullptr) return;
-    bindWidgets(mRoot, {{"skill_desc", &mSkillPanel, [this](engine::ui::Layout* panel) {
-                             panel->setVisible(false);
-                             panel->addTouchEventListener([this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
-                                 onBtnSkillPanel(sender, type);
-                             });
-                         }}});
+    bindWidgets(
+        mRoot, {{"skill_desc", &mSkillPanel, [this](engine::ui::Layout* panel) {
+                     panel->setVisible(false);
+                     panel->addTouchEventListener([this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+                         onBtnSkillPanel(sender, type);
+                     });
+                 }}});
     if (mSkillPanel == nullptr) return;
     // Each line's value is its child "text".
     auto valueFont = [](engine::ui::Text* line) {
@@ -212,14 +214,14 @@ void UICardHead::initSkillPanel() {
         bindChildWidgets(line, {{"text", &value, useUiFont}});
     };
     bindWidgets(mSkillPanel, {
-        {"img_name", &mPanelKind},
-        {"name", &mPanelName, useUiFont},
-        {"active", &mPanelUnlock, useUiFont},
-        {"desc", &mPanelDesc, useUiFont},
-        {"CD", &mPanelCd, valueFont},
-        {"CD2", &mPanelCd2, valueFont},
-        {"cost", &mPanelCost, valueFont},
-    });
+                                 {"img_name", &mPanelKind},
+                                 {"name", &mPanelName, useUiFont},
+                                 {"active", &mPanelUnlock, useUiFont},
+                                 {"desc", &mPanelDesc, useUiFont},
+                                 {"CD", &mPanelCd, valueFont},
+                                 {"CD2", &mPanelCd2, valueFont},
+                                 {"cost", &mPanelCost, valueFont},
+                             });
 }
 
 void UICardHead::initSkill(int) {
@@ -235,7 +237,8 @@ void UICardHead::initSkill(int) {
             engine::ui::Text* coverText = nullptr;
             bindChildWidgets(cover, {{"active", &coverText, useUiFont}});
             const int opensAt = listEntry(open, static_cast<size_t>(i));
-            cover->setVisible(mOwnedView && hero != nullptr && !hero->isMainHero() && opensAt > 0 && hero->qua < opensAt);
+            cover->setVisible(mOwnedView && hero != nullptr && !hero->isMainHero() && opensAt > 0 &&
+                              hero->qua < opensAt);
         }
         if (mSkillIcons[i] != nullptr) mSkillIcons[i]->setVisible(false);
     }
@@ -248,10 +251,10 @@ void UICardHead::initSkill(int) {
             if (mSkillSlots[i] == nullptr) continue;
             const std::string column = kSlotKinds[i].column;
             const engine::Color3B colour = kSlotKinds[i].colour;
-            mSkillSlots[i]->addEventListener([this, i, column, skill, talent, colour](engine::Ref* sender,
-                                                                                   engine::ui::CheckBox::EventType event) {
-                onBtnClickPlayer(sender, event, i, column, skill, talent, colour);
-            });
+            mSkillSlots[i]->addEventListener(
+                [this, i, column, skill, talent, colour](engine::Ref* sender, engine::ui::CheckBox::EventType event) {
+                    onBtnClickPlayer(sender, event, i, column, skill, talent, colour);
+                });
         }
         return;
     }
@@ -333,7 +336,8 @@ void UICardHead::onBtnClickPlayer(engine::Ref*, engine::ui::CheckBox::EventType 
     if (mPanelUnlock == nullptr) return;
     const int opensAt = talent != nullptr ? listEntry(talent->getStringData("openLevel"), 0) : 0;
     mPanelUnlock->setVisible(opensAt > 0);
-    if (opensAt > 0) mPanelUnlock->setString("(" + text(20329) + " " + std::to_string(opensAt) + " " + text(20107) + ")");
+    if (opensAt > 0)
+        mPanelUnlock->setString("(" + text(20329) + " " + std::to_string(opensAt) + " " + text(20107) + ")");
 }
 
 void UICardHead::onBtnClick(engine::Ref*, engine::ui::CheckBox::EventType event, int slot, const std::string& column,
@@ -346,7 +350,8 @@ void UICardHead::onBtnClick(engine::Ref*, engine::ui::CheckBox::EventType event,
     ENGINE_FAIL_IF(skill == nullptr, "UICardHead: no skill row for the slot");
     fillPanel(*skill, column, nameColour, 50);
     if (mPanelUnlock == nullptr) return;
-    const int opensAt = character != nullptr ? listEntry(character->getStringData("open"), static_cast<size_t>(slot)) : 0;
+    const int opensAt =
+        character != nullptr ? listEntry(character->getStringData("open"), static_cast<size_t>(slot)) : 0;
     const bool locked = hero != nullptr && !hero->isMainHero() && opensAt > 0 && hero->qua < opensAt;
     mPanelUnlock->setVisible(locked);
     if (!locked) return;

@@ -7,7 +7,7 @@
 #include "platform/JavaString.h"
 
 extern "C" jint Java_com_kestu_vardel_Update_patcher(JNIEnv*, jobject, jstring oldFile, jstring newFile,
-                                                    jstring patchFile) {
+                                                     jstring patchFile) {
     engine::logTag("bspatch.c", "start patcher...");
     const std::string oldPath = platform::JavaString::toUtf8(oldFile);
     const std::string newPath = platform::JavaString::toUtf8(newFile);

@@ -4,7 +4,6 @@
 
 #include <unistd.h>
 
-
 namespace {
 
 // A transfer slower than 1 byte per second for 5 seconds is abandoned.

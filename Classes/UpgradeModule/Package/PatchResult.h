@@ -11,6 +11,6 @@ enum PatchResult : int {
     kOldFileFailed = -5,       // the old file can't be read
     kNewSizeRefused = -6,      // the header asks for a new file far larger than the old one
     kOutOfMemory = -7,
-    kNewFileFailed = -8,       // the new file can't be written or moved into place
-    kMissingArgument = -9,     // a path is missing
+    kNewFileFailed = -8,    // the new file can't be written or moved into place
+    kMissingArgument = -9,  // a path is missing
 };

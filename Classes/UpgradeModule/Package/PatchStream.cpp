@@ -48,8 +48,10 @@ bool PatchStream::read(unsigned char* into, int length) {
         const int wanted = std::min(length, kChunkSize);
         int bzError = BZ_OK;
         const int got = BZ2_bzRead(&bzError, mDecoder, mChunk.get(), wanted);
-        if (bzError == BZ_STREAM_END) mEnded = true;
-        else if (bzError != BZ_OK) return false;
+        if (bzError == BZ_STREAM_END)
+            mEnded = true;
+        else if (bzError != BZ_OK)
+            return false;
         std::memcpy(into, mChunk.get(), static_cast<size_t>(got));
         if (got != wanted) return false;
         into += got;
@@ -62,8 +64,10 @@ bool PatchStream::readToEnd() {
     while (!mEnded) {
         int bzError = BZ_OK;
         BZ2_bzRead(&bzError, mDecoder, mChunk.get(), kChunkSize);
-        if (bzError == BZ_STREAM_END) mEnded = true;
-        else if (bzError != BZ_OK) return false;
+        if (bzError == BZ_STREAM_END)
+            mEnded = true;
+        else if (bzError != BZ_OK)
+            return false;
     }
     return true;
 }

@@ -170,11 +170,10 @@ bool UpgradeManager::downLoad(const Run& run) {
     engine::log("fseek ret = %d", std::fseek(file, 0, SEEK_END));
     mLastPercent = -1;
     PackageDownload transfer(run.packageUrl, file, localLength, run.connectionTimeout, run.packageSize);
-    const PackageDownload::Outcome outcome =
-        transfer.perform([this](long long kept, long long received) {
-            g_localLen = kept;
-            return reportProgress(received);
-        });
+    const PackageDownload::Outcome outcome = transfer.perform([this](long long kept, long long received) {
+        g_localLen = kept;
+        return reportProgress(received);
+    });
     const bool closed = std::fclose(file) == 0;
     if (!outcome.succeeded || !closed) {
         postError(DOWNLOAD_FAILED);

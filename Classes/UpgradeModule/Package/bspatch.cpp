@@ -45,9 +45,7 @@ struct FreeBytes {
 using Bytes = std::unique_ptr<unsigned char, FreeBytes>;
 
 // One byte more than asked, so an empty file still has a buffer to point into.
-Bytes allocate(int64_t size) {
-    return Bytes(static_cast<unsigned char*>(std::malloc(static_cast<size_t>(size) + 1)));
-}
+Bytes allocate(int64_t size) { return Bytes(static_cast<unsigned char*>(std::malloc(static_cast<size_t>(size) + 1))); }
 
 PatchResult corrupt() {
     warnx("Corrupt patch\n");
@@ -183,8 +181,7 @@ PatchResult writeNewFile(const char* path, const unsigned char* bytes, int64_t s
 
 // Adds the old bytes under [oldPosition, oldPosition + length) to `into`; old positions
 // outside the old file leave the diff bytes as they are.
-void addOldBytes(unsigned char* into, int64_t length, const unsigned char* old, int64_t oldSize,
-                 int64_t oldPosition) {
+void addOldBytes(unsigned char* into, int64_t length, const unsigned char* old, int64_t oldSize, int64_t oldPosition) {
     const int64_t first = std::max<int64_t>(0, -oldPosition);
     const int64_t last = std::min(length, oldSize - oldPosition);
     for (int64_t i = first; i < last; ++i) into[i] = static_cast<unsigned char>(into[i] + old[oldPosition + i]);
@@ -225,8 +222,8 @@ PatchResult apply(const char* oldPath, const char* newPath, const char* patchPat
     PatchStream control, diff, extra;
     const off_t diffOffset = kHeaderSize + header.controlLength;
     const off_t extraOffset = diffOffset + header.diffLength;
-    for (auto [stream, offset] : {std::pair{&control, off_t(kHeaderSize)}, std::pair{&diff, diffOffset},
-                                  std::pair{&extra, extraOffset}}) {
+    for (auto [stream, offset] :
+         {std::pair{&control, off_t(kHeaderSize)}, std::pair{&diff, diffOffset}, std::pair{&extra, extraOffset}}) {
         if (const PatchResult result = stream->open(patchPath, offset); result != kPatchApplied) return result;
     }
 

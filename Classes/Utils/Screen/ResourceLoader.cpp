@@ -39,14 +39,13 @@ bool ResourceLoader::addAsyncImageRes(const std::string& path) {
 
 void ResourceLoader::addAsyncUIRes(const std::string& name) {
     const std::string folder = ResourceUtils::getUIPath(name);
-    for (int index = 0; addAsyncImageRes(folder + name + std::to_string(index) + ".png"); ++index) {
-    }
+    for (int index = 0; addAsyncImageRes(folder + name + std::to_string(index) + ".png"); ++index) {}
 }
 
 void ResourceLoader::startAsyncLoading(std::function<void()> callback) {
     onLoaded = std::move(callback);
-    engine::Director::getInstance()->getScheduler()->schedule([this](float dt) { loadImage(dt); }, this, 0.0f,
-                                                              false, kStepKey);
+    engine::Director::getInstance()->getScheduler()->schedule([this](float dt) { loadImage(dt); }, this, 0.0f, false,
+                                                              kStepKey);
 }
 
 void ResourceLoader::addUIResourceAsync(const std::string& name, std::function<void()> callback) {
@@ -68,9 +67,10 @@ void ResourceLoader::loadImage(float) {
     if (requestedCount < static_cast<int>(imagePaths.size())) {
         const unsigned batch = batch_;
         engine::TextureCache::getInstance()->addImageAsync(imagePaths[requestedCount],
-            [batch](const std::string&, bool) {
-                if (instance != nullptr && instance->batch_ == batch) instance->onLoadedImageAsyncCallBack();
-            });
+                                                           [batch](const std::string&, bool) {
+                                                               if (instance != nullptr && instance->batch_ == batch)
+                                                                   instance->onLoadedImageAsyncCallBack();
+                                                           });
         ++requestedCount;
     } else if (imagePaths.empty()) {
         onLoadedImageAsyncCallBack();

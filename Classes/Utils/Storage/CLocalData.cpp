@@ -67,9 +67,7 @@ bool CLocalData::setStringForKeyValue(int key, const std::string& value) const {
     return true;
 }
 
-void CLocalData::setIntegerForKeyValue(int key, int value) const {
-    setStringForKeyValue(key, std::to_string(value));
-}
+void CLocalData::setIntegerForKeyValue(int key, int value) const { setStringForKeyValue(key, std::to_string(value)); }
 
 void CLocalData::setBoolForKeyValue(int key, bool value) const { setStringForKeyValue(key, value ? "1" : "0"); }
 

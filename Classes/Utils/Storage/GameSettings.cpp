@@ -53,9 +53,10 @@ std::optional<GameSettings::Key> GameSettings::keyNamed(const std::string& name)
     Key key{};
     const auto found = values_.find(name);
     if (found != values_.end() && parseKey(found->second, key)) return key;
-    engine::log("settings: \"%s\" is %s: 32 hexadecimal digits are looked for in %s on the search paths and in "
-                "the host's settings",
-                name.c_str(), found == values_.end() ? "not set" : "not 32 hexadecimal digits", kSettingsFile);
+    engine::log(
+        "settings: \"%s\" is %s: 32 hexadecimal digits are looked for in %s on the search paths and in "
+        "the host's settings",
+        name.c_str(), found == values_.end() ? "not set" : "not 32 hexadecimal digits", kSettingsFile);
     return std::nullopt;
 }
 

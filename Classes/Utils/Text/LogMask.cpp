@@ -42,8 +42,8 @@ size_t endOfValue(const std::string& text, size_t start) {
         return text.size();
     }
     size_t i = start;
-    while (i < text.size() && text[i] != ',' && text[i] != '}' && text[i] != ']' && text[i] != ' ' &&
-           text[i] != '\t' && text[i] != '\n' && text[i] != '\r') {
+    while (i < text.size() && text[i] != ',' && text[i] != '}' && text[i] != ']' && text[i] != ' ' && text[i] != '\t' &&
+           text[i] != '\n' && text[i] != '\r') {
         ++i;
     }
     return i;

@@ -46,8 +46,8 @@ int deviceSeconds() { return static_cast<int>(engine::DeviceClock::nowSeconds())
 
 // A server time near the end of the range must not wrap.
 int clampedSeconds(long long seconds) {
-    return static_cast<int>(std::clamp<long long>(seconds, std::numeric_limits<int>::min(),
-                                                  std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<long long>(seconds, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -71,7 +71,8 @@ void LocalTimer::updateTime(float) {
     mPrevServerTime = mCurServerTime;
     mCurServerTime = clampedSeconds(static_cast<long long>(mSyncServerTime) + deviceSeconds() - mSyncLocalTime);
     // A device clock set back moves "now" back, but listeners never get a negative tick.
-    const int elapsed = clampedSeconds(std::max<long long>(0, static_cast<long long>(mCurServerTime) - mPrevServerTime));
+    const int elapsed =
+        clampedSeconds(std::max<long long>(0, static_cast<long long>(mCurServerTime) - mPrevServerTime));
 
     mTicking = true;
     const int prevHour = engine::DeviceClock::localTime(mPrevServerTime).tm_hour;

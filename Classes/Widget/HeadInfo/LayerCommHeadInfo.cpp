@@ -188,20 +188,20 @@ void LayerCommHeadInfo::initUi(BackCallback back, HEAD_INFO_TYPE type) {
     const float height = mRoot->getContentSize().height;
     mRoot->setContentSize(engine::Size(visible.width, height));
     mRoot->setPosition(engine::Vec2(origin.x, visible.height));
-    mRoot->runAction(engine::EaseSineOut::create(
-        engine::MoveTo::create(0.3f, engine::Vec2(origin.x, visible.height - height))));
+    mRoot->runAction(
+        engine::EaseSineOut::create(engine::MoveTo::create(0.3f, engine::Vec2(origin.x, visible.height - height))));
 
     bindWidgets(mRoot, {
-        {"back", &mBack,
-         [&back](engine::ui::Button* button) {
-             if (back) {
-                 button->addTouchEventListener(back);
-             } else {
-                 button->setVisible(false);
-             }
-         }},
-        {"title", &mTitle},
-    });
+                           {"back", &mBack,
+                            [&back](engine::ui::Button* button) {
+                                if (back) {
+                                    button->addTouchEventListener(back);
+                                } else {
+                                    button->setVisible(false);
+                                }
+                            }},
+                           {"title", &mTitle},
+                       });
     const char* names[3][4] = {
         {"Image_energy", "Image_energy_1", "Label_energy_2", "Button_add_energy"},
         {"Image_gold", "Image_gold_1", "Label_gold_2", "Button_add_gold"},
@@ -213,10 +213,10 @@ void LayerCommHeadInfo::initUi(BackCallback back, HEAD_INFO_TYPE type) {
         bindWidgets(mRoot, {{names[index][0], &slot.group}});
         if (slot.group == nullptr) continue;
         bindWidgets(slot.group, {
-            {names[index][1], &slot.icon},
-            {names[index][2], &slot.label, useUiFont},
-            {names[index][3], &slot.add},
-        });
+                                    {names[index][1], &slot.icon},
+                                    {names[index][2], &slot.label, useUiFont},
+                                    {names[index][3], &slot.add},
+                                });
     }
     setInfo();
 }
@@ -356,28 +356,33 @@ void LayerCommHeadInfo::setValue(engine::ui::Text* label, int& shown, const std:
 }
 
 void LayerCommHeadInfo::setHonor(engine::ui::Text* label) {
-    setValue(label, mHonor, [] { return player()->score; }, decimal);
+    setValue(
+        label, mHonor, [] { return player()->score; }, decimal);
 }
 
 void LayerCommHeadInfo::setEnergy(engine::ui::Text* label) {
-    setValue(label, mEnergy, [] { return player()->energy; },
-             [](int energy) { return ofMax(energy, player()->maxEnergy); });
+    setValue(
+        label, mEnergy, [] { return player()->energy; }, [](int energy) { return ofMax(energy, player()->maxEnergy); });
 }
 
 void LayerCommHeadInfo::setGold(engine::ui::Text* label) {
-    setValue(label, mGold, [] { return player()->gold; }, large);
+    setValue(
+        label, mGold, [] { return player()->gold; }, large);
 }
 
 void LayerCommHeadInfo::setPower(engine::ui::Text* label) {
-    setValue(label, mPower, [] { return player()->power; }, [](int power) { return ofMax(power, player()->maxPower); });
+    setValue(
+        label, mPower, [] { return player()->power; }, [](int power) { return ofMax(power, player()->maxPower); });
 }
 
 void LayerCommHeadInfo::setCoin(engine::ui::Text* label) {
-    setValue(label, mCoin, [] { return player()->coin; }, large);
+    setValue(
+        label, mCoin, [] { return player()->coin; }, large);
 }
 
 void LayerCommHeadInfo::setStarNum(engine::ui::Text* label) {
-    setValue(label, mStarNum, [] { return player()->starNum; }, decimal);
+    setValue(
+        label, mStarNum, [] { return player()->starNum; }, decimal);
 }
 
 void LayerCommHeadInfo::setMazePower(engine::ui::Text* label) {
@@ -390,15 +395,18 @@ void LayerCommHeadInfo::setMazePower(engine::ui::Text* label) {
 }
 
 void LayerCommHeadInfo::setHunTiandan(engine::ui::Text* label) {
-    setValue(label, mHunTiandan, [] { return player()->hunTiandan; }, decimal);
+    setValue(
+        label, mHunTiandan, [] { return player()->hunTiandan; }, decimal);
 }
 
 void LayerCommHeadInfo::setJiuZhuandan(engine::ui::Text* label) {
-    setValue(label, mJiuZhuandan, [] { return player()->jiuZhuandan; }, decimal);
+    setValue(
+        label, mJiuZhuandan, [] { return player()->jiuZhuandan; }, decimal);
 }
 
 void LayerCommHeadInfo::setGroupMoney(engine::ui::Text* label) {
-    setValue(label, mGroupMoney, [] { return player()->credit; }, decimal);
+    setValue(
+        label, mGroupMoney, [] { return player()->credit; }, decimal);
 }
 
 void LayerCommHeadInfo::setKechienDan(engine::ui::Text* label) { setItemCount(label, kKechienDanId, mKechienDan); }
@@ -413,7 +421,8 @@ void LayerCommHeadInfo::setItemCount(engine::ui::Text* label, int templateId, in
         setText(label, decimal(shown));
         return;
     }
-    setValue(label, shown, [templateId] { return itemCount(templateId); }, decimal);
+    setValue(
+        label, shown, [templateId] { return itemCount(templateId); }, decimal);
 }
 
 void LayerCommHeadInfo::onAdd(Content content, engine::ui::Widget::TouchEventType type) {

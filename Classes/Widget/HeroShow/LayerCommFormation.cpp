@@ -8,8 +8,8 @@
 #include "Utils/Tables/RowData.h"
 #include "Widget/ActionCreator.h"
 #include "Widget/PopupClose.h"
-#include "Widget/UiFont.h"
 #include "Widget/ScreenLayout.h"
+#include "Widget/UiFont.h"
 #include "engine/CreateHelper.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
@@ -78,14 +78,15 @@ void LayerCommFormation::showPlayer(const PVP_PLAYER_DATA& data) {
     engine::ui::Text* force = nullptr;
     engine::ui::ImageView* vip = nullptr;
     bindWidgets(mRoot, {
-        {"details", &details, [](engine::ui::ImageView* card) { ActionCreator::runCommDlgAction(card, nullptr); }},
-        {"Button_close", &close, nullptr, closesPopup(this)},
-        {"Panel_hero_1", &avatar},
-        {"Label_name", &name, labelShowing(data.name)},
-        {"Label_faction_1", &faction, labelShowing(data.group)},
-        {"Label_force_1", &force, labelShowing(std::to_string(data.atk))},
-        {"Image_VIP", &vip},
-    });
+                           {"details", &details,
+                            [](engine::ui::ImageView* card) { ActionCreator::runCommDlgAction(card, nullptr); }},
+                           {"Button_close", &close, nullptr, closesPopup(this)},
+                           {"Panel_hero_1", &avatar},
+                           {"Label_name", &name, labelShowing(data.name)},
+                           {"Label_faction_1", &faction, labelShowing(data.group)},
+                           {"Label_force_1", &force, labelShowing(std::to_string(data.atk))},
+                           {"Image_VIP", &vip},
+                       });
     if (avatar != nullptr) {
         UIToolHeader* head = UIToolHeader::create(ResourceUtils::getSmallIconPath(data.resID), -1);
         head->setAnchorPoint(engine::Vec2(0, 0));

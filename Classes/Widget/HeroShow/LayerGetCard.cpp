@@ -88,23 +88,26 @@ bool LayerGetCard::bindLayout() {
     bindChildWidgets(mRoot, {{"Panel_zhanshi", &mShowPanel}});
     if (mShowPanel == nullptr) return false;
     const auto hide = [](engine::ui::Layout* panel) { panel->setVisible(false); };
-    bindChildWidgets(mShowPanel, {
-        {"Panel_tishi", &mTitlePanel, hide},
-        {"Panel_tishi_wenzi", &mTitleTextPanel, hide},
-        {"Lab_zhuanhua", &mConversion, useUiFont},
-        {"Pnl_hero", &mCardPanel, [this](engine::ui::Layout* panel) { mCardHomePos = panel->getPosition(); }},
-        {"hero_ani", &mHeroPanel, [this](engine::ui::Layout* panel) { mHeroAniHomePos = panel->getPosition(); }},
-    });
+    bindChildWidgets(
+        mShowPanel,
+        {
+            {"Panel_tishi", &mTitlePanel, hide},
+            {"Panel_tishi_wenzi", &mTitleTextPanel, hide},
+            {"Lab_zhuanhua", &mConversion, useUiFont},
+            {"Pnl_hero", &mCardPanel, [this](engine::ui::Layout* panel) { mCardHomePos = panel->getPosition(); }},
+            {"hero_ani", &mHeroPanel, [this](engine::ui::Layout* panel) { mHeroAniHomePos = panel->getPosition(); }},
+        });
     mShowPanel->setVisible(false);
-    bindWidgets(mShowPanel, {
-        {"mask", &mMask, nullptr, [this](engine::Ref*, WidgetTouch::TouchType phase) { onTap(phase); }},
-        {"Lab_jieshao1", &mIntroText, useUiFont},
-        {"img_pro", &mIntroImage},
-        {"img_skill_2", &mSkillPanel},
-    });
-    for (engine::ui::Widget* widget : {static_cast<engine::ui::Widget*>(mIntroText),
-                                       static_cast<engine::ui::Widget*>(mIntroImage),
-                                       static_cast<engine::ui::Widget*>(mSkillPanel)}) {
+    bindWidgets(mShowPanel,
+                {
+                    {"mask", &mMask, nullptr, [this](engine::Ref*, WidgetTouch::TouchType phase) { onTap(phase); }},
+                    {"Lab_jieshao1", &mIntroText, useUiFont},
+                    {"img_pro", &mIntroImage},
+                    {"img_skill_2", &mSkillPanel},
+                });
+    for (engine::ui::Widget* widget :
+         {static_cast<engine::ui::Widget*>(mIntroText), static_cast<engine::ui::Widget*>(mIntroImage),
+          static_cast<engine::ui::Widget*>(mSkillPanel)}) {
         if (widget == nullptr) continue;
         mIntroWidgets.push_back(widget);
         mIntroHomePos.push_back(widget->getPosition());
@@ -153,11 +156,12 @@ void LayerGetCard::presentNewHero() {
     if (mCardHead != nullptr && mCardHead->getScaleImg() != nullptr) {
         engine::ui::ImageView* picture = mCardHead->getScaleImg();
         picture->setScale(0.1f);
-        picture->runAction(engine::Sequence::create({engine::ScaleTo::create(0.5f, 1.25f), engine::ScaleTo::create(0.1f, 1.0f)}));
+        picture->runAction(
+            engine::Sequence::create({engine::ScaleTo::create(0.5f, 1.25f), engine::ScaleTo::create(0.1f, 1.0f)}));
     }
     if (mTitlePanel == nullptr || mTitleTextPanel == nullptr) return;
-    engine::Armature* title = playArmature("Image/Ani_HuoDeXinKa/Ani_HuoDeXinKa.ExportJson", "Ani_HuoDeXinKa",
-                                           "Ani_HuoDeXinKa", mTitlePanel);
+    engine::Armature* title =
+        playArmature("Image/Ani_HuoDeXinKa/Ani_HuoDeXinKa.ExportJson", "Ani_HuoDeXinKa", "Ani_HuoDeXinKa", mTitlePanel);
     engine::Armature* titleText = playArmature("Image/Ani_HuoDeXinKa_WenZi/Ani_HuoDeXinKa_WenZi.ExportJson",
                                                "Ani_HuoDeXinKa_WenZi", "Ani_HuoDeXinKa", mTitleTextPanel);
     whenMovementEnds(titleText, [this](engine::Armature* ended) {
@@ -248,7 +252,8 @@ void LayerGetCard::showHeroHeadRunAction() {
                 engine::DelayTime::create(kSlideDelay * static_cast<float>(i)),
                 engine::EaseSineOut::create(engine::MoveTo::create(kSlideSeconds, mIntroHomePos[i])),
             };
-            if (i + 1 == mIntroWidgets.size()) steps.push_back(engine::CallFunc::create([this] { finishIntroduction(); }));
+            if (i + 1 == mIntroWidgets.size())
+                steps.push_back(engine::CallFunc::create([this] { finishIntroduction(); }));
             mIntroWidgets[i]->runAction(engine::Sequence::create(steps));
         }
     }));
@@ -266,8 +271,7 @@ void LayerGetCard::finishIntroduction() {
 void LayerGetCard::showHeroAni() {
     if (mHeroPanel == nullptr) return;
     // The x of the start is the home position's y, as the show has always placed it.
-    mHeroPanel->setPosition(
-        engine::Vec2(mHeroAniHomePos.y, engine::Director::getInstance()->getVisibleSize().height));
+    mHeroPanel->setPosition(engine::Vec2(mHeroAniHomePos.y, engine::Director::getInstance()->getVisibleSize().height));
     mFighter = SpineAnimation::createFighterWithResId(mHeroId);
     if (mFighter == nullptr) return;
     mFighter->setPosition(engine::Vec2(mHeroPanel->getCustomSize().width / 2, 0));
@@ -297,7 +301,8 @@ void LayerGetCard::onLanded() {
     mFighter->addAnimation(0, "wait", false, 0);
     mFighter->addAnimation(0, "victory", false, 0);
     mFighter->addAnimation(0, "wait", true, 0);
-    engine::ArmatureDataManager::getInstance()->addArmatureFileInfo("Image/Ani_KaPaiHuoQu_G/Ani_KaPaiHuoQu_G.ExportJson");
+    engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(
+        "Image/Ani_KaPaiHuoQu_G/Ani_KaPaiHuoQu_G.ExportJson");
     engine::Armature* glow = engine::Armature::create("Ani_KaPaiHuoQu_G");
     glow->getAnimation()->playWithIndex(0, -1, 1);
     const engine::Size size = getContentSize();

@@ -87,22 +87,22 @@ bool LayerHeroRelation::initUI() {
     if (mRoot == nullptr) return false;
     addChild(mRoot);
     bindWidgets(mRoot, {{"Img_fateUp", &mTitleImage}});
-    bindChildWidgets(mRoot, {
-        {"Pnl_content", &mContent, [](engine::ui::Layout* content) { content->setOpacity(0); }},
-        {"Pnl_tips", &mTips},
-        {"Pnl_mask", &mMask, nullptr,
-         [this](engine::Ref*, WidgetTouch::TouchType phase) { close(phase); }},
-    });
+    bindChildWidgets(
+        mRoot, {
+                   {"Pnl_content", &mContent, [](engine::ui::Layout* content) { content->setOpacity(0); }},
+                   {"Pnl_tips", &mTips},
+                   {"Pnl_mask", &mMask, nullptr, [this](engine::Ref*, WidgetTouch::TouchType phase) { close(phase); }},
+               });
     if (mContent != nullptr) {
         const auto hide = [](engine::ui::Layout* panel) { panel->setVisible(false); };
         engine::ui::Layout* items[3] = {};
         bindChildWidgets(mContent, {
-            {"Pnl_headIcon", &mHeadPanel, hide},
-            {"Pnl_headUp", &mHeadUpPanel, hide},
-            {"Pnl_fateItem1", &items[0], hide},
-            {"Pnl_fateItem2", &items[1], hide},
-            {"Pnl_fateItem3", &items[2], hide},
-        });
+                                       {"Pnl_headIcon", &mHeadPanel, hide},
+                                       {"Pnl_headUp", &mHeadUpPanel, hide},
+                                       {"Pnl_fateItem1", &items[0], hide},
+                                       {"Pnl_fateItem2", &items[1], hide},
+                                       {"Pnl_fateItem3", &items[2], hide},
+                                   });
         mFateItems.assign(std::begin(items), std::end(items));
     }
     if (mHeadUpPanel != nullptr) bindWidgets(mHeadUpPanel, {{"Lab_adv", &mTitleLabel, useUiFont}});
@@ -228,10 +228,13 @@ void LayerHeroRelation::updateFateDetails(const std::vector<fateAttri>& fated) {
                 panel->addChild(head);
             }
         }
-        const auto text = [item](const char* name) { return engine::ui::Helper::seekWidgetByName<engine::ui::Text>(item, name); };
+        const auto text = [item](const char* name) {
+            return engine::ui::Helper::seekWidgetByName<engine::ui::Text>(item, name);
+        };
         setText(text("Text_FateNameAndLevel"), attri.name + " lv" + std::to_string(attri.level));
         const bool hasBefore = mIsFateLevelUp && i < mFrontAttris.size();
-        setText(text("Text_OldProperty"), attri.attriName + "+" + (hasBefore ? percentOf(mFrontAttris[i].value) : "0") + "%");
+        setText(text("Text_OldProperty"),
+                attri.attriName + "+" + (hasBefore ? percentOf(mFrontAttris[i].value) : "0") + "%");
         setText(text("Text_NewProperty"), attri.attriName + "+" + percentOf(attri.value) + "%");
     }
 }

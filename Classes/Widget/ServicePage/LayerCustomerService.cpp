@@ -40,8 +40,8 @@ void LayerCustomerService::initUI(const std::string& url) {
 
     mClose = engine::ui::Button::create(kCloseImage);
     const engine::Size size = mClose->getContentSize();
-    mClose->setPosition(engine::Vec2(origin.x + kCloseX * visible.width,
-                                     origin.y + kCloseY * visible.height + size.height / 2));
+    mClose->setPosition(
+        engine::Vec2(origin.x + kCloseX * visible.width, origin.y + kCloseY * visible.height + size.height / 2));
     mClose->ignoreContentAdaptWithSize(false);
     mClose->setContentSize(engine::Size(size.width * kCloseScale, size.height * kCloseScale));
     addChild(mClose);

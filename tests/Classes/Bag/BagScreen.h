@@ -10,14 +10,14 @@
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/ext/ControlSlider.h"
-#include "support/fixtures/CommonWidgetLayouts.h"
-#include "support/fixtures/PictureFile.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "support/SentBodies.h"
+#include "support/fixtures/CommonWidgetLayouts.h"
+#include "support/fixtures/PictureFile.h"
 
 #include <gtest/gtest.h>
 
@@ -31,8 +31,8 @@ protected:
     BagScreen() : tables(folder) {
         BagTables::mainHero(29);
         EXPECT_TRUE(support::writeCommonWidgetLayouts(folder.packageRoot()));
-        for (const char* frame : {"bg_tongyong", "bg_green", "bg_blue", "bg_purple", "bg_yellow", "btn_kuang_zhuangbei_1",
-                                  "btn_kuang_zhuangbei_2"}) {
+        for (const char* frame : {"bg_tongyong", "bg_green", "bg_blue", "bg_purple", "bg_yellow",
+                                  "btn_kuang_zhuangbei_1", "btn_kuang_zhuangbei_2"}) {
             picture(std::string("Image/Icon/global/") + frame + ".png", 100, 100);
         }
         picture("Image/Icon/global/img_shuliang_di.png", 30, 24);
@@ -76,7 +76,8 @@ protected:
     // Sets a slider to `quantity` of its maximum, as a drag of its thumb does.
     static void choose(QuantitySlideBar* slider, int quantity, int maximum) {
         slider->getSlider()->setValue(QuantitySlideBar::kMinAllowed +
-                                      (quantity - 0.5f) / maximum * (QuantitySlideBar::kMaxAllowed - QuantitySlideBar::kMinAllowed));
+                                      (quantity - 0.5f) / maximum *
+                                          (QuantitySlideBar::kMaxAllowed - QuantitySlideBar::kMinAllowed));
     }
     static Json::Value parsed(const std::string& text) { return support::parsed(text); }
     std::vector<Json::Value> bodiesOf(int command) const { return support::bodiesOf(server, command); }

@@ -38,8 +38,9 @@ struct BagTables {
             "11001,Gold,11001,6,1,1,5,,1,0,0,0,,-1\n"
             "11002,Coin,11002,6,1,1,3,,1,0,0,0,,-1\n");
         folder.writePackageTable(DATA_CHARACTER, "id,sexTyp,jobType\n100,0,1\n");
-        folder.writePackageTable(DATA_COMMON_TEXT, "id,context\n20013,W\n20103,Sell it?\n20334,Pick one first\n"
-                                                   "20117,Gold\n20118,Coin\n");
+        folder.writePackageTable(DATA_COMMON_TEXT,
+                                 "id,context\n20013,W\n20103,Sell it?\n20334,Pick one first\n"
+                                 "20117,Gold\n20118,Coin\n");
     }
     ~BagTables() {
         ToolModel::destroyInstance();

@@ -18,7 +18,9 @@ protected:
     bool sent(int command, size_t count) {
         return runUntil([&] { return bodiesOf(command).size() >= count; });
     }
-    bool replied(int command) { return runUntil([&] { return recorder.has(command); }); }
+    bool replied(int command) {
+        return runUntil([&] { return recorder.has(command); });
+    }
     int popRewards() const {
         int count = 0;
         for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren()) {
@@ -28,7 +30,8 @@ protected:
     }
     std::string tipText() const {
         for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren()) {
-            if (auto* tip = dynamic_cast<CustomTips*>(child); tip && tip->getLabel()) return tip->getLabel()->getString();
+            if (auto* tip = dynamic_cast<CustomTips*>(child); tip && tip->getLabel())
+                return tip->getLabel()->getString();
         }
         return "";
     }
@@ -118,7 +121,8 @@ TEST_F(LayerToolDetailTest, SellDialogSendsTheChosenCountAndKeepsTheRest) {
     EXPECT_TRUE(ui.pnlSell->isVisible());
 
     recorder.heard.clear();
-    server.answer(12016, R"({"result":1,"data":{"amount":3,"itemList":[{"id":10,"templateId":1001,"stack":7,"stat":"U"}]}})");
+    server.answer(12016,
+                  R"({"result":1,"data":{"amount":3,"itemList":[{"id":10,"templateId":1001,"stack":7,"stat":"U"}]}})");
     tapOn(ui.sellMakeSure);
     ASSERT_TRUE(replied(12016));
     EXPECT_FALSE(ui.pnlSell->isVisible());
@@ -151,7 +155,9 @@ TEST_F(LayerToolDetailTest, UseDialogForSeveralUnits) {
     ASSERT_TRUE(ui.pnlUse->isVisible());
     EXPECT_EQ(ui.useNum->getString(), "数量：6");
     choose(bag->getSlider(LayerTool::kUseSliderTag), 2, 6);
-    server.answer(12008, R"({"result":1,"data":{"amount":2,"itemTyp":1,"itemList":[{"id":10,"templateId":1001,"stack":4,"stat":"U"}]}})");
+    server.answer(
+        12008,
+        R"({"result":1,"data":{"amount":2,"itemTyp":1,"itemList":[{"id":10,"templateId":1001,"stack":4,"stat":"U"}]}})");
     tapOn(ui.useMakeSure);
     ASSERT_TRUE(replied(12008));
     EXPECT_EQ(bodiesOf(12008)[0], parsed(R"({"amount":2,"getItemId":-1,"itemId":10})"));

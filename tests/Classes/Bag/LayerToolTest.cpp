@@ -72,8 +72,11 @@ TEST_F(LayerToolTest, TabsListTheirLocationsAndReuseIcons) {
         {"fragments", ui.cbPatch, TOOL_TYPE_HERO_CHIP, {"11:0:10", "11:1:10", "11:2:10"}, 11},
         {"materials", ui.cbEqu, TOOL_TYPE_MATERIAL, {"12:0:5"}, 12},
         {"consumables", ui.cbItem, TOOL_TYPE_CONSUME, {"14:0:1", "13:0:2", "10:0:10", "10:1:10", "10:2:5"}, 14},
-        {"all again", ui.cbAll, TOOL_TYPE_ALL,
-         {"14:0:1", "13:0:2", "10:0:10", "10:1:10", "10:2:5", "11:0:10", "11:1:10", "11:2:10", "12:0:5"}, 14},
+        {"all again",
+         ui.cbAll,
+         TOOL_TYPE_ALL,
+         {"14:0:1", "13:0:2", "10:0:10", "10:1:10", "10:2:5", "11:0:10", "11:1:10", "11:2:10", "12:0:5"},
+         14},
     };
     const char* const stems[] = {"btn_fenye_quanbu", "btn_fenye_suipian", "btn_cailiao", "btn_fenye_xiaohaopin"};
     engine::ui::CheckBox* const boxes[] = {ui.cbAll, ui.cbPatch, ui.cbEqu, ui.cbItem};

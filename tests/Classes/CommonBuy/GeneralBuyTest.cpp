@@ -5,15 +5,15 @@
 #include "ToolModule/CustomTips.h"
 #include "Utils/Tables/DataFileNames.h"
 #include "VipModule/VipScene.h"
-#include "support/FreshEngine.h"
-#include "support/fixtures/CommonWidgetLayouts.h"
-#include "support/peers/TableFolder.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/Text.h"
+#include "support/FreshEngine.h"
+#include "support/fixtures/CommonWidgetLayouts.h"
+#include "support/peers/TableFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -27,9 +27,10 @@ protected:
     GeneralBuyTest() {
         scene = support::freshEngine();
         support::writeCommonWidgetLayouts(folder.packageRoot());
-        folder.writePackageTable(DATA_COMMON_TEXT, "id,context\n20074,Cost\n20075,No limit\n20076,Left \n"
-                                                   "20077, times\n20078,None left\n20079,At least one\n"
-                                                   "20080,Cannot buy\n");
+        folder.writePackageTable(DATA_COMMON_TEXT,
+                                 "id,context\n20074,Cost\n20075,No limit\n20076,Left \n"
+                                 "20077, times\n20078,None left\n20079,At least one\n"
+                                 "20080,Cannot buy\n");
     }
     ~GeneralBuyTest() override {
         support::freshEngine();

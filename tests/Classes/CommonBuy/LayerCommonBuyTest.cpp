@@ -5,13 +5,13 @@
 #include "DoubleBonus/DoubleBonusModel.h"
 #include "ToolModule/CustomTips.h"
 #include "Utils/Model/ObserverParam.h"
-#include "support/FreshEngine.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "support/FreshEngine.h"
 
 #include <gtest/gtest.h>
 

@@ -74,7 +74,10 @@ TEST_F(CommunicatorBaseTest, EachListenerHearsEachReplyOnceInRegistrationOrder) 
 
 TEST_F(CommunicatorBaseTest, EmptyOrNonJsonTextReachesNobody) {
     communicator.addListener(&first);
-    struct Case { const char* text; const char* line; };
+    struct Case {
+        const char* text;
+        const char* line;
+    };
     // Nesting beyond the reader's depth limit is refused like any other bad text.
     const std::string deep(5000, '[');
     const Case cases[] = {{nullptr, "-----recvMessage: data is empty!-----"},
@@ -135,7 +138,11 @@ TEST_F(CommunicatorBaseTest, ErrorMessageArrivesAsACompactSuccessfulReply) {
 }
 
 TEST_F(CommunicatorBaseTest, ThrowExceptionShowsTheMessageOfAFailedReply) {
-    struct Case { const char* reply; bool failed; const char* shown; };
+    struct Case {
+        const char* reply;
+        bool failed;
+        const char* shown;
+    };
     const Case cases[] = {
         {R"({"result":1,"msg":"fine"})", false, nullptr},
         {R"({"result":0,"msg":"x"})", true, "x"},
@@ -160,7 +167,11 @@ TEST_F(CommunicatorBaseTest, ThrowExceptionShowsTheMessageOfAFailedReply) {
 }
 
 TEST_F(CommunicatorBaseTest, AcceptReplyGoesOnOnlyWithAnAcceptedObject) {
-    struct Case { const char* text; bool goesOn; size_t popups; };
+    struct Case {
+        const char* text;
+        bool goesOn;
+        size_t popups;
+    };
     const Case cases[] = {
         {R"({"result":1,"data":{"n":2}})", true, 0},
         {R"({"result":0,"msg":"refused"})", false, 1},

@@ -20,16 +20,20 @@ std::vector<unsigned char> bytesOf(const Message& message) {
 TEST(Message, OneByteHeartbeatFrameIsExactOnTheWire) {
     const char body = 0;
     const Message message = Message::createMessage(&body, 1, 1);
-    EXPECT_EQ(bytesOf(message), (std::vector<unsigned char>{0x4E, 0x25, 0x26, 0x30, 0x09, 0, 0, 0, 0, 0, 0, 0, 0x05,
-                                                             0, 0, 0, 0x01, 0x00}));
+    EXPECT_EQ(bytesOf(message), (std::vector<unsigned char>{0x4E, 0x25, 0x26, 0x30, 0x09, 0, 0, 0, 0, 0, 0, 0, 0x05, 0,
+                                                            0, 0, 0x01, 0x00}));
     EXPECT_EQ(message.datalength(), 18);
     EXPECT_EQ(message.getCommand(), 1);
     EXPECT_EQ(message.getBodyLength(), 1);
 }
 
 TEST(Message, CommandFieldIsBigEndianTwosComplement) {
-    struct Case { int command; std::vector<unsigned char> field; };
-    const Case cases[] = {{14002, {0x00, 0x00, 0x36, 0xB2}}, {-2, {0xFF, 0xFF, 0xFF, 0xFE}}, {9999, {0, 0, 0x27, 0x0F}}};
+    struct Case {
+        int command;
+        std::vector<unsigned char> field;
+    };
+    const Case cases[] = {
+        {14002, {0x00, 0x00, 0x36, 0xB2}}, {-2, {0xFF, 0xFF, 0xFF, 0xFE}}, {9999, {0, 0, 0x27, 0x0F}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
         const Message message = Message::createMessage("x", 1, c.command);

@@ -54,9 +54,17 @@ TEST_F(ReplyDecoderTest, TextsLargerThanTheFirstBufferGrowItAndSmallerOnesReuseI
 
 TEST_F(ReplyDecoderTest, BrokenBodiesFailWithALogLineNamingTheCommand) {
     const std::string stream = GameFrames::compress(R"({"result":1})", BodyCompression::Zlib);
-    struct Case { const char* name; std::string body; ReplyDecoder::Result result; };
+    struct Case {
+        const char* name;
+        std::string body;
+        ReplyDecoder::Result result;
+    };
     const Case cases[] = {
-        {"no envelope", std::string("\x03" "abc", 4), ReplyDecoder::Result::BadEnvelope},
+        {"no envelope",
+         std::string("\x03"
+                     "abc",
+                     4),
+         ReplyDecoder::Result::BadEnvelope},
         {"empty body", std::string(), ReplyDecoder::Result::BadEnvelope},
         {"no zlib stream", enveloped("plain text, no stream"), ReplyDecoder::Result::NotInflatable},
         {"cut stream", enveloped(stream.substr(0, stream.size() - 5)), ReplyDecoder::Result::NotInflatable},
@@ -71,7 +79,8 @@ TEST_F(ReplyDecoderTest, BrokenBodiesFailWithALogLineNamingTheCommand) {
 }
 
 TEST_F(ReplyDecoderTest, TextOverTheCapIsAFailedFrame) {
-    const std::string bomb = GameFrames::compress(std::string(ReplyDecoder::kMaxTextSize + 1, ' '), BodyCompression::Zlib);
+    const std::string bomb =
+        GameFrames::compress(std::string(ReplyDecoder::kMaxTextSize + 1, ' '), BodyCompression::Zlib);
     EXPECT_EQ(decode(enveloped(bomb)), ReplyDecoder::Result::TooLarge);
     EXPECT_TRUE(logs.contains("inflate past"));
 

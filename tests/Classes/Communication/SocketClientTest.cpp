@@ -4,8 +4,8 @@
 #include "Utils/Storage/GameSettings.h"
 #include "engine/Log.h"
 #include "support/FramePump.h"
-#include "support/peers/GameFrames.h"
 #include "support/RawPeer.h"
+#include "support/peers/GameFrames.h"
 #include "support/peers/LoopbackGameServer.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +39,9 @@ GameFrames::Key socketKey() {
 }
 
 // The client's own threads do the work: no frames, only time.
-bool waitFor(const std::function<bool()>& condition) { return runUntil(condition, kPumpFrames, [] {}); }
+bool waitFor(const std::function<bool()>& condition) {
+    return runUntil(condition, kPumpFrames, [] {});
+}
 
 Message request(int command, const std::string& json) {
     GameFrames::Key key = socketKey();
@@ -146,7 +148,10 @@ TEST_F(SocketClientTest, LargeFramesInOneWriteSurviveCompaction) {
 }
 
 TEST_F(SocketClientTest, FrameLargerThanTheReceiveBufferClosesTheConnection) {
-    struct Case { int body; bool delivered; };
+    struct Case {
+        int body;
+        bool delivered;
+    };
     // 65,519 bytes of body make a frame of exactly the buffer's 65,536 bytes.
     const Case cases[] = {{65519, true}, {65520, false}, {65537, false}};
     int nth = 0;
@@ -204,7 +209,11 @@ TEST_F(SocketClientTest, RefusedConnectionGoesToClosedThroughTheSocketError) {
 }
 
 TEST_F(SocketClientTest, BadTargetsOnlyLog) {
-    struct Case { const char* host; int port; const char* line; };
+    struct Case {
+        const char* host;
+        int port;
+        const char* line;
+    };
     const Case cases[] = {
         {"", 7000, "starSocket:ip or port invalid"},
         {"127.0.0.1", 0, "starSocket:ip or port invalid"},

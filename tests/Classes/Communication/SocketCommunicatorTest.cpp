@@ -1,9 +1,9 @@
 #include "Communication/SocketCommunicator.h"
 
 #include "LinkFixture.h"
+#include "Utils/Tables/DataManager.h"
 #include "engine/Scheduler.h"
 #include "support/RawPeer.h"
-#include "Utils/Tables/DataManager.h"
 
 #include <thread>
 
@@ -31,8 +31,8 @@ TEST_F(LinkTest, ConnectionSendsOneRoleLoginAndDeliversItsReply) {
     EXPECT_EQ(records[0].json, R"({"subChannelId":0,"token":"tok-SECRET-4242","userId":12345})");
     EXPECT_EQ(recorder.heard[0].json, R"({"result":1,"hasRole":false})");
 
-    EXPECT_TRUE(logs.contains(
-        R"(------Send Socket Message 11000:{"subChannelId":0,"token":"***","userId":12345}------)"));
+    EXPECT_TRUE(
+        logs.contains(R"(------Send Socket Message 11000:{"subChannelId":0,"token":"***","userId":12345}------)"));
     EXPECT_TRUE(logs.contains("++++++++++ loginRole:"));
     EXPECT_FALSE(logs.contains("tok-SECRET-4242"));
 }
@@ -57,7 +57,10 @@ TEST_F(LinkTest, EveryFrameIsOneDeliveryInOrderHoweverItArrives) {
 
 TEST_F(LinkTest, AnsweredHeartbeatsKeepTheLinkUp) {
     connect();
-    struct Tick { float at; size_t heartbeats; };
+    struct Tick {
+        float at;
+        size_t heartbeats;
+    };
     const Tick ticks[] = {{4.9f, 0}, {5.0f, 1}, {9.9f, 1}, {10.0f, 2}, {15.0f, 3}, {30.0f, 6}};
     float now = 0;
     for (const Tick& tick : ticks) {
@@ -159,7 +162,11 @@ TEST_F(LinkTest, FailedSeriesShowsThePopupAndItsOkMakesThreeMoreAttempts) {
     // Not a valid name: refused at once, without a name server that may stall the lookup.
     LoopbackGameServer refusing(key);
     refusing.stopListening();
-    struct Case { const char* name; std::string host; std::string port; };
+    struct Case {
+        const char* name;
+        std::string host;
+        std::string port;
+    };
     const Case cases[] = {
         {"unresolvable host", "not a host name", "7000"},
         {"refused port", "127.0.0.1", std::to_string(refusing.port())},
@@ -190,7 +197,11 @@ TEST_F(LinkTest, FailedSeriesShowsThePopupAndItsOkMakesThreeMoreAttempts) {
 
 TEST_F(LinkTest, BodiesThatAreNoJsonTextSettleTheirRequestButReachNoListener) {
     connect();
-    struct Case { HostileFrame kind; int command; const char* line; };
+    struct Case {
+        HostileFrame kind;
+        int command;
+        const char* line;
+    };
     const Case cases[] = {
         {HostileFrame::NotInflatable, 12001, "inflate error: command=12001"},
         {HostileFrame::EmptyInflated, 12002, "command=12002, compressed="},
@@ -210,7 +221,11 @@ TEST_F(LinkTest, BodiesThatAreNoJsonTextSettleTheirRequestButReachNoListener) {
 }
 
 TEST_F(LinkTest, FramesThatBreakTheStreamCloseTheConnection) {
-    struct Case { const char* name; std::function<void()> act; const char* line; };
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        const char* line;
+    };
     const Case cases[] = {
         {"oversize reply", [&] { server.sendHostile(HostileFrame::Oversize, 20001); },
          "threadReceive:message.length > m_cbRecvBuf.getCapacity()!!!"},
@@ -301,8 +316,9 @@ TEST_F(LinkTest, WithoutItsKeyTheLinkIsNotStartedAndSendsNothing) {
     link->startSocket();
     link->sendMessage(9000, R"({"a":1})");
     for (int i = 0; i < 20; ++i) frame();
-    EXPECT_TRUE(logs.contains("settings: \"socketKey\" is not set: 32 hexadecimal digits are looked for in "
-                              "config/settings.json"));
+    EXPECT_TRUE(
+        logs.contains("settings: \"socketKey\" is not set: 32 hexadecimal digits are looked for in "
+                      "config/settings.json"));
     EXPECT_FALSE(server.waitForConnections(1, 200ms));
     EXPECT_TRUE(server.records().empty());
 

@@ -15,8 +15,8 @@ protected:
         BattleTest::SetUp();
         tables.skill(20, {{"sklTyp", "2"}, {"dmgCoe", "1.2"}, {"cmb", "2"}, {"dmg", "10"}});
         writeTables();
-        attacker = hero(0, cells({{"atk", 1000}, {"tagTyp", 1}, {"criPrb", 0.2}, {"criCoe", 1.5}, {"hit", 1.0},
-                                  {"damCoe", 0.1}}));
+        attacker = hero(
+            0, cells({{"atk", 1000}, {"tagTyp", 1}, {"criPrb", 0.2}, {"criCoe", 1.5}, {"hit", 1.0}, {"damCoe", 0.1}}));
         target = monster(0, cells({{"pdd", 400}, {"tagTyp", 3}, {"miss", 0.05}, {"hp", 100000}, {"curHp", 100000}}));
         skill = ActiveSkill::create(20);
         ASSERT_NE(skill, nullptr);
@@ -44,7 +44,7 @@ TEST_F(AttackResolutionTest, WorkedExampleOfOneHit) {
         int type;
     };
     const Case cases[] = {
-        {3, {0}, 0, HarmParam::DODGE},  // randNum 0 < finalDodge 500: one draw only
+        {3, {0}, 0, HarmParam::DODGE},                       // randNum 0 < finalDodge 500: one draw only
         {3, {1L << 28, kHalf}, -1836, HarmParam::CRITICAL},  // 1250 < 500 + 2000
         {3, {kHalf, kHalf}, -1224, HarmParam::RESTRICTION},
         {3, {kHalf, 0}, -1163, HarmParam::RESTRICTION},
@@ -72,10 +72,10 @@ TEST_F(AttackResolutionTest, DodgeAndCriticalShares) {
         int type;
     };
     const Case cases[] = {
-        {0.5f, 1.0f, 0.0f, 751619277L, HarmParam::DODGE},  // d capped at 0.38: randNum 3500 < 3800
-        {0.1f, 1.2f, 0.0f, 0, HarmParam::HIT},                 // d = -0.1: finalDodge 0
+        {0.5f, 1.0f, 0.0f, 751619277L, HarmParam::DODGE},          // d capped at 0.38: randNum 3500 < 3800
+        {0.1f, 1.2f, 0.0f, 0, HarmParam::HIT},                     // d = -0.1: finalDodge 0
         {0.5f, 1.0f, 0.7f, kMaxDraw - 1024, HarmParam::CRITICAL},  // finalCrit 6200: randNum 9999 is critical
-        {0.5f, 1.0f, 0.7f, kMaxDraw, HarmParam::HIT},                           // a draw of exactly 1.0
+        {0.5f, 1.0f, 0.7f, kMaxDraw, HarmParam::HIT},              // a draw of exactly 1.0
     };
     target->setTagType(0);
     for (const Case& c : cases) {
@@ -137,8 +137,13 @@ TEST_F(AttackResolutionTest, ProtectionsStopTheDamageButNotTheDrain) {
 }
 
 TEST_F(AttackResolutionTest, HealOfTheTargetsMaximum) {
-    tables.skill(22, {{"sklTyp", "2"}, {"dmgTyp", "2"}, {"attrType", "2"}, {"dmgCoe", "0.1"}, {"dmg", "5"},
-                      {"mTarTyp", "2"}, {"mRngTyp", "11"}});
+    tables.skill(22, {{"sklTyp", "2"},
+                      {"dmgTyp", "2"},
+                      {"attrType", "2"},
+                      {"dmgCoe", "0.1"},
+                      {"dmg", "5"},
+                      {"mTarTyp", "2"},
+                      {"mRngTyp", "11"}});
     writeTables();
     ActiveSkill* heal = ActiveSkill::create(22);
     heal->setAttacker(attacker);
@@ -171,10 +176,17 @@ TEST_F(AttackResolutionTest, ANormalHitDrawsInItsOrder) {
     // Extra buff before (on the attacker itself), then per target: randNum, multi-combo,
     // factor, main buff chance; then the extra buff after.
     tables.buff(5, {{"bufTyp", "9"}, {"bufPrb", "0.5"}});
-    tables.skill(24, {{"cmb", "1"}, {"cCmb", "3"}, {"cDmgCoe", "2"}, {"staTyp", "2"}, {"mBufID", "5"},
-                      {"sTarTyp", "2"}, {"sRngmTyp", "11"}, {"sBufID", "5"}, {"buffPos", "1"}});
-    tables.skill(25, {{"cmb", "1"}, {"mBufID", "5"}, {"sTarTyp", "2"}, {"sRngmTyp", "11"}, {"sBufID", "5"},
-                      {"buffPos", "2"}});
+    tables.skill(24, {{"cmb", "1"},
+                      {"cCmb", "3"},
+                      {"cDmgCoe", "2"},
+                      {"staTyp", "2"},
+                      {"mBufID", "5"},
+                      {"sTarTyp", "2"},
+                      {"sRngmTyp", "11"},
+                      {"sBufID", "5"},
+                      {"buffPos", "1"}});
+    tables.skill(
+        25, {{"cmb", "1"}, {"mBufID", "5"}, {"sTarTyp", "2"}, {"sRngmTyp", "11"}, {"sBufID", "5"}, {"buffPos", "2"}});
     writeTables();
     target->setTagType(0);
     attacker->setCriPrb(0.0f);
@@ -187,7 +199,7 @@ TEST_F(AttackResolutionTest, ANormalHitDrawsInItsOrder) {
     EXPECT_EQ(hit.harm, -1672);  // (1000 - 200) x 1.1 x 2 x 0.95, multi-combo
     EXPECT_EQ(target->getState(), 2);
     EXPECT_EQ(attacker->getVecBuff().size(), 1u);  // the extra buff landed
-    EXPECT_TRUE(target->getVecBuff().empty());      // the main one did not
+    EXPECT_TRUE(target->getVecBuff().empty());     // the main one did not
     EXPECT_EQ(draws.left(), 0u);
 
     // A dodge takes randNum only; the extra buff after is still handed out.

@@ -40,7 +40,7 @@ private:
     std::deque<long> mDraws;
 };
 
-inline constexpr long kHalf = 1L << 30;   // a chance of 0.5
+inline constexpr long kHalf = 1L << 30;  // a chance of 0.5
 inline constexpr long kMaxDraw = (1L << 31) - 1;
 
 // Tables written with the real cipher, a fresh fight model, fighters read from fight JSON.

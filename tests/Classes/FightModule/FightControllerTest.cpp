@@ -18,8 +18,8 @@ protected:
 
 TEST_F(FightControllerTest, SidesFillTheModel) {
     Json::Value pets(Json::arrayValue);
-    pets.append(fightjson::fighter(0, cells({{"atkID", 1}, {"hp", Json::Int64(5000000000LL)},
-                                             {"curHp", Json::Int64(4000000000LL)}})));
+    pets.append(fightjson::fighter(
+        0, cells({{"atkID", 1}, {"hp", Json::Int64(5000000000LL)}, {"curHp", Json::Int64(4000000000LL)}})));
     pets.append(fightjson::fighter(4));
     controller()->parseHeroList(fightjson::heroes(pets, 40, 7));
     Json::Value enemies(Json::arrayValue);

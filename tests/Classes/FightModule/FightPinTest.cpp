@@ -5,9 +5,9 @@
 #include <string>
 
 #include "FightModule/FightStateMachine.h"
+#include "RecordingFightUI.h"
 #include "engine/Director.h"
 #include "support/FreshEngine.h"
-#include "RecordingFightUI.h"
 
 namespace {
 
@@ -57,11 +57,23 @@ protected:
     }
     void lastingTables() {
         tables.skill(1, {{"staTyp", "1"}, {"cCmb", "3"}, {"cDmgCoe", "1.4"}, {"mBufID", "1"}})
-            .skill(2, {{"sklTyp", "2"}, {"sp", "40"}, {"skl_cd", "2"}, {"mRngTyp", "5"}, {"dmgCoe", "0.6"},
-                       {"mBufID", "2"}, {"sTarTyp", "2"}, {"sRngmTyp", "11"}, {"sBufID", "3"}})
+            .skill(2, {{"sklTyp", "2"},
+                       {"sp", "40"},
+                       {"skl_cd", "2"},
+                       {"mRngTyp", "5"},
+                       {"dmgCoe", "0.6"},
+                       {"mBufID", "2"},
+                       {"sTarTyp", "2"},
+                       {"sRngmTyp", "11"},
+                       {"sBufID", "3"}})
             .skill(3, {{"sklTyp", "3"}, {"preTyp", "1"}, {"pstTyp", "2"}, {"cmb", "2"}})
-            .skill(4, {{"sklTyp", "5"}, {"triTyp", "1"}, {"dmgTyp", "2"}, {"attrType", "2"}, {"dmgCoe", "0.05"},
-                       {"mTarTyp", "2"}, {"mRngTyp", "14"}})
+            .skill(4, {{"sklTyp", "5"},
+                       {"triTyp", "1"},
+                       {"dmgTyp", "2"},
+                       {"attrType", "2"},
+                       {"dmgCoe", "0.05"},
+                       {"mTarTyp", "2"},
+                       {"mRngTyp", "14"}})
             .skill(5, {{"sklTyp", "5"}, {"triTyp", "4"}, {"triAmn", "6"}, {"mRngTyp", "5"}, {"mBufID", "4"}})
             .buff(1, {{"bufTyp", "11"}, {"bufPrb", "0.4"}, {"rnd", "3"}, {"factorA", "-0.1"}})
             .buff(2, {{"bufTyp", "15"}, {"bufPrb", "0.5"}, {"factorB", "-0.1"}, {"gainTpy", "2"}})
@@ -70,20 +82,39 @@ protected:
     }
     void deadlyTables() {
         tables.skill(1, {{"staTyp", "2"}, {"cCmb", "2"}, {"cDmgCoe", "1.5"}, {"mBufID", "1"}})
-            .skill(2, {{"sklTyp", "2"}, {"sp", "40"}, {"skl_cd", "1"}, {"mRngTyp", "3"}, {"dmgCoe", "1.2"},
-                       {"clearBuff", "1"}, {"mBufID", "2"}, {"sTarTyp", "1"}, {"sRngmTyp", "8"}, {"sBufID", "4"},
+            .skill(2, {{"sklTyp", "2"},
+                       {"sp", "40"},
+                       {"skl_cd", "1"},
+                       {"mRngTyp", "3"},
+                       {"dmgCoe", "1.2"},
+                       {"clearBuff", "1"},
+                       {"mBufID", "2"},
+                       {"sTarTyp", "1"},
+                       {"sRngmTyp", "8"},
+                       {"sBufID", "4"},
                        {"buffPos", "2"}})
             .skill(3, {{"sklTyp", "3"}, {"preTyp", "2"}, {"pstTyp", "1"}, {"mRngTyp", "6"}})
             .skill(4, {{"sklTyp", "5"}, {"triTyp", "2"}, {"mRngTyp", "6"}, {"dmgCoe", "0.8"}})
-            .skill(5, {{"sklTyp", "5"}, {"triTyp", "7"}, {"triAmn", "4"}, {"dmgTyp", "0"}, {"mTarTyp", "2"},
-                       {"mRngTyp", "11"}, {"moster", "100"}, {"skin", "7"}})
+            .skill(5, {{"sklTyp", "5"},
+                       {"triTyp", "7"},
+                       {"triAmn", "4"},
+                       {"dmgTyp", "0"},
+                       {"mTarTyp", "2"},
+                       {"mRngTyp", "11"},
+                       {"moster", "100"},
+                       {"skin", "7"}})
             .skill(6, {{"sklTyp", "5"}, {"triTyp", "5"}, {"mRngTyp", "9"}, {"dmgCoe", "0.3"}, {"mBufID", "3"}})
             .buff(1, {{"bufTyp", "13"}, {"bufPrb", "0.5"}, {"factorB", "-30"}, {"gainTpy", "2"}, {"quoValType", "0"}})
             .buff(2, {{"bufTyp", "3"}, {"bufPrb", "0.3"}, {"rnd", "1"}, {"gainTpy", "2"}})
             .buff(3, {{"bufTyp", "6"}, {"quoValType", "4"}, {"factorA", "-0.2"}, {"gainTpy", "2"}})
             .buff(4, {{"bufTyp", "22"}, {"rnd", "1"}})
-            .monster(100, {{"atk", "650"}, {"hp", "2500"}, {"pdd", "90"}, {"atkID", "1"}, {"a_sklID", "2"},
-                           {"p1_sklID", "3"}, {"p3_sklID", "4"}});
+            .monster(100, {{"atk", "650"},
+                           {"hp", "2500"},
+                           {"pdd", "90"},
+                           {"atkID", "1"},
+                           {"a_sklID", "2"},
+                           {"p1_sklID", "3"},
+                           {"p3_sklID", "4"}});
     }
     void TearDown() override {
         FightRandom::setSource({});
@@ -94,19 +125,37 @@ protected:
     static Json::Value lineUp(Kind kind, int count) {
         Json::Value list(Json::arrayValue);
         for (int pos = 0; kind == Kind::Deadly && pos < count; ++pos) {
-            list.append(fightjson::fighter(
-                pos, cells({{"atkID", 1}, {"a_sklID", 2}, {"p1_sklID", 3}, {"p3_sklID", 4 + pos % 3},
-                            {"atk", 400 + 60 * pos}, {"pdd", 60 + 10 * pos}, {"mdd", 50}, {"atkTyp", 1 + pos % 2},
-                            {"tagTyp", 1 + pos % 3}, {"hp", 3000 + 200 * pos}, {"curHp", 3000 + 200 * pos},
-                            {"criPrb", 0.25}, {"ctrPrb", 0.3}, {"miss", 0.1}, {"jobTyp", 1 + pos % 4}})));
+            list.append(fightjson::fighter(pos, cells({{"atkID", 1},
+                                                       {"a_sklID", 2},
+                                                       {"p1_sklID", 3},
+                                                       {"p3_sklID", 4 + pos % 3},
+                                                       {"atk", 400 + 60 * pos},
+                                                       {"pdd", 60 + 10 * pos},
+                                                       {"mdd", 50},
+                                                       {"atkTyp", 1 + pos % 2},
+                                                       {"tagTyp", 1 + pos % 3},
+                                                       {"hp", 3000 + 200 * pos},
+                                                       {"curHp", 3000 + 200 * pos},
+                                                       {"criPrb", 0.25},
+                                                       {"ctrPrb", 0.3},
+                                                       {"miss", 0.1},
+                                                       {"jobTyp", 1 + pos % 4}})));
         }
         for (int pos = 0; kind == Kind::Lasting && pos < count; ++pos) {
-            list.append(fightjson::fighter(
-                pos, cells({{"atkID", 1}, {"a_sklID", 2}, {"p1_sklID", 3}, {"p3_sklID", pos % 2 == 0 ? 4 : 5},
-                            {"atk", 900 + 50 * pos}, {"pdd", 300}, {"mdd", 200}, {"atkTyp", 1 + pos % 2},
-                            {"tagTyp", 1 + pos % 3}, {"hp", Json::Int64(4000000000LL)},
-                            {"curHp", Json::Int64(4000000000LL)}, {"criPrb", 0.2}, {"ctrPrb", 0.3},
-                            {"miss", 0.08}})));
+            list.append(fightjson::fighter(pos, cells({{"atkID", 1},
+                                                       {"a_sklID", 2},
+                                                       {"p1_sklID", 3},
+                                                       {"p3_sklID", pos % 2 == 0 ? 4 : 5},
+                                                       {"atk", 900 + 50 * pos},
+                                                       {"pdd", 300},
+                                                       {"mdd", 200},
+                                                       {"atkTyp", 1 + pos % 2},
+                                                       {"tagTyp", 1 + pos % 3},
+                                                       {"hp", Json::Int64(4000000000LL)},
+                                                       {"curHp", Json::Int64(4000000000LL)},
+                                                       {"criPrb", 0.2},
+                                                       {"ctrPrb", 0.3},
+                                                       {"miss", 0.08}})));
         }
         return list;
     }

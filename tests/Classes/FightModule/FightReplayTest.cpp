@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "FightModule/FightStateMachine.h"
+#include "RecordingFightUI.h"
 #include "engine/Director.h"
 #include "support/FreshEngine.h"
-#include "RecordingFightUI.h"
 
 namespace {
 
@@ -44,9 +44,16 @@ protected:
     Outcome fight(int perSide) {
         FightModel::destroyInstance();
         for (int pos = 0; pos < perSide; ++pos) {
-            const Json::Value f = cells({{"atkID", 1}, {"a_sklID", 2}, {"p1_sklID", 3}, {"atk", 300 + 40 * pos},
-                                         {"pdd", 80}, {"hp", 3000}, {"curHp", 3000}, {"miss", 0.1},
-                                         {"criPrb", 0.2}, {"ctrPrb", 0.3}});
+            const Json::Value f = cells({{"atkID", 1},
+                                         {"a_sklID", 2},
+                                         {"p1_sklID", 3},
+                                         {"atk", 300 + 40 * pos},
+                                         {"pdd", 80},
+                                         {"hp", 3000},
+                                         {"curHp", 3000},
+                                         {"miss", 0.1},
+                                         {"criPrb", 0.2},
+                                         {"ctrPrb", 0.3}});
             hero(pos, f);
             monster(pos, f);
         }

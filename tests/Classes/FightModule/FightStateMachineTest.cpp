@@ -3,9 +3,9 @@
 #include "FightModule/AbstractBuff.h"
 #include "FightModule/ActiveSkill.h"
 #include "FightModule/FightStateMachine.h"
+#include "RecordingFightUI.h"
 #include "engine/Director.h"
 #include "support/FreshEngine.h"
-#include "RecordingFightUI.h"
 
 namespace {
 
@@ -16,9 +16,7 @@ struct Move {
     bool operator==(const Move& o) const { return side == o.side && index == o.index && skill == o.skill; }
 };
 
-std::ostream& operator<<(std::ostream& out, const Move& m) {
-    return out << m.side << ":" << m.index << "/" << m.skill;
-}
+std::ostream& operator<<(std::ostream& out, const Move& m) { return out << m.side << ":" << m.index << "/" << m.skill; }
 
 // Whole fights on the real generator (seeded) with a scene that never waits.
 class FightStateMachineTest : public BattleTest {
@@ -28,10 +26,11 @@ protected:
         support::freshEngine();
         FightRandom::setSource({});
         FightRandom::seed(7);
-        tables.skill(1)                                                       // plain hit
+        tables
+            .skill(1)  // plain hit
             .skill(2, {{"sklTyp", "2"}, {"sp", "20"}, {"ini_cd", "0"}, {"skl_cd", "2"}})
-            .skill(3, {{"staTyp", "2"}, {"cCmb", "1"}})                       // leaves state 2 on a multi-combo
-            .skill(4, {{"sklTyp", "3"}, {"preTyp", "2"}})                     // rush on state 2
+            .skill(3, {{"staTyp", "2"}, {"cCmb", "1"}})    // leaves state 2 on a multi-combo
+            .skill(4, {{"sklTyp", "3"}, {"preTyp", "2"}})  // rush on state 2
             .skill(5, {{"sklTyp", "5"}, {"triTyp", "5"}, {"dmgTyp", "0"}, {"mTarTyp", "2"}, {"mRngTyp", "11"}})
             .skill(6, {{"sklTyp", "2"}, {"sp", "40"}, {"ini_cd", "0"}})
             .buff(3, {{"bufTyp", "3"}, {"rnd", "5"}})

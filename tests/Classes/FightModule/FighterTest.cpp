@@ -18,8 +18,12 @@ protected:
             .skill(10)
             .skill(11, {{"cmb", "4"}})
             .skill(12, {{"sklTyp", "5"}, {"triTyp", "3"}})
-            .monster(900, {{"tagTyp", "2"}, {"atk", "777"}, {"hp", "5000000000"}, {"criPrb", "0.25"},
-                           {"atkID", "11"}, {"p3_sklID", "12"}});
+            .monster(900, {{"tagTyp", "2"},
+                           {"atk", "777"},
+                           {"hp", "5000000000"},
+                           {"criPrb", "0.25"},
+                           {"atkID", "11"},
+                           {"p3_sklID", "12"}});
         writeTables();
         fighter = hero(0, cells({{"atkID", 10}, {"damCoe", 0.5}, {"damRes", 0.4}}));
     }

@@ -9,8 +9,8 @@ TEST(BattleMasking, FloatMaskKeepsRatesChancesAndCoefficients) {
     // The core-services constants serve every battle float in -10..10 to a thousandth.
     EXPECT_EQ(ValueCrypt::kMask, 0x29E4B7);
     EXPECT_EQ(ValueCrypt::kOffset, 0x6D);
-    const float values[] = {0.0f, 0.001f, 0.05f, 0.2f, 0.38f, 0.999f, 1.0f, 1.15f, 1.5f, 2.5f, 9.999f, 10.0f,
-                            -0.001f, -0.3f, -1.5f, -10.0f};
+    const float values[] = {0.0f, 0.001f, 0.05f,  0.2f,  0.38f,   0.999f, 1.0f,  1.15f,
+                            1.5f, 2.5f,   9.999f, 10.0f, -0.001f, -0.3f,  -1.5f, -10.0f};
     for (const float value : values) {
         SCOPED_TRACE(value);
         EXPECT_NEAR(MaskedValue<float>(value).get(), value, 0.001f);

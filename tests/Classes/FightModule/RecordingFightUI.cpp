@@ -30,7 +30,8 @@ void RecordingFightUI::onRoundEnd(RoundParam round) {
     line << "round end";
     for (const auto* harms : {&round.myHarms, &round.enemyHarms}) {
         for (const auto& entry : *harms) {
-            for (const HarmParam& harm : entry.second) line << " " << harm.side << ":" << harm.index << " " << harm.harm;
+            for (const HarmParam& harm : entry.second)
+                line << " " << harm.side << ":" << harm.index << " " << harm.harm;
         }
     }
     trace.push_back(line.str());

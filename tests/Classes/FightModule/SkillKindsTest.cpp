@@ -20,10 +20,19 @@ protected:
             .skill(3, {{"sklTyp", "2"}, {"sp", "40"}, {"skl_cd", "3"}, {"ini_cd", "0"}})
             .skill(4, {{"sklTyp", "2"}, {"sp", "20"}, {"ini_cd", "0"}})
             .skill(5, {{"sklTyp", "3"}, {"preTyp", "2"}, {"pstTyp", "3"}, {"cmb", "3"}})
-            .skill(6, {{"sklTyp", "5"}, {"triTyp", "7"}, {"triAmn", "3"}, {"dmgTyp", "0"}, {"mTarTyp", "2"},
+            .skill(6, {{"sklTyp", "5"},
+                       {"triTyp", "7"},
+                       {"triAmn", "3"},
+                       {"dmgTyp", "0"},
+                       {"mTarTyp", "2"},
                        {"mRngTyp", "11"}})
-            .skill(7, {{"sklTyp", "5"}, {"triTyp", "3"}, {"dmgTyp", "0"}, {"mTarTyp", "2"}, {"mRngTyp", "11"},
-                       {"moster", "900"}, {"skin", "77"}})
+            .skill(7, {{"sklTyp", "5"},
+                       {"triTyp", "3"},
+                       {"dmgTyp", "0"},
+                       {"mTarTyp", "2"},
+                       {"mRngTyp", "11"},
+                       {"moster", "900"},
+                       {"skin", "77"}})
             .skill(8, {{"sklTyp", "5"}, {"triTyp", "2"}})
             .skill(9, {{"sklTyp", "6"}, {"dmgCoe", "0.5"}, {"cmb", "1"}})
             .skill(10, {{"effId", "99"}})

@@ -10,10 +10,10 @@
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Scene.h"
+#include "support/SentBodies.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
 #include "support/fixtures/LayoutFile.h"
 #include "support/fixtures/PictureFile.h"
-#include "support/SentBodies.h"
 
 #include <gtest/gtest.h>
 
@@ -88,8 +88,8 @@ public:
     std::string csv() const {
         auto n = [](int value) { return std::to_string(value) + ","; };
         return n(id_) + n(cond_) + n(chain_) + n(group_) + n(keyPoint_) + n(kind_) + n(rear_) + n(lvl_) + n(round_) +
-               n(interId_) + n(back_) + n(forced_) + chat_ + "," + canv_ + "," + canv1_ + "," + n(scrollArea_) + n(clearInter_) +
-               std::to_string(head_) + "\n";
+               n(interId_) + n(back_) + n(forced_) + chat_ + "," + canv_ + "," + canv1_ + "," + n(scrollArea_) +
+               n(clearInter_) + std::to_string(head_) + "\n";
     }
 
 private:

@@ -136,8 +136,8 @@ TEST_F(HeroRows, ARetainedRecordOutlivesItsRemoval) {
 
 TEST_F(HeroRoster, MainHeroThenLineUpThenTheRestByPowerAndEqualsKeepTheirPlaces) {
     store()->initData(list({hero(10, kBlade, 10, 3, 1, 0, 500), hero(11, kBlade, 10, 3, 1, 1, 100),
-                            hero(12, kBlade, 10, 3, 1, 0, 900), hero(13, kBlade, 10, 3, 1, 1, 400),
-                            mainHero(1, 20), hero(14, kBlade, 10, 3, 1, 0, 500), hero(15, kBlade, 10, 3, 1, 0, 500)}));
+                            hero(12, kBlade, 10, 3, 1, 0, 900), hero(13, kBlade, 10, 3, 1, 1, 400), mainHero(1, 20),
+                            hero(14, kBlade, 10, 3, 1, 0, 500), hero(15, kBlade, 10, 3, 1, 0, 500)}));
     EXPECT_EQ(idsOf(store()->getHeroList()), (std::vector<int>{1, 13, 11, 12, 10, 14, 15}));
     EXPECT_EQ(idsOf(store()->getHeroList()), (std::vector<int>{1, 13, 11, 12, 10, 14, 15}));
     EXPECT_EQ(idsOf(store()->getOnBattleHero()), (std::vector<int>{1, 13, 11}));

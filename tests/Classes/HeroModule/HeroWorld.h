@@ -42,19 +42,22 @@ struct HeroData {
     static constexpr int kChip = 5001, kOre = 6001, kSword = 7001, kHelmet = 7002;
 
     explicit HeroData(const TableFolder& tables) : folder(tables) {
-        folder.writePackageTable(DATA_CHARACTER, "id,tagTyp,atkTyp,jobType,sexTyp,apt\n1001,1,1,1,0,9\n"
-                                                 "2001,2,1,3,1,7\n2002,2,2,2,0,5\n41017,1,1,4,0,6\n");
-        folder.writePackageTable(DATA_STAR_UP, "id,groAtk,groHp,groPdd,groMdd,matId,amount\n"
-                                               "200103,11,12,13,14,5001,20\n200106,21,22,23,24,5001,50\n"
-                                               "100101,1,1,1,1,-1,0\n200203,1,1,1,1,-1,0\n");
+        folder.writePackageTable(DATA_CHARACTER,
+                                 "id,tagTyp,atkTyp,jobType,sexTyp,apt\n1001,1,1,1,0,9\n"
+                                 "2001,2,1,3,1,7\n2002,2,2,2,0,5\n41017,1,1,4,0,6\n");
+        folder.writePackageTable(DATA_STAR_UP,
+                                 "id,groAtk,groHp,groPdd,groMdd,matId,amount\n"
+                                 "200103,11,12,13,14,5001,20\n200106,21,22,23,24,5001,50\n"
+                                 "100101,1,1,1,1,-1,0\n200203,1,1,1,1,-1,0\n");
         folder.writePackageTable(DATA_HERO_ADVANCED,
                                  "id,qua,mat1Id,amount1,mat2Id,amount2,mat3Id,amount3,costCoin,level,name,value\n"
                                  "200101,3,6001,5,-1,0,0,0,1000,10,Blade+1,1\n200102,4,-1,0,-1,0,-1,0,0,20,Blade+2,0\n"
                                  "4101702,4,-1,0,-1,0,-1,0,0,1,Table name,1\n");
-        folder.writePackageTable(DATA_TOOL, "id,itemName,resId,itemTyp,locat,maxSta,itemQua,transItem,amount\n"
-                                            "2001,Blade,801,4,1,1,4,-1,-1\n2002,Archer,802,4,1,1,4,-1,-1\n"
-                                            "5001,Archer chip,501,3,4,999,4,2002,30\n6001,Ore,601,5,5,999,3,-1,-1\n"
-                                            "7001,Sword,701,2,2,1,3,-1,-1\n7002,Helmet,702,2,2,1,3,-1,-1\n");
+        folder.writePackageTable(DATA_TOOL,
+                                 "id,itemName,resId,itemTyp,locat,maxSta,itemQua,transItem,amount\n"
+                                 "2001,Blade,801,4,1,1,4,-1,-1\n2002,Archer,802,4,1,1,4,-1,-1\n"
+                                 "5001,Archer chip,501,3,4,999,4,2002,30\n6001,Ore,601,5,5,999,3,-1,-1\n"
+                                 "7001,Sword,701,2,2,1,3,-1,-1\n7002,Helmet,702,2,2,1,3,-1,-1\n");
         folder.writePackageTable(DATA_EQUIPMENT, "id,partTyp,stars\n7001,3,1\n7002,1,1\n");
         folder.writePackageTable(DATA_COMMON_TEXT, "id,context\n10064,Lord\n");
         writeStrings("<key>4101702</key><string>Zhao II</string>");
@@ -72,9 +75,9 @@ struct HeroData {
         platform::JavaSide::getInstance()->reset();
     }
     void writeStrings(const std::string& entries) const {
-        ASSERT_TRUE(support::writeFile(folder.packageRoot() + "String/CHN_Strings.xml",
-                                       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>" +
-                                           entries + "</dict></plist>"));
+        ASSERT_TRUE(support::writeFile(
+            folder.packageRoot() + "String/CHN_Strings.xml",
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>" + entries + "</dict></plist>"));
     }
 
     static HeroModel* store() { return HeroModel::getInstance(); }
@@ -138,4 +141,3 @@ protected:
 
     HeroNotices notices;
 };
-

@@ -15,10 +15,11 @@ protected:
     static constexpr int kHero = 3001;
 
     HeroRelationModelTest() {
-        tables.writePackageTable(DATA_CHARACTER, "id,name,sexTyp,fateHero2,fateHero\n"
-                                                 "1001,Lord,0,-1,-1\n3001,Wei,0,3002|3003|3004,3002\n"
-                                                 "3002,Shu,0,3005|3001,-1\n3003,Wu,0,-1,-1\n3004,Jin,0,-1,-1\n"
-                                                 "3009,Many,0,3002|3003|3004|3001,-1\n");
+        tables.writePackageTable(DATA_CHARACTER,
+                                 "id,name,sexTyp,fateHero2,fateHero\n"
+                                 "1001,Lord,0,-1,-1\n3001,Wei,0,3002|3003|3004,3002\n"
+                                 "3002,Shu,0,3005|3001,-1\n3003,Wu,0,-1,-1\n3004,Jin,0,-1,-1\n"
+                                 "3009,Many,0,3002|3003|3004|3001,-1\n");
         tables.writePackageTable(DATA_TOOL_SYSTEM, "id,value\n10138,1|3|5|7\n");
         tables.writePackageTable(DATA_COMMON_TEXT, "id,context\n10008,HP\n10009,Attack\n10244,Defence\n");
     }

@@ -7,8 +7,8 @@
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Scene.h"
-#include "engine/ui/ImageView.h"
 #include "engine/ui/Helper.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "support/SentBodies.h"
@@ -38,10 +38,10 @@ protected:
     }
     template <class W>
     static W* find(engine::Node* root, const char* path1, const char* name) {
-        return engine::ui::Helper::seekWidgetByName<W>(engine::ui::Helper::seekWidgetByName<engine::ui::Widget>(
-                                                           static_cast<engine::ui::Widget*>(root->getChildren().at(0)),
-                                                           path1),
-                                                       name);
+        return engine::ui::Helper::seekWidgetByName<W>(
+            engine::ui::Helper::seekWidgetByName<engine::ui::Widget>(
+                static_cast<engine::ui::Widget*>(root->getChildren().at(0)), path1),
+            name);
     }
     void tap(engine::Node* root, const char* panel, const char* name) {
         engine::Node* node = find<engine::ui::Widget>(root, panel, name);
@@ -52,7 +52,8 @@ protected:
     }
     static std::string previewWith(int items) {
         std::string list;
-        for (int i = 0; i < items; ++i) list += std::string(i ? "," : "") + R"({"id":6001,"num":)" + std::to_string(i + 1) + "}";
+        for (int i = 0; i < items; ++i)
+            list += std::string(i ? "," : "") + R"({"id":6001,"num":)" + std::to_string(i + 1) + "}";
         return R"({"trials":4,"coin":300,"score":9,"materialList":[)" + list + "]}";
     }
     bool inScene(engine::Node* node) const {

@@ -8,13 +8,13 @@
 #include "StarsSuModule/StarsSuModel.h"
 #include "ToolModule/CustomTips.h"
 #include "ToolModule/UIToolHeader.h"
+#include "Utils/Tables/DataManager.h"
 #include "Utils/Text/JsonReader.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
-#include "Utils/Tables/DataManager.h"
 #include "support/fixtures/AnimationFiles.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
 #include "support/fixtures/PictureFile.h"
@@ -32,19 +32,20 @@
 class HeroScreenWorld : public linktest::LinkTest, protected OwnTables, protected HeroData {
 protected:
     static constexpr int kMain = 1;
-    static constexpr const char* kParticles[] = {"white_back", "green_back", "blue_back", "blue_front",
+    static constexpr const char* kParticles[] = {"white_back",  "green_back",   "blue_back",   "blue_front",
                                                  "purple_back", "purple_front", "orange_back", "orange_front",
-                                                 "red_back", "red_front"};
+                                                 "red_back",    "red_front"};
 
     HeroScreenWorld() : HeroData(tables) {
         writeLayout();
         EXPECT_TRUE(support::writeCommonWidgetLayouts(tables.packageRoot()));
         tables.writePackageTable(DATA_TOOL_SYSTEM, "id,value\n10113,40\n10114,45\n");
         tables.writePackageTable(DATA_FUNCTION_LEVEL, "id,avlLv\n10020,20\n10043,20\n10014,20\n10027,20\n");
-        tables.writePackageTable(DATA_COMMON_TEXT, "id,context\n10064,Opens at \n10230, level\n10221,Physical\n"
-                                                   "10222,Magic\n10231,No almighty chip\n20345,Level one\n"
-                                                   "20342,Why\n10218,Opens at level \n10001,!\n10232,Highest\n"
-                                                   "10233,Short of material\n10234,Level too low\n");
+        tables.writePackageTable(DATA_COMMON_TEXT,
+                                 "id,context\n10064,Opens at \n10230, level\n10221,Physical\n"
+                                 "10222,Magic\n10231,No almighty chip\n20345,Level one\n"
+                                 "20342,Why\n10218,Opens at level \n10001,!\n10232,Highest\n"
+                                 "10233,Short of material\n10234,Level too low\n");
         tables.writePackageTable(DATA_STAR, "id,needStar\n7,12\n");
         for (const char* frame : {"btn_kuang_juese_1", "btn_kuang_juese_2", "img_tishi_di", "btn_chongsheng_1",
                                   "img_icon_question", "btn_close1_1", "btn_close1_2"}) {
@@ -56,8 +57,8 @@ protected:
         support::writeArmatureExport(tables.packageRoot() + "Image/AniCharaparticle/AniCharaparticle.ExportJson",
                                      {{"AniCharaparticle", {{"light", {}}}, movements}});
         for (int resId : {801, 802}) {
-            const std::string base = tables.packageRoot() + "Image/HeroAction/" + std::to_string(resId) + "/" +
-                                     std::to_string(resId);
+            const std::string base =
+                tables.packageRoot() + "Image/HeroAction/" + std::to_string(resId) + "/" + std::to_string(resId);
             EXPECT_TRUE(support::writeSkeleton(base, {{"skin1"}, {{"wait", 1.0, {}}}}));
             picture("Image/HeroAction/" + std::to_string(resId) + "/hero.png", 64, 64);
         }

@@ -156,7 +156,9 @@ TEST_F(LayerHeroButtonsTest, ExchangeSendsTheCountAskedOnlyWithAChip) {
         HERO_BTN_ID id;
         int sent;  // 0: the tip, nothing sent
     };
-    const Case cases[] = {{0, HERO_BTN_EXCHANGE_1, 0}, {0, HERO_BTN_EXCHANGE_10, 0}, {4, HERO_BTN_EXCHANGE_1, 1},
+    const Case cases[] = {{0, HERO_BTN_EXCHANGE_1, 0},
+                          {0, HERO_BTN_EXCHANGE_10, 0},
+                          {4, HERO_BTN_EXCHANGE_1, 1},
                           {4, HERO_BTN_EXCHANGE_10, 10}};
     own(1);
     connect();
@@ -214,8 +216,8 @@ TEST_F(LayerHeroButtonsTest, SmallButtons) {
     press(layer, HERO_BTN_QUESTION);
     EXPECT_FALSE(question->isVisible());
     // Not bound on this screen.
-    for (HERO_BTN_ID id : {HERO_BTN_TAB_ALL, HERO_BTN_TAB_JOB2, HERO_BTN_TAB_JOB1, HERO_BTN_TAB_JOB3,
-                           HERO_BTN_TAB_JOB4, HERO_BTN_WEAR, HERO_BTN_SOURCE}) {
+    for (HERO_BTN_ID id : {HERO_BTN_TAB_ALL, HERO_BTN_TAB_JOB2, HERO_BTN_TAB_JOB1, HERO_BTN_TAB_JOB3, HERO_BTN_TAB_JOB4,
+                           HERO_BTN_WEAR, HERO_BTN_SOURCE}) {
         press(layer, id);
     }
     EXPECT_EQ(layer->getCurPanel(), LayerHero::PANEL_CARD);

@@ -18,16 +18,18 @@ namespace {
 class LayerHeroGrowResultTest : public HeroScreenWorld {
 protected:
     LayerHeroGrowResultTest() {
-        tables.writePackageTable(DATA_STAR_UP, "id,stars,speed,groAtk,groHp,groPdd,groMdd,matId,amount\n"
-                                               "200103,3,5,11,12,13,14,5001,20\n200104,4,6,1.5,16,17,18,5001,30\n"
-                                               "100101,1,1,1,1,1,1,-1,0\n");
+        tables.writePackageTable(DATA_STAR_UP,
+                                 "id,stars,speed,groAtk,groHp,groPdd,groMdd,matId,amount\n"
+                                 "200103,3,5,11,12,13,14,5001,20\n200104,4,6,1.5,16,17,18,5001,30\n"
+                                 "100101,1,1,1,1,1,1,-1,0\n");
         tables.writePackageTable(DATA_HERO_ADVANCED,
                                  "id,qua,name,value,speed,atkID,a_sklID,p1_sklID,p2_sklID,p3_sklID\n"
                                  "200101,3,Blade+1,1,10,1,0,0,7,0\n200102,4,Blade+2,0,12,1,5,0,8,0\n"
                                  "100101,1,Lord,1,10,1,0,0,0,0\n100102,2,Lord+1,0,12,1,5,0,0,0\n");
         tables.writePackageTable(DATA_SKILL, "id,name,capTxt,sklTyp\n5,Slash,Cuts,2\n8,Guard,Holds,9\n");
-        tables.writePackageTable(DATA_COMMON_TEXT, "id,context\n10008,Hp\n10009,Attack\n10010,Armour\n10011,Ward\n"
-                                                   "10221,Physical\n10222,Magic\n10226,Strike\n10227,Spell\n");
+        tables.writePackageTable(DATA_COMMON_TEXT,
+                                 "id,context\n10008,Hp\n10009,Attack\n10010,Armour\n10011,Ward\n"
+                                 "10221,Physical\n10222,Magic\n10226,Strike\n10227,Spell\n");
         tables.writePackageTable(CARD_ACPOINT, "id,point\n2001,0.25|0.75\n");
         const std::vector<support::ArmatureBone> bones = {{"TIHUAN_TEXT", {}}, {"TIHUAN_TEXT2", {}}};
         support::writeArmatureExport(
@@ -42,7 +44,8 @@ protected:
         }
     }
     void own(int stars, int advLvl, bool main = false) {
-        Json::Value one = main ? hero(2, kMainTemplate, 30, stars, advLvl, 1, 500, 1) : hero(2, kBlade, 10, stars, advLvl, 0, 400);
+        Json::Value one =
+            main ? hero(2, kMainTemplate, 30, stars, advLvl, 1, 500, 1) : hero(2, kBlade, 10, stars, advLvl, 0, 400);
         one["atk"] = 1300;
         one["hp"] = 260;
         one["pdd"] = 35;
@@ -122,8 +125,8 @@ TEST_F(LayerHeroGrowResultTest, TheSkillChangeIsTheLastChangedSlot) {
     DataManager* data = DataManager::getInstance();
     for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
         SCOPED_TRACE(cases[i].name);
-        const SkillUpdateParam param = LayerHeroAdvance::getSkillUpdateParam(data->searchHeroAdvanceById(900000 + 2 * i),
-                                                                             data->searchHeroAdvanceById(900001 + 2 * i));
+        const SkillUpdateParam param = LayerHeroAdvance::getSkillUpdateParam(
+            data->searchHeroAdvanceById(900000 + 2 * i), data->searchHeroAdvanceById(900001 + 2 * i));
         EXPECT_EQ(param.updateType, cases[i].type);
         EXPECT_EQ(param.skillId, cases[i].id);
         EXPECT_EQ(param.skillType, cases[i].skillType);

@@ -26,14 +26,16 @@ protected:
             "show,atk,hp,pdd,mdd\n"
             "200101,3,4,6001,5,6002,5,6003,5,1000,10,Blade+1,Blade+2,4,5,desc|1234,100,200,30,40\n"
             "200102,4,5,-1,0,-1,0,-1,0,0,20,Blade+2,Blade+3,0,5,,150,260,35,48\n");
-        tables.writePackageTable(DATA_TOOL, "id,itemName,resId,itemTyp,locat,maxSta,itemQua,transItem,amount,transNeed\n"
-                                            "2001,Blade,801,4,1,1,4,-1,-1,5001\n5001,Blade chip,501,3,4,999,4,2001,30,-1\n"
-                                            "6001,Ore,601,5,5,999,3,-1,-1,-1\n6002,Wood,602,5,5,999,3,-1,-1,-1\n"
-                                            "6003,Silk,603,5,5,999,3,-1,-1,-1\n10051,Almighty,510,3,4,999,4,-1,-1,-1\n");
+        tables.writePackageTable(DATA_TOOL,
+                                 "id,itemName,resId,itemTyp,locat,maxSta,itemQua,transItem,amount,transNeed\n"
+                                 "2001,Blade,801,4,1,1,4,-1,-1,5001\n5001,Blade chip,501,3,4,999,4,2001,30,-1\n"
+                                 "6001,Ore,601,5,5,999,3,-1,-1,-1\n6002,Wood,602,5,5,999,3,-1,-1,-1\n"
+                                 "6003,Silk,603,5,5,999,3,-1,-1,-1\n10051,Almighty,510,3,4,999,4,-1,-1,-1\n");
         tables.writePackageTable(DATA_SKILL, "id,name,capTxt,sklTyp\n1234,Cleave,Cuts,2\n");
-        tables.writePackageTable(DATA_COMMON_TEXT, "id,context\n10223,Full\n10224,Top level\n10225,Needs level \n"
-                                                   "10226,Attack\n10227,Magic attack\n10228,All stars\n10229,Next star\n"
-                                                   "10235,Stars full\n10221,Physical\n10222,Magic\n");
+        tables.writePackageTable(DATA_COMMON_TEXT,
+                                 "id,context\n10223,Full\n10224,Top level\n10225,Needs level \n"
+                                 "10226,Attack\n10227,Magic attack\n10228,All stars\n10229,Next star\n"
+                                 "10235,Stars full\n10221,Physical\n10222,Magic\n");
         MainModel::getInstance()->getMainParam()->coin = 1000;
     }
     static std::string text(const engine::ui::Text* label) { return label != nullptr ? label->getString() : "?"; }

@@ -157,7 +157,7 @@ TEST_F(LayerHeroLayoutTest, EveryEntryOffersTheScreenToTheTutorial) {
     own(0);
     LayerHero* layer = open(kMain);
     EXPECT_TRUE(engine::Director::getInstance()->getScheduler()->isScheduled(GuideManager::kNextFrameKey,
-                                                                            GuideManager::getInstance()));
+                                                                             GuideManager::getInstance()));
     EXPECT_NE(layer, nullptr);
 }
 

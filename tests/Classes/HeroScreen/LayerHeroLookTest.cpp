@@ -69,8 +69,11 @@ TEST_F(LayerHeroLookTest, AttributesRatesAndPictures) {
         int value;
         const char* shown;  // null: unchanged for a job, hidden for a kind
     };
-    const Picture jobs[] = {{1, "img_shuxing1_fang.png"}, {2, "img_shuxing1_gong.png"}, {3, "img_shuxing1_fu.png"},
-                            {4, "img_shuxing1_xian.png"}, {5, nullptr}};
+    const Picture jobs[] = {{1, "img_shuxing1_fang.png"},
+                            {2, "img_shuxing1_gong.png"},
+                            {3, "img_shuxing1_fu.png"},
+                            {4, "img_shuxing1_xian.png"},
+                            {5, nullptr}};
     for (const Picture& job : jobs) {
         SCOPED_TRACE(job.value);
         hero->jobType = job.value;
@@ -80,8 +83,8 @@ TEST_F(LayerHeroLookTest, AttributesRatesAndPictures) {
         EXPECT_EQ(picture(ui.jobImage), expected);
         EXPECT_EQ(picture(ui.attrTypeImage1), expected);
     }
-    const Picture kinds[] = {{1, "img_shuxing11_li.png"}, {2, "img_shuxing33_zhi.png"}, {3, "img_shuxing22_min.png"},
-                             {4, nullptr}};
+    const Picture kinds[] = {
+        {1, "img_shuxing11_li.png"}, {2, "img_shuxing33_zhi.png"}, {3, "img_shuxing22_min.png"}, {4, nullptr}};
     for (const Picture& kind : kinds) {
         SCOPED_TRACE(kind.value);
         hero->tagTyp = kind.value;
@@ -147,8 +150,8 @@ TEST_F(LayerHeroLookTest, SwitchingHeroesStopsTheCountAtItsNextStep) {
     const std::string shown = layer->getUi().hpLabel->getString();
     advance(0.3f);
     EXPECT_EQ(layer->getUi().hpLabel->getString(), shown);
-    EXPECT_FALSE(engine::Director::getInstance()->getScheduler()->isScheduled(&LayerHero::onUpdateAnimationAttri,
-                                                                             layer));
+    EXPECT_FALSE(
+        engine::Director::getInstance()->getScheduler()->isScheduled(&LayerHero::onUpdateAnimationAttri, layer));
 }
 
 TEST_F(LayerHeroLookTest, NameColoursByQuality) {
@@ -159,7 +162,7 @@ TEST_F(LayerHeroLookTest, NameColoursByQuality) {
         int quality;
         engine::Color4B colour;
     };
-    const Case cases[] = {{1, {255, 255, 255, 255}}, {2, {169, 255, 93, 255}}, {3, {132, 255, 239, 255}},
+    const Case cases[] = {{1, {255, 255, 255, 255}}, {2, {169, 255, 93, 255}},  {3, {132, 255, 239, 255}},
                           {4, {231, 157, 255, 255}}, {5, {250, 255, 106, 255}}, {6, {255, 0, 0, 255}},
                           {7, {255, 0, 0, 255}}};
     for (const Case& c : cases) {
@@ -180,9 +183,13 @@ TEST_F(LayerHeroLookTest, ParticlesByQuality) {
         const char* back;
         const char* front;
     };
-    const Case cases[] = {{1, "white_back", nullptr}, {2, "green_back", nullptr},   {3, "blue_back", "blue_front"},
-                          {4, "purple_back", "purple_front"}, {5, "orange_back", "orange_front"},
-                          {6, "red_back", "red_front"},     {7, nullptr, nullptr}};
+    const Case cases[] = {{1, "white_back", nullptr},
+                          {2, "green_back", nullptr},
+                          {3, "blue_back", "blue_front"},
+                          {4, "purple_back", "purple_front"},
+                          {5, "orange_back", "orange_front"},
+                          {6, "red_back", "red_front"},
+                          {7, nullptr, nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.quality);
         layer->getCurHero()->qua = c.quality;
@@ -205,7 +212,8 @@ TEST_F(LayerHeroLookTest, SwitchingTwiceLeavesOneFigureAndOneCard) {
     layer->setCurrentHeroId(2);
     const tagHeroUI& ui = layer->getUi();
     int figures = 0;
-    for (const engine::Node* child : ui.figurePanel->getChildren()) figures += child->getName() == LayerHero::kSpineName;
+    for (const engine::Node* child : ui.figurePanel->getChildren())
+        figures += child->getName() == LayerHero::kSpineName;
     EXPECT_EQ(figures, 1);
     auto* figure = dynamic_cast<SpineAnimation*>(ui.figurePanel->getChildByName(LayerHero::kSpineName));
     ASSERT_NE(figure, nullptr);

@@ -2,12 +2,12 @@
 
 #include "HeroModule/HeroModel.h"
 #include "HeroRelation/HeroRelationModel.h"
+#include "Utils/Tables/DataFileNames.h"
+#include "Utils/Tables/DataManager.h"
+#include "Widget/HeroShow/LayerHeroRelation.h"
 #include "support/WidgetTestScreen.h"
 #include "support/fixtures/AnimationFiles.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
-#include "Widget/HeroShow/LayerHeroRelation.h"
-#include "Utils/Tables/DataFileNames.h"
-#include "Utils/Tables/DataManager.h"
 
 #include <json/json.h>
 
@@ -27,14 +27,17 @@ protected:
                                  "id,name,fateHero,fateHero2,apt,a_sklID\n"
                                  "101,Hero101,201|202|203,-1,7,5001\n201,,-1,101,3,-1\n202,,-1,305|101,3,-1\n"
                                  "203,,-1,101,3,-1\n");
-        folder.writePackageTable(DATA_TOOL, "id,resId,itemQua,itemTyp,itemInfo\n101,1101,4,4,A brave general\n"
-                                            "201,1201,3,4,\n202,1202,3,4,\n");
+        folder.writePackageTable(DATA_TOOL,
+                                 "id,resId,itemQua,itemTyp,itemInfo\n101,1101,4,4,A brave general\n"
+                                 "201,1201,3,4,\n202,1202,3,4,\n");
         folder.writePackageTable(DATA_TOOL_SYSTEM, "id,value\n10138,5|10|15\n");
         folder.writePackageTable(DATA_HERO_ADVANCED, "id,qua,mark\n10109,3,b\n10110,3,c\n");
-        relations("201110,1,2,201,Brothers,0,0.53,0\n202210,2,2,202,Oath,0.3,0,0\n"
-                  "201105,1,1,201,Brothers,0,0.2,0\n202205,2,1,202,Oath,0.1,0,0\n");
-        folder.writePackageTable(DATA_COMMON_TEXT, "id,context\n10008,HP\n10009,Attack\n10244,Defence\n"
-                                                   "20001,Converted into \n20002, fragments\n20003,Fates rose\n");
+        relations(
+            "201110,1,2,201,Brothers,0,0.53,0\n202210,2,2,202,Oath,0.3,0,0\n"
+            "201105,1,1,201,Brothers,0,0.2,0\n202205,2,1,202,Oath,0.1,0,0\n");
+        folder.writePackageTable(DATA_COMMON_TEXT,
+                                 "id,context\n10008,HP\n10009,Attack\n10244,Defence\n"
+                                 "20001,Converted into \n20002, fragments\n20003,Fates rose\n");
         support::writeArmatureExport(folder.packageRoot() + "Image/Anitupo1/Anitupo1.ExportJson",
                                      {{"Anitupo1",
                                        {{"TIHUAN_TEXT2", {}}, {"TIHUAN_TEXT", {}}},

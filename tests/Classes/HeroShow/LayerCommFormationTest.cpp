@@ -1,13 +1,13 @@
 #include "Widget/HeroShow/LayerCommFormation.h"
 
 #include "ToolModule/UIToolHeader.h"
-#include "support/WidgetTestScreen.h"
 #include "Utils/Tables/DataFileNames.h"
-#include "support/fixtures/CommonWidgetLayouts.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "support/WidgetTestScreen.h"
+#include "support/fixtures/CommonWidgetLayouts.h"
 
 namespace {
 
@@ -29,7 +29,8 @@ protected:
         return pop;
     }
     static UIToolHeader* headerIn(engine::Node* pop, int panelIndex) {
-        auto* slot = engine::ui::Helper::seekWidgetByName<engine::ui::Layout>(pop, "Panel_hero_" + std::to_string(panelIndex));
+        auto* slot =
+            engine::ui::Helper::seekWidgetByName<engine::ui::Layout>(pop, "Panel_hero_" + std::to_string(panelIndex));
         if (slot == nullptr || slot->getChildren().empty()) return nullptr;
         return dynamic_cast<UIToolHeader*>(slot->getChildren().at(0));
     }
@@ -96,7 +97,8 @@ TEST_F(LayerCommFormationTest, PlayerLabelsAndTheVipMarkFollowingTheName) {
         auto* nameLabel = engine::ui::Helper::seekWidgetByName<engine::ui::Text>(pop, "Label_name");
         EXPECT_EQ(nameLabel->getString(), name);
         EXPECT_EQ(engine::ui::Helper::seekWidgetByName<engine::ui::Text>(pop, "Label_force_1")->getString(), "12345");
-        EXPECT_EQ(engine::ui::Helper::seekWidgetByName<engine::ui::Text>(pop, "Label_faction_1")->getString(), "Wolves");
+        EXPECT_EQ(engine::ui::Helper::seekWidgetByName<engine::ui::Text>(pop, "Label_faction_1")->getString(),
+                  "Wolves");
         EXPECT_FALSE(nameLabel->getChildren().empty());  // outlined
         auto* vip = engine::ui::Helper::seekWidgetByName<engine::ui::ImageView>(pop, "Image_VIP");
         EXPECT_EQ(vip->getTextureName(), "Image/Icon/vip/btn_VIP7.png");

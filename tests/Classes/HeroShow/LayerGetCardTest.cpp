@@ -5,12 +5,12 @@
 #include "Widget/HeroShow/LayerHeroRelation.h"
 #include "Widget/SpineAnimation.h"
 #include "engine/View.h"
-#include "support/GuideHookRecorder.h"
 #include "engine/armature/Armature.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "support/GuideHookRecorder.h"
 
 #include <functional>
 
@@ -25,8 +25,9 @@ protected:
         armature("Ani_HuoDeXinKa_WenZi", "Ani_HuoDeXinKa", 20, false);
         armature("Anikapaizhuangshi", "Animation5", 12, false);
         armature("Ani_KaPaiHuoQu_G", "glow", 20, true);
-        support::writeSkeleton(folder.packageRoot() + "Image/HeroAction/101/101",
-                               {{"skin1"}, {{"jump1", 1.0, {}}, {"jump2", 0.5, {}}, {"wait", 0.4, {}}, {"victory", 0.6, {}}}});
+        support::writeSkeleton(
+            folder.packageRoot() + "Image/HeroAction/101/101",
+            {{"skin1"}, {{"jump1", 1.0, {}}, {"jump2", 0.5, {}}, {"wait", 0.4, {}}, {"victory", 0.6, {}}}});
         folder.writePackageTable(DATA_SKILL, "id,resId,capTxt\n5001,77,ff0000::Strike\n");
     }
 
@@ -95,7 +96,7 @@ TEST_F(LayerGetCardTest, NewHeroIsStagedAndCannotBeSkipped) {
     EXPECT_EQ(title->getChildren()[0]->getName(), "Ani_HuoDeXinKa");
 
     EXPECT_EQ(framesUntil([&] { return !widget(show, "Panel_tishi_wenzi")->isVisible(); }), 17);  // 20 armature frames
-    EXPECT_EQ(framesUntil([&] { return !title->isVisible(); }), 25 - 17);                          // 30 armature frames
+    EXPECT_EQ(framesUntil([&] { return !title->isVisible(); }), 25 - 17);                         // 30 armature frames
     engine::Node* decoration = card->getChildByName("Anikapaizhuangshi");
     ASSERT_NE(decoration, nullptr);
     EXPECT_EQ(decoration->getPosition(), engine::Vec2(100 - 8, 150 + 12));

@@ -3,7 +3,6 @@
 #include "HeroScreens.h"
 #include "ToolModule/UIToolHeader.h"
 #include "engine/Log.h"
-#include "support/GuideHookRecorder.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureAnimation.h"
 #include "engine/armature/Bone.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "support/GuideHookRecorder.h"
 
 namespace {
 
@@ -105,10 +105,12 @@ TEST_F(LayerHeroRelationTest, FateLevelUpShowsTheOldPercentageAndTheHeadsBeforeA
 }
 
 TEST_F(LayerHeroRelationTest, MoreThanThreeFatesLeaveTheLastInTheThirdItem) {
-    folder.writePackageTable(DATA_CHARACTER, "id,fateHero,fateHero2\n101,201|202|203|204,-1\n201,-1,101\n202,-1,101\n"
-                                             "203,-1,101\n204,-1,101\n");
-    relations("201101,1,1,101,One,0,0.1,0\n202101,1,1,101,Two,0,0.2,0\n203101,1,1,101,Three,0,0.3,0\n"
-              "204101,1,1,101,Four,0,0.4,0\n");
+    folder.writePackageTable(DATA_CHARACTER,
+                             "id,fateHero,fateHero2\n101,201|202|203|204,-1\n201,-1,101\n202,-1,101\n"
+                             "203,-1,101\n204,-1,101\n");
+    relations(
+        "201101,1,1,101,One,0,0.1,0\n202101,1,1,101,Two,0,0.2,0\n203101,1,1,101,Three,0,0.3,0\n"
+        "204101,1,1,101,Four,0,0.4,0\n");
     Json::Value heroes(Json::arrayValue);
     for (int templateId : {101, 201, 202, 203, 204}) {
         Json::Value hero;

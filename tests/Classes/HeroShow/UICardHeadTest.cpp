@@ -3,14 +3,14 @@
 #include "HeroModule/HeroModel.h"
 #include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
-#include "support/WidgetTestScreen.h"
-#include "support/fixtures/CommonWidgetLayouts.h"
-#include "support/fixtures/FileWriter.h"
 #include "engine/ClippingNode.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "support/WidgetTestScreen.h"
+#include "support/fixtures/CommonWidgetLayouts.h"
+#include "support/fixtures/FileWriter.h"
 
 #include <json/json.h>
 
@@ -31,14 +31,16 @@ protected:
                                  "41017,Table name,4,0,0,0,,501,502,503,504,505\n");
         folder.writePackageTable(DATA_TOOL, "id,resId\n301,1301\n100,1100\n41017,1417\n");
         folder.writePackageTable(DATA_HERO_ADVANCED, "id,qua,name\n30101,3,Guan+1\n10001,5,Lord+1\n");
-        folder.writePackageTable(DATA_SKILL, "id,resId,name,capTxt,skl_cd,ini_cd,sp\n"
-                                             "501,71,Cut,Cuts,2,1,10\n502,72,Storm,Storms,3,0,20\n"
-                                             "503,73,Guard,Guards,-1,-1,0\n504,74,Rage,Rages,4,2,30\n"
-                                             "505,75,Calm,Calms,-1,3,0\n601,76,Talent,Learned later,5,5,5\n");
+        folder.writePackageTable(DATA_SKILL,
+                                 "id,resId,name,capTxt,skl_cd,ini_cd,sp\n"
+                                 "501,71,Cut,Cuts,2,1,10\n502,72,Storm,Storms,3,0,20\n"
+                                 "503,73,Guard,Guards,-1,-1,0\n504,74,Rage,Rages,4,2,30\n"
+                                 "505,75,Calm,Calms,-1,3,0\n601,76,Talent,Learned later,5,5,5\n");
         folder.writePackageTable(DATA_SKILL_LEAD, "id,skillId,openLevel\n2004,601|602,15|30\n");
         folder.writePackageTable(CARD_ACPOINT, "id,point\n301,0.5|0.3\n");
-        folder.writePackageTable(DATA_COMMON_TEXT, "id,context\n20104,Blue opens\n20105,Purple opens\n"
-                                                   "20106,Orange opens\n20107,opens\n20329,Level\n");
+        folder.writePackageTable(DATA_COMMON_TEXT,
+                                 "id,context\n20104,Blue opens\n20105,Purple opens\n"
+                                 "20106,Orange opens\n20107,opens\n20329,Level\n");
         EXPECT_TRUE(support::writeFile(folder.packageRoot() + "String/CHN_Strings.xml",
                                        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
                                        "<key>41017</key><string>Named hero</string></dict></plist>"));

@@ -48,12 +48,14 @@ protected:
         support::writeCityWindowLayouts(folder.packageRoot());
         folder.writePackageTable(DATA_CHARACTER, "id,tagTyp\n1001,1\n");
         folder.writePackageTable(DATA_TOOL, "id,resId\n1001,101\n");
-        folder.writePackageTable(DATA_LEVELUP_GUIDE, "id,lefTpy,leftIcon,interFace,rightIcon\n1,1,3,-1,-1\n"
-                                                     "10,1,7,-1,8\n11,2,7,10001,-1\n12,-1,7,10002,-1\n");
+        folder.writePackageTable(DATA_LEVELUP_GUIDE,
+                                 "id,lefTpy,leftIcon,interFace,rightIcon\n1,1,3,-1,-1\n"
+                                 "10,1,7,-1,8\n11,2,7,10001,-1\n12,-1,7,10002,-1\n");
         folder.writePackageTable(DATA_FUNCTION_LEVEL, "id,avlLv\n10003,10\n10004,20\n10005,5\n10006,10\n");
         folder.writePackageTable(DATA_LINEUP, "id,level\n1,8\n2,12\n");
         DataManager::destroyInstance();
-        for (int digit = 0; digit <= 9; ++digit) picture(LayerLevelUp::kDigitFolder + std::to_string(digit) + ".png", 40, 60);
+        for (int digit = 0; digit <= 9; ++digit)
+            picture(LayerLevelUp::kDigitFolder + std::to_string(digit) + ".png", 40, 60);
         for (const char* icon : {"btn_7_1", "btn_7_2", "btn_7_3", "btn_8_3"}) {
             picture(std::string("Image/Icon/Func/") + icon + ".png", 80, 80);
         }
@@ -98,7 +100,8 @@ protected:
     }
     int sounds(const std::string& name) const {
         int count = 0;
-        for (const auto& call : engine::AudioEngine::getInstance()->calls()) count += call.path == "Sound/effect/" + name + ".ogg";
+        for (const auto& call : engine::AudioEngine::getInstance()->calls())
+            count += call.path == "Sound/effect/" + name + ".ogg";
         return count;
     }
     LayerLevelUp* popupInScene() const {
@@ -222,8 +225,10 @@ TEST_F(LevelUpTest, FeatureBlockFollowsTheGuideRowAndTheNextOpeningLevel) {
         bool block, newTitle, curTitle;
         std::string next;  // "" no next opening level
     };
-    const Case cases[] = {{1, false, false, false, ""},   {3, false, false, false, ""},
-                          {10, true, true, false, "20"},  {11, true, false, true, "20"},
+    const Case cases[] = {{1, false, false, false, ""},
+                          {3, false, false, false, ""},
+                          {10, true, true, false, "20"},
+                          {11, true, false, true, "20"},
                           {12, true, false, false, "20"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);

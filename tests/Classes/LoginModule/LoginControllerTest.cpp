@@ -1,6 +1,7 @@
 #include "LoginModule/LoginController.h"
 
 #include "FirstRecharge/FirstRechargeModel.h"
+#include "LoginFixture.h"
 #include "LoginModule/SceneLogout.h"
 #include "MainModule/MainCityLoadingScene.h"
 #include "MainModule/MainModel.h"
@@ -14,7 +15,6 @@
 #include "engine/DeviceClock.h"
 #include "engine/Scheduler.h"
 #include "engine/TextureCache.h"
-#include "LoginFixture.h"
 
 #include <cstdlib>
 
@@ -281,14 +281,16 @@ TEST_F(LoginControllerTest, LogoutClearsTheLinkTheTexturesAndTheStores) {
     (void)before;
     EXPECT_FALSE(controller()->isRoleLoggedIn());
     size_t sdkLogouts = 0;
-    for (const std::string& message : support::sdkMessages()) sdkLogouts += message == R"({"calling_method_name":"logout"})";
+    for (const std::string& message : support::sdkMessages())
+        sdkLogouts += message == R"({"calling_method_name":"logout"})";
     EXPECT_EQ(sdkLogouts, 1u);
 }
 
 // The account requests against the loopback account service.
 TEST_F(LoginControllerTest, ZoneListAndHistoryFillTheModel) {
-    central.answer("/userver/game/getSvrList", 200,
-                   R"({"result":1,"data":[{"index":2,"id":5,"name":"Far","status":1},{"index":1,"id":3,"ip":"h","port":81}]})");
+    central.answer(
+        "/userver/game/getSvrList", 200,
+        R"({"result":1,"data":[{"index":2,"id":5,"name":"Far","status":1},{"index":1,"id":3,"ip":"h","port":81}]})");
     central.answer("/userver/game/getHisRoleList", 200,
                    R"({"result":1,"data":[{"showId":4,"id":12,"serverName":"Z","status":2,)"
                    R"("rolelist":[{"roleId":9,"roleName":"Ann","roleLevel":30,"roleVipLevel":2}]}]})");

@@ -50,8 +50,8 @@ inline const char* const kLatestVersion =
     R"({"result":true,"msg":"","data":{"isSubmit":0,"imagesUrl":"","publishTyp":0,"publish":true,)"
     R"("newVersion":"","packSize":0,"download":"","diffMD5":"","installMD5":""}})";
 // The texts the login screens show: "t<id>".
-inline const int kTexts[] = {10252, 10253, 10255, 10262, 10275, 10276, 10277, 10278,
-                             10280, 10281, 10282, 10283, 10284, 20339};
+inline const int kTexts[] = {10252, 10253, 10255, 10262, 10275, 10276, 10277,
+                             10278, 10280, 10281, 10282, 10283, 10284, 20339};
 
 inline Json::Value parsed(const std::string& text) {
     Json::Value root;
@@ -125,8 +125,9 @@ protected:
     // The SDK's answer to a login, from its own thread.
     static void sdkLogin(const std::string& userId = "4242", const std::string& token = "tok-SECRET-1") {
         support::callFromJava(R"({"calling_method_name":"OnU8LoginSuc","calling_method_params":{"isSuc":true,)"
-                              R"("isSwitchAccount":false,"userID":")" + userId +
-                              R"(","sdkUserID":"sdk-7","username":"ann","sdkUsername":"Ann","token":")" + token + R"("}})");
+                              R"("isSwitchAccount":false,"userID":")" +
+                              userId + R"(","sdkUserID":"sdk-7","username":"ann","sdkUsername":"Ann","token":")" +
+                              token + R"("}})");
     }
 
     void frame(float dt = 0.02f) {

@@ -93,11 +93,7 @@ struct DefaultCase {
 
 TEST_F(LoginModelTest, DefaultZoneIsTheSavedOneElseTheBestOpen) {
     const DefaultCase cases[] = {
-        {"", {1, 2, 0, 2}, 4},
-        {"", {1, 0, 0}, 1},
-        {"", {0, 0, 0}, 3},
-        {"2", {1, 2, 0, 2}, 2},
-        {"7", {1, 2, 0}, 2},
+        {"", {1, 2, 0, 2}, 4}, {"", {1, 0, 0}, 1}, {"", {0, 0, 0}, 3}, {"2", {1, 2, 0, 2}, 2}, {"7", {1, 2, 0}, 2},
     };
     for (const DefaultCase& c : cases) {
         CLocalData::getInstance()->setStringForKeyValue(LoginModel::kLastZoneKey, c.savedZone);

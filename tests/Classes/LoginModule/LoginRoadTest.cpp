@@ -1,9 +1,9 @@
+#include "LoginFixture.h"
 #include "LoginModule/LayerLogin.h"
 #include "LoginModule/SceneLogin.h"
 #include "LoginModule/SceneLogo.h"
 #include "MainModule/MainCityLoadingScene.h"
 #include "engine/TransitionFade.h"
-#include "LoginFixture.h"
 
 namespace {
 

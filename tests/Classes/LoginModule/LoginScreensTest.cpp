@@ -1,12 +1,12 @@
+#include "Communication/HttpCommunicator.h"
+#include "LoginFixture.h"
 #include "LoginModule/LayerCreateRole.h"
 #include "LoginModule/LayerLogin.h"
 #include "LoginModule/LayerLoginRole.h"
 #include "LoginModule/SceneLogin.h"
 #include "LoginModule/SceneLogout.h"
-#include "Communication/HttpCommunicator.h"
 #include "Widget/EditBoxEx.h"
 #include "engine/ui/ScrollView.h"
-#include "LoginFixture.h"
 
 namespace {
 
@@ -138,9 +138,9 @@ protected:
 
 TEST_F(ZoneLayerTest, IndexColumnAndGridOfTheLastPage) {
     zonesUpTo(23);
-    EXPECT_EQ(indexEntries(), (std::vector<std::string>{"t20339021t10277-t20339030t10277",
-                                                        "t20339011t10277-t20339020t10277",
-                                                        "t20339001t10277-t20339010t10277"}));
+    EXPECT_EQ(indexEntries(),
+              (std::vector<std::string>{"t20339021t10277-t20339030t10277", "t20339011t10277-t20339020t10277",
+                                        "t20339001t10277-t20339010t10277"}));
     EXPECT_EQ(indexView()->getInnerContainerSize().height, 370.0f);
     EXPECT_EQ(text("Lab_Title"), "t10278t20339021--t20339030");
     auto* grid = find("Pnl_Zone_List");

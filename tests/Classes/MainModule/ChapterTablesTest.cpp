@@ -8,22 +8,27 @@ namespace {
 class ChapterTablesTest : public MainCityWorld {
 protected:
     ChapterTablesTest() {
-        folder.writePackageTable(DATA_CHAPTER,
-                                 "id,name,starNum1,reward1,starNum2,reward2,starNum3,reward3,high_raid,maze,level,res,des,"
-                                 "roll_reward,raids\n"
-                                 "10001,Dawn,5,\"11001,100\",10,\"11001,200|11002,5\",15,-1,2,1,1,map1,First,3,"
-                                 "101001|101002\n");
-        folder.writePackageTable(DATA_CHAPTER_POS, "id,location\n1,\"10001,0,100,200|10002,1,300,400\"\n"
-                                                   "2,\"10003,0,50,60\"\n");
-        barriers("101001,Gate,0,1,1,6,1|2,7,10,20,30,501,Open,2001|9999,\"2001,2\",0,20\n"
-                 "102001,Ford,0,2,5,6,-1,-1,10,20,30,502,Hard,-1,-1,1,20\n"
-                 "201001,Floor,1,1,1,0,3,-1,0,0,0,503,Tower,-1,-1,0,30\n");
+        folder.writePackageTable(
+            DATA_CHAPTER,
+            "id,name,starNum1,reward1,starNum2,reward2,starNum3,reward3,high_raid,maze,level,res,des,"
+            "roll_reward,raids\n"
+            "10001,Dawn,5,\"11001,100\",10,\"11001,200|11002,5\",15,-1,2,1,1,map1,First,3,"
+            "101001|101002\n");
+        folder.writePackageTable(DATA_CHAPTER_POS,
+                                 "id,location\n1,\"10001,0,100,200|10002,1,300,400\"\n"
+                                 "2,\"10003,0,50,60\"\n");
+        barriers(
+            "101001,Gate,0,1,1,6,1|2,7,10,20,30,501,Open,2001|9999,\"2001,2\",0,20\n"
+            "102001,Ford,0,2,5,6,-1,-1,10,20,30,502,Hard,-1,-1,1,20\n"
+            "201001,Floor,1,1,1,0,3,-1,0,0,0,503,Tower,-1,-1,0,30\n");
     }
     ~ChapterTablesTest() override { BarrierModel::destroyInstance(); }
 
     void barriers(const std::string& rows) const {
-        folder.writePackageTable(DATA_BARRIER, "id,name,type,level,enterLv,cost,monsterId,reward,exp,coin,time,resId,"
-                                               "des,rewardShow,rewardFirst,bossShow,maxRound\n" + rows);
+        folder.writePackageTable(DATA_BARRIER,
+                                 "id,name,type,level,enterLv,cost,monsterId,reward,exp,coin,time,resId,"
+                                 "des,rewardShow,rewardFirst,bossShow,maxRound\n" +
+                                     rows);
         DataManager::getInstance()->resetAll();
     }
     static size_t storyBarriers() {

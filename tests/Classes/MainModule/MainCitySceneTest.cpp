@@ -1,6 +1,8 @@
 #include "MainCityWorld.h"
 
 #include "ArenaModule/AllPvpScene.h"
+#include "ChapterModule/SceneChapterLoading.h"
+#include "CommonBuy/LayerCommonBuy.h"
 #include "FormationModule/SceneFormation.h"
 #include "GroupModule/JoinGroupScene.h"
 #include "GroupModule/MyGroupScene.h"
@@ -10,24 +12,22 @@
 #include "PlayerInfo/PlayerInfoLayer.h"
 #include "ShopModule/ShopScene.h"
 #include "TakeCardModule/SceneTakeCard.h"
-#include "ChapterModule/SceneChapterLoading.h"
-#include "CommonBuy/LayerCommonBuy.h"
 #include "TakeCardModule/TakeCardModel.h"
 #include "ToolModule/Bag/SceneTool.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Storage/CLocalData.h"
 #include "VipModule/VipScene.h"
+#include "engine/ProgressTimer.h"
 #include "engine/Sprite.h"
+#include "engine/UserDefault.h"
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureAnimation.h"
+#include "engine/armature/ArmatureDataManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
-#include "engine/ProgressTimer.h"
-#include "engine/UserDefault.h"
-#include "engine/armature/Armature.h"
-#include "engine/armature/ArmatureAnimation.h"
-#include "engine/armature/ArmatureDataManager.h"
 #include "support/fixtures/AnimationFiles.h"
 #include "support/fixtures/CityWindowLayouts.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
@@ -48,7 +48,8 @@ std::string sceneOf(engine::Scene* scene) {
     if (dynamic_cast<MyGroupScene*>(scene)) return "my guild";
     if (auto* shop = dynamic_cast<ShopScene*>(scene)) return "shop " + std::to_string(shop->getKind());
     if (dynamic_cast<MysteryShopScene*>(scene)) return "mystery shop";
-    if (auto* formation = dynamic_cast<SceneFormation*>(scene)) return "formation " + std::to_string(formation->getFrom());
+    if (auto* formation = dynamic_cast<SceneFormation*>(scene))
+        return "formation " + std::to_string(formation->getFrom());
     if (dynamic_cast<SceneAllHero*>(scene)) return "heroes";
     if (dynamic_cast<SceneTool*>(scene)) return "bag";
     if (auto* vip = dynamic_cast<VipScene*>(scene)) return vip->getPanel() == Panel_Type_Vip ? "vip" : "recharge";
@@ -70,8 +71,8 @@ TEST_F(MainCityTest, InitialPositionFollowsTheScreenShapeAndStaysInRange) {
     struct Case {
         float width, height, percent;
     };
-    const Case cases[] = {{1280, 720, 0.5742f}, {1080, 720, 0.4353f}, {1440, 720, 0.7709f}, {960, 720, 0.5742f},
-                          {2436, 1125, 1.0f},   {2700, 1000, 1.0f}};
+    const Case cases[] = {{1280, 720, 0.5742f}, {1080, 720, 0.4353f}, {1440, 720, 0.7709f},
+                          {960, 720, 0.5742f},  {2436, 1125, 1.0f},   {2700, 1000, 1.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width);
         engine::Director::getInstance()->getView()->setFrameSize(c.width, c.height);
@@ -103,8 +104,8 @@ TEST_F(MainCityTest, GlareAndLeanFollowThePosition) {
         int opacity;
         float rotation, skew;
     };
-    const Case cases[] = {{0.0f, 0, -23.0f, 3.0f}, {0.5f, 0, -23.0f, 0.5f}, {0.75f, 127, -19.5f, -0.75f},
-                          {1.0f, 255, -16.0f, -2.0f}};
+    const Case cases[] = {
+        {0.0f, 0, -23.0f, 3.0f}, {0.5f, 0, -23.0f, 0.5f}, {0.75f, 127, -19.5f, -0.75f}, {1.0f, 255, -16.0f, -2.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.percent);
         panorama->jumpToPercent(c.percent);
@@ -159,8 +160,8 @@ TEST_F(MainCityTest, DueStepScrollsToItsPositionAndThenStarts) {
         float target;
         int frames;  // of 0.02 s until the step starts
     };
-    const Case cases[] = {{2, 0.0f, 1.0f, 20}, {1, 0.5f, 0.0f, 10}, {0, 1.0f, 0.5742f, 9}, {2, 1.0f, 1.0f, 0},
-                          {7, 0.3f, 0.3f, 0}};
+    const Case cases[] = {
+        {2, 0.0f, 1.0f, 20}, {1, 0.5f, 0.0f, 10}, {0, 1.0f, 0.5742f, 9}, {2, 1.0f, 1.0f, 0}, {7, 0.3f, 0.3f, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.area);
         guide({});
@@ -187,7 +188,8 @@ TEST_F(MainCityTest, EntryPlaysTheMusicAndLeavingDropsTheLayoutReader) {
     SoundUtils::playSoundMusic("login");
     openCity();
     bool music = false;
-    for (const auto& call : engine::AudioEngine::getInstance()->calls()) music |= call.op == "playBackgroundMusic" && call.path.find("main_1") != std::string::npos;
+    for (const auto& call : engine::AudioEngine::getInstance()->calls())
+        music |= call.op == "playBackgroundMusic" && call.path.find("main_1") != std::string::npos;
     EXPECT_TRUE(music);
     EXPECT_EQ(center()->getRunningChain(), nullptr);
     // A layout changed on disk shows on the next visit: nothing of the last one is kept.
@@ -204,8 +206,9 @@ TEST_F(MainCityTest, SubmissionLookAndTheAnimationStore) {
     const std::string root = folder.packageRoot() + "Image/";
     ASSERT_TRUE(support::writeArmatureExport(root + "Ani_zhuchengjiemian_DH/b7/b7.ExportJson",
                                              {{"b7", {{"body", {}}}, {{"b7", 30, true, 0, {}}}}}));
-    ASSERT_TRUE(support::writeArmatureExport(root + "Ani_zhuchengjiemian_DI/Ani_zhuchengjiemian_DI.ExportJson",
-                                             {{"Ani_zhuchengjiemian_DI", {{"ground", {}}}, {{"Animation1", 30, true, 0, {}}}}}));
+    ASSERT_TRUE(support::writeArmatureExport(
+        root + "Ani_zhuchengjiemian_DI/Ani_zhuchengjiemian_DI.ExportJson",
+        {{"Ani_zhuchengjiemian_DI", {{"ground", {}}}, {{"Animation1", 30, true, 0, {}}}}}));
     struct Case {
         bool submission;
         const char* layout;
@@ -477,8 +480,8 @@ TEST_F(MainCityTest, TaskGoToCodesRouteThroughTheCity) {
         const char* opened;
         bool buyDialog;
     };
-    const Case cases[] = {{2, "heroes", false}, {9, "cards", false}, {12, "city", true}, {0, "city", false},
-                          {19, "city", false}};
+    const Case cases[] = {
+        {2, "heroes", false}, {9, "cards", false}, {12, "city", true}, {0, "city", false}, {19, "city", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         engine::Director::getInstance()->popToRootScene();

@@ -29,8 +29,9 @@ protected:
             levels += std::to_string(type) + "," + std::to_string(kClosedAt) + "\n";
         }
         folder.writePackageTable(DATA_FUNCTION_LEVEL, levels);
-        folder.writePackageTable(DATA_COMMON_TEXT, "id,context\n10218,Opens at level \n10001, \n10064,Lord\n"
-                                                   "10086,Still loading. Try again?\n");
+        folder.writePackageTable(DATA_COMMON_TEXT,
+                                 "id,context\n10218,Opens at level \n10001, \n10064,Lord\n"
+                                 "10086,Still loading. Try again?\n");
         folder.writePackageTable(DATA_HERO_EXP, "id,expRequired\n10,200\n11,0\n");
         MainBuildingLayer::setInitialPercent();
     }

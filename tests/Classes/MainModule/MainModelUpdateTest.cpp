@@ -6,7 +6,8 @@ using MainModelUpdate = PlayerRecord;
 
 std::vector<std::string> gainsOf(const std::vector<CHABGE_PRIZE_ITEM>& gains) {
     std::vector<std::string> out;
-    for (const CHABGE_PRIZE_ITEM& gain : gains) out.push_back(std::to_string(gain.id) + "x" + std::to_string(gain.amount));
+    for (const CHABGE_PRIZE_ITEM& gain : gains)
+        out.push_back(std::to_string(gain.id) + "x" + std::to_string(gain.amount));
     return out;
 }
 
@@ -24,10 +25,24 @@ TEST_F(MainModelUpdate, ReplyKeys) {
         {"a lower value is stored without a gain", R"({"gold":60,"coin":400})", {}, {}, 60, 400, 2, 40, 7},
         {"only stamina lists nothing", R"({"power":45})", {}, {}, 100, 500, 2, 45, 7},
         {"the VIP level key is lower case", R"({"viplevel":5,"vipLevel":9})", {}, {}, 100, 500, 5, 40, 7},
-        {"rises in key order", R"({"credit":10,"coin":510,"trials":3})", {"11002x10", "11005x3", "11004x3"}, {},
-         100, 510, 2, 40, 10},
-        {"null and wrong kinds leave the field", R"({"gold":null,"coin":"lots","power":[1]})", {}, {}, 100, 500, 2,
-         40, 7},
+        {"rises in key order",
+         R"({"credit":10,"coin":510,"trials":3})",
+         {"11002x10", "11005x3", "11004x3"},
+         {},
+         100,
+         510,
+         2,
+         40,
+         10},
+        {"null and wrong kinds leave the field",
+         R"({"gold":null,"coin":"lots","power":[1]})",
+         {},
+         {},
+         100,
+         500,
+         2,
+         40,
+         7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

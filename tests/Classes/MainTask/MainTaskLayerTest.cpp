@@ -9,18 +9,18 @@
 #include "ToolModule/CustomTips.h"
 #include "ToolModule/PopReward.h"
 #include "ToolModule/UIToolHeader.h"
+#include "Utils/Storage/GameSettings.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Text/JsonReader.h"
 #include "Widget/CustomScrollBar.h"
 #include "engine/EventDispatcher.h"
+#include "engine/FileUtils.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "support/GuideHookRecorder.h"
 #include "support/fixtures/CityWindowLayouts.h"
 #include "support/fixtures/PictureFile.h"
-#include "Utils/Storage/GameSettings.h"
-#include "engine/FileUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -54,8 +54,8 @@ protected:
         for (const char* picture : {MainTaskLayer::kRowNormal, MainTaskLayer::kRowPressed}) {
             support::writePng(folder.packageRoot() + picture, 709, 150);
         }
-        for (const char* picture : {MainTaskLayer::kPowerIcon, MainTaskLayer::kGoldIcon, MainTaskLayer::kCoinIcon,
-                                    MainTaskLayer::kExpIcon}) {
+        for (const char* picture :
+             {MainTaskLayer::kPowerIcon, MainTaskLayer::kGoldIcon, MainTaskLayer::kCoinIcon, MainTaskLayer::kExpIcon}) {
             support::writePng(folder.packageRoot() + picture, 30, 30);
         }
         mainHeroAt(10);

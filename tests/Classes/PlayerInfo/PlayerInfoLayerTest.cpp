@@ -58,9 +58,10 @@ struct Heard : Observer {
 class PlayerInfoLayerTest : public LinkTest {
 protected:
     PlayerInfoLayerTest() : heroes(folder) {
-        EXPECT_TRUE(support::writeLayout(folder.packageRoot() + PlayerInfoLayer::kLayoutFile,
-                                         support::playerInfoLayout()));
-        for (const char* picture : {"img_duihuan_6.png", "img_duihuan_3.png", "img_duihuan_5.png", "btn_kaiguan_2.png"}) {
+        EXPECT_TRUE(
+            support::writeLayout(folder.packageRoot() + PlayerInfoLayer::kLayoutFile, support::playerInfoLayout()));
+        for (const char* picture :
+             {"img_duihuan_6.png", "img_duihuan_3.png", "img_duihuan_5.png", "btn_kaiguan_2.png"}) {
             EXPECT_TRUE(support::writePng(folder.packageRoot() + "Image/Icon/global/" + picture, 80, 40));
         }
         tables("10090,100\n10140,12\n");
@@ -137,8 +138,11 @@ TEST_F(PlayerInfoLayerTest, CountdownsAndTheirRows) {
         bool stamina;
         const char* time;
     };
-    const Case cases[] = {{59, true, "00:00:59"}, {3661, false, "01:01:01"}, {360000, true, "100:00:00"},
-                          {0, true, nullptr}, {0, false, nullptr}};
+    const Case cases[] = {{59, true, "00:00:59"},
+                          {3661, false, "01:01:01"},
+                          {360000, true, "100:00:00"},
+                          {0, true, nullptr},
+                          {0, false, nullptr}};
     const tagUI_PlayerInfo& ui = open()->getUi();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.seconds);
@@ -244,7 +248,8 @@ TEST_F(PlayerInfoLayerTest, RenameChecksInOrder) {
         EXPECT_EQ(shown<CustomGoldTips>().size(), c.goldDialog ? 1u : 0u);
         Json::Value body;
         body["nickname"] = c.typed;
-        EXPECT_EQ(bodiesOf(12029), c.sent ? std::vector<std::string>{reply::compact(body)} : std::vector<std::string>{});
+        EXPECT_EQ(bodiesOf(12029),
+                  c.sent ? std::vector<std::string>{reply::compact(body)} : std::vector<std::string>{});
         EXPECT_TRUE(panel->getUi().imgChange->isVisible());
         engine::Director::getInstance()->getRunningScene()->removeAllChildren();
     }
@@ -410,7 +415,9 @@ TEST_F(PlayerInfoLayerTest, ExchangeCodes) {
         EXPECT_EQ(ui.codeBox->isVisible(), !c.submission);
         EXPECT_EQ(ui.tfInput->isVisible(), false);
         ui.codeBox->setText(c.code);
-        server.answer(5721, R"({"result":1,"data":{"changeInfo":{"gold":600,"itemList":[{"id":9,"templateId":7001,"stack":1,"stat":"I","amount":1}]}}})");
+        server.answer(
+            5721,
+            R"({"result":1,"data":{"changeInfo":{"gold":600,"itemList":[{"id":9,"templateId":7001,"stack":1,"stat":"I","amount":1}]}}})");
         press(Btn_Exchange);
         if (c.sent) {
             ASSERT_TRUE(runUntil([] { return !shown<PopReward>().empty(); }));

@@ -43,23 +43,24 @@ protected:
 TEST_F(NDKHelperTest, CallsToJavaAreCompactAndEscapeEveryNonAsciiCharacter) {
     NDKHelper::sendMessageWithParams("login", engine::Value());
     NDKHelper::sendMessageWithParams("x", engine::Value(engine::ValueMap{}));
-    NDKHelper::sendMessageWithParams(
-        "pay", engine::Value(engine::ValueMap{{"name", engine::Value("钻石 é")},
-                                              {"count", engine::Value(3)},
-                                              {"paid", engine::Value(true)},
-                                              {"rate", engine::Value(1.5)}}));
+    NDKHelper::sendMessageWithParams("pay", engine::Value(engine::ValueMap{{"name", engine::Value("钻石 é")},
+                                                                           {"count", engine::Value(3)},
+                                                                           {"paid", engine::Value(true)},
+                                                                           {"rate", engine::Value(1.5)}}));
     NDKHelper::sendMessageWithParams("", engine::Value());
-    EXPECT_EQ(sdkMessages(),
-              (std::vector<std::string>{
-                  R"({"calling_method_name":"login"})",
-                  R"({"calling_method_name":"x"})",
-                  R"({"calling_method_name":"pay","calling_method_params":{"count":3,"name":"\u94BB\u77F3 \u00E9","paid":true,"rate":1.5}})"}));
+    EXPECT_EQ(
+        sdkMessages(),
+        (std::vector<std::string>{
+            R"({"calling_method_name":"login"})", R"({"calling_method_name":"x"})",
+            R"({"calling_method_name":"pay","calling_method_params":{"count":3,"name":"\u94BB\u77F3 \u00E9","paid":true,"rate":1.5}})"}));
 }
 
 TEST_F(NDKHelperTest, TextThatIsNotUtf8GoesOutAsNull) {
-    NDKHelper::sendMessageWithParams("submit", engine::Value(engine::ValueMap{{"roleName", engine::Value("\xff\xfe")}}));
-    EXPECT_EQ(sdkMessages(),
-              (std::vector<std::string>{R"({"calling_method_name":"submit","calling_method_params":{"roleName":null}})"}));
+    NDKHelper::sendMessageWithParams("submit",
+                                     engine::Value(engine::ValueMap{{"roleName", engine::Value("\xff\xfe")}}));
+    EXPECT_EQ(
+        sdkMessages(),
+        (std::vector<std::string>{R"({"calling_method_name":"submit","calling_method_params":{"roleName":null}})"}));
 }
 
 TEST_F(NDKHelperTest, AJavaSideWithoutTheReceiverGetsNothing) {
@@ -79,8 +80,8 @@ TEST_F(NDKHelperTest, MessagesFromAnotherThreadRunOnTheNextFrame) {
     ASSERT_EQ(params.size(), 3u);
     EXPECT_EQ(params.at("n"), engine::Value(int64_t(7)));
     EXPECT_EQ(params.at("ok"), engine::Value(false));
-    EXPECT_EQ(params.at("a"), engine::Value(engine::ValueVector{engine::Value(int64_t(1)), engine::Value("b"),
-                                                                 engine::Value()}));
+    EXPECT_EQ(params.at("a"),
+              engine::Value(engine::ValueVector{engine::Value(int64_t(1)), engine::Value("b"), engine::Value()}));
 }
 
 TEST_F(NDKHelperTest, TheFirstSelectorOfANameRunsAndGroupsComeAndGo) {
@@ -126,10 +127,10 @@ TEST_F(NDKHelperTest, AMalformedMessageIsLoggedByPlaceAndLengthNeverByItsText) {
 }
 
 TEST(NDKMessageCodec, DecodesWhatItEncodes) {
-    const engine::Value params(engine::ValueMap{
-        {"text", engine::Value("ü\"\\")},
-        {"list", engine::Value(engine::ValueVector{engine::Value(true), engine::Value(int64_t(-4))})},
-        {"inner", engine::Value(engine::ValueMap{{"x", engine::Value(0.25)}})}});
+    const engine::Value params(
+        engine::ValueMap{{"text", engine::Value("ü\"\\")},
+                         {"list", engine::Value(engine::ValueVector{engine::Value(true), engine::Value(int64_t(-4))})},
+                         {"inner", engine::Value(engine::ValueMap{{"x", engine::Value(0.25)}})}});
     std::string name;
     engine::Value decoded;
     std::string error;

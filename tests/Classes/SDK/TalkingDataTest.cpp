@@ -40,16 +40,22 @@ TEST_F(TalkingDataTest, EachReportIsOneStaticCallWithItsSignature) {
         std::vector<JavaValue> args;
     };
     const Case cases[] = {
-        {"loginTalkingData", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
-         [] { TalkingData::loginTalkingData("1001124242", "12", "Ann"); }, {"1001124242", "12", "Ann"}},
+        {"loginTalkingData",
+         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+         [] { TalkingData::loginTalkingData("1001124242", "12", "Ann"); },
+         {"1001124242", "12", "Ann"}},
         {"setLevel", "(I)V", [] { TalkingData::setLevel(31); }, {31}},
         {"onReward", "(DLjava/lang/String;)V", [] { TalkingData::onReward(60.5, ""); }, {60.5, ""}},
-        {"onPurchase", "(Ljava/lang/String;ID)V", [] { TalkingData::onPurchase("energy", 2, 50.0); },
+        {"onPurchase",
+         "(Ljava/lang/String;ID)V",
+         [] { TalkingData::onPurchase("energy", 2, 50.0); },
          {"energy", 2, 50.0}},
         {"onUse", "(Ljava/lang/String;I)V", [] { TalkingData::onUse("potion", 3); }, {"potion", 3}},
         {"onBegin", "(Ljava/lang/String;)V", [] { TalkingData::onBegin("1-3"); }, {"1-3"}},
         {"onCompleted", "(Ljava/lang/String;)V", [] { TalkingData::onCompleted("1-3"); }, {"1-3"}},
-        {"onFailed", "(Ljava/lang/String;Ljava/lang/String;)V", [] { TalkingData::onFailed("1-3", "lost"); },
+        {"onFailed",
+         "(Ljava/lang/String;Ljava/lang/String;)V",
+         [] { TalkingData::onFailed("1-3", "lost"); },
          {"1-3", "lost"}},
     };
     for (const Case& c : cases) {

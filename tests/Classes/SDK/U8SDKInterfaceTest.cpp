@@ -53,7 +53,8 @@ TEST_F(U8SDKInterfaceTest, InitRegistersTheFiveReceiversOnceForTheLatestTarget) 
     sdk->initSDK(&second);
     EXPECT_EQ(NDKHelper::selectorNamesInGroup(U8SDKInterface::kSelectorGroup), names);
 
-    for (const std::string& name : names) NDKHelper::handleMessageFromJava(R"({"calling_method_name":")" + name + "\"}");
+    for (const std::string& name : names)
+        NDKHelper::handleMessageFromJava(R"({"calling_method_name":")" + name + "\"}");
     EXPECT_EQ(first.switches + first.logouts + first.payments, 0);
     EXPECT_EQ(second.switches, 1);
     EXPECT_EQ(second.logouts, 1);
@@ -92,14 +93,15 @@ TEST_F(U8SDKInterfaceTest, CallsWithoutParametersCarryOnlyTheName) {
     sdk->showAccoutCenter();
     sdk->sdkExit();
     sdk->loginCustom("a\"b");
-    EXPECT_EQ(sdkMessages(), (std::vector<std::string>{
-                                 R"({"calling_method_name":"login"})",
-                                 R"({"calling_method_name":"switchLogin"})",
-                                 R"({"calling_method_name":"logout"})",
-                                 R"({"calling_method_name":"showAccountCenter"})",
-                                 R"({"calling_method_name":"exit"})",
-                                 R"({"calling_method_name":"loginCustom","calling_method_params":{"customData":"a\"b"}})",
-                             }));
+    EXPECT_EQ(sdkMessages(),
+              (std::vector<std::string>{
+                  R"({"calling_method_name":"login"})",
+                  R"({"calling_method_name":"switchLogin"})",
+                  R"({"calling_method_name":"logout"})",
+                  R"({"calling_method_name":"showAccountCenter"})",
+                  R"({"calling_method_name":"exit"})",
+                  R"({"calling_method_name":"loginCustom","calling_method_params":{"customData":"a\"b"}})",
+              }));
 }
 
 TEST_F(U8SDKInterfaceTest, PaySendsEveryFieldWithItsType) {
@@ -119,11 +121,12 @@ TEST_F(U8SDKInterfaceTest, PaySendsEveryFieldWithItsType) {
     pay->orderID = "ord-9";
     pay->extension = "ext";
     sdk->pay(pay);
-    EXPECT_EQ(sdkMessages(),
-              std::vector<std::string>{
-                  R"({"calling_method_name":"pay","calling_method_params":{"buyNum":1,"coinNum":60,"extension":"ext",)"
-                  R"("orderID":"ord-9","price":6,"productDesc":"60 gold","productId":"p6","productName":"\u94BB\u77F3",)"
-                  R"("roleId":"1001","roleLevel":12,"roleName":"Ann","serverId":"3","serverName":"Zone 3","vip":"2"}})"});
+    EXPECT_EQ(
+        sdkMessages(),
+        std::vector<std::string>{
+            R"({"calling_method_name":"pay","calling_method_params":{"buyNum":1,"coinNum":60,"extension":"ext",)"
+            R"("orderID":"ord-9","price":6,"productDesc":"60 gold","productId":"p6","productName":"\u94BB\u77F3",)"
+            R"("roleId":"1001","roleLevel":12,"roleName":"Ann","serverId":"3","serverName":"Zone 3","vip":"2"}})"});
     EXPECT_TRUE(logs.contains("++++++++++ U8SDKInterface::pay"));
 }
 

@@ -1,16 +1,16 @@
-#include "Widget/ServicePage/LayerCustomerService.h"
 #include "Widget/LayerGameBoard.h"
+#include "Widget/ServicePage/LayerCustomerService.h"
 
-#include "support/WidgetTestScreen.h"
 #include "LoginModule/LoginModel.h"
 #include "MainModule/MainModel.h"
 #include "Utils/Storage/GameSettings.h"
-#include "support/fixtures/CommonWidgetLayouts.h"
 #include "engine/Log.h"
 #include "engine/ext/WebView.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "platform/JavaSide.h"
+#include "support/WidgetTestScreen.h"
+#include "support/fixtures/CommonWidgetLayouts.h"
 
 namespace {
 

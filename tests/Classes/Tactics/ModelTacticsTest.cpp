@@ -59,7 +59,7 @@ TEST(ModelTactics, TheInUseTextShowsWholePercents) {
         const char* text;
     };
     const Case cases[] = {
-        {"0.25", "25%Crit"}, {"0.29", "29%Crit"},  {"0.06", "6%Crit"},
+        {"0.25", "25%Crit"},  {"0.29", "29%Crit"},  {"0.06", "6%Crit"},
         {"0.255", "25%Crit"}, {"-0.1", "-10%Crit"}, {"1e30", "2147483647%Crit"},
     };
     support::freshEngine();

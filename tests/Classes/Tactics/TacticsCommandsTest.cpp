@@ -14,9 +14,8 @@ using linktest::LinkTest;
 
 // The list every test starts from: front row at 102 (50 experience), middle at 201, back
 // at 301 (7); tactics 702 and 1002 activated, 701 named in use; one id that is no number.
-constexpr const char* kList =
-    R"({"result":1,"data":{"matrix":{"matrixList":[702,"x",1002],"matrixId":701,)"
-    R"("exp1":50,"exp2":0,"exp3":7,"row1Id":102,"row2Id":201,"row3Id":301}}})";
+constexpr const char* kList = R"({"result":1,"data":{"matrix":{"matrixList":[702,"x",1002],"matrixId":701,)"
+                              R"("exp1":50,"exp2":0,"exp3":7,"row1Id":102,"row2Id":201,"row3Id":301}}})";
 
 // The tactics commands against the loopback game server. The player owns hero 1 (level
 // 10) and has 1000 coin.
@@ -86,9 +85,9 @@ TEST_F(TacticsCommandsTest, TheListBuildsRowsAndTacticsFromTheTable) {
     for (const RowCase& c : rows) {
         SCOPED_TRACE(c.type);
         const curRowData& r = store()->getCurRowData(c.type);
-        EXPECT_EQ((std::vector<int>{r.exp, r.rowNo, r.rowId, r.levelCap, r.level, r.hp, r.atk, r.pdd, r.mdd,
-                                    r.expNeed}),
-                  c.fields);
+        EXPECT_EQ(
+            (std::vector<int>{r.exp, r.rowNo, r.rowId, r.levelCap, r.level, r.hp, r.atk, r.pdd, r.mdd, r.expNeed}),
+            c.fields);
     }
 
     struct TacticsCase {
@@ -103,8 +102,8 @@ TEST_F(TacticsCommandsTest, TheListBuildsRowsAndTacticsFromTheTable) {
         {1, 501, 1, {3, 1, 1}, 0.05f, 0.03f, "pddCoe", "Defence"},
         {2, 601, 1, {1, 1}, 0.10f, 0.0f, "atkCoe", "Attack"},  // no next level in the table
         {3, 702, 2, {2, 2, 2}, 0.25f, 0.05f, "criPrb", "Crit"},
-        {4, 801, 1, {}, 0.10f, 0.0f, "hit", "Hit"},       // a "limit" that is no id list
-        {5, 901, 1, {}, 0.10f, 0.0f, "miss", "Dodge"},    // names an entry the table lacks
+        {4, 801, 1, {}, 0.10f, 0.0f, "hit", "Hit"},                // a "limit" that is no id list
+        {5, 901, 1, {}, 0.10f, 0.0f, "miss", "Dodge"},             // names an entry the table lacks
         {6, 1002, 16, {1, 1, 1}, 0.50f, 0.0f, "ctrPrb", "Combo"},  // the top level, though 1003 exists
     };
     for (const TacticsCase& c : tactics) {
@@ -148,9 +147,15 @@ TEST_F(TacticsCommandsTest, MalformedListsGiveDefaultsAndStillCount) {
     const Case cases[] = {
         {"no matrix object", R"(5)", {}, 0, "row 1 entry 0 is not in the tactics table"},
         {"a list that is no array", R"({"matrixList":"702","row1Id":102})", {}, 2, nullptr},
-        {"entries that are objects", R"({"matrixList":[{"id":702}],"row1Id":103})", {}, 3,
+        {"entries that are objects",
+         R"({"matrixList":[{"id":702}],"row1Id":103})",
+         {},
+         3,
          "a tactics id that is no number"},
-        {"an id of no tactics family", R"({"matrixList":[302,0,-401],"row1Id":399})", {}, 0,
+        {"an id of no tactics family",
+         R"({"matrixList":[302,0,-401],"row1Id":399})",
+         {},
+         0,
          "row 1 entry 399 is not in the tactics table"},
     };
     connect();
@@ -259,8 +264,7 @@ TEST_F(TacticsCommandsTest, RefiningUpdatesTheHeroesOnlyForTheTacticsInUse) {
         {"the tactics in use", kList, 702, 703, true, {702 + 1, 1002}, 3},
         {"another tactics", kList, 401, 402, false, {402, 702, 1002}, 2},
         // The empty in-use record is of no family a reply may name, a missing id's neither.
-        {"none in use", R"({"result":1,"data":{"matrix":{"matrixList":[702]}}})", Json::Value(), 702, false,
-         {702}, 0},
+        {"none in use", R"({"result":1,"data":{"matrix":{"matrixList":[702]}}})", Json::Value(), 702, false, {702}, 0},
     };
     connect();
     for (const Case& c : cases) {
@@ -298,7 +302,9 @@ TEST_F(TacticsCommandsTest, RequestBodiesOnTheWire) {
         {"the list", 10020, [] { TacticsController::sendGetTacticsListMsg(); }, ""},
         {"in use", 10021, [] { TacticsController::sendUseTacticsMsg(501); }, R"({"matrixId":501})"},
         {"feeding the middle row", 10022,
-         [] { TacticsController::sendUpgradeRowMsg({{3, 3001}, {1, 3002}}, ROW_TYPE_MIDDLE); },
+         [] {
+             TacticsController::sendUpgradeRowMsg({{3, 3001}, {1, 3002}}, ROW_TYPE_MIDDLE);
+         },
          R"({"itemList":[{"amount":3,"id":3001},{"amount":1,"id":3002}],"rowId":2})"},
         {"feeding nothing", 10022, [] { TacticsController::sendUpgradeRowMsg({}, ROW_TYPE_BACK); }, R"({"rowId":3})"},
         {"refining", 10023, [] { TacticsController::sendUpgradeTacticsMsg(702); }, R"({"matrixId":702})"},
@@ -329,7 +335,11 @@ TEST_F(TacticsCommandsTest, ARefusalShowsItsMessageChangesAndTellsNothing) {
     const Case cases[] = {
         {10020, [] { TacticsController::sendGetTacticsListMsg(); }, &TacticsController::parseTacticsMsg},
         {10021, [] { TacticsController::sendUseTacticsMsg(1002); }, &TacticsController::parseUseTacticsMsg},
-        {10022, [] { TacticsController::sendUpgradeRowMsg({{1, 3001}}, 0); }, &TacticsController::parseUpgradeRowMsg},
+        {10022,
+         [] {
+             TacticsController::sendUpgradeRowMsg({{1, 3001}}, 0);
+         },
+         &TacticsController::parseUpgradeRowMsg},
         {10023, [] { TacticsController::sendUpgradeTacticsMsg(702); }, &TacticsController::parseUpgradeTacticsMsg},
     };
     const std::string refusal =

@@ -45,7 +45,8 @@ protected:
         return value;
     }
     static std::string answer(const char* command) {
-        const Json::Value script = parsed(fileText(std::string(VARDEL_SOURCE_DIR) + "/tools/devpeers/game-script.json"));
+        const Json::Value script =
+            parsed(fileText(std::string(VARDEL_SOURCE_DIR) + "/tools/devpeers/game-script.json"));
         return reply::compact(reply::object(reply::object(script, "answers"), command));
     }
 
@@ -78,7 +79,8 @@ TEST_F(TacticsSampleWorldTest, TheDefaultWorldListsThreeRowsAndATacticsInUse) {
 }
 
 TEST_F(TacticsSampleWorldTest, TheDefaultItemListHoldsTwoRowMaterials) {
-    ToolModel::getInstance()->processToolJsonData(reply::array(reply::object(parsed(answer("12001")), "data"), "itemList"));
+    ToolModel::getInstance()->processToolJsonData(
+        reply::array(reply::object(parsed(answer("12001")), "data"), "itemList"));
     int held = 0;
     for (const rowUpMaterialPrice& material : ModelTactics::getInstance()->getRowUpMaterialPrices()) {
         EXPECT_GT(material.price, 0);

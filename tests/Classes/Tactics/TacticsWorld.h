@@ -33,8 +33,9 @@ struct TacticsNotices : Observer {
 // rows take 3001 at 10 coins and 3002 at 20 (ToolSystem 10105).
 struct TacticsData {
     explicit TacticsData(const TableFolder& tables) {
-        std::string csv = "id,limit,level,hp,atk,pdd,mdd,exp,name,resId,mat1Id,amount1,costCoin,"
-                          "hpCoe,pddCoe,atkCoe,criPrb,hit,miss,ctrPrb\n";
+        std::string csv =
+            "id,limit,level,hp,atk,pdd,mdd,exp,name,resId,mat1Id,amount1,costCoin,"
+            "hpCoe,pddCoe,atkCoe,criPrb,hit,miss,ctrPrb\n";
         for (int family = 1; family <= 3; ++family) {
             for (int level = 1; level <= (family == 3 ? 2 : 3); ++level) {
                 const int value = family * 100 + level * 10;
@@ -52,10 +53,10 @@ struct TacticsData {
             int level;
             const char* value;
         } tactics[] = {
-            {401, "101|201|301", 1, "0.10"}, {402, "101|201|301", 2, "0.15"}, {501, "103|201|301", 1, "0.05"},
-            {502, "103|201|301", 2, "0.08"}, {601, "101|201", 1, "0.10"},     {701, "102|202|302", 1, "0.20"},
-            {702, "102|202|302", 2, "0.25"}, {703, "102|202|302", 3, "0.30"}, {801, "abc", 1, "0.10"},
-            {901, "101|999|301", 1, "0.10"}, {1001, "101|201|301", 15, "0.40"}, {1002, "101|201|301", 16, "0.50"},
+            {401, "101|201|301", 1, "0.10"},   {402, "101|201|301", 2, "0.15"},   {501, "103|201|301", 1, "0.05"},
+            {502, "103|201|301", 2, "0.08"},   {601, "101|201", 1, "0.10"},       {701, "102|202|302", 1, "0.20"},
+            {702, "102|202|302", 2, "0.25"},   {703, "102|202|302", 3, "0.30"},   {801, "abc", 1, "0.10"},
+            {901, "101|999|301", 1, "0.10"},   {1001, "101|201|301", 15, "0.40"}, {1002, "101|201|301", 16, "0.50"},
             {1003, "101|201|301", 17, "0.60"},
         };
         for (const auto& t : tactics) {
@@ -71,9 +72,10 @@ struct TacticsData {
         }
         tables.writePackageTable(DATA_TACTICS, csv);
         tables.writePackageTable(DATA_TOOL_SYSTEM, "id,value\n10105,\"3001,10|3002,20\"\n10094,3100\n");
-        tables.writePackageTable(DATA_COMMON_TEXT, "id,context\n10064,Lord\n10008,HP\n10244,Defence\n10009,Attack\n"
-                                                   "10014,Crit\n10012,Hit\n10013,Dodge\n20152,Combo\n"
-                                                   "20148,None in use\n");
+        tables.writePackageTable(DATA_COMMON_TEXT,
+                                 "id,context\n10064,Lord\n10008,HP\n10244,Defence\n10009,Attack\n"
+                                 "10014,Crit\n10012,Hit\n10013,Dodge\n20152,Combo\n"
+                                 "20148,None in use\n");
         DataManager::destroyInstance();  // tables are read once
     }
     ~TacticsData() {
@@ -82,7 +84,9 @@ struct TacticsData {
     }
 
     static ModelTactics* store() { return ModelTactics::getInstance(); }
-    static const tacticsData& tactics(int index) { return store()->getTacticsDataList().at(static_cast<size_t>(index)); }
+    static const tacticsData& tactics(int index) {
+        return store()->getTacticsDataList().at(static_cast<size_t>(index));
+    }
     static std::vector<int> activatedFlags() {
         std::vector<int> out;
         const std::vector<tacticsData>& list = store()->getTacticsDataList();

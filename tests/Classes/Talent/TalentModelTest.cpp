@@ -9,8 +9,8 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
-#include "support/fixtures/CommonWidgetLayouts.h"
 #include "support/SentBodies.h"
+#include "support/fixtures/CommonWidgetLayouts.h"
 
 #include <gtest/gtest.h>
 
@@ -123,8 +123,10 @@ TEST_F(TalentCommandTest, RepliesWriteTheMainHeroOnlyWhenAccepted) {
         size_t popups;
     };
     const Case cases[] = {
-        {"accepted", R"({"result":1,"data":{"atkID":11,"a_sklID":12,"p1_sklID":13,"p2_sklID":14,"p3_sklID":15}})",
-         {11, 12, 13, 14, 15}, 0},
+        {"accepted",
+         R"({"result":1,"data":{"atkID":11,"a_sklID":12,"p1_sklID":13,"p2_sklID":14,"p3_sklID":15}})",
+         {11, 12, 13, 14, 15},
+         0},
         {"refused", R"({"result":3,"msg":"Locked","data":{"atkID":99}})", {1, 2, 3, 4, 5}, 1},
     };
     connect();

@@ -122,11 +122,16 @@ TEST_F(CustomPopTest, ShowEndsTheTextAtItsFirstZeroCharacter) {
 }
 
 TEST_F(CustomPopLayoutTest, EachLayoutShowsItsButtonsAndATapAnswersWithTheButtonTapped) {
-    struct Case { CustomPopType type; std::set<CustomRetType> shown; CustomRetType tapped; };
+    struct Case {
+        CustomPopType type;
+        std::set<CustomRetType> shown;
+        CustomRetType tapped;
+    };
     const Case cases[] = {
         {CustomPopType::Ok, {CustomRetType::Ok}, CustomRetType::Ok},
         {CustomPopType::OkCancel, {CustomRetType::Ok, CustomRetType::Cancel}, CustomRetType::Cancel},
-        {CustomPopType::OkCancelClose, {CustomRetType::Ok, CustomRetType::Cancel, CustomRetType::Close},
+        {CustomPopType::OkCancelClose,
+         {CustomRetType::Ok, CustomRetType::Cancel, CustomRetType::Close},
          CustomRetType::Close},
         {CustomPopType::RechargeCancel, {CustomRetType::Cancel, CustomRetType::Recharge}, CustomRetType::Recharge},
     };
@@ -137,7 +142,8 @@ TEST_F(CustomPopLayoutTest, EachLayoutShowsItsButtonsAndATapAnswersWithTheButton
         CustomPop::showUtf8("Spend 50 gold?", record, c.type);
         for (int i = 0; i < 10; ++i) frame();
         CustomPop* pop = popups()[0];
-        for (CustomRetType ret : {CustomRetType::Ok, CustomRetType::Cancel, CustomRetType::Close, CustomRetType::Recharge}) {
+        for (CustomRetType ret :
+             {CustomRetType::Ok, CustomRetType::Cancel, CustomRetType::Close, CustomRetType::Recharge}) {
             engine::ui::Button* button = pop->getButton(ret);
             EXPECT_EQ(button != nullptr && button->isVisible(), c.shown.count(ret) == 1) << static_cast<int>(ret);
         }

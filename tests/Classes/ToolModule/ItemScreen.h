@@ -1,8 +1,8 @@
 #pragma once
 
-#include "support/WidgetTestScreen.h"
 #include "ItemTables.h"
 #include "ToolModule/UIToolHeader.h"
+#include "support/WidgetTestScreen.h"
 #include "support/fixtures/FileWriter.h"
 
 #include "engine/Director.h"
@@ -14,8 +14,8 @@
 class ItemScreen : public WidgetTestScreen {
 protected:
     ItemScreen() {
-        for (const char* frame : {"bg_tongyong", "bg_green", "bg_blue", "bg_purple", "bg_yellow", "btn_kuang_zhuangbei_1",
-                                  "btn_kuang_zhuangbei_2", "btn_kuang_juese_4"}) {
+        for (const char* frame : {"bg_tongyong", "bg_green", "bg_blue", "bg_purple", "bg_yellow",
+                                  "btn_kuang_zhuangbei_1", "btn_kuang_zhuangbei_2", "btn_kuang_juese_4"}) {
             picture(std::string("Image/Icon/global/") + frame + ".png", 100, 100);
         }
         picture("Image/Icon/global/img_star1.png", 40, 40);

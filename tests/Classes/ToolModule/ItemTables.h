@@ -1,10 +1,10 @@
 #pragma once
 
-#include "support/peers/TableFolder.h"
 #include "TakeCardModule/TakeCardModel.h"
 #include "ToolModule/ToolModel.h"
 #include "Utils/Tables/DataFileNames.h"
 #include "platform/JavaSide.h"
+#include "support/peers/TableFolder.h"
 
 #include <json/json.h>
 
@@ -42,9 +42,10 @@ struct ItemTables {
                                  "11001,Gold,11001,6,1,1,5,-1,-1,1,\n"
                                  "11002,Coin,11002,6,1,1,3,-1,-1,0,\n");
         folder.writePackageTable(DATA_CHARACTER, "id,stars\n4001,3\n");
-        folder.writePackageTable(DATA_COMMON_TEXT, "id,context\n20013,W\n20081,Owned\n20082,Consumable\n"
-                                                   "20083,Fragment\n20084,Hero\n20085,Ticket\n20092,Other\n"
-                                                   "20095,Weapon\n20117,Gold\n20118,Coin\n20120,Treasure\n");
+        folder.writePackageTable(DATA_COMMON_TEXT,
+                                 "id,context\n20013,W\n20081,Owned\n20082,Consumable\n"
+                                 "20083,Fragment\n20084,Hero\n20085,Ticket\n20092,Other\n"
+                                 "20095,Weapon\n20117,Gold\n20118,Coin\n20120,Treasure\n");
         folder.writePackageTable(DATA_EQUIPMENT, "id,partTyp,stars\n2001,3,2\n");
         folder.writePackageTable(DATA_TOOL_SYSTEM, "id,value\n10063,3001\n10062,3002\n10052,3003\n10111,1003\n");
         platform::JavaSide* java = platform::JavaSide::getInstance();
@@ -83,5 +84,4 @@ struct ItemTables {
         }
         return out;
     }
-
 };

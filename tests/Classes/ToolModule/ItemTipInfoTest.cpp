@@ -40,8 +40,9 @@ TEST_F(ItemTipInfoTest, ThePanelGrowsWithTheDescription) {
         SCOPED_TRACE(c.id);
         EXPECT_EQ(tipOn(c.id)->getPanel()->getContentSize(), engine::Size(320, c.height));
     }
-    folder.writePackageTable(DATA_TOOL, "id,itemName,itemInfo,itemQua,itemTyp\n"
-                                        "5,Long,A description of thirty chars,2,1\n");
+    folder.writePackageTable(DATA_TOOL,
+                             "id,itemName,itemInfo,itemQua,itemTyp\n"
+                             "5,Long,A description of thirty chars,2,1\n");
     DataManager::destroyInstance();
     EXPECT_EQ(tipOn(5)->getPanel()->getContentSize(), engine::Size(320, 240));
 }
@@ -78,8 +79,7 @@ TEST_F(ItemTipInfoTest, TheOwnedCountAndCaptionOnlyWhenOwned) {
     ItemTipInfo* notOwned = tipOn(ItemTables::kPotion);
     EXPECT_EQ(labelOf(notOwned, "Owned"), nullptr);
 
-    ToolModel::getInstance()->processToolJsonData(
-        ItemTables::list({ItemTables::item(11, ItemTables::kPotion, 5)}));
+    ToolModel::getInstance()->processToolJsonData(ItemTables::list({ItemTables::item(11, ItemTables::kPotion, 5)}));
     ItemTipInfo* owned = tipOn(ItemTables::kPotion);
     engine::ui::Text* count = labelOf(owned, "5");
     engine::ui::Text* caption = labelOf(owned, "Owned");

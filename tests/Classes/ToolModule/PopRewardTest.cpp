@@ -33,18 +33,16 @@ protected:
     PopRewardTest() {
         picture("Image/UITask/img_tanchu1_di.png", 700, 300);
         picture("Image/Icon/ActTip/img_gongxihuode.png", 200, 40);
-        EXPECT_TRUE(support::writeArmatureExport(folder.packageRoot() + "Image/Anitupo1/Anitupo1.ExportJson",
-                                                 {{"Anitupo1",
-                                                   {{"TIHUAN_TEXT2", {}}, {"TIHUAN_TEXT", {}}},
-                                                   {{"Anicircle", 20, true, 0, {}}}}}));
+        EXPECT_TRUE(support::writeArmatureExport(
+            folder.packageRoot() + "Image/Anitupo1/Anitupo1.ExportJson",
+            {{"Anitupo1", {{"TIHUAN_TEXT2", {}}, {"TIHUAN_TEXT", {}}}, {{"Anicircle", 20, true, 0, {}}}}}));
     }
 
     PopReward* open(int entries) {
         std::vector<PopRewardItem*> items;
         for (int i = 0; i < entries; ++i) items.push_back(new CountedReward(&freed));
-        return PopReward::create(items, [this](engine::Ref*, PopRewardEventType type) {
-            closes += type == POP_REWARD_CLOSE ? 1 : 0;
-        });
+        return PopReward::create(
+            items, [this](engine::Ref*, PopRewardEventType type) { closes += type == POP_REWARD_CLOSE ? 1 : 0; });
     }
     static std::vector<UIToolHeader*> icons(const PopReward* pop) {
         std::vector<UIToolHeader*> out;
@@ -61,7 +59,9 @@ protected:
         }
         return out;
     }
-    static bool waitFor(const std::function<bool()>& done) { return runUntil(done, 200, [] { frame(); }); }
+    static bool waitFor(const std::function<bool()>& done) {
+        return runUntil(done, 200, [] { frame(); });
+    }
     static int rewardSounds() {
         int count = 0;
         for (const auto& call : engine::AudioEngine::getInstance()->calls()) {

@@ -2,9 +2,9 @@
 
 #include "ItemScreen.h"
 #include "Utils/Tables/DataFileNames.h"
-#include "support/fixtures/CommonWidgetLayouts.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "support/fixtures/CommonWidgetLayouts.h"
 
 #include <gtest/gtest.h>
 
@@ -36,12 +36,12 @@ TEST_F(UICardPrizeTest, FramePictureAndMarksByKind) {
         float rise;
     };
     const Case cases[] = {
-        {"hero of three stars", ItemTables::kHero, "img_kapai_xiao_3.png", "Image/Icon/halfcard/801.png", false, true, 3,
-         1.0f, 0},
-        {"fragment of quality 4", ItemTables::kChip, "img_kapai_xiao_4.png", "Image/Icon/halfcard/502.png", true, false, 0,
-         1.0f, 0},
-        {"plain item of quality 2", ItemTables::kPotion, "img_kapai_xiao_2.png", "Image/Icon/Small/501.png", false, false,
-         0, 2.0f, 30},
+        {"hero of three stars", ItemTables::kHero, "img_kapai_xiao_3.png", "Image/Icon/halfcard/801.png", false, true,
+         3, 1.0f, 0},
+        {"fragment of quality 4", ItemTables::kChip, "img_kapai_xiao_4.png", "Image/Icon/halfcard/502.png", true, false,
+         0, 1.0f, 0},
+        {"plain item of quality 2", ItemTables::kPotion, "img_kapai_xiao_2.png", "Image/Icon/Small/501.png", false,
+         false, 0, 2.0f, 30},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -45,7 +45,10 @@ TEST_F(UIToolHeaderTest, CountBadge) {
         bool badgeShown;
     };
     const Case cases[] = {
-        {99999, "99999", true}, {100000, "10W", true}, {0, "0", true}, {-1, "", false},
+        {99999, "99999", true},
+        {100000, "10W", true},
+        {0, "0", true},
+        {-1, "", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.count);

@@ -2,9 +2,9 @@
 
 #include "TowerModule/LayerOp.h"
 #include "Utils/Tables/DataFileNames.h"
-#include "support/WidgetTestScreen.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "support/WidgetTestScreen.h"
 
 #include <gtest/gtest.h>
 

@@ -49,9 +49,13 @@ protected:
         return exchange(TrainController::kGetMain, reply, [this] { controller.sendGetMainMsg(); });
     }
     bool loadMainHero() {
-        return loadState(state(5, 300, 100, "[" + reply::compact(TrainData::heroEntry(1001, {
-            TrainData::drill(11, 1, 1, 1), TrainData::drill(12, 1, 1, 1), TrainData::drill(13, 4, 1, 7),
-            TrainData::drill(14, 1, 1, 1), TrainData::drill(15, 1, 1, 1)})) + "]"));
+        return loadState(state(
+            5, 300, 100,
+            "[" +
+                reply::compact(TrainData::heroEntry(
+                    1001, {TrainData::drill(11, 1, 1, 1), TrainData::drill(12, 1, 1, 1), TrainData::drill(13, 4, 1, 7),
+                           TrainData::drill(14, 1, 1, 1), TrainData::drill(15, 1, 1, 1)})) +
+                "]"));
     }
     std::string lastBody(int command) const {
         std::string body = "(not sent)";
@@ -82,12 +86,9 @@ TEST_F(TrainCommandsTest, TheStateSetsThePointsAndTheirRegeneration) {
         int wantPoints, wantNext, wantFull;
     };
     const Case cases[] = {
-        {5, 300, 100, 5, 100, 4300},
-        {5, 300, 0, 6, 300, 4200},  // a point has just come due
-        {19, 300, 0, 20, 300, 0},
-        {20, 300, 100, 20, 100, 0},
-        {25, 300, 0, 25, 0, 0},
-        {-2147483647, 300, 5, -2147483647, 5, 2147483647},  // kept in range
+        {5, 300, 100, 5, 100, 4300}, {5, 300, 0, 6, 300, 4200},  // a point has just come due
+        {19, 300, 0, 20, 300, 0},    {20, 300, 100, 20, 100, 0},
+        {25, 300, 0, 25, 0, 0},      {-2147483647, 300, 5, -2147483647, 5, 2147483647},  // kept in range
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.points);

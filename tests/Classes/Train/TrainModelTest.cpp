@@ -36,7 +36,7 @@ TEST_F(TrainModelTest, BaseRowsReadTheirCellsAndNonZeroAttributes) {
     };
     const Case cases[] = {
         {11, 0, 0, 5, 5, {"hp=45.000000", "hpPrb=0.012000%"}},
-        {12, 3, 9, 0, 0, {}},              // all zero; "3;4;9" is id 3, amount 9
+        {12, 3, 9, 0, 0, {}},                 // all zero; "3;4;9" is id 3, amount 9
         {13, 0, 0, 0, 0, {"atk=-1.000000"}},  // an empty cell reads as -1
     };
     for (const Case& c : cases) {
@@ -103,9 +103,9 @@ TEST_F(TrainModelTest, OneDrillOfAReply) {
 
 TEST_F(TrainModelTest, TheStateSortsDrillsAndLooksThemUp) {
     Json::Value data;
-    data["info"].append(TrainData::heroEntry(1001, {TrainData::drill(15, 1, 1, 1), TrainData::drill(11, 1, 1, 1),
-                                                    TrainData::drill(14, 1, 1, 1), TrainData::drill(12, 1, 1, 1),
-                                                    TrainData::drill(77, 1, 1, 1)}));
+    data["info"].append(TrainData::heroEntry(
+        1001, {TrainData::drill(15, 1, 1, 1), TrainData::drill(11, 1, 1, 1), TrainData::drill(14, 1, 1, 1),
+               TrainData::drill(12, 1, 1, 1), TrainData::drill(77, 1, 1, 1)}));
     store()->updateMainDataFromSvr(data);
     const heroDrillData* hero = store()->getBaseDataList(1001);
     ASSERT_NE(hero, nullptr);

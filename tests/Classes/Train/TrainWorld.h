@@ -50,8 +50,9 @@ struct TrainData {
         base += "15,Second,t,1,E,50,1,1,0,5,b5,," + attributes({{6, "5"}}) + "\n";
         tables.writePackageTable(DATA_BASE_DRILL, base);
 
-        std::string child = std::string("id,name,level,heroId,tips,pos,basisId,lockLv,drillLv,lvMax,coin,res,type,"
-                                        "itemA,itemB,") +
+        std::string child = std::string(
+                                "id,name,level,heroId,tips,pos,basisId,lockLv,drillLv,lvMax,coin,res,type,"
+                                "itemA,itemB,") +
                             kAttriHeader + "\n";
         child += "100111301,Gust,1,1001,t,1,13,2,3,10,10,1,c,," + attributes({{0, "100"}}) + "\n";
         child += "100121307,Storm,7,1001,t,2,13,2,3,10,70,1,c,," + attributes({{0, "100"}, {1, "0.01"}}) + "\n";
@@ -80,7 +81,8 @@ struct TrainData {
         out["id"] = templateId;
         const char* keys[] = {"t_atk", "t_hp", "t_pdd", "t_damage", "t_avd"};
         for (int i = 0; i < 5; ++i) {
-            out[keys[i]] = static_cast<size_t>(i) < given.size() ? given[static_cast<size_t>(i)] : drill(11 + i, 1, 1, 1);
+            out[keys[i]] =
+                static_cast<size_t>(i) < given.size() ? given[static_cast<size_t>(i)] : drill(11 + i, 1, 1, 1);
         }
         return out;
     }

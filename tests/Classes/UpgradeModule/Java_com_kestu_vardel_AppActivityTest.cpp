@@ -52,8 +52,8 @@ TEST_F(UpdateFlow, WriteVersionFromAnotherThreadReachesTheGameThread) {
 
 TEST_F(UpdateFlow, UpdateMessageEndsTheGameOnOk) {
     const platform::JavaString message("Please install the new version");
-    EXPECT_EQ(Java_com_kestu_vardel_AppActivity_showUpdateMessage(platform::JniEnvironment::current(), nullptr, message),
-              0);
+    EXPECT_EQ(
+        Java_com_kestu_vardel_AppActivity_showUpdateMessage(platform::JniEnvironment::current(), nullptr, message), 0);
     EXPECT_TRUE(popups().empty());
     frame();
     ASSERT_EQ(popups().size(), 1u);
@@ -66,8 +66,9 @@ TEST_F(UpdateFlow, UpdateMessageEndsTheGameOnOk) {
 
 TEST_F(UpdateFlow, HostUpdateCheckResultIsOnlyLogged) {
     const platform::JavaString result(" 42abc");
-    EXPECT_EQ(Java_com_kestu_vardel_AppActivity_onLbCheckUpgradeDone(platform::JniEnvironment::current(), nullptr, result),
-              0);
+    EXPECT_EQ(
+        Java_com_kestu_vardel_AppActivity_onLbCheckUpgradeDone(platform::JniEnvironment::current(), nullptr, result),
+        0);
     frame();
     EXPECT_TRUE(logs.contains("onLbCheckUpgradeDone result = 42"));
     EXPECT_EQ(key(2), "");

@@ -11,9 +11,14 @@ TEST(LayerUpgradeSizes, ShortSizeTexts) {
         long bytes;
         const char* text;
     };
-    const Case cases[] = {{0, "0KB"},           {500 * 1024, "500KB"},   {1000 * 1024 - 1, "999KB"},
-                          {1000 * 1024, "0.9M"}, {1024 * 1024, "1M"},     {1536 * 1024, "1.5M"},
-                          {-5, "0KB"},           {10L * 1024 * 1024 * 1024, "10240M"}};
+    const Case cases[] = {{0, "0KB"},
+                          {500 * 1024, "500KB"},
+                          {1000 * 1024 - 1, "999KB"},
+                          {1000 * 1024, "0.9M"},
+                          {1024 * 1024, "1M"},
+                          {1536 * 1024, "1.5M"},
+                          {-5, "0KB"},
+                          {10L * 1024 * 1024 * 1024, "10240M"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bytes);
         EXPECT_EQ(LayerUpgrade::b2km(c.bytes), c.text);

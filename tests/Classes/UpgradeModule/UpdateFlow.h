@@ -147,7 +147,8 @@ public:
         java->setStaticMethod(kActivity, "getMacAdress", "()Ljava/lang/String;", text("02:00:00:00:00:01"));
         java->setStaticMethod(kActivity, "getJavaActivity", "()Ljava/lang/Object;",
                               [](const std::vector<platform::JavaValue>&) { return platform::JavaValue::object(7); });
-        for (const char* method : {"checkAlreadyDownloaded", "OnPatchFileDownloadFinished", "onFullApkDownloadFinished"}) {
+        for (const char* method :
+             {"checkAlreadyDownloaded", "OnPatchFileDownloadFinished", "onFullApkDownloadFinished"}) {
             java->setMethod(kActivity, method, "(Ljava/lang/String;)V",
                             [](int64_t, const std::vector<platform::JavaValue>&) { return platform::JavaValue(); });
         }

@@ -1,11 +1,11 @@
 #include "Widget/AniButton.h"
 
-#include "support/WidgetTestScreen.h"
-#include "support/fixtures/AnimationFiles.h"
-#include "support/fixtures/SpriteSheetFile.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureDataManager.h"
+#include "support/WidgetTestScreen.h"
+#include "support/fixtures/AnimationFiles.h"
+#include "support/fixtures/SpriteSheetFile.h"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +22,9 @@ protected:
         EXPECT_TRUE(support::writeSpriteSheet(folder.packageRoot() + "Image/UInewmain/buttons.plist", "buttons.png",
                                               {{"btn_act.png", 0, 0, 120, 80}}));
         engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("Image/UInewmain/buttons.plist");
-        EXPECT_TRUE(support::writeArmatureExport(folder.packageRoot() + "Image/Ani_act/Ani_act.ExportJson",
-                                                 {{"Ani_act", {}, {{"shine", 30, true, 0, {}}, {"idle", 20, true, 0, {}}}}}));
+        EXPECT_TRUE(
+            support::writeArmatureExport(folder.packageRoot() + "Image/Ani_act/Ani_act.ExportJson",
+                                         {{"Ani_act", {}, {{"shine", 30, true, 0, {}}, {"idle", 20, true, 0, {}}}}}));
         layoutButton = engine::ui::Button::create("btn_act.png", "", "", engine::ui::Widget::TextureResType::PLIST);
         layoutButton->setPosition(engine::Vec2(640, 360));
         scene->addChild(layoutButton);

@@ -1,7 +1,7 @@
 #include "Widget/CustomScrollBar.h"
 
-#include "support/FreshEngine.h"
 #include "engine/ui/ImageView.h"
+#include "support/FreshEngine.h"
 
 #include <gtest/gtest.h>
 

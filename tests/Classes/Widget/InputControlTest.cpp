@@ -1,11 +1,11 @@
 #include "Widget/ButtonSwitch.h"
 #include "Widget/EditBoxEx.h"
 
-#include "support/WidgetTestScreen.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/TextField.h"
+#include "support/WidgetTestScreen.h"
 
 using namespace support::layout;
 
@@ -64,12 +64,11 @@ TEST_F(InputControlTest, EditBoxTakesTheTextFieldsPlace) {
     };
     const Case cases[] = {
         {"password", textField("Txt_pwd", "").option("passwordEnable", true), "secret", "secret", "******"},
-        {"limited to 12",
-         textField("Txt_name", "").option("maxLengthEnable", true).option("maxLength", 12),
+        {"limited to 12", textField("Txt_name", "").option("maxLengthEnable", true).option("maxLength", 12),
          "abcdefghijklmnopqrst", "abcdefghijkl", "abcdefghijkl"},
         {"limit kept but switched off",
-         textField("Txt_note", "").option("maxLengthEnable", false).option("maxLength", 10),
-         "abcdefghijklmnopqrst", "abcdefghijklmnopqrst", "abcdefghijklmnopqrst"},
+         textField("Txt_note", "").option("maxLengthEnable", false).option("maxLength", 10), "abcdefghijklmnopqrst",
+         "abcdefghijklmnopqrst", "abcdefghijklmnopqrst"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,15 +1,15 @@
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
 
+#include "Artifact/ArtifactModel.h"
 #include "Classes/CommonBuy/BuyTables.h"
 #include "CommonBuy/LayerCommonBuy.h"
-#include "Artifact/ArtifactModel.h"
-#include "support/FreshEngine.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "support/FreshEngine.h"
 
 #include <gtest/gtest.h>
 

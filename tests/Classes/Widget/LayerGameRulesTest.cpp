@@ -2,13 +2,13 @@
 
 #include "Utils/Tables/DataFileNames.h"
 #include "Widget/CustomScrollBar.h"
-#include "support/FreshEngine.h"
-#include "support/fixtures/CommonWidgetLayouts.h"
-#include "support/peers/TableFolder.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "support/FreshEngine.h"
+#include "support/fixtures/CommonWidgetLayouts.h"
+#include "support/peers/TableFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -34,8 +34,9 @@ protected:
         folder.writePackageTable(DATA_RULES_DES,
                                  "id,rule\n1,Title one\n2,Title two\n3,Title three\n4,Title four\n5,Title five\n"
                                  "7,seven\n8,eight\n9,nine\n10,ten\n"
-                                 "11," + letters(80) + "\n12,short\n13,short too\n14," + letters(81) +
-                                     "\n15,x\n16," + letters(400) + "\n");
+                                 "11," +
+                                     letters(80) + "\n12,short\n13,short too\n14," + letters(81) + "\n15,x\n16," +
+                                     letters(400) + "\n");
     }
     ~LayerGameRulesTest() override { support::freshEngine(); }
 

@@ -1,17 +1,17 @@
 #include "Widget/LayerLoading.h"
 
+#include "Utils/Device/SoundUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerTouch.h"
 #include "engine/FileUtils.h"
 #include "engine/Scene.h"
-#include "support/FreshEngine.h"
-#include "support/peers/TableFolder.h"
-#include "support/fixtures/CommonWidgetLayouts.h"
-#include "Utils/Device/SoundUtils.h"
-#include "Utils/Tables/DataFileNames.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "support/FreshEngine.h"
+#include "support/fixtures/CommonWidgetLayouts.h"
+#include "support/peers/TableFolder.h"
 
 #include <set>
 #include <string>
@@ -33,7 +33,8 @@ protected:
     }
     void writeBackground(const std::string& name) const {
         ASSERT_TRUE(engine::FileUtils::getInstance()->createDirectory(folder.packageRoot() + "Image/Bg/"));
-        ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile("jpeg", folder.packageRoot() + "Image/Bg/" + name));
+        ASSERT_TRUE(
+            engine::FileUtils::getInstance()->writeStringToFile("jpeg", folder.packageRoot() + "Image/Bg/" + name));
     }
 
     TableFolder folder;

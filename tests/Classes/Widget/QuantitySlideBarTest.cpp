@@ -1,10 +1,10 @@
 #include "Widget/QuantitySlideBar.h"
 
-#include "support/WidgetTestScreen.h"
 #include "engine/Sprite.h"
 #include "engine/ext/ControlSlider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "support/WidgetTestScreen.h"
 
 #include <vector>
 
@@ -48,8 +48,8 @@ TEST_F(QuantitySlideBarTest, ThumbPlaceGivesTheQuantity) {
         float fraction;
         int quantity;
     };
-    const Case cases[] = {{10, 0.0f, 1}, {10, 0.05f, 1}, {10, 0.1f, 2}, {10, 0.5f, 6},  {10, 0.95f, 10},
-                          {10, 1.0f, 10}, {1, 0.0f, 1},   {1, 0.6f, 1},  {1, 1.0f, 1},   {3, 0.34f, 2}};
+    const Case cases[] = {{10, 0.0f, 1},  {10, 0.05f, 1}, {10, 0.1f, 2}, {10, 0.5f, 6}, {10, 0.95f, 10},
+                          {10, 1.0f, 10}, {1, 0.0f, 1},   {1, 0.6f, 1},  {1, 1.0f, 1},  {3, 0.34f, 2}};
     QuantitySlideBar* bar = barInScene();
     ASSERT_NE(bar->getSlider(), nullptr);
     for (const Case& c : cases) {

@@ -1,14 +1,14 @@
+#include "Widget/RichMarkup.h"
 #include "Widget/SimpleRichText.h"
 #include "Widget/SuperRichText.h"
-#include "Widget/RichMarkup.h"
 
-#include "support/FreshEngine.h"
-#include "support/peers/TableFolder.h"
-#include "support/fixtures/PictureFile.h"
 #include "engine/Log.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/RichElement.h"
 #include "engine/ui/Text.h"
+#include "support/FreshEngine.h"
+#include "support/fixtures/PictureFile.h"
+#include "support/peers/TableFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "Widget/RollNum.h"
 #include "Widget/RollNumGroup.h"
 
-#include "support/WidgetTestScreen.h"
 #include "engine/Layer.h"
 #include "engine/NotificationCenter.h"
+#include "support/WidgetTestScreen.h"
 
 #include <cmath>
 #include <string>

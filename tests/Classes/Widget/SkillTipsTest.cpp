@@ -3,16 +3,16 @@
 
 #include "Utils/Tables/DataFileNames.h"
 #include "Widget/SimpleRichText.h"
-#include "support/FreshEngine.h"
-#include "support/peers/TableFolder.h"
-#include "support/fixtures/CommonWidgetLayouts.h"
-#include "support/fixtures/PictureFile.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Scene.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "support/FreshEngine.h"
+#include "support/fixtures/CommonWidgetLayouts.h"
+#include "support/fixtures/PictureFile.h"
+#include "support/peers/TableFolder.h"
 
 #include <gtest/gtest.h>
 

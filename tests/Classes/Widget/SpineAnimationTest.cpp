@@ -1,10 +1,10 @@
 #include "Widget/SpineAnimation.h"
 
-#include "support/FreshEngine.h"
-#include "support/peers/TableFolder.h"
-#include "support/fixtures/AnimationFiles.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "support/FreshEngine.h"
+#include "support/fixtures/AnimationFiles.h"
+#include "support/peers/TableFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -72,11 +72,15 @@ TEST_F(WidgetBinderTest, BindsTheRightKindAndDressesOnlyWhatItFound) {
 
     for (int pass = 0; pass < 2; ++pass) {
         EXPECT_FALSE(bindWidgets(root, {
-            {"Lab_Title", &title, [&](Text* label) { dress(label); label->setString("Title"); }},
-            {"Btn_Tap", &tapButton},
-            {"Lab_BinderMissing", &missing, dress},
-            {"Btn_Touch", &wrongKind, dress},
-        }));
+                                           {"Lab_Title", &title,
+                                            [&](Text* label) {
+                                                dress(label);
+                                                label->setString("Title");
+                                            }},
+                                           {"Btn_Tap", &tapButton},
+                                           {"Lab_BinderMissing", &missing, dress},
+                                           {"Btn_Touch", &wrongKind, dress},
+                                       }));
     }
     EXPECT_EQ(title, root->getChildByName("Lab_Title"));
     EXPECT_EQ(title->getString(), "Title");
@@ -111,16 +115,16 @@ TEST_F(WidgetBinderTest, ATapRunsOnTheEndAndATouchHearsEveryPhase) {
     int taps = 0;
     std::vector<Widget::TouchEventType> phases;
     bindWidgets(root, {
-        {"Btn_Tap", &tapButton, nullptr, [&taps] { ++taps; }},
-        {"Btn_Touch", &touchButton, nullptr,
-         [&phases](engine::Ref*, Widget::TouchEventType type) { phases.push_back(type); }},
-    });
+                          {"Btn_Tap", &tapButton, nullptr, [&taps] { ++taps; }},
+                          {"Btn_Touch", &touchButton, nullptr,
+                           [&phases](engine::Ref*, Widget::TouchEventType type) { phases.push_back(type); }},
+                      });
     tapButton->setTouchEnabled(true);
     touchButton->setTouchEnabled(true);
 
     tap(engine::Vec2(100, 100));
     tap(engine::Vec2(300, 100));
     EXPECT_EQ(taps, 1);
-    EXPECT_EQ(phases, (std::vector<Widget::TouchEventType>{Widget::TouchEventType::BEGAN,
-                                                          Widget::TouchEventType::ENDED}));
+    EXPECT_EQ(phases,
+              (std::vector<Widget::TouchEventType>{Widget::TouchEventType::BEGAN, Widget::TouchEventType::ENDED}));
 }

@@ -29,15 +29,23 @@ TEST_F(ArmaturePlaying, MovementsReportAtTheFramesOfTheFile) {
     };
     const Case cases[] = {
         // 30 frames, no loop, "point1" at frame 10: only COMPLETE, at 0.5 s.
-        {"once by name", [](ArmatureAnimation* a) { a->play("once"); }, 40,
+        {"once by name",
+         [](ArmatureAnimation* a) { a->play("once"); },
+         40,
          {"9 point1 text 10/10", "25 COMPLETE once"}},
         // 20 frames looping after a blend-in of 5: START when the first loop begins.
-        {"circle by name", [](ArmatureAnimation* a) { a->play("circle"); }, 40,
+        {"circle by name",
+         [](ArmatureAnimation* a) { a->play("circle"); },
+         40,
          {"5 START circle", "5 sound TIHUAN_TEXT 0/1", "21 LOOP_COMPLETE circle", "21 sound TIHUAN_TEXT 0/0",
           "38 LOOP_COMPLETE circle", "38 sound TIHUAN_TEXT 0/0"}},
-        {"circle by index, no blend, no loop", [](ArmatureAnimation* a) { a->playWithIndex(1, 0, 0); }, 40,
+        {"circle by index, no blend, no loop",
+         [](ArmatureAnimation* a) { a->playWithIndex(1, 0, 0); },
+         40,
          {"1 sound TIHUAN_TEXT 0/1", "17 COMPLETE circle"}},
-        {"once looping after 6 blend frames", [](ArmatureAnimation* a) { a->play("once", 6, 1); }, 30,
+        {"once looping after 6 blend frames",
+         [](ArmatureAnimation* a) { a->play("once", 6, 1); },
+         30,
          {"5 START once", "14 point1 text 10/10", "30 LOOP_COMPLETE once"}},
     };
     for (const Case& c : cases) {
@@ -152,13 +160,13 @@ TEST_F(ArmaturePlaying, ACallbackMayReplaceItselfOrPlayAnotherMovement) {
     ArmatureAnimation* animation = armature->getAnimation();
     // The next movement once the first ends, then the callback goes: "Anidown" then "Anicircle".
     const std::string owned(64, 'x');  // a closure that owns memory, destroyed while it runs
-    animation->setMovementEventCallFunc([this, animation, owned](Armature*, MovementEventType type,
-                                                                 const std::string& movement) {
-        note(std::string(typeName(type)) + " " + movement + " " + std::to_string(owned.size()));
-        if (type != MovementEventType::COMPLETE) return;
-        animation->play("circle", 0);
-        animation->setMovementEventCallFunc(nullptr);
-    });
+    animation->setMovementEventCallFunc(
+        [this, animation, owned](Armature*, MovementEventType type, const std::string& movement) {
+            note(std::string(typeName(type)) + " " + movement + " " + std::to_string(owned.size()));
+            if (type != MovementEventType::COMPLETE) return;
+            animation->play("circle", 0);
+            animation->setMovementEventCallFunc(nullptr);
+        });
     animation->play("once");
     run(45);
     EXPECT_EQ(seen_, (Lines{"9 point1 text 10/10", "25 COMPLETE once 64", "26 sound TIHUAN_TEXT 0/1",

@@ -75,14 +75,17 @@ TEST(ArmatureFileParser, LeavesOutWhatIsMalformedAndKeepsTheRest) {
         {"not JSON", "{\"armature_data\": [", {}},
         {"not an object", "[1, 2]", {}},
         {"no name", R"({"armature_data": [{"bone_data": []}]})", {}},
-        {"animation for no armature", R"({"armature_data": [{"name": "A"}],
+        {"animation for no armature",
+         R"({"armature_data": [{"name": "A"}],
             "animation_data": [{"name": "B", "mov_data": [{"name": "m", "dr": 3}]}]})",
          {}},
-        {"bad durations", R"({"armature_data": [{"name": "A"}], "animation_data": [{"name": "A", "mov_data": [
+        {"bad durations",
+         R"({"armature_data": [{"name": "A"}], "animation_data": [{"name": "A", "mov_data": [
             {"name": "zero", "dr": 0}, {"name": "text", "dr": "10"}, {"name": "real", "dr": 2.5},
             {"name": "ok", "dr": 4.0, "lp": 1, "to": -3}, {"name": "ok", "dr": 9}, {"dr": 5}]}]})",
          {"A:ok 4 1 0 0"}},
-        {"frame events need a known bone and a frame within the movement", R"({"armature_data": [
+        {"frame events need a known bone and a frame within the movement",
+         R"({"armature_data": [
             {"name": "A", "bone_data": [{"name": "b"}, {"name": "b"}, {"display_data": []}]}],
             "animation_data": [{"name": "A", "mov_data": [{"name": "m", "dr": 10, "lp": true, "to": 2,
               "mov_bone_data": [{"name": "b", "frame_data": [{"fi": 10, "evt": "end"}, {"fi": 11, "evt": "late"},

@@ -14,8 +14,8 @@ class ArmatureScene : public RunningScene {
 protected:
     void SetUp() override {
         RunningScene::SetUp();
-        engine::FileUtils::getInstance()->setSearchPaths({std::string(VARDEL_SOURCE_DIR) +
-                                                          "/tests/engine/fixtures/animations/"});
+        engine::FileUtils::getInstance()->setSearchPaths(
+            {std::string(VARDEL_SOURCE_DIR) + "/tests/engine/fixtures/animations/"});
         engine::ArmatureDataManager::getInstance()->addArmatureFileInfo("Ani_Test.ExportJson");
     }
     void TearDown() override {
@@ -34,12 +34,9 @@ protected:
 
     static const char* typeName(engine::MovementEventType type) {
         switch (type) {
-            case engine::MovementEventType::START:
-                return "START";
-            case engine::MovementEventType::COMPLETE:
-                return "COMPLETE";
-            case engine::MovementEventType::LOOP_COMPLETE:
-                return "LOOP_COMPLETE";
+            case engine::MovementEventType::START: return "START";
+            case engine::MovementEventType::COMPLETE: return "COMPLETE";
+            case engine::MovementEventType::LOOP_COMPLETE: return "LOOP_COMPLETE";
         }
         return "?";
     }

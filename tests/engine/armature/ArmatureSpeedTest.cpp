@@ -55,10 +55,9 @@ TEST_F(ArmatureSpeed, TheSpeedScaleStretchesTheMovement) {
         int frame = 0, eventAt = 0, completeAt = 0;
         armature->getAnimation()->setFrameEventCallFunc(
             [&](Bone*, const std::string& event, int, int) { eventAt = event == "flash" ? frame : -1; });
-        armature->getAnimation()->setMovementEventCallFunc(
-            [&](Armature*, MovementEventType type, const std::string&) {
-                completeAt = type == MovementEventType::COMPLETE ? frame : -1;
-            });
+        armature->getAnimation()->setMovementEventCallFunc([&](Armature*, MovementEventType type, const std::string&) {
+            completeAt = type == MovementEventType::COMPLETE ? frame : -1;
+        });
         armature->getAnimation()->setSpeedScale(c.speed);
         EXPECT_EQ(armature->getAnimation()->getSpeedScale(), c.speed);
         node_->addChild(armature);

@@ -48,9 +48,13 @@ TEST_F(EditBoxes, ATouchOpensTheKeyboardAndTypingFollowsTheLimit) {
     box_->typeText("abc");
     box_->typeText("d");  // full: nothing changes
     box_->pressReturn();
-    EXPECT_EQ(box_->getText(), "\xe4\xbd\xa0\xe5\xa5\xbd" "a");
+    EXPECT_EQ(box_->getText(),
+              "\xe4\xbd\xa0\xe5\xa5\xbd"
+              "a");
     EXPECT_EQ(recorder_.heard, (std::vector<std::string>{"begin", "changed \xe4\xbd\xa0\xe5\xa5\xbd",
-                                                         "changed \xe4\xbd\xa0\xe5\xa5\xbd" "a", "end", "return"}));
+                                                         "changed \xe4\xbd\xa0\xe5\xa5\xbd"
+                                                         "a",
+                                                         "end", "return"}));
     EXPECT_FALSE(box_->isKeyboardOpen());
 }
 

@@ -93,34 +93,42 @@ TEST_F(SkeletonPlaying, EntriesStartOnTimeAfterWhatTheyAreQueuedBehind) {
              at(1, [this](SkeletonAnimation* n) { watch(n->setAnimation(0, "wait", true)); })(node, frame);
              at(26, [this](SkeletonAnimation* n) { watch(n->addAnimation(0, "hit", false)); })(node, frame);
          },
-         60, {"1 start wait", "20 complete wait 1", "40 complete wait 2", "40 end wait", "40 start hit",
-              "55 complete hit 1"}},
+         60,
+         {"1 start wait", "20 complete wait 1", "40 complete wait 2", "40 end wait", "40 start hit",
+          "55 complete hit 1"}},
         {"a positive delay counts from the start of the one before",
-         at(1, [this](SkeletonAnimation* n) {
-             watch(n->setAnimation(0, "jump", false));
-             watch(n->addAnimation(0, "hit", false, 0.3f));
-         }),
-         30, {"1 start jump", "15 end jump", "15 start hit", "30 complete hit 1"}},
+         at(1,
+            [this](SkeletonAnimation* n) {
+                watch(n->setAnimation(0, "jump", false));
+                watch(n->addAnimation(0, "hit", false, 0.3f));
+            }),
+         30,
+         {"1 start jump", "15 end jump", "15 start hit", "30 complete hit 1"}},
         {"a negative delay starts it that much before the end",
-         at(1, [this](SkeletonAnimation* n) {
-             watch(n->setAnimation(0, "jump", false));
-             watch(n->addAnimation(0, "hit", false, -0.4f));
-         }),
-         45, {"1 start jump", "25 event jump cb_atk", "30 end jump", "30 start hit", "45 complete hit 1"}},
-        {"on an empty track after its delay", at(1, [this](SkeletonAnimation* n) {
-             watch(n->addAnimation(0, "hit", false, 0.2f));
-         }),
-         40, {"10 start hit", "25 complete hit 1"}},
+         at(1,
+            [this](SkeletonAnimation* n) {
+                watch(n->setAnimation(0, "jump", false));
+                watch(n->addAnimation(0, "hit", false, -0.4f));
+            }),
+         45,
+         {"1 start jump", "25 event jump cb_atk", "30 end jump", "30 start hit", "45 complete hit 1"}},
+        {"on an empty track after its delay",
+         at(1, [this](SkeletonAnimation* n) { watch(n->addAnimation(0, "hit", false, 0.2f)); }),
+         40,
+         {"10 start hit", "25 complete hit 1"}},
         {"events at the end of a loop come before its completion",
-         at(1, [this](SkeletonAnimation* n) { watch(n->setAnimation(0, "victory", true)); }), 41,
+         at(1, [this](SkeletonAnimation* n) { watch(n->setAnimation(0, "victory", true)); }),
+         41,
          {"1 start victory", "1 event victory cb_shake", "40 event victory cb_victory", "40 complete victory 1",
           "40 event victory cb_shake"}},
         {"a negative time scale freezes",
-         at(1, [this](SkeletonAnimation* n) {
-             watch(n->setAnimation(0, "hit", false));
-             n->setTimeScale(-1.0f);
-         }),
-         30, {"1 start hit"}},
+         at(1,
+            [this](SkeletonAnimation* n) {
+                watch(n->setAnimation(0, "hit", false));
+                n->setTimeScale(-1.0f);
+            }),
+         30,
+         {"1 start hit"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -151,9 +159,8 @@ TEST_F(SkeletonPlaying, AReplacedEntryEndsInTheNextUpdateAndOneThatNeverStartedS
 
 TEST_F(SkeletonPlaying, AnEntrysListenerComesBeforeTheNodes) {
     hero->setStartListener([this](int track) { note("node start " + std::to_string(track)); });
-    hero->setCompleteListener([this](int track, int loops) {
-        note("node complete " + std::to_string(track) + " " + std::to_string(loops));
-    });
+    hero->setCompleteListener(
+        [this](int track, int loops) { note("node complete " + std::to_string(track) + " " + std::to_string(loops)); });
     hero->setEventListener([this](int track, const EventData& e) {
         note("node event " + std::to_string(track) + " " + e.name + " " + std::to_string(e.time).substr(0, 3));
     });
@@ -173,8 +180,8 @@ TEST_F(SkeletonPlaying, WhatAListenerSetsStartsWithTheNextUpdate) {
         watch(hero->setAnimation(0, "victory", false));
     });
     run(17);
-    EXPECT_EQ(seen_, (Lines{"1 start hit", "15 complete hit", "16 end hit", "16 start victory",
-                            "16 event victory cb_shake"}));
+    EXPECT_EQ(seen_,
+              (Lines{"1 start hit", "15 complete hit", "16 end hit", "16 start victory", "16 event victory cb_shake"}));
 }
 
 TEST_F(SkeletonPlaying, ANodeRemovedByItsOwnListenerStopsReporting) {

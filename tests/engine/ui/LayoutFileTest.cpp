@@ -97,8 +97,10 @@ TEST_F(LayoutWriter, EveryWidgetClassReadsBackAsWritten) {
          }},
         {labelBMFont("Bm", "99", "num.fnt"),
          [](Widget* w) { EXPECT_EQ(dynamic_cast<TextBMFont*>(w)->getFntFile(), "ui/num.fnt"); }},
-        {loadingBar("Bar", "bar.png", 40), [](Widget* w) { EXPECT_EQ(dynamic_cast<LoadingBar*>(w)->getPercent(), 40.0f); }},
-        {slider("Slide", "bar.png", "ball.png", 70), [](Widget* w) { EXPECT_EQ(dynamic_cast<Slider*>(w)->getPercent(), 70); }},
+        {loadingBar("Bar", "bar.png", 40),
+         [](Widget* w) { EXPECT_EQ(dynamic_cast<LoadingBar*>(w)->getPercent(), 40.0f); }},
+        {slider("Slide", "bar.png", "ball.png", 70),
+         [](Widget* w) { EXPECT_EQ(dynamic_cast<Slider*>(w)->getPercent(), 70); }},
         {textField("Txt", "Your name", "Ada").option("maxLengthEnable", true).option("maxLength", 2),
          [](Widget* w) {
              auto* f = dynamic_cast<TextField*>(w);
@@ -106,8 +108,19 @@ TEST_F(LayoutWriter, EveryWidgetClassReadsBackAsWritten) {
              EXPECT_EQ(f->getPlaceHolder(), "Your name");
              EXPECT_EQ(f->getString(), "Ad");
          }},
-        {widget("Plain").at(5, 6).size(7, 8).anchor(0, 1).tag(12).hidden().zOrder(3).touchable(true).scale(2, 3)
-             .rotation(45).colour(10, 20, 30).opacity(99).linear(2, 1, 2, 3, 4),
+        {widget("Plain")
+             .at(5, 6)
+             .size(7, 8)
+             .anchor(0, 1)
+             .tag(12)
+             .hidden()
+             .zOrder(3)
+             .touchable(true)
+             .scale(2, 3)
+             .rotation(45)
+             .colour(10, 20, 30)
+             .opacity(99)
+             .linear(2, 1, 2, 3, 4),
          [](Widget* w) {
              EXPECT_EQ(w->getPosition().x, 5.0f);
              EXPECT_EQ(w->getContentSize(), Size(7, 8));

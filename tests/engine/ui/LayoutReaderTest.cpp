@@ -116,7 +116,7 @@ TEST_F(LayoutFiles, BuildsTheTreeWithEveryKindsProperties) {
     EXPECT_EQ(ok->getNormalTextureName(), "ui/bag/ok_1.png");
     EXPECT_EQ(ok->getPressedTextureName(), "ui/bag/ok_2.png");
     EXPECT_EQ(ok->getDisabledTextureName(), "frame_ok_3");  // a sprite frame keeps its name
-    EXPECT_EQ(ok->getContentSize(), Size(60, 30));         // from the picture beside the layout
+    EXPECT_EQ(ok->getContentSize(), Size(60, 30));          // from the picture beside the layout
     EXPECT_EQ(ok->getTitleText(), "OK");
     EXPECT_EQ(ok->getTitleColor(), Color3B(1, 2, 3));
     EXPECT_TRUE(ok->isTouchEnabled());

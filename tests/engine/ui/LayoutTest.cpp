@@ -73,8 +73,10 @@ TEST_F(Layouts, RelativeAlignsToTheParentInsideItsMargins) {
         Vec2 expected;
     };
     const Case cases[] = {
-        {Align::PARENT_TOP_LEFT, {15, 85}},       {Align::CENTER_IN_PARENT, {100, 50}},
-        {Align::PARENT_RIGHT_BOTTOM, {183, 14}},  {Align::PARENT_TOP_CENTER_HORIZONTAL, {100, 85}},
+        {Align::PARENT_TOP_LEFT, {15, 85}},
+        {Align::CENTER_IN_PARENT, {100, 50}},
+        {Align::PARENT_RIGHT_BOTTOM, {183, 14}},
+        {Align::PARENT_TOP_CENTER_HORIZONTAL, {100, 85}},
         {Align::PARENT_LEFT_CENTER_VERTICAL, {15, 50}},
     };
     for (const Case& c : cases) {

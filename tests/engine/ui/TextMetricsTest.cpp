@@ -21,13 +21,13 @@ TEST(TextMetrics, HalfWidthForLatinFullWidthForTheRest) {
     const Case cases[] = {
         {"", 20, {0, 0}},
         {"abc", 20, {30, 20}},
-        {"Vi\xe1\xbb\x87t", 20, {40, 20}},             // Latin with a Vietnamese letter (U+1EC7)
-        {"\xe4\xbd\xa0\xe5\xa5\xbd", 20, {40, 20}},    // two CJK characters
-        {"ab\xe4\xbd\xa0", 10, {20, 10}},              // mixed
-        {"ab\ncdef", 10, {20, 20}},                    // widest line by lines x size
-        {"a\n", 10, {5, 20}},                          // a trailing newline is an empty line
-        {"\xff\xfe", 10, {20, 10}},                    // each malformed byte is a wide replacement
-        {"\xe4\xbd", 10, {20, 10}},                    // a cut-off sequence too
+        {"Vi\xe1\xbb\x87t", 20, {40, 20}},           // Latin with a Vietnamese letter (U+1EC7)
+        {"\xe4\xbd\xa0\xe5\xa5\xbd", 20, {40, 20}},  // two CJK characters
+        {"ab\xe4\xbd\xa0", 10, {20, 10}},            // mixed
+        {"ab\ncdef", 10, {20, 20}},                  // widest line by lines x size
+        {"a\n", 10, {5, 20}},                        // a trailing newline is an empty line
+        {"\xff\xfe", 10, {20, 10}},                  // each malformed byte is a wide replacement
+        {"\xe4\xbd", 10, {20, 10}},                  // a cut-off sequence too
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -82,7 +82,8 @@ TEST_F(WidgetPictures, AFrameButtonTakesItsSizeFromTheSheetAndShowsItsPressState
     EXPECT_EQ(readPixels(button->getVirtualRenderer()).alphaAt(0, 0), 28);
     Director::getInstance()->getEventDispatcher()->injectTouchEnded(0, Vec2(100, 100));
     frames(1);
-    EXPECT_EQ(heard, (std::vector<Widget::TouchEventType>{Widget::TouchEventType::BEGAN, Widget::TouchEventType::ENDED}));
+    EXPECT_EQ(heard,
+              (std::vector<Widget::TouchEventType>{Widget::TouchEventType::BEGAN, Widget::TouchEventType::ENDED}));
     EXPECT_EQ(readPixels(button->getVirtualRenderer()).alphaAt(0, 0), 255);
 }
 
@@ -96,13 +97,11 @@ TEST_F(WidgetPictures, SizesComeFromTheSheetThenTheRegistryThenTheFile) {
         Size size;
     };
     const Case cases[] = {
-        {"btn_n.png", true, Size(4, 2)},    // the sheet first
-        {"known.png", true, Size(70, 70)},  // then the registry
-        {"wide.png", true, Size(60, 60)},
-        {"dot.png", true, Size(3, 2)},      // then a file of that name
-        {"wide.png", false, Size(10, 4)},   // a local file: its header first
-        {"known.png", false, Size(70, 70)},
-        {"nothing.png", true, Size(0, 0)},
+        {"btn_n.png", true, Size(4, 2)},                                    // the sheet first
+        {"known.png", true, Size(70, 70)},                                  // then the registry
+        {"wide.png", true, Size(60, 60)},   {"dot.png", true, Size(3, 2)},  // then a file of that name
+        {"wide.png", false, Size(10, 4)},                                   // a local file: its header first
+        {"known.png", false, Size(70, 70)}, {"nothing.png", true, Size(0, 0)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

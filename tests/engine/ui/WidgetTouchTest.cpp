@@ -101,7 +101,8 @@ TEST_F(WidgetTouches, DisabledHiddenOrUntouchableWidgetsGetNothing) {
     const Case cases[] = {
         {"disabled", [&] { button_->setEnabled(false); }, [&] { button_->setEnabled(true); }, Vec2(100, 100)},
         {"hidden", [&] { button_->setVisible(false); }, [&] { button_->setVisible(true); }, Vec2(100, 100)},
-        {"touch off", [&] { button_->setTouchEnabled(false); }, [&] { button_->setTouchEnabled(true); }, Vec2(100, 100)},
+        {"touch off", [&] { button_->setTouchEnabled(false); }, [&] { button_->setTouchEnabled(true); },
+         Vec2(100, 100)},
         {"hidden parent", [&] { panel->setVisible(false); }, [&] { panel->setVisible(true); }, Vec2(300, 300)},
         {"disabled parent", [&] { panel->setEnabled(false); }, [&] { panel->setEnabled(true); }, Vec2(300, 300)},
         {"clipping parent", [&] { panel->setClippingEnabled(true); }, [&] { panel->setClippingEnabled(false); },

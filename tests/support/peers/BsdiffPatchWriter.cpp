@@ -20,8 +20,8 @@ std::string BsdiffPatchWriter::compress(const std::string& raw) {
     std::string out(raw.size() + raw.size() / 100 + 601, '\0');
     unsigned int length = static_cast<unsigned int>(out.size());
     std::string input = raw;
-    const int result = BZ2_bzBuffToBuffCompress(&out[0], &length, &input[0],
-                                                static_cast<unsigned int>(input.size()), 9, 0, 0);
+    const int result =
+        BZ2_bzBuffToBuffCompress(&out[0], &length, &input[0], static_cast<unsigned int>(input.size()), 9, 0, 0);
     if (result != BZ_OK) throw std::runtime_error("bzip2 compression failed: " + std::to_string(result));
     out.resize(length);
     return out;

@@ -8,26 +8,26 @@
 
 FightTables::FightTables() {
     mSkill.defaults = {
-        {"sklTyp", "1"}, {"mTarTyp", "1"}, {"mRngTyp", "0"}, {"dmgTyp", "1"}, {"cmb", "1"}, {"dmgCoe", "1"},
-        {"mBufID", "-1"}, {"clearBuff", "0"}, {"dmg", "0"}, {"attrType", "1"}, {"resId", "1"}, {"sTarTyp", "1"},
-        {"sRngmTyp", "0"}, {"sBufID", "-1"}, {"buffPos", "1"}, {"actionId", "1"}, {"staTyp", "0"},
-        {"cDmgCoe", "1"}, {"cCmb", "1"}, {"effId", "0"}, {"sp", "0"}, {"skl_cd", "0"}, {"ini_cd", "0"},
-        {"addTpy", "0"}, {"preTyp", "0"}, {"pstTyp", "0"}, {"orgTyp", "0"}, {"triTyp", "0"}, {"triAmn", "0"},
-        {"moster", "0"}, {"skin", "-1"},
+        {"sklTyp", "1"},   {"mTarTyp", "1"},   {"mRngTyp", "0"}, {"dmgTyp", "1"},   {"cmb", "1"},    {"dmgCoe", "1"},
+        {"mBufID", "-1"},  {"clearBuff", "0"}, {"dmg", "0"},     {"attrType", "1"}, {"resId", "1"},  {"sTarTyp", "1"},
+        {"sRngmTyp", "0"}, {"sBufID", "-1"},   {"buffPos", "1"}, {"actionId", "1"}, {"staTyp", "0"}, {"cDmgCoe", "1"},
+        {"cCmb", "1"},     {"effId", "0"},     {"sp", "0"},      {"skl_cd", "0"},   {"ini_cd", "0"}, {"addTpy", "0"},
+        {"preTyp", "0"},   {"pstTyp", "0"},    {"orgTyp", "0"},  {"triTyp", "0"},   {"triAmn", "0"}, {"moster", "0"},
+        {"skin", "-1"},
     };
     mEffect.defaults = {
-        {"preResId", "-1"}, {"actResId", "-1"}, {"disTyp", "0"}, {"distance", "0"}, {"preTyp", "0"},
-        {"preOrdTyp", "0"}, {"actTyp", "0"}, {"preTagTyp", "0"}, {"aniId", "atk"}, {"preAni", ""},
-        {"actAni", ""}, {"moveTyp", "0"},
+        {"preResId", "-1"}, {"actResId", "-1"}, {"disTyp", "0"}, {"distance", "0"},
+        {"preTyp", "0"},    {"preOrdTyp", "0"}, {"actTyp", "0"}, {"preTagTyp", "0"},
+        {"aniId", "atk"},   {"preAni", ""},     {"actAni", ""},  {"moveTyp", "0"},
     };
     mBuff.defaults = {
-        {"mbufTyp", "0"}, {"bufTyp", "5"}, {"bufPrb", "1"}, {"rnd", "2"}, {"gainTpy", "1"}, {"priority", "0"},
-        {"quoTarTyp", "2"}, {"quoValType", "1"}, {"factorA", "0"}, {"factorB", "0"}, {"onceBuff", "0"},
-        {"serialBuff", "0"}, {"rotate", "0"}, {"onceRotate", "0"},
+        {"mbufTyp", "0"},  {"bufTyp", "5"},     {"bufPrb", "1"},     {"rnd", "2"},        {"gainTpy", "1"},
+        {"priority", "0"}, {"quoTarTyp", "2"},  {"quoValType", "1"}, {"factorA", "0"},    {"factorB", "0"},
+        {"onceBuff", "0"}, {"serialBuff", "0"}, {"rotate", "0"},     {"onceRotate", "0"},
     };
     mMonster.defaults = {
-        {"tagTyp", "0"}, {"atkTyp", "1"}, {"pdd", "0"}, {"atk", "100"}, {"hp", "1000"}, {"mdd", "0"},
-        {"criPrb", "0"}, {"criCoe", "1.5"}, {"ctrPrb", "0"}, {"miss", "0"}, {"hit", "1"}, {"criRes", "0"},
+        {"tagTyp", "0"}, {"atkTyp", "1"},   {"pdd", "0"},       {"atk", "100"},     {"hp", "1000"}, {"mdd", "0"},
+        {"criPrb", "0"}, {"criCoe", "1.5"}, {"ctrPrb", "0"},    {"miss", "0"},      {"hit", "1"},   {"criRes", "0"},
         {"atkID", "-1"}, {"a_sklID", "-1"}, {"p1_sklID", "-1"}, {"p3_sklID", "-1"},
     };
     mStar.defaults = {{"atkTyp", "1"}, {"sklNum", "100"}, {"growDmg", "0"}, {"a_sklID", "-1"}};
@@ -72,8 +72,11 @@ std::string FightTables::csv(const Table& table) {
 }
 
 std::map<std::string, std::string> FightTables::csvFiles() const {
-    return {{DATA_SKILL, csv(mSkill)}, {DATA_SKILL_EFFECT, csv(mEffect)}, {DATA_BUFF, csv(mBuff)},
-            {DATA_MONSTER, csv(mMonster)}, {DATA_STAR_ATTRI, csv(mStar)}};
+    return {{DATA_SKILL, csv(mSkill)},
+            {DATA_SKILL_EFFECT, csv(mEffect)},
+            {DATA_BUFF, csv(mBuff)},
+            {DATA_MONSTER, csv(mMonster)},
+            {DATA_STAR_ATTRI, csv(mStar)}};
 }
 
 void FightTables::writeTo(const TableFolder& folder) const {

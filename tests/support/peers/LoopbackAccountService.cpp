@@ -45,19 +45,19 @@ void LoopbackAccountService::addRoutes(bool takeGets) {
         mChanged.notify_all();
         if (observer) observer(record);
         switch (answer.kind) {
-        case Kind::Stall:
-            stallUntilReleased(releasesSeen);
-            response.status = 503;
-            return;
-        case Kind::Close:
-            // Promises a body and ends the connection before any of it is written.
-            response.set_content_provider(
-                64, "application/json", [](size_t, size_t, httplib::DataSink&) { return false; });
-            return;
-        case Kind::Reply:
-            response.status = answer.status;
-            response.set_content(answer.body, "application/json");
-            return;
+            case Kind::Stall:
+                stallUntilReleased(releasesSeen);
+                response.status = 503;
+                return;
+            case Kind::Close:
+                // Promises a body and ends the connection before any of it is written.
+                response.set_content_provider(64, "application/json",
+                                              [](size_t, size_t, httplib::DataSink&) { return false; });
+                return;
+            case Kind::Reply:
+                response.status = answer.status;
+                response.set_content(answer.body, "application/json");
+                return;
         }
     };
     if (takeGets) mListener.server().Get(".*", handler);

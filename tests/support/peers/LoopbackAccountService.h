@@ -85,5 +85,4 @@ private:
     std::string mSignKey;
     std::function<void(const Record&)> mObserver;
     bool mStopping = false;
-
 };

@@ -273,8 +273,7 @@ void LoopbackGameServer::run() {
         if (::poll(waits.data(), waits.size(), timeoutMs) < 0 && errno != EINTR) break;
 
         char drain[64];
-        while (mWakePipe[0] >= 0 && ::read(mWakePipe[0], drain, sizeof drain) > 0) {
-        }
+        while (mWakePipe[0] >= 0 && ::read(mWakePipe[0], drain, sizeof drain) > 0) {}
         const size_t polled = waits.size() - 2;
         if (waits[1].revents & POLLIN) acceptConnections();
         for (size_t i = 0; i < polled; ++i) {

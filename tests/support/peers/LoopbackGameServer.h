@@ -24,7 +24,7 @@ public:
     using Clock = std::chrono::steady_clock;
 
     struct Record {
-        int connection;    // 1 for the first accepted connection, 2 for the next ...
+        int connection;  // 1 for the first accepted connection, 2 for the next ...
         int command;
         std::string json;  // the deciphered body; empty when it was no envelope
         bool deciphered;

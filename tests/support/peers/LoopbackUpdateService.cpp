@@ -43,8 +43,8 @@ void LoopbackUpdateService::addRoutes() {
             }
             if (answer.close) {
                 // Promises a body and ends the connection before any of it is written.
-                response.set_content_provider(
-                    64, "application/json", [](size_t, size_t, httplib::DataSink&) { return false; });
+                response.set_content_provider(64, "application/json",
+                                              [](size_t, size_t, httplib::DataSink&) { return false; });
                 return;
             }
             response.status = answer.status;

@@ -17,8 +17,8 @@
 // cpp-httplib. The version check ("/userver/game/checkVersion?data=...") is answered
 // from a script: queued answers first, one per check, then the standing answer. Packages
 // are served by path with byte ranges (206 with Content-Range; 416 for a range that
-// starts at the end) unless the path is told to ignore them, and a queued fault makes the next answer of a path stall, reset
-// the connection or close it after a number of body bytes. Every request is recorded.
+// starts at the end) unless the path is told to ignore them, and a queued fault makes the next answer of a path stall,
+// reset the connection or close it after a number of body bytes. Every request is recorded.
 class LoopbackUpdateService {
 public:
     static constexpr const char* kCheckPath = "/userver/game/checkVersion";
@@ -101,5 +101,4 @@ private:
     std::vector<Record> mRecords;
     std::function<void(const Record&)> mObserver;
     bool mStopping = false;
-
 };

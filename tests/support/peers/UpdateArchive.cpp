@@ -40,8 +40,8 @@ std::string UpdateArchive::bytes() const {
         if (entry.link) info.external_fa = static_cast<uLong>(S_IFLNK | 0777) << 16;
         const int method = entry.stored ? 0 : Z_DEFLATED;
         written = zipOpenNewFileInZip4(zip, entry.name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, method,
-                                       Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY,
-                                       nullptr, 0, madeBy, 0) == ZIP_OK &&
+                                       Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr,
+                                       0, madeBy, 0) == ZIP_OK &&
                   zipWriteInFileInZip(zip, entry.bytes.data(), static_cast<unsigned>(entry.bytes.size())) == ZIP_OK &&
                   zipCloseFileInZip(zip) == ZIP_OK;
     }

@@ -78,7 +78,8 @@ TEST_F(ArchiveUnpackerTest, WritesFoldersFilesAndEmptyEntriesInPlace) {
 TEST_F(ArchiveUnpackerTest, RefusedArchiveLeavesEverythingAsItWas) {
     const std::set<std::string> before = tree();
     const std::string zeroByteName = UpdateArchive::withBytesReplaced(
-        UpdateArchive().file("Resources/fine.txt", "x").file("Resources/a#b.txt", "x").bytes(), "a#b", std::string("a\0b", 3));
+        UpdateArchive().file("Resources/fine.txt", "x").file("Resources/a#b.txt", "x").bytes(), "a#b",
+        std::string("a\0b", 3));
     const std::string archives[] = {
         UpdateArchive().file("Resources/fine.txt", "x").file("../outside/escaped.txt", "x").bytes(),
         UpdateArchive().file("Resources/fine.txt", "x").file(root + "outside/escaped.txt", "x").bytes(),
@@ -96,9 +97,12 @@ TEST_F(ArchiveUnpackerTest, RefusedArchiveLeavesEverythingAsItWas) {
 }
 
 TEST_F(ArchiveUnpackerTest, DamagedEntryStopsBeforeAnythingIsInPlace) {
-    const std::string archive = UpdateArchive::withBytesReplaced(
-        UpdateArchive().file("Resources/first.txt", "first").file("Resources/second.txt", "PAYLOAD-TO-DAMAGE", true).bytes(),
-        "PAYLOAD-TO-DAMAGE", "PAYLOAD-TO-DAMAGX");
+    const std::string archive =
+        UpdateArchive::withBytesReplaced(UpdateArchive()
+                                             .file("Resources/first.txt", "first")
+                                             .file("Resources/second.txt", "PAYLOAD-TO-DAMAGE", true)
+                                             .bytes(),
+                                         "PAYLOAD-TO-DAMAGE", "PAYLOAD-TO-DAMAGX");
     const std::set<std::string> before = tree();
     engine::LogCapture log;
     EXPECT_FALSE(unpack(archive));
@@ -115,9 +119,12 @@ TEST_F(ArchiveUnpackerTest, FolderThatIsALinkIsNotFollowed) {
 
 TEST_F(ArchiveUnpackerTest, StagingThatIsALinkIsDroppedNotFollowed) {
     // A damaged entry fails after the first one was staged: nothing of it may land behind the link.
-    const std::string damaged = UpdateArchive::withBytesReplaced(
-        UpdateArchive().file("Resources/first.txt", "first").file("Resources/second.txt", "PAYLOAD-TO-DAMAGE", true).bytes(),
-        "PAYLOAD-TO-DAMAGE", "PAYLOAD-TO-DAMAGX");
+    const std::string damaged =
+        UpdateArchive::withBytesReplaced(UpdateArchive()
+                                             .file("Resources/first.txt", "first")
+                                             .file("Resources/second.txt", "PAYLOAD-TO-DAMAGE", true)
+                                             .bytes(),
+                                         "PAYLOAD-TO-DAMAGE", "PAYLOAD-TO-DAMAGX");
     for (const std::string& archive : {damaged, UpdateArchive().file("Resources/whole.txt", "whole").bytes()}) {
         fs::create_directory_symlink(root + "outside", folder + ".unpacking");
         EXPECT_EQ(unpack(archive), archive != damaged);

@@ -39,16 +39,16 @@ TEST_F(UpdatePatcher, WritesTheNewFileAndLogsTheSteps) {
     EXPECT_EQ(read("new"), "bc!");
     const std::vector<std::string> lines = log.lines();
     const std::vector<std::string> expected = {
-        "start patcher...", "bspatch", path("old"), path("new"), path("patch"), "Point 0", "Patch is opened",
-        "Point 1", "Point 2", "Point 3", "Point 4", "Point 5", "Point 6", "Point 7", "Point 8", "Point 9",
-        "Point 10", "patch end", "patch result 0"};
+        "start patcher...", "bspatch", path("old"), path("new"), path("patch"),   "Point 0", "Patch is opened",
+        "Point 1",          "Point 2", "Point 3",   "Point 4",   "Point 5",       "Point 6", "Point 7",
+        "Point 8",          "Point 9", "Point 10",  "patch end", "patch result 0"};
     EXPECT_EQ(lines, expected);
 }
 
 TEST_F(UpdatePatcher, MissingPathIsRefused) {
     write("old", "old");
     const platform::JavaString oldFile(path("old")), patchFile(path("patch"));
-    EXPECT_EQ(Java_com_kestu_vardel_Update_patcher(platform::JniEnvironment::current(), nullptr, oldFile, nullptr,
-                                                   patchFile),
-              kMissingArgument);
+    EXPECT_EQ(
+        Java_com_kestu_vardel_Update_patcher(platform::JniEnvironment::current(), nullptr, oldFile, nullptr, patchFile),
+        kMissingArgument);
 }

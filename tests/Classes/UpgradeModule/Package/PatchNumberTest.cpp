@@ -13,12 +13,23 @@ std::optional<int64_t> decode(const std::string& bytes) {
 }  // namespace
 
 TEST(PatchNumber, DecodesSignAndMagnitudeWithinBounds) {
-    struct Case { int64_t value; bool accepted; };
+    struct Case {
+        int64_t value;
+        bool accepted;
+    };
     const Case cases[] = {
-        {0, true}, {1, true}, {-1, true}, {0x1234, true}, {-0x7fffffff, true}, {0x7fffffff, true},
-        {0x80000000LL, false}, {-0x80000000LL, false},
+        {0, true},
+        {1, true},
+        {-1, true},
+        {0x1234, true},
+        {-0x7fffffff, true},
+        {0x7fffffff, true},
+        {0x80000000LL, false},
+        {-0x80000000LL, false},
         // Low four bytes zero: only a full 64-bit read sees that this is not 0.
-        {0x100000000LL, false}, {0x100000005LL, false}, {INT64_MAX, false},
+        {0x100000000LL, false},
+        {0x100000005LL, false},
+        {INT64_MAX, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);

@@ -35,7 +35,8 @@ protected:
 
     std::set<std::string> names() const {
         std::set<std::string> found;
-        for (const auto& entry : std::filesystem::directory_iterator(mDir.path())) found.insert(entry.path().filename());
+        for (const auto& entry : std::filesystem::directory_iterator(mDir.path()))
+            found.insert(entry.path().filename());
         return found;
     }
 

@@ -8,9 +8,17 @@ TEST(UpdateNames, VersionsFitForFileNames) {
         bool safe;
     };
     const Case cases[] = {
-        {"1.0.3", true},          {"2.0.0-beta_7", true},  {std::string(64, '9'), true}, {"", false},
-        {std::string(65, '9'), false}, {"../1.0", false},  {"1.0/2", false},             {"1 0", false},
-        {"1.0\\2", false},        {std::string("1\0", 2), false}, {"versión", false},
+        {"1.0.3", true},
+        {"2.0.0-beta_7", true},
+        {std::string(64, '9'), true},
+        {"", false},
+        {std::string(65, '9'), false},
+        {"../1.0", false},
+        {"1.0/2", false},
+        {"1 0", false},
+        {"1.0\\2", false},
+        {std::string("1\0", 2), false},
+        {"versión", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(UpdateNames::printable(c.version));

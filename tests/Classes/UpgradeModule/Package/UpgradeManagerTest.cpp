@@ -161,21 +161,22 @@ TEST_P(TransferFault, OffersRetryAndResumes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Update, TransferFault,
-    ::testing::Values(
-        TransferCase{"ClosedBeforeTheEnd",
-                     [](LoopbackUpdateService& s, const std::string& p) {
-                         s.addPackage(p, UpdateArchive().file("Resources/a.bin", noise(4000), true).bytes());
-                         s.queuePackageFault(p, LoopbackUpdateService::Fault::Close, 500);
-                     },
-                     500, 500},
-        TransferCase{"ConnectionReset",
-                     [](LoopbackUpdateService& s, const std::string& p) {
-                         s.addPackage(p, UpdateArchive().file("Resources/a.bin", noise(4000), true).bytes());
-                         s.queuePackageFault(p, LoopbackUpdateService::Fault::Reset, 500);
-                     },
-                     500, 0},
-        // An error page is not package bytes: nothing of it reaches the file.
-        TransferCase{"ErrorPage", [](LoopbackUpdateService&, const std::string&) {}, 0, 0}),
+    ::testing::Values(TransferCase{"ClosedBeforeTheEnd",
+                                   [](LoopbackUpdateService& s, const std::string& p) {
+                                       s.addPackage(p,
+                                                    UpdateArchive().file("Resources/a.bin", noise(4000), true).bytes());
+                                       s.queuePackageFault(p, LoopbackUpdateService::Fault::Close, 500);
+                                   },
+                                   500, 500},
+                      TransferCase{"ConnectionReset",
+                                   [](LoopbackUpdateService& s, const std::string& p) {
+                                       s.addPackage(p,
+                                                    UpdateArchive().file("Resources/a.bin", noise(4000), true).bytes());
+                                       s.queuePackageFault(p, LoopbackUpdateService::Fault::Reset, 500);
+                                   },
+                                   500, 0},
+                      // An error page is not package bytes: nothing of it reaches the file.
+                      TransferCase{"ErrorPage", [](LoopbackUpdateService&, const std::string&) {}, 0, 0}),
     [](const ::testing::TestParamInfo<TransferCase>& info) { return std::string(info.param.name); });
 
 TEST_F(UpdateFlow, PackageAlreadyWholeOnDiskIsVerifiedAfterA416) {
@@ -218,7 +219,8 @@ TEST_F(UpdateFlow, BodyLongerThanTheAnnouncedSizeFailsAndIsDropped) {
     const std::string path = "/pkg/1.0.10.zip";
     const long long announced = static_cast<long long>(archive.size()) / 2;
     service.addPackage(path, archive);
-    service.queueCheck(200, versionReply(1, "1.0.10", announced, service.url(path), MD5Checksum::GetMD5OfString(archive)));
+    service.queueCheck(200,
+                       versionReply(1, "1.0.10", announced, service.url(path), MD5Checksum::GetMD5OfString(archive)));
     startScreen();
     frame();
     ASSERT_TRUE(press("Btn_Npc_OK"));
@@ -274,7 +276,8 @@ TEST_P(DigestFault, DeletesThePackageAndOffersRetry) {
         digest = MD5Checksum::GetMD5OfString(archive);
         std::transform(digest.begin(), digest.end(), digest.begin(), ::toupper);
     }
-    service.queueCheck(200, versionReply(1, "1.0.7", static_cast<long long>(archive.size()), service.url(path), digest));
+    service.queueCheck(200,
+                       versionReply(1, "1.0.7", static_cast<long long>(archive.size()), service.url(path), digest));
     startScreen();
     frame();
     ASSERT_TRUE(press("Btn_Npc_OK"));
@@ -358,10 +361,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusedArchiveCase{"EntryClimbingOut",
                            UpdateArchive().file("Resources/first.txt", "first").file("../escaped.txt", "x").bytes()},
-        RefusedArchiveCase{"AbsoluteEntry", UpdateArchive()
-                                                .file("Resources/first.txt", "first")
-                                                .file("/tmp/vardel-escaped.txt", "x")
-                                                .bytes()},
+        RefusedArchiveCase{
+            "AbsoluteEntry",
+            UpdateArchive().file("Resources/first.txt", "first").file("/tmp/vardel-escaped.txt", "x").bytes()},
         RefusedArchiveCase{"DamagedSecondEntry", damagedSecondEntry()},
         RefusedArchiveCase{"ExpandsPastItsBound", UpdateArchive()
                                                       .file("Resources/first.txt", "first")
@@ -371,8 +373,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(UpdateFlow, PartlyDownloadedPatchContinuesWhereItStopped) {
     setKey(2, "1.0.0");
-    const std::string archive =
-        UpdateArchive().file("vardel_1.0.0_1.3.0.patch", noise(3000), true).bytes();
+    const std::string archive = UpdateArchive().file("vardel_1.0.0_1.3.0.patch", noise(3000), true).bytes();
     const std::string path = offer(2, "1.3.0", archive);
     writeFile(packageFile("1.3.0"), archive.substr(0, 400));
     startScreen();

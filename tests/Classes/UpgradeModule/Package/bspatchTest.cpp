@@ -24,8 +24,8 @@ std::string randomBytes(size_t length, uint32_t seed) {
 }
 
 std::string textLike(size_t lines, uint32_t seed) {
-    static const char* const words[] = {"hero", "card", "guild", "tower", "arena", "skill", "level", "reward",
-                                        "{\"id\":", "1024,", "\"name\":", "\"star\":", "5}", "\n"};
+    static const char* const words[] = {"hero",   "card",     "guild", "tower",     "arena",     "skill", "level",
+                                        "reward", "{\"id\":", "1024,", "\"name\":", "\"star\":", "5}",    "\n"};
     std::mt19937 random(seed);
     std::string text;
     for (size_t line = 0; line < lines; ++line) {
@@ -61,7 +61,11 @@ protected:
 TEST_F(Patcher, RebuildsWhatDebianBsdiffDiffed) {
     const std::string text = textLike(2000, 7);
     const std::string binary = randomBytes(48 * 1024, 11);
-    struct Case { const char* name; std::string old; std::string fresh; };
+    struct Case {
+        const char* name;
+        std::string old;
+        std::string fresh;
+    };
     const Case cases[] = {
         {"random", randomBytes(32 * 1024, 1), randomBytes(40 * 1024, 2)},
         {"random with scattered edits", binary, withScatteredEdits(binary, 997, 3)},
@@ -108,10 +112,15 @@ TEST_F(Patcher, EmptyNewFileAgreesWithDebianBspatch) {
 }
 
 TEST_F(Patcher, AppliesControlTriples) {
-    struct Case { const char* name; std::string old; std::string patch; std::string expected; };
+    struct Case {
+        const char* name;
+        std::string old;
+        std::string patch;
+        std::string expected;
+    };
     const Case cases[] = {
-        {"old bytes added wrapping at 256", "\xf0\x10\xff",
-         Writer().control(3, 0, 0).diff("\x20\x05\x01").build(), std::string("\x10\x15\x00", 3)},
+        {"old bytes added wrapping at 256", "\xf0\x10\xff", Writer().control(3, 0, 0).diff("\x20\x05\x01").build(),
+         std::string("\x10\x15\x00", 3)},
         {"extra bytes", "ABCD", Writer().control(2, 3, 0).diff(std::string(2, '\0')).extra("xyz").build(), "ABxyz"},
         {"negative seek reads old bytes again", "ABCDEF",
          Writer().control(3, 0, -2).control(3, 0, 0).diff(std::string(6, '\0')).build(), "ABCBCD"},
@@ -137,7 +146,11 @@ TEST_F(Patcher, RefusesHostilePatchesAndWritesNothing) {
     const std::string fourDiff = Writer::compress("abcd");
     const std::string good = Writer().control(4, 4, 0).diff("abcd").extra("efgh").build();
     const std::string goodControl = Writer().control(4, 4, 0).controlStream();
-    struct Case { const char* name; std::string patch; int expected; };
+    struct Case {
+        const char* name;
+        std::string patch;
+        int expected;
+    };
     const Case cases[] = {
         {"empty file", "", kPatchCorrupt},
         {"20-byte header", Writer::header(0, 0, 0).substr(0, 20), kPatchCorrupt},
@@ -152,18 +165,15 @@ TEST_F(Patcher, RefusesHostilePatchesAndWritesNothing) {
         {"x negative", Writer().control(-1, 0, 0).newSize(4).build(), kPatchCorrupt},
         {"y negative", Writer().control(0, -1, 0).newSize(4).build(), kPatchCorrupt},
         {"x past the new size", Writer().control(5, 0, 0).diff("abcde").newSize(4).build(), kPatchCorrupt},
-        {"y past the new size", Writer().control(2, 3, 0).diff("ab").extra("cde").newSize(4).build(),
-         kPatchCorrupt},
+        {"y past the new size", Writer().control(2, 3, 0).diff("ab").extra("cde").newSize(4).build(), kPatchCorrupt},
         {"x = 2^31-1 after a non-zero position",
          Writer().control(1, 0, 0).control(0x7fffffff, 0, 0).diff(std::string(4096, 'd')).newSize(2).build(),
          kPatchCorrupt},
         {"y = 2^31-1 after a non-zero position",
-         Writer().control(1, 0x7fffffff, 0).diff("a").extra(std::string(4096, 'e')).newSize(2).build(),
-         kPatchCorrupt},
+         Writer().control(1, 0x7fffffff, 0).diff("a").extra(std::string(4096, 'e')).newSize(2).build(), kPatchCorrupt},
         {"x of 2^32, zero in its low bytes", Writer().control(0x100000000LL, 4, 0).extra("abcd").build(),
          kPatchCorrupt},
-        {"seek of 2^32", Writer().control(2, 0, 0x100000000LL).control(2, 0, 0).diff("abcd").build(),
-         kPatchCorrupt},
+        {"seek of 2^32", Writer().control(2, 0, 0x100000000LL).control(2, 0, 0).diff("abcd").build(), kPatchCorrupt},
         {"new size far beyond the old size", Writer().control(4, 0, 0).diff("abcd").newSize(0x7fffffff).build(),
          kNewSizeRefused},
         {"new size just above the cap", Writer().newSize(64 * 16 + (64LL << 20) + 1).build(), kNewSizeRefused},
@@ -171,11 +181,13 @@ TEST_F(Patcher, RefusesHostilePatchesAndWritesNothing) {
         {"truncated extra stream", good.substr(0, good.size() - 20), kPatchCorrupt},
         {"extra stream cut in its end marker", good.substr(0, good.size() - 4), kPatchCorrupt},
         {"truncated control stream", good.substr(0, 32 + goodControl.size() / 2), kPatchCorrupt},
-        {"damaged bzip2 block", [&] {
+        {"damaged bzip2 block",
+         [&] {
              std::string damaged = good;
              damaged[32 + goodControl.size() + fourDiff.size() / 2] ^= 0x5a;
              return damaged;
-         }(), kPatchCorrupt},
+         }(),
+         kPatchCorrupt},
         {"streams that are not bzip2", Writer::header(8, 8, 4) + std::string(24, 'z'), kPatchCorrupt},
         {"stream offsets past the end", Writer::header(4000, 4000, 4) + good.substr(32), kPatchCorrupt},
         {"control stream ends early", Writer().control(2, 0, 0).diff("ab").newSize(4).build(), kPatchCorrupt},
@@ -221,7 +233,11 @@ TEST_F(Patcher, ReportsEachFileFailureWithItsOwnCode) {
     write("old", "old");
     write("patch", good);
     std::filesystem::create_directory(path("folder"));
-    struct Case { const char* name; std::string old, fresh, patch; int expected; };
+    struct Case {
+        const char* name;
+        std::string old, fresh, patch;
+        int expected;
+    };
     const Case cases[] = {
         {"missing patch", path("old"), path("new"), path("nothing"), kPatchUnopenable},
         {"patch is a folder", path("old"), path("new"), path("folder"), kPatchReadFailed},

@@ -45,7 +45,11 @@ TEST(TeaBlock, StandardVectorUnderZeroKey) {
 }
 
 TEST(TeaEnvelope, LengthAndHeader) {
-    struct Case { size_t plain; int envelope; uint8_t header; };
+    struct Case {
+        size_t plain;
+        int envelope;
+        uint8_t header;
+    };
     const Case cases[] = {{0, 1, 0}, {1, 9, 1}, {7, 9, 7}, {8, 9, 0}, {13, 17, 5}, {16, 17, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.plain);
@@ -102,7 +106,10 @@ TEST(TeaEnvelope, MalformedInputGivesEmptyResult) {
     const std::string good = envelopeOf("0123456789abc");  // 17 bytes, header 5
     std::string badHeader = good;
     badHeader[0] = 8;
-    struct Case { const char* name; std::string bytes; };
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
     const Case cases[] = {
         {"empty", ""},
         {"truncated", good.substr(0, 12)},

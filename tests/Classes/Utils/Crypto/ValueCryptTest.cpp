@@ -39,9 +39,9 @@ TEST(ValueCrypt, IntegersRoundTripExactly) {
 }
 
 TEST(ValueCrypt, BattleFloatsReadBackWithinOneThousandth) {
-    const float values[] = {0.0f,  0.001f, 0.003f, 0.012f, 0.05f,   0.1f,    0.15f,   0.251f, 0.333f,
-                            0.5f,  0.999f, 1.0f,   1.5f,   2.3456f, 7.777f,  12.5f,   99.999f, 100.0f,
-                            255.5f, -0.012f, -0.5f, -1.25f, -2.3456f, -99.9f, -255.0f};
+    const float values[] = {0.0f,   0.001f,  0.003f, 0.012f, 0.05f,    0.1f,   0.15f,  0.251f,  0.333f,
+                            0.5f,   0.999f,  1.0f,   1.5f,   2.3456f,  7.777f, 12.5f,  99.999f, 100.0f,
+                            255.5f, -0.012f, -0.5f,  -1.25f, -2.3456f, -99.9f, -255.0f};
     for (float v : values) {
         SCOPED_TRACE(v);
         EXPECT_NEAR(roundTrip(v), v, 0.001f);

@@ -43,7 +43,11 @@ TEST_F(SystemUtilsTest, DefaultsWithoutTheHostMethods) {
 // The scripted Java side answers only the exact name and signature: a misspelt method
 // would fall back to its default without a word.
 TEST_F(SystemUtilsTest, EachFactComesFromItsOwnJavaMethod) {
-    struct Case { const char* method; const char* answer; std::string (*fact)(); };
+    struct Case {
+        const char* method;
+        const char* answer;
+        std::string (*fact)();
+    };
     const Case cases[] = {
         {"getChannelId", "35", [] { return std::to_string(SystemUtils::getChannelId()); }},
         {"getSubChannel", "4", [] { return std::to_string(SystemUtils::getSubChannel()); }},
@@ -67,10 +71,10 @@ TEST_F(SystemUtilsTest, EachFactComesFromItsOwnJavaMethod) {
         const char* method = on ? "setScreenLightOn" : "setScreenLightOff";
         bool called = false;
         platform::JavaSide::getInstance()->setStaticMethod(kActivity, method, "()Z",
-            [&called](const std::vector<platform::JavaValue>&) {
-                called = true;
-                return platform::JavaValue(true);
-            });
+                                                           [&called](const std::vector<platform::JavaValue>&) {
+                                                               called = true;
+                                                               return platform::JavaValue(true);
+                                                           });
         SystemUtils::setScreenLight(on);
         EXPECT_TRUE(called) << method;
     }
@@ -86,11 +90,13 @@ TEST_F(SystemUtilsTest, QueriesLogTheirAnswerEvenWhenDefaulted) {
     SystemUtils::getCentralServer();
     answer("getServerId", "s7");
     SystemUtils::getServerId();
-    const std::vector<std::string> expected = {
-        "++++++++++ cpp: getChannelId = 1001",    "++++++++++ cpp: getSubChannel = 0",
-        "++++++++++ cpp: cpAppId = ",             "++++++++++ cpp: getUaid = 0",
-        "++++++++++ cpp: getLogoImg = Image/Bg/logo.jpg", "++++++++++ cpp: getCentralServer = 127.0.0.1",
-        "++++++++++ cpp: getServerId = s7"};
+    const std::vector<std::string> expected = {"++++++++++ cpp: getChannelId = 1001",
+                                               "++++++++++ cpp: getSubChannel = 0",
+                                               "++++++++++ cpp: cpAppId = ",
+                                               "++++++++++ cpp: getUaid = 0",
+                                               "++++++++++ cpp: getLogoImg = Image/Bg/logo.jpg",
+                                               "++++++++++ cpp: getCentralServer = 127.0.0.1",
+                                               "++++++++++ cpp: getServerId = s7"};
     EXPECT_EQ(log.lines(), expected);
 }
 
@@ -152,7 +158,8 @@ TEST_F(SystemUtilsTest, FontIsChosenOncePerProcess) {
 
 TEST_F(SystemUtilsTest, ScreenLightCallsTheHostAndToleratesItsAbsence) {
     SystemUtils::setScreenLight(true);
-    platform::JavaSide::getInstance()->setStaticMethod(kActivity, "setScreenLightOff", "()Z",
+    platform::JavaSide::getInstance()->setStaticMethod(
+        kActivity, "setScreenLightOff", "()Z",
         [](const std::vector<platform::JavaValue>&) { return platform::JavaValue(true); });
     SystemUtils::setScreenLight(false);
     bool offCalled = false;

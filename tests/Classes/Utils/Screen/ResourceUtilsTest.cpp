@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 TEST(ResourceUtils, PathsFromIdsAndNames) {
-    struct Case { std::string path; const char* expected; };
+    struct Case {
+        std::string path;
+        const char* expected;
+    };
     const Case cases[] = {
         {ResourceUtils::getSmallIconPath(1001), "Image/Icon/Small/1001.png"},
         {ResourceUtils::getSmallIconPath("1001"), "Image/Icon/Small/1001.png"},

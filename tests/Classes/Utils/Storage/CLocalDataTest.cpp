@@ -53,12 +53,12 @@ TEST_F(CLocalDataTest, LongValuesAreRefusedNotTruncated) {
 }
 
 TEST_F(CLocalDataTest, MalformedStoredFormsReadAsEmpty) {
-    struct Case { const char* name; const char* stored; };
+    struct Case {
+        const char* name;
+        const char* stored;
+    };
     const Case cases[] = {
-        {"five characters", "03620"},
-        {"length mismatch", "0362036103"},
-        {"not hex", "03zz03610360"},
-        {"empty", ""},
+        {"five characters", "03620"},  {"length mismatch", "0362036103"}, {"not hex", "03zz03610360"}, {"empty", ""},
         {"length byte not hex", "zz"},
     };
     for (const Case& c : cases) {
@@ -80,7 +80,10 @@ TEST_F(CLocalDataTest, MaskRoundTripsEveryByte) {
 // Existing installs hold these forms: two lower-case hex digits for the length, then for
 // each byte the length and the byte masked by it.
 TEST_F(CLocalDataTest, StoredFormIsLowerCaseHexAsInstallsHoldIt) {
-    struct Case { const char* value; const char* stored; };
+    struct Case {
+        const char* value;
+        const char* stored;
+    };
     const Case cases[] = {
         {"j", "016b"},
         {"0123456789", "0a3a0a3b0a380a390a3e0a3f0a3c0a3d0a320a33"},

@@ -52,18 +52,22 @@ TEST_F(DataTableTest, ParsesTheTrickyCases) {
     engine::LogCapture log;
     DataTable& t = tableOf(kTrickyCsv);
 
-    struct Case { int id; const char* column; const char* text; };
+    struct Case {
+        int id;
+        const char* column;
+        const char* text;
+    };
     const Case cases[] = {
-        {1, "name", "a,b"},                // quoted comma, CRLF line end
-        {1, "note", "x"},                  // the carriage return ends the cell
-        {2, "name", "say \"hi\""},         // doubled quotes
-        {2, "value", "  5  "},             // cells are not trimmed
-        {2, "note", "line\nnext"},         // backslash-n escape
-        {3, "name", "backslash"},          // backslash before another letter is dropped
-        {3, "note", "mid\"quote"},         // a quote in mid-cell is plain
-        {4, "name", "cr\rinsidetail"},     // CR inside quotes kept, text after the quote appended
-        {7, "name", "first"},              // duplicate id: the first wins
-        {0, "name", "letters"},            // letters read as id 0
+        {1, "name", "a,b"},             // quoted comma, CRLF line end
+        {1, "note", "x"},               // the carriage return ends the cell
+        {2, "name", "say \"hi\""},      // doubled quotes
+        {2, "value", "  5  "},          // cells are not trimmed
+        {2, "note", "line\nnext"},      // backslash-n escape
+        {3, "name", "backslash"},       // backslash before another letter is dropped
+        {3, "note", "mid\"quote"},      // a quote in mid-cell is plain
+        {4, "name", "cr\rinsidetail"},  // CR inside quotes kept, text after the quote appended
+        {7, "name", "first"},           // duplicate id: the first wins
+        {0, "name", "letters"},         // letters read as id 0
         {8, "name", "after blank"},
     };
     for (const Case& c : cases) {
@@ -102,7 +106,12 @@ TEST_F(DataTableTest, HeaderWithoutIdDropsEveryRow) {
 }
 
 TEST_F(DataTableTest, ZeroByteEndsTheText) {
-    EXPECT_EQ(tableOf(std::string("id,name\n1,a\n\0" "2,b\n", 16)).getTableData().size(), 1u);
+    EXPECT_EQ(tableOf(std::string("id,name\n1,a\n\0"
+                                  "2,b\n",
+                                  16))
+                  .getTableData()
+                  .size(),
+              1u);
 }
 
 TEST_F(DataTableTest, MissingFileIsRetriedOnEveryAccess) {
@@ -143,14 +152,13 @@ TEST_F(DataTableTest, ResetReadsTheFileAgain) {
 }
 
 TEST(CsvLine, SplitsCells) {
-    struct Case { const char* line; std::vector<std::string> cells; };
+    struct Case {
+        const char* line;
+        std::vector<std::string> cells;
+    };
     const Case cases[] = {
-        {"", {""}},
-        {",,", {"", "", ""}},
-        {"a,\"b,c\",d", {"a", "b,c", "d"}},
-        {"\"unclosed,x", {"unclosed,x"}},
-        {"a\\", {"a"}},
-        {"a\r,b", {"a"}},
+        {"", {""}},     {",,", {"", "", ""}}, {"a,\"b,c\",d", {"a", "b,c", "d"}}, {"\"unclosed,x", {"unclosed,x"}},
+        {"a\\", {"a"}}, {"a\r,b", {"a"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -161,7 +169,10 @@ TEST(CsvLine, SplitsCells) {
 }
 
 TEST(DataTableStrim, RemovesOnlyOuterSpaces) {
-    struct Case { const char* in; const char* out; };
+    struct Case {
+        const char* in;
+        const char* out;
+    };
     const Case cases[] = {{"  id ", "id"}, {"   ", ""}, {"", ""}, {"\tid", "\tid"}, {" a b ", "a b"}};
     for (const Case& c : cases) {
         std::string text = c.in;

@@ -6,8 +6,7 @@ namespace {
 
 TEST(JsonReader, WrongTypesGiveTheDefault) {
     Json::Value root;
-    ASSERT_TRUE(reply::parse(R"({"n":"12","f":2.9,"s":7,"b":"true","o":[1],"a":{"x":1},"big":1e30,"t":"x1"})",
-                             root));
+    ASSERT_TRUE(reply::parse(R"({"n":"12","f":2.9,"s":7,"b":"true","o":[1],"a":{"x":1},"big":1e30,"t":"x1"})", root));
     EXPECT_EQ(reply::toInt(root, "n"), 12);
     EXPECT_EQ(reply::toInt(root, "f"), 2);
     EXPECT_EQ(reply::toInt(root, "t", -1), -1);

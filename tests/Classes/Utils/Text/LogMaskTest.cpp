@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 TEST(LogMask, SecretValuesAreMaskedWhereverTheyStand) {
-    struct Case { const char* json; const char* expected; };
+    struct Case {
+        const char* json;
+        const char* expected;
+    };
     const Case cases[] = {
         {R"({"subChannelId":3,"token":"abc123","userId":7})", R"({"subChannelId":3,"token":"***","userId":7})"},
         {R"({"password": "p\"w", "pwd":12345, "sign" : "ff"})", R"({"password": "***", "pwd":"***", "sign" : "***"})"},
-        {R"({"data":{"Token":"x","list":[{"sign":{"a":"}"}}]}})", R"({"data":{"Token":"***","list":[{"sign":"***"}]}})"},
+        {R"({"data":{"Token":"x","list":[{"sign":{"a":"}"}}]}})",
+         R"({"data":{"Token":"***","list":[{"sign":"***"}]}})"},
         {R"({"name":"token","tokens":"kept"})", R"({"name":"token","tokens":"kept"})"},
         {R"(["token","pwd"])", R"(["token","pwd"])"},
         {"", ""},
@@ -28,7 +32,10 @@ TEST(LogMask, CallersCanNameTheirOwnSecrets) {
 
 TEST(LogMask, SecretQueryValuesAreMasked) {
     const std::vector<std::string> keys = {"sign", "openid", "uid"};
-    struct Case { const char* url; const char* expected; };
+    struct Case {
+        const char* url;
+        const char* expected;
+    };
     const Case cases[] = {
         {"http://a.test/p?uname=Ann&sign=ff00&sid=1&UID=42&openid=sdk-7&pay=6",
          "http://a.test/p?uname=Ann&sign=***&sid=1&UID=***&openid=***&pay=6"},

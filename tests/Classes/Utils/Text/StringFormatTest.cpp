@@ -24,7 +24,10 @@ protected:
 }  // namespace
 
 TEST(StringFormat, PipeListsOfInts) {
-    struct Case { const char* text; std::vector<int> values; };
+    struct Case {
+        const char* text;
+        std::vector<int> values;
+    };
     const Case cases[] = {
         {"1|2|3", {1, 2, 3}}, {"-1", {}}, {"", {}}, {"1||2", {1}}, {"1|2|", {1, 2}}, {"|1", {}}, {"x|7", {0, 7}},
     };
@@ -67,9 +70,16 @@ TEST(StringFormat, MapsAndGroups) {
 }
 
 TEST(StringFormat, SplitKeepsEmptyPieces) {
-    struct Case { const char* text; const char* separator; std::vector<std::string> pieces; };
+    struct Case {
+        const char* text;
+        const char* separator;
+        std::vector<std::string> pieces;
+    };
     const Case cases[] = {
-        {"a/nb", "/n", {"a", "b"}}, {"a||b", "|", {"a", "", "b"}}, {"", "|", {""}}, {"a|", "|", {"a", ""}},
+        {"a/nb", "/n", {"a", "b"}},
+        {"a||b", "|", {"a", "", "b"}},
+        {"", "|", {""}},
+        {"a|", "|", {"a", ""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -109,15 +119,20 @@ TEST(StringFormat, NumbersAndChecks) {
 }
 
 TEST(StringFormat, DisplayLengthNeverPassesTheEnd) {
-    struct Case { std::string text; int columns; };
+    struct Case {
+        std::string text;
+        int columns;
+    };
     const Case cases[] = {
-        {"abc\xe4\xb8\xad\xe6\x96\x87", 7},          // three ASCII letters, two Chinese characters
-        {"\xc3\xa9t\xc3\xa9", 5},                     // two-byte characters do not swallow the next one
-        {"\xf0\x9f\x98\x80!", 3},                     // a four-byte character
-        {"ab\xe4", 4},                                 // cut at the end
+        {"abc\xe4\xb8\xad\xe6\x96\x87", 7},  // three ASCII letters, two Chinese characters
+        {"\xc3\xa9t\xc3\xa9", 5},            // two-byte characters do not swallow the next one
+        {"\xf0\x9f\x98\x80!", 3},            // a four-byte character
+        {"ab\xe4", 4},                       // cut at the end
         {"\xe4\xb8", 2},
-        {"\x80\x80x", 5},                              // stray continuation bytes
-        {"\xe4" "ab", 4},                              // a lead byte without its continuation
+        {"\x80\x80x", 5},  // stray continuation bytes
+        {"\xe4"
+         "ab",
+         4},  // a lead byte without its continuation
         {"", 0},
     };
     for (const Case& c : cases) {
@@ -135,7 +150,10 @@ TEST_F(StringFormatWords, AbbreviatedAmounts) {
 }
 
 TEST_F(StringFormatWords, SpelledOutNumbers) {
-    struct Case { int value; const char* text; };
+    struct Case {
+        int value;
+        const char* text;
+    };
     const Case cases[] = {
         {0, ""},
         {7, "<7>"},

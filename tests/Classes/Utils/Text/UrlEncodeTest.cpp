@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 TEST(UrlEncode, EscapesByteByByte) {
-    struct Case { std::string in; std::string out; };
+    struct Case {
+        std::string in;
+        std::string out;
+    };
     const Case cases[] = {
         {"", ""},
         {"a b", "a+b"},
