@@ -135,6 +135,7 @@ void LayerHero::refreshAll() {
     updateHeroParticle();
     updateHeroRedFlag();
     updateHeroCard();
+    updateFateUI();
     scrollHeroList();
 }
 
@@ -302,6 +303,7 @@ void LayerHero::updateSelf(void* param) {
 }
 
 void LayerHero::updateAllUI() {
+    updateFateUI();
     if (curHero == nullptr) return;
     const bool main = curHero->isMainHero();
     setChildVisible(ui.mainHeroBtnBar, "Button_tianfu", main);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HeroRelation/FateRecords.h"
 #include "Utils/Model/Observer.h"
 #include "Utils/Screen/ModalLayer.h"
 #include "engine/Geometry.h"
@@ -8,6 +9,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 class CustomScrollBar;
@@ -241,6 +243,19 @@ public:
     // Every chip display after an exchange, whichever hero it was for.
     void updateChipsDetails();
     void updateAlmightyPanel();
+
+    // The fate slots of the shown hero and which button bar is visible.
+    void updateFateUI();
+    void onBtnFateClicked(engine::Ref* sender, engine::ui::Widget::TouchEventType type, int slot);
+    // 0 for an attribute without a fate icon.
+    static int getHeroFateIconId(const std::string& attributeName);
+    // Active fates first, then by partner template id; stable among equal keys.
+    static void sortFates(std::vector<fateAttri>& fates);
+    // True when the hero owns a partner and its advance level is one at which its relations
+    // take effect.
+    static bool isFateActivatedAt(const HeroParam& hero);
+    // After an advance: the relation pop-up on this screen when a fate took effect.
+    void checkHeroFate();
 
     void onLayerSmithyClose() override;
     void updateSelf(void* param) override;

@@ -135,6 +135,7 @@ void LayerHero::onAdvanceProgressEnd(engine::Armature* animation) {
             engine::FadeOut::create(kGlowFadeSeconds),
             engine::CallFunc::create([this] { setAdvBreakBtnClickEnabled(true); }), engine::RemoveSelf::create()));
     });
+    if (curHero != nullptr && !curHero->isMainHero()) checkHeroFate();
 }
 
 void LayerHero::showAdvComfirmLayer(int type) {

@@ -9,14 +9,17 @@
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Text/StringFormat.h"
 #include "Widget/ArmatureEnd.h"
+#include "Widget/HeroShow/LayerHeroRelation.h"
 #include "Widget/SimpleRichText.h"
 #include "Widget/SkillIcon.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/Actions.h"
 #include "engine/CreateHelper.h"
+#include "engine/Director.h"
 #include "engine/Easing.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureAnimation.h"
@@ -461,6 +464,15 @@ void LayerHeroAdvance::onMaskTouched(engine::ui::Widget::TouchEventType type) {
     SoundUtils::playSoundEffect("dianji");
     dispose();
     setLayerCanClicked(true);
+    isHeroFateChanged();
+}
+
+void LayerHeroAdvance::isHeroFateChanged() {
+    const HeroParam* hero = HeroModel::getInstance()->searchHeroById(mHeroId);
+    if (hero == nullptr || hero->isMainHero() || !LayerHero::isFateActivatedAt(*hero)) return;
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (scene == nullptr) return;
+    if (LayerHeroRelation* popup = LayerHeroRelation::create(hero->templateId, true, nullptr)) scene->addChild(popup);
 }
 
 void LayerHeroAdvance::onEnter() {

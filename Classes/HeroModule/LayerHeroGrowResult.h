@@ -39,6 +39,9 @@ public:
     static SkillUpdateParam getSkillUpdateParam(const RowData* before, const RowData* after);
     void setLayerCanClicked(bool enable);
     void onMaskTouched(engine::ui::Widget::TouchEventType type);
+    // A hero other than the main hero that owns a partner and reached an activation level:
+    // the relation pop-up on the running scene.
+    void isHeroFateChanged();
 
     int getHeroId() const { return mHeroId; }
     bool getHasSkillChange() const { return mHasSkillChange; }
