@@ -1,3 +1,4 @@
+#include "HeroModule/LayerHeroGrowResult.h"
 #include "HeroRelation/HeroRelationModel.h"
 #include "HeroScreenWorld.h"
 #include "Utils/Screen/ResourceUtils.h"
@@ -143,6 +144,27 @@ TEST_F(LayerHeroFateTest, AdvanceToAnActivationLevelWithAnOwnedPartnerOpensThePo
         layer->checkHeroFate();
         EXPECT_EQ(relationPopups(layer), c.popups) << c.advance << " " << c.partner;
         EXPECT_EQ(LayerHero::isFateActivatedAt(*store()->searchHeroById(kHero)), c.popups == 1);
+    }
+}
+
+TEST_F(LayerHeroFateTest, ClosingTheAdvanceWindowOpensThePopupOnTheRunningScene) {
+    const struct {
+        int heroId;
+        int advance;
+        bool partner;
+        int popups;
+    } cases[] = {{kHero, 3, true, 1}, {kHero, 2, true, 0}, {kHero, 3, false, 0}, {kMain, 1, true, 0}};
+    for (const auto& c : cases) {
+        ownBlade(c.advance, c.partner);
+        LayerHero* layer = open(c.heroId);
+        ASSERT_NE(layer, nullptr);
+        LayerHeroAdvance* window = LayerHeroAdvance::create(c.heroId);
+        ASSERT_NE(window, nullptr);
+        window->show(layer, 0);
+        window->onMaskTouched(engine::ui::Widget::TouchEventType::ENDED);
+        frame();
+        EXPECT_EQ(relationPopups(running()), c.popups) << c.heroId << " " << c.advance << " " << c.partner;
+        EXPECT_EQ(relationPopups(layer), 0);
     }
 }
 
