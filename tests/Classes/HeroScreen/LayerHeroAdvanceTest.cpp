@@ -4,6 +4,8 @@
 #include "HeroModule/HeroController.h"
 #include "HeroModule/HeroModel.h"
 #include "HeroModule/LayerHeroGrowResult.h"
+#include "HeroRelation/HeroRelationModel.h"
+#include "Widget/HeroShow/LayerHeroRelation.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureAnimation.h"
 #include "engine/ui/Button.h"
@@ -128,6 +130,26 @@ TEST_F(LayerHeroAdvanceTest, AnOrdinaryStepEndsInTheGlowThatFadesAway) {
     advance(0.6f);
     EXPECT_EQ(childOf<engine::Armature>(ui.advPanel), nullptr);
     EXPECT_TRUE(ui.btnAdvance->isEnabled());
+}
+
+TEST_F(LayerHeroAdvanceTest, AnOrdinaryStepToAnActivationLevelWithAnOwnedPartnerOpensTheRelationPopup) {
+    tables.writePackageTable(DATA_CHARACTER,
+                             "id,tagTyp,atkTyp,jobType,sexTyp,apt,fateHero2,fateHero\n1001,1,1,1,0,9,-1,-1\n"
+                             "2001,2,1,3,1,7,2002,2002\n2002,2,2,2,0,5,-1,-1\n");
+    tables.writePackageTable(DATA_TOOL_SYSTEM, "id,value\n10113,40\n10114,45\n10138,1|3\n");
+    EXPECT_TRUE(support::writeLayout(tables.packageRoot() + LayerHeroRelation::kLayoutFile, support::fateUpLayout()));
+    DataManager::destroyInstance();
+    store()->initData(list({mainHero(kMain, 30), hero(2, kBlade, 10, 3, 1), hero(3, kArcher)}));
+    connect();
+    server.answer(HeroController::kAdvance, replyWith(1));
+    LayerHero* layer = open(2);
+    press(layer, HERO_BTN_ADVANCE);
+    ASSERT_TRUE(runUntil(
+        [&] { return layer->getUi().advPanel->getChildByName(LayerHero::kMaterialAnimationName) != nullptr; }));
+    EXPECT_EQ(childOf<LayerHeroRelation>(layer), nullptr);
+    advance(0.6f);
+    EXPECT_NE(childOf<LayerHeroRelation>(layer), nullptr);
+    HeroRelationModel::destroyInstance();
 }
 
 TEST_F(LayerHeroAdvanceTest, AStarUpReplyOpensItsResultWindow) {
