@@ -7,6 +7,7 @@
 #include "HeroModule/HeroModel.h"
 #include "HeroModule/LayerHero.h"
 #include "HeroModule/LayerHeroGrowResult.h"
+#include "HeroRelation/HeroRelationScene.h"
 #include "HeroReset/HeroResetModel.h"
 #include "HeroReset/LayerHeroReset.h"
 #include "LevelUp/LevelUpController.h"
@@ -128,7 +129,8 @@ engine::Node* animatedButton() {
 }
 
 // The hero screen on the main hero, over a sample roster when the store is still empty.
-engine::Node* heroScreen() {
+// The sample hero list, once.
+void sampleHeroes() {
     HeroModel* store = HeroModel::getInstance();
     if (!store->isInit()) {
         Json::Value heroes(Json::arrayValue);
@@ -146,9 +148,20 @@ engine::Node* heroScreen() {
         }
         store->initData(heroes);
     }
+}
+
+engine::Node* heroScreen() {
+    sampleHeroes();
     LayerHero* screen = LayerHero::create();
     if (screen != nullptr) screen->showHeroList(0);
     return screen;
+}
+
+// The relation screen of the sample Blade (2001), over the sample hero list; back leads
+// to the hero screen.
+engine::Node* heroRelations() {
+    sampleHeroes();
+    return HeroRelationLayer::create(2001, false, nullptr);
 }
 
 // A result window over the hero screen, for the Blade (41001) just raised to advance 2 and
@@ -248,6 +261,7 @@ const std::map<std::string, Maker>& makers() {
             {"hero-advance-result", [] { return growResult(LayerHero::GROW_TYPE_ADVANCE); }},
             {"hero-stars-result", [] { return growResult(LayerHero::GROW_TYPE_STAR_UP); }},
             {"hero-reset", heroReset},
+            {"hero-relations", heroRelations},
             {"card-head", [] { return static_cast<engine::Node*>(UICardHead::create(0, false, false)); }},
             {"card-prize", [] { return static_cast<engine::Node*>(UICardPrize::create(11001)); }},
             {"buff-node", buffChoice},
