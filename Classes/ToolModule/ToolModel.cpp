@@ -9,7 +9,17 @@
 #include "Utils/Text/JsonReader.h"
 #include "engine/Log.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace {
+
+// Counts from the server can be anything: sums and differences stay in range, and so does
+// their negation.
+int saturated(long long value) {
+    return static_cast<int>(
+        std::clamp<long long>(value, -std::numeric_limits<int>::max(), std::numeric_limits<int>::max()));
+}
 
 constexpr int kCoinTicketRow = 10063;
 constexpr int kGoldTicketRow = 10062;
@@ -96,7 +106,7 @@ void ToolModel::updateToolJsonData(const Json::Value& list, std::vector<tagTOOL_
 void ToolModel::addToolInfo(const int& id, tagTOOL_INFO& rec, const int& amount) {
     const auto held = mAllToolInfo.find(id);
     if (held != mAllToolInfo.end()) {
-        held->second.stack += amount;
+        held->second.stack = saturated(static_cast<long long>(held->second.stack) + amount);
         return;
     }
     addLocalInfo(&rec);
@@ -120,8 +130,9 @@ void ToolModel::updateToolInfo(const int& id, tagTOOL_INFO& rec, std::vector<tag
         return;
     }
     tagTOOL_INFO& old = held->second;
-    const int rise = rec.stack - old.stack;
-    if (changes != nullptr) changes->push_back({id, rec.templateId, rise, rec.advLvl - old.advLvl, 0});
+    const int rise = saturated(static_cast<long long>(rec.stack) - old.stack);
+    if (changes != nullptr)
+        changes->push_back({id, rec.templateId, rise, saturated(static_cast<long long>(rec.advLvl) - old.advLvl), 0});
     if (gains != nullptr && rise > 0) gains->push_back({id, old.templateId, rise});
     old.advLvl = rec.advLvl;
     old.warePetId = rec.warePetId;
@@ -192,11 +203,11 @@ void ToolModel::removeTool(int id) { mAllToolInfo.erase(id); }
 void ToolModel::clearToolInfo() { mAllToolInfo.clear(); }
 
 int ToolModel::searchNumByTemplateId(int templateId) {
-    int count = 0;
+    long long count = 0;
     for (const auto& [id, item] : mAllToolInfo) {
         if (item.templateId == templateId) count += item.stack;
     }
-    return count;
+    return saturated(count);
 }
 
 int ToolModel::searchHeroDebrisNum(int templateId) {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -79,6 +81,25 @@ TEST_F(ToolModelTest, ASecondFullLoadReplacesTheFirstInsteadOfAddingToIt) {
     EXPECT_EQ(stackOf(12), -1);
     EXPECT_EQ(stackOf(14), 3);
     EXPECT_EQ(store()->searchNumByTemplateId(kPotion), 5);
+}
+
+// Counts from the server can be anything: a gain on a full stack, a change from the largest
+// stack and the sum over stacks stay at the end of the range.
+TEST_F(ToolModelTest, CountsAtTheEndOfTheRangeStayThere) {
+    const int most = std::numeric_limits<int>::max();
+    store()->processToolJsonData(list({item(11, kPotion, most), item(12, kPotion, most)}));
+    Json::Value more = item(11, kPotion, 5);
+    more["stat"] = "I";
+    more["amount"] = 5;
+    std::vector<tagTOOL_Change_INFO> changes;
+    store()->updateToolJsonData(list({more}), &changes, nullptr);
+    EXPECT_EQ(stackOf(11), most);
+    EXPECT_EQ(store()->searchNumByTemplateId(kPotion), most);
+    Json::Value emptied = item(12, kPotion, -most);
+    emptied["stat"] = "U";
+    store()->updateToolJsonData(list({emptied}), &changes, nullptr);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].countChange, -most);
 }
 
 TEST_F(ToolModelTest, ChangeListRows) {
