@@ -86,4 +86,4 @@ inline constexpr const char* DATA_PVP_ALL_SHOW = "SHOW.d";
 inline constexpr const char* DATA_HERO_RELATION = "HERO_RELATION.d";
 inline constexpr const char* DATA_COMMON_TEXT = "COMMON_TEXT.d";
 inline constexpr const char* DATA_BASE_DRILL = "DRILL_BASIS.d";
-inline constexpr const char* DATA_CHILD_DRILL = "DRILL_SPECIAL.d";
+inline constexpr const char* DATA_CHILD_DRILL = "DRILL_CHILD.d";

@@ -14,7 +14,7 @@ class SpineAnimationTest : public ::testing::Test {
 protected:
     SpineAnimationTest() {
         scene = support::freshEngine();
-        const support::SkeletonSpec skeleton{{"skin1"}, {{"wait", 1.0, {}}}};
+        const support::SkeletonDescription skeleton{{"skin1"}, {{"wait", 1.0, {}}}};
         support::writeSkeleton(folder.packageRoot() + "Image/HeroAction/10021/10021", skeleton);
         support::writeSkeleton(folder.packageRoot() + "Image/HeroEffect/501/501", skeleton);
     }
