@@ -8,6 +8,7 @@
 #include "RecordingFightUI.h"
 #include "engine/Director.h"
 #include "support/FreshEngine.h"
+#include "support/peers/LastingFight.h"
 
 namespace {
 
@@ -49,36 +50,11 @@ protected:
         BattleTest::SetUp();
         support::freshEngine();
         if (GetParam().kind == Kind::Lasting) {
-            lastingTables();
+            lastingfight::addTables(tables);
         } else {
             deadlyTables();
         }
         writeTables();
-    }
-    void lastingTables() {
-        tables.skill(1, {{"staTyp", "1"}, {"cCmb", "3"}, {"cDmgCoe", "1.4"}, {"mBufID", "1"}})
-            .skill(2, {{"sklTyp", "2"},
-                       {"sp", "40"},
-                       {"skl_cd", "2"},
-                       {"mRngTyp", "5"},
-                       {"dmgCoe", "0.6"},
-                       {"mBufID", "2"},
-                       {"sTarTyp", "2"},
-                       {"sRngmTyp", "11"},
-                       {"sBufID", "3"}})
-            .skill(3, {{"sklTyp", "3"}, {"preTyp", "1"}, {"pstTyp", "2"}, {"cmb", "2"}})
-            .skill(4, {{"sklTyp", "5"},
-                       {"triTyp", "1"},
-                       {"dmgTyp", "2"},
-                       {"attrType", "2"},
-                       {"dmgCoe", "0.05"},
-                       {"mTarTyp", "2"},
-                       {"mRngTyp", "14"}})
-            .skill(5, {{"sklTyp", "5"}, {"triTyp", "4"}, {"triAmn", "6"}, {"mRngTyp", "5"}, {"mBufID", "4"}})
-            .buff(1, {{"bufTyp", "11"}, {"bufPrb", "0.4"}, {"rnd", "3"}, {"factorA", "-0.1"}})
-            .buff(2, {{"bufTyp", "15"}, {"bufPrb", "0.5"}, {"factorB", "-0.1"}, {"gainTpy", "2"}})
-            .buff(3, {{"bufTyp", "5"}, {"mbufTyp", "1"}, {"priority", "2"}, {"factorA", "0.2"}})
-            .buff(4, {{"bufTyp", "10"}, {"quoValType", "6"}, {"factorA", "0.1"}, {"rnd", "1"}});
     }
     void deadlyTables() {
         tables.skill(1, {{"staTyp", "2"}, {"cCmb", "2"}, {"cDmgCoe", "1.5"}, {"mBufID", "1"}})
@@ -123,8 +99,9 @@ protected:
     }
 
     static Json::Value lineUp(Kind kind, int count) {
+        if (kind == Kind::Lasting) return lastingfight::lineUp(count);
         Json::Value list(Json::arrayValue);
-        for (int pos = 0; kind == Kind::Deadly && pos < count; ++pos) {
+        for (int pos = 0; pos < count; ++pos) {
             list.append(fightjson::fighter(pos, cells({{"atkID", 1},
                                                        {"a_sklID", 2},
                                                        {"p1_sklID", 3},
@@ -140,22 +117,6 @@ protected:
                                                        {"ctrPrb", 0.3},
                                                        {"miss", 0.1},
                                                        {"jobTyp", 1 + pos % 4}})));
-        }
-        for (int pos = 0; kind == Kind::Lasting && pos < count; ++pos) {
-            list.append(fightjson::fighter(pos, cells({{"atkID", 1},
-                                                       {"a_sklID", 2},
-                                                       {"p1_sklID", 3},
-                                                       {"p3_sklID", pos % 2 == 0 ? 4 : 5},
-                                                       {"atk", 900 + 50 * pos},
-                                                       {"pdd", 300},
-                                                       {"mdd", 200},
-                                                       {"atkTyp", 1 + pos % 2},
-                                                       {"tagTyp", 1 + pos % 3},
-                                                       {"hp", Json::Int64(4000000000LL)},
-                                                       {"curHp", Json::Int64(4000000000LL)},
-                                                       {"criPrb", 0.2},
-                                                       {"ctrPrb", 0.3},
-                                                       {"miss", 0.08}})));
         }
         return list;
     }
