@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DataCollection.h"
+#include "FuzzSections.h"
 #include "HeroModule/HeroModel.h"
 #include "HeroReset/HeroResetController.h"
 #include "HeroReset/HeroResetModel.h"
@@ -18,20 +19,6 @@
 #include "engine/Log.h"
 
 namespace {
-
-std::vector<std::string> sections(const std::string& text) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (;;) {
-        const size_t mark = text.find("\n%%\n", start);
-        if (mark == std::string::npos) break;
-        parts.push_back(text.substr(start, mark - start));
-        start = mark + 4;
-    }
-    parts.push_back(text.substr(start));
-    parts.resize(4);
-    return parts;
-}
 
 // Read as the link delivers it: the text ends at its first NUL.
 bool accepted(const std::string& text) {
@@ -43,7 +30,7 @@ bool accepted(const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > (1u << 16)) return 0;
-    const std::vector<std::string> parts = sections(std::string(reinterpret_cast<const char*>(data), size));
+    const std::vector<std::string> parts = fuzzSections(std::string(reinterpret_cast<const char*>(data), size), 4);
     engine::LogCapture quiet;
     Json::Value heroes;
     reply::parse(parts[0], heroes);

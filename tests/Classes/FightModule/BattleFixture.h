@@ -8,9 +8,11 @@
 #include "FightModule/FightController.h"
 #include "FightModule/FightModel.h"
 #include "FightModule/FightRandom.h"
+#include "FightModule/FightStateMachine.h"
 #include "FightModule/Fighter.h"
 #include "Utils/Tables/DataManager.h"
 #include "engine/AutoreleasePool.h"
+#include "engine/Director.h"
 #include "engine/Log.h"
 #include "support/peers/FightTables.h"
 #include "support/peers/TableFolder.h"
@@ -59,6 +61,17 @@ protected:
         DataManager::getInstance()->resetAll();
     }
     FightModel* model() { return FightModel::getInstance(); }
+
+    // The model's line-ups fought to the end on auto, as one frame of the main loop runs it.
+    static void fightOnAuto(IFightUI& ui) {
+        FightStateMachine* machine = FightStateMachine::create();
+        machine->retain();
+        machine->setFightUI(&ui);
+        machine->setAutoFight(true);
+        machine->start();
+        engine::Director::getInstance()->mainLoop(1.0f / 60.0f);
+        machine->release();
+    }
 
     Fighter* makeFighter(FightSide side, int pos, const Json::Value& cells) {
         Fighter* fighter = Fighter::create();

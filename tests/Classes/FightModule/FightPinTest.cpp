@@ -4,9 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "FightModule/FightStateMachine.h"
 #include "RecordingFightUI.h"
-#include "engine/Director.h"
 #include "support/FreshEngine.h"
 #include "support/peers/LastingFight.h"
 
@@ -134,13 +132,7 @@ TEST_P(FightPinTest, EveryCallDrawAndLogLineStaysPut) {
     FightController::getInstance()->parseHeroList(fightjson::heroes(lineUp(pin.kind, pin.perSide), 0, 10));
     FightController::getInstance()->praseMonsterList(fightjson::monsters(lineUp(pin.kind, pin.perSide), 0, 10));
     RecordingFightUI ui;
-    FightStateMachine* machine = FightStateMachine::create();
-    machine->retain();
-    machine->setFightUI(&ui);
-    machine->setAutoFight(true);
-    machine->start();
-    engine::Director::getInstance()->mainLoop(1.0f / 60.0f);
-    machine->release();
+    fightOnAuto(ui);
 
     LineHash trace;
     for (const std::string& line : ui.trace) trace.add(line);

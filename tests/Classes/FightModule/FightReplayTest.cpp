@@ -2,9 +2,7 @@
 
 #include <cstdint>
 
-#include "FightModule/FightStateMachine.h"
 #include "RecordingFightUI.h"
-#include "engine/Director.h"
 #include "support/FreshEngine.h"
 
 namespace {
@@ -58,13 +56,7 @@ protected:
             monster(pos, f);
         }
         RecordingFightUI ui;
-        FightStateMachine* machine = FightStateMachine::create();
-        machine->retain();
-        machine->setFightUI(&ui);
-        machine->setAutoFight(true);
-        machine->start();
-        engine::Director::getInstance()->mainLoop(1.0f / 60.0f);
-        machine->release();
+        fightOnAuto(ui);
         Outcome outcome{ui.trace, {}};
         for (Fighter* f : model()->getHeroList()) outcome.hp.push_back(f->getCurrHP());
         for (Fighter* f : model()->getMonsterList()) outcome.hp.push_back(f->getCurrHP());
