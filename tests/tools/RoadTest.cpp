@@ -1,6 +1,7 @@
 // The login road as scripts/run plays it: scripts/play starts devpeers with the bundled
 // world and runs the desktop host with the road's input script, end to end, on loopback
 // ports chosen free.
+#include "support/SampleWorld.h"
 #include "support/TempFolder.h"
 #include "support/peers/ChildProgram.h"
 
@@ -22,16 +23,9 @@ namespace {
 const std::string kSource = VARDEL_SOURCE_DIR;
 const std::string kWorld = kSource + "/tools/devpeers/";
 
-std::string fileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 Json::Value jsonFile(const std::string& path) {
     Json::Value root;
-    std::istringstream in(fileText(path));
+    std::istringstream in(support::fileText(path));
     Json::CharReaderBuilder reader;
     std::string errors;
     Json::parseFromStream(reader, in, &root, &errors);
@@ -94,9 +88,9 @@ protected:
                                     folder.path() + "/dumps.json 2> " + folder.path() + "/log.txt";
         const ChildProgramResult result = runChildProgram({"sh", "-c", command});
         EXPECT_TRUE(result.started);
-        dumps = fileText(folder.path() + "/dumps.json");
-        log = fileText(folder.path() + "/log.txt");
-        requests = fileText(build + "devpeers-requests.log");
+        dumps = support::fileText(folder.path() + "/dumps.json");
+        log = support::fileText(folder.path() + "/log.txt");
+        requests = support::fileText(build + "devpeers-requests.log");
         return result.exitStatus;
     }
 

@@ -5,10 +5,7 @@
 #include "MainModule/MainCityScene.h"
 #include "Utils/Crypto/TEACrypt.h"
 #include "Utils/Storage/GameSettings.h"
-#include "engine/FileUtils.h"
-
-#include <fstream>
-#include <sstream>
+#include "support/SampleWorld.h"
 
 namespace {
 
@@ -16,45 +13,27 @@ namespace {
 // table key, and the dev peers' game scripts.
 class SampleWorldTest : public GuideWorld {
 protected:
-    SampleWorldTest() {
-        const Json::Value settings = parsed(fileText(resources + "config/settings.json"));
-        tableKey = reply::toString(settings, "tableKey");
-        GameSettings::getInstance()->loadFromText(R"({"tableKey":")" + tableKey + "\"}");
-        engine::FileUtils::getInstance()->setSearchPaths({resources, generated, folder.packageRoot()});
-        DataManager::destroyInstance();
-    }
+    SampleWorldTest() { support::useSampleWorld(folder.packageRoot()); }
 
-    static std::string fileText(const std::string& path) {
-        std::ifstream file(path, std::ios::binary);
-        std::ostringstream text;
-        text << file.rdbuf();
-        return text.str();
-    }
     // The role login's answer of a dev-peer game script.
     static Json::Value loginAnswer(const char* script) {
-        const Json::Value root = parsed(fileText(std::string(VARDEL_SOURCE_DIR) + "/tools/devpeers/" + script));
-        return reply::object(reply::object(root, "answers"), "11000");
+        return reply::object(reply::object(support::devPeerScript(script), "answers"), "11000");
     }
-
-    const std::string resources = std::string(VARDEL_SOURCE_DIR) + "/resources/";
-    // The build enciphers resources/tables/*.csv here, as the host finds them.
-    const std::string generated = std::string(VARDEL_BINARY_DIR) + "/generated/";
-    std::string tableKey;
 };
 
 // The build made each table from its CSV text with tools/tablewriter.
 TEST_F(SampleWorldTest, TheTablesHoldTheirCsvText) {
     GameSettings::Key key{};
-    ASSERT_TRUE(GameSettings::parseKey(tableKey, key));
+    ASSERT_TRUE(GameSettings::parseKey(support::sampleTableKey(), key));
     unsigned int words[4] = {key[0], key[1], key[2], key[3]};
     for (const char* table : {"NEWBIEGUIDE", "CHAT", "MATRIX", "SYSTEM", "TASK", "FUNCTION_LEVEL", "UPGRADE_GUIDE"}) {
         SCOPED_TRACE(table);
-        const std::string enciphered = fileText(generated + "Data/" + table + ".d");
+        const std::string enciphered = support::fileText(support::generatedFolder() + "Data/" + table + ".d");
         TEACrypt cipher;
         cipher.setKey(words);
         ASSERT_TRUE(cipher.decrypt(enciphered.data(), static_cast<unsigned int>(enciphered.size())));
         EXPECT_EQ(std::string(cipher.getBuffer(), static_cast<size_t>(cipher.getBufferSize())),
-                  fileText(resources + "tables/" + table + ".csv"));
+                  support::fileText(support::sourcePath("resources/tables/") + table + ".csv"));
     }
 }
 

@@ -9,23 +9,20 @@
 #include "ToolModule/CustomTips.h"
 #include "ToolModule/PopReward.h"
 #include "ToolModule/UIToolHeader.h"
-#include "Utils/Storage/GameSettings.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Text/JsonReader.h"
 #include "Widget/CustomScrollBar.h"
 #include "engine/EventDispatcher.h"
-#include "engine/FileUtils.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "support/GuideHookRecorder.h"
+#include "support/SampleWorld.h"
 #include "support/fixtures/CityWindowLayouts.h"
 #include "support/fixtures/PictureFile.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -283,21 +280,8 @@ TEST_F(MainTaskLayerTest, TheScrollBarFollowsTheListAndStaysAtTheTopOfAFullView)
 // The dev peers' world: its sample tables (read with the development key) list
 // task 102 claimable, and the claim's answer raises the main hero from 12 to 13.
 TEST_F(MainTaskLayerTest, TheDevWorldsClaimEndsWithTheLevelUp) {
-    const auto text = [](const std::string& path) {
-        std::ifstream file(path, std::ios::binary);
-        std::ostringstream out;
-        out << file.rdbuf();
-        return out.str();
-    };
-    const std::string resources = std::string(VARDEL_SOURCE_DIR) + "/resources/";
-    Json::Value settings, script;
-    ASSERT_TRUE(reply::parse(text(resources + "config/settings.json"), settings));
-    ASSERT_TRUE(reply::parse(text(std::string(VARDEL_SOURCE_DIR) + "/tools/devpeers/game-script.json"), script));
-    GameSettings::getInstance()->loadFromText(R"({"tableKey":")" + reply::toString(settings, "tableKey") + "\"}");
-    // The build enciphers resources/tables/*.csv into the generated folder the host searches.
-    const std::string generated = std::string(VARDEL_BINARY_DIR) + "/generated/";
-    engine::FileUtils::getInstance()->setSearchPaths({resources, generated, folder.packageRoot()});
-    DataManager::destroyInstance();
+    support::useSampleWorld(folder.packageRoot());
+    const Json::Value script = support::devPeerScript();
     MainTaskModel::destroyInstance();
     const Json::Value& answers = reply::object(script, "answers");
     HeroModel::getInstance()->initData(reply::array(reply::object(answers, "10005"), "data"));

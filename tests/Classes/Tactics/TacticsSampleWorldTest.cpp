@@ -2,16 +2,13 @@
 #include "Tactics/ModelTactics.h"
 #include "Tactics/TacticsController.h"
 #include "ToolModule/ToolModel.h"
-#include "Utils/Storage/GameSettings.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Text/JsonReader.h"
-#include "engine/FileUtils.h"
+#include "support/SampleWorld.h"
 #include "support/peers/TableFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -20,12 +17,7 @@ namespace {
 // key, and the dev peers' default game script.
 class TacticsSampleWorldTest : public linktest::LinkTest {
 protected:
-    TacticsSampleWorldTest() {
-        const Json::Value settings = parsed(fileText(resources + "config/settings.json"));
-        GameSettings::getInstance()->loadFromText(R"({"tableKey":")" + reply::toString(settings, "tableKey") + "\"}");
-        engine::FileUtils::getInstance()->setSearchPaths({resources, generated, folder.packageRoot()});
-        DataManager::destroyInstance();
-    }
+    TacticsSampleWorldTest() { support::useSampleWorld(folder.packageRoot()); }
     ~TacticsSampleWorldTest() override {
         TacticsController::destroyInstance();
         ModelTactics::destroyInstance();
@@ -33,27 +25,11 @@ protected:
         DataManager::destroyInstance();
     }
 
-    static std::string fileText(const std::string& path) {
-        std::ifstream file(path, std::ios::binary);
-        std::ostringstream text;
-        text << file.rdbuf();
-        return text.str();
-    }
-    static Json::Value parsed(const std::string& text) {
-        Json::Value value;
-        EXPECT_TRUE(reply::parse(text, value));
-        return value;
-    }
     static std::string answer(const char* command) {
-        const Json::Value script =
-            parsed(fileText(std::string(VARDEL_SOURCE_DIR) + "/tools/devpeers/game-script.json"));
-        return reply::compact(reply::object(reply::object(script, "answers"), command));
+        return reply::compact(reply::object(reply::object(support::devPeerScript(), "answers"), command));
     }
 
     TableFolder folder;
-    const std::string resources = std::string(VARDEL_SOURCE_DIR) + "/resources/";
-    // The build enciphers resources/tables/*.csv here, as the host finds them.
-    const std::string generated = std::string(VARDEL_BINARY_DIR) + "/generated/";
 };
 
 TEST_F(TacticsSampleWorldTest, TheDefaultWorldListsThreeRowsAndATacticsInUse) {
@@ -80,7 +56,7 @@ TEST_F(TacticsSampleWorldTest, TheDefaultWorldListsThreeRowsAndATacticsInUse) {
 
 TEST_F(TacticsSampleWorldTest, TheDefaultItemListHoldsTwoRowMaterials) {
     ToolModel::getInstance()->processToolJsonData(
-        reply::array(reply::object(parsed(answer("12001")), "data"), "itemList"));
+        reply::array(reply::object(support::parsed(answer("12001")), "data"), "itemList"));
     int held = 0;
     for (const rowUpMaterialPrice& material : ModelTactics::getInstance()->getRowUpMaterialPrices()) {
         EXPECT_GT(material.price, 0);

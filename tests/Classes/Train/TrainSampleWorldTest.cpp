@@ -1,14 +1,10 @@
 #include "Train/TrainModel.h"
-#include "Utils/Storage/GameSettings.h"
 #include "Utils/Tables/DataManager.h"
-#include "Utils/Text/JsonReader.h"
-#include "engine/FileUtils.h"
+#include "support/SampleWorld.h"
 #include "support/peers/TableFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -17,24 +13,13 @@ namespace {
 // development table key.
 class TrainSampleWorldTest : public ::testing::Test {
 protected:
-    TrainSampleWorldTest() {
-        std::ifstream file(resources + "config/settings.json", std::ios::binary);
-        std::ostringstream text;
-        text << file.rdbuf();
-        Json::Value settings;
-        EXPECT_TRUE(reply::parse(text.str(), settings));
-        GameSettings::getInstance()->loadFromText(R"({"tableKey":")" + reply::toString(settings, "tableKey") + "\"}");
-        engine::FileUtils::getInstance()->setSearchPaths({resources, generated, folder.packageRoot()});
-        DataManager::destroyInstance();
-    }
+    TrainSampleWorldTest() { support::useSampleWorld(folder.packageRoot()); }
     ~TrainSampleWorldTest() override {
         TrainModel::destroyInstance();
         DataManager::destroyInstance();
     }
 
     TableFolder folder;
-    const std::string resources = std::string(VARDEL_SOURCE_DIR) + "/resources/";
-    const std::string generated = std::string(VARDEL_BINARY_DIR) + "/generated/";
 };
 
 // The sample heroes' template ids put their child ids beyond 32 bits.

@@ -1,3 +1,4 @@
+#include "support/SampleWorld.h"
 #include "support/TempFolder.h"
 #include "support/fixtures/CityWindowLayouts.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
@@ -5,18 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
-
-std::string fileText(const std::string& path) {
-    std::ifstream file(path);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 // The samples under resources/ are what tools/samplelayouts writes from the same
 // descriptions the tests load.
@@ -26,7 +18,8 @@ TEST(SampleLayouts, ResourcesHoldTheCommonWidgetLoginAndCityWindowLayouts) {
     for (const auto& window : support::cityWindowLayouts()) layouts.push_back(window);
     for (const auto& [path, layout] : layouts) {
         SCOPED_TRACE(path);
-        EXPECT_EQ(fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path), support::layoutText(layout));
+        EXPECT_EQ(support::fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path),
+                  support::layoutText(layout));
     }
 }
 
@@ -37,7 +30,8 @@ TEST(SampleLayouts, ResourcesHoldRoleCreationsSkeletons) {
     for (const char* file : {"41099/41099.skel", "41099/41099.atlas", "41098/41098.skel", "41098/41098.atlas"}) {
         SCOPED_TRACE(file);
         const std::string path = std::string("Image/HeroAction/") + file;
-        EXPECT_EQ(fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path), fileText(root + path));
+        EXPECT_EQ(support::fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path),
+                  support::fileText(root + path));
     }
 }
 
@@ -48,7 +42,8 @@ TEST(SampleLayouts, ResourcesHoldTheLevelUpsArmatures) {
     for (const char* name : {"AniOnce", "AniFazhen", "AniFazhenGuang"}) {
         SCOPED_TRACE(name);
         const std::string path = std::string("Image/") + name + "/" + name + ".ExportJson";
-        EXPECT_EQ(fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path), fileText(root + path));
+        EXPECT_EQ(support::fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path),
+                  support::fileText(root + path));
     }
 }
 
