@@ -4,11 +4,9 @@
 #include "HeroModule/HeroModel.h"
 #include "HeroReset/HeroResetController.h"
 #include "StarsSuModule/StarsSuController.h"
+#include "support/SampleWorld.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -16,10 +14,7 @@ namespace {
 class HeroScreenDevWorldTest : public HeroScreenWorld {
 protected:
     HeroScreenDevWorldTest() {
-        std::ifstream file(std::string(VARDEL_SOURCE_DIR) + "/tools/devpeers/game-script.json");
-        std::ostringstream text;
-        text << file.rdbuf();
-        answers = reply::object(parsedJson(text.str()), "answers");
+        answers = reply::object(support::devPeerScript(), "answers");
         for (int command : {StarsSuController::kGetStarsInfo, HeroResetController::kResetPreview,
                             HeroController::kExchangeChips, HeroController::kAdvance, HeroController::kStarUp}) {
             const Json::Value& answer = answers[std::to_string(command)];

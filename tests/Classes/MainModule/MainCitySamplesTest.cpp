@@ -1,9 +1,8 @@
+#include "support/SampleWorld.h"
 #include "support/fixtures/MainCityLayouts.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -12,10 +11,7 @@ namespace {
 TEST(MainCitySamples, ResourcesHoldTheMainCityLayouts) {
     for (const auto& [path, layout] : support::mainCityLayouts()) {
         SCOPED_TRACE(path);
-        std::ifstream file(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path);
-        std::ostringstream text;
-        text << file.rdbuf();
-        EXPECT_EQ(text.str(), support::layoutText(layout));
+        EXPECT_EQ(support::fileText(support::sourcePath("resources/" + path)), support::layoutText(layout));
     }
 }
 
