@@ -7,8 +7,8 @@
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/JsonReader.h"
+#include "Utils/Text/LeadingNumber.h"
 
-#include <cstdlib>
 #include <map>
 #include <sstream>
 #include <string>
@@ -32,7 +32,7 @@ std::vector<std::string> split(const std::string& text, char separator) {
 std::vector<int> listCell(const std::string& cell) {
     std::vector<int> values;
     if (cell == "-1") return values;
-    for (const std::string& part : split(cell, '|')) values.push_back(std::atoi(part.c_str()));
+    for (const std::string& part : split(cell, '|')) values.push_back(leading::toInt(part.c_str()));
     return values;
 }
 
@@ -42,7 +42,7 @@ std::map<int, int> mapCell(const std::string& cell) {
     if (cell == "-1") return values;
     for (const std::string& pair : split(cell, '|')) {
         const std::vector<std::string> sides = split(pair, ',');
-        if (sides.size() == 2) values[std::atoi(sides[0].c_str())] = std::atoi(sides[1].c_str());
+        if (sides.size() == 2) values[leading::toInt(sides[0].c_str())] = leading::toInt(sides[1].c_str());
     }
     return values;
 }
@@ -97,10 +97,10 @@ void ChapterController::procChapterData() {
             if (numbers.size() != 4) continue;
             tagChapterPos point;
             point.nPageId = page;
-            point.nChapterId = std::atoi(numbers[0].c_str());
-            point.nParam = std::atoi(numbers[1].c_str());
-            point.fPosX = static_cast<float>(std::atof(numbers[2].c_str())) + (page - 1) * kChapterPageWidth;
-            point.fPosY = static_cast<float>(std::atof(numbers[3].c_str()));
+            point.nChapterId = leading::toInt(numbers[0].c_str());
+            point.nParam = leading::toInt(numbers[1].c_str());
+            point.fPosX = leading::toFloat(numbers[2].c_str()) + (page - 1) * kChapterPageWidth;
+            point.fPosY = leading::toFloat(numbers[3].c_str());
             points[point.nChapterId] = point;
         }
     }
@@ -157,7 +157,7 @@ void ChapterController::procFightRecordData(const char* json) {
 
 void ChapterController::procChapterListData(const Json::Value& fightRecord, tagFightRecordChapterStory& story) {
     for (const std::string& name : fightRecord.getMemberNames()) {
-        const int chapterId = std::atoi(name.c_str());
+        const int chapterId = leading::toInt(name.c_str());
         if (chapterId < 1) continue;
         const Json::Value& member = reply::object(fightRecord, name.c_str());
         tagFightRecordChapter& chapter = story.chapters[chapterId];

@@ -10,6 +10,7 @@
 #include "Utils/Screen/ResourceUtils.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
+#include "Utils/Text/LeadingNumber.h"
 #include "Utils/Text/StringFormat.h"
 #include "Widget/SkillIcon.h"
 #include "engine/ProgressTimer.h"
@@ -21,7 +22,6 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -136,7 +136,7 @@ void LayerHero::updateAdvInfo() {
         StringFormat::parseCsvStringVec(cur->getStringData("show"), parts, '|');
         if (!parts.empty()) setText(ui.advTitleLabel, parts[0]);
         if (parts.size() >= 2 && ui.advSkillPanel != nullptr) {
-            if (SkillIcon* icon = SkillIcon::create(std::atoi(parts[1].c_str()))) {
+            if (SkillIcon* icon = SkillIcon::create(leading::toInt(parts[1].c_str()))) {
                 icon->setShowTips(true);
                 icon->setScale(0.7f);
                 const engine::Size size = ui.advSkillPanel->getContentSize();

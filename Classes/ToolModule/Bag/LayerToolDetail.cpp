@@ -12,6 +12,7 @@
 #include "Utils/Screen/ResourceUtils.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
+#include "Utils/Text/LeadingNumber.h"
 #include "Utils/Text/StringFormat.h"
 #include "Widget/QuantitySlideBar.h"
 #include "Widget/WidgetBinder.h"
@@ -24,8 +25,6 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
-#include <climits>
-#include <cstdlib>
 
 namespace {
 
@@ -52,12 +51,6 @@ void setText(engine::ui::Text* label, const std::string& text) {
 std::string owned(int count) { return "拥有" + std::to_string(count) + "个"; }
 
 std::string quantityLine(int count) { return "数量：" + std::to_string(count); }
-
-// The leading decimal integer of a text (blanks and a sign allowed); 0 without one.
-int leadingInt(const std::string& text) {
-    const long value = std::strtol(text.c_str(), nullptr, 10);
-    return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
-}
 
 bool sellable(const RowData& row) { return row.getIntData("recTyp") == 1 && row.getIntData("recPri") >= 1; }
 
@@ -298,8 +291,9 @@ void LayerTool::parseExchangeToolData(std::string script) {
     for (const std::string& piece : pieces) {
         const size_t comma = piece.find(',');
         ExchangeToolInfo option;
-        option.templateId = leadingInt(piece.substr(0, comma));
-        option.amount = comma == std::string::npos ? option.templateId : leadingInt(piece.substr(comma + 1));
+        option.templateId = leading::toInt(piece.substr(0, comma).c_str());
+        option.amount =
+            comma == std::string::npos ? option.templateId : leading::toInt(piece.substr(comma + 1).c_str());
         mExchangeOptions.push_back(option);
     }
 }

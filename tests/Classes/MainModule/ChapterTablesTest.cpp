@@ -3,6 +3,8 @@
 #include "ChapterModule/BarrierModel.h"
 #include "ChapterModule/ChapterController.h"
 
+#include <climits>
+
 namespace {
 
 class ChapterTablesTest : public MainCityWorld {
@@ -83,6 +85,18 @@ TEST_F(ChapterTablesTest, ChapterMapAndStoryBarriersAreReadOnceALogin) {
     BarrierModel::destroyInstance();
     ChapterController::getInstance()->initLocalData();
     EXPECT_EQ(storyBarriers(), 0u);
+}
+
+// Numbers beyond int in a table's cells saturate instead of wrapping.
+TEST_F(ChapterTablesTest, OutOfRangeCellsSaturate) {
+    folder.writePackageTable(DATA_CHAPTER,
+                             "id,name,starNum1,reward1,raids\n"
+                             "10001,Dawn,5,\"99999999999,-99999999999\",101001|99999999999|-99999999999\n");
+    DataManager::getInstance()->resetAll();
+    ChapterController::getInstance()->initLocalData();
+    const tagChapterInfo& dawn = ChapterModel::getInstance()->getChapterInfoList().at(10001);
+    EXPECT_EQ(dawn.vcBarriers, (std::vector<int>{101001, INT_MAX, INT_MIN}));
+    EXPECT_EQ(dawn.vcStarRewards.at(0).second, (std::map<int, int>{{INT_MAX, INT_MIN}}));
 }
 
 }  // namespace
