@@ -168,7 +168,7 @@ TEST_F(LayerAllHeroTest, TheFirstPageFadesInAndOnlyThenTakesInput) {
     for (UIHeroCard* card : layer->getAnimCards()) {
         EXPECT_EQ(card->getUi().name->getDisplayedOpacity(), 255);
     }
-    press(layer, HERO_BTN_TAB_JOB2);
+    touch(centreOf(layer->getUi().tabAreas[1]));
     EXPECT_EQ(layer->getCurTab(), 2);
     // The shown tab again leaves the grid where it was scrolled to.
     layer->getUi().grid->jumpToBottom();
