@@ -264,9 +264,13 @@ void LayerAllHero::onBtnClicked(engine::Ref*, engine::ui::Widget::TouchEventType
 
 bool LayerAllHero::onTouchBegan(engine::Touch* touch, engine::Event*, UIHeroCard* card) {
     if (!mListReady) return false;
-    const engine::Vec2 point = card->convertToNodeSpace(touch->getLocation());
-    const engine::Size size = card->getContentSize();
-    if (point.x < 0 || point.y < 0 || point.x > size.width || point.y > size.height) return false;
+    const auto inside = [&touch](const engine::Node* node) {
+        const engine::Vec2 point = node->convertToNodeSpace(touch->getLocation());
+        const engine::Size size = node->getContentSize();
+        return point.x >= 0 && point.y >= 0 && point.x <= size.width && point.y <= size.height;
+    };
+    // A card scrolled out of the grid's view is not there to be touched.
+    if (!inside(card) || mUi.grid == nullptr || !inside(mUi.grid)) return false;
     mPressedCard = card;
     card->setScale(kPressedScale);
     return true;

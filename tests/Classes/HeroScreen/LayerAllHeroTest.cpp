@@ -234,6 +234,25 @@ TEST_F(LayerAllHeroTest, AMoveOfMoreThanThirtyPointsScrollsAndOpensNothing) {
     EXPECT_FLOAT_EQ(card->getScale(), 1.0f);
 }
 
+// The top row scrolled partly out of the grid's view: its hidden part takes no touch.
+TEST_F(LayerAllHeroTest, ACardsPartOutsideTheGridTakesNoTouch) {
+    ownTheUsualHeroes();
+    LayerAllHero* layer = openRoster();
+    settle(layer);
+    layer->getUi().grid->jumpToBottom();
+    UIHeroCard* card = layer->getCardList().at(0);
+    const engine::Vec2 above(centreOf(card).x, 700);  // the grid's top edge is at 680
+    ASSERT_GT(card->convertToNodeSpace(above).y, 0);
+    ASSERT_LT(card->convertToNodeSpace(above).y, card->getContentSize().height);
+    engine::EventDispatcher* input = engine::Director::getInstance()->getEventDispatcher();
+    input->injectTouchBegan(0, above);
+    frame();
+    EXPECT_EQ(layer->getPressedCard(), nullptr);
+    EXPECT_FLOAT_EQ(card->getScale(), 1.0f);
+    input->injectTouchEnded(0, above);
+    frame();
+}
+
 TEST_F(LayerAllHeroTest, AnOwnedCardOpensTheHeroScreenAndTheReturnRefreshesInPlace) {
     ownTheUsualHeroes();
     LayerAllHero* layer = openRoster();
