@@ -1,5 +1,6 @@
 #include "HeroModule/LayerHeroInfo.h"
 
+#include "SmithyModule/LayerEquipSource.h"
 #include "ToolModule/HeroCard/UICardHead.h"
 #include "ToolModule/ToolModel.h"
 #include "ToolModule/UIToolHeader.h"
@@ -120,5 +121,13 @@ void LayerHeroInfo::onBtnClicked(engine::Ref*, engine::ui::Widget::TouchEventTyp
         return;
     }
     if (type != engine::ui::Widget::TouchEventType::ENDED) return;
-    if (id == HERO_BTN_CLOSE) dispose();
+    if (id == HERO_BTN_CLOSE) {
+        dispose();
+    } else if (id == HERO_BTN_SOURCE && getParent() != nullptr) {
+        // Above this pop-up, which stays open beneath it.
+        if (LayerEquipSource* source = LayerEquipSource::create()) {
+            getParent()->addChild(source, getLocalZOrder());
+            source->showSrc(mDebrisId);
+        }
+    }
 }

@@ -2,11 +2,13 @@
 
 #include "HeroModule/LayerHeroInfo.h"
 #include "HeroModule/SceneHero.h"
+#include "SmithyModule/LayerEquipSource.h"
 #include "ToolModule/UIToolHeader.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "support/fixtures/LayerEquipSourceLayout.h"
 
 #include "engine/Sprite.h"
 #include "engine/ui/TextAtlas.h"
@@ -103,6 +105,25 @@ TEST_F(LayerHeroInfoTest, OnlyTheCloseButtonClosesIt) {
     frame();
     EXPECT_EQ(info->getParent(), nullptr);
     info->release();
+}
+
+TEST_F(LayerHeroInfoTest, WhereToGetOpensAboveThePopUpWhichStays) {
+    EXPECT_TRUE(
+        support::writeLayout(tables.packageRoot() + LayerEquipSource::kLayoutFile, support::equipSourceLayout()));
+    engine::Node* parent = running();
+    LayerHeroInfo* info = openInfo(51002, parent);
+    info->onBtnClicked(nullptr, engine::ui::Widget::TouchEventType::BEGAN, HERO_BTN_SOURCE);
+    info->onBtnClicked(nullptr, engine::ui::Widget::TouchEventType::ENDED, HERO_BTN_SOURCE);
+    frame();
+    const auto& children = parent->getChildren();
+    ASSERT_GE(children.size(), 2u);
+    auto* source = dynamic_cast<LayerEquipSource*>(children.back());
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(children.at(children.size() - 2), info);
+    source->onBtnClose(nullptr, engine::ui::Widget::TouchEventType::ENDED);
+    frame();
+    frame();
+    EXPECT_EQ(info->getParent(), parent);
 }
 
 // Leaving either scene drops the armatures and layouts read so far.
