@@ -1,5 +1,7 @@
 #include "HeroRosterWorld.h"
 
+#include "Classes/GuideModule/GuideWorld.h"
+
 #include "HeroModule/HeroRecruitController.h"
 #include "HeroModule/LayerHeroInfo.h"
 #include "HeroModule/SceneHero.h"
@@ -313,6 +315,50 @@ TEST_F(LayerAllHeroTest, ARecruitTapWithoutTheChipSendsNothing) {
     advance(0.2f);
     EXPECT_EQ(count(HeroRecruitController::kRecruit), 0);
     EXPECT_EQ(infoPopups(layer), 0);
+}
+
+// A dialogue step at the roster's interface; the step running once the tutorial took it.
+class LayerAllHeroGuideTest : public LayerAllHeroTest {
+protected:
+    static constexpr const char* kGuideHeader =
+        "id,actCond,chainGro,leadGro,keyPoint,actTpy,rearId,lvlId,lvlRound,interId,backInter,manTpy,chatGro,"
+        "canvName,canvName1,scrollArea,clearInter,chainState\n";
+
+    void writeGuide() {
+        tables.writePackageTable(DATA_GUIDE,
+                                 std::string(kGuideHeader) +
+                                     GuideRow(101, 1).kind(2).at(LayerAllHero::kGuideInterface).chat("1").head().csv());
+        tables.writePackageTable(DATA_GUIDE_CHAT, "id,NpcName,info,Npc,NpcPos\n1,Guide,Line one,41099,1\n");
+        DataManager::getInstance()->resetAll();
+    }
+    static int runningStep() {
+        const GuideNode* node = GuideManager::getInstance()->getCurrentNode();
+        return node != nullptr ? node->nodeId : -1;
+    }
+};
+
+TEST_F(LayerAllHeroGuideTest, OffersItselfToTheTutorialOnceTheFirstPageShowsAndOnEveryReturn) {
+    ownTheUsualHeroes();
+    writeGuide();
+    LayerAllHero* layer = openRoster();
+    advance(0.3f);
+    EXPECT_EQ(runningStep(), -1);
+    advance(0.1f);
+    EXPECT_EQ(runningStep(), 101);
+    settle(layer);
+    // A fresh tutorial, then the roster covered and shown again.
+    for (engine::Node* child : running()->getChildren()) {
+        if (child->getLocalZOrder() == GuideManager::kLayerZOrder) child->removeFromParent();
+    }
+    GuideManager::destroyInstance();
+    engine::Director::getInstance()->pushScene(engine::Scene::create());
+    frame();
+    engine::Director::getInstance()->popScene();
+    frame();
+    EXPECT_EQ(roster(running()), layer);
+    EXPECT_EQ(runningStep(), -1);
+    frame();
+    EXPECT_EQ(runningStep(), 101);
 }
 
 TEST_F(LayerAllHeroTest, TheCloseButtonLeadsToTheMainCity) {
