@@ -126,6 +126,16 @@ TEST_F(LayerAllHeroTest, LaysTheGridOutInFourColumnsWithARowToSpare) {
     EXPECT_EQ(children.at(5)->getPosition(), engine::Vec2(396, 472));
     EXPECT_TRUE(layer->getUi().tabBoxes[0]->isSelected());
     EXPECT_FALSE(layer->getUi().tabBoxes[2]->isSelected());
+    // Scrolled to the bottom the thumb is at the track's foot; a grid no taller than its
+    // view leaves it where it was.
+    grid->jumpToBottom();
+    const CustomScrollBar* bar = layer->getUi().scrollBar;
+    const float atBottom = bar->getUi().thumbMiddle->getPositionY();
+    EXPECT_FLOAT_EQ(atBottom, bar->getThumbLength() / 2);
+    press(layer, HERO_BTN_TAB_JOB1);
+    const float atTop = bar->getUi().thumbMiddle->getPositionY();
+    layer->onScrollViewEvent(grid, engine::ui::ScrollView::EventType::SCROLLING);
+    EXPECT_FLOAT_EQ(bar->getUi().thumbMiddle->getPositionY(), atTop);
 }
 
 TEST_F(LayerAllHeroTest, EightOfAJobTakeThreeRowsSevenTwoAndNoneAnEmptyGrid) {
