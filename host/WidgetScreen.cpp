@@ -5,6 +5,7 @@
 #include "GuideModule/ChatLayer.h"
 #include "GuideModule/GuideLayer.h"
 #include "HeroModule/HeroModel.h"
+#include "HeroModule/LayerAllHero.h"
 #include "HeroModule/LayerHero.h"
 #include "HeroModule/LayerHeroGrowResult.h"
 #include "HeroRelation/HeroRelationScene.h"
@@ -157,6 +158,12 @@ engine::Node* heroScreen() {
     return screen;
 }
 
+// The hero list over the sample hero list: cards of every template, the owned ones first.
+engine::Node* heroList() {
+    sampleHeroes();
+    return LayerAllHero::create();
+}
+
 // The relation screen of the sample Blade (2001), over the sample hero list; back leads
 // to the hero screen.
 engine::Node* heroRelations() {
@@ -262,6 +269,7 @@ const std::map<std::string, Maker>& makers() {
             {"hero-stars-result", [] { return growResult(LayerHero::GROW_TYPE_STAR_UP); }},
             {"hero-reset", heroReset},
             {"hero-relations", heroRelations},
+            {"hero-list", heroList},
             {"card-head", [] { return static_cast<engine::Node*>(UICardHead::create(0, false, false)); }},
             {"card-prize", [] { return static_cast<engine::Node*>(UICardPrize::create(11001)); }},
             {"buff-node", buffChoice},

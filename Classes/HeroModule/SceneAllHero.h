@@ -1,13 +1,16 @@
 #pragma once
 
-#include "engine/CreateHelper.h"
 #include "engine/Scene.h"
 
-// The scene of the hero list screen.
+// The scene of the hero list screen; leaving it drops the animation and layout caches.
 class SceneAllHero : public engine::Scene {
 public:
-    static SceneAllHero* create() { return engine::createInitialised(new SceneAllHero()); }
+    // Null when the scene cannot be initialised.
+    static SceneAllHero* create();
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
 
-private:
+protected:
     SceneAllHero() = default;
 };

@@ -4,6 +4,7 @@
 #include "HeroModule/HeroModel.h"
 #include "HeroModule/LayerHero.h"
 #include "HeroModule/LayerHeroInfo.h"
+#include "HeroModule/SceneHero.h"
 #include "HeroRelation/HeroRelationModel.h"
 #include "ToolModule/UIToolHeader.h"
 #include "Utils/Device/SoundUtils.h"
@@ -278,13 +279,7 @@ void HeroRelationLayer::showSixFataPnl() {
 }
 
 void HeroRelationLayer::showHeroScreen(int heroServerId) {
-    engine::Scene* scene = engine::Scene::create();
-    LayerHero* layer = LayerHero::create();
-    if (layer != nullptr) {
-        scene->addChild(layer);
-        if (heroServerId != 0) layer->showHeroList(heroServerId);
-    }
-    engine::Director::getInstance()->replaceScene(scene);
+    if (SceneHero* scene = SceneHero::create(heroServerId)) engine::Director::getInstance()->replaceScene(scene);
 }
 
 void HeroRelationLayer::onBtnClick(engine::Ref*, engine::ui::Widget::TouchEventType type, int flag, int value) {

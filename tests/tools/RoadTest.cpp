@@ -12,6 +12,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -61,8 +62,8 @@ protected:
         namespace fs = std::filesystem;
         fs::create_directories(world);
         fs::create_directories(build);
-        for (const char* file :
-             {"game-script.json", "new-account-script.json", "update-script.json", "road.txt", "new-account.txt"}) {
+        for (const char* file : {"game-script.json", "new-account-script.json", "update-script.json", "road.txt",
+                                 "new-account.txt", "hero-roster.txt"}) {
             fs::copy_file(kWorld + file, world + file);
         }
         const int central = freePort();
@@ -150,6 +151,20 @@ TEST_F(Road, ANewAccountCreatesItsRoleAndSeesTheOpeningLine) {
     EXPECT_TRUE(requested("game 10100 {")) << requests;
     ASSERT_FALSE(sceneKinds().empty());
     EXPECT_EQ(sceneKinds().back(), "MainCityScene") << dumps;
+}
+
+// From the main city's hero button: the hero list recruits the Guard, shows a hero's
+// information and opens the hero screen, whose way back leads to the list.
+TEST_F(Road, TheHeroListRecruitsInformsAndOpensTheHeroScreen) {
+    ASSERT_EQ(play("--script " + world + "hero-roster.txt --seconds 120"), 0) << log;
+    EXPECT_TRUE(requested(R"(game 12009 {"itemId":504})")) << requests;
+    for (const char* kind : {"\"kind\" : \"LayerGetCard\"", "\"kind\" : \"LayerHeroInfo\""}) {
+        EXPECT_NE(dumps.find(kind), std::string::npos) << kind;
+    }
+    const std::vector<std::string> kinds = sceneKinds();
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), "SceneHero"), kinds.end()) << dumps;
+    EXPECT_EQ(kinds.back(), "SceneAllHero");
 }
 
 TEST_F(Road, ACentralServerElsewhereStartsNoPeers) {

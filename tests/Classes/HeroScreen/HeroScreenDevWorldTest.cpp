@@ -2,6 +2,7 @@
 
 #include "HeroModule/HeroController.h"
 #include "HeroModule/HeroModel.h"
+#include "HeroModule/HeroRecruitController.h"
 #include "HeroReset/HeroResetController.h"
 #include "StarsSuModule/StarsSuController.h"
 #include "support/SampleWorld.h"
@@ -15,8 +16,9 @@ class HeroScreenDevWorldTest : public HeroScreenWorld {
 protected:
     HeroScreenDevWorldTest() {
         answers = reply::object(support::devPeerScript(), "answers");
-        for (int command : {StarsSuController::kGetStarsInfo, HeroResetController::kResetPreview,
-                            HeroController::kExchangeChips, HeroController::kAdvance, HeroController::kStarUp}) {
+        for (int command :
+             {StarsSuController::kGetStarsInfo, HeroResetController::kResetPreview, HeroController::kExchangeChips,
+              HeroController::kAdvance, HeroController::kStarUp, HeroRecruitController::kRecruit}) {
             const Json::Value& answer = answers[std::to_string(command)];
             EXPECT_TRUE(answer.isObject()) << command;
             server.answer(command, reply::compact(answer));
@@ -54,6 +56,22 @@ TEST_F(HeroScreenDevWorldTest, AnswersTheAdvanceAndTheStarUp) {
     ASSERT_TRUE(runUntil([] { return store()->searchHeroById(2)->stars == 3; }));
     EXPECT_EQ(ToolModel::getInstance()->searchNumByTemplateId(4101), 0);
     EXPECT_TRUE(linktest::popups().empty());
+}
+
+// The Guard's ten chips recruit it: the hero arrives and the chips are spent.
+TEST_F(HeroScreenDevWorldTest, AnswersTheRecruit) {
+    own(0);
+    holdItems({item(504, 4103, 10)});
+    HeroNotices notices;
+    store()->addObserver(&notices);
+    connect();
+    HeroRecruitController::sendRecruitMsg(504);
+    ASSERT_TRUE(runUntil([] { return store()->searchHeroByTemplateId(41003) != nullptr; }));
+    EXPECT_EQ(ToolModel::getInstance()->searchNumByTemplateId(4103), 0);
+    EXPECT_EQ(notices.ids.back(), HeroRecruitController::kRecruit);
+    EXPECT_EQ(notices.values.back(), 41003);
+    EXPECT_TRUE(linktest::popups().empty());
+    store()->removeObserver(&notices);
 }
 
 }  // namespace
