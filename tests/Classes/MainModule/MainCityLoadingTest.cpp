@@ -54,11 +54,14 @@ TEST_F(MainCityLoadingTest, EmptyStoresAskForAllFourAndOpenTheCityOnceFilled) {
 TEST_F(MainCityLoadingTest, FilledStoresAskOnlyForTasksAndWaitForThePictures) {
     HeroModel::getInstance()->initData(HeroData::list({HeroData::mainHero(1, 10)}));
     fillStores();
-    enter();
-    ASSERT_TRUE(waitForRequests(1));
-    frame();
-    EXPECT_EQ(requests(), (std::vector<int>{11007}));
-    ASSERT_TRUE(runUntil(inCity));
+    MainCityLoadingScene* loading = enter();
+    loading->retain();
+    // The pictures load on their own thread: however long they take, the city waits for them.
+    ASSERT_TRUE(runUntil([&] {
+        EXPECT_TRUE(!inCity() || loading->isLoaded());
+        return inCity();
+    }));
+    loading->release();
     ASSERT_TRUE(waitForRequests(3));
     EXPECT_EQ(requests(), (std::vector<int>{11007, 10010, 10024}));
 }
@@ -66,7 +69,9 @@ TEST_F(MainCityLoadingTest, FilledStoresAskOnlyForTasksAndWaitForThePictures) {
 TEST_F(MainCityLoadingTest, PicturesFirstKeepTheSceneWaitingForTheStores) {
     server.silence(10005);
     MainCityLoadingScene* loading = enter();
-    ASSERT_TRUE(runUntil([&] { return loading->isLoaded() && ToolModel::getInstance()->isInit(); }));
+    ASSERT_TRUE(runUntil([&] {
+        return loading->isLoaded() && ToolModel::getInstance()->isInit() && ChapterModel::getInstance()->isInit();
+    }));
     for (int i = 0; i < 5; ++i) frame(0.1f);
     EXPECT_EQ(running(), loading);
     HeroModel::getInstance()->initData(HeroData::list({HeroData::mainHero(1, 10)}));
