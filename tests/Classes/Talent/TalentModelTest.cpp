@@ -238,8 +238,8 @@ TEST_F(TalentScreenTest, NewMarksShowOnceBetweenLogins) {
 }
 
 TEST_F(TalentScreenTest, ATapOnAnUnlockedPassiveEquipsItOnce) {
-    server.answer(TalentController::kReplaceSkill,
-                  R"({"result":1,"data":{"atkID":501,"a_sklID":504,"p1_sklID":508,"p2_sklID":510,"p3_sklID":513}})");
+    // The reply waits until the tap's own changes are checked.
+    server.silence(TalentController::kReplaceSkill);
     connect();
     TalentLayer* layer = open(40, 40);
     frame();
@@ -250,6 +250,9 @@ TEST_F(TalentScreenTest, ATapOnAnUnlockedPassiveEquipsItOnce) {
     EXPECT_TRUE(row[1].selectFrame->isVisible());
     EXPECT_EQ(layer->getSkillName()->getString(), "Skill508");
     EXPECT_FALSE(layer->getCdPanel()->isVisible());
+    ASSERT_TRUE(runUntil([&] { return !support::bodiesOf(server, 10018).empty(); }));
+    server.push(TalentController::kReplaceSkill,
+                R"({"result":1,"data":{"atkID":501,"a_sklID":504,"p1_sklID":508,"p2_sklID":510,"p3_sklID":513}})");
     ASSERT_TRUE(runUntil([&] { return !notices.ids.empty() && notices.ids.back() == 10018; }));
     EXPECT_EQ(support::bodiesOf(server, 10018).size(), 1u);
     EXPECT_EQ(support::bodiesOf(server, 10018).front(), support::parsed(R"({"skillId":508,"sklTyp":1003})"));
