@@ -28,7 +28,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -221,6 +223,26 @@ TEST_F(FightProtocolTest, TheStartReplyFillsTheFightAndTheStores) {
     ASSERT_TRUE(heard(FightController::kPvpFight, 2));
     EXPECT_EQ(PvpModel::getInstance()->getPvpCount(), 3) << "a reply without the count keeps it";
     EXPECT_EQ(fightNotices.ids.size(), 3u);
+}
+
+TEST_F(FightProtocolTest, TheDevWorldAnswersTheChapterFightAndItsSettlement) {
+    Json::Value script;
+    std::ifstream file(std::string(VARDEL_SOURCE_DIR) + "/tools/devpeers/game-script.json");
+    ASSERT_TRUE(reply::parse(std::string(std::istreambuf_iterator<char>(file), {}), script));
+    const Json::Value& answers = script["answers"];
+    FormationModel::getInstance()->setFormation({1, 2, 0, 0, 0, 0, 0, 0, 0});
+    start(FightController::kPveFight, reply::compact(answers["14002"]),
+          [] { FightController::sendPVEFightMsg(101001); });
+    EXPECT_EQ(model()->getHeroList().size(), 2u);
+    EXPECT_EQ(model()->getMonsterList().size(), 1u);
+    EXPECT_TRUE(model()->isMySideFirst());
+
+    server.answer(FightController::kPveSettlement, reply::compact(answers["14003"]));
+    controller()->handleSettlement(FIGHT_TYPE_CHAPTER, 101001, 3, &scene);
+    ASSERT_TRUE(heard(FightController::kPveSettlement));
+    ASSERT_EQ(scene.records.size(), 1u);
+    EXPECT_EQ(scene.records[0].coinGain, 100);
+    EXPECT_TRUE(support::popups().empty());
 }
 
 TEST_F(FightProtocolTest, AFailedStartLeadsBackToTheCityOnConfirm) {
