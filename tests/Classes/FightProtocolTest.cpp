@@ -22,6 +22,7 @@
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Text/JsonReader.h"
 #include "Utils/Time/LocalTimer.h"
+#include "engine/Scheduler.h"
 #include "support/SentBodies.h"
 #include "support/peers/FightTables.h"
 #include "support/peers/TableFolder.h"
@@ -584,6 +585,19 @@ TEST_F(FightProtocolTest, AFailedSettlementLeavesTheBattleOnConfirm) {
         EXPECT_EQ(player()->coin, 100);
         for (CustomPop* pop : support::popups()) pop->removeFromParent();
     }
+}
+
+TEST_F(FightProtocolTest, TheWaitIsCountedInRealSecondsWhateverTheBattleSpeed) {
+    startChapter();
+    server.silence(FightController::kTowerSettlement);
+    engine::Director::getInstance()->getScheduler()->setTimeScale(3.0f);
+    controller()->handleSettlement(FIGHT_TYPE_TOWER, 200001, 1, &scene);
+    advance(FightController::kSettlementWaitSeconds - 1.0f);
+    EXPECT_EQ(controller()->getPendingSettlement(), FightController::kTowerSettlement);
+    advance(2.0f);
+    engine::Director::getInstance()->getScheduler()->setTimeScale(1.0f);
+    confirmMessage("No answer");
+    EXPECT_EQ(scene.jumps, 1);
 }
 
 TEST_F(FightProtocolTest, AFailedWorldBossSettlementStillReturnsToTheBossScene) {
