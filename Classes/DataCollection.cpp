@@ -1,6 +1,8 @@
 #include "DataCollection.h"
 
+#include "ArenaModule/PvpModel.h"
 #include "Artifact/ArtifactModel.h"
+#include "BossModule/BossModel.h"
 #include "ChapterModule/BarrierModel.h"
 #include "ChapterModule/ChapterController.h"
 #include "ChapterModule/ChapterModel.h"
@@ -18,11 +20,14 @@
 #include "HeroRelation/HeroRelationModel.h"
 #include "LevelUp/LevelUpController.h"
 #include "LoginModule/LoginModel.h"
+#include "LoveModule/LoveModel.h"
 #include "MainModule/MainModel.h"
 #include "MainTask/MainTaskController.h"
 #include "MainTask/MainTaskModel.h"
 #include "PlayerInfo/PlayerInfoController.h"
 #include "PlayerInfo/PlayerInfoModel.h"
+#include "RobModule/RobController.h"
+#include "RobModule/RobModel.h"
 #include "SmithyModule/SmithyModel.h"
 #include "StarsCamp/StarsCampModel.h"
 #include "StarsSuModule/StarsSuModel.h"
@@ -31,6 +36,7 @@
 #include "TakeCardModule/TakeCardModel.h"
 #include "Talent/TalentModel.h"
 #include "ToolModule/ToolModel.h"
+#include "TowerModule/TowerModel.h"
 #include "Utils/Screen/ResourceLoader.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Time/LocalTimer.h"
@@ -43,6 +49,7 @@ void DataCollection::clearData() {
     LevelUpController::destroyInstance();
     ResourceLoader::destroyInstance();
     LocalTimer::destroyInstance();
+    BossModel::destroyInstance();
     BarrierModel::destroyInstance();
     ChapterModel::destroyInstance();
     CommonBuyModel::destroyInstance();
@@ -53,17 +60,21 @@ void DataCollection::clearData() {
     HeroRecruitController::destroyInstance();
     FateModel::destroyInstance();
     LoginModel::destroyInstance();
+    LoveModel::destroyInstance();
     MainModel::destroyInstance();
     MainTaskModel::destroyInstance();
     PlayerInfoModel::destroyInstance();
     // The player information commands listen for one login, beside the hub they tell.
     PlayerInfoController::destroyInstance();
+    PvpModel::destroyInstance();
+    RobModel::destroyInstance();
     SmithyModel::destroyInstance();
     StarsCampModel::destroyInstance();
     StarsSuModel::destroyInstance();
     ModelTactics::destroyInstance();
     TakeCardModel::destroyInstance();
     ToolModel::destroyInstance();
+    TowerModel::destroyInstance();
     VipModel::destroyInstance();
     FirstRechargeModel::destroyInstance();
     TalentModel::destroyInstance();
@@ -72,6 +83,7 @@ void DataCollection::clearData() {
     MainTaskController::destroyInstance();
     ChapterController::destroyInstance();
     FightController::destroyInstance();
+    RobController::destroyInstance();
     TacticsController::destroyInstance();
     ChatController::destroyInstance();
     DoubleBonusModel::destoryInstance();

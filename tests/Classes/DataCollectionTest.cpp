@@ -2,14 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include "ArenaModule/PvpModel.h"
+#include "BossModule/BossModel.h"
 #include "FightModule/FightController.h"
 #include "FightModule/FightModel.h"
 #include "FormationModule/FormationModel.h"
 #include "GuideModule/GuideManager.h"
+#include "LoveModule/LoveModel.h"
+#include "RobModule/RobController.h"
+#include "RobModule/RobModel.h"
 #include "Tactics/ModelTactics.h"
 #include "Tactics/TacticsController.h"
 #include "TakeCardModule/TakeCardModel.h"
 #include "ToolModule/ToolModel.h"
+#include "TowerModule/TowerModel.h"
 
 TEST(DataCollection, LogoutDropsTheFightModelAndController) {
     FightModel::getInstance()->setRoundCount(7);
@@ -19,6 +25,22 @@ TEST(DataCollection, LogoutDropsTheFightModelAndController) {
     EXPECT_EQ(FightController::existingInstance(), nullptr);
     EXPECT_EQ(FightModel::getInstance()->getRoundCount(), 0);
     FightModel::destroyInstance();
+}
+
+TEST(DataCollection, LogoutDropsTheStoresTheSettlementsFill) {
+    PvpModel::getInstance()->getPvpCount() = 4;
+    RobModel::getInstance()->setRobFightId(9);
+    RobController::getInstance()->startRestTimer(30);
+    TowerModel::getInstance()->setBuffTriggered(true);
+    LoveModel::getInstance()->addNewPetId(41001, true);
+    BossModel::getInstance()->m_endFlag = 1;
+    DataCollection::clearData();
+    EXPECT_EQ(PvpModel::existingInstance(), nullptr);
+    EXPECT_EQ(RobModel::existingInstance(), nullptr);
+    EXPECT_EQ(RobController::existingInstance(), nullptr);
+    EXPECT_EQ(TowerModel::existingInstance(), nullptr);
+    EXPECT_EQ(LoveModel::existingInstance(), nullptr);
+    EXPECT_EQ(BossModel::existingInstance(), nullptr);
 }
 
 TEST(DataCollection, LogoutEmptiesTheItemStoreAndTheTicketFlag) {

@@ -48,7 +48,12 @@ inline constexpr long kMaxDraw = (1L << 31) - 1;
 // Tables written with the real cipher, a fresh fight model, fighters read from fight JSON.
 class BattleTest : public ::testing::Test {
 protected:
-    void SetUp() override { FightModel::destroyInstance(); }
+    void SetUp() override {
+        FightModel::destroyInstance();
+        // The controller listens on the link, whose start-up lines are no battle's.
+        FightController::getInstance();
+        log.clear();
+    }
     void TearDown() override {
         FightModel::destroyInstance();
         FightController::destroyInstance();
