@@ -4,6 +4,7 @@
 #include "CommonBuy/LayerCommonBuy.h"
 #include "GuideModule/ChatLayer.h"
 #include "GuideModule/GuideLayer.h"
+#include "HeroFateScreen/LayerHeroFate.h"
 #include "HeroModule/HeroModel.h"
 #include "HeroModule/LayerHero.h"
 #include "HeroModule/LayerHeroGrowResult.h"
@@ -164,6 +165,12 @@ engine::Node* heroRelations() {
     return HeroRelationLayer::create(2001, false, nullptr);
 }
 
+// The fate screen over the sample hero list; it asks the fates of the dev peers.
+engine::Node* heroFates() {
+    sampleHeroes();
+    return LayerHeroFate::create();
+}
+
 // A result window over the hero screen, for the Blade (41001) just raised to advance 2 and
 // 3 stars from the stats in the snapshot.
 engine::Node* growResult(int type) {
@@ -262,6 +269,7 @@ const std::map<std::string, Maker>& makers() {
             {"hero-stars-result", [] { return growResult(LayerHero::GROW_TYPE_STAR_UP); }},
             {"hero-reset", heroReset},
             {"hero-relations", heroRelations},
+            {"hero-fates", heroFates},
             {"card-head", [] { return static_cast<engine::Node*>(UICardHead::create(0, false, false)); }},
             {"card-prize", [] { return static_cast<engine::Node*>(UICardPrize::create(11001)); }},
             {"buff-node", buffChoice},
