@@ -17,7 +17,6 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "support/SentBodies.h"
-#include "support/fixtures/AnimationFiles.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
 
 #include <gtest/gtest.h>
@@ -42,10 +41,7 @@ protected:
         tables.writePackageTable(DATA_COMMON_TEXT,
                                  "id,context\n10008,HP\n10009,Attack\n10236,Short of pills\n10237,Unbind?\n"
                                  "10238,No free slot\n10239,Slot locked\n10240,Keep the better roll?\n");
-        std::vector<support::ArmatureMovement> movements = {{"Ani_xin", 30, false, 0, {}}};
-        for (int n = 1; n <= 4; ++n) movements.push_back({"Ani_" + std::to_string(n) + "xian", 60, false, 0, {}});
-        support::writeArmatureExport(tables.packageRoot() + LayerHeroFate::kArmatureFile,
-                                     {{LayerHeroFate::kArmature, {{"line", {}}}, movements}});
+        EXPECT_TRUE(support::writeFateArmature(tables.packageRoot()));
         MainModel::getInstance()->getMainParam()->vipLevel = 3;
         connect();
     }
