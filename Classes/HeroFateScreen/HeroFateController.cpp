@@ -8,7 +8,19 @@
 #include "Utils/Text/JsonReader.h"
 #include "engine/Log.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
+
+// Bonuses are fractions: a value far out of range (or not finite) is held in a range that
+// every later sum and percentage can carry.
+float bonus(const Json::Value& data, const char* key) {
+    constexpr double kLimit = 1000.0;
+    const double value = reply::toDouble(data, key);
+    if (!std::isfinite(value)) return 0.0f;
+    return static_cast<float>(std::clamp(value, -kLimit, kLimit));
+}
 
 void sendPetId(int command, int petId) {
     Json::Value body;
@@ -75,7 +87,7 @@ void HeroFateController::parseGetFateMsg(const char* json) {
         FateItemInfo item;
         item.petId = reply::toInt(entry, "petId");
         item.propTyp = reply::toString(entry, "propTyp");
-        item.propVal = static_cast<float>(reply::toDouble(entry, "propVal"));
+        item.propVal = bonus(entry, "propVal");
         item.qua = reply::toInt(entry, "qua");
         item.pos = reply::toInt(entry, "pos");
         item.newVal = 0.0f;
@@ -90,8 +102,7 @@ void HeroFateController::parseBindFateMsg(const char* json) {
     if (!acceptReply(json, root)) return;
     const Json::Value& data = reply::object(root, "data");
     int petId = reply::toInt(data, "petId");
-    FateModel::getInstance()->updateFateInfo(petId, reply::toString(data, "propTyp"),
-                                             static_cast<float>(reply::toDouble(data, "propVal")),
+    FateModel::getInstance()->updateFateInfo(petId, reply::toString(data, "propTyp"), bonus(data, "propVal"),
                                              reply::toInt(data, "qua"));
     HeroModel::getInstance()->updateData(reply::array(data, "petList"));
     applyItems(data);
@@ -115,8 +126,8 @@ void HeroFateController::parseRefreshFateMsg(const char* json) {
     const Json::Value& data = reply::object(root, "data");
     int petId = reply::toInt(data, "petId");
     if (FateItemInfo* item = FateModel::getInstance()->getFateInfo(petId)) {
-        item->propVal = static_cast<float>(reply::toDouble(data, "oldVal"));
-        item->newVal = static_cast<float>(reply::toDouble(data, "newVal"));
+        item->propVal = bonus(data, "oldVal");
+        item->newVal = bonus(data, "newVal");
         item->newQua = reply::toInt(data, "qua");
     }
     applyItems(data);

@@ -83,6 +83,16 @@ TEST_F(LayerHeroFateTest, AnEmptyListStillDrawsAndASecondListIsIgnored) {
     EXPECT_TRUE(fates()->getFateInfos().empty());
 }
 
+// A bonus far out of range would overflow the percentage the caption shows.
+TEST_F(LayerHeroFateTest, FarOutBonusesAreHeldInRange) {
+    own(2);
+    LayerHeroFate* layer = open(fateList({fate(2, 1, 1e300), fate(3, 2, -1e300)}));
+    ASSERT_NE(layer, nullptr);
+    EXPECT_FLOAT_EQ(fates()->getFateInfo(2)->propVal, 1000.0f);
+    EXPECT_FLOAT_EQ(fates()->getFateInfo(3)->propVal, -1000.0f);
+    EXPECT_EQ(valueLabel(layer, 0)->getString(), "+100000%");
+}
+
 TEST_F(LayerHeroFateTest, TheStripPadsFewHeroesToSevenCells) {
     const struct {
         int others;
