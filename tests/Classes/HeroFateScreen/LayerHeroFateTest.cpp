@@ -83,6 +83,24 @@ TEST_F(LayerHeroFateTest, AnEmptyListStillDrawsAndASecondListIsIgnored) {
     EXPECT_TRUE(fates()->getFateInfos().empty());
 }
 
+TEST_F(LayerHeroFateTest, DraggingTracksTheFirstVisibleCell) {
+    fates()->setInited();
+    own(10);
+    LayerHeroFate* layer = open();
+    ASSERT_NE(layer, nullptr);
+    const struct {
+        float innerX;
+        int first;
+    } cases[] = {{-250.0f, 2}, {-1000.0f, 3}, {40.0f, 0}};
+    for (const auto& c : cases) {
+        layer->getUI().heroList->getInnerContainer()->setPositionX(c.innerX);
+        layer->onScrollViewEvent(nullptr, engine::ui::ScrollView::EventType::SCROLLING);
+        EXPECT_EQ(layer->getFirstVisibleIndex(), c.first) << c.innerX;
+    }
+    layer->onBtnRight(nullptr, Touch::ENDED);
+    EXPECT_EQ(layer->getFirstVisibleIndex(), 1);
+}
+
 // A bonus far out of range would overflow the percentage the caption shows.
 TEST_F(LayerHeroFateTest, FarOutBonusesAreHeldInRange) {
     own(2);
