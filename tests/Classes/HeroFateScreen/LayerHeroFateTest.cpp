@@ -292,6 +292,19 @@ TEST_F(LayerHeroFateTest, ABetterPendingRollIsAskedAboutBeforeLeaving) {
     }
 }
 
+// The selected slot still names a hero whose record went: nothing is pending, and back leaves.
+TEST_F(LayerHeroFateTest, APendingCheckWithoutTheRecordAnswersNo) {
+    LayerHeroFate* layer = openTwoTied();
+    ASSERT_NE(layer, nullptr);
+    engine::Scene* fateScene = running();
+    fates()->removeFateItem(2);
+    EXPECT_FALSE(layer->checkNeedReplaceFate());
+    layer->onBtnBack(nullptr, Touch::ENDED);
+    frame();
+    EXPECT_NE(running(), fateScene);
+    EXPECT_TRUE(support::popups().empty());
+}
+
 TEST_F(LayerHeroFateTest, UnbindAsksThenKeepsTheHeroPlacedAndRemovesOnlyItsLine) {
     LayerHeroFate* layer = openTwoTied();
     ASSERT_NE(layer, nullptr);
