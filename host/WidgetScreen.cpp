@@ -4,6 +4,7 @@
 #include "CommonBuy/LayerCommonBuy.h"
 #include "GuideModule/ChatLayer.h"
 #include "GuideModule/GuideLayer.h"
+#include "HeroFateScreen/LayerHeroFate.h"
 #include "HeroModule/HeroModel.h"
 #include "HeroModule/LayerAllHero.h"
 #include "HeroModule/LayerHero.h"
@@ -171,6 +172,12 @@ engine::Node* heroRelations() {
     return HeroRelationLayer::create(2001, false, nullptr);
 }
 
+// The fate screen over the sample hero list; it asks the fates of the dev peers.
+engine::Node* heroFates() {
+    sampleHeroes();
+    return LayerHeroFate::create();
+}
+
 // A result window over the hero screen, for the Blade (41001) just raised to advance 2 and
 // 3 stars from the stats in the snapshot.
 engine::Node* growResult(int type) {
@@ -270,6 +277,7 @@ const std::map<std::string, Maker>& makers() {
             {"hero-reset", heroReset},
             {"hero-relations", heroRelations},
             {"hero-list", heroList},
+            {"hero-fates", heroFates},
             {"card-head", [] { return static_cast<engine::Node*>(UICardHead::create(0, false, false)); }},
             {"card-prize", [] { return static_cast<engine::Node*>(UICardPrize::create(11001)); }},
             {"buff-node", buffChoice},

@@ -247,6 +247,10 @@ public:
     // The fate slots of the shown hero and which button bar is visible.
     void updateFateUI();
     void onBtnFateClicked(engine::Ref* sender, engine::ui::Widget::TouchEventType type, int slot);
+    // The deferred pushes of a fate slot's touch: the main hero's fate screen, another
+    // hero's relation screen.
+    void switchFate();
+    void switchHeroFate();
     // 0 for an attribute without a fate icon.
     static int getHeroFateIconId(const std::string& attributeName);
     // Active fates first, then by partner template id; stable among equal keys.

@@ -1,13 +1,17 @@
+#include "HeroFateScreen/LayerHeroFate.h"
+#include "GuideModule/GuideManager.h"
 #include "HeroModule/HeroModel.h"
 #include "HeroModule/HeroParam.h"
 #include "HeroModule/LayerHero.h"
 #include "HeroRelation/HeroRelationModel.h"
+#include "HeroRelation/HeroRelationScene.h"
 #include "ToolModule/UIToolHeader.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Screen/ResourceUtils.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/HeroShow/LayerHeroRelation.h"
+#include "engine/Director.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 
@@ -23,6 +27,8 @@ constexpr int kQuenchFateRow = 30;
 constexpr const char* kEmptySlotIcon = "Image/Icon/global/btn_yuanfen_1_1.png";
 constexpr const char* kMainFateTitle = "Image/UIArray/Image/img_zhujueyuanfen.png";
 constexpr const char* kHeroFateTitle = "Image/UIArray/Image/img_yingxiongyuanfen.png";
+constexpr const char* kSwitchFateKey = "LayerHero::switchFate";
+constexpr const char* kSwitchHeroFateKey = "LayerHero::switchHeroFate";
 
 // A hero whose quench row turns the sixth fate off has five slots.
 int heroSlotCount(int templateId) {
@@ -103,6 +109,28 @@ void LayerHero::updateFateUI() {
 
 void LayerHero::onBtnFateClicked(engine::Ref*, engine::ui::Widget::TouchEventType type, int) {
     if (type == engine::ui::Widget::TouchEventType::BEGAN) SoundUtils::playSoundEffect("dianji");
+    if (type != engine::ui::Widget::TouchEventType::ENDED) return;
+    const HeroParam* main = HeroModel::getInstance()->getMainHero();
+    if (main != nullptr && main->id == curHeroId) {
+        if (GuideManager::getInstance()->isFunctionOpen(FUNC_HERO_FATE, true))
+            schedule([this](float) { switchFate(); }, 0.0f, 0, 0.0f, kSwitchFateKey);
+    } else {
+        schedule([this](float) { switchHeroFate(); }, 0.0f, 0, 0.0f, kSwitchHeroFateKey);
+    }
+}
+
+void LayerHero::switchFate() {
+    unschedule(kSwitchFateKey);
+    if (SceneHeroFate* scene = SceneHeroFate::create()) engine::Director::getInstance()->pushScene(scene);
+}
+
+// The hero is looked up again: the store may have changed since the touch.
+void LayerHero::switchHeroFate() {
+    unschedule(kSwitchHeroFateKey);
+    const HeroParam* hero = HeroModel::getInstance()->searchHeroById(curHeroId);
+    if (hero == nullptr) return;
+    if (HeroRelationScene* scene = HeroRelationScene::create(hero->templateId, true, this))
+        engine::Director::getInstance()->pushScene(scene);
 }
 
 bool LayerHero::isFateActivatedAt(const HeroParam& hero) {

@@ -1,8 +1,10 @@
 // The hero growth replies on outside data. The input is text in sections split by lines
 // "%%": a hero list (with or without a main hero), then the texts of a 10018, 18001 and
-// 18002 reply, each fed twice. Whatever comes, the main hero's skills change only by an
-// accepted 10018, the reset preview holds what its last accepted reply listed, and nothing
-// escapes or leaks.
+// 18002 reply, each fed twice, then of a 13002 to 13006 reply, fed twice to a lone fate
+// controller and then to the fate screen (its layout written with the real writer).
+// Whatever comes, the main hero's skills change only by an accepted 10018, the reset
+// preview holds what its last accepted reply listed, a second fate list adds no record,
+// and nothing escapes or leaks.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -10,6 +12,9 @@
 
 #include "DataCollection.h"
 #include "FuzzSections.h"
+#include "HeroFate/FateModel.h"
+#include "HeroFateScreen/HeroFateController.h"
+#include "HeroFateScreen/LayerHeroFate.h"
 #include "HeroModule/HeroModel.h"
 #include "HeroReset/HeroResetController.h"
 #include "HeroReset/HeroResetModel.h"
@@ -17,6 +22,8 @@
 #include "Utils/Text/JsonReader.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Log.h"
+#include "support/fixtures/CommonWidgetLayouts.h"
+#include "support/peers/TableFolder.h"
 
 namespace {
 
@@ -26,11 +33,23 @@ bool accepted(const std::string& text) {
     return reply::parse(text.c_str(), root) && root.isObject() && reply::toInt(root, "result") == 1;
 }
 
+// The five fate replies in command order, twice; a second fate list must add nothing.
+void feedFates(HeroFateController& controller, const std::vector<std::string>& parts) {
+    for (int pass = 0; pass < 2; ++pass) {
+        const size_t before = FateModel::getInstance()->getFateInfos().size();
+        const bool inited = FateModel::getInstance()->isInited();
+        for (int i = 0; i < 5; ++i) {
+            controller.onRecvMessage(HeroFateController::kGetFates + i, parts[4 + static_cast<size_t>(i)].c_str());
+        }
+        if (inited && FateModel::getInstance()->getFateInfos().size() > before) __builtin_trap();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > (1u << 16)) return 0;
-    const std::vector<std::string> parts = fuzzSections(std::string(reinterpret_cast<const char*>(data), size), 4);
+    const std::vector<std::string> parts = fuzzSections(std::string(reinterpret_cast<const char*>(data), size), 9);
     engine::LogCapture quiet;
     Json::Value heroes;
     reply::parse(parts[0], heroes);
@@ -56,6 +75,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (preview->getRewardItemVec().size() != items.size()) __builtin_trap();
         }
         reset->onRecvMessage(HeroResetController::kResetConfirm, parts[3].c_str());
+    }
+    {
+        HeroFateController fates;
+        feedFates(fates, parts);
+    }
+    FateModel::destroyInstance();
+    {
+        TableFolder folder;
+        support::writeLayout(folder.packageRoot() + LayerHeroFate::kLayoutFile, support::heroFateLayout());
+        LayerHeroFate* screen = LayerHeroFate::create();
+        if (screen == nullptr) __builtin_trap();
+        screen->retain();
+        HeroFateController fates;
+        feedFates(fates, parts);
+        screen->onBtnHeroClicked(2);
+        screen->onBtnFateClicked(0, 2);
+        screen->checkNeedReplaceFate();
+        screen->release();
     }
     DataCollection::clearData();
     engine::PoolManager::getInstance()->drain();

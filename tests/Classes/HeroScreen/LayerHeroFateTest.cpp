@@ -1,5 +1,7 @@
+#include "HeroFateScreen/LayerHeroFate.h"
 #include "HeroModule/LayerHeroGrowResult.h"
 #include "HeroRelation/HeroRelationModel.h"
+#include "HeroRelation/HeroRelationScene.h"
 #include "HeroScreenWorld.h"
 #include "Utils/Screen/ResourceUtils.h"
 #include "Widget/HeroShow/LayerHeroRelation.h"
@@ -165,6 +167,44 @@ TEST_F(LayerHeroFateTest, ClosingTheAdvanceWindowOpensThePopupOnTheRunningScene)
         frame();
         EXPECT_EQ(relationPopups(running()), c.popups) << c.heroId << " " << c.advance << " " << c.partner;
         EXPECT_EQ(relationPopups(layer), 0);
+    }
+}
+
+// A touch on a fate slot pushes, on the next frame, the fate screen for the main hero
+// (when fates are open at its level) and the relation screen for another hero.
+TEST_F(LayerHeroFateTest, ASlotTouchPushesTheFateOrTheRelationScreen) {
+    const struct {
+        int heroId;
+        int mainLevel;
+        const char* pushed;
+    } cases[] = {{kMain, 30, "fate"}, {kMain, 10, "none"}, {kHero, 10, "relation"}};
+    for (const auto& c : cases) {
+        tables.writePackageTable(DATA_FUNCTION_LEVEL, "id,avlLv\n10028,20\n");
+        DataManager::destroyInstance();
+        store()->initData(list({mainHero(kMain, c.mainLevel), hero(kHero, kBlade, 10, 3, 1)}));
+        LayerHero* layer = open(c.heroId);
+        ASSERT_NE(layer, nullptr);
+        engine::Scene* heroScene = running();
+        const auto& slots = layer->getUi().mainFatePanel->getChildren();
+        ASSERT_FALSE(slots.empty());
+        layer->onBtnFateClicked(slots[0], engine::ui::Widget::TouchEventType::BEGAN, 0);
+        layer->onBtnFateClicked(slots[0], engine::ui::Widget::TouchEventType::ENDED, 0);
+        EXPECT_EQ(running(), heroScene);
+        frame();
+        frame();
+        const std::string pushed = dynamic_cast<SceneHeroFate*>(running()) != nullptr       ? "fate"
+                                   : dynamic_cast<HeroRelationScene*>(running()) != nullptr ? "relation"
+                                   : running() == heroScene                                 ? "none"
+                                                                                            : "other";
+        EXPECT_EQ(pushed, c.pushed) << c.heroId << " " << c.mainLevel;
+        if (pushed == "none") {
+            EXPECT_FALSE(takeTip().empty());
+        }
+        if (auto* relations = dynamic_cast<HeroRelationScene*>(running())) {
+            ASSERT_NE(relations->getLayer(), nullptr);
+        }
+        if (running() != heroScene) engine::Director::getInstance()->popScene();
+        frame();
     }
 }
 

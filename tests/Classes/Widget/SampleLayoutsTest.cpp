@@ -47,4 +47,12 @@ TEST(SampleLayouts, ResourcesHoldTheLevelUpsArmatures) {
     }
 }
 
+TEST(SampleLayouts, ResourcesHoldTheFateArmature) {
+    TempFolder folder("vardel-armatures");
+    const std::string root = folder.path() + "/";
+    ASSERT_TRUE(support::writeFateArmature(root));
+    const std::string path = "Image/Anijieyuanxian/Anijieyuanxian.ExportJson";
+    EXPECT_EQ(fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path), fileText(root + path));
+}
+
 }  // namespace
