@@ -52,7 +52,7 @@ TEST(SampleLayouts, ResourcesHoldTheFateArmature) {
     const std::string root = folder.path() + "/";
     ASSERT_TRUE(support::writeFateArmature(root));
     const std::string path = "Image/Anijieyuanxian/Anijieyuanxian.ExportJson";
-    EXPECT_EQ(fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path), fileText(root + path));
+    EXPECT_EQ(support::fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path), support::fileText(root + path));
 }
 
 }  // namespace

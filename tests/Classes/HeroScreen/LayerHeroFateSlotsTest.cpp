@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* kEmptySlot = "Image/Icon/global/btn_yuanfen_1_1.png";
 
-TEST(LayerHeroFateIcons, IconIdByAttributeName) {
+TEST(LayerHeroFateSlotIcons, IconIdByAttributeName) {
     const struct {
         const char* name;
         int icon;
@@ -23,7 +23,7 @@ TEST(LayerHeroFateIcons, IconIdByAttributeName) {
     for (const auto& c : cases) EXPECT_EQ(LayerHero::getHeroFateIconId(c.name), c.icon) << c.name;
 }
 
-TEST(LayerHeroFateIcons, ActiveFirstThenPartnerKeepingEqualKeys) {
+TEST(LayerHeroFateSlotIcons, ActiveFirstThenPartnerKeepingEqualKeys) {
     std::vector<fateAttri> fates(5);
     const int partners[] = {9, 3, 5, 3, 1};
     const bool active[] = {false, false, true, false, true};
@@ -40,11 +40,11 @@ TEST(LayerHeroFateIcons, ActiveFirstThenPartnerKeepingEqualKeys) {
 
 // Hero 2001 has the partners 2002 (attack) and 3003 (hit points); its relations take
 // effect at advance levels 1 and 3.
-class LayerHeroFateTest : public HeroScreenWorld {
+class LayerHeroFateSlotsTest : public HeroScreenWorld {
 protected:
     static constexpr int kHero = 2;
 
-    LayerHeroFateTest() {
+    LayerHeroFateSlotsTest() {
         tables.writePackageTable(DATA_CHARACTER,
                                  "id,tagTyp,atkTyp,jobType,sexTyp,apt,fateHero2,fateHero\n1001,1,1,1,0,9,-1,-1\n"
                                  "2001,2,1,3,1,7,2002|3003,2002\n2002,2,2,2,0,5,-1,-1\n41017,1,1,4,0,6,-1,-1\n");
@@ -56,7 +56,7 @@ protected:
         EXPECT_TRUE(
             support::writeLayout(tables.packageRoot() + LayerHeroRelation::kLayoutFile, support::fateUpLayout()));
     }
-    ~LayerHeroFateTest() override { HeroRelationModel::destroyInstance(); }
+    ~LayerHeroFateSlotsTest() override { HeroRelationModel::destroyInstance(); }
 
     static void ownBlade(int advance, bool withPartner) {
         Json::Value heroes = list({mainHero(kMain, 30), hero(kHero, kBlade, 10, 3, advance)});
@@ -79,7 +79,7 @@ protected:
     }
 };
 
-TEST_F(LayerHeroFateTest, MainHeroShowsItsFateListAndEmptySlots) {
+TEST_F(LayerHeroFateSlotsTest, MainHeroShowsItsFateListAndEmptySlots) {
     own(1);
     store()->searchHeroById(kMain)->fateList = {7, 9};
     LayerHero* layer = open(kMain);
@@ -93,7 +93,7 @@ TEST_F(LayerHeroFateTest, MainHeroShowsItsFateListAndEmptySlots) {
     EXPECT_EQ(layer->getUi().mainFateImage->getTextureName(), "Image/UIArray/Image/img_zhujueyuanfen.png");
 }
 
-TEST_F(LayerHeroFateTest, SlotsSitCentredInThePanel) {
+TEST_F(LayerHeroFateSlotsTest, SlotsSitCentredInThePanel) {
     own(1);
     LayerHero* layer = open(kMain);
     ASSERT_NE(layer, nullptr);
@@ -109,7 +109,7 @@ TEST_F(LayerHeroFateTest, SlotsSitCentredInThePanel) {
     }
 }
 
-TEST_F(LayerHeroFateTest, HeroSlotsBySortedRelations) {
+TEST_F(LayerHeroFateSlotsTest, HeroSlotsBySortedRelations) {
     const struct {
         const char* quench;
         bool partner;
@@ -133,7 +133,7 @@ TEST_F(LayerHeroFateTest, HeroSlotsBySortedRelations) {
     }
 }
 
-TEST_F(LayerHeroFateTest, AdvanceToAnActivationLevelWithAnOwnedPartnerOpensThePopup) {
+TEST_F(LayerHeroFateSlotsTest, AdvanceToAnActivationLevelWithAnOwnedPartnerOpensThePopup) {
     const struct {
         int advance;
         bool partner;
@@ -149,7 +149,7 @@ TEST_F(LayerHeroFateTest, AdvanceToAnActivationLevelWithAnOwnedPartnerOpensThePo
     }
 }
 
-TEST_F(LayerHeroFateTest, ClosingTheAdvanceWindowOpensThePopupOnTheRunningScene) {
+TEST_F(LayerHeroFateSlotsTest, ClosingTheAdvanceWindowOpensThePopupOnTheRunningScene) {
     const struct {
         int heroId;
         int advance;
@@ -172,7 +172,7 @@ TEST_F(LayerHeroFateTest, ClosingTheAdvanceWindowOpensThePopupOnTheRunningScene)
 
 // A touch on a fate slot pushes, on the next frame, the fate screen for the main hero
 // (when fates are open at its level) and the relation screen for another hero.
-TEST_F(LayerHeroFateTest, ASlotTouchPushesTheFateOrTheRelationScreen) {
+TEST_F(LayerHeroFateSlotsTest, ASlotTouchPushesTheFateOrTheRelationScreen) {
     const struct {
         int heroId;
         int mainLevel;
