@@ -1,7 +1,7 @@
 // samplelayouts: writes the sample layouts of the common widgets (skill tips, loading
 // screen, rules, head bar, buy dialog, ...), of the login road (login, zone list, role
 // creation, update screen, pop-up), of the main city with its pictures and of its windows
-// (level-up, task screen), the level-up's armatures and role creation's two skeletons,
+// (level-up, task screen), the level-up's and the training's armatures and role creation's two skeletons,
 // under a resource folder.
 //   samplelayouts <resources folder>
 #include "support/fixtures/CityWindowLayouts.h"
@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
     if (root.back() != '/') root += '/';
     if (!support::writeCommonWidgetLayouts(root) || !support::writeLoginLayouts(root) ||
         !support::writeLoginSkeletons(root) || !support::writeMainCityLayouts(root) ||
-        !support::writeCityWindowLayouts(root) || !support::writeLevelUpArmatures(root)) {
+        !support::writeCityWindowLayouts(root) || !support::writeLevelUpArmatures(root) ||
+        !support::writeTrainArmatures(root)) {
         std::fprintf(stderr, "samplelayouts: cannot write under %s\n", root.c_str());
         return 1;
     }
