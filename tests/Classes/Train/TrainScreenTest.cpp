@@ -78,7 +78,7 @@ TEST_F(TrainScreenTest, TheOpeningHeroIsSelectedAndAnotherTakesEffectOnTheNextFr
     EXPECT_FALSE(heads[2]->isSelected());
     EXPECT_EQ(text(layer->getUI().pLabPower), "500");
     EXPECT_TRUE(treeButton(layer, 0, 2)->isVisible()) << "the main hero's slot-2 row exists";
-    EXPECT_FALSE(treeButton(layer, 1, 2)->isVisible()) << "a child whose row is missing is hidden";
+    EXPECT_FALSE(treeButton(layer, 2, 2)->isVisible()) << "a child whose row is missing is hidden";
 
     // Opened with no hero: the first one.
     engine::Director::getInstance()->popScene();

@@ -21,17 +21,17 @@
 #include <vector>
 
 // The training screen against the loopback game server. The player has 500 coins and 100
-// gold and owns the main hero 1001 (server id 77, level 10, 2 stars), 2001 (78, level 12,
+// gold and owns the main hero 1001 (server id 77, level 20, 2 stars), 2001 (78, level 12,
 // 3 stars), 2002 (79) and 41017 (80), listed in that order; 8 ore (6001) in the bag.
 // Base drills:
 //   11 stars 1, max 50, coins 2.0/10.0, itemB 5 ore, hp 45 and hpPrb 0.012
-//   12 stars 9, itemA 1 ore and itemB 1 sword, atk 3
+//   12 stars 1, itemA 1 ore and itemB 1 sword (7001), atk 3
 //   13 stars 1, max 4, no items, pdd 2
 //   14 stars 1, itemA 50 of 11002 (coins), mdd 4
-//   15 stars 1, no items, atk 2, pdd 3 and speed 1
+//   15 stars 3, no items, atk 2, pdd 3 and speed 1
 // Child rows of 1001 under base 11: slot 1 levels 1 and 2 (lockLv 10, drillLv 12) from hp 100
 // and hpPrb 0.01 to hp 120 and hpPrb 0.015; slot 2 levels 1 to 3 (lockLv 2, drillLv 2, coins
-// 10, the last at its maximum of 3). Under base 12 slot 1 level 1 (lockLv 2).
+// 10, the last at its maximum of 3). Under base 12 both slots at level 1 (lockLv 2).
 class TrainScreenWorld : public linktest::LinkTest {
 protected:
     static constexpr int kMain = 1001, kBlade = 2001, kArcher = 2002;
@@ -43,10 +43,10 @@ protected:
         std::string base = std::string("id,name,tips,lockStar,type,lvMax,coeA,coeB,coin,res,resTyp,itemA,itemB,") +
                            TrainData::kAttriHeader + "\n";
         base += row("11,Iron,Iron tips,1,Tough,50,2.0,10.0,0,1,b1,,6001;5", {{0, "45"}, {1, "0.012"}});
-        base += row("12,Blade,t,9,Fierce,50,1,1,0,2,b2,6001;1,7001;1", {{2, "3"}});
+        base += row("12,Blade,t,1,Fierce,50,1,1,0,2,b2,6001;1,7001;1", {{2, "3"}});
         base += row("13,Wind,t,1,Calm,4,1,1,0,3,b3,,", {{4, "2"}});
         base += row("14,Fire,t,1,Hot,50,1,1,0,4,b4,11002;50,", {{6, "4"}});
-        base += row("15,Ward,t,1,Firm,50,1,1,0,5,b5,,", {{2, "2"}, {4, "3"}, {17, "1"}});
+        base += row("15,Ward,t,3,Firm,50,1,1,0,5,b5,,", {{2, "2"}, {4, "3"}, {17, "1"}});
         folder.writePackageTable(DATA_BASE_DRILL, base);
         std::string child = std::string(
                                 "id,name,level,heroId,tips,pos,basisId,lockLv,drillLv,lvMax,coin,res,type,"
@@ -60,7 +60,12 @@ protected:
                 {{0, std::to_string(10 * level)}});
         }
         child += row("100111201,Edge,1,1001,t,1,12,2,2,10,10,23,c,,", {{2, "1"}});
+        child += row("100121201,Point,1,1001,t,2,12,2,2,10,10,24,c,,", {{2, "1"}});
         folder.writePackageTable(DATA_CHILD_DRILL, child);
+        folder.writePackageTable(DATA_TOOL,
+                                 "id,itemName,resId,itemTyp,locat,maxSta,itemQua,transItem,amount\n"
+                                 "6001,Ore,601,5,5,999,3,-1,-1\n7001,Sword,701,2,2,1,3,-1,-1\n"
+                                 "11002,Coin,1102,1,1,1,1,-1,-1\n");
         DataManager::destroyInstance();
         EXPECT_TRUE(support::writeLayout(folder.packageRoot() + TrainLayer::kLayoutFile, support::trainLayout()));
         EXPECT_TRUE(support::writeTrainArmatures(folder.packageRoot()));
@@ -69,7 +74,7 @@ protected:
         player->coin = 500;
         player->gold = 100;
         HeroData::store()->initData(HeroData::list(
-            {HeroData::mainHero(77, 10, 2), HeroData::hero(78, kBlade, 12, 3, 1, 0, 300),
+            {HeroData::mainHero(77, 20, 2), HeroData::hero(78, kBlade, 12, 3, 1, 0, 300),
              HeroData::hero(79, kArcher, 10, 3, 1, 0, 200), HeroData::hero(80, HeroData::kNamed, 10, 3, 1, 0, 100)}));
         HeroData::holdItems({HeroData::item(900, HeroData::kOre, 8)});
         platform::JavaSide::getInstance()->setStaticMethod(
