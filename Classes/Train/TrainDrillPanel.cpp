@@ -2,6 +2,7 @@
 #include "CommonBuy/LayerCommonBuy.h"
 #include "HeroModule/HeroModel.h"
 #include "MainModule/MainModel.h"
+#include "SmithyModule/LayerEquipSource.h"
 #include "ToolModule/ToolModel.h"
 #include "ToolModule/UIToolHeader.h"
 #include "Train/TrainLayer.h"
@@ -273,7 +274,11 @@ void TrainLayer::drawItem(engine::ui::Layout* panel, const train_tool& item) {
     head->setBottomNum(std::to_string(owned) + "/" + std::to_string(item.toolNum));
     panel->addChild(head);
     if (owned < item.toolNum) {
+        const int toolId = item.toolId;
         head->setTouchEnabled(true);
+        head->addTouchEventListener([this, toolId](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+            onBtnMatClicked(sender, type, toolId);
+        });
         head->setBottomNumColor(engine::Color3B(217, 46, 46));
         head->setAddCornerIcon(true);
     } else {
@@ -479,4 +484,13 @@ void TrainLayer::playEnterAni() {
                                       engine::CallFunc::create([heroes, home] { heroes->setPosition(home); })}));
     }
     if (drill != nullptr) drill->runAction(engine::EaseSineOut::create(engine::FadeIn::create(0.5f)));
+}
+
+void TrainLayer::onBtnMatClicked(engine::Ref*, engine::ui::Widget::TouchEventType type, int toolId) {
+    if (type != engine::ui::Widget::TouchEventType::ENDED) return;
+    SoundUtils::playSoundEffect("dianji");
+    LayerEquipSource* sources = LayerEquipSource::create();
+    if (sources == nullptr) return;
+    addChild(sources);
+    sources->showSrc(toolId);
 }

@@ -113,6 +113,7 @@ private:
     void drawAttributes(const std::vector<train_attriValue>& list, int level);
     void drawCosts(const train_tool& itemA, const train_tool& itemB, int coin);
     void drawItem(engine::ui::Layout* panel, const train_tool& item);
+    void onBtnMatClicked(engine::Ref* sender, engine::ui::Widget::TouchEventType type, int toolId);
     void showLock(const std::string& text);
     void showMax();
     void playUnlockOn(engine::ui::Button* button);

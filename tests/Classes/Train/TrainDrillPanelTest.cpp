@@ -1,7 +1,9 @@
 #include "Classes/Train/TrainScreenWorld.h"
 #include "CommonBuy/LayerCommonBuy.h"
+#include "SmithyModule/LayerEquipSource.h"
 #include "engine/armature/Armature.h"
 #include "engine/ui/ImageView.h"
+#include "support/fixtures/LayerEquipSourceLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -115,7 +117,18 @@ TEST_F(TrainDrillPanelTest, CostsShowTheirItemsAndWhatIsOwned) {
     EXPECT_EQ(text(sword->getBottomLabel()), "0/1");
     EXPECT_EQ(sword->getBottomLabel()->getColor(), engine::Color3B(217, 46, 46));
     EXPECT_TRUE(sword->isTouchEnabled());
-    ASSERT_EQ(itemHead(layer, "Pnl_Item1")->getChildrenCount(), ore->getChildrenCount()) << "redrawn, not added";
+    // Touching the missing one tells where it comes from.
+    ASSERT_TRUE(
+        support::writeLayout(folder.packageRoot() + LayerEquipSource::kLayoutFile, support::equipSourceLayout()));
+    tapOn(sword);
+    LayerEquipSource* sources = nullptr;
+    for (engine::Node* child : layer->getChildren()) {
+        if (auto* found = dynamic_cast<LayerEquipSource*>(child)) sources = found;
+    }
+    EXPECT_NE(sources, nullptr);
+    if (sources != nullptr) sources->removeFromParent();
+    tapOn(itemHead(layer, "Pnl_Item1"));
+    for (engine::Node* child : layer->getChildren()) EXPECT_EQ(dynamic_cast<LayerEquipSource*>(child), nullptr);
 
     select(layer, 14);  // coins show what the player has
     EXPECT_EQ(text(itemHead(layer, "Pnl_Item1")->getBottomLabel()), "500/50");

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "support/SentBodies.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
+#include "support/fixtures/PictureFile.h"
 
 #include <string>
 #include <vector>
@@ -70,6 +71,10 @@ protected:
         EXPECT_TRUE(support::writeLayout(folder.packageRoot() + TrainLayer::kLayoutFile, support::trainLayout()));
         EXPECT_TRUE(support::writeTrainArmatures(folder.packageRoot()));
 
+        // Item heads take their size from the frame of their quality.
+        for (int quality = 1; quality <= 3; ++quality) {
+            EXPECT_TRUE(support::writePng(folder.packageRoot() + UIToolHeader::getFilenameByQua(quality), 100, 100));
+        }
         MainParam* player = MainModel::getInstance()->getMainParam();
         player->coin = 500;
         player->gold = 100;
