@@ -1,4 +1,5 @@
 #include "Classes/Train/TrainScreenWorld.h"
+#include "MainModule/MainCityScene.h"
 #include "ToolModule/CustomGoldTips.h"
 #include "Widget/LayerGameRules.h"
 
@@ -228,6 +229,32 @@ TEST_F(TrainScreenTest, ARefillIsOfferedWithoutPointsAndSentOnlyWhenItCanBeDone)
     }
     ASSERT_NE(rules, nullptr);
     EXPECT_EQ(rules->getLocalZOrder(), 100);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TrainScreenTest, LeavingPopsAPushedScreenAndOtherwiseOpensTheMainCity) {
+    connect();
+    engine::Scene* below = running();
+    TrainLayer* layer = open(kMain, threeHeroes());
+    ASSERT_NE(layer, nullptr);
+    layer->scheduleUpdate();  // what the head bar's back button does
+    frame();
+    frame();
+    EXPECT_EQ(running(), below);
+
+    TrainLayer* replacing = TrainLayer::create(false, kMain);
+    ASSERT_NE(replacing, nullptr);
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(replacing);
+    engine::Director::getInstance()->pushScene(scene);
+    frame();
+    replacing->scheduleUpdate();
+    frame();
+    frame();
+    EXPECT_NE(dynamic_cast<MainCityScene*>(running()), nullptr);
 }
 
 }  // namespace
