@@ -10,6 +10,7 @@
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Model/ObserverParam.h"
 #include "Utils/Screen/CommonUtils.h"
+#include "Utils/Screen/ResourceLoader.h"
 #include "Utils/Screen/ResourceUtils.h"
 #include "Utils/Time/LocalTimer.h"
 #include "Widget/ActionCreator.h"
@@ -166,6 +167,8 @@ void TrainLayer::onEnter() {
 void TrainLayer::onExit() {
     TrainModel::getInstance()->removeObserver(this);
     engine::Layer::onExit();
+    engine::ui::LayoutReader::destroyInstance();
+    ResourceLoader::getInstance()->removeUIResource("UIDrill");
 }
 
 void TrainLayer::updateSelf(void* param) {
