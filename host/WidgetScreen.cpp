@@ -27,6 +27,7 @@
 #include "ToolModule/UIToolHeader.h"
 #include "TowerModule/BuffNode.h"
 #include "TowerModule/LayerOp.h"
+#include "Train/TrainLayer.h"
 #include "Widget/AniButton.h"
 #include "Widget/ButtonSwitch.h"
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
@@ -178,6 +179,13 @@ engine::Node* heroFates() {
     return LayerHeroFate::create();
 }
 
+// The training screen of the sample Blade (2001), over the sample hero list; it draws once
+// the dev peers answer its state request, and back leads to the main city.
+engine::Node* training() {
+    sampleHeroes();
+    return TrainLayer::create(false, 2001);
+}
+
 // A result window over the hero screen, for the Blade (41001) just raised to advance 2 and
 // 3 stars from the stats in the snapshot.
 engine::Node* growResult(int type) {
@@ -278,6 +286,7 @@ const std::map<std::string, Maker>& makers() {
             {"hero-relations", heroRelations},
             {"hero-list", heroList},
             {"hero-fates", heroFates},
+            {"training", training},
             {"card-head", [] { return static_cast<engine::Node*>(UICardHead::create(0, false, false)); }},
             {"card-prize", [] { return static_cast<engine::Node*>(UICardPrize::create(11001)); }},
             {"buff-node", buffChoice},

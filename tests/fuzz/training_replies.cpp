@@ -4,7 +4,8 @@
 // order twice: first with no drill in flight, then with the first hero's first base drill
 // and then its slot-2 child in flight. Tables are written with the real cipher. Whatever
 // comes, every hero keeps five drills in ascending order, full points leave no regeneration
-// time, and nothing escapes or leaks.
+// time (a refill keeps the server's time as it came, until the next state or drill), and
+// nothing escapes or leaks.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -15,6 +16,8 @@
 #include "HeroModule/HeroModel.h"
 #include "Train/TrainController.h"
 #include "Train/TrainModel.h"
+#include "Utils/Model/Observer.h"
+#include "Utils/Model/ObserverParam.h"
 #include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Text/JsonReader.h"
@@ -32,9 +35,15 @@ constexpr const char* kChildHeader =
 constexpr const char* kHeroes =
     R"([{"id":77,"templateId":1001,"type":1,"level":10,"stars":3},{"id":78,"templateId":30000,"level":5}])";
 
+// The command of the reply that last changed the store.
+struct LastChange : Observer {
+    void updateSelf(void* param) override { command = static_cast<ObserverParam*>(param)->id; }
+    int command = 0;
+};
+
 // What the screen reads of the store after any reply.
-void checkStore(TrainModel* store, int command) {
-    if (command != TrainController::kBuyDrillPoint && store->getDrillPoint() >= TrainModel::kDrillPointMax &&
+void checkStore(TrainModel* store, int changedBy) {
+    if (changedBy != TrainController::kBuyDrillPoint && store->getDrillPoint() >= TrainModel::kDrillPointMax &&
         store->getDrillResTime() != 0) {
         __builtin_trap();
     }
@@ -69,6 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     HeroModel::getInstance()->initData(heroes);
 
     TrainModel* store = TrainModel::getInstance();
+    LastChange last;
+    store->addObserver(&last);
     {
         TrainController controller;
         for (int pass = 0; pass < 2; ++pass) {
@@ -77,17 +88,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                     const heroDrillData& hero = store->getHeroDrillList().front();
                     store->setCurDrillId(hero.heroId, hero.drillList.front().id);
                     controller.onRecvMessage(command, parts[3].c_str());
-                    checkStore(store, command);
+                    checkStore(store, last.command);
                     if (store->getHeroDrillList().empty()) continue;
                     const heroDrillData& again = store->getHeroDrillList().front();
                     store->setCurDrillId(again.heroId, again.drillList.front().childId2);
                 }
                 controller.onRecvMessage(command,
                                          parts[static_cast<size_t>(command - TrainController::kGetMain + 2)].c_str());
-                checkStore(store, command);
+                checkStore(store, last.command);
             }
         }
     }
+    store->removeObserver(&last);
     TrainModel::destroyInstance();
     DataCollection::clearData();
     engine::PoolManager::getInstance()->drain();

@@ -35,11 +35,12 @@ TEST(SampleLayouts, ResourcesHoldRoleCreationsSkeletons) {
     }
 }
 
-TEST(SampleLayouts, ResourcesHoldTheLevelUpsArmatures) {
+TEST(SampleLayouts, ResourcesHoldTheLevelUpsAndTrainingsArmatures) {
     TempFolder folder("vardel-armatures");
     const std::string root = folder.path() + "/";
     ASSERT_TRUE(support::writeLevelUpArmatures(root));
-    for (const char* name : {"AniOnce", "AniFazhen", "AniFazhenGuang"}) {
+    ASSERT_TRUE(support::writeTrainArmatures(root));
+    for (const char* name : {"AniOnce", "AniFazhen", "AniFazhenGuang", "Anixunlianshengji", "Anixunlianjiesuo"}) {
         SCOPED_TRACE(name);
         const std::string path = std::string("Image/") + name + "/" + name + ".ExportJson";
         EXPECT_EQ(support::fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path),
