@@ -1,6 +1,7 @@
 #include "DataCollection.h"
 
 #include "Artifact/ArtifactModel.h"
+#include "ChapterModule/ActivityModel.h"
 #include "ChapterModule/BarrierModel.h"
 #include "ChapterModule/ChapterController.h"
 #include "ChapterModule/ChapterModel.h"
@@ -30,6 +31,7 @@
 #include "TakeCardModule/TakeCardModel.h"
 #include "Talent/TalentModel.h"
 #include "ToolModule/ToolModel.h"
+#include "TowerModule/TowerModel.h"
 #include "Utils/Screen/ResourceLoader.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Time/LocalTimer.h"
@@ -62,9 +64,11 @@ void DataCollection::clearData() {
     ModelTactics::destroyInstance();
     TakeCardModel::destroyInstance();
     ToolModel::destroyInstance();
+    TowerModel::destroyInstance();
     VipModel::destroyInstance();
     FirstRechargeModel::destroyInstance();
     TalentModel::destroyInstance();
+    ActivityModel::destroyInstance();
     ArtifactModel::destroyInstance();
     HeroRelationModel::destroyInstance();
     MainTaskController::destroyInstance();
