@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ChapterModule/ActivityModel.h"
 #include "FightModule/FightController.h"
 #include "FightModule/FightModel.h"
 #include "FormationModule/FormationModel.h"
@@ -10,6 +11,7 @@
 #include "Tactics/TacticsController.h"
 #include "TakeCardModule/TakeCardModel.h"
 #include "ToolModule/ToolModel.h"
+#include "TowerModule/TowerModel.h"
 
 TEST(DataCollection, LogoutDropsTheFightModelAndController) {
     FightModel::getInstance()->setRoundCount(7);
@@ -45,4 +47,14 @@ TEST(DataCollection, LogoutDropsTheTacticsButKeepsTheLineUp) {
     ASSERT_NE(FormationModel::existingInstance(), nullptr);
     EXPECT_EQ(FormationModel::existingInstance()->getMaxHeroCount(), 4);
     FormationModel::destroyInstance();
+}
+
+TEST(DataCollection, LogoutForgetsTheChosenActivityStageAndTowerFloors) {
+    ActivityModel::getInstance()->setCurActivityBarrierId(5, 50102);
+    TowerModel::getInstance()->selectOpLv(3);
+    DataCollection::clearData();
+    EXPECT_EQ(ActivityModel::existingInstance(), nullptr);
+    EXPECT_EQ(TowerModel::existingInstance(), nullptr);
+    EXPECT_EQ(ActivityModel::getInstance()->getCurActivityBarrierId(), -1);
+    ActivityModel::destroyInstance();
 }
