@@ -192,7 +192,7 @@ void LayerFormation::initUI() {
         listener->onTouchBegan = [image](engine::Touch* touch, engine::Event*) {
             return alphaTouchCheck(image, touch);
         };
-        listener->onTouchEnded = [this, image](engine::Touch*, engine::Event*) {
+        listener->onTouchEnded = [image](engine::Touch*, engine::Event*) {
             const HERO_POS slot = image->getTag() - kSlotTagBase;
             if (FormationModel::getInstance()->getHeroAtPos(slot) == -1) controller()->handleSelectEmptyPos(slot);
         };

@@ -5,8 +5,10 @@
 #include "MainModule/MainCityScene.h"
 #include "Tactics/SceneTactics.h"
 #include "TowerModule/TowerModel.h"
+#include "Utils/Device/SoundUtils.h"
 #include "Utils/Text/JsonReader.h"
 #include "Widget/CustomScrollBar.h"
+#include "engine/AudioEngine.h"
 #include "engine/armature/Armature.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
@@ -91,6 +93,46 @@ TEST_F(LayerFormationTest, EachModeShowsItsFightButtonAndClosesItsOwnWay) {
         }
         EXPECT_EQ(sent(FormationController::kUploadFormation), 0u) << "an unchanged line-up is not uploaded";
     }
+}
+
+TEST_F(LayerFormationTest, TheMainCitysLineUpHasItsMusicAndTheHelpPanelTogglesOnTouch) {
+    // The sound store lives for the run and skips the music already playing.
+    SoundUtils::playSoundMusic("other");
+    engine::AudioEngine::getInstance()->clearCalls();
+    auto music = [] {
+        std::vector<std::string> played;
+        for (const auto& call : engine::AudioEngine::getInstance()->calls()) {
+            if (call.op == "playBackgroundMusic") played.push_back(call.path);
+        }
+        return played;
+    };
+    LayerFormation* layer = openReady(FORMATION_MODE_NORMAL);
+    EXPECT_EQ(music(), (std::vector<std::string>{"Sound/music/main_2.mp3"}));
+    tapButton(layer, UI_FORMATION_WIDGET_ZHENFA);
+    frame();
+    ASSERT_NE(dynamic_cast<SceneTactics*>(running()), nullptr);
+    EXPECT_EQ(music().back(), "Sound/music/main_1.mp3");
+    engine::Director::getInstance()->popScene();
+    frame();
+    EXPECT_EQ(music().size(), 2u) << "nothing switches back on the return";
+
+    engine::Node* help = layer->getUi().pRoot->getChildByName(LayerFormation::kHelpPanel);
+    ASSERT_NE(help, nullptr);
+    layer->onBtnClicked(nullptr, TouchType::BEGAN, UI_FORMATION_WIDGET_HELP);
+    EXPECT_TRUE(help->isVisible());
+    layer->onBtnClicked(nullptr, TouchType::BEGAN, UI_FORMATION_WIDGET_HELP);
+    EXPECT_FALSE(help->isVisible());
+}
+
+TEST_F(LayerFormationTest, TheFightButtonWaitsForTheEnterAnimation) {
+    ChapterController::getInstance()->onBarrierSelected(10105);
+    LayerFormation* layer = open(FORMATION_MODE_BARRIER);
+    const engine::Vec2 at = world(fightAnimation(layer), engine::Vec2(0, 0));
+    tapAt(at);
+    EXPECT_EQ(running(), scene);
+    advance(0.32f);
+    tapAt(at);
+    EXPECT_NE(dynamic_cast<SceneFightLoading*>(running()), nullptr);
 }
 
 TEST_F(LayerFormationTest, FiguresStandOnTheirSlotsDrawnFrontToBack) {
