@@ -4,6 +4,7 @@
 #include "FightModule/SceneFightLoading.h"
 #include "MainModule/MainCityScene.h"
 #include "Tactics/SceneTactics.h"
+#include "Talent/TalentScene.h"
 #include "TowerModule/TowerModel.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Text/JsonReader.h"
@@ -116,6 +117,12 @@ TEST_F(LayerFormationTest, TheMainCitysLineUpHasItsMusicAndTheHelpPanelTogglesOn
     frame();
     EXPECT_EQ(music().size(), 2u) << "nothing switches back on the return";
 
+    tapButton(layer, UI_FORMATION_WIDGET_EDIT_SKILL);
+    frame();
+    EXPECT_NE(dynamic_cast<TalentScene*>(running()), nullptr);
+    engine::Director::getInstance()->popScene();
+    frame();
+
     engine::Node* help = layer->getUi().pRoot->getChildByName(LayerFormation::kHelpPanel);
     ASSERT_NE(help, nullptr);
     layer->onBtnClicked(nullptr, TouchType::BEGAN, UI_FORMATION_WIDGET_HELP);
@@ -209,7 +216,9 @@ TEST_F(LayerFormationTest, AShortListFitsItsViewWithoutScrollBar) {
     EXPECT_EQ(ui.pScrollHeroList->getInnerContainerSize().height, 500.0f);
     EXPECT_FALSE(ui.pScrollBar->isVisible());
     // Nowhere to scroll: the bar's place has no value to divide by and stays at the top.
+    const engine::Vec2 top = ui.pScrollBar->getUi().thumbMiddle->getPosition();
     layer->onScrollViewEvent(ui.pScrollHeroList, engine::ui::ScrollView::EventType::SCROLLING);
+    EXPECT_EQ(ui.pScrollBar->getUi().thumbMiddle->getPosition(), top);
 }
 
 TEST_F(LayerFormationTest, EditsByTapPutHeroesOnTheFieldOrTipTheRefusal) {
