@@ -553,3 +553,24 @@ TEST_F(LayerFormationTest, FeaturedHeroesOfAnActivityAreLitWhenFielded) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LayerFormationTest, ALineUpWithNothingToUploadClosesAsAnUnchangedOne) {
+    LayerFormation* layer = openReady(FORMATION_MODE_NORMAL);
+    model()->setFormation({1});
+    tapButton(layer, UI_FORMATION_WIDGET_BACK);
+    frame();
+    EXPECT_NE(dynamic_cast<MainCityScene*>(running()), nullptr);
+    EXPECT_EQ(sent(FormationController::kUploadFormation), 0u);
+}
+
+TEST_F(LayerFormationTest, ALineUpOpenedOverAnotherKeepsItsControllerWhenTheFirstGoes) {
+    openReady(FORMATION_MODE_NORMAL);
+    LayerFormation* second = openReady(FORMATION_MODE_NORMAL);
+    ASSERT_EQ(running(), scene);
+    tapAt(centreOf(second->getHeroListCells().at(3)));
+    EXPECT_TRUE(model()->isHeroOnField(3));
+}
+
+}  // namespace
