@@ -2,6 +2,7 @@
 #include "ChapterModule/ChapterController.h"
 #include "Classes/FormationScreen/FormationScreenWorld.h"
 #include "FightModule/SceneFightLoading.h"
+#include "GuideModule/GuideCenter.h"
 #include "MainModule/MainCityScene.h"
 #include "Tactics/SceneTactics.h"
 #include "Talent/TalentScene.h"
@@ -571,6 +572,44 @@ TEST_F(LayerFormationTest, ALineUpOpenedOverAnotherKeepsItsControllerWhenTheFirs
     ASSERT_EQ(running(), scene);
     tapAt(centreOf(second->getHeroListCells().at(3)));
     EXPECT_TRUE(model()->isHeroOnField(3));
+}
+
+}  // namespace
+
+namespace {
+
+// The interfaces the tutorial was asked about, in order.
+struct GuideStarts : Observer {
+    GuideStarts() { GuideManager::getInstance()->getGuideCenter()->addObserver(this); }
+    ~GuideStarts() {
+        if (GuideManager* guide = GuideManager::existingInstance()) guide->getGuideCenter()->removeObserver(this);
+    }
+    void updateSelf(void* param) override {
+        if (static_cast<ObserverParam*>(param)->id != GUIDE_NOTIFY_START) return;
+        asked.push_back(GuideManager::getInstance()->getGuideCenter()->getTriggerInterfaceId());
+    }
+    std::vector<int> asked;
+};
+
+TEST_F(LayerFormationTest, TheModesGuideIsOfferedWhenTheListHasSlidInAndAgainOnReturn) {
+    const std::pair<Formation_Mode, std::vector<int>> cases[] = {
+        {FORMATION_MODE_NORMAL, {10048}}, {FORMATION_MODE_TRAIL, {10045}}, {FORMATION_MODE_BARRIER, {10004}},
+        {FORMATION_MODE_TOWER, {}},       {FORMATION_MODE_ACTIVITY, {}},   {FORMATION_MODE_ARENA, {}}};
+    for (const auto& [mode, guide] : cases) {
+        SCOPED_TRACE(mode);
+        GuideStarts starts;
+        open(mode);
+        EXPECT_TRUE(starts.asked.empty());
+        advance(0.32f);
+        EXPECT_EQ(starts.asked, guide);
+        starts.asked.clear();
+        engine::Director::getInstance()->pushScene(engine::Scene::create());
+        frame();
+        engine::Director::getInstance()->popScene();
+        frame();
+        frame();
+        EXPECT_EQ(starts.asked, guide) << "on the next tick";
+    }
 }
 
 }  // namespace
