@@ -113,11 +113,12 @@ LayerFormation::LayerFormation() {
     HeroModel::getInstance()->addObserver(this);
 }
 
+// The tactics and hero stores go at logout: a screen outliving them is not made a new one.
 LayerFormation::~LayerFormation() {
     FormationModel::getInstance()->removeObserver(this);
-    ModelTactics::getInstance()->removeObserver(this);
+    if (ModelTactics* tactics = ModelTactics::existingInstance()) tactics->removeObserver(this);
     FormationController::releaseInstance();
-    HeroModel::getInstance()->removeObserver(this);
+    if (HeroModel* heroes = HeroModel::existingInstance()) heroes->removeObserver(this);
 }
 
 LayerFormation* LayerFormation::create(Formation_Mode mode) {

@@ -1,6 +1,7 @@
 #include "ChapterModule/ActivityModel.h"
 #include "ChapterModule/ChapterController.h"
 #include "Classes/FormationScreen/FormationScreenWorld.h"
+#include "DataCollection.h"
 #include "FightModule/SceneFightLoading.h"
 #include "GuideModule/GuideCenter.h"
 #include "MainModule/MainCityScene.h"
@@ -610,6 +611,19 @@ TEST_F(LayerFormationTest, TheModesGuideIsOfferedWhenTheListHasSlidInAndAgainOnR
         frame();
         EXPECT_EQ(starts.asked, guide) << "on the next tick";
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LayerFormationTest, AScreenClosedAfterTheLogoutMakesNoNewStores) {
+    openReady(FORMATION_MODE_NORMAL);
+    DataCollection::clearData();
+    engine::Director::getInstance()->replaceScene(engine::Scene::create());
+    frame();
+    EXPECT_EQ(ModelTactics::existingInstance(), nullptr);
+    EXPECT_EQ(HeroModel::existingInstance(), nullptr);
 }
 
 }  // namespace
