@@ -627,3 +627,27 @@ TEST_F(LayerFormationTest, AScreenClosedAfterTheLogoutMakesNoNewStores) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LayerFormationTest, ATalentSkillReplacementRedrawsTheSelectedHerosSkillsAndCombo) {
+    LayerFormation* layer = openReady(FORMATION_MODE_NORMAL);
+    FormationNotices heard;
+    model()->addObserver(&heard);
+    ObserverParam replaced;
+    replaced.id = 10018;
+    HeroModel::getInstance()->notifyObservers(&replaced);
+    model()->removeObserver(&heard);
+    EXPECT_EQ(heard.kinds, (std::vector<int>{OBS_PARAM_TYPE_FM_SKILL, OBS_PARAM_TYPE_FM_COMBO}));
+    EXPECT_EQ(textOf(layer->getUi().pLabFc), std::to_string(model()->getFcTeam()));
+    // Ids none of the three stores means, a kind without its record, and no record change nothing.
+    for (int id : {-1, 0, 8, 10017, 10019, 10024}) {
+        ObserverParam other;
+        other.id = id;
+        layer->updateSelf(&other);
+    }
+    layer->updateSelf(nullptr);
+    EXPECT_EQ(layer->getFigures().size(), 2u);
+}
+
+}  // namespace
