@@ -554,10 +554,6 @@ TEST_F(LayerFormationTest, FeaturedHeroesOfAnActivityAreLitWhenFielded) {
     EXPECT_EQ(layer->getHeroListCells().at(3)->getSameKindMark(), nullptr);
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(LayerFormationTest, ALineUpWithNothingToUploadClosesAsAnUnchangedOne) {
     LayerFormation* layer = openReady(FORMATION_MODE_NORMAL);
     model()->setFormation({1});
@@ -574,10 +570,6 @@ TEST_F(LayerFormationTest, ALineUpOpenedOverAnotherKeepsItsControllerWhenTheFirs
     tapAt(centreOf(second->getHeroListCells().at(3)));
     EXPECT_TRUE(model()->isHeroOnField(3));
 }
-
-}  // namespace
-
-namespace {
 
 // The interfaces the tutorial was asked about, in order.
 struct GuideStarts : Observer {
@@ -613,10 +605,6 @@ TEST_F(LayerFormationTest, TheModesGuideIsOfferedWhenTheListHasSlidInAndAgainOnR
     }
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(LayerFormationTest, AScreenClosedAfterTheLogoutMakesNoNewStores) {
     openReady(FORMATION_MODE_NORMAL);
     DataCollection::clearData();
@@ -625,10 +613,6 @@ TEST_F(LayerFormationTest, AScreenClosedAfterTheLogoutMakesNoNewStores) {
     EXPECT_EQ(ModelTactics::existingInstance(), nullptr);
     EXPECT_EQ(HeroModel::existingInstance(), nullptr);
 }
-
-}  // namespace
-
-namespace {
 
 TEST_F(LayerFormationTest, ATalentSkillReplacementRedrawsTheSelectedHerosSkillsAndCombo) {
     LayerFormation* layer = openReady(FORMATION_MODE_NORMAL);
