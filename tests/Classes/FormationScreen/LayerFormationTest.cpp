@@ -34,8 +34,8 @@ protected:
         layer->onBtnClicked(nullptr, TouchType::ENDED, tag);
     }
     static engine::Node* fightAnimation(LayerFormation* layer) {
-        engine::ui::ImageView* battle = layer->getUi().pImgBattle;
-        return battle != nullptr ? battle->getChildByName("fight") : nullptr;
+        engine::ui::Layout* panel = layer->getUi().pPnlFormation;
+        return panel != nullptr ? panel->getChildByName("fight") : nullptr;
     }
     static int skillTips(LayerFormation* layer) {
         int count = 0;
