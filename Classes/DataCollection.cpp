@@ -3,6 +3,7 @@
 #include "ArenaModule/PvpModel.h"
 #include "Artifact/ArtifactModel.h"
 #include "BossModule/BossModel.h"
+#include "ChapterModule/ActivityModel.h"
 #include "ChapterModule/BarrierModel.h"
 #include "ChapterModule/ChapterController.h"
 #include "ChapterModule/ChapterModel.h"
@@ -78,6 +79,7 @@ void DataCollection::clearData() {
     VipModel::destroyInstance();
     FirstRechargeModel::destroyInstance();
     TalentModel::destroyInstance();
+    ActivityModel::destroyInstance();
     ArtifactModel::destroyInstance();
     HeroRelationModel::destroyInstance();
     MainTaskController::destroyInstance();

@@ -2,6 +2,7 @@
 
 #include "CommonBuy/GeneralBuy.h"
 #include "CommonBuy/LayerCommonBuy.h"
+#include "FormationModule/SceneFormation.h"
 #include "GuideModule/ChatLayer.h"
 #include "GuideModule/GuideLayer.h"
 #include "HeroFateScreen/LayerHeroFate.h"
@@ -367,6 +368,10 @@ const std::map<std::string, Maker>& makers() {
 
 engine::Scene* WidgetScreen::createScene(const std::string& name) {
     if (name == kMainCity) return MainCityScene::create();
+    if (name == kLineUp) {
+        sampleHeroes();
+        return SceneFormation::create(FORMATION_MODE_NORMAL);
+    }
     const auto found = makers().find(name);
     if (found == makers().end()) return nullptr;
     engine::Scene* scene = engine::Scene::create();
@@ -374,10 +379,12 @@ engine::Scene* WidgetScreen::createScene(const std::string& name) {
     return scene;
 }
 
-bool WidgetScreen::has(const std::string& name) { return name == kMainCity || makers().count(name) != 0; }
+bool WidgetScreen::has(const std::string& name) {
+    return name == kMainCity || name == kLineUp || makers().count(name) != 0;
+}
 
 std::vector<std::string> WidgetScreen::names() {
-    std::vector<std::string> list{kMainCity};
+    std::vector<std::string> list{kMainCity, kLineUp};
     for (const auto& [name, maker] : makers()) list.push_back(name);
     return list;
 }

@@ -24,6 +24,10 @@ public:
 
     void onRecvMessage(int command, const char* json) override;
 
+    // The barrier chosen on the chapter screen; -1 while none is.
+    void onBarrierSelected(int barrierId) { mCurrSelectedBarrier = barrierId; }
+    int getCurrSelectedBarrier() const { return mCurrSelectedBarrier; }
+
 private:
     friend class SingleInstance<ChapterController>;
     ChapterController();
@@ -32,4 +36,6 @@ private:
     void procFightRecordData(const char* json);
     static void procChapterListData(const Json::Value& fightRecord, tagFightRecordChapterStory& story);
     static void procBarrierListData(const Json::Value& entry, tagFightRecordBarrier& barrier);
+
+    int mCurrSelectedBarrier = -1;
 };

@@ -1,17 +1,28 @@
 #pragma once
 
-#include "engine/CreateHelper.h"
+#include "FormationModule/FormationParams.h"
 #include "engine/Scene.h"
 
-// The line-up scene; the main city opens it from 0.
+class LayerFormation;
+
+// The line-up scene: one line-up layer for the mode it was opened in.
 class SceneFormation : public engine::Scene {
 public:
-    static SceneFormation* create(int from) { return engine::createInitialised(new SceneFormation(from)); }
+    static SceneFormation* create(Formation_Mode mode);
 
-    int getFrom() const { return mFrom; }
+    using Scene::init;
+    virtual bool init(Formation_Mode mode);
+    // The line-up screen of the main city goes back to a new main city; the others pop.
+    virtual void onBtnClose();
+    // Nothing runs per frame.
+    void update(float dt) override;
+
+    Formation_Mode getMode() const { return m_nMode; }
+    LayerFormation* getLayer() const { return mLayer; }
 
 private:
-    explicit SceneFormation(int from) : mFrom(from) {}
+    SceneFormation() = default;
 
-    int mFrom;
+    Formation_Mode m_nMode = FORMATION_MODE_NORMAL;
+    LayerFormation* mLayer = nullptr;
 };

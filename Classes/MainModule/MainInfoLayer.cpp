@@ -265,7 +265,7 @@ void MainInfoLayer::jumpToScene(MAIN_BTN_TAG tag) {
         if (gate.tag == tag && !GuideManager::getInstance()->isFunctionOpen(gate.type, true)) return;
     }
     switch (tag) {
-        case MAIN_BTN_FORMATION: replaceScene(SceneFormation::create(0)); break;
+        case MAIN_BTN_FORMATION: replaceScene(SceneFormation::create(FORMATION_MODE_NORMAL)); break;
         case MAIN_BTN_BAG: replaceScene(SceneTool::create()); break;
         case MAIN_BTN_HERO: replaceScene(SceneAllHero::create()); break;
         case MAIN_BTN_STARS_SU: replaceScene(StarsSUScene::create(false)); break;

@@ -4,6 +4,7 @@
 
 #include "ArenaModule/PvpModel.h"
 #include "BossModule/BossModel.h"
+#include "ChapterModule/ActivityModel.h"
 #include "FightModule/FightController.h"
 #include "FightModule/FightModel.h"
 #include "FormationModule/FormationModel.h"
@@ -67,4 +68,14 @@ TEST(DataCollection, LogoutDropsTheTacticsButKeepsTheLineUp) {
     ASSERT_NE(FormationModel::existingInstance(), nullptr);
     EXPECT_EQ(FormationModel::existingInstance()->getMaxHeroCount(), 4);
     FormationModel::destroyInstance();
+}
+
+TEST(DataCollection, LogoutForgetsTheChosenActivityStageAndTowerFloors) {
+    ActivityModel::getInstance()->setCurActivityBarrierId(5, 50102);
+    TowerModel::getInstance()->selectOpLv(3);
+    DataCollection::clearData();
+    EXPECT_EQ(ActivityModel::existingInstance(), nullptr);
+    EXPECT_EQ(TowerModel::existingInstance(), nullptr);
+    EXPECT_EQ(ActivityModel::getInstance()->getCurActivityBarrierId(), -1);
+    ActivityModel::destroyInstance();
 }

@@ -63,7 +63,7 @@ protected:
         fs::create_directories(world);
         fs::create_directories(build);
         for (const char* file : {"game-script.json", "new-account-script.json", "update-script.json", "road.txt",
-                                 "new-account.txt", "hero-roster.txt"}) {
+                                 "new-account.txt", "hero-roster.txt", "line-up-script.txt"}) {
             fs::copy_file(kWorld + file, world + file);
         }
         const int central = freePort();
@@ -165,6 +165,18 @@ TEST_F(Road, TheHeroListRecruitsInformsAndOpensTheHeroScreen) {
     ASSERT_FALSE(kinds.empty());
     EXPECT_NE(std::find(kinds.begin(), kinds.end(), "SceneHero"), kinds.end()) << dumps;
     EXPECT_EQ(kinds.back(), "SceneAllHero");
+}
+
+// The line-up script: a hero put on the field and a figure dragged, then the upload on the
+// way back to the main city.
+TEST_F(Road, TheLineUpScriptEditsTheLineUpAndUploadsItOnTheWayBack) {
+    ASSERT_EQ(play("--script " + world + "line-up-script.txt --fast"), 0) << log;
+    const std::vector<std::string> kinds = sceneKinds();
+    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), "SceneFormation"), 3) << dumps;
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_EQ(kinds.back(), "MainCityScene") << dumps;
+    EXPECT_TRUE(requested("game 10020")) << requests;
+    EXPECT_TRUE(requested(R"(game 10003 {"maxCombo":0,"petList":[-1,2,3,-1,1,-1,-1,-1,-1]})")) << requests;
 }
 
 TEST_F(Road, ACentralServerElsewhereStartsNoPeers) {

@@ -49,7 +49,7 @@ std::string sceneOf(engine::Scene* scene) {
     if (auto* shop = dynamic_cast<ShopScene*>(scene)) return "shop " + std::to_string(shop->getKind());
     if (dynamic_cast<MysteryShopScene*>(scene)) return "mystery shop";
     if (auto* formation = dynamic_cast<SceneFormation*>(scene))
-        return "formation " + std::to_string(formation->getFrom());
+        return "formation " + std::to_string(formation->getMode());
     if (dynamic_cast<SceneAllHero*>(scene)) return "heroes";
     if (dynamic_cast<SceneTool*>(scene)) return "bag";
     if (auto* vip = dynamic_cast<VipScene*>(scene)) return vip->getPanel() == Panel_Type_Vip ? "vip" : "recharge";
