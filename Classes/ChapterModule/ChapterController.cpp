@@ -253,8 +253,8 @@ void ChapterController::procChapterListData(const Json::Value& fightRecord, tagF
             tagFightRecordBarrier barrier;
             procBarrierListData(entry, barrier);
             chapter[barrier.nBarrierId] = barrier;
-            if (chapterId == story.nCurChapterId && ChapterModel::getBarrierOrder(barrier.nBarrierId) >
-                                                        ChapterModel::getBarrierOrder(story.nCurBarrierId))
+            if (chapterId == story.nCurChapterId &&
+                ChapterModel::getBarrierOrder(barrier.nBarrierId) > ChapterModel::getBarrierOrder(story.nCurBarrierId))
                 story.nCurBarrierId = barrier.nBarrierId;
         }
     }
@@ -363,8 +363,7 @@ void ChapterController::onBarrierSelected(int barrierId) {
 }
 
 int ChapterController::handleFight(std::string& msg) {
-    if (!ChapterModel::getInstance()->isBarrierAllowed(m_nCurChapter, m_nCurrSelectedBarrier, 1, msg, false))
-        return -1;
+    if (!ChapterModel::getInstance()->isBarrierAllowed(m_nCurChapter, m_nCurrSelectedBarrier, 1, msg, false)) return -1;
     return m_nCurrSelectedBarrier;
 }
 

@@ -78,8 +78,7 @@ void ChapterModel::updateFightRecord(const tagFightRecordChapterStory& record) {
         if (getNextBarrier(last.nBarrierId, next)) openBarrier(next);
         const BARRIER_LEVEL lastLv = getBarrierLv(last.nBarrierId);
         const BARRIER_LEVEL nextLv = next == -1 ? BARRIER_LEVEL_NORMAL : getBarrierLv(next);
-        if ((lastLv == BARRIER_LEVEL_NORMAL && nextLv == BARRIER_LEVEL_HARD) ||
-            lastLv > BARRIER_LEVEL_NORMAL) {
+        if ((lastLv == BARRIER_LEVEL_NORMAL && nextLv == BARRIER_LEVEL_HARD) || lastLv > BARRIER_LEVEL_NORMAL) {
             const int following = constructChapterId(last.nBarrierId) + 1;
             if (following > m_sFightRecord.nCurChapterId) {
                 if (chapterOf(following) != nullptr) {
@@ -485,8 +484,12 @@ engine::Vec2 ChapterModel::getChapterPos(int chapterId) const {
 
 int ChapterModel::getMusicNameIndex(int chapterId) {
     static const std::map<int, std::vector<int>> kOrders = {
-        {1, {1, 7, 13, 14, 19, 23, 27, 31, 36}}, {2, {2, 4, 10, 12, 16}},          {3, {6, 17, 22, 26, 33, 38}},
-        {4, {8, 15, 21, 28, 30, 35, 40}},        {5, {3, 5, 9, 18, 25, 29, 34, 39}}, {6, {11, 20, 24, 32, 37}},
+        {1, {1, 7, 13, 14, 19, 23, 27, 31, 36}},
+        {2, {2, 4, 10, 12, 16}},
+        {3, {6, 17, 22, 26, 33, 38}},
+        {4, {8, 15, 21, 28, 30, 35, 40}},
+        {5, {3, 5, 9, 18, 25, 29, 34, 39}},
+        {6, {11, 20, 24, 32, 37}},
     };
     const int order = getChapterOrderFromChapterId(chapterId);
     for (const auto& [index, orders] : kOrders) {
