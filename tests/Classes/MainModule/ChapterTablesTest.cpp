@@ -35,7 +35,8 @@ protected:
     }
     static size_t storyBarriers() {
         size_t count = 0;
-        for (int id : {101001, 102001, 201001}) count += BarrierModel::getInstance()->getBarrierStoryById(id) != nullptr;
+        for (int id : {101001, 102001, 201001})
+            count += BarrierModel::getInstance()->getBarrierStoryById(id) != nullptr;
         return count;
     }
 };
