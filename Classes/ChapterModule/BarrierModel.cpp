@@ -115,5 +115,6 @@ int BarrierModel::getCurVipLeftTimes(int barrierId) {
     tagFightRecordChapterStory story;
     ChapterModel::getInstance()->getFightRecordData(story);
     const tagFightRecordBarrier* record = findRecord(story, barrierId);
-    return ChapterModel::getCurMaxTimes() - (record != nullptr ? record->nBuyCount : 0);
+    return saturatedInt(static_cast<long long>(ChapterModel::getCurMaxTimes()) -
+                        (record != nullptr ? record->nBuyCount : 0));
 }

@@ -162,7 +162,7 @@ void ChapterController::procChapterData() {
             point.nChapterId = leading::toInt(numbers[0].c_str());
             point.nParam = leading::toInt(numbers[1].c_str());
             point.fPosX = static_cast<float>(leading::toInt(numbers[2].c_str())) +
-                          static_cast<float>(page - 1) * kChapterPageWidth;
+                          (static_cast<float>(page) - 1.0f) * kChapterPageWidth;
             point.fPosY = static_cast<float>(leading::toInt(numbers[3].c_str()));
             points[point.nChapterId] = point;
         }
@@ -180,7 +180,7 @@ void ChapterController::procBarrierData() {
         info.name = row.getStringData("name");
         info.type = row.getIntData("type");
         if (info.type != kStoryBarrier) continue;
-        info.level = row.getIntData("level") - 1;
+        info.level = saturatedInt(static_cast<long long>(row.getIntData("level")) - 1);
         info.enterLv = row.getIntData("enterLv");
         info.cost = row.getIntData("cost");
         info.vcMonsterId = listCell(row.getStringData("monsterId"));
@@ -526,8 +526,8 @@ void ChapterController::procStarReward(const char* json) {
 }
 
 int ChapterController::handlePreResetBarrier() {
-    return MainModel::getInstance()->getMainParam()->gold -
-           BarrierModel::getInstance()->getBarrierResetCost(m_nCurrSelectedBarrier);
+    return saturatedInt(static_cast<long long>(MainModel::getInstance()->getMainParam()->gold) -
+                        BarrierModel::getInstance()->getBarrierResetCost(m_nCurrSelectedBarrier));
 }
 
 void ChapterController::handleResetBarrier() {

@@ -27,9 +27,9 @@ constexpr int kTextNoFightsLeft = 10058;
 std::map<int, bool> freshBoxes() { return {{1, false}, {2, false}, {3, false}}; }
 
 int starsOf(const std::map<int, tagFightRecordBarrier>& records) {
-    int stars = 0;
+    long long stars = 0;
     for (const auto& [id, record] : records) stars += record.nStar;
-    return stars;
+    return saturatedInt(stars);
 }
 
 std::string text(int id) { return DataManager::getInstance()->searchCommonTexdtById(id); }
@@ -131,7 +131,7 @@ void ChapterModel::checkCurChapterAndBarrier(int barrierId) {
 }
 
 bool ChapterModel::getNextBarrier(int barrierId, int& next) const {
-    if (barrierId == -1) return false;
+    if (barrierId == -1 || barrierId == std::numeric_limits<int>::max()) return false;
     const int chapterId = constructChapterId(barrierId);
     const tagChapterInfo* chapter = chapterOf(chapterId);
     if (chapter == nullptr) return false;
@@ -171,7 +171,7 @@ void ChapterModel::updateFightRecordFromBarrier(int barrierId, int stars, int ti
     if (found == chapter->second.end()) return;
     tagFightRecordBarrier& record = found->second;
     if (stars < 1) return;
-    record.nDayCount += times;
+    record.nDayCount = saturatedInt(static_cast<long long>(record.nDayCount) + times);
     record.nStar = std::max(record.nStar, stars);
 
     int next = -1;
@@ -198,7 +198,7 @@ void ChapterModel::updateBarrierResetCount(int barrierId) {
                    "iterChapter != m_sFightRecord.mapPrevBarrier.end()");
     const auto found = chapter->second.find(barrierId);
     ENGINE_FAIL_IF(found == chapter->second.end(), "iterBarrier != iterChapter->second.end()");
-    found->second.nBuyCount += 1;
+    found->second.nBuyCount = saturatedInt(static_cast<long long>(found->second.nBuyCount) + 1);
     found->second.nDayCount = 0;
     BarrierModel::getInstance()->updateBarrierStoryShow(barrierId, &found->second);
 }
@@ -212,7 +212,7 @@ void ChapterModel::updateSweepSettlement(const std::vector<tagSweepSettlement>& 
     m_vcSweepSettlement = settlements;
     for (tagSweepSettlement& settlement : m_vcSweepSettlement) {
         if (const tagBarrierInfo* barrier = BarrierModel::getInstance()->getBarrierStoryById(settlement.nBarrierId)) {
-            settlement.nPower = -barrier->cost;
+            settlement.nPower = saturatedInt(-static_cast<long long>(barrier->cost));
         }
     }
     updateUI(OBS_PARAM_TYPE_SWEEP_SETTLEMENT, &m_vcSweepSettlement);

@@ -253,4 +253,17 @@ TEST_F(ChapterModelTest, RecordsOfBarriersTheTablesLackAnswerNeutrally) {
     EXPECT_TRUE(notices.ids.empty());
 }
 
+// Counts from the server may be any int: sums saturate instead of overflowing.
+TEST_F(ChapterModelTest, ExtremeServerCountsSaturate) {
+    progress({record(kGate, 2147483647, 2147483647, 2147483647), record(kWall, 2147483647), record(kKeep, 0)});
+    model()->updateFightRecordFromBarrier(kGate, 3, 5);
+    model()->updateBarrierResetCount(kGate);
+    tagFightRecordChapterStory s = story();
+    EXPECT_EQ(recordOf(s, kGate)->nBuyCount, 2147483647);
+    model()->updateChapterStoryState();
+    ASSERT_FALSE(notices.stories.empty());
+    EXPECT_EQ(notices.stories.back().mapChapterStar.at(kDawn).at(0), 2147483647);
+    EXPECT_EQ(BarrierModel::getInstance()->getCurVipLeftTimes(kGate), 1 - 2147483647);
+}
+
 }  // namespace
