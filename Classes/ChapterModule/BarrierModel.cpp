@@ -8,6 +8,7 @@
 #include "Utils/Text/LeadingNumber.h"
 #include "engine/Log.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -94,7 +95,8 @@ int BarrierModel::getBarrierResetCost(int barrierId) {
     tagFightRecordChapterStory story;
     ChapterModel::getInstance()->getFightRecordData(story);
     const tagFightRecordBarrier* record = findRecord(story, barrierId);
-    const long long nth = (record != nullptr ? static_cast<long long>(record->nBuyCount) : 0) + 1;
+    // A count below 0 from the server counts as none bought.
+    const long long nth = std::max(0LL, record != nullptr ? static_cast<long long>(record->nBuyCount) : 0) + 1;
     const RowData* row = DataManager::getInstance()->searchToolSystemById(kResetPriceRow);
     std::vector<int> prices;
     if (row != nullptr) {

@@ -17,8 +17,9 @@ enum OBS_PARAM_TYPE_CM {
     OBS_PARAM_TYPE_GET_STAR_REWARD = 8,
 };
 
-// A barrier's difficulty: the barrier table's level counted from 0.
-enum BARRIER_LEVEL {
+// A barrier's difficulty: the barrier table's level counted from 0. Any int a table holds is
+// a value of it.
+enum BARRIER_LEVEL : int {
     BARRIER_LEVEL_NORMAL = 0,
     BARRIER_LEVEL_HARD = 1,
 };

@@ -255,7 +255,9 @@ TEST_F(ChapterModelTest, RecordsOfBarriersTheTablesLackAnswerNeutrally) {
 
 // Counts from the server may be any int: sums saturate instead of overflowing.
 TEST_F(ChapterModelTest, ExtremeServerCountsSaturate) {
-    progress({record(kGate, 2147483647, 2147483647, 2147483647), record(kWall, 2147483647), record(kKeep, 0)});
+    progress({record(kGate, 2147483647, 2147483647, 2147483647), record(kWall, 2147483647, 0, -2147483647 - 1),
+              record(kKeep, 0)});
+    EXPECT_EQ(BarrierModel::getInstance()->getBarrierResetCost(kWall), 10) << "a count below 0 is none bought";
     model()->updateFightRecordFromBarrier(kGate, 3, 5);
     model()->updateBarrierResetCount(kGate);
     tagFightRecordChapterStory s = story();
