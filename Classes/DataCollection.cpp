@@ -1,6 +1,7 @@
 #include "DataCollection.h"
 
 #include "Artifact/ArtifactModel.h"
+#include "ChapterModule/ActivityModel.h"
 #include "ChapterModule/BarrierModel.h"
 #include "ChapterModule/ChapterController.h"
 #include "ChapterModule/ChapterModel.h"
@@ -65,6 +66,7 @@ void DataCollection::clearData() {
     VipModel::destroyInstance();
     FirstRechargeModel::destroyInstance();
     TalentModel::destroyInstance();
+    ActivityModel::destroyInstance();
     ArtifactModel::destroyInstance();
     HeroRelationModel::destroyInstance();
     MainTaskController::destroyInstance();

@@ -1,5 +1,6 @@
 #include "ChapterModule/ChapterController.h"
 
+#include "ChapterModule/ActivityModel.h"
 #include "ChapterModule/BarrierModel.h"
 #include "ChapterModule/ChapterModel.h"
 #include "ChapterModule/LayerChapter.h"
@@ -21,6 +22,7 @@
 #include "engine/Scheduler.h"
 
 #include <algorithm>
+#include <bitset>
 #include <climits>
 #include <map>
 #include <sstream>
@@ -31,6 +33,7 @@ namespace {
 
 constexpr float kChapterPageWidth = 2938.0f;
 constexpr int kStoryBarrier = 0;
+constexpr int kActivityBarrier = 2;
 constexpr int kTextNoPower = 10056;
 constexpr int kTextNoFightsLeft = 10058;
 constexpr int kTextSweepPurchase = 10054;
@@ -62,6 +65,16 @@ std::map<int, int> mapCell(const std::string& cell) {
         if (sides.size() == 2) values[leading::toInt(sides[0].c_str())] = leading::toInt(sides[1].c_str());
     }
     return values;
+}
+
+// Up to seven '0'/'1' characters read as a binary number, the last one bit 0.
+std::bitset<7> dayBits(const std::string& cell) {
+    std::bitset<7> days;
+    const size_t count = std::min(cell.size(), days.size());
+    for (size_t i = 0; i < count; ++i) {
+        if (cell[cell.size() - 1 - i] == '1') days.set(i);
+    }
+    return days;
 }
 
 std::string text(int id) { return DataManager::getInstance()->searchCommonTexdtById(id); }
@@ -173,13 +186,15 @@ void ChapterController::procChapterData() {
 void ChapterController::procBarrierData() {
     DataManager* data = DataManager::getInstance();
     BarrierModel* barriers = BarrierModel::getInstance();
+    ActivityModel* activities = ActivityModel::getInstance();
     barriers->clearBarrierStoryInfo();
+    activities->clearActivityBarrierInfo();
     for (auto& [id, row] : data->getDTBarrier()->getTableData()) {
         tagBarrierInfo info;
         info.id = row.getIntData("id");
         info.name = row.getStringData("name");
         info.type = row.getIntData("type");
-        if (info.type != kStoryBarrier) continue;
+        if (info.type != kStoryBarrier && info.type != kActivityBarrier) continue;
         info.level = saturatedInt(static_cast<long long>(row.getIntData("level")) - 1);
         info.enterLv = row.getIntData("enterLv");
         info.cost = row.getIntData("cost");
@@ -201,7 +216,16 @@ void ChapterController::procBarrierData() {
         info.bossShow = row.getIntData("bossShow");
         info.maxRound = row.getIntData("maxRound");
         info.timeCopy = info.time;
-        barriers->updateBarrierStoryInfo(info);
+        if (info.type == kStoryBarrier) {
+            barriers->updateBarrierStoryInfo(info);
+            continue;
+        }
+        info.startdate = row.getIntData("startdate");
+        info.enddate = row.getIntData("enddate");
+        info.openday = dayBits(row.getStringData("openday"));
+        info.orderNum = row.getIntData("orderNum");
+        info.titleId = row.getIntData("titleId");
+        activities->updateActivityBarrierInfo(info);
     }
 }
 

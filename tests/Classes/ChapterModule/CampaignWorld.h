@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChapterModule/ActivityModel.h"
 #include "ChapterModule/BarrierModel.h"
 #include "ChapterModule/ChapterController.h"
 #include "ChapterModule/ChapterModel.h"
@@ -109,6 +110,7 @@ protected:
         ChapterController::destroyInstance();
         ChapterModel::destroyInstance();
         BarrierModel::destroyInstance();
+        ActivityModel::destroyInstance();
         DoubleBonusModel::destroyInstance();
         VipModel::destroyInstance();
         MysteryShopModel::destroyInstance();

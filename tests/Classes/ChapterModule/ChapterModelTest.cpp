@@ -43,6 +43,17 @@ TEST_F(ChapterModelTest, TablesFileStoryBarriersOnceAndSkipShortMapEntries) {
     EXPECT_EQ(model()->getChapterPosList().count(kRiver), 0u);
     EXPECT_TRUE(logs.contains("fewer than four numbers"));
     EXPECT_FLOAT_EQ(model()->getChapterPos(kRiver).x, 0);
+    EXPECT_EQ(ActivityModel::getInstance()->getPowerCost(kKeep), 6) << "an activity barrier";
+
+    // Activity barriers: a repeated id overwrites; every read of the table starts afresh.
+    folder.writePackageTable(DATA_BARRIER,
+                             "id,name,type,level,cost,openday,startdate,enddate,orderNum,titleId\n"
+                             "201001,Event,2,1,7,0000101,5,6,2,9\n201001,Event again,2,1,8,1,5,6,2,9\n");
+    DataManager::destroyInstance();
+    controller()->procBarrierData();
+    EXPECT_EQ(ActivityModel::getInstance()->getPowerCost(201001), 8);
+    EXPECT_EQ(ActivityModel::getInstance()->getPowerCost(kKeep), 0);
+    EXPECT_EQ(BarrierModel::getInstance()->getBarrierStoryById(kGate), nullptr);
 }
 
 TEST_F(ChapterModelTest, ANewPlayerOpensTheFirstBarrier) {
