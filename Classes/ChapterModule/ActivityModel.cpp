@@ -26,3 +26,8 @@ void ActivityModel::getActivityHeroList(std::vector<std::pair<int, std::string>>
         if (const RowData* tool = data->searchToolById(id)) out.emplace_back(id, tool->getStringData("itemName"));
     }
 }
+
+int ActivityModel::getPowerCost(int barrierId) const {
+    const auto found = m_mapActivityBarrier.find(barrierId);
+    return found == m_mapActivityBarrier.end() ? 0 : found->second.cost;
+}

@@ -1,5 +1,6 @@
 #include "ChapterModule/ActivityModel.h"
 #include "ChapterModule/ChapterController.h"
+#include "ChapterModule/ChapterModel.h"
 #include "Classes/FormationScreen/FormationScreenWorld.h"
 #include "DataCollection.h"
 #include "FightModule/SceneFightLoading.h"
@@ -134,6 +135,7 @@ TEST_F(LayerFormationTest, TheMainCitysLineUpHasItsMusicAndTheHelpPanelTogglesOn
 }
 
 TEST_F(LayerFormationTest, TheFightButtonWaitsForTheEnterAnimation) {
+    ChapterController::getInstance()->onChapterSelected(ChapterModel::constructChapterId(10105));
     ChapterController::getInstance()->onBarrierSelected(10105);
     LayerFormation* layer = open(FORMATION_MODE_BARRIER);
     const engine::Vec2 at = world(fightAnimation(layer), engine::Vec2(0, 0));
@@ -310,6 +312,7 @@ TEST_F(LayerFormationTest, ALongPressNeitherDragsNorTaps) {
 }
 
 TEST_F(LayerFormationTest, FightsStartFromTheirModes) {
+    ChapterController::getInstance()->onChapterSelected(ChapterModel::constructChapterId(10105));
     ChapterController::getInstance()->onBarrierSelected(10105);
     ActivityModel::getInstance()->setCurActivityBarrierId(5, 50102);
     TowerModel::getInstance()->getTowerMainInfo().curFloor = 7;

@@ -35,7 +35,8 @@ protected:
     }
     static size_t storyBarriers() {
         size_t count = 0;
-        for (const auto& [chapter, list] : BarrierModel::getInstance()->getStoryBarriers()) count += list.size();
+        for (int id : {101001, 102001, 201001})
+            count += BarrierModel::getInstance()->getBarrierStoryById(id) != nullptr;
         return count;
     }
 };
@@ -58,7 +59,7 @@ TEST_F(ChapterTablesTest, ChapterMapAndStoryBarriersAreReadOnceALogin) {
     const Point points[] = {{10001, 1, 0, 100, 200}, {10002, 1, 1, 300, 400}, {10003, 2, 0, 50 + 2938, 60}};
     for (const Point& p : points) {
         SCOPED_TRACE(p.chapter);
-        const tagChapterPos& pos = ChapterModel::getInstance()->getChapterPos().at(p.chapter);
+        const tagChapterPos& pos = ChapterModel::getInstance()->getChapterPosList().at(p.chapter);
         EXPECT_EQ(pos.nPageId, p.page);
         EXPECT_EQ(pos.nParam, p.param);
         EXPECT_FLOAT_EQ(pos.fPosX, p.x);
@@ -67,14 +68,14 @@ TEST_F(ChapterTablesTest, ChapterMapAndStoryBarriersAreReadOnceALogin) {
 
     // Story barriers only, by the chapter their id encodes; the tower floor is not one.
     EXPECT_EQ(storyBarriers(), 2u);
-    const tagBarrierInfo& gate = BarrierModel::getInstance()->getStoryBarriers().at(10001).at(101001);
+    const tagBarrierInfo& gate = *BarrierModel::getInstance()->getBarrierStoryById(101001);
     EXPECT_EQ(gate.level, 0);
     EXPECT_EQ(gate.vcMonsterId, (std::vector<int>{1, 2}));
     EXPECT_EQ(gate.vcRewardShowResId, (std::vector<int>{801}));
     EXPECT_EQ(gate.vcRewardShowQua, (std::vector<int>{4}));
     EXPECT_EQ(gate.mapRewardFirst, (std::map<int, int>{{2001, 2}}));
     EXPECT_EQ(gate.timeCopy, 30);
-    const tagBarrierInfo& ford = BarrierModel::getInstance()->getStoryBarriers().at(10002).at(102001);
+    const tagBarrierInfo& ford = *BarrierModel::getInstance()->getBarrierStoryById(102001);
     EXPECT_TRUE(ford.vcMonsterId.empty());
     EXPECT_TRUE(ford.mapRewardFirst.empty());
 

@@ -42,13 +42,14 @@ TEST_F(MainCityLoadingTest, EmptyStoresAskForAllFourAndOpenTheCityOnceFilled) {
     EXPECT_TRUE(loading->isLoaded());
     loading->release();
     // The campaign progress: chapter 1001 is the latest, its second barrier the furthest.
-    const tagFightRecordChapterStory& record = ChapterModel::getInstance()->getFightRecordData();
-    EXPECT_EQ(record.latestChapter, 1001);
-    EXPECT_EQ(record.latestBarrier, 101002);
-    const tagFightRecordChapter& chapter = record.chapters.at(1001);
-    EXPECT_EQ((std::vector<bool>{chapter.rewards[0], chapter.rewards[1], chapter.rewards[2]}),
-              (std::vector<bool>{true, false, true}));
-    EXPECT_EQ(chapter.mapPrevBarrier.at(101001).daycount, 1);
+    tagFightRecordChapterStory record;
+    ChapterModel::getInstance()->getFightRecordData(record);
+    EXPECT_EQ(record.nCurChapterId, 1001);
+    EXPECT_EQ(record.nCurBarrierId, 101002);
+    EXPECT_EQ(record.mapPrevBarrier.at(1001).at(101001).nDayCount, 1);
+    EXPECT_TRUE(ChapterModel::getInstance()->isGetStarReward(1001, 1));
+    EXPECT_FALSE(ChapterModel::getInstance()->isGetStarReward(1001, 2));
+    EXPECT_TRUE(ChapterModel::getInstance()->isGetStarReward(1001, 3));
 }
 
 TEST_F(MainCityLoadingTest, FilledStoresAskOnlyForTasksAndWaitForThePictures) {

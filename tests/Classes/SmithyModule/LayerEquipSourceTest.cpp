@@ -78,7 +78,9 @@ protected:
         HeroModel::getInstance()->initData(heroes);
         // The player has reached chapter 10001 up to barrier 101001.
         tagFightRecordChapterStory record;
-        record.chapters[10001].mapPrevBarrier[101001].id = 101001;
+        record.nCurChapterId = 10001;
+        record.nCurBarrierId = 101001;
+        record.mapPrevBarrier[10001][101001].nBarrierId = 101001;
         ChapterModel::getInstance()->updateFightRecord(record);
     }
     ~EquipSourceWorld() override {

@@ -1,0 +1,122 @@
+#include "ChapterModule/BarrierModel.h"
+
+#include "ChapterModule/ChapterModel.h"
+#include "MainModule/MainModel.h"
+#include "Utils/Model/ObserverParam.h"
+#include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/RowData.h"
+#include "Utils/Text/LeadingNumber.h"
+#include "engine/Log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+namespace {
+
+constexpr float kDefaultSweepTime = 2.0f;
+
+// The player's record of the barrier, or null.
+const tagFightRecordBarrier* findRecord(const tagFightRecordChapterStory& story, int barrierId) {
+    const auto chapter = story.mapPrevBarrier.find(ChapterModel::constructChapterId(barrierId));
+    if (chapter == story.mapPrevBarrier.end()) return nullptr;
+    const auto barrier = chapter->second.find(barrierId);
+    return barrier == chapter->second.end() ? nullptr : &barrier->second;
+}
+
+}  // namespace
+
+tagBarrierInfo* BarrierModel::getBarrierStoryById(int barrierId) {
+    const auto chapter = mapStoryBarrier.find(ChapterModel::constructChapterId(barrierId));
+    if (chapter == mapStoryBarrier.end()) return nullptr;
+    const auto barrier = chapter->second.find(barrierId);
+    return barrier == chapter->second.end() ? nullptr : &barrier->second;
+}
+
+void BarrierModel::updateUI(OBS_PARAM_TYPE_CM type, void* data) {
+    ObserverParam param;
+    param.id = type;
+    param.data = data;
+    notifyObservers(&param);
+}
+
+void BarrierModel::updateBarrierStoryShow(int barrierId, tagFightRecordBarrier* record) {
+    const auto chapter = mapStoryBarrier.find(ChapterModel::constructChapterId(barrierId));
+    if (chapter == mapStoryBarrier.end()) return;
+    tagUI_BARRIER_INFO_PARAM info;
+    const auto found = chapter->second.find(barrierId);
+    if (found != chapter->second.end()) {
+        const tagBarrierInfo& barrier = found->second;
+        info.bHasRecord = record != nullptr;
+        info.id = barrierId;
+        info.curPower = MainModel::getInstance()->getMainParam()->power;
+        info.cost = barrier.cost;
+        info.coin = barrier.coin;
+        info.exp = barrier.exp;
+        info.time = barrier.time;
+        info.bossShow = barrier.bossShow;
+        info.type = barrier.type;
+        info.dayCount = record != nullptr ? record->nDayCount : 0;
+        info.star = record != nullptr ? record->nStar : 0;
+        info.title = std::to_string(ChapterModel::getChapterOrderFromBarrierId(barrierId)) + "-" +
+                     std::to_string(ChapterModel::getBarrierOrder(barrierId)) + " " + barrier.name;
+        info.des = barrier.des;
+        // The icons and qualities line up with the shown ids the item table holds.
+        for (size_t i = 0; i < barrier.vcRewardShowResId.size() && i < barrier.vcRewardShow.size() &&
+                           i < barrier.vcRewardShowQua.size();
+             ++i) {
+            info.mapRewardShow.emplace(barrier.vcRewardShow[i],
+                                       std::vector<int>{barrier.vcRewardShowResId[i], barrier.vcRewardShowQua[i]});
+        }
+        info.vcExtra = barrier.vcExtra2;
+    }
+    updateUI(OBS_PARAM_TYPE_BARRIER_INFO, &info);
+}
+
+float BarrierModel::getSweepTime() {
+    if (std::fabs(m_fSweepTime) < 0.000001f) {
+        const RowData* row = DataManager::getInstance()->searchToolSystemById(kSweepTimeRow);
+        m_fSweepTime = row != nullptr ? static_cast<float>(row->getIntData("value")) : kDefaultSweepTime;
+    }
+    return m_fSweepTime;
+}
+
+int BarrierModel::getSweepPrice() {
+    const RowData* row = DataManager::getInstance()->searchToolSystemById(kSweepPriceRow);
+    if (row == nullptr) {
+        engine::log("BarrierModel: no tool-system row %d, a sweep is priced 0", kSweepPriceRow);
+        return 0;
+    }
+    return row->getIntData("value");
+}
+
+int BarrierModel::getBarrierResetCost(int barrierId) {
+    if (barrierId < 0) return 0;
+    tagFightRecordChapterStory story;
+    ChapterModel::getInstance()->getFightRecordData(story);
+    const tagFightRecordBarrier* record = findRecord(story, barrierId);
+    // A count below 0 from the server counts as none bought.
+    const long long nth = std::max(0LL, record != nullptr ? static_cast<long long>(record->nBuyCount) : 0) + 1;
+    const RowData* row = DataManager::getInstance()->searchToolSystemById(kResetPriceRow);
+    std::vector<int> prices;
+    if (row != nullptr) {
+        std::stringstream cell(row->getStringData("value"));
+        for (std::string part; std::getline(cell, part, '|');) {
+            if (!part.empty()) prices.push_back(leading::toInt(part.c_str()));
+        }
+    }
+    if (prices.empty()) {
+        engine::log("BarrierModel: no reset prices in tool-system row %d, a reset is priced 0", kResetPriceRow);
+        return 0;
+    }
+    return nth <= static_cast<long long>(prices.size()) ? prices[static_cast<size_t>(nth - 1)] : prices.back();
+}
+
+int BarrierModel::getCurVipLeftTimes(int barrierId) {
+    if (barrierId < 0) return 0;
+    tagFightRecordChapterStory story;
+    ChapterModel::getInstance()->getFightRecordData(story);
+    const tagFightRecordBarrier* record = findRecord(story, barrierId);
+    return saturatedInt(static_cast<long long>(ChapterModel::getCurMaxTimes()) -
+                        (record != nullptr ? record->nBuyCount : 0));
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <algorithm>
+#include <limits>
+
+// The change a campaign store tells its observers, carried as the ObserverParam's id.
+// The barrier store sends the barrier panel (3); the activity store takes 9 on.
+enum OBS_PARAM_TYPE_CM {
+    OBS_PARAM_TYPE_CHAPTER_STORY = 0,
+    OBS_PARAM_TYPE_CHAPTER_DETAIL = 1,
+    OBS_PARAM_TYPE_BARRIER_LIST = 2,
+    OBS_PARAM_TYPE_BARRIER_INFO = 3,
+    OBS_PARAM_TYPE_BARRIER_LEVEL = 4,
+    OBS_PARAM_TYPE_SWEEP_STATE = 5,
+    OBS_PARAM_TYPE_SWEEP_SETTLEMENT = 6,
+    OBS_PARAM_TYPE_STAR_REWARD = 7,
+    OBS_PARAM_TYPE_GET_STAR_REWARD = 8,
+};
+
+// A barrier's difficulty: the barrier table's level counted from 0. Any int a table holds is
+// a value of it.
+enum BARRIER_LEVEL : int {
+    BARRIER_LEVEL_NORMAL = 0,
+    BARRIER_LEVEL_HARD = 1,
+};
+
+// How the chapter screen was entered last.
+enum CHAPTER_JUMP_TYPE {
+    CHAPTER_JUMP_TYPE_FIGHT = 0,
+    CHAPTER_JUMP_TYPE_ITEM_SOURCE = 1,
+};
+
+// The running sweep, handed whole to the chapter store.
+struct tagSweepState {
+    bool bSweeping = false;
+    int chapterId = -1;
+    int barrierId = -1;
+    int level = 0;
+    int times = 0;
+    int cost = 0;
+    float fSweepTime = 0.0f;
+    float fLeftTime = 0.0f;
+    int settledTimes = 0;
+};
+
+// Counts from the server may be any int: sums of them saturate instead of overflowing.
+inline int saturatedInt(long long value) {
+    return static_cast<int>(
+        std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
