@@ -23,6 +23,7 @@
 #include "MainTask/MainTaskModel.h"
 #include "PlayerInfo/PlayerInfoController.h"
 #include "PlayerInfo/PlayerInfoModel.h"
+#include "SmithyModule/SmithyModel.h"
 #include "StarsCamp/StarsCampModel.h"
 #include "StarsSuModule/StarsSuModel.h"
 #include "Tactics/ModelTactics.h"
@@ -57,6 +58,7 @@ void DataCollection::clearData() {
     PlayerInfoModel::destroyInstance();
     // The player information commands listen for one login, beside the hub they tell.
     PlayerInfoController::destroyInstance();
+    SmithyModel::destroyInstance();
     StarsCampModel::destroyInstance();
     StarsSuModel::destroyInstance();
     ModelTactics::destroyInstance();

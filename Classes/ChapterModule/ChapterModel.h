@@ -53,6 +53,10 @@ struct tagFightRecordChapterStory {
     std::map<int, tagFightRecordChapter> chapters;
 };
 
+// How the chapter screen was entered last: back from a barrier fight, or from the
+// where-to-get pop-up on one barrier.
+enum CHAPTER_JUMP_TYPE { CHAPTER_JUMP_TYPE_FIGHT = 0, CHAPTER_JUMP_TYPE_ITEM_SOURCE = 1 };
+
 // The chapter store: filled once a login by the campaign progress.
 class ChapterModel : public Observable, public SingleInstance<ChapterModel> {
 public:
@@ -63,6 +67,12 @@ public:
     void updateChapterPosInfo(std::map<int, tagChapterPos> points) { m_mapChapterPos = std::move(points); }
     const std::map<int, tagChapterInfo>& getChapterInfoList() const { return m_mapChapterInfoList; }
     const std::map<int, tagChapterPos>& getChapterPos() const { return m_mapChapterPos; }
+    void setJumpType(CHAPTER_JUMP_TYPE type) { m_eJumpType = type; }
+    CHAPTER_JUMP_TYPE getJumpType() const { return m_eJumpType; }
+    // Whether the player's records hold the chapter and the barrier (`openOnly`); a refusal
+    // puts its text in `msg`. The fight's own tests (level, power, counts) need the barrier
+    // records, which this store does not hold yet: without `openOnly` it refuses.
+    bool isBarrierAllowed(int chapterId, int barrierId, int times, std::string& msg, bool openOnly) const;
 
 private:
     friend class SingleInstance<ChapterModel>;
@@ -72,4 +82,5 @@ private:
     tagFightRecordChapterStory mFightRecord;
     std::map<int, tagChapterInfo> m_mapChapterInfoList;
     std::map<int, tagChapterPos> m_mapChapterPos;
+    CHAPTER_JUMP_TYPE m_eJumpType = CHAPTER_JUMP_TYPE_FIGHT;
 };
