@@ -326,7 +326,8 @@ void LayerHero::updateHeroRedFlag() {
             continue;
         }
         const int id = hero->id;
-        icon->setRedIconFlag(store->isHeroAdvValid(id) || store->isHeroEquipPutOn(id) || store->isHeroStarUpValid(id));
+        icon->setRedIconFlag(store->isHeroAdvValid(id) || store->isHeroEquipAdvValid(id) ||
+                             store->isHeroEquipPutOn(id) || store->isHeroStarUpValid(id));
         icon->setStarsNum(hero->stars, EnumStarContain::INSIDE_BOTTOM);
         icon->setQuaCornerIcon(hero->templateId, hero->advLvl, false);
         icon->setLvlWithoutBg(hero->level);
