@@ -22,6 +22,8 @@
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -50,7 +52,9 @@ bool LayerEquipPutOn::init(int hero, int item) {
 std::string LayerEquipPutOn::attributeText(int kind, const std::string& name, double value) {
     char number[64];
     if (kind < SMITHY_EQU_ATTR_TYPE_HP_COE) {
-        std::snprintf(number, sizeof number, "%d", static_cast<int>(value));
+        // Truncated toward zero, within the integers whatever the tables hold.
+        const double whole = std::isfinite(value) ? std::clamp(std::trunc(value), -2147483648.0, 2147483647.0) : 0.0;
+        std::snprintf(number, sizeof number, "%d", static_cast<int>(whole));
     } else {
         std::snprintf(number, sizeof number, "%0.2lf%%", value * 100);
     }

@@ -24,6 +24,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAtlas.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 namespace {
@@ -45,6 +47,11 @@ void showTip(int textId) {
 int heroExpOf(int level) { return DataManager::getInstance()->searchHeroExpRequired(level); }
 
 int playerLevel() { return HeroModel::getInstance()->getMainHeroLevel(); }
+
+// At the player's level, one point short of the next.
+bool atCap(int level, int exp) {
+    return level == playerLevel() && static_cast<long long>(exp) == static_cast<long long>(heroExpOf(level)) - 1;
+}
 
 }  // namespace
 
@@ -168,7 +175,7 @@ void LayerHeroLevel::onExpItemClicked(engine::Ref* sender, TouchType type, int i
     }
     if (mLongPressed) {
         if (mUsedCount >= 1) HeroController::sendUseExpItemMsg(fed->id, itemId, mUsedCount);
-    } else if (mPreviewLevel == playerLevel() && mPreviewExp == heroExpOf(mPreviewLevel) - 1) {
+    } else if (atCap(mPreviewLevel, mPreviewExp)) {
         showTip(kAtCapText);
     } else if (mOwnedCount >= 1) {
         HeroController::sendUseExpItemMsg(fed->id, itemId, 1);
@@ -190,12 +197,13 @@ void LayerHeroLevel::onLongPressed(float) {
         unschedule(kRepeatKey);
         return;
     }
-    if (mPreviewLevel == playerLevel() && mPreviewExp == heroExpOf(mPreviewLevel) - 1) {
+    if (atCap(mPreviewLevel, mPreviewExp)) {
         showTip(kAtCapText);
         unschedule(kRepeatKey);
         return;
     }
-    calExp(mExpPerItem + mPreviewExp, heroExpOf(mPreviewLevel));
+    const long long exp = static_cast<long long>(mExpPerItem) + mPreviewExp;
+    calExp(static_cast<int>(std::min<long long>(exp, std::numeric_limits<int>::max())), heroExpOf(mPreviewLevel));
     ++mUsedCount;
     if (mPressedIcon != nullptr) mPressedIcon->setNumEx(mOwnedCount - mUsedCount, kWhite);
     showLevel(mPreviewLevel);
@@ -203,18 +211,21 @@ void LayerHeroLevel::onLongPressed(float) {
 }
 
 void LayerHeroLevel::calExp(int exp, int needed) {
+    // Table values and server values summed: kept wide, so no sum leaves the integers.
+    long long sum = exp;
     for (;;) {
-        if (exp < needed) {
-            mPreviewExp = exp;
+        if (sum < needed) {
+            mPreviewExp = static_cast<int>(std::max(0LL, sum));
             return;
         }
-        if (mPreviewLevel >= playerLevel()) {
-            // A need of 0 (no row) keeps the experience at 0.
+        // A level without a need (no row) ends the rise too: else a hostile player level
+        // would be climbed one empty level at a time.
+        if (mPreviewLevel >= playerLevel() || needed <= 0) {
             mPreviewExp = needed > 0 ? needed - 1 : 0;
             return;
         }
         ++mPreviewLevel;
-        exp -= needed;
+        sum -= needed;
         needed = heroExpOf(mPreviewLevel);
     }
 }

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <string>
 
@@ -84,7 +85,11 @@ int SmithyModel::calcCLId(const tagTOOL_INFO* item, int refineLevel) {
     const HeroParam* wearer = HeroModel::getInstance()->searchHeroById(item->warePetId);
     // Only a worn piece has refine rows: they belong to the wearer's template.
     if (wearer == nullptr) return -1;
-    return wearer->templateId * 100 + getEquType(item->id) * 10 + refineLevel;
+    const long long row = static_cast<long long>(wearer->templateId) * 100 +
+                          static_cast<long long>(getEquType(item->id)) * 10 + refineLevel;
+    // A hostile id names no row; the next level's row (id + 1) must stay in range too.
+    if (row < 0 || row >= std::numeric_limits<int>::max()) return -1;
+    return static_cast<int>(row);
 }
 
 std::string SmithyModel::getUINameByAttrType(SMITHY_EQU_ATTR_TYPE kind) {
@@ -128,7 +133,7 @@ void SmithyModel::getBase_Add(int id, SMITHY_OP_TYPE op, SMITHY_EQU_ATTR_TYPE ki
 
 float SmithyModel::calcBaseAttrValueByFormula(float base, float growth, float refineBase, float refineGrowth,
                                               int level) {
-    return (base + refineBase) + static_cast<float>(level - 1) * (growth + refineGrowth);
+    return (base + refineBase) + static_cast<float>(static_cast<long long>(level) - 1) * (growth + refineGrowth);
 }
 
 float SmithyModel::calcBaseAttrValue(int id, SMITHY_EQU_ATTR_TYPE kind, int level) {
@@ -157,6 +162,9 @@ int SmithyModel::getQH_X1_Cost(int id) {
     const float level = static_cast<float>(item->advLvl);
     const float cost =
         ((row->getFloatData("quaCoe") * level) * level + row->getFloatData("aCoe") * level) + row->getFloatData("bCoe");
+    // Table coefficients can make the sum leave the integers (or not be a number at all).
+    if (!(cost > static_cast<float>(std::numeric_limits<int>::min()))) return std::numeric_limits<int>::min();
+    if (!(cost < static_cast<float>(std::numeric_limits<int>::max()))) return std::numeric_limits<int>::max();
     return static_cast<int>(cost);
 }
 
@@ -175,7 +183,7 @@ void SmithyModel::getQHParam(int id, tagQH_Param& param) {
         param.nMaxLevel = equipment->getIntData("maxLevel");
     }
     param.nLevel = item->advLvl;
-    param.nNextLevel = param.nLevel + 1 <= param.nMaxLevel ? param.nLevel + 1 : param.nMaxLevel;
+    param.nNextLevel = param.nLevel < param.nMaxLevel ? param.nLevel + 1 : param.nMaxLevel;
     param.nExp = item->exp;
     if (const RowData* exp = data->searchEquipmentExp(param.nLevel)) param.nMaxExp = exp->getIntData("exp");
     param.bCanAdv = data->searchEquipmentAdvancedById(item->templateId) != nullptr;

@@ -197,4 +197,19 @@ TEST_F(LayerHeroLevelTest, TheReplyRedrawsFromTheServersValues) {
     EXPECT_FLOAT_EQ(barPercent(panel), 25.0f);
 }
 
+// A table's item worth the whole integer range on a hero with experience: the preview stops
+// at the cap without the sum leaving the integers.
+TEST_F(LayerHeroLevelTest, AnItemWorthEverythingStopsAtTheCap) {
+    tables.writePackageTable(DATA_TOOL,
+                             "id,itemName,resId,itemTyp,locat,maxSta,itemQua,value\n"
+                             "10011,Small book,901,6,1,999,1,2147483647\n");
+    DataManager::getInstance()->resetAll();
+    LayerHeroLevel* panel = openFor(29, 100, 150, 1);
+    touch(panel, 0, Touch::BEGAN);
+    frames(30);
+    EXPECT_EQ(panel->getPreviewLevel(), 30);
+    EXPECT_EQ(panel->getPreviewExp(), 199);
+    touch(panel, 0, Touch::CANCELED);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -177,6 +178,33 @@ TEST_F(SmithyModelTest, AHeroShowsAnEquipmentDotWhenAWornPieceCanBeImproved) {
     EXPECT_FALSE(HeroModel::getInstance()->isHeroEquipAdvValid(7));
     EXPECT_FALSE(HeroModel::getInstance()->isHeroEquipAdvValid(1));
     EXPECT_FALSE(HeroModel::getInstance()->isHeroEquipAdvValid(99));
+}
+
+}  // namespace
+
+namespace {
+
+// Server ids and table cells are outside input: no sum may leave the integers.
+TEST_F(SmithyModelTest, HostileIdsAndCoefficientsStayInRange) {
+    Json::Value heroes(Json::arrayValue);
+    heroes.append(SmithyTables::hero(1, 1001, 30, 1));
+    heroes.append(SmithyTables::hero(8, 2147483000, 20, 2));
+    HeroModel::getInstance()->initData(heroes);
+    tables.writePackageTable(DATA_EQUIPMENT,
+                             "id,partTyp,maxLevel,quaCoe,aCoe,bCoe,iniHp,groHp\n"
+                             "7001,3,2147483647,1e30,0,0,10,1\n");
+    DataManager::getInstance()->resetAll();
+    SmithyTables::hold({SmithyTables::item(100, 7001, 1, 8, 2147483647, 2147483647)});
+    EXPECT_EQ(model()->calcCLId(100), -1);
+    EXPECT_EQ(model()->getQH_X1_Cost(100), 2147483647);
+    tagQH_Param param;
+    model()->getQHParam(100, param);
+    EXPECT_EQ(param.nNextLevel, 2147483647);
+    tagCL_Param refine;
+    model()->getCLParam(100, EQUIP_ITEM_TYPE_WEAPON, refine);
+    EXPECT_TRUE(refine.bMax);
+    SmithyTables::hold({SmithyTables::item(100, 7001, 1, 8, -2147483647 - 1)});
+    EXPECT_FALSE(std::isnan(model()->calcBaseAttrValue(100, SMITHY_EQU_ATTR_TYPE_HP, -2147483647 - 1)));
 }
 
 }  // namespace
