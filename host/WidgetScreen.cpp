@@ -8,8 +8,10 @@
 #include "HeroFateScreen/LayerHeroFate.h"
 #include "HeroModule/HeroModel.h"
 #include "HeroModule/LayerAllHero.h"
+#include "HeroModule/LayerEquipPutOn.h"
 #include "HeroModule/LayerHero.h"
 #include "HeroModule/LayerHeroGrowResult.h"
+#include "HeroModule/LayerHeroLevel.h"
 #include "HeroRelation/HeroRelationScene.h"
 #include "HeroReset/HeroResetModel.h"
 #include "HeroReset/LayerHeroReset.h"
@@ -18,12 +20,14 @@
 #include "MainModule/MainModel.h"
 #include "MainTask/MainTaskLayer.h"
 #include "PlayerInfo/PlayerInfoLayer.h"
+#include "SmithyModule/LayerEquipSource.h"
 #include "ToolModule/Bag/LayerTool.h"
 #include "ToolModule/CustomGoldTips.h"
 #include "ToolModule/HeroCard/UICardHead.h"
 #include "ToolModule/ItemTipInfo.h"
 #include "ToolModule/PopReward.h"
 #include "ToolModule/PopRewardItem.h"
+#include "ToolModule/ToolModel.h"
 #include "ToolModule/UICardPrize.h"
 #include "ToolModule/UIToolHeader.h"
 #include "TowerModule/BuffNode.h"
@@ -233,6 +237,38 @@ engine::Node* heroReset() {
     return dialog;
 }
 
+// The where-to-get pop-up of the sample ore, which the trial shop, the tower and two
+// barriers give.
+engine::Node* equipSource() {
+    LayerEquipSource* popup = LayerEquipSource::create();
+    if (popup != nullptr) popup->showSrc(1002);
+    return popup;
+}
+
+// The put-on pop-up of a sample sword in the bag for the sample Blade (hero 2).
+engine::Node* equipPutOn() {
+    sampleHeroes();
+    ToolModel* items = ToolModel::getInstance();
+    if (items->GetToolInfo(700) == nullptr) {
+        Json::Value sword;
+        sword["id"] = 700;
+        sword["templateId"] = 7001;
+        sword["stack"] = 1;
+        sword["advLvl"] = 1;
+        sword["stat"] = "I";
+        Json::Value list(Json::arrayValue);
+        list.append(sword);
+        items->updateToolJsonData(list, nullptr, nullptr);
+    }
+    return LayerEquipPutOn::create(2, 700);
+}
+
+// The level panel of the sample Blade (hero 2).
+engine::Node* heroLevel() {
+    sampleHeroes();
+    return LayerHeroLevel::create(HeroModel::getInstance()->searchHeroById(2));
+}
+
 // A computer-controlled opponent with two monsters and an empty place between them.
 PVP_PLAYER_DATA sampleOpponent() {
     PVP_PLAYER_DATA data;
@@ -284,6 +320,9 @@ const std::map<std::string, Maker>& makers() {
             {"hero-advance-result", [] { return growResult(LayerHero::GROW_TYPE_ADVANCE); }},
             {"hero-stars-result", [] { return growResult(LayerHero::GROW_TYPE_STAR_UP); }},
             {"hero-reset", heroReset},
+            {"hero-put-on", equipPutOn},
+            {"hero-level", heroLevel},
+            {"equip-source", equipSource},
             {"hero-relations", heroRelations},
             {"hero-list", heroList},
             {"hero-fates", heroFates},

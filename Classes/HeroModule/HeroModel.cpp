@@ -142,6 +142,11 @@ bool HeroModel::isHeroEquipPutOn(int id) const {
     return hero != nullptr && hero->isHeroEquipPutOn();
 }
 
+bool HeroModel::isHeroEquipAdvValid(int id) const {
+    const HeroParam* hero = searchHeroById(id);
+    return hero != nullptr && hero->isHeroEquipAdvValid();
+}
+
 bool HeroModel::hasRecruitableHero() const {
     DataManager* data = DataManager::getInstance();
     for (const auto& [itemId, item] : ToolModel::getInstance()->GetAllToolInfo()) {

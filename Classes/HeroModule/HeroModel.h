@@ -39,6 +39,7 @@ public:
     bool isHeroAdvValid(int id) const;
     bool isHeroStarUpValid(int id) const;
     bool isHeroEquipPutOn(int id) const;
+    bool isHeroEquipAdvValid(int id) const;
     // True when an owned chip stack alone recruits a hero not yet owned.
     bool hasRecruitableHero() const;
     static int getAlmightyChipsNum();

@@ -4,6 +4,7 @@
 #include "LevelUp/LevelUpController.h"
 #include "MainModule/MainModel.h"
 #include "SDK/TalkingData.h"
+#include "SmithyModule/SmithyModel.h"
 #include "ToolModule/ToolModel.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
@@ -190,6 +191,14 @@ bool HeroParam::isHeroEquipPutOn() const {
     ToolModel* items = ToolModel::getInstance();
     for (const auto& [worn, kind] : slots) {
         if (worn < 0 && items->searchPutOnEquip(kind) > 0) return true;
+    }
+    return false;
+}
+
+bool HeroParam::isHeroEquipAdvValid() const {
+    SmithyModel* smithy = SmithyModel::getInstance();
+    for (const int worn : {weapon, body, earring, head, warhorse, warbook}) {
+        if (worn > 0 && smithy->checkEquState(worn)) return true;
     }
     return false;
 }

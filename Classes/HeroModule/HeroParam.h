@@ -37,6 +37,8 @@ public:
     bool isHeroAdvValid() const;
     bool isHeroStarUpValid() const;
     bool isHeroEquipPutOn() const;
+    // A worn piece the workshop can strengthen, advance or refine now.
+    bool isHeroEquipAdvValid() const;
     bool isFateActived(int fateId) const;
 
     // The main hero is called by the common text, whatever the server names it.

@@ -55,6 +55,7 @@ constexpr int kNoAlmightyChipText = 10231;
 constexpr int kResetLevelOneText = 20345;
 constexpr const char* kSendStarsSuKey = "LayerHero::sendStarsSuMsg";
 constexpr const char* kSwitchStarsSuKey = "LayerHero::switchStarsSU";
+constexpr const char* kEquipClickKey = "LayerHero::onEquipClick";
 
 int openLevel(int row) {
     const RowData* found = DataManager::getInstance()->searchToolSystemById(row);
@@ -129,11 +130,13 @@ void LayerHero::sendStarsSuMsg() {
 // The store may have changed while another scene was on top.
 void LayerHero::refreshAll() {
     curHero = HeroModel::getInstance()->searchHeroById(curHeroId);
+    updateAllEquip();
     updateUIAttri();
     updateAdvInfo();
     updateHeroStarUpInfo();
     updateHeroParticle();
     updateHeroRedFlag();
+    updateEquipRedFlag();
     updateHeroCard();
     updateFateUI();
     scrollHeroList();
@@ -199,6 +202,16 @@ void LayerHero::onBtnClicked(engine::Ref*, engine::ui::Widget::TouchEventType ty
                 showPanel(PANEL_ADVANCE);
                 showEnterAnimation();
             }
+            break;
+        case HERO_BTN_EQUIP_WEAPON:
+        case HERO_BTN_EQUIP_BODY:
+        case HERO_BTN_EQUIP_WARHORSE:
+        case HERO_BTN_EQUIP_HEAD:
+        case HERO_BTN_EQUIP_EARRING:
+        case HERO_BTN_EQUIP_WARBOOK:
+            // A second touch in the same frame finds the key pending and queues nothing.
+            if (!isScheduled(kEquipClickKey))
+                schedule([this, id](float) { onEquipClick(id); }, 0.0f, 0, 0.0f, kEquipClickKey);
             break;
         case HERO_BTN_ADVANCE: startAdvance(false); break;
         case HERO_BTN_BREAK: startAdvance(true); break;
@@ -284,10 +297,16 @@ void LayerHero::updateSelf(void* param) {
             break;
         case HeroController::kExchangeChips: updateChipsDetails(); break;
         case HeroController::kUseExpItem:
-        case HeroController::kEquipPutOn:
             updateUIAttri();
             updateAdvInfo();
             updateHeroParticle();
+            break;
+        case HeroController::kEquipPutOn:
+            updateAllEquip();
+            updateUIAttri();
+            updateAdvInfo();
+            updateHeroParticle();
+            if (notice->data != nullptr) showPutOnEffect(*static_cast<const int*>(notice->data));
             break;
         case 10018: updateHeroCard(); break;
         // A break-through disabled them at the send.
@@ -300,6 +319,7 @@ void LayerHero::updateSelf(void* param) {
         default: break;
     }
     updateHeroRedFlag();
+    updateEquipRedFlag();
 }
 
 void LayerHero::updateAllUI() {
@@ -309,12 +329,14 @@ void LayerHero::updateAllUI() {
     setChildVisible(ui.mainHeroBtnBar, "Button_tianfu", main);
     setChildVisible(ui.heroBtnBar, "Button_shengji", !main);
     addHeroSpine();
+    updateAllEquip();
     updateUIAttri();
     updateAdvInfo();
     updateHeroStarUpInfo();
     updateHeroParticle();
     addHeroCard();
     updateHeroRedFlag();
+    updateEquipRedFlag();
 }
 
 void LayerHero::updateHeroRedFlag() {
@@ -326,7 +348,8 @@ void LayerHero::updateHeroRedFlag() {
             continue;
         }
         const int id = hero->id;
-        icon->setRedIconFlag(store->isHeroAdvValid(id) || store->isHeroEquipPutOn(id) || store->isHeroStarUpValid(id));
+        icon->setRedIconFlag(store->isHeroAdvValid(id) || store->isHeroEquipAdvValid(id) ||
+                             store->isHeroEquipPutOn(id) || store->isHeroStarUpValid(id));
         icon->setStarsNum(hero->stars, EnumStarContain::INSIDE_BOTTOM);
         icon->setQuaCornerIcon(hero->templateId, hero->advLvl, false);
         icon->setLvlWithoutBg(hero->level);
@@ -347,8 +370,4 @@ void LayerHero::updateHeroRedFlag() {
 
 void LayerHero::updateHeroCard() {
     if (ui.heroCard != nullptr) ui.heroCard->updataUi();
-}
-
-void LayerHero::onLayerSmithyClose() {
-    if (HeroParam* hero = HeroModel::getInstance()->searchHeroById(curHeroId)) addAnimationAttri(hero);
 }

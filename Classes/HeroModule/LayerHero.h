@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HeroRelation/FateRecords.h"
+#include "ToolModule/ToolTypes.h"
 #include "Utils/Model/Observer.h"
 #include "Utils/Screen/ModalLayer.h"
 #include "engine/Geometry.h"
@@ -261,6 +262,20 @@ public:
     // After an advance: the relation pop-up on this screen when a fate took effect.
     void checkHeroFate();
 
+    // The equipment slots: each slot's icon in its frame's button, drawn for the piece worn.
+    void initEquipIcon(UIToolHeader*& icon, engine::Node* holder, HERO_BTN_ID id);
+    void updateAllEquip();
+    void updateEquip(engine::ui::ImageView* frame, int itemId, EQUIP_ITEM_TYPE kind);
+    void updateEquipRedFlag();
+    UIToolHeader* getEquipBtn(EQUIP_ITEM_TYPE kind) const;
+    static int getToolId(EQUIP_ITEM_TYPE kind, const HeroParam* hero);
+    // The item whose sources an empty slot shows; 0 without its setting row.
+    static int getNeedToolId(const EQUIP_ITEM_TYPE& kind);
+    // Puts on a spare, shows where to get one, or opens the workshop on the worn piece.
+    void popupToolInfo(EQUIP_ITEM_TYPE kind);
+    // Where to get a material or chip the hero lacks.
+    void onBtnMatClicked(engine::Ref* sender, engine::ui::Widget::TouchEventType type, int templateId);
+
     void onLayerSmithyClose() override;
     void updateSelf(void* param) override;
 
@@ -323,6 +338,12 @@ private:
     void onAdvanceProgressEnd(engine::Armature* animation);
     void putStarUpSlots();
     void putAlmightyIcons();
+    void initEquipSlots();
+    // The deferred slot touch: war-horse and war-book first test their opening level.
+    void onEquipClick(HERO_BTN_ID id);
+    void openEquipSource(int templateId);
+    // The put-on effect on the slot of a piece just put on.
+    void showPutOnEffect(int itemId);
 
     tagHeroUI ui;
     int curHeroIndex = -1;

@@ -179,6 +179,12 @@ void LayerHero::updateAdvInfo() {
             icon->setPosition(
                 engine::Vec2(static_cast<float>(x), static_cast<float>(static_cast<int>(panel.height / 2 + 10))));
             if (owned < material.amount) {
+                icon->setTouchEnabled(true);
+                const int templateId = material.templateId;
+                icon->addTouchEventListener(
+                    [this, templateId](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+                        onBtnMatClicked(sender, type, templateId);
+                    });
                 icon->setBottomNumColor(kShort);
                 icon->setAddCornerIcon(true);
             } else {
@@ -291,6 +297,11 @@ void LayerHero::putStarUpSlots() {
     }
     if (UIToolHeader* source = putChipIcon(ui.starUpSourceSlot, curHero->starUpChipId)) {
         source->setScale(0.7f);
+        source->setTouchEnabled(true);
+        const int chip = curHero->starUpChipId;
+        source->addTouchEventListener([this, chip](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+            onBtnMatClicked(sender, type, chip);
+        });
     }
 }
 
@@ -301,7 +312,10 @@ void LayerHero::startStarUp() {
                              engine::Color3B(249, 238, 130));
         return;
     }
-    if (ownedCount(curHero->starUpChipId) < curHero->starUpChipAmount) return;
+    if (ownedCount(curHero->starUpChipId) < curHero->starUpChipAmount) {
+        openEquipSource(curHero->starUpChipId);
+        return;
+    }
     HeroModel::getInstance()->setBaseAttriParam({static_cast<float>(curHero->hp), static_cast<float>(curHero->atk),
                                                  static_cast<float>(curHero->pdd), static_cast<float>(curHero->mdd),
                                                  curHero->battlePower});

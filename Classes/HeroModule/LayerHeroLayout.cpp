@@ -110,6 +110,7 @@ void LayerHero::initRoleArea(Layout* role) {
                        {"Image_erhuan", &ui.earringFrame},
                        {"Image_book", &ui.warbookFrame},
                        {"Image_horse", &ui.warhorseFrame}});
+    initEquipSlots();
     initQuestion(role);
     ImageView* nameBase = nullptr;
     bindChildWidgets(role, {{"Img_zizhiLv", &ui.aptitudeImage, [](ImageView* image) { image->setScale(1.0f); }},

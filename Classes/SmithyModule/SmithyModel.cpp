@@ -1,5 +1,11 @@
 #include "SmithyModule/SmithyModel.h"
 
+#include "GuideModule/GuideManager.h"
+#include "HeroModule/HeroModel.h"
+#include "HeroModule/HeroParam.h"
+#include "MainModule/MainModel.h"
+#include "ToolModule/ToolModel.h"
+#include "ToolModule/tagTOOL_INFO.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/DataTable.h"
@@ -8,6 +14,337 @@
 #include "engine/Log.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <string>
+
+namespace {
+
+constexpr double kEpsilon = 0.000001;
+constexpr int kHorseMaterialsRow = 10109;
+constexpr int kBookMaterialsRow = 10110;
+// The item count above which every unit available is given in the order found.
+constexpr int kAllUnits = 5;
+
+struct AttrColumns {
+    const char* presence;
+    const char* growth;  // null: the kind has no value columns
+    int label;
+};
+
+const AttrColumns kAttrColumns[SMITHY_EQU_ATTR_TYPE_COUNT] = {
+    {"iniHp", "groHp", 10008},         {"iniAtk", "groAtk", 10009},       {"iniPdd", "groPdd", 10010},
+    {"iniMdd", "groMdd", 10011},       {"iniHpCoe", "groHpCoe", 10008},   {"iniAtkCoe", "groAtkCoe", 10009},
+    {"iniPddCoe", "groPddCoe", 10010}, {"iniMddCoe", "groMddCoe", 10011}, {"iniCriPrb", nullptr, 10014},
+    {"iniCriRes", nullptr, 10015},     {"iniHit", nullptr, 10012},        {"iniMiss", nullptr, 10013},
+};
+
+bool validKind(SMITHY_EQU_ATTR_TYPE kind) { return kind >= 0 && kind < SMITHY_EQU_ATTR_TYPE_COUNT; }
+
+bool isOpen(FUNCTION_TYPE function) { return GuideManager::getInstance()->isFunctionOpen(function, false); }
+
+tagTOOL_INFO* ownedItem(int id) { return ToolModel::getInstance()->GetToolInfo(id); }
+
+tagAttrParam attrLine(SMITHY_EQU_ATTR_TYPE kind, float before, float after) {
+    tagAttrParam line;
+    line.eType = kind;
+    line.strName = SmithyModel::getUINameByAttrType(kind);
+    line.dValue = before;
+    line.dAdd = std::max(0.0f, after - before);
+    return line;
+}
+
+// The refine row's materials: template id to [owned, needed]; the first column of an id wins.
+void addMaterials(const RowData& row, std::map<int, std::vector<int>>& materials) {
+    for (int i = 1; i <= 3; ++i) {
+        const std::string digit = std::to_string(i);
+        const int material = row.getIntData("mat" + digit + "Id");
+        if (material == -1 || materials.count(material) != 0) continue;
+        materials[material] = {ToolModel::getInstance()->searchNumByTemplateId(material),
+                               row.getIntData("amount" + digit)};
+    }
+}
+
+}  // namespace
+
+int SmithyModel::getEquType(int id) {
+    const tagTOOL_INFO* item = ownedItem(id);
+    if (item == nullptr) return 0;
+    const RowData* row = DataManager::getInstance()->searchEquipmentById(item->templateId);
+    return row != nullptr ? row->getIntData("partTyp") : 0;
+}
+
+int SmithyModel::calcCLId(int id) {
+    const tagTOOL_INFO* item = ownedItem(id);
+    return item != nullptr ? calcCLId(item, item->level) : -1;
+}
+
+int SmithyModel::calcCLId(const tagTOOL_INFO* item, int refineLevel) {
+    if (item == nullptr) return -1;
+    const HeroParam* wearer = HeroModel::getInstance()->searchHeroById(item->warePetId);
+    // Only a worn piece has refine rows: they belong to the wearer's template.
+    if (wearer == nullptr) return -1;
+    const long long row = static_cast<long long>(wearer->templateId) * 100 +
+                          static_cast<long long>(getEquType(item->id)) * 10 + refineLevel;
+    // A hostile id names no row; the next level's row (id + 1) must stay in range too.
+    if (row < 0 || row >= std::numeric_limits<int>::max()) return -1;
+    return static_cast<int>(row);
+}
+
+std::string SmithyModel::getUINameByAttrType(SMITHY_EQU_ATTR_TYPE kind) {
+    if (!validKind(kind)) return "";
+    return DataManager::getInstance()->searchCommonTexdtById(kAttrColumns[kind].label);
+}
+
+void SmithyModel::getEquAttrType(int id, std::vector<SMITHY_EQU_ATTR_TYPE>& kinds) {
+    kinds.clear();
+    const tagTOOL_INFO* item = ownedItem(id);
+    if (item == nullptr) return;
+    const RowData* row = DataManager::getInstance()->searchEquipmentById(item->templateId);
+    if (row == nullptr) return;
+    for (int kind = 0; kind < SMITHY_EQU_ATTR_TYPE_COUNT; ++kind) {
+        if (row->getFloatData(kAttrColumns[kind].presence) > kEpsilon) {
+            kinds.push_back(static_cast<SMITHY_EQU_ATTR_TYPE>(kind));
+        }
+    }
+}
+
+void SmithyModel::getBase_Add_ByTemplateId(int rowId, SMITHY_OP_TYPE op, SMITHY_EQU_ATTR_TYPE kind, float& base,
+                                           float& growth) {
+    DataManager* data = DataManager::getInstance();
+    const RowData* row = nullptr;
+    if (op == SMITHY_OP_TYPE_QH) row = data->searchEquipmentById(rowId);
+    if (op == SMITHY_OP_TYPE_CL) row = data->searchEquipmentQuenchById(rowId);
+    if (row == nullptr || !validKind(kind)) return;
+    const AttrColumns& columns = kAttrColumns[kind];
+    // The kinds without value columns read as absent.
+    const bool valued = columns.growth != nullptr;
+    base = valued ? row->getFloatData(columns.presence) : -1.0f;
+    growth = valued ? row->getFloatData(columns.growth) : -1.0f;
+    if (base < kEpsilon) base = 0.0f;
+    if (growth < kEpsilon) growth = 0.0f;
+}
+
+void SmithyModel::getBase_Add(int id, SMITHY_OP_TYPE op, SMITHY_EQU_ATTR_TYPE kind, float& base, float& growth) {
+    const tagTOOL_INFO* item = ownedItem(id);
+    if (item != nullptr) getBase_Add_ByTemplateId(item->templateId, op, kind, base, growth);
+}
+
+float SmithyModel::calcBaseAttrValueByFormula(float base, float growth, float refineBase, float refineGrowth,
+                                              int level) {
+    return (base + refineBase) + static_cast<float>(static_cast<long long>(level) - 1) * (growth + refineGrowth);
+}
+
+float SmithyModel::calcBaseAttrValue(int id, SMITHY_EQU_ATTR_TYPE kind, int level) {
+    const tagTOOL_INFO* item = ownedItem(id);
+    if (item == nullptr) return 0.0f;
+    float base = 0.0f, growth = 0.0f, refineBase = 0.0f, refineGrowth = 0.0f;
+    getBase_Add(id, SMITHY_OP_TYPE_QH, kind, base, growth);
+    getBase_Add_ByTemplateId(calcCLId(item, item->level), SMITHY_OP_TYPE_CL, kind, refineBase, refineGrowth);
+    return calcBaseAttrValueByFormula(base, growth, refineBase, refineGrowth, level);
+}
+
+float SmithyModel::calcBaseAttrValue_CL(int id, SMITHY_EQU_ATTR_TYPE kind, int refineLevel) {
+    const tagTOOL_INFO* item = ownedItem(id);
+    if (item == nullptr) return 0.0f;
+    float base = 0.0f, growth = 0.0f, refineBase = 0.0f, refineGrowth = 0.0f;
+    getBase_Add(id, SMITHY_OP_TYPE_QH, kind, base, growth);
+    getBase_Add_ByTemplateId(calcCLId(item, refineLevel), SMITHY_OP_TYPE_CL, kind, refineBase, refineGrowth);
+    return calcBaseAttrValueByFormula(base, growth, refineBase, refineGrowth, item->advLvl);
+}
+
+int SmithyModel::getQH_X1_Cost(int id) {
+    const tagTOOL_INFO* item = ownedItem(id);
+    if (item == nullptr) return 0;
+    const RowData* row = DataManager::getInstance()->searchEquipmentById(item->templateId);
+    if (row == nullptr) return 0;
+    const float level = static_cast<float>(item->advLvl);
+    const float cost =
+        ((row->getFloatData("quaCoe") * level) * level + row->getFloatData("aCoe") * level) + row->getFloatData("bCoe");
+    // Table coefficients can make the sum leave the integers (or not be a number at all).
+    if (!(cost > static_cast<float>(std::numeric_limits<int>::min()))) return std::numeric_limits<int>::min();
+    if (!(cost < static_cast<float>(std::numeric_limits<int>::max()))) return std::numeric_limits<int>::max();
+    return static_cast<int>(cost);
+}
+
+void SmithyModel::getQHParam(int id, tagQH_Param& param) {
+    const tagTOOL_INFO* item = ownedItem(id);
+    if (item == nullptr) return;
+    DataManager* data = DataManager::getInstance();
+    param.nId = item->id;
+    param.nQua = item->itemQua;
+    param.nCLId = calcCLId(item, item->level);
+    if (const RowData* refine = data->searchEquipmentQuenchById(param.nCLId)) {
+        param.nIcon = refine->getIntData("icon");
+        param.strName = refine->getStringData("name");
+    }
+    if (const RowData* equipment = data->searchEquipmentById(item->templateId)) {
+        param.nMaxLevel = equipment->getIntData("maxLevel");
+    }
+    param.nLevel = item->advLvl;
+    param.nNextLevel = param.nLevel < param.nMaxLevel ? param.nLevel + 1 : param.nMaxLevel;
+    param.nExp = item->exp;
+    if (const RowData* exp = data->searchEquipmentExp(param.nLevel)) param.nMaxExp = exp->getIntData("exp");
+    param.bCanAdv = data->searchEquipmentAdvancedById(item->templateId) != nullptr;
+    param.bMax = param.nLevel >= param.nMaxLevel && !param.bCanAdv;
+    std::vector<SMITHY_EQU_ATTR_TYPE> kinds;
+    getEquAttrType(id, kinds);
+    for (const SMITHY_EQU_ATTR_TYPE kind : kinds) {
+        param.vecAttr.push_back(
+            attrLine(kind, calcBaseAttrValue(id, kind, param.nLevel), calcBaseAttrValue(id, kind, param.nNextLevel)));
+    }
+    param.nCost = getQH_X1_Cost(id);
+}
+
+void SmithyModel::getCLParam(int id, EQUIP_ITEM_TYPE, tagCL_Param& param) {
+    const tagTOOL_INFO* item = ownedItem(id);
+    if (item == nullptr) return;
+    DataManager* data = DataManager::getInstance();
+    param.nId = item->id;
+    param.nTemplateId = item->templateId;
+    param.nQua = item->itemQua;
+    param.nCLLevel = item->level;
+    param.nCLId = calcCLId(item, param.nCLLevel);
+    param.nLevel = item->advLvl;
+    if (const RowData* refine = data->searchEquipmentQuenchById(param.nCLId)) {
+        param.nIcon = refine->getIntData("icon");
+        param.strName = refine->getStringData("name");
+        param.nGold = refine->getIntData("gold");
+        param.bFate = refine->getIntData("fate") == 1;
+        param.strSkillDes = refine->getStringData("skillDes");
+        addMaterials(*refine, param.mapMaterial);
+    }
+    param.nDstId = param.nId;
+    param.nDstQua = param.nQua;
+    if (param.nCLLevel < kTopRefineLevel) {
+        param.bMax = false;
+        param.nDstCLLevel = param.nCLLevel + 1;
+        param.nDstCLId = param.nCLId + 1;
+        if (const RowData* next = data->searchEquipmentQuenchById(param.nDstCLId)) {
+            param.nDstIcon = next->getIntData("icon");
+            param.strDstName = next->getStringData("name");
+            param.bDstFate = next->getIntData("fate") == 1;
+        }
+    } else {
+        param.bMax = true;
+        param.nDstIcon = param.nIcon;
+        param.strDstName = param.strName;
+        param.nDstCLLevel = param.nCLLevel;
+        param.nDstCLId = param.nCLId;
+        param.bDstFate = param.bFate;
+    }
+    std::vector<SMITHY_EQU_ATTR_TYPE> kinds;
+    getEquAttrType(id, kinds);
+    for (const SMITHY_EQU_ATTR_TYPE kind : kinds) {
+        param.vecAttr.push_back(attrLine(kind, calcBaseAttrValue_CL(id, kind, param.nCLLevel),
+                                         calcBaseAttrValue_CL(id, kind, param.nDstCLLevel)));
+    }
+}
+
+SMITHY_OP_TYPE SmithyModel::checkOpType(int id) {
+    tagQH_Param param;
+    getQHParam(id, param);
+    return param.nLevel >= param.nMaxLevel && param.bCanAdv ? SMITHY_OP_TYPE_JJ : SMITHY_OP_TYPE_QH;
+}
+
+int SmithyModel::isEquQHValid(int id) {
+    if (!isOpen(FUNC_EQUIP_STRENGTHEN)) return -6;
+    if (checkOpType(id) != SMITHY_OP_TYPE_QH) return -8;
+    const tagTOOL_INFO* item = ownedItem(id);
+    const int part = getEquType(id);
+    const RowData* equipment =
+        item != nullptr ? DataManager::getInstance()->searchEquipmentById(item->templateId) : nullptr;
+    if (part < EQUIP_ITEM_TYPE_HORSE) {
+        if (item == nullptr) return -4;
+        if (equipment == nullptr) return -1;
+        if (item->advLvl >= equipment->getIntData("maxLevel")) return -2;
+        if (MainModel::getInstance()->getMainParam()->coin < getQH_X1_Cost(id)) return -3;
+        return 0;
+    }
+    if (!isOpen(FUNC_EQUIP_HIGH_SLOTS)) return -7;
+    if (equipment == nullptr) return -1;
+    if (item->advLvl >= equipment->getIntData("maxLevel")) return -2;
+    if (getQHMaterial_HorseBook(id, 1, nullptr).empty()) return -5;
+    return 0;
+}
+
+int SmithyModel::isEquJJValid(int id) {
+    if (!isOpen(FUNC_EQUIP_ADVANCE)) return -8;
+    const tagTOOL_INFO* item = ownedItem(id);
+    if (item == nullptr) return -1;
+    DataManager* data = DataManager::getInstance();
+    const RowData* advance = data->searchEquipmentAdvancedById(item->templateId);
+    if (advance == nullptr) return -2;
+    if (HeroModel::getInstance()->getMainHeroLevel() < advance->getIntData("level")) return -5;
+    if (checkOpType(id) != SMITHY_OP_TYPE_JJ) return -10;
+    const int part = getEquType(id);
+    if (part >= EQUIP_ITEM_TYPE_HORSE && !isOpen(FUNC_EQUIP_HIGH_SLOTS)) return -9;
+    const MainParam* player = MainModel::getInstance()->getMainParam();
+    if (part == EQUIP_ITEM_TYPE_HORSE && std::max(0, player->trials) < advance->getIntData("trials")) return -6;
+    if (part == EQUIP_ITEM_TYPE_BOOK && std::max(0, player->score) < advance->getIntData("pvp")) return -6;
+    if (part > EQUIP_ITEM_TYPE_BOOK) return -6;
+    if (part < EQUIP_ITEM_TYPE_HORSE && !ToolModel::getInstance()->equipCanAdv(id)) return -4;
+    if (player->coin < advance->getIntData("costCoin")) return -3;
+    const RowData* equipment = data->searchEquipmentById(item->templateId);
+    if (equipment != nullptr && item->advLvl < equipment->getIntData("maxLevel")) return -7;
+    return 0;
+}
+
+int SmithyModel::isEquCLValid(int id) {
+    if (!isOpen(FUNC_EQUIP_REFINE)) return -1;
+    const int part = getEquType(id);
+    if (part >= EQUIP_ITEM_TYPE_HORSE && !isOpen(FUNC_EQUIP_HIGH_SLOTS)) return -4;
+    tagCL_Param param;
+    getCLParam(id, static_cast<EQUIP_ITEM_TYPE>(part), param);
+    if (param.bMax) return -2;
+    for (const auto& [material, counts] : param.mapMaterial) {
+        if (counts.at(0) < counts.at(1)) return -3;
+    }
+    return 0;
+}
+
+bool SmithyModel::checkEquState(int id) {
+    return isEquQHValid(id) == 0 || isEquJJValid(id) == 0 || isEquCLValid(id) == 0;
+}
+
+std::vector<const tagTOOL_INFO*> SmithyModel::getQHMaterial_HorseBook(int id, int count,
+                                                                      const std::vector<const tagTOOL_INFO*>* chosen) {
+    std::vector<const tagTOOL_INFO*> units;
+    const int part = getEquType(id);
+    if (part != EQUIP_ITEM_TYPE_HORSE && part != EQUIP_ITEM_TYPE_BOOK) return units;
+    DataManager* data = DataManager::getInstance();
+    const RowData* setting =
+        data->searchToolSystemById(part == EQUIP_ITEM_TYPE_HORSE ? kHorseMaterialsRow : kBookMaterialsRow);
+    if (setting == nullptr) return units;
+    std::vector<int> templates;
+    StringFormat::parseCsvStringVec(setting->getStringData("value"), templates);
+    auto quality = [data](int templateId) {
+        const RowData* row = data->searchToolById(templateId);
+        return row != nullptr ? row->getIntData("itemQua") : -1;
+    };
+    std::sort(templates.begin(), templates.end(), [&](int a, int b) { return quality(a) < quality(b); });
+    ToolModel* store = ToolModel::getInstance();
+    for (const int templateId : templates) {
+        const int held = store->searchNumByTemplateId(templateId);
+        if (held <= 0) continue;
+        const tagTOOL_INFO* first = store->GetToolInfoBytemplateId(templateId);
+        if (first != nullptr) units.insert(units.end(), static_cast<size_t>(held), first);
+    }
+    if (units.empty()) return units;
+    if (chosen != nullptr && chosen->size() >= units.size()) return {};
+    if (chosen != nullptr) {
+        for (const tagTOOL_INFO* placed : *chosen) {
+            const auto found = std::find(units.begin(), units.end(), placed);
+            if (found != units.end()) units.erase(found);
+        }
+    }
+    if (count >= kAllUnits) return units;
+    std::sort(units.begin(), units.end(),
+              [](const tagTOOL_INFO* a, const tagTOOL_INFO* b) { return a->itemQua < b->itemQua; });
+    if (units.size() > static_cast<size_t>(std::max(0, count))) units.resize(static_cast<size_t>(std::max(0, count)));
+    return units;
+}
 
 void SmithyModel::loadItemSource(int templateId) {
     if (templateId == m_nSourceTemplateId && !m_vecEquipSource.empty()) return;

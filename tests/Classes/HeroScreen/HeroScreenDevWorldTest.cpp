@@ -18,7 +18,8 @@ protected:
         answers = reply::object(support::devPeerScript(), "answers");
         for (int command :
              {StarsSuController::kGetStarsInfo, HeroResetController::kResetPreview, HeroController::kExchangeChips,
-              HeroController::kAdvance, HeroController::kStarUp, HeroRecruitController::kRecruit}) {
+              HeroController::kAdvance, HeroController::kStarUp, HeroRecruitController::kRecruit,
+              HeroController::kEquipPutOn, HeroController::kUseExpItem}) {
             const Json::Value& answer = answers[std::to_string(command)];
             EXPECT_TRUE(answer.isObject()) << command;
             server.answer(command, reply::compact(answer));
@@ -72,6 +73,20 @@ TEST_F(HeroScreenDevWorldTest, AnswersTheRecruit) {
     EXPECT_EQ(notices.values.back(), 41003);
     EXPECT_TRUE(linktest::popups().empty());
     store()->removeObserver(&notices);
+}
+
+// The spare sword goes on the Blade; a small tome raises its experience and leaves four.
+TEST_F(HeroScreenDevWorldTest, AnswersThePutOnAndTheExperienceItems) {
+    store()->initData(list({mainHero(kMain, 30), hero(2, 41001, 10, 2, 1)}));
+    holdItems({item(700, 7001, 1), item(910, 10011, 5)});
+    connect();
+    HeroController::sendEquipPutOnMsg(2, 700);
+    ASSERT_TRUE(runUntil([] { return store()->searchHeroById(2)->weapon == 700; }));
+    EXPECT_EQ(ToolModel::getInstance()->GetToolInfo(700)->warePetId, 2);
+    HeroController::sendUseExpItemMsg(2, 10011, 1);
+    ASSERT_TRUE(runUntil([] { return store()->searchHeroById(2)->exp == 30; }));
+    EXPECT_EQ(ToolModel::getInstance()->searchNumByTemplateId(10011), 4);
+    EXPECT_TRUE(linktest::popups().empty());
 }
 
 }  // namespace

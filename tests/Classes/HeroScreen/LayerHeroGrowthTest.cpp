@@ -3,6 +3,7 @@
 #include "HeroModule/HeroController.h"
 #include "HeroModule/HeroModel.h"
 #include "HeroModule/LayerHeroGrowResult.h"
+#include "SmithyModule/LayerEquipSource.h"
 #include "Widget/SkillIcon.h"
 #include "engine/ProgressTimer.h"
 #include "engine/ui/Button.h"
@@ -181,11 +182,12 @@ TEST_F(LayerHeroGrowthTest, AStarUpIsSentOnlyBelowTheCapWithChipsEnough) {
         int chips;
         const char* tip;
         int sent;
+        bool sources;  // where to get the chip opens
     };
     const Case cases[] = {
-        {"full", 6, 99, "Stars full", 0},
-        {"chips short", 3, 19, "", 0},
-        {"enough", 3, 20, "", 1},
+        {"full", 6, 99, "Stars full", 0, false},
+        {"chips short", 3, 19, "", 0, true},
+        {"enough", 3, 20, "", 1, false},
     };
     connect();
     int sent = 0;
@@ -197,6 +199,10 @@ TEST_F(LayerHeroGrowthTest, AStarUpIsSentOnlyBelowTheCapWithChipsEnough) {
         LayerHero* layer = open(2);
         press(layer, HERO_BTN_STAR_UP);
         EXPECT_EQ(takeTip(), c.tip);
+        int sources = 0;
+        for (const engine::Node* child : layer->getChildren())
+            sources += dynamic_cast<const LayerEquipSource*>(child) != nullptr;
+        EXPECT_EQ(sources, c.sources ? 1 : 0);
         sent += c.sent;
         ASSERT_TRUE(runUntil([&] { return count(HeroController::kStarUp) == sent; }));
         if (c.sent == 1) {
