@@ -23,6 +23,8 @@
 #include "MainTask/MainTaskModel.h"
 #include "PlayerInfo/PlayerInfoController.h"
 #include "PlayerInfo/PlayerInfoModel.h"
+#include "Sign/LayerSignController.h"
+#include "Sign/LayerSignModel.h"
 #include "StarsCamp/StarsCampModel.h"
 #include "StarsSuModule/StarsSuModel.h"
 #include "Tactics/ModelTactics.h"
@@ -57,6 +59,7 @@ void DataCollection::clearData() {
     PlayerInfoModel::destroyInstance();
     // The player information commands listen for one login, beside the hub they tell.
     PlayerInfoController::destroyInstance();
+    LayerSignModel::destroyInstance();
     StarsCampModel::destroyInstance();
     StarsSuModel::destroyInstance();
     ModelTactics::destroyInstance();
@@ -68,6 +71,7 @@ void DataCollection::clearData() {
     ArtifactModel::destroyInstance();
     HeroRelationModel::destroyInstance();
     MainTaskController::destroyInstance();
+    LayerSignController::destroyInstance();
     ChapterController::destroyInstance();
     FightController::destroyInstance();
     TacticsController::destroyInstance();

@@ -36,9 +36,10 @@ TEST_F(MainCityLoadingTest, EmptyStoresAskForAllFourAndOpenTheCityOnceFilled) {
     ASSERT_TRUE(waitForRequests(4));
     EXPECT_EQ(LayerWaiting::shown(), nullptr);
     ASSERT_TRUE(runUntil(inCity));
-    // The panorama then asks for the card drawing's and the shop's states.
-    ASSERT_TRUE(waitForRequests(6));
-    EXPECT_EQ(requests(), (std::vector<int>{10005, 12001, 14001, 11007, 10010, 10024}));
+    // The panorama then asks for the card drawing's and the shop's states, the head-up
+    // display for the sign-in board.
+    ASSERT_TRUE(waitForRequests(7));
+    EXPECT_EQ(requests(), (std::vector<int>{10005, 12001, 14001, 11007, 10010, 10024, 11003}));
     EXPECT_TRUE(loading->isLoaded());
     loading->release();
     // The campaign progress: chapter 1001 is the latest, its second barrier the furthest.
@@ -59,8 +60,8 @@ TEST_F(MainCityLoadingTest, FilledStoresAskOnlyForTasksAndWaitForThePictures) {
     frame();
     EXPECT_EQ(requests(), (std::vector<int>{11007}));
     ASSERT_TRUE(runUntil(inCity));
-    ASSERT_TRUE(waitForRequests(3));
-    EXPECT_EQ(requests(), (std::vector<int>{11007, 10010, 10024}));
+    ASSERT_TRUE(waitForRequests(4));
+    EXPECT_EQ(requests(), (std::vector<int>{11007, 10010, 10024, 11003}));
 }
 
 TEST_F(MainCityLoadingTest, PicturesFirstKeepTheSceneWaitingForTheStores) {

@@ -1,0 +1,331 @@
+#include "MainCityWorld.h"
+
+#include "FirstRecharge/FirstRechargeModel.h"
+#include "MainModule/MainModel.h"
+#include "MysteryShop/MysteryShopModel.h"
+#include "Utils/Model/ObserverParam.h"
+#include "Utils/Screen/CommonUtils.h"
+#include "Utils/Storage/CLocalData.h"
+#include "Utils/Time/LocalTimer.h"
+#include "engine/armature/Armature.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Helper.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace support::layout;
+
+class MainInfoLayerTest : public MainCityWorld {
+protected:
+    MainInfoLayer* hud() { return openCity()->getInfoLayer(); }
+    static engine::ui::Widget* widget(MainInfoLayer* layer, const char* name) {
+        return engine::ui::Helper::seekWidgetByName<engine::ui::Widget>(layer->getUi().root, name);
+    }
+    static engine::ui::Widget* tipWidget(MainInfoLayer* layer, const char* name) {
+        return engine::ui::Helper::seekWidgetByName<engine::ui::Widget>(layer->getUi().tipPanel, name);
+    }
+    static bool childShown(const engine::Node* parent, const char* name) {
+        const engine::Node* child = parent->getChildByName(name);
+        return child != nullptr && child->isVisible();
+    }
+    void tapWidget(const engine::Node* node) {
+        const engine::Size size = node->getContentSize();
+        tapAt(node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+    }
+    // The OpenFunction rows as "id,level,icon" triples; their names and descriptions follow the id.
+    void openFunctions(const std::vector<std::vector<int>>& rows) {
+        std::string csv = "id,level,name,icon,dec\n";
+        for (const auto& row : rows) {
+            const std::string id = std::to_string(row[0]);
+            csv += id + "," + std::to_string(row[1]) + ",Feature " + id + ",func" + id + ",Opens feature " + id + "\n";
+        }
+        folder.writePackageTable(DATA_OPEN_FUNC, csv);
+        DataManager::getInstance()->resetAll();
+    }
+    void mainHeroAt(int level) { heroes.store()->initData(HeroData::list({HeroData::mainHero(1, level)})); }
+    static std::string strokeColourOf(const engine::ui::Text* text) {
+        const auto* copy = static_cast<const engine::ui::Text*>(text->getChildByName("CHILD_UP"));
+        if (!copy) return "none";
+        const engine::Color4B colour = copy->getTextColor();
+        return std::to_string(colour.r) + "," + std::to_string(colour.g) + "," + std::to_string(colour.b);
+    }
+};
+
+// A strip of nine buttons tagged 1 to 9, laid out right to left, so that tag order and
+// layout order differ.
+support::LayoutWidget nineButtonHud() {
+    support::LayoutWidget icon = panel("icon", 900, 100).at(300, 600);
+    for (int tag = 1; tag <= 9; ++tag) {
+        icon.add(button("slot" + std::to_string(tag)).size(90, 90).at(100.0f * (9 - tag), 0).tag(tag));
+    }
+    return panel("Pnl_mainui", 1280, 720).add(icon);
+}
+
+TEST_F(MainInfoLayerTest, StripPacksVisibleButtonsFromTheLeftInTagOrder) {
+    layout(MainInfoLayer::kLayoutFile, nineButtonHud());
+    MainInfoLayer* layer = hud();
+    ASSERT_EQ(layer->getActivityNodes().size(), 9u);
+    const std::vector<engine::Vec2>& slots = layer->getActivitySlots();
+    for (size_t i = 0; i < slots.size(); ++i) EXPECT_FLOAT_EQ(slots[i].x, 100.0f * i);
+    auto slot = [layer](int tag) {
+        return static_cast<engine::ui::Button*>(widget(layer, ("slot" + std::to_string(tag)).c_str()));
+    };
+    for (int tag : {9, 2, 5}) layer->setActivityButtonVisible(slot(tag), true);
+    EXPECT_FLOAT_EQ(slot(2)->getPositionX(), 0.0f);
+    EXPECT_FLOAT_EQ(slot(5)->getPositionX(), 100.0f);
+    EXPECT_FLOAT_EQ(slot(9)->getPositionX(), 200.0f);
+    for (int tag : {1, 3, 4, 6, 7, 8}) EXPECT_FALSE(slot(tag)->isVisible()) << tag;
+
+    layer->setActivityButtonVisible(slot(2), false);
+    EXPECT_FALSE(slot(2)->isVisible());
+    EXPECT_FLOAT_EQ(slot(5)->getPositionX(), 0.0f);
+    EXPECT_FLOAT_EQ(slot(9)->getPositionX(), 100.0f);
+
+    // The same visibility again lays nothing out: a moved button stays where it was put.
+    slot(9)->setPositionX(555.0f);
+    layer->setActivityButtonVisible(slot(9), true);
+    EXPECT_FLOAT_EQ(slot(9)->getPositionX(), 555.0f);
+    layer->setActivityButtonVisible(slot(7), true);
+    EXPECT_FLOAT_EQ(slot(7)->getPositionX(), 100.0f);
+    EXPECT_FLOAT_EQ(slot(9)->getPositionX(), 200.0f);
+}
+
+TEST_F(MainInfoLayerTest, SampleStripShowsTheStandingButtonsInTagOrder) {
+    MainInfoLayer* layer = hud();
+    // Tags 11 (recharge), 12 (welfare) and 14 (shop) are always shown; the others wait for their models.
+    EXPECT_FLOAT_EQ(widget(layer, "btn_chongzhianniu")->getPositionX(), 0.0f);
+    EXPECT_FLOAT_EQ(widget(layer, "btn_fulidating")->getPositionX(), 100.0f);
+    EXPECT_FLOAT_EQ(widget(layer, "btn_cuilianbaoxia")->getPositionX(), 200.0f);
+    for (const char* hidden : {"btn_shouchong", "btn_kuanghuan", "btn_xianshishenjiang", "btn_tianjiangjinbi",
+                               "btn_steryShop", "btn_libaoshangcheng"}) {
+        EXPECT_FALSE(widget(layer, hidden)->isVisible()) << hidden;
+    }
+}
+
+TEST_F(MainInfoLayerTest, FirstRechargeButtonFollowsTheRewardState) {
+    struct Case {
+        int state;
+        bool shown;
+        bool dot;
+    };
+    // -1 (not told yet) and 7 leave the button as the state before left it.
+    const Case cases[] = {{0, true, false},  {1, true, true},  {2, true, false}, {3, true, true},
+                          {4, true, false},  {5, true, true},  {6, false, true}, {7, false, true},
+                          {-1, false, true}, {2, true, false}, {7, true, false}};
+    MainInfoLayer* layer = hud();
+    engine::ui::Widget* button = widget(layer, "btn_shouchong");
+    FirstRechargeModel* model = FirstRechargeModel::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        model->setRewardState(c.state);
+        ObserverParam param{model, nullptr, FirstRechargeModel::kNotifyPayResult};
+        model->notifyObservers(&param);
+        EXPECT_EQ(button->isVisible(), c.shown);
+        EXPECT_EQ(childShown(button, "Img_redDot"), c.dot);
+    }
+    FirstRechargeModel::destroyInstance();
+}
+
+TEST_F(MainInfoLayerTest, MysteryShopShowsItsCountdownWhileOfferedInTheCity) {
+    LocalTimer::getInstance()->startTimer(1000);
+    MysteryShopModel* shop = MysteryShopModel::getInstance();
+    shop->setIsMainShow(true);
+    shop->setStamp(1000 + 3725);
+    MainInfoLayer* layer = hud();
+    engine::ui::Widget* button = widget(layer, "btn_steryShop");
+    auto* time = static_cast<engine::ui::Text*>(widget(layer, "Label_Time"));
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_EQ(time->getString(), formatTime(3725, ':'));
+    EXPECT_EQ(time->getTextColor().r, 216);
+    EXPECT_EQ(time->getTextColor().g, 255);
+    EXPECT_EQ(time->getTextColor().b, 97);
+    EXPECT_EQ(strokeColourOf(time), "12,80,26");
+
+    std::vector<bool> ended = {true};
+    ObserverParam end{shop, &ended, 10089};
+    shop->notifyObservers(&end);
+    EXPECT_FALSE(button->isVisible());
+    shop->setStamp(1000 + 59);
+    ObserverParam tick{shop, nullptr, 3};
+    shop->notifyObservers(&tick);
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_EQ(time->getString(), formatTime(59, ':'));
+
+    // Shown inside another screen, the city does not offer it.
+    shop->setIsInterShow(true);
+    EXPECT_FALSE(widget(hud(), "btn_steryShop")->isVisible());
+    MysteryShopModel::destroyInstance();
+}
+
+TEST_F(MainInfoLayerTest, HeroDotLooksForWorkOverTheRoster) {
+    struct Case {
+        const char* name;
+        std::vector<Json::Value> heroes;
+        std::vector<Json::Value> items;
+        bool dot;
+    };
+    Json::Value emptyWeapon = HeroData::hero(2, HeroData::kBlade);
+    for (const char* slot : {"body", "earring", "head", "warhorse", "warbook"}) emptyWeapon[slot] = 1;
+    emptyWeapon["weapon"] = -1;
+    Json::Value emptyWeaponOnBattle = emptyWeapon;
+    emptyWeaponOnBattle["battleflag"] = 1;
+    Json::Value fullyWorn = emptyWeapon;
+    fullyWorn["weapon"] = 9;
+    const Json::Value ore = HeroData::item(100, HeroData::kOre, 5);
+    const Json::Value sword = HeroData::item(101, HeroData::kSword, 1);
+    const Json::Value chips = HeroData::item(102, HeroData::kChip, 30);
+    const Case cases[] = {
+        {"can advance, out of the line-up", {fullyWorn}, {ore}, false},
+        {"can advance, in the line-up", {HeroData::hero(2, HeroData::kBlade, 10, 3, 1, 1)}, {ore}, true},
+        {"can put on, out of the line-up", {emptyWeapon}, {sword}, true},
+        {"can put on, in the line-up", {emptyWeaponOnBattle}, {sword}, true},
+        {"a chip to recruit with", {fullyWorn}, {chips}, true},
+        {"nothing to do", {fullyWorn}, {}, false},
+        {"empty roster, chips held", {}, {chips}, false},
+    };
+    MainModel::getInstance()->getMainParam()->coin = 1000;
+    MainInfoLayer* layer = hud();
+    engine::ui::Widget* button = widget(layer, "btn_yingxiong");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Json::Value items(Json::arrayValue);
+        for (const Json::Value& one : c.items) items.append(one);
+        ToolModel::getInstance()->processToolJsonData(items);
+        Json::Value list(Json::arrayValue);
+        for (const Json::Value& one : c.heroes) list.append(one);
+        heroes.store()->initData(list);
+        layer->setHeroAdvFlag();
+        EXPECT_EQ(childShown(button, "adv_lab"), c.dot);
+    }
+    // Made once, from the dot picture, at the button's top right.
+    EXPECT_EQ(button->getChildrenCount(), 1u);
+    const engine::Node* dot = button->getChildByName("adv_lab");
+    EXPECT_EQ(dot->getLocalZOrder(), MainInfoLayer::kDotZOrder);
+    EXPECT_FLOAT_EQ(dot->getPositionX(), 90 - 8 - 10);
+    EXPECT_FLOAT_EQ(dot->getPositionY(), 90 - 8 - 10);
+}
+
+TEST_F(MainInfoLayerTest, DotsOfTheTaskWelfareAndStarCamp) {
+    CLocalData::getInstance()->setBoolForKeyValue(MainInfoLayer::kWelfareSeenFlag, false);
+    MainInfoLayer* layer = hud();
+    // The task function opens at 50: no dot at level 10, whatever the tasks.
+    EXPECT_FALSE(childShown(widget(layer, "btn_renwu"), "task_flg"));
+    EXPECT_TRUE(childShown(widget(layer, "btn_fulidating"), "Img_redDot"));
+    CLocalData::getInstance()->setBoolForKeyValue(MainInfoLayer::kWelfareSeenFlag, true);
+    layer->setOperateFlag();
+    EXPECT_FALSE(childShown(widget(layer, "btn_fulidating"), "Img_redDot"));
+
+    folder.writePackageTable(DATA_LINEUP, "id,level\n1,10\n2,20\n");
+    DataManager::getInstance()->resetAll();
+    layer->setNewStartCampFlage();
+    EXPECT_TRUE(childShown(widget(layer, "btn_duiwu"), "dian"));
+    EXPECT_TRUE(childShown(widget(layer, "Button_xingpan"), "dian"));
+    mainHeroAt(11);
+    layer->setNewStartCampFlage();
+    EXPECT_FALSE(childShown(widget(layer, "btn_duiwu"), "dian"));
+    EXPECT_FALSE(childShown(widget(layer, "Button_xingpan"), "dian"));
+}
+
+TEST_F(MainInfoLayerTest, NextFunctionSlotShowsTheFirstRowAboveTheLevel) {
+    struct Case {
+        int level;
+        int shownId;  // 0: the slot hides
+    };
+    const Case cases[] = {{12, 2}, {9, 1}, {10, 2}, {15, 3}, {20, 0}, {30, 0}};
+    openFunctions({{3, 20}, {1, 10}, {2, 15}});
+    folder.writePackageTable(DATA_COMMON_TEXT, "id,context\n10001, opens\n");
+    DataManager::getInstance()->resetAll();
+    MainInfoLayer* layer = hud();
+    const tagUI_MAIN_INFO& ui = layer->getUi();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        mainHeroAt(c.level);
+        layer->setFuncState();
+        EXPECT_EQ(ui.imgNewFunc->isVisible(), c.shownId != 0);
+        EXPECT_EQ(ui.imgNewFunc->getChildByName("Func_Ani") != nullptr, true);
+        EXPECT_EQ(ui.imgNewFunc->getChildByName("Active_Ani"), nullptr);
+        if (c.shownId == 0) {
+            EXPECT_EQ(ui.labOpen->getString(), "");
+            continue;
+        }
+        const std::string id = std::to_string(c.shownId);
+        EXPECT_EQ(layer->getNextFunc().id, c.shownId);
+        EXPECT_EQ(ui.btnNewFunc->getNormalTextureName(), "Image/Icon/Func/func" + id + "_1.png");
+        EXPECT_EQ(ui.btnNewFunc->getPressedTextureName(), "Image/Icon/Func/func" + id + "_2.png");
+        EXPECT_EQ(ui.labOpen->getString(), std::to_string(layer->getNextFunc().level) + " opens");
+        EXPECT_EQ(strokeColourOf(ui.labOpen), "0,0,0");
+    }
+    // The animation lies above the button, a fifth of its size.
+    mainHeroAt(12);
+    layer->setFuncState();
+    const engine::Node* animation = ui.imgNewFunc->getChildByName("Func_Ani");
+    EXPECT_EQ(animation->getLocalZOrder(), ui.btnNewFunc->getLocalZOrder() + 1);
+    EXPECT_FLOAT_EQ(animation->getScale(), 0.2f);
+    EXPECT_EQ(ui.imgNewFunc->getChildrenCount(), 3u) << "the button, the text and one animation";
+}
+
+TEST_F(MainInfoLayerTest, TipPanelShowsTheNextFunctionAndClosesOnItsButton) {
+    openFunctions({{1, 10}, {2, 15}});
+    folder.writePackageTable(DATA_COMMON_TEXT, "id,context\n10001, opens\n");
+    DataManager::getInstance()->resetAll();
+    mainHeroAt(12);
+    MainInfoLayer* layer = hud();
+    const tagUI_MAIN_INFO& ui = layer->getUi();
+    EXPECT_FALSE(ui.tipPanel->isVisible());
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        engine::AudioEngine::getInstance()->clearCalls();
+        tapWidget(ui.btnNewFunc);
+        EXPECT_TRUE(ui.tipPanel->isVisible());
+        EXPECT_EQ(effects("dianji"), 1);
+        EXPECT_EQ(static_cast<engine::ui::ImageView*>(tipWidget(layer, "Img_funcIcon"))->getTextureName(),
+                  "Image/Icon/Func/func2_1.png");
+        EXPECT_EQ(static_cast<engine::ui::Text*>(tipWidget(layer, "Lab_Level"))->getString(), "15 opens");
+        EXPECT_EQ(static_cast<engine::ui::Text*>(tipWidget(layer, "Lab_Details"))->getString(), "Opens feature 2");
+        // The pop-in runs on every opening.
+        EXPECT_GT(tipWidget(layer, "Img_Bg")->getNumberOfRunningActions(), 0u);
+        tapWidget(tipWidget(layer, "Btn_Close"));
+        EXPECT_FALSE(ui.tipPanel->isVisible());
+    }
+}
+
+TEST_F(MainInfoLayerTest, WorldBossTakesTheSlotOnlyWhileItIsOpen) {
+    openFunctions({{1, 10}, {2, 15}});
+    folder.writePackageTable(DATA_COMMON_TEXT, "id,context\n10001, opens\n20275,World boss\n10218,Opens at \n");
+    std::string levels = "id,avlLv\n10032,12\n";
+    folder.writePackageTable(DATA_FUNCTION_LEVEL, levels);
+    DataManager::getInstance()->resetAll();
+    mainHeroAt(12);
+    MainModel::getInstance()->setBossOpenFlag(1);
+    MainInfoLayer* layer = hud();
+    const tagUI_MAIN_INFO& ui = layer->getUi();
+    EXPECT_TRUE(ui.imgNewFunc->isVisible());
+    EXPECT_EQ(ui.labOpen->getString(), "World boss");
+    EXPECT_EQ(ui.btnNewFunc->getNormalTextureName(), "Image/Icon/Func/btn_90025_1.png");
+    EXPECT_EQ(ui.btnNewFunc->getPressedTextureName(), "Image/Icon/Func/btn_90025_2.png");
+    const engine::Node* animation = ui.imgNewFunc->getChildByName("Active_Ani");
+    ASSERT_NE(animation, nullptr);
+    EXPECT_EQ(animation->getLocalZOrder(), ui.btnNewFunc->getLocalZOrder() - 1);
+    EXPECT_EQ(ui.imgNewFunc->getChildByName("Func_Ani"), nullptr);
+    tapWidget(ui.btnNewFunc);
+    frame();
+    EXPECT_FALSE(ui.tipPanel->isVisible());
+
+    // The boss closed at the player's level: the next function, and a tap opens its tip.
+    mainHeroAt(11);
+    MainInfoLayer* again = hud();
+    EXPECT_EQ(again->getUi().labOpen->getString(), "15 opens");
+    MainModel::getInstance()->setBossOpenFlag(0);
+    mainHeroAt(12);
+    again->setFuncState();
+    EXPECT_EQ(again->getUi().labOpen->getString(), "15 opens");
+    tapWidget(again->getUi().btnNewFunc);
+    EXPECT_TRUE(again->getUi().tipPanel->isVisible());
+}
+
+}  // namespace
