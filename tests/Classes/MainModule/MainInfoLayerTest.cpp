@@ -3,11 +3,17 @@
 #include "FirstRecharge/FirstRechargeModel.h"
 #include "MainModule/MainModel.h"
 #include "MysteryShop/MysteryShopModel.h"
+#include "Sign/LayerSignController.h"
+#include "Sign/LayerSignModel.h"
+#include "UpgradeModule/UpgradeController.h"
 #include "Utils/Model/ObserverParam.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Storage/CLocalData.h"
+#include "Utils/Text/JsonReader.h"
 #include "Utils/Time/LocalTimer.h"
+#include "Widget/ServicePage/LayerCustomerService.h"
 #include "engine/armature/Armature.h"
+#include "engine/ext/WebView.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
@@ -326,6 +332,114 @@ TEST_F(MainInfoLayerTest, WorldBossTakesTheSlotOnlyWhileItIsOpen) {
     EXPECT_EQ(again->getUi().labOpen->getString(), "15 opens");
     tapWidget(again->getUi().btnNewFunc);
     EXPECT_TRUE(again->getUi().tipPanel->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+class HudEntryTest : public MainInfoLayerTest {
+protected:
+    HudEntryTest() { CLocalData::getInstance()->setBoolForKeyValue(MainInfoLayer::kNoticesShownFlag, false); }
+    ~HudEntryTest() override { UpgradeController::destroyInstance(); }
+
+    static void noticeAddresses(const std::string& list) {
+        Json::Value reply;
+        reply["result"] = true;
+        reply["data"]["publishTyp"] = 0;
+        reply["data"]["imagesUrl"] = list;
+        UpgradeController::getInstance()->onGetVersionInfo(reply::compact(reply).c_str());
+    }
+    // The web pages over the running scene, bottom first.
+    static std::vector<std::string> pages() {
+        std::vector<std::string> out;
+        for (engine::Node* child : running()->getChildren()) {
+            if (auto* page = dynamic_cast<LayerCustomerService*>(child)) out.push_back(page->getWebView()->getURL());
+        }
+        return out;
+    }
+    static std::string signList(const std::string& days, int showHeroId = 41017) {
+        return R"({"result":1,"data":{"showHeroId":)" + std::to_string(showHeroId) +
+               R"(,"price":20,"rewardList":{"step":3,"moon":12},"rewardItem":)" + days + "}}";
+    }
+};
+
+TEST_F(HudEntryTest, OnlyWebAddressesOpenAsNoticePages) {
+    struct Case {
+        const char* address;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"http://127.0.0.1/notice.png", true},
+        {"https://example.org/a", true},
+        {"HTTPS://example.org/a", true},
+        {"http://", false},
+        {"file:///data/x", false},
+        {"javascript:alert(1)", false},
+        {"content://x/y", false},
+        {"intent://x", false},
+        {"ftp://x", false},
+        {" http://x", false},
+        {"", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(MainInfoLayer::isNoticeAddress(c.address), c.accepted) << c.address;
+}
+
+TEST_F(HudEntryTest, SignBoardLightsItsDotAndLetsTheNoticePagesOpenOncePerLogin) {
+    noticeAddresses("http://a.test/1|file:///etc/passwd|javascript:x()|https://a.test/2|");
+    server.answer(LayerSignController::kSignList,
+                  signList(R"([{"templateId":5001,"amount":2,"stat":2},{"templateId":5001,"amount":1,"stat":1}])"));
+    connect();
+    MainInfoLayer* layer = hud();
+    ASSERT_TRUE(runUntil([] { return LayerSignModel::getInstance()->getIsLoad(); }));
+    EXPECT_TRUE(childShown(widget(layer, "btn_qiandao"), "Img_redDot"));
+    EXPECT_EQ(LayerSignModel::getInstance()->getShowHeroId(), 41017);
+    ASSERT_EQ(LayerSignModel::getInstance()->getSignParam().size(), 2u);
+    EXPECT_EQ(LayerSignModel::getInstance()->getSignParam()[1].day, 2);
+    frame();
+    // The first address's page lies on top; the file and script addresses stay shut.
+    EXPECT_EQ(pages(), (std::vector<std::string>{"https://a.test/2", "http://a.test/1"}));
+    EXPECT_TRUE(logs.contains("notice address refused: file:///etc/passwd"));
+    EXPECT_TRUE(CLocalData::getInstance()->getBoolForKeyValue(MainInfoLayer::kNoticesShownFlag, false));
+
+    // A later board (a claim, the next city) opens nothing again.
+    LayerSignModel::getInstance()->notify(SIGN_EVENT_GET, nullptr);
+    frame();
+    EXPECT_EQ(pages().size(), 2u);
+}
+
+TEST_F(HudEntryTest, MalformedSignBoardsReadAsDefaults) {
+    const std::string replies[] = {
+        signList(R"({"stat":1})"),
+        signList(R"([{"templateId":"five","stat":[1]},7,null])"),
+        R"({"result":1,"data":[1,2]})",
+    };
+    connect();
+    MainInfoLayer* layer = hud();
+    for (const std::string& reply : replies) {
+        SCOPED_TRACE(reply);
+        server.push(LayerSignController::kSignList, reply);
+        ASSERT_TRUE(runUntil([] { return LayerSignModel::getInstance()->getIsLoad(); }));
+        EXPECT_FALSE(childShown(widget(layer, "btn_qiandao"), "Img_redDot"));
+        for (const LayerSignParam& day : LayerSignModel::getInstance()->getSignParam()) {
+            EXPECT_EQ(day.stat, 0);
+            EXPECT_EQ(day.reward.templateId, 0);
+        }
+        LayerSignModel::destroyInstance();
+        layer = hud();
+    }
+}
+
+TEST_F(HudEntryTest, AWaitingTutorialStepSkipsTheNoticePagesForTheLogin) {
+    guide({GuideRow(101, 1).head(), GuideRow(201, 2).head()});
+    noticeAddresses("http://a.test/1");
+    connect();
+    server.answer(LayerSignController::kSignList, signList("[]"));
+    hud();
+    ASSERT_TRUE(runUntil([] { return LayerSignModel::getInstance()->getIsLoad(); }));
+    frame();
+    EXPECT_TRUE(pages().empty());
+    EXPECT_TRUE(CLocalData::getInstance()->getBoolForKeyValue(MainInfoLayer::kNoticesShownFlag, false));
 }
 
 }  // namespace
