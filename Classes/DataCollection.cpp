@@ -10,6 +10,8 @@
 #include "FightModule/FightController.h"
 #include "FightModule/FightModel.h"
 #include "FirstRecharge/FirstRechargeModel.h"
+#include "GiftMall/GiftMallController.h"
+#include "GiftMall/GiftMallModel.h"
 #include "GuideModule/GuideManager.h"
 #include "HeroFate/FateModel.h"
 #include "HeroModule/HeroController.h"
@@ -70,6 +72,7 @@ void DataCollection::clearData() {
     TalentModel::destroyInstance();
     ArtifactModel::destroyInstance();
     HeroRelationModel::destroyInstance();
+    GiftMallModel::destroyInstance();
     MainTaskController::destroyInstance();
     LayerSignController::destroyInstance();
     ChapterController::destroyInstance();
@@ -77,4 +80,5 @@ void DataCollection::clearData() {
     TacticsController::destroyInstance();
     ChatController::destroyInstance();
     DoubleBonusModel::destoryInstance();
+    GiftMallController::destroyInstance();
 }

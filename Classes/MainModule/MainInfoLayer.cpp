@@ -5,6 +5,9 @@
 #include "CommonBuy/LayerCommonBuy.h"
 #include "FirstRecharge/FirstRechargeModel.h"
 #include "FormationModule/SceneFormation.h"
+#include "GiftMall/GiftMallController.h"
+#include "GiftMall/GiftMallModel.h"
+#include "GiftMall/GiftPopLayer.h"
 #include "GuideModule/GuideManager.h"
 #include "HeroModule/HeroModel.h"
 #include "HeroModule/HeroParam.h"
@@ -32,6 +35,7 @@
 #include "Utils/Storage/CLocalData.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Text/StringFormat.h"
+#include "Utils/Time/LocalTimer.h"
 #include "VipModule/VipModel.h"
 #include "VipModule/VipScene.h"
 #include "Widget/ActionCreator.h"
@@ -171,7 +175,7 @@ void onRelease(engine::ui::Widget* button, std::function<void()> action) {
 static std::vector<Observable*> observedModels() {
     return {MainModel::getInstance(),      HeroModel::getInstance(),          MainTaskModel::getInstance(),
             LayerSignModel::getInstance(), FirstRechargeModel::getInstance(), LevelUpModel::getInstance(),
-            VipModel::getInstance(),       MysteryShopModel::getInstance()};
+            VipModel::getInstance(),       MysteryShopModel::getInstance(),   GiftMallModel::getInstance()};
 }
 
 MainInfoLayer::MainInfoLayer() {
@@ -267,6 +271,7 @@ bool MainInfoLayer::init() {
     setHeroAdvFlag();
     setTaskFlag();
     setFuncState();
+    GiftMallController::getGiftPopList();
     return true;
 }
 
@@ -325,12 +330,19 @@ void MainInfoLayer::onEnter() {
     if (mUi.panelMove)
         mUi.panelMove->setPosition(engine::Vec2(mUi.panelMove->getContentSize().width, mUi.panelMovePosition.y));
     setHeroAdvFlag();
+    callNextFrame("setFuncState", &MainInfoLayer::setFuncState);
+    callNextFrame("setGiftMainPopWindow", &MainInfoLayer::setGiftMainPopWindow);
+    callNextFrame("setGiftOnlinePopWindow", &MainInfoLayer::setGiftOnlinePopWindow);
+}
+
+void MainInfoLayer::callNextFrame(const char* name, void (MainInfoLayer::*operation)()) {
+    const std::string key = std::string("MainInfoLayer::") + name;
     scheduleOnce(
-        [this](float) {
-            unschedule("MainInfoLayer::setFuncState");
-            setFuncState();
+        [this, key, operation](float) {
+            unschedule(key);
+            (this->*operation)();
         },
-        0.0f, "MainInfoLayer::setFuncState");
+        0.0f, key);
 }
 
 void MainInfoLayer::onBtnClick(engine::Ref*, engine::ui::Widget::TouchEventType type, MAIN_BTN_TAG tag) {
@@ -421,12 +433,7 @@ void MainInfoLayer::updateSelf(void* param) {
         setUserInfo();
         setSignFlag();
         if (id == SIGN_EVENT_GET) setHeroAdvFlag();
-        scheduleOnce(
-            [this](float) {
-                unschedule("MainInfoLayer::showActivityWindow");
-                showActivityWindow();
-            },
-            0.0f, "MainInfoLayer::showActivityWindow");
+        callNextFrame("showActivityWindow", &MainInfoLayer::showActivityWindow);
     } else if (source == HeroModel::getInstance()) {
         setUserInfo();
         setOperateFlag();
@@ -446,6 +453,11 @@ void MainInfoLayer::updateSelf(void* param) {
         if (id == LevelUpModel::kOpenNotice) setNewStartCampFlage();
     } else if (source == VipModel::getInstance()) {
         setUserInfo();
+    } else if (source == GiftMallModel::getInstance()) {
+        if (id == GIFTMALL_EVENT_STATUS) {
+            setActivityButtonVisible(mUi.btnLibaoshangcheng, GiftMallModel::getInstance()->isShowGiftMall());
+            setGiftPopWindow();
+        }
     } else if (source == MysteryShopModel::getInstance()) {
         if (id == kMysteryEnded && change->data) {
             const auto* flags = static_cast<const std::vector<bool>*>(change->data);
@@ -783,4 +795,60 @@ void MainInfoLayer::showActivityWindow() {
         }
     }
     flags->setBoolForKeyValue(kNoticesShownFlag, true);
+}
+
+namespace {
+
+// A package still on offer: open, and bought fewer times than its limit.
+bool onOffer(const GIFTMALL_INFO_ITEM& item, int kind) {
+    return item.refTyp == kind && item.packageCloseStatu == 0 && item.buyCount < item.limitNum;
+}
+
+void popGift(const GIFTMALL_INFO_ITEM& item) {
+    GiftPopLayer* window = GiftPopLayer::create();
+    if (!window) return;
+    window->setData(item);
+    addOverScene(window);
+}
+
+}  // namespace
+
+void MainInfoLayer::setGiftPopWindow() {
+    if (GuideManager::getInstance()->isGuide(kCityInterface)) return;
+    engine::UserDefault* settings = engine::UserDefault::getInstance();
+    for (const GIFTMALL_INFO_ITEM& item : GiftMallModel::getInstance()->getGiftStatuList()) {
+        if (!onOffer(item, GIFTMALL_POP_LOGIN) || !settings->getBoolForKey(kLoginGiftKey, false)) continue;
+        popGift(item);
+        settings->setBoolForKey(kLoginGiftKey, false);
+    }
+}
+
+void MainInfoLayer::setGiftMainPopWindow() {
+    if (GuideManager::getInstance()->isGuide(kCityInterface)) return;
+    engine::UserDefault* settings = engine::UserDefault::getInstance();
+    int arrivals = settings->getIntegerForKey(kComeBackCountKey, 0) + 1;
+    bool popped = false;
+    for (const GIFTMALL_INFO_ITEM& item : GiftMallModel::getInstance()->getGiftStatuList()) {
+        if (!onOffer(item, GIFTMALL_POP_COME_BACK) || item.amount > arrivals) continue;
+        popGift(item);
+        settings->setBoolForKey(kComeBackPoppedKey, true);
+        GiftMallController::sendGiftPopTimeById(item.id);
+        popped = true;
+    }
+    if (popped) arrivals = 0;
+    settings->setIntegerForKey(kComeBackCountKey, arrivals);
+}
+
+void MainInfoLayer::setGiftOnlinePopWindow() {
+    if (GuideManager::getInstance()->isGuide(kCityInterface)) return;
+    engine::UserDefault* settings = engine::UserDefault::getInstance();
+    const int now = LocalTimer::getInstance()->getCurServerTime();
+    const long long online = static_cast<long long>(now) - settings->getIntegerForKey(kOnlineSinceKey, 0);
+    for (const GIFTMALL_INFO_ITEM& item : GiftMallModel::getInstance()->getGiftStatuList()) {
+        if (!onOffer(item, GIFTMALL_POP_ONLINE) || item.amount > online) continue;
+        popGift(item);
+        settings->setBoolForKey(kOnlinePoppedKey, true);
+        settings->setIntegerForKey(kOnlineSinceKey, now);
+        GiftMallController::sendGiftPopTimeById(item.id);
+    }
 }

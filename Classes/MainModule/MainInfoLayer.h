@@ -121,6 +121,11 @@ public:
     static constexpr int kWelfareSeenFlag = 16;
     static constexpr int kNoticesShownFlag = 19;
     static constexpr int kCityInterface = 10001;
+    static constexpr const char* kLoginGiftKey = "Login_Gift";
+    static constexpr const char* kComeBackCountKey = "ComeBackMainSeceneCount";
+    static constexpr const char* kComeBackPoppedKey = "ComeBackMainSecene_GiftPop";
+    static constexpr const char* kOnlineSinceKey = "UserLoginTime";
+    static constexpr const char* kOnlinePoppedKey = "UserLoginTime_giftPop";
     static constexpr const char* kNewStarCampKey = "isopencamp";
     static constexpr float kBubbleOffset = 60.0f;
     static constexpr float kBubbleTextDrop = -8.0f;
@@ -177,6 +182,10 @@ public:
     void showActivityWindow();
     // Only http and https addresses open in a web view.
     static bool isNoticeAddress(const std::string& address);
+    // The gift packages that pop up: at login, after returns to the city, after time online.
+    void setGiftPopWindow();
+    void setGiftMainPopWindow();
+    void setGiftOnlinePopWindow();
 
     const tagUI_MAIN_INFO& getUi() const { return mUi; }
     const std::vector<engine::Vec2>& getActivitySlots() const { return mActivitySlots; }
@@ -196,6 +205,8 @@ private:
     void showFirstRechargeButton();
     void showMysteryShop();
     void showMysteryTime();
+    // The next frame's call of `operation` under "MainInfoLayer::" + `name`.
+    void callNextFrame(const char* name, void (MainInfoLayer::*operation)());
     // The dot a button's layout lacks, made once under `name`.
     engine::Node* dotOf(engine::ui::Widget* button, const char* name, float inset);
 

@@ -1,6 +1,9 @@
 #include "MainCityWorld.h"
 
 #include "FirstRecharge/FirstRechargeModel.h"
+#include "GiftMall/GiftMallController.h"
+#include "GiftMall/GiftMallModel.h"
+#include "GiftMall/GiftPopLayer.h"
 #include "MainModule/MainModel.h"
 #include "MysteryShop/MysteryShopModel.h"
 #include "Sign/LayerSignController.h"
@@ -10,14 +13,17 @@
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Storage/CLocalData.h"
 #include "Utils/Text/JsonReader.h"
+#include "Utils/Text/StringFormat.h"
 #include "Utils/Time/LocalTimer.h"
 #include "Widget/ServicePage/LayerCustomerService.h"
+#include "engine/UserDefault.h"
 #include "engine/armature/Armature.h"
 #include "engine/ext/WebView.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "support/fixtures/CityWindowLayouts.h"
 
 #include <string>
 #include <vector>
@@ -431,15 +437,196 @@ TEST_F(HudEntryTest, MalformedSignBoardsReadAsDefaults) {
 }
 
 TEST_F(HudEntryTest, AWaitingTutorialStepSkipsTheNoticePagesForTheLogin) {
-    guide({GuideRow(101, 1).head(), GuideRow(201, 2).head()});
     noticeAddresses("http://a.test/1");
-    connect();
-    server.answer(LayerSignController::kSignList, signList("[]"));
-    hud();
-    ASSERT_TRUE(runUntil([] { return LayerSignModel::getInstance()->getIsLoad(); }));
-    frame();
+    MainInfoLayer* layer = hud();
+    // A step waiting at the city (the city itself has not started it yet).
+    guide({GuideRow(101, 1).head()});
+    GuideManager::destroyInstance();
+    ASSERT_NE(manager()->isGuide(MainInfoLayer::kCityInterface), nullptr);
+    layer->showActivityWindow();
     EXPECT_TRUE(pages().empty());
     EXPECT_TRUE(CLocalData::getInstance()->getBoolForKeyValue(MainInfoLayer::kNoticesShownFlag, false));
+    guide({});
+    GuideManager::destroyInstance();
+    layer->showActivityWindow();
+    EXPECT_TRUE(pages().empty()) << "skipped for the rest of the login";
+}
+
+}  // namespace
+
+namespace {
+
+class HudGiftTest : public MainInfoLayerTest {
+protected:
+    HudGiftTest() {
+        engine::UserDefault* settings = engine::UserDefault::getInstance();
+        settings->setBoolForKey(MainInfoLayer::kLoginGiftKey, true);
+        settings->setIntegerForKey(MainInfoLayer::kComeBackCountKey, 0);
+        settings->setBoolForKey(MainInfoLayer::kComeBackPoppedKey, false);
+        settings->setIntegerForKey(MainInfoLayer::kOnlineSinceKey, kLogin);
+        settings->setBoolForKey(MainInfoLayer::kOnlinePoppedKey, false);
+        LocalTimer::getInstance()->startTimer(kLogin);
+        layout(GiftPopLayer::kLayoutFile, support::giftPopLayout());
+    }
+    ~HudGiftTest() override { LocalTimer::getInstance()->stopTimer(); }
+
+    static constexpr int kLogin = 1767139200;
+
+    static Json::Value package(int id, int kind, int amount, int limit = 1, int bought = 0, int closed = 0) {
+        Json::Value out;
+        out["id"] = id;
+        out["refTyp"] = kind;
+        out["amount"] = amount;
+        out["limitNum"] = limit;
+        out["buyCount"] = bought;
+        out["packageCloseStatu"] = closed;
+        out["packageTit"] = "Offer " + std::to_string(id);
+        out["tips"] = "Package " + std::to_string(id);
+        out["price"] = "120";
+        out["shengyuTime"] = 3600;
+        out["actInfo"] = "12001;5|12002;1";
+        return out;
+    }
+    static std::string status(std::initializer_list<Json::Value> packages) {
+        Json::Value reply;
+        reply["result"] = 1;
+        reply["data"]["PackageInfoList"] = Json::Value(Json::arrayValue);
+        for (const Json::Value& one : packages) reply["data"]["PackageInfoList"].append(one);
+        return reply::compact(reply);
+    }
+    // The ids of the gift windows over the running scene, bottom first.
+    static std::vector<int> popped() {
+        std::vector<int> out;
+        for (engine::Node* child : running()->getChildren()) {
+            if (auto* window = dynamic_cast<GiftPopLayer*>(child)) out.push_back(window->getItem().id);
+        }
+        return out;
+    }
+    std::vector<int> reported() const {
+        std::vector<int> out;
+        for (const Json::Value& body : bodiesOf(GiftMallController::kGiftPopped))
+            out.push_back(body["PackageId"].asInt());
+        return out;
+    }
+    // One arrival in the main city, its next-frame calls run.
+    MainInfoLayer* arrive() {
+        MainInfoLayer* layer = hud();
+        frame();
+        return layer;
+    }
+    void pushStatus(const std::string& reply) {
+        server.push(GiftMallController::kGiftStatus, reply);
+        ASSERT_TRUE(runUntil([] { return !GiftMallModel::getInstance()->getGiftStatuList().empty(); }));
+    }
+};
+
+TEST_F(HudGiftTest, LoginGiftPopsOncePerLoginOnlyWhileOnOffer) {
+    connect();
+    MainInfoLayer* layer = arrive();
+    EXPECT_FALSE(widget(layer, "btn_libaoshangcheng")->isVisible());
+    pushStatus(status(
+        {package(1, -1, 0, 1, 1), package(2, -1, 0, 1, 0, 1), package(3, -1, 0, 2, 1), package(4, -1, 0, 1, 0)}));
+    // Bought out, closed: never; of the two still offered, only the first.
+    EXPECT_EQ(popped(), (std::vector<int>{3}));
+    EXPECT_TRUE(widget(layer, "btn_libaoshangcheng")->isVisible());
+    EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey(MainInfoLayer::kLoginGiftKey, true));
+    auto* window = static_cast<GiftPopLayer*>(running()->getChildren().back());
+    EXPECT_EQ(window->getUi().labTanchulibao->getString(), "Offer 3");
+    EXPECT_EQ(window->getUi().labLibao->getString(), "Package 3");
+    EXPECT_EQ(window->getUi().labJiage->getString(), "120");
+    EXPECT_EQ(window->getUi().labXianshi->getString(), StringFormat::convertSecToFormatTime(3600));
+    ASSERT_EQ(window->getItem().prizes.size(), 2u);
+    EXPECT_EQ(window->getItem().prizes[0].itemId, 12001);
+    EXPECT_EQ(window->getItem().prizes[0].count, 5);
+
+    GiftMallModel::getInstance()->notify(GIFTMALL_EVENT_STATUS, nullptr);
+    EXPECT_EQ(popped().size(), 1u);
+    advance(0.5f);  // the pop-in
+    tapWidget(window->getUi().btnClose);
+    frame();
+    EXPECT_TRUE(popped().empty());
+
+    // An empty list hides the gift mall's button.
+    server.push(GiftMallController::kGiftStatus, status({}));
+    ASSERT_TRUE(runUntil([] { return GiftMallModel::getInstance()->getGiftStatuList().empty(); }));
+    EXPECT_FALSE(widget(layer, "btn_libaoshangcheng")->isVisible());
+}
+
+TEST_F(HudGiftTest, ComeBackGiftPopsAtItsArrivalAndCountsAgain) {
+    connect();
+    arrive();
+    pushStatus(status({package(7, -2, 3, 5), package(8, -2, 3, 1, 1)}));
+    // The arrival that brought the list counted once; two more reach the third.
+    std::vector<int> pops;
+    for (int arrival = 2; arrival <= 7; ++arrival) {
+        arrive();
+        pops.push_back(static_cast<int>(popped().size()));
+    }
+    EXPECT_EQ(pops, (std::vector<int>{0, 1, 0, 0, 1, 0}));
+    ASSERT_TRUE(runUntil([&] { return reported().size() == 2; }));
+    EXPECT_EQ(reported(), (std::vector<int>{7, 7}));
+    EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey(MainInfoLayer::kComeBackPoppedKey, false));
+    EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey(MainInfoLayer::kComeBackCountKey, -1), 1);
+}
+
+TEST_F(HudGiftTest, OnlineGiftPopsOnTheFirstArrivalAfterItsTime) {
+    connect();
+    arrive();
+    pushStatus(status({package(9, -3, 600, 5)}));
+    struct Step {
+        int secondsAfterLogin;
+        bool pops;
+    };
+    const Step steps[] = {{599, false}, {600, true}, {900, false}, {1199, false}, {1200, true}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.secondsAfterLogin);
+        LocalTimer::getInstance()->startTimer(kLogin + step.secondsAfterLogin);
+        arrive();
+        EXPECT_EQ(popped().size(), step.pops ? 1u : 0u);
+    }
+    EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey(MainInfoLayer::kOnlineSinceKey, 0), kLogin + 1200);
+    ASSERT_TRUE(runUntil([&] { return reported().size() == 2; }));
+}
+
+TEST_F(HudGiftTest, AWaitingTutorialStepOnlyPostponesTheGifts) {
+    connect();
+    MainInfoLayer* layer = arrive();
+    guide({GuideRow(101, 1).head()});
+    GuideManager::destroyInstance();
+    ASSERT_NE(manager()->isGuide(MainInfoLayer::kCityInterface), nullptr);
+    pushStatus(status({package(1, -1, 0), package(7, -2, 1), package(9, -3, 0)}));
+    layer->setGiftMainPopWindow();
+    layer->setGiftOnlinePopWindow();
+    EXPECT_TRUE(popped().empty());
+    EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey(MainInfoLayer::kLoginGiftKey, false));
+    EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey(MainInfoLayer::kComeBackCountKey, -1), 1);
+    // Without the step, the same calls pop all three.
+    guide({});
+    GuideManager::destroyInstance();
+    GiftMallModel::getInstance()->notify(GIFTMALL_EVENT_STATUS, nullptr);
+    layer->setGiftMainPopWindow();
+    layer->setGiftOnlinePopWindow();
+    EXPECT_EQ(popped(), (std::vector<int>{1, 7, 9}));
+}
+
+TEST_F(HudGiftTest, MalformedStatusListsReadAsDefaults) {
+    connect();
+    arrive();
+    Json::Value stringy = package(5, -1, 0);
+    stringy["amount"] = "three";
+    stringy["limitNum"] = Json::Value(Json::arrayValue);
+    stringy["actInfo"] = Json::Value(Json::objectValue);
+    pushStatus(status({stringy, Json::Value(7)}));
+    const std::vector<GIFTMALL_INFO_ITEM> list = GiftMallModel::getInstance()->getGiftStatuList();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].amount, 0);
+    EXPECT_EQ(list[0].limitNum, 0);
+    EXPECT_TRUE(list[0].prizes.empty());
+    EXPECT_EQ(list[1].id, 0);
+    // A limit of 0 is no offer.
+    EXPECT_TRUE(popped().empty());
+    server.push(GiftMallController::kGiftStatus, R"({"result":1,"data":{"PackageInfoList":{"id":1}}})");
+    ASSERT_TRUE(runUntil([] { return GiftMallModel::getInstance()->getGiftStatuList().empty(); }));
 }
 
 }  // namespace
