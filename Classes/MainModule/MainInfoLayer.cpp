@@ -3,6 +3,7 @@
 #include "ArenaModule/RankTopScene.h"
 #include "ArenaModule/SceneRob.h"
 #include "CommonBuy/LayerCommonBuy.h"
+#include "FirstRecharge/FirstRechargeLayer.h"
 #include "FirstRecharge/FirstRechargeModel.h"
 #include "FormationModule/SceneFormation.h"
 #include "GiftMall/GiftMallController.h"
@@ -331,6 +332,7 @@ void MainInfoLayer::onEnter() {
         mUi.panelMove->setPosition(engine::Vec2(mUi.panelMove->getContentSize().width, mUi.panelMovePosition.y));
     setHeroAdvFlag();
     callNextFrame("setFuncState", &MainInfoLayer::setFuncState);
+    callNextFrame("showFirstRechargeWindow", &MainInfoLayer::showFirstRechargeWindow);
     callNextFrame("setGiftMainPopWindow", &MainInfoLayer::setGiftMainPopWindow);
     callNextFrame("setGiftOnlinePopWindow", &MainInfoLayer::setGiftOnlinePopWindow);
 }
@@ -371,6 +373,7 @@ void MainInfoLayer::jumpToScene(MAIN_BTN_TAG tag) {
         case MAIN_BTN_TASK: addOverScene(MainTaskLayer::create()); break;
         case MAIN_BTN_TEAM_PANEL: slidePanel(); break;
         case MAIN_BTN_VIP: pushScene(VipScene::createScene(Panel_Type_Vip, -1)); break;
+        case MAIN_BTN_FIRST_RECHARGE: addOverScene(FirstRechargeLayer::create()); break;
         case MAIN_BTN_OPERATE_ACT: CLocalData::getInstance()->setIntegerForKeyValue(kWelfareSeenFlag, 1); break;
         case MAIN_BTN_SHOP: replaceScene(ShopScene::createScene(0, false)); break;
         case MAIN_BTN_MYSTERY_SHOP: replaceScene(MysteryShopScene::createScene(10)); break;
@@ -771,6 +774,20 @@ bool MainInfoLayer::isNoticeAddress(const std::string& address) {
         return true;
     };
     return startsWith("http://") || startsWith("https://");
+}
+
+void MainInfoLayer::showFirstRechargeWindow() {
+    if (FirstRechargeModel::getInstance()->getRewardState() >= kFirstRechargeDone) return;
+    CLocalData* flags = CLocalData::getInstance();
+    if (GuideManager::getInstance()->isGuide(kCityInterface)) {
+        flags->setBoolForKeyValue(kFirstRechargeShownFlag, true);
+        return;
+    }
+    if (flags->getBoolForKeyValue(kFirstRechargeShownFlag, false)) return;
+    FirstRechargeLayer* window = FirstRechargeLayer::create();
+    if (!window) return;
+    flags->setBoolForKeyValue(kFirstRechargeShownFlag, true);
+    addOverScene(window);
 }
 
 void MainInfoLayer::showActivityWindow() {

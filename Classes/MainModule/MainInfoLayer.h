@@ -119,6 +119,7 @@ public:
     static constexpr float kPanelEnterHeight = 150.0f;
     static constexpr int kWindowZOrder = 10;
     static constexpr int kWelfareSeenFlag = 16;
+    static constexpr int kFirstRechargeShownFlag = 18;
     static constexpr int kNoticesShownFlag = 19;
     static constexpr int kCityInterface = 10001;
     static constexpr const char* kLoginGiftKey = "Login_Gift";
@@ -178,6 +179,8 @@ public:
     void showActiveAni(bool active);
     void showFuncOpenTips();
 
+    // The first-recharge offer, once per login while it is not finished.
+    void showFirstRechargeWindow();
     // The update service's notice pictures, once per login, the first address's window on top.
     void showActivityWindow();
     // Only http and https addresses open in a web view.

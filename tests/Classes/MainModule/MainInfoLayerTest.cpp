@@ -1,5 +1,7 @@
 #include "MainCityWorld.h"
 
+#include "FirstRecharge/FirstRechargeController.h"
+#include "FirstRecharge/FirstRechargeLayer.h"
 #include "FirstRecharge/FirstRechargeModel.h"
 #include "GiftMall/GiftMallController.h"
 #include "GiftMall/GiftMallModel.h"
@@ -8,6 +10,8 @@
 #include "MysteryShop/MysteryShopModel.h"
 #include "Sign/LayerSignController.h"
 #include "Sign/LayerSignModel.h"
+#include "ToolModule/PopReward.h"
+#include "ToolModule/UIToolHeader.h"
 #include "UpgradeModule/UpgradeController.h"
 #include "Utils/Model/ObserverParam.h"
 #include "Utils/Screen/CommonUtils.h"
@@ -301,6 +305,7 @@ TEST_F(MainInfoLayerTest, TipPanelShowsTheNextFunctionAndClosesOnItsButton) {
         EXPECT_EQ(static_cast<engine::ui::Text*>(tipWidget(layer, "Lab_Details"))->getString(), "Opens feature 2");
         // The pop-in runs on every opening.
         EXPECT_GT(tipWidget(layer, "Img_Bg")->getNumberOfRunningActions(), 0u);
+        advance(0.5f);
         tapWidget(tipWidget(layer, "Btn_Close"));
         EXPECT_FALSE(ui.tipPanel->isVisible());
     }
@@ -627,6 +632,108 @@ TEST_F(HudGiftTest, MalformedStatusListsReadAsDefaults) {
     EXPECT_TRUE(popped().empty());
     server.push(GiftMallController::kGiftStatus, R"({"result":1,"data":{"PackageInfoList":{"id":1}}})");
     ASSERT_TRUE(runUntil([] { return GiftMallModel::getInstance()->getGiftStatuList().empty(); }));
+}
+
+}  // namespace
+
+namespace {
+
+class HudFirstRechargeTest : public MainInfoLayerTest {
+protected:
+    HudFirstRechargeTest() {
+        CLocalData::getInstance()->setBoolForKeyValue(MainInfoLayer::kFirstRechargeShownFlag, false);
+        folder.writePackageTable(DATA_TOOL_SYSTEM,
+                                 "id,value\n10077,300\n10078,300\n10107,\"11001,100|5001,2\"\n"
+                                 "10142,\"11002,5000|6001,3|7001,1|7002,1|5001,9\"\n10143,\"2001,1\"\n");
+        DataManager::getInstance()->resetAll();
+        FirstRechargeModel::destroyInstance();
+        layout(FirstRechargeLayer::kLayoutFile, support::firstRechargeLayout());
+    }
+    ~HudFirstRechargeTest() override { FirstRechargeModel::destroyInstance(); }
+
+    static std::vector<FirstRechargeLayer*> windows() {
+        std::vector<FirstRechargeLayer*> out;
+        for (engine::Node* child : running()->getChildren()) {
+            if (auto* window = dynamic_cast<FirstRechargeLayer*>(child)) out.push_back(window);
+        }
+        return out;
+    }
+    static int rewardIcons(const FirstRechargeLayer* window) {
+        int icons = 0;
+        for (int slot = 1; slot <= 4; ++slot) {
+            const auto* panel = engine::ui::Helper::seekWidgetByName<engine::ui::Widget>(
+                window->getUi().root, ("Pnl_Item" + std::to_string(slot)).c_str());
+            for (const engine::Node* child : panel->getChildren())
+                icons += dynamic_cast<const UIToolHeader*>(child) ? 1 : 0;
+        }
+        return icons;
+    }
+};
+
+TEST_F(HudFirstRechargeTest, OpensOncePerLoginUntilTheOfferIsFinished) {
+    struct Case {
+        int state;
+        bool opens;
+    };
+    const Case cases[] = {{-1, true}, {0, true}, {5, true}, {6, false}, {7, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        CLocalData::getInstance()->setBoolForKeyValue(MainInfoLayer::kFirstRechargeShownFlag, false);
+        FirstRechargeModel::getInstance()->setRewardState(c.state);
+        hud();
+        EXPECT_TRUE(windows().empty()) << "on the next frame";
+        frame();
+        EXPECT_EQ(windows().size(), c.opens ? 1u : 0u);
+        hud();
+        frame();
+        EXPECT_TRUE(windows().empty()) << "once per login";
+    }
+}
+
+TEST_F(HudFirstRechargeTest, AWaitingTutorialStepSkipsItForTheLogin) {
+    FirstRechargeModel::getInstance()->setRewardState(0);
+    MainInfoLayer* layer = hud();
+    guide({GuideRow(101, 1).head()});
+    GuideManager::destroyInstance();
+    layer->showFirstRechargeWindow();
+    EXPECT_TRUE(windows().empty());
+    EXPECT_TRUE(CLocalData::getInstance()->getBoolForKeyValue(MainInfoLayer::kFirstRechargeShownFlag, false));
+}
+
+TEST_F(HudFirstRechargeTest, WindowShowsItsStageAndClaimsTheReward) {
+    FirstRechargeModel* model = FirstRechargeModel::getInstance();
+    ASSERT_EQ(model->getSecondRechargeReward().size(), 5u);
+    EXPECT_EQ(model->getSecondRechargeReward()[0].toolId, 11002);
+    EXPECT_EQ(model->getSecondRechargeReward()[0].count, 5000);
+    server.answer(FirstRechargeController::kGetReward,
+                  R"({"result":1,"data":{"payReward":4,"changeInfo":{"coin":9000}}})");
+    connect();
+    model->setRewardState(3);
+    hud();
+    frame();
+    ASSERT_EQ(windows().size(), 1u);
+    FirstRechargeLayer* window = windows().front();
+    // Stage 2: of its first four rewards, those with an item icon (the coin has none in these
+    // tables), and the claim button.
+    EXPECT_EQ(rewardIcons(window), 3);
+    EXPECT_FALSE(window->getUi().btnPay->isVisible());
+    EXPECT_TRUE(window->getUi().btnGet->isVisible());
+    advance(0.5f);
+    tapWidget(window->getUi().btnGet);
+    ASSERT_TRUE(runUntil([&] { return model->getRewardState() == 4; }));
+    EXPECT_EQ(MainModel::getInstance()->getMainParam()->coin, 9000);
+    // The rewards of the state the reply names; the pay button again.
+    const auto* pop = layerAt<PopReward>(PopReward::kZOrder);
+    ASSERT_NE(pop, nullptr);
+    EXPECT_EQ(pop->getEntryCount(), 1u);
+    EXPECT_TRUE(window->getUi().btnPay->isVisible());
+    EXPECT_FALSE(window->getUi().btnGet->isVisible());
+
+    // A push of the pay result switches the buttons of an open window.
+    model->setRewardState(5);
+    ObserverParam paid{model, nullptr, FirstRechargeModel::kNotifyPayResult};
+    model->notifyObservers(&paid);
+    EXPECT_TRUE(window->getUi().btnGet->isVisible());
 }
 
 }  // namespace
