@@ -7,6 +7,7 @@
 #include "GiftMall/GiftMallModel.h"
 #include "GiftMall/GiftPopLayer.h"
 #include "MainModule/MainModel.h"
+#include "MainTask/MainTaskModel.h"
 #include "MysteryShop/MysteryShopModel.h"
 #include "Sign/LayerSignController.h"
 #include "Sign/LayerSignModel.h"
@@ -228,9 +229,23 @@ TEST_F(MainInfoLayerTest, HeroDotLooksForWorkOverTheRoster) {
 
 TEST_F(MainInfoLayerTest, DotsOfTheTaskWelfareAndStarCamp) {
     CLocalData::getInstance()->setBoolForKeyValue(MainInfoLayer::kWelfareSeenFlag, false);
+    folder.writePackageTable(DATA_TASK,
+                             "id,exId,avLevel,missTyp,refTyp,disPlay,amount1,amount2,avTime,missName,missInfo,resId,"
+                             "coin,gold,exp,strength,finish,interface,item\n"
+                             "101,-1,1,1,1,3,10,0,0,Win ten,Win ten fights,11,100,5,20,0,1,3,\n");
+    DataManager::getInstance()->resetAll();
+    MainTaskModel::destroyInstance();
+    Json::Value tasks;
+    tasks["activeList"].append(101);
+    MainTaskModel::getInstance()->initFromSvr(tasks);
+    ASSERT_TRUE(MainTaskModel::getInstance()->hasActivedTask(TASK_TYPE_ALL));
     MainInfoLayer* layer = hud();
-    // The task function opens at 50: no dot at level 10, whatever the tasks.
+    // The task function opens at 50: no dot at level 10, though a task waits for its claim.
     EXPECT_FALSE(childShown(widget(layer, "btn_renwu"), "task_flg"));
+    mainHeroAt(50);
+    layer->setTaskFlag();
+    EXPECT_TRUE(childShown(widget(layer, "btn_renwu"), "task_flg"));
+    mainHeroAt(10);
     EXPECT_TRUE(childShown(widget(layer, "btn_fulidating"), "Img_redDot"));
     CLocalData::getInstance()->setBoolForKeyValue(MainInfoLayer::kWelfareSeenFlag, true);
     layer->setOperateFlag();
