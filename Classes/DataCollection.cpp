@@ -20,6 +20,8 @@
 #include "HeroRelation/HeroRelationModel.h"
 #include "LevelUp/LevelUpController.h"
 #include "LoginModule/LoginModel.h"
+#include "Mail/MailController.h"
+#include "Mail/MailModel.h"
 #include "MainModule/MainModel.h"
 #include "MainTask/MainTaskController.h"
 #include "MainTask/MainTaskModel.h"
@@ -56,6 +58,7 @@ void DataCollection::clearData() {
     HeroRecruitController::destroyInstance();
     FateModel::destroyInstance();
     LoginModel::destroyInstance();
+    MailModel::destroyInstance();
     MainModel::destroyInstance();
     MainTaskModel::destroyInstance();
     PlayerInfoModel::destroyInstance();
@@ -73,6 +76,7 @@ void DataCollection::clearData() {
     ArtifactModel::destroyInstance();
     HeroRelationModel::destroyInstance();
     GiftMallModel::destroyInstance();
+    MailController::destroyInstance();
     MainTaskController::destroyInstance();
     LayerSignController::destroyInstance();
     ChapterController::destroyInstance();

@@ -14,6 +14,8 @@
 #include "HeroModule/HeroParam.h"
 #include "HeroModule/SceneAllHero.h"
 #include "LevelUp/LevelUpModel.h"
+#include "Mail/MailController.h"
+#include "Mail/MailModel.h"
 #include "MainModule/MainModel.h"
 #include "MainTask/MainTaskLayer.h"
 #include "MainTask/MainTaskModel.h"
@@ -64,6 +66,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <deque>
 #include <string>
 
 namespace {
@@ -174,9 +177,10 @@ void onRelease(engine::ui::Widget* button, std::function<void()> action) {
 
 // The models whose notifications the head-up display follows, in the order it registers.
 static std::vector<Observable*> observedModels() {
-    return {MainModel::getInstance(),      HeroModel::getInstance(),          MainTaskModel::getInstance(),
-            LayerSignModel::getInstance(), FirstRechargeModel::getInstance(), LevelUpModel::getInstance(),
-            VipModel::getInstance(),       MysteryShopModel::getInstance(),   GiftMallModel::getInstance()};
+    return {MainModel::getInstance(),      HeroModel::getInstance(), MainTaskModel::getInstance(),
+            LayerSignModel::getInstance(), MailModel::getInstance(), FirstRechargeModel::getInstance(),
+            LevelUpModel::getInstance(),   VipModel::getInstance(),  MysteryShopModel::getInstance(),
+            GiftMallModel::getInstance()};
 }
 
 MainInfoLayer::MainInfoLayer() {
@@ -229,6 +233,11 @@ bool MainInfoLayer::init() {
     if (mUi.imgYouce) mUi.imgYoucePosition = mUi.imgYouce->getPosition();
     if (mUi.panelMove) mUi.panelMovePosition = mUi.panelMove->getPosition();
     bindButtons();
+    if (MailModel::getInstance()->isLoaded()) {
+        setMailFlag();
+    } else {
+        MailController::onGetMails();
+    }
     if (LayerSignModel::getInstance()->getIsLoad()) {
         setSignFlag();
     } else {
@@ -437,6 +446,10 @@ void MainInfoLayer::updateSelf(void* param) {
         setSignFlag();
         if (id == SIGN_EVENT_GET) setHeroAdvFlag();
         callNextFrame("showActivityWindow", &MainInfoLayer::showActivityWindow);
+    } else if (source == MailModel::getInstance()) {
+        setUserInfo();
+        setFuncState();
+        setMailFlag();
     } else if (source == HeroModel::getInstance()) {
         setUserInfo();
         setOperateFlag();
@@ -619,6 +632,14 @@ engine::Node* MainInfoLayer::dotOf(engine::ui::Widget* button, const char* name,
     dot->setName(name);
     button->addChild(dot, kDotZOrder);
     return dot;
+}
+
+// A mail still holds attachments to take.
+void MainInfoLayer::setMailFlag() {
+    const std::deque<MAIL_INFO>& mails = MailModel::getInstance()->getMails();
+    setChildVisible(search(mUi.root, "btn_youjian"), "Img_redDot",
+                    std::any_of(mails.begin(), mails.end(),
+                                [](const MAIL_INFO& mail) { return !mail.itemList.empty() && mail.stat < 2; }));
 }
 
 void MainInfoLayer::setSignFlag() {

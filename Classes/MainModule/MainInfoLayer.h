@@ -166,6 +166,7 @@ public:
     void setActivityButtonVisible(engine::ui::Button* button, bool visible);
     void ShowActivityButton();
 
+    void setMailFlag();
     void setSignFlag();
     void setHeroAdvFlag();
     void setTaskFlag();

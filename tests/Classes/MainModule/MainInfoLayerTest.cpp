@@ -6,6 +6,8 @@
 #include "GiftMall/GiftMallController.h"
 #include "GiftMall/GiftMallModel.h"
 #include "GiftMall/GiftPopLayer.h"
+#include "Mail/MailController.h"
+#include "Mail/MailModel.h"
 #include "MainModule/MainModel.h"
 #include "MainTask/MainTaskModel.h"
 #include "MysteryShop/MysteryShopModel.h"
@@ -30,6 +32,7 @@
 #include "engine/ui/Text.h"
 #include "support/fixtures/CityWindowLayouts.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -432,6 +435,48 @@ TEST_F(HudEntryTest, SignBoardLightsItsDotAndLetsTheNoticePagesOpenOncePerLogin)
     LayerSignModel::getInstance()->notify(SIGN_EVENT_GET, nullptr);
     frame();
     EXPECT_EQ(pages().size(), 2u);
+}
+
+TEST_F(HudEntryTest, MailDotWaitsForAttachmentsNotTaken) {
+    struct Case {
+        const char* mail;
+        bool dot;
+    };
+    const Case cases[] = {
+        {R"({"id":1,"stat":1,"date":"2026-12-30 10:00","itemList":[{"id":1001,"amount":2}]})", true},
+        {R"({"id":2,"stat":0,"date":"2026-12-30 10:00","itemList":[{"id":1001,"amount":2}]})", true},
+        {R"({"id":3,"stat":2,"date":"2026-12-30 10:00","itemList":[{"id":1001,"amount":2}]})", false},
+        {R"({"id":4,"stat":1,"date":"2026-12-30 10:00","itemList":[]})", false},
+        {R"({"id":5,"stat":1,"date":"2026-12-30 10:00"})", false},
+        {R"({"id":6,"stat":1,"date":"2026-12-30 10:00","itemList":{"id":1001}})", false},
+        // No day in the date: the mail is left out.
+        {R"({"id":7,"stat":1,"date":"2026-1-3","itemList":[{"id":1001,"amount":2}]})", false},
+    };
+    connect();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mail);
+        MailModel::destroyInstance();
+        server.answer(MailController::kGetMails,
+                      std::string(R"({"result":1,"data":{"mailCountMax":50,"mailList":[)") + c.mail + "]}}");
+        MainInfoLayer* layer = hud();
+        ASSERT_TRUE(runUntil([] { return MailModel::getInstance()->isLoaded(); }));
+        EXPECT_EQ(childShown(widget(layer, "btn_youjian"), "Img_redDot"), c.dot);
+    }
+    EXPECT_TRUE(MailModel::getInstance()->getMails().empty());
+    // Each list goes in front, its last mail first; the city asks no more once loaded.
+    server.clearRecords();
+    server.push(MailController::kGetMails,
+                R"({"result":1,"data":{"mailList":[{"id":8,"date":"2026-12-30"},{"id":9,"date":"2026-12-31"}]}})");
+    ASSERT_TRUE(runUntil([] { return MailModel::getInstance()->getMails().size() == 2; }));
+    EXPECT_EQ(MailModel::getInstance()->getMails().front().id, 9);
+    EXPECT_EQ(MailModel::getInstance()->getMailCountMax(), 50);
+    hud();
+    auto asked = [this](int command) {
+        const std::vector<int> sent = requests();
+        return std::find(sent.begin(), sent.end(), command) != sent.end();
+    };
+    ASSERT_TRUE(runUntil([&] { return asked(GiftMallController::kGiftStatus); }));
+    EXPECT_FALSE(asked(MailController::kGetMails));
 }
 
 TEST_F(HudEntryTest, MalformedSignBoardsReadAsDefaults) {
