@@ -10,6 +10,8 @@
 #include "FightModule/FightController.h"
 #include "FightModule/FightModel.h"
 #include "FirstRecharge/FirstRechargeModel.h"
+#include "FriendModule/FriendController.h"
+#include "FriendModule/FriendModel.h"
 #include "GiftMall/GiftMallController.h"
 #include "GiftMall/GiftMallModel.h"
 #include "GuideModule/GuideManager.h"
@@ -73,6 +75,7 @@ void DataCollection::clearData() {
     VipModel::destroyInstance();
     FirstRechargeModel::destroyInstance();
     TalentModel::destroyInstance();
+    FriendModel::destroyInstance();
     ArtifactModel::destroyInstance();
     HeroRelationModel::destroyInstance();
     GiftMallModel::destroyInstance();
@@ -83,6 +86,7 @@ void DataCollection::clearData() {
     FightController::destroyInstance();
     TacticsController::destroyInstance();
     ChatController::destroyInstance();
+    FriendController::destroyInstance();
     DoubleBonusModel::destoryInstance();
     GiftMallController::destroyInstance();
 }

@@ -6,6 +6,8 @@
 #include "FirstRecharge/FirstRechargeLayer.h"
 #include "FirstRecharge/FirstRechargeModel.h"
 #include "FormationModule/SceneFormation.h"
+#include "FriendModule/FriendController.h"
+#include "FriendModule/FriendModel.h"
 #include "GiftMall/GiftMallController.h"
 #include "GiftMall/GiftMallModel.h"
 #include "GiftMall/GiftPopLayer.h"
@@ -177,10 +179,10 @@ void onRelease(engine::ui::Widget* button, std::function<void()> action) {
 
 // The models whose notifications the head-up display follows, in the order it registers.
 static std::vector<Observable*> observedModels() {
-    return {MainModel::getInstance(),      HeroModel::getInstance(), MainTaskModel::getInstance(),
-            LayerSignModel::getInstance(), MailModel::getInstance(), FirstRechargeModel::getInstance(),
-            LevelUpModel::getInstance(),   VipModel::getInstance(),  MysteryShopModel::getInstance(),
-            GiftMallModel::getInstance()};
+    return {MainModel::getInstance(),          HeroModel::getInstance(),    MainTaskModel::getInstance(),
+            LayerSignModel::getInstance(),     MailModel::getInstance(),    FriendModel::getInstance(),
+            FirstRechargeModel::getInstance(), LevelUpModel::getInstance(), VipModel::getInstance(),
+            MysteryShopModel::getInstance(),   GiftMallModel::getInstance()};
 }
 
 MainInfoLayer::MainInfoLayer() {
@@ -233,6 +235,11 @@ bool MainInfoLayer::init() {
     if (mUi.imgYouce) mUi.imgYoucePosition = mUi.imgYouce->getPosition();
     if (mUi.panelMove) mUi.panelMovePosition = mUi.panelMove->getPosition();
     bindButtons();
+    if (FriendModel::getInstance()->getIsLoad()) {
+        setFriendFlag(false);
+    } else {
+        FriendController::onRequestFriendList();
+    }
     if (MailModel::getInstance()->isLoaded()) {
         setMailFlag();
     } else {
@@ -446,6 +453,10 @@ void MainInfoLayer::updateSelf(void* param) {
         setSignFlag();
         if (id == SIGN_EVENT_GET) setHeroAdvFlag();
         callNextFrame("showActivityWindow", &MainInfoLayer::showActivityWindow);
+    } else if (source == FriendModel::getInstance()) {
+        setUserInfo();
+        setFriendFlag(mApplyCheckPending);
+        mApplyCheckPending = false;
     } else if (source == MailModel::getInstance()) {
         setUserInfo();
         setFuncState();
@@ -632,6 +643,19 @@ engine::Node* MainInfoLayer::dotOf(engine::ui::Widget* button, const char* name,
     dot->setName(name);
     button->addChild(dot, kDotZOrder);
     return dot;
+}
+
+void MainInfoLayer::setFriendFlag(bool applyCheck) {
+    FriendModel* friends = FriendModel::getInstance();
+    bool shown = false;
+    if (applyCheck) {
+        shown = !friends->getApplyfriends().empty();
+        if (shown) friends->getHaveFriend() = true;
+    } else {
+        shown = friends->getHaveFriend() || friends->getHaveNews();
+    }
+    setChildVisible(search(mUi.root, "btn_haoyou"), "Img_redDot", shown);
+    setChildVisible(search(mUi.root, "Button_haoyou"), "dian", shown);
 }
 
 // A mail still holds attachments to take.

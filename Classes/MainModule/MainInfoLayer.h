@@ -166,6 +166,7 @@ public:
     void setActivityButtonVisible(engine::ui::Button* button, bool visible);
     void ShowActivityButton();
 
+    void setFriendFlag(bool applyCheck);
     void setMailFlag();
     void setSignFlag();
     void setHeroAdvFlag();
@@ -215,6 +216,8 @@ private:
     engine::Node* dotOf(engine::ui::Widget* button, const char* name, float inset);
 
     tagUI_MAIN_INFO mUi;
+    // The first friend-model notification checks the requests received.
+    bool mApplyCheckPending = true;
     bool mPanelOpen = false;
     bool mPanelIdle = true;
     openFuncData mNextFunc;

@@ -3,6 +3,8 @@
 #include "FirstRecharge/FirstRechargeController.h"
 #include "FirstRecharge/FirstRechargeLayer.h"
 #include "FirstRecharge/FirstRechargeModel.h"
+#include "FriendModule/FriendController.h"
+#include "FriendModule/FriendModel.h"
 #include "GiftMall/GiftMallController.h"
 #include "GiftMall/GiftMallModel.h"
 #include "GiftMall/GiftPopLayer.h"
@@ -43,6 +45,8 @@ using namespace support::layout;
 class MainInfoLayerTest : public MainCityWorld {
 protected:
     MainInfoLayer* hud() { return openCity()->getInfoLayer(); }
+    // The head-up display of the running city.
+    static MainInfoLayer* widgetLayer() { return static_cast<MainCityScene*>(running())->getInfoLayer(); }
     static engine::ui::Widget* widget(MainInfoLayer* layer, const char* name) {
         return engine::ui::Helper::seekWidgetByName<engine::ui::Widget>(layer->getUi().root, name);
     }
@@ -435,6 +439,34 @@ TEST_F(HudEntryTest, SignBoardLightsItsDotAndLetsTheNoticePagesOpenOncePerLogin)
     LayerSignModel::getInstance()->notify(SIGN_EVENT_GET, nullptr);
     frame();
     EXPECT_EQ(pages().size(), 2u);
+}
+
+TEST_F(HudEntryTest, FriendDotsCheckTheRequestsFirstAndTheNewsAfterwards) {
+    struct Case {
+        const char* requests;
+        bool firstDot;
+    };
+    const Case cases[] = {{R"([{"id":7,"nickname":"Bram","level":9}])", true}, {"[]", false}, {R"({"id":7})", false}};
+    connect();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.requests);
+        FriendModel::destroyInstance();
+        server.answer(FriendController::kApplyList,
+                      std::string(R"({"result":1,"data":{"applylist":)") + c.requests + "}}");
+        MainInfoLayer* layer = hud();
+        ASSERT_TRUE(runUntil([] { return FriendModel::getInstance()->getIsLoad(); }));
+        EXPECT_EQ(childShown(widget(layer, "btn_haoyou"), "Img_redDot"), c.firstDot);
+        EXPECT_EQ(childShown(widget(layer, "Button_haoyou"), "dian"), c.firstDot);
+        EXPECT_EQ(FriendModel::getInstance()->getHaveFriend(), c.firstDot);
+    }
+    // Later notifications follow the two flags: a push of news lights both dots.
+    MainInfoLayer* layer = widgetLayer();
+    server.push(FriendController::kPush, R"({"result":1,"data":{"flg":3}})");
+    server.push(FriendController::kPush, R"({"result":1,"data":{"flg":1}})");
+    ASSERT_TRUE(runUntil([] { return FriendModel::getInstance()->getHaveNews(); }));
+    EXPECT_TRUE(childShown(widget(layer, "btn_haoyou"), "Img_redDot"));
+    EXPECT_TRUE(childShown(widget(layer, "Button_haoyou"), "dian"));
+    EXPECT_FALSE(FriendModel::getInstance()->getHaveFriend());
 }
 
 TEST_F(HudEntryTest, MailDotWaitsForAttachmentsNotTaken) {
