@@ -13,6 +13,10 @@
 #include "FightModule/FightController.h"
 #include "FightModule/FightModel.h"
 #include "FirstRecharge/FirstRechargeModel.h"
+#include "FriendModule/FriendController.h"
+#include "FriendModule/FriendModel.h"
+#include "GiftMall/GiftMallController.h"
+#include "GiftMall/GiftMallModel.h"
 #include "GuideModule/GuideManager.h"
 #include "HeroFate/FateModel.h"
 #include "HeroModule/HeroController.h"
@@ -22,6 +26,8 @@
 #include "LevelUp/LevelUpController.h"
 #include "LoginModule/LoginModel.h"
 #include "LoveModule/LoveModel.h"
+#include "Mail/MailController.h"
+#include "Mail/MailModel.h"
 #include "MainModule/MainModel.h"
 #include "MainTask/MainTaskController.h"
 #include "MainTask/MainTaskModel.h"
@@ -29,6 +35,8 @@
 #include "PlayerInfo/PlayerInfoModel.h"
 #include "RobModule/RobController.h"
 #include "RobModule/RobModel.h"
+#include "Sign/LayerSignController.h"
+#include "Sign/LayerSignModel.h"
 #include "SmithyModule/SmithyModel.h"
 #include "StarsCamp/StarsCampModel.h"
 #include "StarsSuModule/StarsSuModel.h"
@@ -62,6 +70,7 @@ void DataCollection::clearData() {
     FateModel::destroyInstance();
     LoginModel::destroyInstance();
     LoveModel::destroyInstance();
+    MailModel::destroyInstance();
     MainModel::destroyInstance();
     MainTaskModel::destroyInstance();
     PlayerInfoModel::destroyInstance();
@@ -69,6 +78,7 @@ void DataCollection::clearData() {
     PlayerInfoController::destroyInstance();
     PvpModel::destroyInstance();
     RobModel::destroyInstance();
+    LayerSignModel::destroyInstance();
     SmithyModel::destroyInstance();
     StarsCampModel::destroyInstance();
     StarsSuModel::destroyInstance();
@@ -80,13 +90,19 @@ void DataCollection::clearData() {
     FirstRechargeModel::destroyInstance();
     TalentModel::destroyInstance();
     ActivityModel::destroyInstance();
+    FriendModel::destroyInstance();
     ArtifactModel::destroyInstance();
     HeroRelationModel::destroyInstance();
+    GiftMallModel::destroyInstance();
+    MailController::destroyInstance();
     MainTaskController::destroyInstance();
+    LayerSignController::destroyInstance();
     ChapterController::destroyInstance();
     FightController::destroyInstance();
     RobController::destroyInstance();
     TacticsController::destroyInstance();
     ChatController::destroyInstance();
+    FriendController::destroyInstance();
     DoubleBonusModel::destoryInstance();
+    GiftMallController::destroyInstance();
 }

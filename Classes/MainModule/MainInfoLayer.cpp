@@ -3,34 +3,61 @@
 #include "ArenaModule/RankTopScene.h"
 #include "ArenaModule/SceneRob.h"
 #include "CommonBuy/LayerCommonBuy.h"
+#include "FirstRecharge/FirstRechargeLayer.h"
+#include "FirstRecharge/FirstRechargeModel.h"
 #include "FormationModule/SceneFormation.h"
+#include "FriendModule/FriendController.h"
+#include "FriendModule/FriendModel.h"
+#include "GiftMall/GiftMallController.h"
+#include "GiftMall/GiftMallModel.h"
+#include "GiftMall/GiftPopLayer.h"
 #include "GuideModule/GuideManager.h"
 #include "HeroModule/HeroModel.h"
 #include "HeroModule/HeroParam.h"
 #include "HeroModule/SceneAllHero.h"
+#include "LevelUp/LevelUpModel.h"
+#include "Mail/MailController.h"
+#include "Mail/MailModel.h"
 #include "MainModule/MainModel.h"
 #include "MainTask/MainTaskLayer.h"
 #include "MainTask/MainTaskModel.h"
+#include "MysteryShop/MysteryShopModel.h"
 #include "MysteryShop/MysteryShopScene.h"
 #include "PlayerInfo/PlayerInfoLayer.h"
 #include "ShopModule/ShopScene.h"
+#include "Sign/LayerSignController.h"
+#include "Sign/LayerSignModel.h"
+#include "StarsCamp/StarsCampController.h"
 #include "StarsSuModule/StarsSUScene.h"
 #include "ToolModule/Bag/SceneTool.h"
 #include "TowerModule/SceneMaze.h"
+#include "UpgradeModule/UpgradeController.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Device/SystemUtils.h"
+#include "Utils/Model/Observable.h"
+#include "Utils/Model/ObserverParam.h"
+#include "Utils/Screen/CommonUtils.h"
 #include "Utils/Storage/CLocalData.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Text/StringFormat.h"
+#include "Utils/Time/LocalTimer.h"
+#include "VipModule/VipModel.h"
 #include "VipModule/VipScene.h"
+#include "Widget/ActionCreator.h"
+#include "Widget/AniButton.h"
+#include "Widget/ServicePage/LayerCustomerService.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/Easing.h"
+#include "engine/Log.h"
 #include "engine/ProgressTimer.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/UserDefault.h"
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureAnimation.h"
+#include "engine/armature/ArmatureDataManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
@@ -39,6 +66,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAtlas.h"
 
+#include <algorithm>
+#include <cctype>
+#include <deque>
 #include <string>
 
 namespace {
@@ -105,18 +135,62 @@ void addOverScene(engine::Node* window) {
     if (window && running) running->addChild(window);
 }
 
+// The first-recharge states that show the button with its dot off and on; 6 hides it.
+constexpr int kFirstRechargeDone = 6;
+
+const engine::Color3B kMysteryTimeColor(216, 255, 97);
+const engine::Color3B kMysteryStrokeColor(12, 80, 26);
+constexpr float kStrokeWidth = 2.0f;
+// The mystery shop's notifications: its countdown ticked, its time ran out.
+constexpr int kMysteryTick = 3;
+constexpr int kMysteryEnded = 10089;
+
+engine::ui::Widget* search(engine::ui::Widget* root, const char* name) {
+    return root ? engine::ui::Helper::seekWidgetByName<engine::ui::Widget>(root, name) : nullptr;
+}
+
+void setChildVisible(engine::Node* parent, const char* name, bool visible) {
+    if (!parent) return;
+    if (engine::Node* child = parent->getChildByName(name)) child->setVisible(visible);
+}
+
+void removeSlotAnimations(engine::Node* slot) {
+    for (const char* name : {"Active_Ani", "Func_Ani"}) {
+        if (engine::Node* old = slot->getChildByName(name)) {
+            old->stopAllActions();
+            old->removeFromParent();
+        }
+    }
+}
+
+std::string opensAtText(int level) {
+    return std::to_string(level) + DataManager::getInstance()->searchCommonTexdtById(MainInfoLayer::kOpensAtText);
+}
+
+void onRelease(engine::ui::Widget* button, std::function<void()> action) {
+    button->addTouchEventListener([action](engine::Ref*, engine::ui::Widget::TouchEventType type) {
+        if (type != engine::ui::Widget::TouchEventType::ENDED) return;
+        SoundUtils::playSoundEffect("dianji");
+        action();
+    });
+}
+
 }  // namespace
 
+// The models whose notifications the head-up display follows, in the order it registers.
+static std::vector<Observable*> observedModels() {
+    return {MainModel::getInstance(),          HeroModel::getInstance(),    MainTaskModel::getInstance(),
+            LayerSignModel::getInstance(),     MailModel::getInstance(),    FriendModel::getInstance(),
+            FirstRechargeModel::getInstance(), LevelUpModel::getInstance(), VipModel::getInstance(),
+            MysteryShopModel::getInstance(),   GiftMallModel::getInstance()};
+}
+
 MainInfoLayer::MainInfoLayer() {
-    MainModel::getInstance()->addObserver(this);
-    HeroModel::getInstance()->addObserver(this);
-    MainTaskModel::getInstance()->addObserver(this);
+    for (Observable* model : observedModels()) model->addObserver(this);
 }
 
 MainInfoLayer::~MainInfoLayer() {
-    MainModel::getInstance()->removeObserver(this);
-    HeroModel::getInstance()->removeObserver(this);
-    MainTaskModel::getInstance()->removeObserver(this);
+    for (Observable* model : observedModels()) model->removeObserver(this);
 }
 
 MainInfoLayer* MainInfoLayer::create() {
@@ -161,6 +235,21 @@ bool MainInfoLayer::init() {
     if (mUi.imgYouce) mUi.imgYoucePosition = mUi.imgYouce->getPosition();
     if (mUi.panelMove) mUi.panelMovePosition = mUi.panelMove->getPosition();
     bindButtons();
+    if (FriendModel::getInstance()->getIsLoad()) {
+        setFriendFlag(false);
+    } else {
+        FriendController::onRequestFriendList();
+    }
+    if (MailModel::getInstance()->isLoaded()) {
+        setMailFlag();
+    } else {
+        MailController::onGetMails();
+    }
+    if (LayerSignModel::getInstance()->getIsLoad()) {
+        setSignFlag();
+    } else {
+        LayerSignController::sendGetSignList();
+    }
 
     HeroParam* hero = HeroModel::getInstance()->getMainHero();
     if (hero && hero->sexTyp != 0 && mUi.btnPlayerInfo)
@@ -188,8 +277,18 @@ bool MainInfoLayer::init() {
         open->setFontName(font);
         open->setString("");
     }
+    bindWidgets(mUi.root, {
+                              {"Img_newFunc", &mUi.imgNewFunc},
+                              {"Btn_newFunc", &mUi.btnNewFunc},
+                              {"Lab_open", &mUi.labOpen},
+                          });
     showNewStarCampDots();
+    allActivityButton();
     setUserInfo();
+    setHeroAdvFlag();
+    setTaskFlag();
+    setFuncState();
+    GiftMallController::getGiftPopList();
     return true;
 }
 
@@ -240,10 +339,28 @@ void MainInfoLayer::onEnter() {
         mUi.bgJuese->runAction(
             engine::EaseSineOut::create(engine::MoveTo::create(kPanelEnterSeconds, mUi.bgJuesePosition)));
     }
+    for (const SHOWE_ACT_NODE& node : mActivityNodes) {
+        if (node.visible) ActionCreator::runCommBtnAction(node.button, [] {});
+    }
     mPanelOpen = false;
     mPanelIdle = true;
     if (mUi.panelMove)
         mUi.panelMove->setPosition(engine::Vec2(mUi.panelMove->getContentSize().width, mUi.panelMovePosition.y));
+    setHeroAdvFlag();
+    callNextFrame("setFuncState", &MainInfoLayer::setFuncState);
+    callNextFrame("showFirstRechargeWindow", &MainInfoLayer::showFirstRechargeWindow);
+    callNextFrame("setGiftMainPopWindow", &MainInfoLayer::setGiftMainPopWindow);
+    callNextFrame("setGiftOnlinePopWindow", &MainInfoLayer::setGiftOnlinePopWindow);
+}
+
+void MainInfoLayer::callNextFrame(const char* name, void (MainInfoLayer::*operation)()) {
+    const std::string key = std::string("MainInfoLayer::") + name;
+    scheduleOnce(
+        [this, key, operation](float) {
+            unschedule(key);
+            (this->*operation)();
+        },
+        0.0f, key);
 }
 
 void MainInfoLayer::onBtnClick(engine::Ref*, engine::ui::Widget::TouchEventType type, MAIN_BTN_TAG tag) {
@@ -272,6 +389,7 @@ void MainInfoLayer::jumpToScene(MAIN_BTN_TAG tag) {
         case MAIN_BTN_TASK: addOverScene(MainTaskLayer::create()); break;
         case MAIN_BTN_TEAM_PANEL: slidePanel(); break;
         case MAIN_BTN_VIP: pushScene(VipScene::createScene(Panel_Type_Vip, -1)); break;
+        case MAIN_BTN_FIRST_RECHARGE: addOverScene(FirstRechargeLayer::create()); break;
         case MAIN_BTN_OPERATE_ACT: CLocalData::getInstance()->setIntegerForKeyValue(kWelfareSeenFlag, 1); break;
         case MAIN_BTN_SHOP: replaceScene(ShopScene::createScene(0, false)); break;
         case MAIN_BTN_MYSTERY_SHOP: replaceScene(MysteryShopScene::createScene(10)); break;
@@ -326,4 +444,473 @@ void MainInfoLayer::setUserInfo() {
     if (mUi.btnVip) mUi.btnVip->loadTextureNormal("Image/Icon/vip/btn_VIP" + std::to_string(player->vipLevel) + ".png");
 }
 
-void MainInfoLayer::updateSelf(void*) { setUserInfo(); }
+void MainInfoLayer::updateSelf(void* param) {
+    const auto* change = static_cast<const ObserverParam*>(param);
+    const Observable* source = change ? change->source : nullptr;
+    const int id = change ? change->id : -1;
+    if (source == LayerSignModel::getInstance()) {
+        setUserInfo();
+        setSignFlag();
+        if (id == SIGN_EVENT_GET) setHeroAdvFlag();
+        callNextFrame("showActivityWindow", &MainInfoLayer::showActivityWindow);
+    } else if (source == FriendModel::getInstance()) {
+        setUserInfo();
+        setFriendFlag(mApplyCheckPending);
+        mApplyCheckPending = false;
+    } else if (source == MailModel::getInstance()) {
+        setUserInfo();
+        setFuncState();
+        setMailFlag();
+    } else if (source == HeroModel::getInstance()) {
+        setUserInfo();
+        setOperateFlag();
+    } else if (source == FirstRechargeModel::getInstance()) {
+        setUserInfo();
+        showFirstRechargeButton();
+    } else if (source == MainTaskModel::getInstance()) {
+        setUserInfo();
+        if (id == TASK_EVENT_LIST_INIT || id == TASK_EVENT_LIST_UPDATE) setTaskFlag();
+        if (id == TASK_EVENT_TASK_DONE) {
+            setTaskFlag();
+            setHeroAdvFlag();
+        }
+    } else if (source == LevelUpModel::getInstance()) {
+        setUserInfo();
+        setFuncState();
+        if (id == LevelUpModel::kOpenNotice) setNewStartCampFlage();
+    } else if (source == VipModel::getInstance()) {
+        setUserInfo();
+    } else if (source == GiftMallModel::getInstance()) {
+        if (id == GIFTMALL_EVENT_STATUS) {
+            setActivityButtonVisible(mUi.btnLibaoshangcheng, GiftMallModel::getInstance()->isShowGiftMall());
+            setGiftPopWindow();
+        }
+    } else if (source == MysteryShopModel::getInstance()) {
+        if (id == kMysteryEnded && change->data) {
+            const auto* flags = static_cast<const std::vector<bool>*>(change->data);
+            if (!flags->empty() && flags->front()) setActivityButtonVisible(mUi.btnSteryShop, false);
+        } else if (id == kMysteryTick && mUi.labelTime) {
+            setActivityButtonVisible(mUi.btnSteryShop, true);
+            showMysteryTime();
+        }
+    } else {
+        setUserInfo();
+        setFuncState();
+    }
+}
+
+void MainInfoLayer::allActivityButton() {
+    mActivitySlots.clear();
+    mActivityNodes.clear();
+    engine::ui::Widget* icon = search(mUi.root, "icon");
+    if (!icon) return;
+    // The layout keeps its children by z-order and arrival; the strip's order is the tags'.
+    std::vector<engine::Node*> children = icon->getChildren();
+    std::stable_sort(children.begin(), children.end(),
+                     [](const engine::Node* a, const engine::Node* b) { return a->getTag() < b->getTag(); });
+    for (engine::Node* child : children) {
+        auto* button = dynamic_cast<engine::ui::Button*>(child);
+        if (!button) continue;
+        mActivitySlots.push_back(button->getPosition());
+        mActivityNodes.push_back({button, false});
+    }
+    std::sort(mActivitySlots.begin(), mActivitySlots.end(),
+              [](const engine::Vec2& a, const engine::Vec2& b) { return a.x < b.x; });
+
+    auto find = [icon](const char* name) {
+        return engine::ui::Helper::seekWidgetByName<engine::ui::Button>(icon, name);
+    };
+    auto bind = [this](engine::ui::Button* button, MAIN_BTN_TAG tag) {
+        if (!button) return;
+        button->setTouchEnabled(true);
+        button->addTouchEventListener([this, tag](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+            onBtnClick(sender, type, tag);
+        });
+    };
+    auto animate = [this](engine::ui::Button* button, const char* animation, MAIN_BTN_TAG tag) {
+        if (!button) return;
+        AniButton::create(button, animation, [this, tag](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+            onBtnClick(sender, type, tag);
+        });
+    };
+
+    mUi.btnShouchong = find("btn_shouchong");
+    animate(mUi.btnShouchong, "Anishouchonglibao", MAIN_BTN_FIRST_RECHARGE);
+    setActivityButtonVisible(mUi.btnShouchong, false);
+    showFirstRechargeButton();
+
+    mUi.btnCuilianbaoxia = find("btn_cuilianbaoxia");
+    bind(mUi.btnCuilianbaoxia, MAIN_BTN_SHOP);
+    setActivityButtonVisible(mUi.btnCuilianbaoxia, true);
+
+    mUi.btnChongzhianniu = find("btn_chongzhianniu");
+    bind(mUi.btnChongzhianniu, MAIN_BTN_VIP);
+    setActivityButtonVisible(mUi.btnChongzhianniu, true);
+
+    mUi.btnFulidating = find("btn_fulidating");
+    animate(mUi.btnFulidating, "Anifulidating", MAIN_BTN_OPERATE_ACT);
+    setActivityButtonVisible(mUi.btnFulidating, true);
+    setOperateFlag();
+
+    mUi.btnKuanghuan = find("btn_kuanghuan");
+    bind(mUi.btnKuanghuan, MAIN_BTN_NEW_AREA_ACT);
+    setActivityButtonVisible(mUi.btnKuanghuan, false);
+
+    mUi.btnXianshishenjiang = find("btn_xianshishenjiang");
+    if (mUi.btnXianshishenjiang) {
+        if (engine::Node* dot = mUi.btnXianshishenjiang->getChildByName("Img_redDot")) dot->setLocalZOrder(99);
+        setChildVisible(mUi.btnXianshishenjiang, "Img_redDot", false);
+    }
+    animate(mUi.btnXianshishenjiang, "Anixianshishenjiang", MAIN_BTN_LIMIT_TIME_HERO);
+    setActivityButtonVisible(mUi.btnXianshishenjiang, false);
+
+    mUi.btnTianjiangjinbi = find("btn_tianjiangjinbi");
+    bind(mUi.btnTianjiangjinbi, MAIN_BTN_GOLD_ACTIVITY);
+    setActivityButtonVisible(mUi.btnTianjiangjinbi, false);
+
+    mUi.btnSteryShop = find("btn_steryShop");
+    bind(mUi.btnSteryShop, MAIN_BTN_MYSTERY_SHOP);
+    mUi.labelTime =
+        mUi.btnSteryShop ? dynamic_cast<engine::ui::Text*>(mUi.btnSteryShop->getChildByName("Label_Time")) : nullptr;
+    showMysteryShop();
+
+    mUi.btnLibaoshangcheng = find("btn_libaoshangcheng");
+    bind(mUi.btnLibaoshangcheng, MAIN_BTN_GIFT_MALL);
+}
+
+void MainInfoLayer::setActivityButtonVisible(engine::ui::Button* button, bool visible) {
+    for (SHOWE_ACT_NODE& node : mActivityNodes) {
+        if (node.button != button) continue;
+        if (node.visible == visible) return;
+        node.visible = visible;
+        break;
+    }
+    ShowActivityButton();
+}
+
+void MainInfoLayer::ShowActivityButton() {
+    size_t slot = 0;
+    for (const SHOWE_ACT_NODE& node : mActivityNodes) {
+        if (!node.visible) {
+            node.button->setVisible(false);
+            continue;
+        }
+        node.button->setVisible(true);
+        if (slot < mActivitySlots.size()) node.button->setPosition(mActivitySlots[slot]);
+        ++slot;
+    }
+}
+
+void MainInfoLayer::showFirstRechargeButton() {
+    if (!mUi.btnShouchong) return;
+    const int state = FirstRechargeModel::getInstance()->getRewardState();
+    if (state >= 0 && state < kFirstRechargeDone) {
+        setActivityButtonVisible(mUi.btnShouchong, true);
+        setChildVisible(mUi.btnShouchong, "Img_redDot", state % 2 == 1);
+    } else if (state == kFirstRechargeDone) {
+        setActivityButtonVisible(mUi.btnShouchong, false);
+    }
+}
+
+void MainInfoLayer::showMysteryShop() {
+    if (!mUi.btnSteryShop) return;
+    MysteryShopModel* shop = MysteryShopModel::getInstance();
+    if (shop->getIsMainShow() && !shop->getIsInterShow()) {
+        setActivityButtonVisible(mUi.btnSteryShop, true);
+        showMysteryTime();
+    } else {
+        setActivityButtonVisible(mUi.btnSteryShop, false);
+    }
+}
+
+void MainInfoLayer::showMysteryTime() {
+    if (!mUi.labelTime) return;
+    mUi.labelTime->setVisible(true);
+    mUi.labelTime->setFontName(SystemUtils::getFontFileName());
+    mUi.labelTime->setString(formatTime(MysteryShopModel::getInstance()->getLeftSeconds(), ':'));
+    mUi.labelTime->setTextColor(engine::Color4B(kMysteryTimeColor, 255));
+    setTextAddStroke(mUi.labelTime, kMysteryStrokeColor, kStrokeWidth);
+}
+
+engine::Node* MainInfoLayer::dotOf(engine::ui::Widget* button, const char* name, float inset) {
+    if (!button) return nullptr;
+    if (engine::Node* dot = button->getChildByName(name)) return dot;
+    engine::Sprite* dot = engine::Sprite::create(kDotImage);
+    if (!dot) return nullptr;
+    const engine::Size outer = button->getContentSize();
+    const engine::Size inner = dot->getContentSize();
+    dot->setPosition(engine::Vec2(outer.width - inner.width / 2 - inset, outer.height - inner.height / 2 - inset));
+    dot->setName(name);
+    button->addChild(dot, kDotZOrder);
+    return dot;
+}
+
+void MainInfoLayer::setFriendFlag(bool applyCheck) {
+    FriendModel* friends = FriendModel::getInstance();
+    bool shown = false;
+    if (applyCheck) {
+        shown = !friends->getApplyfriends().empty();
+        if (shown) friends->getHaveFriend() = true;
+    } else {
+        shown = friends->getHaveFriend() || friends->getHaveNews();
+    }
+    setChildVisible(search(mUi.root, "btn_haoyou"), "Img_redDot", shown);
+    setChildVisible(search(mUi.root, "Button_haoyou"), "dian", shown);
+}
+
+// A mail still holds attachments to take.
+void MainInfoLayer::setMailFlag() {
+    const std::deque<MAIL_INFO>& mails = MailModel::getInstance()->getMails();
+    setChildVisible(search(mUi.root, "btn_youjian"), "Img_redDot",
+                    std::any_of(mails.begin(), mails.end(),
+                                [](const MAIL_INFO& mail) { return !mail.itemList.empty() && mail.stat < 2; }));
+}
+
+void MainInfoLayer::setSignFlag() {
+    const std::vector<LayerSignParam>& days = LayerSignModel::getInstance()->getSignParam();
+    setChildVisible(search(mUi.root, "btn_qiandao"), "Img_redDot",
+                    std::any_of(days.begin(), days.end(),
+                                [](const LayerSignParam& day) { return day.stat == SIGN_STAT_CLAIMABLE; }));
+}
+
+void MainInfoLayer::setHeroAdvFlag() {
+    engine::Node* dot = dotOf(search(mUi.root, "btn_yingxiong"), "adv_lab", 10.0f);
+    if (!dot) return;
+    HeroModel* heroes = HeroModel::getInstance();
+    bool shown = false;
+    for (HeroParam* hero : heroes->getHeroList()) {
+        if ((hero->isHeroAdvValid() && hero->isOnBattle()) || hero->isHeroEquipPutOn() ||
+            heroes->hasRecruitableHero() || (hero->isHeroStarUpValid() && hero->isOnBattle())) {
+            shown = true;
+            break;
+        }
+    }
+    dot->setVisible(shown);
+}
+
+void MainInfoLayer::setTaskFlag() {
+    engine::Node* dot = dotOf(search(mUi.root, "btn_renwu"), "task_flg", 10.0f);
+    if (!dot) return;
+    dot->setVisible(GuideManager::getInstance()->isFunctionOpen(FUNC_MAIN_TASK, false) &&
+                    MainTaskModel::getInstance()->hasActivedTask(TASK_TYPE_ALL));
+}
+
+void MainInfoLayer::setOperateFlag() {
+    setChildVisible(mUi.btnFulidating, "Img_redDot",
+                    !CLocalData::getInstance()->getBoolForKeyValue(kWelfareSeenFlag, false));
+}
+
+void MainInfoLayer::setNewStartCampFlage() {
+    engine::Node* teamDot = nullptr;
+    engine::Node* campDot = nullptr;
+    if (engine::ui::Widget* team = search(mUi.root, "btn_duiwu")) teamDot = team->getChildByName("dian");
+    if (engine::ui::Widget* camp = search(mUi.root, "Button_xingpan")) campDot = camp->getChildByName("dian");
+    if (!teamDot || !campDot) return;
+    const bool shown = StarsCampController::getInstance()->isShowNewCampRedFlag();
+    teamDot->setVisible(shown);
+    campDot->setVisible(shown);
+}
+
+void MainInfoLayer::setFuncState() {
+    if (MainModel::getInstance()->getBossOpenFlag() != 0 &&
+        GuideManager::getInstance()->isFunctionOpen(FUNC_WORLD_BOSS, false)) {
+        setActiveState(ACTIVE_TYPE_WORLD_BOSS);
+    } else {
+        setNextFuncOpen();
+    }
+}
+
+void MainInfoLayer::setNextFuncOpen() {
+    if (!mUi.imgNewFunc) return;
+    removeSlotAnimations(mUi.imgNewFunc);
+    if (mUi.labOpen) mUi.labOpen->setString("");
+    mUi.imgNewFunc->setVisible(false);
+    const int level = HeroModel::getInstance()->getMainHeroLevel();
+    DataTable* table = DataManager::getInstance()->getDTOpenFunction();
+    if (!table) return;
+    std::vector<openFuncData> rows;
+    for (auto& [id, row] : table->getTableData()) {
+        openFuncData data;
+        data.id = row.getIntData("id");
+        data.level = row.getIntData("level");
+        data.name = row.getStringData("name");
+        data.icon = row.getStringData("icon");
+        data.dec = row.getStringData("dec");
+        rows.push_back(std::move(data));
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const openFuncData& a, const openFuncData& b) { return a.level < b.level; });
+    auto next = std::find_if(rows.begin(), rows.end(), [level](const openFuncData& row) { return row.level > level; });
+    if (next != rows.end()) {
+        mNextFunc = *next;
+        mUi.imgNewFunc->setVisible(true);
+        if (mUi.btnNewFunc) {
+            mUi.btnNewFunc->loadTextures(kFuncIconFolder + mNextFunc.icon + "_1.png",
+                                         kFuncIconFolder + mNextFunc.icon + "_2.png", "");
+            onRelease(mUi.btnNewFunc, [this] { showFuncOpenTips(); });
+        }
+        if (mUi.labOpen) {
+            mUi.labOpen->setString(opensAtText(mNextFunc.level));
+            setTextAddStroke(mUi.labOpen, engine::Color3B(0, 0, 0), kStrokeWidth);
+        }
+    }
+    showActiveAni(false);
+}
+
+void MainInfoLayer::setActiveState(ACTIVE_TYPE type) {
+    if (type != ACTIVE_TYPE_WORLD_BOSS || !mUi.imgNewFunc) return;
+    mUi.imgNewFunc->setVisible(true);
+    if (mUi.labOpen) {
+        mUi.labOpen->setString(DataManager::getInstance()->searchCommonTexdtById(kWorldBossText));
+        setTextAddStroke(mUi.labOpen, engine::Color3B(0, 0, 0), kStrokeWidth);
+    }
+    showActiveAni(true);
+    if (!mUi.btnNewFunc) return;
+    mUi.btnNewFunc->loadTextures(std::string(kFuncIconFolder) + "btn_90025_1.png",
+                                 std::string(kFuncIconFolder) + "btn_90025_2.png", "");
+    mUi.btnNewFunc->addTouchEventListener([this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+        onBtnClick(sender, type, MAIN_BTN_WORLD_BOSS);
+    });
+}
+
+void MainInfoLayer::showActiveAni(bool active) {
+    if (!mUi.imgNewFunc) return;
+    removeSlotAnimations(mUi.imgNewFunc);
+    const char* file = active ? kActiveAniFile : kFuncAniFile;
+    engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(file);
+    engine::Armature* animation = engine::Armature::create(active ? "AniXingjijiangli" : "AniGongnengtishi");
+    if (!animation) return;
+    const int buttonZ = mUi.btnNewFunc ? mUi.btnNewFunc->getLocalZOrder() : 0;
+    if (mUi.btnNewFunc) animation->setPosition(mUi.btnNewFunc->getPosition());
+    animation->setScale(kSlotAniScale);
+    animation->setName(active ? "Active_Ani" : "Func_Ani");
+    mUi.imgNewFunc->addChild(animation, active ? buttonZ - 1 : buttonZ + 1);
+    animation->getAnimation()->play(active ? "back" : "Animation1");
+}
+
+void MainInfoLayer::showFuncOpenTips() {
+    engine::ui::Widget* panel = mUi.tipPanel;
+    if (!panel) return;
+    const std::string font = SystemUtils::getFontFileName();
+    if (auto* icon = engine::ui::Helper::seekWidgetByName<engine::ui::ImageView>(panel, "Img_funcIcon"))
+        icon->loadTexture(kFuncIconFolder + mNextFunc.icon + "_1.png");
+    if (auto* level = engine::ui::Helper::seekWidgetByName<engine::ui::Text>(panel, "Lab_Level")) {
+        level->setFontName(font);
+        level->setString(opensAtText(mNextFunc.level));
+    }
+    if (auto* details = engine::ui::Helper::seekWidgetByName<engine::ui::Text>(panel, "Lab_Details")) {
+        details->setFontName(font);
+        details->setString(mNextFunc.dec);
+    }
+    panel->setVisible(true);
+    if (engine::Node* bg = panel->getChildByName("Img_Bg")) ActionCreator::runCommDlgAction(bg, [] {});
+    if (engine::ui::Widget* close = search(panel, "Btn_Close")) {
+        onRelease(close, [panel] { panel->setVisible(false); });
+    }
+}
+
+bool MainInfoLayer::isNoticeAddress(const std::string& address) {
+    auto startsWith = [&address](const char* scheme) {
+        const std::string prefix = scheme;
+        if (address.size() <= prefix.size()) return false;
+        for (size_t i = 0; i < prefix.size(); ++i) {
+            if (std::tolower(static_cast<unsigned char>(address[i])) != prefix[i]) return false;
+        }
+        return true;
+    };
+    return startsWith("http://") || startsWith("https://");
+}
+
+void MainInfoLayer::showFirstRechargeWindow() {
+    if (FirstRechargeModel::getInstance()->getRewardState() >= kFirstRechargeDone) return;
+    CLocalData* flags = CLocalData::getInstance();
+    if (GuideManager::getInstance()->isGuide(kCityInterface)) {
+        flags->setBoolForKeyValue(kFirstRechargeShownFlag, true);
+        return;
+    }
+    if (flags->getBoolForKeyValue(kFirstRechargeShownFlag, false)) return;
+    FirstRechargeLayer* window = FirstRechargeLayer::create();
+    if (!window) return;
+    flags->setBoolForKeyValue(kFirstRechargeShownFlag, true);
+    addOverScene(window);
+}
+
+void MainInfoLayer::showActivityWindow() {
+    CLocalData* flags = CLocalData::getInstance();
+    if (GuideManager::getInstance()->isGuide(kCityInterface)) {
+        flags->setBoolForKeyValue(kNoticesShownFlag, true);
+        return;
+    }
+    if (flags->getBoolForKeyValue(kNoticesShownFlag, false)) return;
+    const std::string list = UpgradeController::getInstance()->getImageUrl();
+    if (!list.empty()) {
+        std::vector<std::string> addresses;
+        StringFormat::parseCsvStringVec(list, addresses, '|');
+        for (auto address = addresses.rbegin(); address != addresses.rend(); ++address) {
+            if (address->empty()) continue;
+            // The list comes from outside: a file, script or app address must not open in a web view.
+            if (!isNoticeAddress(*address)) {
+                engine::log("notice address refused: %s", address->substr(0, 100).c_str());
+                continue;
+            }
+            addOverScene(LayerCustomerService::create(*address));
+        }
+    }
+    flags->setBoolForKeyValue(kNoticesShownFlag, true);
+}
+
+namespace {
+
+// A package still on offer: open, and bought fewer times than its limit.
+bool onOffer(const GIFTMALL_INFO_ITEM& item, int kind) {
+    return item.refTyp == kind && item.packageCloseStatu == 0 && item.buyCount < item.limitNum;
+}
+
+void popGift(const GIFTMALL_INFO_ITEM& item) {
+    GiftPopLayer* window = GiftPopLayer::create();
+    if (!window) return;
+    window->setData(item);
+    addOverScene(window);
+}
+
+}  // namespace
+
+void MainInfoLayer::setGiftPopWindow() {
+    if (GuideManager::getInstance()->isGuide(kCityInterface)) return;
+    engine::UserDefault* settings = engine::UserDefault::getInstance();
+    for (const GIFTMALL_INFO_ITEM& item : GiftMallModel::getInstance()->getGiftStatuList()) {
+        if (!onOffer(item, GIFTMALL_POP_LOGIN) || !settings->getBoolForKey(kLoginGiftKey, false)) continue;
+        popGift(item);
+        settings->setBoolForKey(kLoginGiftKey, false);
+    }
+}
+
+void MainInfoLayer::setGiftMainPopWindow() {
+    if (GuideManager::getInstance()->isGuide(kCityInterface)) return;
+    engine::UserDefault* settings = engine::UserDefault::getInstance();
+    int arrivals = settings->getIntegerForKey(kComeBackCountKey, 0) + 1;
+    bool popped = false;
+    for (const GIFTMALL_INFO_ITEM& item : GiftMallModel::getInstance()->getGiftStatuList()) {
+        if (!onOffer(item, GIFTMALL_POP_COME_BACK) || item.amount > arrivals) continue;
+        popGift(item);
+        settings->setBoolForKey(kComeBackPoppedKey, true);
+        GiftMallController::sendGiftPopTimeById(item.id);
+        popped = true;
+    }
+    if (popped) arrivals = 0;
+    settings->setIntegerForKey(kComeBackCountKey, arrivals);
+}
+
+void MainInfoLayer::setGiftOnlinePopWindow() {
+    if (GuideManager::getInstance()->isGuide(kCityInterface)) return;
+    engine::UserDefault* settings = engine::UserDefault::getInstance();
+    const int now = LocalTimer::getInstance()->getCurServerTime();
+    const long long online = static_cast<long long>(now) - settings->getIntegerForKey(kOnlineSinceKey, 0);
+    for (const GIFTMALL_INFO_ITEM& item : GiftMallModel::getInstance()->getGiftStatuList()) {
+        if (!onOffer(item, GIFTMALL_POP_ONLINE) || item.amount > online) continue;
+        popGift(item);
+        settings->setBoolForKey(kOnlinePoppedKey, true);
+        settings->setIntegerForKey(kOnlineSinceKey, now);
+        GiftMallController::sendGiftPopTimeById(item.id);
+    }
+}

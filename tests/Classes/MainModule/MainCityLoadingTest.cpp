@@ -36,9 +36,10 @@ TEST_F(MainCityLoadingTest, EmptyStoresAskForAllFourAndOpenTheCityOnceFilled) {
     ASSERT_TRUE(waitForRequests(4));
     EXPECT_EQ(LayerWaiting::shown(), nullptr);
     ASSERT_TRUE(runUntil(inCity));
-    // The panorama then asks for the card drawing's and the shop's states.
-    ASSERT_TRUE(waitForRequests(6));
-    EXPECT_EQ(requests(), (std::vector<int>{10005, 12001, 14001, 11007, 10010, 10024}));
+    // The panorama then asks for the card drawing's and the shop's states, the head-up
+    // display for the friend requests, the mails, the sign-in board and the gift packages on offer.
+    ASSERT_TRUE(waitForRequests(10));
+    EXPECT_EQ(requests(), (std::vector<int>{10005, 12001, 14001, 11007, 10010, 10024, 20013, 21001, 11003, 11018}));
     EXPECT_TRUE(loading->isLoaded());
     loading->release();
     // The campaign progress: chapter 1001 is the latest, its second barrier the furthest.
@@ -63,8 +64,8 @@ TEST_F(MainCityLoadingTest, FilledStoresAskOnlyForTasksAndWaitForThePictures) {
         return inCity();
     }));
     loading->release();
-    ASSERT_TRUE(waitForRequests(3));
-    EXPECT_EQ(requests(), (std::vector<int>{11007, 10010, 10024}));
+    ASSERT_TRUE(waitForRequests(7));
+    EXPECT_EQ(requests(), (std::vector<int>{11007, 10010, 10024, 20013, 21001, 11003, 11018}));
 }
 
 TEST_F(MainCityLoadingTest, PicturesFirstKeepTheSceneWaitingForTheStores) {

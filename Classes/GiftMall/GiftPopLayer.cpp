@@ -1,0 +1,80 @@
+#include "GiftMall/GiftPopLayer.h"
+
+#include "Utils/Device/SoundUtils.h"
+#include "Utils/Device/SystemUtils.h"
+#include "Utils/Screen/CommonUtils.h"
+#include "Utils/Text/StringFormat.h"
+#include "Widget/ActionCreator.h"
+#include "Widget/WidgetBinder.h"
+#include "engine/CreateHelper.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CheckBox.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/LayoutReader.h"
+#include "engine/ui/Text.h"
+
+#include <string>
+
+namespace {
+
+const engine::Color3B kTextColour(240, 245, 100);
+const engine::Color3B kStrokeColour(154, 9, 9);
+const engine::Color3B kTimeColour(55, 115, 21);
+constexpr float kStrokeWidth = 1.0f;
+constexpr float kPriceSkew = 10.0f;
+
+void style(engine::ui::Text* text, const std::string& content, float size, const engine::Color3B& colour, bool stroke) {
+    if (!text) return;
+    text->setFontName(SystemUtils::getFontFileName());
+    text->setFontSize(size);
+    text->setString(content);
+    text->setTextColor(engine::Color4B(colour, 255));
+    if (stroke) setTextAddStroke(text, kStrokeColour, kStrokeWidth);
+}
+
+}  // namespace
+
+GiftPopLayer* GiftPopLayer::create() { return engine::createInitialised(new GiftPopLayer()); }
+
+bool GiftPopLayer::init() {
+    if (!ModalLayer::init()) return false;
+    setOpacity(kDimOpacity);
+    mUi.root = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile);
+    if (!mUi.root) return false;
+    addChild(mUi.root);
+    bindWidgets(mUi.root, {
+                              {"Pnl_Recharge", &mUi.pnlRecharge},
+                              {"Btn_Pay", &mUi.btnPay},
+                              {"Btn_Close", &mUi.btnClose},
+                              {"Lab_tanchulibao", &mUi.labTanchulibao},
+                              {"Lab_libao", &mUi.labLibao},
+                              {"Lab_jiage", &mUi.labJiage},
+                              {"Lab_xianshi", &mUi.labXianshi},
+                              {"Lab_buzaitanchu", &mUi.labBuzaitanchu},
+                              {"CheckBox_gouxuan", &mUi.checkBoxGouxuan},
+                          });
+    if (mUi.pnlRecharge) mUi.pnlRecharge->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    if (mUi.labBuzaitanchu) mUi.labBuzaitanchu->setFontName(SystemUtils::getFontFileName());
+    if (mUi.btnClose) {
+        mUi.btnClose->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
+            if (type != engine::ui::Widget::TouchEventType::ENDED) return;
+            SoundUtils::playSoundEffect("dianji");
+            dispose();
+        });
+    }
+    return true;
+}
+
+void GiftPopLayer::onEnter() {
+    ModalLayer::onEnter();
+    if (mUi.pnlRecharge) ActionCreator::runCommDlgAction(mUi.pnlRecharge, [] {});
+}
+
+void GiftPopLayer::setData(GIFTMALL_INFO_ITEM item) {
+    mItem = std::move(item);
+    style(mUi.labTanchulibao, mItem.packageTit, 50, kTextColour, true);
+    style(mUi.labLibao, mItem.tips, 35, kTextColour, true);
+    style(mUi.labJiage, mItem.price, 40, kTextColour, true);
+    if (mUi.labJiage) mUi.labJiage->setSkewY(kPriceSkew);
+    style(mUi.labXianshi, StringFormat::convertSecToFormatTime(mItem.shengyuTime), 30, kTimeColour, false);
+}

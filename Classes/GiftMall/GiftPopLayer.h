@@ -1,0 +1,52 @@
+#pragma once
+
+#include "GiftMall/GiftMallModel.h"
+#include "Utils/Screen/ModalLayer.h"
+
+namespace engine {
+namespace ui {
+class Button;
+class CheckBox;
+class Layout;
+class Text;
+class Widget;
+}  // namespace ui
+}  // namespace engine
+
+struct tagUI_GIFTPOP {
+    engine::ui::Widget* root = nullptr;
+    engine::ui::Button* btnPay = nullptr;
+    engine::ui::Button* btnClose = nullptr;
+    engine::ui::Text* labTanchulibao = nullptr;
+    engine::ui::Text* labLibao = nullptr;
+    engine::ui::Text* labJiage = nullptr;
+    engine::ui::Text* labXianshi = nullptr;
+    engine::ui::Text* labBuzaitanchu = nullptr;
+    engine::ui::CheckBox* checkBoxGouxuan = nullptr;
+    engine::ui::Layout* pnlRecharge = nullptr;
+};
+
+// The timed gift pop-up: one package's title, name, price and time left; it closes on its
+// close button.
+class GiftPopLayer : public ModalLayer {
+public:
+    static constexpr const char* kLayoutFile = "Image/UIGiftPop/UIGiftPop.ExportJson";
+    static constexpr uint8_t kDimOpacity = 30;
+
+    // Null when the base or its layout cannot be made.
+    static GiftPopLayer* create();
+    bool init() override;
+    void onEnter() override;
+    // Takes the package by value and fills the window; the caller adds it to the running scene.
+    void setData(GIFTMALL_INFO_ITEM item);
+
+    const tagUI_GIFTPOP& getUi() const { return mUi; }
+    const GIFTMALL_INFO_ITEM& getItem() const { return mItem; }
+
+protected:
+    GiftPopLayer() = default;
+
+private:
+    tagUI_GIFTPOP mUi;
+    GIFTMALL_INFO_ITEM mItem;
+};
