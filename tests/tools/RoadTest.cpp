@@ -170,7 +170,7 @@ TEST_F(Road, TheHeroListRecruitsInformsAndOpensTheHeroScreen) {
 // The line-up script: a hero put on the field and a figure dragged, then the upload on the
 // way back to the main city.
 TEST_F(Road, TheLineUpScriptEditsTheLineUpAndUploadsItOnTheWayBack) {
-    ASSERT_EQ(play("--script " + world + "line-up-script.txt --fast"), 0) << log;
+    ASSERT_EQ(play("--script " + world + "line-up-script.txt --seconds 120"), 0) << log;
     const std::vector<std::string> kinds = sceneKinds();
     EXPECT_EQ(std::count(kinds.begin(), kinds.end(), "SceneFormation"), 3) << dumps;
     ASSERT_FALSE(kinds.empty());
