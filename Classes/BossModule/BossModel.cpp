@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Utils/Model/ObserverParam.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Text/JsonReader.h"
 #include "engine/Log.h"
@@ -63,8 +62,6 @@ void BossModel::parseEndLastFightToScene(const Json::Value& data) {
     for (const Json::Value& id : reply::array(info, "reward")) m_gotRewardIds.push_back(reply::asInt(id));
     setRewardId();
     resetRewardId();
-    ObserverParam param;
-    param.id = kSettlementNotice;
-    notifyObservers(&param);
+    notifyChange(kSettlementNotice);
     m_showFightResult = false;
 }

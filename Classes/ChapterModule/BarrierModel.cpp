@@ -2,7 +2,6 @@
 
 #include "ChapterModule/ChapterModel.h"
 #include "MainModule/MainModel.h"
-#include "Utils/Model/ObserverParam.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/LeadingNumber.h"
@@ -33,12 +32,7 @@ tagBarrierInfo* BarrierModel::getBarrierStoryById(int barrierId) {
     return barrier == chapter->second.end() ? nullptr : &barrier->second;
 }
 
-void BarrierModel::updateUI(OBS_PARAM_TYPE_CM type, void* data) {
-    ObserverParam param;
-    param.id = type;
-    param.data = data;
-    notifyObservers(&param);
-}
+void BarrierModel::updateUI(OBS_PARAM_TYPE_CM type, void* data) { notifyChange(type, data); }
 
 void BarrierModel::updateBarrierStoryShow(int barrierId, tagFightRecordBarrier* record) {
     const auto chapter = mapStoryBarrier.find(ChapterModel::constructChapterId(barrierId));

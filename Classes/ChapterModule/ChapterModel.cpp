@@ -5,7 +5,6 @@
 #include "DoubleBonus/DoubleBonusModel.h"
 #include "HeroModule/HeroModel.h"
 #include "MainModule/MainModel.h"
-#include "Utils/Model/ObserverParam.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
 #include "VipModule/VipModel.h"
@@ -36,12 +35,7 @@ std::string text(int id) { return DataManager::getInstance()->searchCommonTexdtB
 
 }  // namespace
 
-void ChapterModel::updateUI(OBS_PARAM_TYPE_CM type, void* data) {
-    ObserverParam param;
-    param.id = type;
-    param.data = data;
-    notifyObservers(&param);
-}
+void ChapterModel::updateUI(OBS_PARAM_TYPE_CM type, void* data) { notifyChange(type, data); }
 
 void ChapterModel::updateChapterInfo(std::map<int, tagChapterInfo> chapters) {
     m_mapChapterInfoList = std::move(chapters);

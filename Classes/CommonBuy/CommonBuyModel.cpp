@@ -2,7 +2,6 @@
 
 #include "DoubleBonus/DoubleBonusModel.h"
 #include "MainModule/MainModel.h"
-#include "Utils/Model/ObserverParam.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
@@ -46,10 +45,7 @@ void CommonBuyModel::updateData(COMMON_BUY_TYPE type) {
     data.amount = getBuyAmount();
     data.price = getPrice();
     data.multiTimes = getMultiTimes();
-    ObserverParam param;
-    param.data = &data;
-    param.id = 0;
-    notifyObservers(&param);
+    notifyChange(0, &data);
 }
 
 int* CommonBuyModel::todayCount() const {

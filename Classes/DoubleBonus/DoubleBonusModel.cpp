@@ -1,6 +1,5 @@
 #include "DoubleBonus/DoubleBonusModel.h"
 
-#include "Utils/Model/ObserverParam.h"
 #include "Utils/Text/JsonReader.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -84,8 +83,5 @@ void DoubleBonusModel::startListeners() {
 }
 
 void DoubleBonusModel::onTimeOut(DOUBLE_BONUS_LISTENER_TIME_OUT_TYPE what, DOUBLE_BONUS_TYPE* kind) {
-    ObserverParam param;
-    param.id = what;
-    param.data = kind;
-    getInstance()->notifyObservers(&param);
+    getInstance()->notifyChange(what, kind);
 }

@@ -5,7 +5,6 @@
 #include "HeroModule/HeroModel.h"
 #include "MainModule/MainModel.h"
 #include "ToolModule/ToolModel.h"
-#include "Utils/Model/ObserverParam.h"
 #include "Utils/Text/JsonReader.h"
 
 FirstRechargeController::FirstRechargeController() { SocketCommunicator::getInstance()->addListener(this); }
@@ -28,8 +27,5 @@ void FirstRechargeController::parseGetRewardMsg(const char* json) {
     ToolModel::getInstance()->updateToolJsonData(reply::array(changes, "itemList"), nullptr, nullptr);
     FirstRechargeModel* model = FirstRechargeModel::getInstance();
     model->setRewardState(reply::toInt(data, "payReward", model->getRewardState()));
-    ObserverParam param;
-    param.source = model;
-    param.id = kGetReward;
-    model->notifyObservers(&param);
+    model->notifyChange(kGetReward);
 }

@@ -2,7 +2,6 @@
 
 #include "FormationModule/FormationController.h"
 #include "HeroModule/HeroModel.h"
-#include "Utils/Model/ObserverParam.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
 #include "engine/Log.h"
@@ -285,12 +284,7 @@ int FormationModel::calcFcTeam() const {
     return sum;
 }
 
-void FormationModel::updateUI(OBS_PARAM_TYPE_FM kind, void* data) {
-    ObserverParam param;
-    param.id = kind;
-    param.data = data;
-    notifyObservers(&param);
-}
+void FormationModel::updateUI(OBS_PARAM_TYPE_FM kind, void* data) { notifyChange(kind, data); }
 
 tagUI_FORMATION_PARAM FormationModel::formationRecord() const {
     tagUI_FORMATION_PARAM record;

@@ -1,6 +1,5 @@
 #include "FriendModule/FriendModel.h"
 
-#include "Utils/Model/ObserverParam.h"
 #include "Utils/Text/JsonReader.h"
 
 namespace {
@@ -33,10 +32,4 @@ void FriendModel::parsTuiSongData(const Json::Value& data) {
     notify(FRIEND_EVENT_PUSH, nullptr);
 }
 
-void FriendModel::notify(FRIEND_EVENT_TYPE event, void* data) {
-    ObserverParam param;
-    param.source = this;
-    param.data = data;
-    param.id = event;
-    notifyObservers(&param);
-}
+void FriendModel::notify(FRIEND_EVENT_TYPE event, void* data) { notifyChange(event, data); }

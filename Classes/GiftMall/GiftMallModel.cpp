@@ -1,6 +1,5 @@
 #include "GiftMall/GiftMallModel.h"
 
-#include "Utils/Model/ObserverParam.h"
 #include "Utils/Text/JsonReader.h"
 #include "Utils/Text/StringFormat.h"
 
@@ -50,10 +49,4 @@ void GiftMallModel::parseGiftMallStatus(const Json::Value& data) {
     notify(GIFTMALL_EVENT_STATUS, nullptr);
 }
 
-void GiftMallModel::notify(GIFTMALL_EVENT_TYPE event, void* data) {
-    ObserverParam param;
-    param.source = this;
-    param.data = data;
-    param.id = event;
-    notifyObservers(&param);
-}
+void GiftMallModel::notify(GIFTMALL_EVENT_TYPE event, void* data) { notifyChange(event, data); }

@@ -1,7 +1,6 @@
 #include "GuideModule/GuideCenter.h"
 
 #include "HeroModule/HeroModel.h"
-#include "Utils/Model/ObserverParam.h"
 #include "Utils/Tables/DataManager.h"
 
 GuideCenter* GuideCenter::create() {
@@ -109,10 +108,7 @@ GuideNode* GuideCenter::isGuideExecutable(int interfaceId) {
 }
 
 void GuideCenter::notify(GUIDE_NOTIFY_FLAG flag, GuideNode* node) {
-    ObserverParam param;
-    param.data = node;
-    param.id = flag;
-    notifyObservers(&param);
+    notifyChange(flag, node);
     if (flag == GUIDE_NOTIFY_END) resetTrigger();
 }
 

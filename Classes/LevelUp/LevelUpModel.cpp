@@ -1,9 +1,3 @@
 #include "LevelUp/LevelUpModel.h"
 
-#include "Utils/Model/ObserverParam.h"
-
-void LevelUpModel::noticeMainInfoLayer() {
-    ObserverParam param;
-    param.id = kOpenNotice;
-    notifyObservers(&param);
-}
+void LevelUpModel::noticeMainInfoLayer() { notifyChange(kOpenNotice); }

@@ -17,7 +17,6 @@
 #include "SDKComponent.h"
 #include "ToolModule/ToolModel.h"
 #include "Utils/Device/SystemUtils.h"
-#include "Utils/Model/ObserverParam.h"
 #include "Utils/Storage/CLocalData.h"
 #include "Utils/Text/JsonReader.h"
 #include "Utils/Text/LeadingNumber.h"
@@ -248,10 +247,7 @@ void LoginController::processRandomNamesData(const char* json) {
     const Json::Value& data = dataObject(root);
     NameParam names;
     appendNames(reply::array(data, "nameList"), reply::toInt(data, "sex") == 0 ? names.maleNames : names.femaleNames);
-    ObserverParam param;
-    param.id = kRandomNames;
-    param.data = &names;
-    MainModel::getInstance()->notifyObservers(&param);
+    MainModel::getInstance()->notifyChange(kRandomNames, &names);
 }
 
 void LoginController::proccessHeroListData(const char* json) {

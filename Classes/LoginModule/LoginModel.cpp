@@ -1,6 +1,5 @@
 #include "LoginModule/LoginModel.h"
 
-#include "Utils/Model/ObserverParam.h"
 #include "Utils/Storage/CLocalData.h"
 
 #include <algorithm>
@@ -12,10 +11,7 @@ void LoginModel::updateServerZoneList(const std::vector<tagServerParam>* list) {
               [](const tagServerParam& a, const tagServerParam& b) { return a.index < b.index; });
     // With no zone there is no highest number: the screen builds no page from 0.
     int lastIndex = mServerList.empty() ? 0 : mServerList.back().index;
-    ObserverParam param;
-    param.id = kNotifyZoneList;
-    param.data = &lastIndex;
-    notifyObservers(&param);
+    notifyChange(kNotifyZoneList, &lastIndex);
 }
 
 void LoginModel::updateHistoryRoleList(const std::vector<tagHistoryRoleParam>* list) {
@@ -23,9 +19,7 @@ void LoginModel::updateHistoryRoleList(const std::vector<tagHistoryRoleParam>* l
     mHistoryRoleList = *list;
     std::sort(mHistoryRoleList.begin(), mHistoryRoleList.end(),
               [](const tagHistoryRoleParam& a, const tagHistoryRoleParam& b) { return a.id < b.id; });
-    ObserverParam param;
-    param.id = kNotifyHistoryRoles;
-    notifyObservers(&param);
+    notifyChange(kNotifyHistoryRoles);
 }
 
 tagServerParam* LoginModel::getDefaultServer() {

@@ -9,7 +9,6 @@
 #include "SDK/TalkingData.h"
 #include "SDKComponent.h"
 #include "ToolModule/CustomPop.h"
-#include "Utils/Model/ObserverParam.h"
 #include "Utils/Storage/CLocalData.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Text/JsonReader.h"
@@ -85,9 +84,7 @@ void LoginController::processPayResult(const char* json) {
 
     FirstRechargeModel* firstRecharge = FirstRechargeModel::getInstance();
     firstRecharge->setRewardState(reply::toInt(data, "payReward"));
-    ObserverParam param;
-    param.id = FirstRechargeModel::kNotifyPayResult;
-    firstRecharge->notifyObservers(&param);
+    firstRecharge->notifyChange(FirstRechargeModel::kNotifyPayResult);
     mainModel->notifyObservers(nullptr);
 
     const int totalPay = reply::toInt(data, "totalPay");

@@ -1,6 +1,5 @@
 #include "Mail/MailModel.h"
 
-#include "Utils/Model/ObserverParam.h"
 #include "Utils/Text/JsonReader.h"
 
 #include <algorithm>
@@ -33,10 +32,4 @@ void MailModel::parseGetMailsData(const Json::Value& data) {
     notify(MAIL_TYPE_LIST, nullptr);
 }
 
-void MailModel::notify(MAIL_TYPE type, void* data) {
-    ObserverParam param;
-    param.source = this;
-    param.data = data;
-    param.id = type;
-    notifyObservers(&param);
-}
+void MailModel::notify(MAIL_TYPE type, void* data) { notifyChange(type, data); }

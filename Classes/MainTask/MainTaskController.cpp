@@ -5,7 +5,6 @@
 #include "MainModule/MainModel.h"
 #include "MainTask/MainTaskModel.h"
 #include "ToolModule/ToolModel.h"
-#include "Utils/Model/ObserverParam.h"
 #include "Utils/Text/JsonReader.h"
 
 MainTaskController::MainTaskController() { SocketCommunicator::getInstance()->addListener(this); }
@@ -49,9 +48,7 @@ void MainTaskController::parseTaskReceiveMsg(const char* json) {
     ToolModel::getInstance()->updateToolJsonData(reply::array(changes, "itemList"), nullptr, nullptr);
     MainModel* player = MainModel::getInstance();
     player->updateData(changes, nullptr);
-    ObserverParam param;
-    param.id = kTaskReceive;
-    player->notifyObservers(&param);
+    player->notifyChange(kTaskReceive);
     MainTaskModel::getInstance()->doneTask(reply::toInt(data, "taskId", -1));
 }
 

@@ -3,7 +3,6 @@
 #include "HeroModule/HeroModel.h"
 #include "HeroModule/HeroParam.h"
 #include "MainModule/MainModel.h"
-#include "Utils/Model/ObserverParam.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/JsonReader.h"
@@ -157,12 +156,7 @@ MainTaskParam* MainTaskModel::searchTaskParam(int taskId) const {
     return nullptr;
 }
 
-void MainTaskModel::notify(TASK_EVENT_TYPE event, void* data) {
-    ObserverParam param;
-    param.id = event;
-    param.data = data;
-    notifyObservers(&param);
-}
+void MainTaskModel::notify(TASK_EVENT_TYPE event, void* data) { notifyChange(event, data); }
 
 void MainTaskModel::doneTask(int taskId) {
     MainTaskParam* task = searchTaskParam(taskId);

@@ -2,7 +2,6 @@
 
 #include "ToolModule/tagTOOL_INFO.h"
 #include "Utils/Model/Observable.h"
-#include "Utils/Model/ObserverParam.h"
 #include "Utils/Model/SingleInstance.h"
 
 #include <vector>
@@ -21,11 +20,7 @@ public:
     std::vector<tagTOOL_New_INFO>* getNewTools() { return &mNewTools; }
 
     // Tells every observer `id` with no data.
-    void tell(int id) {
-        ObserverParam param;
-        param.id = id;
-        notifyObservers(&param);
-    }
+    void tell(int id) { notifyChange(id); }
 
 private:
     friend class SingleInstance<PlayerInfoModel>;

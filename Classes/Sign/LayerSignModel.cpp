@@ -1,6 +1,5 @@
 #include "Sign/LayerSignModel.h"
 
-#include "Utils/Model/ObserverParam.h"
 #include "Utils/Text/JsonReader.h"
 
 void LayerSignModel::parseSignData(const Json::Value& data) {
@@ -28,10 +27,4 @@ void LayerSignModel::parseSignData(const Json::Value& data) {
     notify(SIGN_EVENT_LIST, nullptr);
 }
 
-void LayerSignModel::notify(SIGN_EVENT_TYPE event, void* data) {
-    ObserverParam param;
-    param.source = this;
-    param.data = data;
-    param.id = event;
-    notifyObservers(&param);
-}
+void LayerSignModel::notify(SIGN_EVENT_TYPE event, void* data) { notifyChange(event, data); }

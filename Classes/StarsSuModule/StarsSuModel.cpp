@@ -2,7 +2,6 @@
 
 #include "HeroModule/HeroModel.h"
 #include "MainModule/MainModel.h"
-#include "Utils/Model/ObserverParam.h"
 #include "Utils/Text/JsonReader.h"
 
 void StarsSuModel::parseGetStarInfoData(const Json::Value& data) {
@@ -21,9 +20,4 @@ void StarsSuModel::parseGetStarInfoData(const Json::Value& data) {
     ++mStatSuInfoCount;
 }
 
-void StarsSuModel::notify(STARSSU_EVENT_TYPE event, void* data) {
-    ObserverParam param;
-    param.id = event;
-    param.data = data;
-    notifyObservers(&param);
-}
+void StarsSuModel::notify(STARSSU_EVENT_TYPE event, void* data) { notifyChange(event, data); }

@@ -1,7 +1,6 @@
 #include "Tactics/ModelTactics.h"
 
 #include "Tactics/TacticsController.h"
-#include "Utils/Model/ObserverParam.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/JsonReader.h"
@@ -101,11 +100,7 @@ void ModelTactics::parseRowMaterialCost() {
     }
 }
 
-void ModelTactics::notify(int command) {
-    ObserverParam param;
-    param.id = command;
-    notifyObservers(&param);
-}
+void ModelTactics::notify(int command) { notifyChange(command); }
 
 void ModelTactics::initFromSvr(const Json::Value& data) {
     const Json::Value& matrix = reply::object(data, "matrix");

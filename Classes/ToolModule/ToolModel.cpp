@@ -2,7 +2,6 @@
 
 #include "SDK/TalkingData.h"
 #include "TakeCardModule/TakeCardModel.h"
-#include "Utils/Model/ObserverParam.h"
 #include "Utils/Screen/ResourceUtils.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
@@ -279,19 +278,14 @@ void ToolModel::searchShopCardOder() {
     cards->sethaveTakeCardOrder(0);
     if (coinCount <= 0 && goldCount <= 0) return;
     cards->sethaveTakeCardOrder(1);
-    ObserverParam param;
-    param.id = kNotifyDrawTicket;
-    notifyObservers(&param);
+    notifyChange(kNotifyDrawTicket);
 }
 
 void ToolModel::searchCommonShopOder() {
     const tagTOOL_INFO* token = GetToolInfoBytemplateId(toolSystemValue(kShopTokenRow));
     if (token == nullptr || token->stack < 1) return;
     bool held = true;
-    ObserverParam param;
-    param.data = &held;
-    param.id = kNotifyShopToken;
-    notifyObservers(&param);
+    notifyChange(kNotifyShopToken, &held);
 }
 
 void ToolModel::updateBackpackUsedCount(const int& used, const int& total) {

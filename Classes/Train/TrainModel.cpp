@@ -4,7 +4,6 @@
 #include "MainModule/MainModel.h"
 #include "SDK/TalkingData.h"
 #include "ToolModule/ToolModel.h"
-#include "Utils/Model/ObserverParam.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/JsonReader.h"
@@ -277,8 +276,4 @@ void TrainModel::buyDrillPointFromSvr(const Json::Value& data) {
     notify(10042);
 }
 
-void TrainModel::notify(int command) {
-    ObserverParam param;
-    param.id = command;
-    notifyObservers(&param);
-}
+void TrainModel::notify(int command) { notifyChange(command); }

@@ -5,7 +5,6 @@
 #include "MainModule/MainModel.h"
 #include "ToolModule/ToolModel.h"
 #include "ToolModule/ToolTypes.h"
-#include "Utils/Model/ObserverParam.h"
 #include "Utils/Text/JsonReader.h"
 #include "engine/Log.h"
 
@@ -20,12 +19,7 @@ const Json::Value& applyStores(const Json::Value& root) {
     return data;
 }
 
-void notifyBag(int command, void* data) {
-    ObserverParam param;
-    param.data = data;
-    param.id = command;
-    ToolModel::getInstance()->notifyObservers(&param);
-}
+void notifyBag(int command, void* data) { ToolModel::getInstance()->notifyChange(command, data); }
 
 void send(int command, const Json::Value& body) {
     SocketCommunicator::getInstance()->sendMessage(command, reply::compact(body).c_str());

@@ -26,6 +26,13 @@ bool Observable::isObserverExist(Observer* observer) const {
     return observer != nullptr && std::find(mObservers.begin(), mObservers.end(), observer) != mObservers.end();
 }
 
+void Observable::notifyChange(int id, void* data) {
+    ObserverParam param;
+    param.id = id;
+    param.data = data;
+    notifyObservers(&param);
+}
+
 void Observable::notifyObservers(void* param) {
     auto* shared = static_cast<ObserverParam*>(param);
     if (shared != nullptr && !mObservers.empty()) shared->source = this;

@@ -21,6 +21,9 @@ public:
     // A null param gives each observer a fresh ObserverParam; otherwise param is an
     // ObserverParam whose source is set to this model and which every observer shares.
     void notifyObservers(void* param);
+    // One change told to every observer: an ObserverParam of this id and data (valid only
+    // during the call).
+    void notifyChange(int id, void* data = nullptr);
     bool equals(const Observable& other) const;
 
 private:

@@ -90,6 +90,22 @@ TEST_F(ObservableTest, GivenRecordIsSharedAndSourceOverwritten) {
     EXPECT_EQ(log[1].data, &payload);
 }
 
+TEST_F(ObservableTest, AChangeReachesEveryObserverWithItsIdDataAndSource) {
+    int payload = 5;
+    model.addObserver(&a);
+    model.addObserver(&b);
+    model.notifyChange(10018, &payload);
+    model.notifyChange(2);
+    ASSERT_EQ(log.size(), 4u);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(log[i].source, &model);
+        EXPECT_EQ(log[i].id, 10018);
+        EXPECT_EQ(log[i].data, &payload);
+    }
+    EXPECT_EQ(log[3].id, 2);
+    EXPECT_EQ(log[3].data, nullptr);
+}
+
 TEST_F(ObservableTest, WithoutObserversAGivenRecordIsUntouched) {
     Observable other;
     ObserverParam param;
