@@ -1,9 +1,12 @@
 #pragma once
 
 #include "ToolModule/CustomPop.h"
+#include "ToolModule/CustomTips.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "engine/ui/Text.h"
 
+#include <string>
 #include <vector>
 
 namespace support {
@@ -17,6 +20,20 @@ inline std::vector<CustomPop*> popups() {
         if (auto* pop = dynamic_cast<CustomPop*>(child); pop && pop->isVisible()) found.push_back(pop);
     }
     return found;
+}
+
+// The floating tip's text on the running scene, removing the tip; empty when none shows.
+inline std::string takeTip() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (scene == nullptr) return "";
+    for (engine::Node* child : scene->getChildren()) {
+        if (auto* tips = dynamic_cast<CustomTips*>(child)) {
+            const std::string text = tips->getLabel() != nullptr ? tips->getLabel()->getString() : "";
+            child->removeFromParent();
+            return text;
+        }
+    }
+    return "";
 }
 
 }  // namespace support

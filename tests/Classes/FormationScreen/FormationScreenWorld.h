@@ -15,6 +15,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/Scene.h"
 #include "engine/ui/Text.h"
+#include "support/Popups.h"
 #include "support/SentBodies.h"
 #include "support/fixtures/AnimationFiles.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
@@ -81,18 +82,7 @@ protected:
     }
 
     static engine::Scene* running() { return engine::Director::getInstance()->getRunningScene(); }
-    // The floating tip's text, removing it; empty when none shows.
-    static std::string takeTip() {
-        if (running() == nullptr) return "";
-        for (engine::Node* child : running()->getChildren()) {
-            if (auto* tips = dynamic_cast<CustomTips*>(child)) {
-                const std::string text = tips->getLabel()->getString();
-                child->removeFromParent();
-                return text;
-            }
-        }
-        return "";
-    }
+    static std::string takeTip() { return support::takeTip(); }
     std::vector<Json::Value> bodiesOf(int command) const { return support::bodiesOf(server, command); }
     size_t sent(int command) const {
         size_t count = 0;

@@ -16,6 +16,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "support/Popups.h"
 #include "support/SentBodies.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
 
@@ -99,17 +100,7 @@ protected:
     int sent(int command) const { return static_cast<int>(support::bodiesOf(server, command).size()); }
 
     static engine::Scene* running() { return engine::Director::getInstance()->getRunningScene(); }
-    static std::string takeTip() {
-        if (running() == nullptr) return "";
-        for (engine::Node* child : running()->getChildren()) {
-            if (auto* tips = dynamic_cast<CustomTips*>(child)) {
-                const std::string text = tips->getLabel()->getString();
-                child->removeFromParent();
-                return text;
-            }
-        }
-        return "";
-    }
+    static std::string takeTip() { return support::takeTip(); }
     static UIToolHeader* slot(const LayerHeroFate* layer, int i) { return layer->getUI().slotIcons.at(i); }
     static engine::ui::ImageView* caption(const LayerHeroFate* layer, int i) {
         return layer->getUI().slotCaptions.at(i);

@@ -15,6 +15,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
+#include "support/Popups.h"
 #include "support/fixtures/AnimationFiles.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
 #include "support/fixtures/PictureFile.h"
@@ -102,18 +103,7 @@ protected:
         layer->onBtnClicked(nullptr, engine::ui::Widget::TouchEventType::ENDED, id);
     }
     static engine::Scene* running() { return engine::Director::getInstance()->getRunningScene(); }
-    // The floating tip's text, removing it; empty when none shows.
-    static std::string takeTip() {
-        if (running() == nullptr) return "";
-        for (engine::Node* child : running()->getChildren()) {
-            if (auto* tips = dynamic_cast<CustomTips*>(child)) {
-                const std::string text = tips->getLabel()->getString();
-                child->removeFromParent();
-                return text;
-            }
-        }
-        return "";
-    }
+    static std::string takeTip() { return support::takeTip(); }
     std::vector<Json::Value> bodiesOf(int command) const {
         std::vector<Json::Value> bodies;
         for (const auto& record : server.records()) {

@@ -24,6 +24,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "support/FreshEngine.h"
+#include "support/Popups.h"
 #include "support/fixtures/FileWriter.h"
 #include "support/fixtures/LayerEquipSourceLayout.h"
 #include "support/peers/TableFolder.h"
@@ -117,16 +118,7 @@ protected:
         item->release();
         frame();
     }
-    static std::string takeTip() {
-        for (engine::Node* child : running()->getChildren()) {
-            if (auto* tips = dynamic_cast<CustomTips*>(child)) {
-                const std::string text = tips->getLabel()->getString();
-                child->removeFromParent();
-                return text;
-            }
-        }
-        return "";
-    }
+    static std::string takeTip() { return support::takeTip(); }
     static bool inScene(const engine::Node* node) {
         for (const engine::Node* child : running()->getChildren()) {
             if (child == node) return true;

@@ -14,6 +14,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "support/Popups.h"
 #include "support/SentBodies.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
 #include "support/fixtures/PictureFile.h"
@@ -154,17 +155,7 @@ protected:
         return heads;
     }
     static engine::Scene* running() { return engine::Director::getInstance()->getRunningScene(); }
-    // The floating tip's text, removing it; empty when none shows.
-    static std::string takeTip() {
-        for (engine::Node* child : running()->getChildren()) {
-            if (auto* tips = dynamic_cast<CustomTips*>(child)) {
-                const std::string text = tips->getLabel()->getString();
-                child->removeFromParent();
-                return text;
-            }
-        }
-        return "";
-    }
+    static std::string takeTip() { return support::takeTip(); }
     // Taps the node's centre and runs the frame that delivers it.
     void tapOn(const engine::Node* node) {
         const engine::Size size = node->getContentSize();
