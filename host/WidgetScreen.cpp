@@ -2,6 +2,7 @@
 
 #include "CommonBuy/GeneralBuy.h"
 #include "CommonBuy/LayerCommonBuy.h"
+#include "FightModule/LayerFightBack.h"
 #include "FormationModule/SceneFormation.h"
 #include "GuideModule/ChatLayer.h"
 #include "GuideModule/GuideLayer.h"
@@ -311,6 +312,7 @@ const std::map<std::string, Maker>& makers() {
     static const std::map<std::string, Maker> kMakers = [] {
         std::map<std::string, Maker> made = {
             {"loading", [] { return static_cast<engine::Node*>(LayerLoading::create()); }},
+            {"fight-back", [] { return static_cast<engine::Node*>(LayerFightBack::create(1, nullptr)); }},
             {"rules", [] { return static_cast<engine::Node*>(LayerGameRules::create(1)); }},
             {"item-icons", itemIcons},
             {"bag", [] { return static_cast<engine::Node*>(LayerTool::create()); }},

@@ -30,7 +30,7 @@ void usage() {
                  "  --widget NAME    one common widget in place of the game: loading, rules, skill-tips,\n"
                  "                   item-icons, item-tip, reward, bag, buy-quantity, not-enough-gold,\n"
                  "                   card-head, card-prize, buff-node, ani-button, player-info, settings,\n"
-                 "                   level-up, task, hero, main-city, tutorial-line, tutorial-mask,\n"
+                 "                   level-up, task, hero, main-city, tutorial-line, tutorial-mask, fight-back,\n"
                  "                   buy-power, buy-energy, buy-move-power, buy-coin, head-bar-0 .. head-bar-41\n";
 }
 
