@@ -209,3 +209,26 @@ TEST_F(FightsimTest, BadInputIsAnErrorLineAndExitTwo) {
     folder.writePackageBytes(DATA_BUFF, "not enciphered");
     EXPECT_EQ(run({"--fight", fight}).status, 2);
 }
+
+// The barrier's win condition decides the outcome the settlement reports: the kept tower
+// fight is won in round 7, so a win within 5 rounds is a loss.
+TEST_F(FightsimTest, TheWinConditionDecidesTheSettlement) {
+    useTablesOf("threes-with-assist");
+    const std::string fight = kFights + "threes-with-assist/fight.json";
+    struct Case {
+        const char* winCond;
+        const char* end;
+        const char* settlement;
+    };
+    for (const Case& c : {Case{"3,5", "\"stars\":0", "{\\\"flag\\\":0,\\\"guankaId\\\":2001}"},
+                          Case{"3,7", "\"win\":true", "{\\\"flag\\\":1,\\\"guankaId\\\":2001}"}}) {
+        SCOPED_TRACE(c.winCond);
+        const ToolRun result = run({"--fight", fight, "--type", "6", "--id", "2001", "--seed", "7", "--auto", "off",
+                                    "--launch", "2:3", "--toggle-auto", "3:on", "--win-cond", c.winCond});
+        ASSERT_EQ(result.status, 0) << result.err;
+        const std::vector<std::string> lines = linesOf(result.out);
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_NE(lines[lines.size() - 2].find(c.end), std::string::npos) << lines[lines.size() - 2];
+        EXPECT_NE(lines.back().find(c.settlement), std::string::npos) << lines.back();
+    }
+}
