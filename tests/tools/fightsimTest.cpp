@@ -232,3 +232,19 @@ TEST_F(FightsimTest, TheWinConditionDecidesTheSettlement) {
         EXPECT_NE(lines.back().find(c.settlement), std::string::npos) << lines.back();
     }
 }
+
+// A hand-made case: every chance drawn at one half, no seed to print.
+TEST_F(FightsimTest, HandMadeDrawsRunAFightToItsEnd) {
+    useTablesOf("duel");
+    const std::string draws = folder.writablePath() + "halves.txt";
+    std::string halves;
+    for (int i = 0; i < 4000; ++i) halves += "1073741824\n";
+    writeText(draws, halves);
+    const ToolRun result = run({"--fight", kFights + "duel/fight.json", "--draws", draws});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::vector<std::string> lines = linesOf(result.out);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0].rfind("{\"call\":\"roundStart\"", 0), 0u) << lines[0];
+    EXPECT_NE(lines[lines.size() - 2].find("\"call\":\"fightEnd\""), std::string::npos);
+    EXPECT_EQ(run({"--fight", kFights + "duel/fight.json", "--draws", draws}).out, result.out);
+}
