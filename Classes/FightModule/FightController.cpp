@@ -369,29 +369,21 @@ void FightController::parseFighter(const Json::Value& object, Fighter* fighter) 
     fighter->setTriggerSkill(triggerId);
 }
 
-void FightController::handleSettlement(FIGHT_TYPE type, int id, int stars, IFightSettlement* scene) {
-    Json::Value body;
-    int command = 0;
+int FightController::settlementBody(FIGHT_TYPE type, int id, int stars, Json::Value& body) {
     switch (type) {
         case FIGHT_TYPE_CHAPTER:
         case FIGHT_TYPE_TREASURE_MAP:
         case FIGHT_TYPE_TOWER:
-            command = type == FIGHT_TYPE_TOWER ? kTowerSettlement : kPveSettlement;
             body["guankaId"] = id;
             body["flag"] = stars;
-            break;
+            return type == FIGHT_TYPE_TOWER ? kTowerSettlement : kPveSettlement;
         case FIGHT_TYPE_ACTIVITY:
-            command = kActivitySettlement;
             body["guankaId"] = id;
             body["flag"] = stars;
             body["totalDam"] = FightModel::getInstance()->getTotalDamage();
-            break;
-        case FIGHT_TYPE_ARENA:
-            command = kPvpSettlement;
-            body["flag"] = stars;
-            break;
+            return kActivitySettlement;
+        case FIGHT_TYPE_ARENA: body["flag"] = stars; return kPvpSettlement;
         case FIGHT_TYPE_TRAIL: {
-            command = kTrailSettlement;
             FightModel* model = FightModel::getInstance();
             body["succFlag"] = stars;
             body["nuqi"] = model->getMyTotalSp();
@@ -409,17 +401,30 @@ void FightController::handleSettlement(FIGHT_TYPE type, int id, int stars, IFigh
             };
             body["petList"] = fighters(model->getHeroList());
             body["enemyList"] = fighters(model->getMonsterList());
-            break;
+            return kTrailSettlement;
         }
         case FIGHT_TYPE_ROB:
-            command = kRobSettlement;
             body["fightId"] = RobModel::getInstance()->getRobFightId();
             body["succflag"] = stars;
-            break;
+            return kRobSettlement;
         default:
             // The maze and the tutorial end locally; the bosses settle through their own call.
-            return;
+            return 0;
     }
+}
+
+int FightController::bossSettlementBody(int succFlag, int bossId, int totalDam, FIGHT_TYPE type, Json::Value& body) {
+    if (type != FIGHT_TYPE_WORLD_BOSS && type != FIGHT_TYPE_GROUP_BOSS) return 0;
+    body["succFlag"] = succFlag;
+    body["bossId"] = bossId;
+    body["totalDam"] = totalDam;
+    return type == FIGHT_TYPE_WORLD_BOSS ? kBossSettlement : kGroupBossSettlement;
+}
+
+void FightController::handleSettlement(FIGHT_TYPE type, int id, int stars, IFightSettlement* scene) {
+    Json::Value body;
+    const int command = settlementBody(type, id, stars, body);
+    if (command == 0) return;
     m_pSceneFight = scene;
     sendSettlement(command, body);
 }
@@ -427,15 +432,10 @@ void FightController::handleSettlement(FIGHT_TYPE type, int id, int stars, IFigh
 void FightController::setBossFightSettlement(int succFlag, int bossId, int totalDam, FIGHT_TYPE type,
                                              IFightSettlement* scene) {
     Json::Value body;
-    body["succFlag"] = succFlag;
-    body["bossId"] = bossId;
-    body["totalDam"] = totalDam;
-    if (type == FIGHT_TYPE_WORLD_BOSS) {
-        sendSettlement(kBossSettlement, body);
-    } else if (type == FIGHT_TYPE_GROUP_BOSS) {
-        m_pSceneFight = scene;
-        sendSettlement(kGroupBossSettlement, body);
-    }
+    const int command = bossSettlementBody(succFlag, bossId, totalDam, type, body);
+    if (command == 0) return;
+    if (command == kGroupBossSettlement) m_pSceneFight = scene;
+    sendSettlement(command, body);
 }
 
 void FightController::sendSettlement(int command, const Json::Value& body) {

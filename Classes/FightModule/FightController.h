@@ -69,6 +69,10 @@ public:
     void parseAssistList(const Json::Value& assist);
     void parseFighter(const Json::Value& object, Fighter* fighter);
 
+    // The settlement request of a fight type: its command (0 when the type sends none this
+    // way) and the body filled in; what the two calls below send.
+    static int settlementBody(FIGHT_TYPE type, int id, int stars, Json::Value& body);
+    static int bossSettlementBody(int succFlag, int bossId, int totalDam, FIGHT_TYPE type, Json::Value& body);
     // Reports the outcome of a fight the battle scene `scene` ran; the scene waits for the
     // settlement. Maze and tutorial fights settle locally: nothing is sent.
     void handleSettlement(FIGHT_TYPE type, int id, int stars, IFightSettlement* scene);

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "RecordingFightUI.h"
 #include "support/FreshEngine.h"
+#include "support/battle/RecordingFightUI.h"
 #include "support/peers/LastingFight.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "RecordingFightUI.h"
 #include "support/FreshEngine.h"
+#include "support/battle/RecordingFightUI.h"
 
 namespace {
 

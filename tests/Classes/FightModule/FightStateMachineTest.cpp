@@ -3,9 +3,9 @@
 #include "FightModule/AbstractBuff.h"
 #include "FightModule/ActiveSkill.h"
 #include "FightModule/FightStateMachine.h"
-#include "RecordingFightUI.h"
 #include "engine/Director.h"
 #include "support/FreshEngine.h"
+#include "support/battle/RecordingFightUI.h"
 
 namespace {
 

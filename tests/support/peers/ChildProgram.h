@@ -11,4 +11,6 @@ struct ChildProgramResult {
     int exitStatus = -1;  // -1 when it ended on a signal
 };
 
-ChildProgramResult runChildProgram(const std::vector<std::string>& argv);
+// Standard output and error go to the files given (created or emptied), else to the test's.
+ChildProgramResult runChildProgram(const std::vector<std::string>& argv, const std::string& stdoutPath = "",
+                                   const std::string& stderrPath = "");

@@ -7,8 +7,9 @@
 #include "FightModule/IFightUI.h"
 #include "FightModule/SkillResultParam.h"
 
-// A battle scene that never waits: it keeps a copy of every attack and round end and a
-// text trace of the whole fight, so that a fight runs to its end in one step.
+// A battle scene that never waits: it keeps a copy of every attack and round end, a short
+// text trace and a JSON line per call (with the fight model's pools, HP and totals at that
+// moment), so that a fight runs to its end in one step and reads back as a whole.
 class RecordingFightUI : public IFightUI {
 public:
     void onFightStart() override {}
@@ -26,6 +27,7 @@ public:
     std::vector<std::vector<AssistFighterInfo>> entered;
     std::vector<std::pair<FightSide, bool>> sideChanges;
     std::vector<std::string> trace;
+    std::vector<std::string> json;
     int rounds = 0;
     int fightEnds = 0;
     bool win = false;

@@ -1,0 +1,193 @@
+// fightsim: runs a fight headless from its fight-start reply, the battle's tables, the seed
+// (or raw draws) and the player's launches, and prints one JSON object per line for every
+// call the battle scene receives, then the settlement request the fight type sends.
+//   fightsim --fight reply.json --tables DIR --settings settings.json [--type N] [--id N]
+//            [--win-cond C,N] [--seed S | --draws FILE] [--auto on|off]
+//            [--launch R:P]... [--toggle-auto R:on|off]...
+// Exit 0 when the fight ran to its end, 2 on bad input or a fight that would not end.
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "FightModule/FightController.h"
+#include "FightModule/FightModel.h"
+#include "Utils/Storage/GameSettings.h"
+#include "Utils/Text/JsonReader.h"
+#include "engine/AutoreleasePool.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "support/battle/FightRun.h"
+
+namespace {
+
+int fail(const std::string& message) {
+    std::fprintf(stderr, "fightsim: %s\n", message.c_str());
+    return 2;
+}
+
+bool readFile(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    out = bytes.str();
+    return true;
+}
+
+// A whole decimal number, nothing before or after it.
+bool parseLong(const std::string& text, long& out) {
+    if (text.empty()) return false;
+    size_t used = 0;
+    try {
+        out = std::stol(text, &used);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return used == text.size();
+}
+
+bool parseInt(const std::string& text, int& out) {
+    long value = 0;
+    if (!parseLong(text, value) || value < -2147483647L || value > 2147483647L) return false;
+    out = static_cast<int>(value);
+    return true;
+}
+
+bool parseSwitch(const std::string& text, bool& out) {
+    if (text != "on" && text != "off") return false;
+    out = text == "on";
+    return true;
+}
+
+// "A<sep>B" split once.
+bool split(const std::string& text, char separator, std::string& first, std::string& second) {
+    const size_t at = text.find(separator);
+    if (at == std::string::npos) return false;
+    first = text.substr(0, at);
+    second = text.substr(at + 1);
+    return true;
+}
+
+bool readDraws(const std::string& path, std::vector<long>& draws) {
+    std::string text;
+    if (!readFile(path, text)) return false;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) continue;
+        long draw = 0;
+        // Raw draws of the 48-bit generator: 31-bit, never negative.
+        if (!parseLong(line, draw) || draw < 0 || draw > 2147483647L) return false;
+        draws.push_back(draw);
+    }
+    return true;
+}
+
+int usage() {
+    std::fprintf(stderr,
+                 "usage: fightsim --fight FILE --tables DIR --settings FILE [--type N] [--id N]\n"
+                 "                [--win-cond C,N] [--seed S | --draws FILE] [--auto on|off]\n"
+                 "                [--launch R:P]... [--toggle-auto R:on|off]...\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    fightrun::Inputs inputs;
+    std::string fightPath, tablesDir, settingsPath, drawsPath;
+    bool seedGiven = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (i + 1 >= argc) return usage();
+        const std::string value = argv[++i];
+        std::string a, b;
+        if (option == "--fight") {
+            fightPath = value;
+        } else if (option == "--tables") {
+            tablesDir = value;
+        } else if (option == "--settings") {
+            settingsPath = value;
+        } else if (option == "--type") {
+            if (!parseInt(value, inputs.type) || fightrun::fightStartCommand(inputs.type) == 0) {
+                return fail("--type takes a fight type from 1 to 11, not \"" + value + "\"");
+            }
+        } else if (option == "--id") {
+            if (!parseInt(value, inputs.id)) return fail("--id takes a number, not \"" + value + "\"");
+        } else if (option == "--win-cond") {
+            if (!split(value, ',', a, b) || !parseInt(a, inputs.winCond) || !parseInt(b, inputs.winCount)) {
+                return fail("--win-cond takes C,N, not \"" + value + "\"");
+            }
+            inputs.winCondGiven = true;
+        } else if (option == "--seed") {
+            if (!parseLong(value, inputs.seed)) return fail("--seed takes a number, not \"" + value + "\"");
+            seedGiven = true;
+        } else if (option == "--draws") {
+            drawsPath = value;
+        } else if (option == "--auto") {
+            if (!parseSwitch(value, inputs.storedAuto)) return fail("--auto takes on or off");
+        } else if (option == "--launch") {
+            int round = 0, position = 0;
+            if (!split(value, ':', a, b) || !parseInt(a, round) || !parseInt(b, position) || round < 1 ||
+                position < 0 || position > 8) {
+                return fail("--launch takes ROUND:POSITION (round from 1, position 0 to 8), not \"" + value + "\"");
+            }
+            inputs.launches.emplace_back(round, position);
+        } else if (option == "--toggle-auto") {
+            int round = 0;
+            bool on = false;
+            if (!split(value, ':', a, b) || !parseInt(a, round) || !parseSwitch(b, on) || round < 1) {
+                return fail("--toggle-auto takes ROUND:on or ROUND:off, not \"" + value + "\"");
+            }
+            inputs.autoToggles.emplace_back(round, on);
+        } else {
+            return usage();
+        }
+    }
+    if (fightPath.empty() || tablesDir.empty() || settingsPath.empty()) return usage();
+    if (seedGiven && !drawsPath.empty()) return fail("--seed and --draws exclude each other");
+
+    // The battle's log lines, to the last singleton's, are no part of the output.
+    static engine::LogCapture quiet;
+    std::string settings;
+    if (!readFile(settingsPath, settings) || !GameSettings::getInstance()->loadFromText(settings)) {
+        return fail("cannot read the settings " + settingsPath);
+    }
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    std::vector<std::string> paths = files->getSearchPaths();
+    paths.insert(paths.begin(), tablesDir.back() == '/' ? tablesDir : tablesDir + "/");
+    files->setSearchPaths(paths);
+
+    std::string error;
+    if (!fightrun::checkTables(error)) return fail(error);
+    if (!drawsPath.empty()) {
+        if (!readDraws(drawsPath, inputs.draws)) {
+            return fail("cannot read the draws " + drawsPath + " (one number from 0 to 2147483647 a line)");
+        }
+        inputs.useDraws = true;
+    } else if (!seedGiven) {
+        inputs.seed = static_cast<long>(std::time(nullptr));
+    }
+    std::string fight;
+    if (!readFile(fightPath, fight)) return fail("cannot read the fight " + fightPath);
+    if (!fightrun::loadFight(fight, inputs.type, error)) return fail(error);
+
+    if (!inputs.useDraws) {
+        Json::Value seedLine;
+        seedLine["call"] = "seed";
+        seedLine["seed"] = Json::Int64(inputs.seed);
+        std::printf("%s\n", reply::compact(seedLine).c_str());
+    }
+    const fightrun::Outcome outcome = fightrun::run(inputs);
+    for (const std::string& line : outcome.lines) std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+    FightModel::destroyInstance();
+    FightController::destroyInstance();
+    engine::PoolManager::getInstance()->drain();
+    if (!outcome.error.empty()) return fail(outcome.error);
+    return 0;
+}
