@@ -8,6 +8,7 @@
 #include "FightModule/FightController.h"
 #include "FightModule/FightModel.h"
 #include "FormationModule/FormationModel.h"
+#include "GiftMall/GiftPopModel.h"
 #include "GuideModule/GuideManager.h"
 #include "LoveModule/LoveModel.h"
 #include "RobModule/RobController.h"
@@ -42,6 +43,14 @@ TEST(DataCollection, LogoutDropsTheStoresTheSettlementsFill) {
     EXPECT_EQ(TowerModel::existingInstance(), nullptr);
     EXPECT_EQ(LoveModel::existingInstance(), nullptr);
     EXPECT_EQ(BossModel::existingInstance(), nullptr);
+}
+
+TEST(DataCollection, LogoutForgetsTheGiftOffers) {
+    Json::Value data;
+    data["packageStatus"].append(Json::Value(Json::objectValue));
+    GiftPopModel::getInstance()->parseGiftPopData(data);
+    DataCollection::clearData();
+    EXPECT_EQ(GiftPopModel::existingInstance(), nullptr);
 }
 
 TEST(DataCollection, LogoutEmptiesTheItemStoreAndTheTicketFlag) {
