@@ -17,6 +17,7 @@
 #include "FriendModule/FriendModel.h"
 #include "GiftMall/GiftMallController.h"
 #include "GiftMall/GiftMallModel.h"
+#include "GiftMall/GiftPopController.h"
 #include "GiftMall/GiftPopModel.h"
 #include "GuideModule/GuideManager.h"
 #include "HeroFate/FateModel.h"
@@ -107,4 +108,5 @@ void DataCollection::clearData() {
     FriendController::destroyInstance();
     DoubleBonusModel::destoryInstance();
     GiftMallController::destroyInstance();
+    GiftPopController::destroyInstance();
 }
