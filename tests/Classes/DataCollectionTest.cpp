@@ -8,6 +8,7 @@
 #include "FightModule/FightController.h"
 #include "FightModule/FightModel.h"
 #include "FormationModule/FormationModel.h"
+#include "GiftMall/GiftPopController.h"
 #include "GiftMall/GiftPopModel.h"
 #include "GuideModule/GuideManager.h"
 #include "LoveModule/LoveModel.h"
@@ -49,8 +50,10 @@ TEST(DataCollection, LogoutForgetsTheGiftOffers) {
     Json::Value data;
     data["packageStatus"].append(Json::Value(Json::objectValue));
     GiftPopModel::getInstance()->parseGiftPopData(data);
+    GiftPopController::getInstance();
     DataCollection::clearData();
     EXPECT_EQ(GiftPopModel::existingInstance(), nullptr);
+    EXPECT_EQ(GiftPopController::existingInstance(), nullptr);
 }
 
 TEST(DataCollection, LogoutEmptiesTheItemStoreAndTheTicketFlag) {
