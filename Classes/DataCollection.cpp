@@ -17,6 +17,8 @@
 #include "FriendModule/FriendModel.h"
 #include "GiftMall/GiftMallController.h"
 #include "GiftMall/GiftMallModel.h"
+#include "GiftMall/GiftPopController.h"
+#include "GiftMall/GiftPopModel.h"
 #include "GuideModule/GuideManager.h"
 #include "HeroFate/FateModel.h"
 #include "HeroModule/HeroController.h"
@@ -94,6 +96,7 @@ void DataCollection::clearData() {
     ArtifactModel::destroyInstance();
     HeroRelationModel::destroyInstance();
     GiftMallModel::destroyInstance();
+    GiftPopModel::destroyInstance();
     MailController::destroyInstance();
     MainTaskController::destroyInstance();
     LayerSignController::destroyInstance();
@@ -105,4 +108,5 @@ void DataCollection::clearData() {
     FriendController::destroyInstance();
     DoubleBonusModel::destoryInstance();
     GiftMallController::destroyInstance();
+    GiftPopController::destroyInstance();
 }

@@ -172,11 +172,28 @@ engine::Node* heroList() {
     return LayerAllHero::create();
 }
 
-// The relation screen of the sample Blade (2001), over the sample hero list; back leads
-// to the hero screen.
+// The relation screen of the Blade (41001) over the dev world's heroes: its partner the
+// Archer is owned at advance 3, the Guard and the Healer are not; back leads to the hero
+// screen.
 engine::Node* heroRelations() {
-    sampleHeroes();
-    return HeroRelationLayer::create(2001, false, nullptr);
+    HeroModel* store = HeroModel::getInstance();
+    if (!store->isInit()) {
+        Json::Value heroes(Json::arrayValue);
+        const int samples[][5] = {
+            {1, 41099, 12, 1, 0}, {2, 41001, 10, 2, 1}, {3, 41002, 8, 2, 3}};  // id, template,
+                                                                               // level, type, advance
+        for (const auto& sample : samples) {
+            Json::Value hero;
+            hero["id"] = sample[0];
+            hero["templateId"] = sample[1];
+            hero["level"] = sample[2];
+            hero["type"] = sample[3];
+            hero["advLvl"] = sample[4];
+            heroes.append(hero);
+        }
+        store->initData(heroes);
+    }
+    return HeroRelationLayer::create(41001, false, nullptr);
 }
 
 // The fate screen over the sample hero list; it asks the fates of the dev peers.

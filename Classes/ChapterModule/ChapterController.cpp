@@ -6,6 +6,8 @@
 #include "ChapterModule/LayerChapter.h"
 #include "ChapterModule/LayerFrame.h"
 #include "Communication/SocketCommunicator.h"
+#include "GiftMall/GiftPopModel.h"
+#include "GuideModule/GuideManager.h"
 #include "HeroModule/HeroModel.h"
 #include "MainModule/MainModel.h"
 #include "MysteryShop/MysteryShopModel.h"
@@ -451,6 +453,9 @@ void ChapterController::procStartSweep(const char* json) {
                                 BarrierModel::getInstance()->getSweepPrice());
     }
     settleSweep(root);
+    if (!GuideManager::getInstance()->isGuide(kGuideSweep)) {
+        GiftPopModel::getInstance()->parseGiftPopData(reply::object(root, "data"));
+    }
 }
 
 void ChapterController::procSweepSettlement(const char* json) {

@@ -29,6 +29,8 @@ public:
     static constexpr int kSweepSettlement = 14006;
     static constexpr int kResetBarrier = 14008;
     static constexpr int kSweepTicket = 10010;
+    // While this tutorial step runs, no gift offer interrupts it.
+    static constexpr int kGuideSweep = 10012;
     static constexpr const char* kRevealKey = "ChapterController::procSweepSettlement";
 
     // The way into the campaign.

@@ -15,6 +15,8 @@
 #include "FightModule/Fighter.h"
 #include "FightModule/IFightSettlement.h"
 #include "FormationModule/FormationModel.h"
+#include "GiftMall/GiftPopModel.h"
+#include "GuideModule/GuideManager.h"
 #include "HeroModule/HeroModel.h"
 #include "LoveModule/LoveModel.h"
 #include "MainModule/MainCityLoadingScene.h"
@@ -551,6 +553,7 @@ bool FightController::parseSettlementConfirm(int command, const char* text) {
     main->setSilver(coin);
     if (reply::has(data, "starNum")) player->starNum = reply::toInt(data, "starNum");
     main->notifyObservers(nullptr);
+    if (!GuideManager::getInstance()->isGuide(kGuideFightEnd)) GiftPopModel::getInstance()->parseGiftPopData(data);
 
     takeScene(command)->onSettlementConfirmed(record);
     return false;

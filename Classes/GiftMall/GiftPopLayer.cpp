@@ -1,9 +1,12 @@
 #include "GiftMall/GiftPopLayer.h"
 
+#include "GiftMall/GiftPopController.h"
+#include "ToolModule/UIToolHeader.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Device/SystemUtils.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Text/StringFormat.h"
+#include "Utils/Time/LocalTimer.h"
 #include "Widget/ActionCreator.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
@@ -13,6 +16,8 @@
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -34,6 +39,10 @@ void style(engine::ui::Text* text, const std::string& content, float size, const
 
 }  // namespace
 
+GiftPopLayer::~GiftPopLayer() {
+    if (LocalTimer* clock = LocalTimer::existingInstance()) clock->removeLocalTimerListener(this);
+}
+
 GiftPopLayer* GiftPopLayer::create() { return engine::createInitialised(new GiftPopLayer()); }
 
 bool GiftPopLayer::init() {
@@ -52,6 +61,10 @@ bool GiftPopLayer::init() {
                               {"Lab_xianshi", &mUi.labXianshi},
                               {"Lab_buzaitanchu", &mUi.labBuzaitanchu},
                               {"CheckBox_gouxuan", &mUi.checkBoxGouxuan},
+                              {"Pnl_Item1", &mUi.prizeSlots[0]},
+                              {"Pnl_Item2", &mUi.prizeSlots[1]},
+                              {"Pnl_Item3", &mUi.prizeSlots[2]},
+                              {"Pnl_Item4", &mUi.prizeSlots[3]},
                           });
     if (mUi.pnlRecharge) mUi.pnlRecharge->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     if (mUi.labBuzaitanchu) mUi.labBuzaitanchu->setFontName(SystemUtils::getFontFileName());
@@ -59,6 +72,9 @@ bool GiftPopLayer::init() {
         mUi.btnClose->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
             if (type != engine::ui::Widget::TouchEventType::ENDED) return;
             SoundUtils::playSoundEffect("dianji");
+            if (mUi.checkBoxGouxuan && mUi.checkBoxGouxuan->isSelected()) {
+                GiftPopController::getInstance()->notShowGiftById(mItem.id);
+            }
             dispose();
         });
     }
@@ -77,4 +93,40 @@ void GiftPopLayer::setData(GIFTMALL_INFO_ITEM item) {
     style(mUi.labJiage, mItem.price, 40, kTextColour, true);
     if (mUi.labJiage) mUi.labJiage->setSkewY(kPriceSkew);
     style(mUi.labXianshi, StringFormat::convertSecToFormatTime(mItem.shengyuTime), 30, kTimeColour, false);
+
+    LocalTimer* clock = LocalTimer::getInstance();
+    if (mItem.shengyuTime > 0) {
+        setEndTimeStamp(clock->getCurServerTime() + mItem.shengyuTime);
+        clock->addLocalTimerListener(this);
+    } else {
+        setEndTimeStamp(0);
+    }
+
+    const size_t shown = std::min(mItem.prizes.size(), std::size(mUi.prizeSlots));
+    for (size_t k = 0; k < shown; ++k) {
+        engine::ui::Layout* slot = mUi.prizeSlots[k];
+        if (slot == nullptr) continue;
+        UIToolHeader* icon = UIToolHeader::create(mItem.prizes[k].itemId);
+        // An item without an icon leaves the slot as the layout has it.
+        if (icon == nullptr) continue;
+        slot->removeAllChildren();
+        const engine::Size size = slot->getContentSize();
+        icon->setPosition(engine::Vec2(size.width / 2, size.height / 2));
+        icon->setNumEx(mItem.prizes[k].count, engine::Color3B(255, 255, 255));
+        icon->setToolId(mItem.prizes[k].itemId);
+        icon->showLightEff();
+        icon->setTipsEnabled(true);
+        slot->addChild(icon);
+    }
+}
+
+void GiftPopLayer::timeTick(int elapsed) {
+    if (mItem.shengyuTime >= elapsed) {
+        mItem.shengyuTime -= elapsed;
+        style(mUi.labXianshi, StringFormat::convertSecToFormatTime(mItem.shengyuTime), 30, kTimeColour, false);
+    }
+    if (mItem.shengyuTime <= 0) {
+        GiftPopController::getInstance()->notShowGiftById(mItem.id);
+        setEndTimeStamp(0);
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "GiftMall/GiftMallModel.h"
 #include "Utils/Screen/ModalLayer.h"
+#include "Utils/Time/TimeLocalListener.h"
 
 namespace engine {
 namespace ui {
@@ -24,11 +25,14 @@ struct tagUI_GIFTPOP {
     engine::ui::Text* labBuzaitanchu = nullptr;
     engine::ui::CheckBox* checkBoxGouxuan = nullptr;
     engine::ui::Layout* pnlRecharge = nullptr;
+    // "Pnl_Item1" to "Pnl_Item4".
+    engine::ui::Layout* prizeSlots[4] = {};
 };
 
-// The timed gift pop-up: one package's title, name, price and time left; it closes on its
-// close button.
-class GiftPopLayer : public ModalLayer {
+// The timed gift pop-up: one package's title, name, price, time left and first four
+// prizes; it closes on its close button, and its ticked box asks the server not to offer
+// the package again.
+class GiftPopLayer : public ModalLayer, public TimeLocalListener {
 public:
     static constexpr const char* kLayoutFile = "Image/UIGiftPop/UIGiftPop.ExportJson";
     static constexpr uint8_t kDimOpacity = 30;
@@ -39,12 +43,16 @@ public:
     void onEnter() override;
     // Takes the package by value and fills the window; the caller adds it to the running scene.
     void setData(GIFTMALL_INFO_ITEM item);
+    // The client clock's tick: at the end of the time left the server hears that the offer
+    // ran out; the window stays.
+    void timeTick(int elapsed) override;
 
     const tagUI_GIFTPOP& getUi() const { return mUi; }
     const GIFTMALL_INFO_ITEM& getItem() const { return mItem; }
 
 protected:
     GiftPopLayer() = default;
+    ~GiftPopLayer() override;
 
 private:
     tagUI_GIFTPOP mUi;

@@ -1,6 +1,7 @@
 #include "HeroRelation/HeroRelationModel.h"
 
 #include "HeroModule/HeroModel.h"
+#include "SmithyModule/SmithyModel.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/DataTable.h"
 #include "Utils/Tables/RowData.h"
@@ -124,10 +125,12 @@ void HeroRelationModel::parseFateAttri(int heroTemplateId) {
                 attri.isActive = heroes->searchHeroByTemplateId(attri.fateHero) != nullptr;
                 attri.isMaxLevel = !mActLimits.empty() && attri.level == mActLimits.back().order;
             } else if (attri.type != kWeaponType || row->getIntData("value") != -1) {
-                // The refine state of the worn piece is the workshop's; until it is read the
-                // equipment relation counts as not reached.
                 if (const RowData* quench = data->searchEquipmentQuenchById(quenchRowOf(heroTemplateId, attri.type))) {
                     attri.targetName = quench->getStringData("name");
+                }
+                tagCL_Param preview;
+                if (refinePreview(heroTemplateId, attri.type, preview)) {
+                    attri.isActive = attri.isMaxLevel = preview.bFate && preview.nCLLevel >= 1;
                 }
             }
         }
@@ -141,6 +144,28 @@ void HeroRelationModel::parseFateAttri(int heroTemplateId) {
         readAttribute(row, attri);
         mRelationAttri.push_back(attri);
     }
+}
+
+bool HeroRelationModel::refinePreview(int heroTemplateId, int relationType, tagCL_Param& out) {
+    const HeroParam* hero = HeroModel::getInstance()->searchHeroByTemplateId(heroTemplateId);
+    if (hero == nullptr) return false;
+    int worn = -1;
+    EQUIP_ITEM_TYPE slot = EQUIP_ITEM_TYPE_WEAPON;
+    switch (relationType) {
+        case kMountType:
+            worn = hero->warhorse;
+            slot = EQUIP_ITEM_TYPE_HORSE;
+            break;
+        case kBookType:
+            worn = hero->warbook;
+            slot = EQUIP_ITEM_TYPE_BOOK;
+            break;
+        case kWeaponType: worn = hero->weapon; break;
+        default: return false;
+    }
+    if (worn <= 0) return false;
+    SmithyModel::getInstance()->getCLParam(worn, slot, out);
+    return true;
 }
 
 void HeroRelationModel::getFatedHeroId(int heroTemplateId, std::vector<fateHeroOrder>& out) {

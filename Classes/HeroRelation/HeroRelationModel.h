@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HeroRelation/FateRecords.h"
+#include "SmithyModule/SmithyTypes.h"
 #include "Utils/Model/SingleInstance.h"
 
 #include <vector>
@@ -34,6 +35,10 @@ public:
     void parseFatedAttri(int heroTemplateId);
     void getFatedIdList(std::vector<int>& out) const { out = mFatedIds; }
     void getFatedAttri(std::vector<fateAttri>& out) const { out = mFatedAttri; }
+
+    // The refine preview of the piece the hero wears for a mount, book or weapon relation
+    // (types 4, 5, 6); false, and `out` untouched, when the hero is not owned or wears none.
+    static bool refinePreview(int heroTemplateId, int relationType, tagCL_Param& out);
 
     // The fields of a fated record that come straight from its relation row.
     static fateAttri fatedRecordOf(int relationId, const RowData& row);

@@ -6,8 +6,10 @@
 #include "HeroModule/LayerHeroInfo.h"
 #include "HeroModule/SceneHero.h"
 #include "HeroRelation/HeroRelationModel.h"
+#include "SmithyModule/SceneSmithy.h"
 #include "ToolModule/UIToolHeader.h"
 #include "Utils/Device/SoundUtils.h"
+#include "Utils/Screen/ResourceUtils.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
@@ -226,8 +228,14 @@ void HeroRelationLayer::drawSlot(fateInfo& slot, const fateAttri& attri) {
     }
     if (slot.pPnlFateObject != nullptr) {
         slot.pPnlFateObject->removeAllChildren();
-        // The equipment icons show the workshop's refine stage, which it does not yet offer.
-        UIToolHeader* icon = flagOf(attri.type) == RELATION_BTN_HERO ? UIToolHeader::create(attri.fateHero) : nullptr;
+        UIToolHeader* icon = nullptr;
+        tagCL_Param preview;
+        if (flagOf(attri.type) == RELATION_BTN_HERO) {
+            icon = UIToolHeader::create(attri.fateHero);
+        } else if (HeroRelationModel::refinePreview(m_heroTemplateId, attri.type, preview)) {
+            // The next refine stage; the current one when refining is complete.
+            icon = UIToolHeader::create(ResourceUtils::getSmallIconPath(preview.nDstIcon), -1);
+        }
         if (icon != nullptr) {
             icon->setTipsEnabled(false);
             icon->setAnchorPoint(engine::Vec2(0, 0));
@@ -290,9 +298,9 @@ void HeroRelationLayer::onBtnClick(engine::Ref*, engine::ui::Widget::TouchEventT
         case RELATION_BTN_HORSE:
         case RELATION_BTN_BOOK:
         case RELATION_BTN_WEAPON:
-            // The workshop's refine tab is where these rise; until it exists the check is all.
-            if (heroes->searchHeroByTemplateId(m_heroTemplateId) != nullptr) {
-                GuideManager::getInstance()->isFunctionOpen(static_cast<FUNCTION_TYPE>(kWorkshopFunction), true);
+            if (heroes->searchHeroByTemplateId(m_heroTemplateId) != nullptr &&
+                GuideManager::getInstance()->isFunctionOpen(static_cast<FUNCTION_TYPE>(kWorkshopFunction), true)) {
+                switchToWorkshop(flag);
             }
             break;
         case RELATION_BTN_HERO: {
@@ -318,6 +326,32 @@ void HeroRelationLayer::onBtnClick(engine::Ref*, engine::ui::Widget::TouchEventT
         }
         default: break;
     }
+}
+
+void HeroRelationLayer::switchToWorkshop(int flag) {
+    const char* key = flag == RELATION_BTN_HORSE  ? "HeroRelationLayer::switchHorse"
+                      : flag == RELATION_BTN_BOOK ? "HeroRelationLayer::switchBook"
+                                                  : "HeroRelationLayer::switchWeapon";
+    const std::string name = key;
+    schedule(
+        [this, flag, name](float) {
+            unschedule(name);
+            const HeroParam* hero = HeroModel::getInstance()->searchHeroByTemplateId(m_heroTemplateId);
+            if (hero == nullptr) return;
+            int worn = hero->weapon;
+            EQUIP_ITEM_TYPE slot = EQUIP_ITEM_TYPE_WEAPON;
+            if (flag == RELATION_BTN_HORSE) {
+                worn = hero->warhorse;
+                slot = EQUIP_ITEM_TYPE_HORSE;
+            } else if (flag == RELATION_BTN_BOOK) {
+                worn = hero->warbook;
+                slot = EQUIP_ITEM_TYPE_BOOK;
+            }
+            if (SceneSmithy* scene = SceneSmithy::create(hero->id, worn, slot, SMITHY_OP_TYPE_CL)) {
+                engine::Director::getInstance()->pushScene(scene);
+            }
+        },
+        0.0f, 0, 0.0f, name);
 }
 
 void HeroRelationLayer::update(float) {

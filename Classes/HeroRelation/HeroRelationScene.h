@@ -90,6 +90,8 @@ private:
     void showAttriRows(std::vector<uiAttri>& rows);
     // The hero screen for a hero's server id, or the bare hero list without one.
     static void showHeroScreen(int heroServerId);
+    // Next frame: the workshop's refine tab on the piece the hero wears for that button.
+    void switchToWorkshop(int flag);
 
     tag_RelationUI m_ui;
     bool m_isPush = false;

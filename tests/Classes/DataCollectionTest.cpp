@@ -8,6 +8,8 @@
 #include "FightModule/FightController.h"
 #include "FightModule/FightModel.h"
 #include "FormationModule/FormationModel.h"
+#include "GiftMall/GiftPopController.h"
+#include "GiftMall/GiftPopModel.h"
 #include "GuideModule/GuideManager.h"
 #include "LoveModule/LoveModel.h"
 #include "RobModule/RobController.h"
@@ -42,6 +44,16 @@ TEST(DataCollection, LogoutDropsTheStoresTheSettlementsFill) {
     EXPECT_EQ(TowerModel::existingInstance(), nullptr);
     EXPECT_EQ(LoveModel::existingInstance(), nullptr);
     EXPECT_EQ(BossModel::existingInstance(), nullptr);
+}
+
+TEST(DataCollection, LogoutForgetsTheGiftOffers) {
+    Json::Value data;
+    data["packageStatus"].append(Json::Value(Json::objectValue));
+    GiftPopModel::getInstance()->parseGiftPopData(data);
+    GiftPopController::getInstance();
+    DataCollection::clearData();
+    EXPECT_EQ(GiftPopModel::existingInstance(), nullptr);
+    EXPECT_EQ(GiftPopController::existingInstance(), nullptr);
 }
 
 TEST(DataCollection, LogoutEmptiesTheItemStoreAndTheTicketFlag) {

@@ -2,11 +2,13 @@
 #include "BossModule/BossModel.h"
 #include "BossModule/BossScene.h"
 #include "Classes/Communication/LinkFixture.h"
+#include "Classes/GuideModule/GuideWorld.h"
 #include "FightModule/FightController.h"
 #include "FightModule/FightModel.h"
 #include "FightModule/Fighter.h"
 #include "FightModule/IFightSettlement.h"
 #include "FormationModule/FormationModel.h"
+#include "GiftMall/GiftPopModel.h"
 #include "HeroModule/HeroModel.h"
 #include "LoveModule/LoveModel.h"
 #include "MainModule/MainCityLoadingScene.h"
@@ -23,7 +25,9 @@
 #include "Utils/Text/JsonReader.h"
 #include "Utils/Time/LocalTimer.h"
 #include "engine/Scheduler.h"
+#include "support/GiftWindows.h"
 #include "support/SentBodies.h"
+#include "support/fixtures/CityWindowLayouts.h"
 #include "support/peers/FightTables.h"
 #include "support/peers/TableFolder.h"
 
@@ -371,6 +375,34 @@ TEST_F(FightProtocolTest, TheChapterSettlementBuildsTheRecordAndUpdatesTheStores
     EXPECT_EQ(controller()->getSceneFight(), nullptr);
     EXPECT_EQ(controller()->getPendingSettlement(), 0);
     EXPECT_EQ(scene.jumps, 0);
+}
+
+TEST_F(FightProtocolTest, TheChapterSettlementOpensItsGiftOffersOutsideTheBattleTutorial) {
+    ASSERT_TRUE(support::writeLayout(folder.packageRoot() + GiftPopLayer::kLayoutFile, support::giftPopLayout()));
+    const std::string reply =
+        R"({"result":1,"data":{"power":5,"packageStatus":[{"id":31,"tips":"Pack","price":"120","shengyuTime":60,)"
+        R"("actInfo":"12001;5"},{"id":32}]}})";
+    const auto settle = [&](const std::string& answer, size_t times) {
+        startChapter();
+        server.answer(FightController::kPveSettlement, answer);
+        controller()->handleSettlement(FIGHT_TYPE_CHAPTER, 101001, 3, &scene);
+        ASSERT_TRUE(heard(FightController::kPveSettlement, times));
+        ASSERT_EQ(scene.records.size(), times);
+    };
+
+    settle(reply, 1);
+    EXPECT_EQ(support::giftWindows(),
+              (std::vector<std::pair<int, int>>{{31, GiftPopModel::kWindowZOrder}, {32, GiftPopModel::kWindowZOrder}}));
+    ASSERT_EQ(GiftPopModel::getInstance()->getOffers().size(), 2u);
+    EXPECT_EQ(GiftPopModel::getInstance()->getOffers()[0].prizes.size(), 1u);
+
+    // The battle's tutorial step waits at its end: the offers stay away.
+    folder.writePackageTable(DATA_GUIDE, guideCsv({GuideRow(101, 1).at(FightController::kGuideFightEnd).head()}));
+    DataManager::getInstance()->resetAll();
+    GuideManager::destroyInstance();
+    settle(R"({"result":1,"data":{"packageStatus":[{"id":33}]}})", 2);
+    EXPECT_EQ(support::giftWindows().size(), 2u) << "no new window";
+    EXPECT_EQ(GiftPopModel::getInstance()->getOffers()[0].id, 31) << "the offers are not replaced";
 }
 
 TEST_F(FightProtocolTest, TheArenaSettlementRanksEvenWithoutAScene) {

@@ -1,4 +1,8 @@
 #include "CampaignWorld.h"
+#include "Classes/GuideModule/GuideWorld.h"
+#include "GiftMall/GiftPopModel.h"
+#include "support/GiftWindows.h"
+#include "support/fixtures/CityWindowLayouts.h"
 
 #include "ChapterModule/LayerChapter.h"
 #include "ChapterModule/LayerFrame.h"
@@ -276,6 +280,37 @@ TEST_F(ChapterCommandsTest, AGoldSweepIsReportedAndAPushStartsTheRevealOver) {
     EXPECT_TRUE(notices.ids.empty());
     EXPECT_FALSE(controller()->handleStartSweep(3, msg, 0));
     EXPECT_EQ(msg, "No fights left");
+}
+
+TEST_F(ChapterCommandsTest, ASweepStartOpensItsGiftOffersOutsideTheSweepTutorial) {
+    ASSERT_TRUE(support::writeLayout(folder.packageRoot() + GiftPopLayer::kLayoutFile, support::giftPopLayout()));
+    select(kGate);
+    std::string msg;
+    const auto sweepWithOffer = [&](int id) {
+        std::string reply = sweepReply(1, 1);
+        reply.insert(reply.size() - 2, R"(,"packageStatus":[{"id":)" + std::to_string(id) + R"(,"price":"60"}])");
+        ASSERT_TRUE(exchange(ChapterController::kStartSweep, reply,
+                             [&] { ASSERT_TRUE(controller()->handleStartSweep(1, msg, 0)); }));
+        revealAll();
+    };
+
+    sweepWithOffer(41);
+    EXPECT_EQ(support::giftWindows(), (std::vector<std::pair<int, int>>{{41, GiftPopModel::kWindowZOrder}}));
+    EXPECT_EQ(GiftPopModel::getInstance()->getOffers()[0].price, "60");
+
+    // A settlement push carries no offers of its own.
+    server.push(ChapterController::kSweepSettlement, sweepReply(1, 1));
+    ASSERT_TRUE(runUntil([&] { return lastHeard(ChapterController::kSweepSettlement) >= 0; }));
+    revealAll();
+    EXPECT_EQ(GiftPopModel::getInstance()->getOffers().size(), 1u);
+
+    // The sweep's tutorial step runs: no window.
+    folder.writePackageTable(DATA_GUIDE, guideCsv({GuideRow(101, 1).at(ChapterController::kGuideSweep).head()}));
+    DataManager::getInstance()->resetAll();
+    GuideManager::destroyInstance();
+    sweepWithOffer(42);
+    EXPECT_EQ(support::giftWindows().size(), 1u);
+    EXPECT_EQ(GiftPopModel::getInstance()->getOffers()[0].id, 41);
 }
 
 TEST_F(ChapterCommandsTest, AStarBoxOfTheOpenChapterIsMarkedTaken) {

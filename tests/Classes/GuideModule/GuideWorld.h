@@ -113,16 +113,21 @@ private:
     int scrollArea_ = -1;
 };
 
+// The Guide table of these rows, its header first.
+inline std::string guideCsv(const std::vector<GuideRow>& rows) {
+    std::string csv =
+        "id,actCond,chainGro,leadGro,keyPoint,actTpy,rearId,lvlId,lvlRound,interId,backInter,manTpy,chatGro,"
+        "canvName,canvName1,scrollArea,clearInter,chainState\n";
+    for (const GuideRow& row : rows) csv += row.csv();
+    return csv;
+}
+
 // The tutorial over tables written by the test, the link to a loopback game server (only
 // tests that save progress connect), a main hero of level 10 and the step layouts: the
 // mask layout "mask" (pass-through area 200 x 100 at (500, 300), the ring at its centre)
 // and the two dialogue layouts.
 class GuideWorld : public linktest::LinkTest {
 protected:
-    static constexpr const char* kGuideHeader =
-        "id,actCond,chainGro,leadGro,keyPoint,actTpy,rearId,lvlId,lvlRound,interId,backInter,manTpy,chatGro,"
-        "canvName,canvName1,scrollArea,clearInter,chainState\n";
-
     GuideWorld() : heroes(folder) {
         heroes.store()->initData(HeroData::list({HeroData::mainHero(1, 10)}));
         folder.writePackageTable(DATA_FUNCTION_LEVEL, "id,avlLv\n10004,10\n10005,11\n");
@@ -153,9 +158,7 @@ protected:
     }
 
     void guide(const std::vector<GuideRow>& rows) const {
-        std::string csv = kGuideHeader;
-        for (const GuideRow& row : rows) csv += row.csv();
-        folder.writePackageTable(DATA_GUIDE, csv);
+        folder.writePackageTable(DATA_GUIDE, guideCsv(rows));
         DataManager::getInstance()->resetAll();
     }
     void picture(const std::string& name, int width, int height) const {

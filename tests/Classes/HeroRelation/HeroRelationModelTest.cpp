@@ -1,5 +1,8 @@
 #include "Classes/HeroModule/HeroWorld.h"
 #include "HeroRelation/HeroRelationModel.h"
+#include "SmithyModule/SmithyModel.h"
+#include "ToolModule/ToolModel.h"
+#include "Utils/Tables/DataManager.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +113,58 @@ TEST_F(HeroRelationModelTest, RecordsOfAnOwnedHero) {
     // No worn mount or book: inactive.
     EXPECT_FALSE(all[3].isActive);
     EXPECT_FALSE(all[4].isActive);
+}
+
+// The mount relation follows the worn war-horse's refine stage: its "fate" flag at refine
+// level 1 or more. Rows 300150 to 300152 are the refine stages of hero 3001's mount.
+TEST_F(HeroRelationModelTest, TheMountRelationFollowsTheWornHorsesRefineStage) {
+    struct Case {
+        const char* name;
+        int worn;
+        bool held;
+        int refineLevel;
+        bool active;
+    };
+    const Case cases[] = {
+        {"refined once, flagged", 50, true, 1, true},
+        {"not refined, flagged stage", 50, true, 0, false},
+        {"refined twice, stage without the flag", 50, true, 2, false},
+        {"no horse worn", -1, true, 1, false},
+        {"worn piece missing from the bag", 50, false, 1, false},
+    };
+    writeRelations();
+    tables.writePackageTable(DATA_EQUIPMENT, "id,partTyp\n7101,5\n");
+    tables.writePackageTable(DATA_QUENCH,
+                             "id,icon,name,fate\n300150,920,Colt,1\n300151,921,Steed,1\n"
+                             "300152,922,Charger,0\n");
+    tables.writePackageTable(DATA_TOOL, "id,itemName,resId,itemTyp,locat,maxSta,itemQua\n7101,Horse,711,2,2,1,3\n");
+    DataManager::getInstance()->resetAll();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Json::Value wearer = hero(2, 3001);
+        wearer["warhorse"] = c.worn;
+        own({mainHero(1, 30), wearer, hero(3, 3003, 10, 3, 5)});
+        ToolModel::destroyInstance();
+        Json::Value items(Json::arrayValue);
+        if (c.held) {
+            Json::Value horse;
+            horse["id"] = 50;
+            horse["templateId"] = 7101;
+            horse["stack"] = 1;
+            horse["warePetId"] = 2;
+            horse["level"] = c.refineLevel;
+            items.append(horse);
+        }
+        ToolModel::getInstance()->processToolJsonData(items);
+        HeroRelationModel::getInstance()->initData(kHero);
+        const std::vector<fateAttri> all = records();
+        ASSERT_EQ(all.size(), 5u);
+        EXPECT_EQ(all[3].isActive, c.active);
+        EXPECT_EQ(all[3].isMaxLevel, c.active);
+        EXPECT_FALSE(all[4].isActive) << "no book worn";
+    }
+    ToolModel::destroyInstance();
+    SmithyModel::destroyInstance();
 }
 
 TEST_F(HeroRelationModelTest, MaxLevelIsTheLastThresholdsLevelNumber) {

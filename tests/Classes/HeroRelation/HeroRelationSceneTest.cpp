@@ -3,7 +3,11 @@
 #include "HeroModule/LayerHeroInfo.h"
 #include "HeroRelation/HeroRelationModel.h"
 #include "HeroRelation/HeroRelationScene.h"
+#include "SmithyModule/SceneSmithy.h"
+#include "SmithyModule/SmithyModel.h"
+#include "ToolModule/ToolModel.h"
 #include "ToolModule/UIToolHeader.h"
+#include "Utils/Tables/DataManager.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
@@ -196,6 +200,61 @@ TEST_F(HeroRelationSceneTest, PartnerButtons) {
     frame();
     frame();
     EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), below);
+}
+
+// The hero wears war-horse 50, refined once at a stage with the relation flag, and no book.
+TEST_F(HeroRelationSceneTest, EquipmentSlotsShowTheRefineStageAndOpenTheWorkshop) {
+    writeRelations();
+    tables.writePackageTable(DATA_EQUIPMENT, "id,partTyp\n7101,5\n");
+    tables.writePackageTable(DATA_QUENCH, "id,icon,name,fate\n300151,921,Steed,1\n300152,922,Charger,1\n");
+    tables.writePackageTable(DATA_FUNCTION_LEVEL, "id,avlLv\n10039,10\n");
+    tables.writePackageTable(DATA_TOOL,
+                             "id,itemName,resId,itemTyp,locat,maxSta,itemQua\n3003,Wu,2,4,1,1,3\n"
+                             "7101,Horse,711,2,2,1,3\n");
+    DataManager::getInstance()->resetAll();
+    Json::Value wearer = hero(2, kHero);
+    wearer["warhorse"] = 50;
+    store()->initData(list({mainHero(1, 30), wearer, hero(3, 3003, 10, 3, 5)}));
+    Json::Value horse;
+    horse["id"] = 50;
+    horse["templateId"] = 7101;
+    horse["stack"] = 1;
+    horse["warePetId"] = 2;
+    horse["level"] = 1;
+    Json::Value items(Json::arrayValue);
+    items.append(horse);
+    ToolModel::getInstance()->processToolJsonData(items);
+
+    HeroRelationLayer* screen = open(true);
+    ASSERT_NE(screen, nullptr);
+    const tag_RelationUI& ui = screen->getUI();
+    const fateInfo& mount = ui.fateInfos[3];
+    EXPECT_EQ(text(mount.pLabLevel), "lv1");
+    EXPECT_TRUE(mount.pImgLevelMax->isVisible());
+    ASSERT_EQ(mount.pPnlFateObject->getChildren().size(), 1u);
+    auto* icon = dynamic_cast<UIToolHeader*>(mount.pPnlFateObject->getChildren().at(0));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->getMainIcon()->getTextureName(), "Image/Icon/Small/922.png") << "the next stage";
+    EXPECT_EQ(icon->getToolId(), -1);
+    EXPECT_TRUE(ui.fateInfos[4].pPnlFateObject->getChildren().empty()) << "no book worn";
+    EXPECT_EQ(text(ui.fateInfos[4].pLabLevel), "lv0");
+
+    // The workshop's refine tab on the horse, next frame.
+    engine::Scene* own = engine::Director::getInstance()->getRunningScene();
+    screen->onBtnClick(nullptr, Touch::ENDED, RELATION_BTN_HORSE, 0);
+    EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), own);
+    frame();
+    frame();
+    auto* workshop = dynamic_cast<SceneSmithy*>(engine::Director::getInstance()->getRunningScene());
+    ASSERT_NE(workshop, nullptr);
+    EXPECT_EQ(workshop->getHeroId(), 2);
+    EXPECT_EQ(workshop->getToolId(), 50);
+    EXPECT_EQ(workshop->getEquipType(), EQUIP_ITEM_TYPE_HORSE);
+    EXPECT_EQ(workshop->getOpType(), SMITHY_OP_TYPE_CL);
+    engine::Director::getInstance()->popScene();
+    frame();
+    ToolModel::destroyInstance();
+    SmithyModel::destroyInstance();
 }
 
 // Closing unpushed replaces the scene with the hero screen, also for a hero not owned.

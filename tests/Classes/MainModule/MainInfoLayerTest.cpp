@@ -7,6 +7,7 @@
 #include "FriendModule/FriendModel.h"
 #include "GiftMall/GiftMallController.h"
 #include "GiftMall/GiftMallModel.h"
+#include "GiftMall/GiftPopController.h"
 #include "GiftMall/GiftPopLayer.h"
 #include "Mail/MailController.h"
 #include "Mail/MailModel.h"
@@ -29,9 +30,11 @@
 #include "engine/armature/Armature.h"
 #include "engine/ext/WebView.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CheckBox.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "support/ServerClock.h"
 #include "support/fixtures/CityWindowLayouts.h"
 
 #include <algorithm>
@@ -639,14 +642,68 @@ TEST_F(HudGiftTest, LoginGiftPopsOncePerLoginOnlyWhileOnOffer) {
     GiftMallModel::getInstance()->notify(GIFTMALL_EVENT_STATUS, nullptr);
     EXPECT_EQ(popped().size(), 1u);
     advance(0.5f);  // the pop-in
+    window->getUi().checkBoxGouxuan->setSelected(true);
     tapWidget(window->getUi().btnClose);
     frame();
     EXPECT_TRUE(popped().empty());
+    ASSERT_TRUE(runUntil([&] { return !bodiesOf(GiftPopController::kNotShowAgain).empty(); }));
+    EXPECT_EQ(bodiesOf(GiftPopController::kNotShowAgain)[0]["PackageId"].asInt(), 3) << "the ticked box";
 
     // An empty list hides the gift mall's button.
     server.push(GiftMallController::kGiftStatus, status({}));
     ASSERT_TRUE(runUntil([] { return GiftMallModel::getInstance()->getGiftStatuList().empty(); }));
     EXPECT_FALSE(widget(layer, "btn_libaoshangcheng")->isVisible());
+}
+
+// Windows opened as the offers of other replies open them.
+TEST_F(HudGiftTest, AGiftWindowShowsFourPrizesAndReportsTheEndOfItsTimeOnce) {
+    connect();
+    arrive();
+    support::ServerClock clock;
+    clock.start(kLogin);
+    std::string items = "id,itemName,resId,itemTyp,itemQua\n";
+    for (int id = 12001; id <= 12006; ++id) items += std::to_string(id) + ",Gem,1,5,2\n";
+    folder.writePackageTable(DATA_TOOL, items);
+    DataManager::getInstance()->resetAll();
+    const auto open = [](int id, int seconds) {
+        Json::Value offer = package(id, 0, 0);
+        offer["shengyuTime"] = seconds;
+        offer["actInfo"] = "12001;1|12002;2|12003;3|12004;4|12005;5|12006;6";
+        GiftPopLayer* window = GiftPopLayer::create();
+        window->setData(GIFTMALL_INFO_ITEM::fromStatus(offer));
+        running()->addChild(window);
+        return window;
+    };
+    const auto notShown = [this] {
+        std::vector<int> out;
+        for (const Json::Value& body : bodiesOf(GiftPopController::kNotShowAgain))
+            out.push_back(body["PackageId"].asInt());
+        return out;
+    };
+
+    GiftPopLayer* running2 = open(7, 2);
+    GiftPopLayer* lasting = open(8, 0);
+    for (int slot = 0; slot < 4; ++slot) {
+        SCOPED_TRACE(slot);
+        ASSERT_EQ(running2->getUi().prizeSlots[slot]->getChildren().size(), 1u);
+        auto* icon = dynamic_cast<UIToolHeader*>(running2->getUi().prizeSlots[slot]->getChildren().at(0));
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->getToolId(), 12001 + slot);
+        EXPECT_EQ(icon->getNum(), slot + 1);
+    }
+    EXPECT_EQ(running2->getItem().prizes.size(), 6u) << "all six kept for the rewards";
+    EXPECT_EQ(lasting->getUi().labXianshi->getString(), StringFormat::convertSecToFormatTime(0));
+
+    clock.tickAt(kLogin + 1);
+    EXPECT_EQ(running2->getItem().shengyuTime, 1);
+    EXPECT_EQ(running2->getUi().labXianshi->getString(), StringFormat::convertSecToFormatTime(1));
+    clock.tickAt(kLogin + 2);
+    clock.tickAt(kLogin + 3);
+    clock.tickAt(kLogin + 4);
+    ASSERT_TRUE(runUntil([&] { return !notShown().empty(); }));
+    frame();
+    EXPECT_EQ(notShown(), (std::vector<int>{7})) << "once, and never for the window without time";
+    EXPECT_EQ(popped(), (std::vector<int>{7, 8})) << "both stay open";
 }
 
 TEST_F(HudGiftTest, ComeBackGiftPopsAtItsArrivalAndCountsAgain) {
