@@ -1,5 +1,5 @@
 #include "UpdateServiceScript.h"
-#include "WholeFile.h"
+#include "support/peers/WholeFile.h"
 
 #include "Utils/Text/JsonReader.h"
 #include "support/peers/LoopbackUpdateService.h"

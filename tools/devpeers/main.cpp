@@ -16,7 +16,7 @@
 #include "AccountServiceScript.h"
 #include "GameServerScript.h"
 #include "UpdateServiceScript.h"
-#include "WholeFile.h"
+#include "support/peers/WholeFile.h"
 
 #include "Utils/Storage/GameSettings.h"
 #include "Utils/Text/JsonReader.h"

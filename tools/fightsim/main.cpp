@@ -7,7 +7,6 @@
 // Exit 0 when the fight ran to its end, 2 on bad input or a fight that would not end.
 #include <cstdio>
 #include <ctime>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,21 +19,13 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "support/battle/FightRun.h"
+#include "support/peers/WholeFile.h"
 
 namespace {
 
 int fail(const std::string& message) {
     std::fprintf(stderr, "fightsim: %s\n", message.c_str());
     return 2;
-}
-
-bool readFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    out = bytes.str();
-    return true;
 }
 
 // A whole decimal number, nothing before or after it.
@@ -73,7 +64,7 @@ bool split(const std::string& text, char separator, std::string& first, std::str
 
 bool readDraws(const std::string& path, std::vector<long>& draws) {
     std::string text;
-    if (!readFile(path, text)) return false;
+    if (!readWholeFile(path, text)) return false;
     std::istringstream lines(text);
     std::string line;
     while (std::getline(lines, line)) {
@@ -154,7 +145,7 @@ int main(int argc, char** argv) {
     // The battle's log lines, to the last singleton's, are no part of the output.
     static engine::LogCapture quiet;
     std::string settings;
-    if (!readFile(settingsPath, settings) || !GameSettings::getInstance()->loadFromText(settings)) {
+    if (!readWholeFile(settingsPath, settings) || !GameSettings::getInstance()->loadFromText(settings)) {
         return fail("cannot read the settings " + settingsPath);
     }
     engine::FileUtils* files = engine::FileUtils::getInstance();
@@ -173,7 +164,7 @@ int main(int argc, char** argv) {
         inputs.seed = static_cast<long>(std::time(nullptr));
     }
     std::string fight;
-    if (!readFile(fightPath, fight)) return fail("cannot read the fight " + fightPath);
+    if (!readWholeFile(fightPath, fight)) return fail("cannot read the fight " + fightPath);
     if (!fightrun::loadFight(fight, inputs.type, error)) return fail(error);
 
     if (!inputs.useDraws) {

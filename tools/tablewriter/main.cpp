@@ -4,29 +4,19 @@
 // The key comes from the "tableKey" of a settings file or from the argument; it is
 // never printed.
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "Utils/Storage/GameSettings.h"
 #include "Utils/Text/JsonReader.h"
 #include "support/peers/TableFile.h"
+#include "support/peers/WholeFile.h"
 
 namespace {
-
-bool readFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    out = bytes.str();
-    return true;
-}
 
 bool keyFromSettings(const std::string& path, GameSettings::Key& key) {
     std::string text;
     Json::Value root;
-    if (!readFile(path, text) || !reply::parse(text, root)) {
+    if (!readWholeFile(path, text) || !reply::parse(text, root)) {
         std::fprintf(stderr, "tablewriter: %s is not a readable JSON settings file\n", path.c_str());
         return false;
     }
@@ -66,7 +56,7 @@ int main(int argc, char** argv) {
     }
 
     std::string csv;
-    if (!readFile(input, csv)) {
+    if (!readWholeFile(input, csv)) {
         std::fprintf(stderr, "tablewriter: cannot read %s\n", input.c_str());
         return 1;
     }

@@ -1,4 +1,4 @@
-#include "WholeFile.h"
+#include "support/peers/WholeFile.h"
 
 #include <fstream>
 #include <sstream>
