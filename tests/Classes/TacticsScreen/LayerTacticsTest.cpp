@@ -15,16 +15,20 @@
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Scene.h"
+#include "engine/armature/Armature.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Helper.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "support/SentBodies.h"
+#include "support/fixtures/AnimationFiles.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -50,7 +54,8 @@ protected:
                                  "id,context\n20101, lv\n20137,Top\n20138,None\n20139, star\n20329,Opens\n"
                                  "20107,front\n20128,No material\n20129,Empty\n20130,At top\n20131,In use\n"
                                  "20132,Locked\n20133,Refine top\n20134,Few\n20135,Poor\n20136,Rows\n"
-                                 "20143,Not yet\n20144,Ready\n20145,Done\n20140,Grade \n10099,Lock\n20142,front \n");
+                                 "20143,Not yet\n20144,Ready\n20145,Done\n20140,Grade \n10099,Lock\n20142,front \n"
+                                 "10008,HP\n10009,Atk\n10010,PDef\n10011,MDef\n");
         tables.writePackageTable(DATA_FUNCTION_LEVEL, "id,avlLv\n10034,1\n10007,1\n");
         DataManager::destroyInstance();
         MainModel::getInstance()->getMainParam()->coin = 1000;
@@ -107,6 +112,18 @@ protected:
             auto* icon = dynamic_cast<UIToolHeader*>(slot->getChildByTag(LayerTactics::kSlotIconTag));
             out.push_back(icon != nullptr ? icon->getToolId() : 0);
         }
+        return out;
+    }
+    // Every text under `node`, depth first.
+    static void textsUnder(const engine::Node* node, std::vector<std::string>& out) {
+        for (const engine::Node* child : node->getChildren()) {
+            if (const auto* text = dynamic_cast<const engine::ui::Text*>(child)) out.push_back(text->getString());
+            textsUnder(child, out);
+        }
+    }
+    static std::vector<std::string> floating(LayerTactics* layer) {
+        std::vector<std::string> out;
+        textsUnder(engine::ui::Helper::seekWidgetByName(layer->ui().m_pRoot, "Pnl_Up"), out);
         return out;
     }
     size_t sent(int command) const {
@@ -343,6 +360,39 @@ TEST_F(LayerTacticsTest, TheRefinePanelTipFollowsTheRefineRule) {
         }
     }
     EXPECT_EQ(textOf(ui.m_pLabCountCoin), "");
+}
+
+TEST_F(LayerTacticsTest, ARowLevelGainedPlaysTheEffectTheBadgeAndTheLinesThenFreesTheButton) {
+    support::writeArmatureExport(tables.packageRoot() + "Image/Anizhenxingqianghua/Anizhenxingqianghua.ExportJson",
+                                 {{"Anizhenxingqianghua", {{"glow", {}}}, {{"Animation1", 12, false, 0, {}}}}});
+    LayerTactics* layer = openLoaded();
+    holdItems({item(1, 3001, 1), item(2, 3002, 1)});
+    tap(layer, BTN_AUTO);
+    server.answer(TacticsController::kUpgradeRow, R"({"result":1,"data":{"rowId":103,"exp":0,"retData":{}}})");
+    tap(layer, BTN_STR);
+    ASSERT_TRUE(runUntil([&] { return ModelTactics::getInstance()->getCurRowData(ROW_TYPE_FRONT).level == 3; }));
+    int effects = 0;
+    for (engine::Node* child : layer->ui().m_pProgressBar->getChildren()) {
+        effects += dynamic_cast<engine::Armature*>(child) != nullptr;
+    }
+    EXPECT_EQ(effects, 1);
+    tap(layer, BTN_STR);
+    EXPECT_EQ(takeTip(), "") << "inert while the effect plays";
+    advance(0.3f);
+    EXPECT_NE(std::find(floating(layer).begin(), floating(layer).end(), "1"), floating(layer).end());
+    std::vector<std::string> seen;
+    for (int i = 0; i < 60; ++i) {
+        advance(0.04f);
+        for (const std::string& text : floating(layer)) {
+            if (std::find(seen.begin(), seen.end(), text) == seen.end()) seen.push_back(text);
+        }
+    }
+    for (const char* line : {"HP +  10", "Atk +  10", "PDef +  10", "MDef +  10"}) {
+        EXPECT_NE(std::find(seen.begin(), seen.end(), line), seen.end()) << line;
+    }
+    advance(1.0f);
+    tap(layer, BTN_STR);
+    EXPECT_EQ(takeTip(), "Empty") << "the button works again; the reply emptied the slots";
 }
 
 }  // namespace
