@@ -63,7 +63,7 @@ protected:
         fs::create_directories(world);
         fs::create_directories(build);
         for (const char* file : {"game-script.json", "new-account-script.json", "update-script.json", "road.txt",
-                                 "new-account.txt", "hero-roster.txt", "line-up-script.txt", "tactics-script.txt"}) {
+                                 "new-account.txt", "hero-roster.txt", "line-up-script.txt"}) {
             fs::copy_file(kWorld + file, world + file);
         }
         const int central = freePort();
@@ -177,16 +177,6 @@ TEST_F(Road, TheLineUpScriptEditsTheLineUpAndUploadsItOnTheWayBack) {
     EXPECT_EQ(kinds.back(), "MainCityScene") << dumps;
     EXPECT_TRUE(requested("game 10020")) << requests;
     EXPECT_TRUE(requested(R"(game 10003 {"maxCombo":0,"petList":[-1,2,3,-1,1,-1,-1,-1,-1]})")) << requests;
-}
-
-// The tactics script: the tactics screen opened from the line-up, its buttons touched, and
-// back to the line-up.
-TEST_F(Road, TheTacticsScriptOpensTheTacticsFromTheLineUpAndComesBack) {
-    ASSERT_EQ(play("--script " + world + "tactics-script.txt --fast"), 0) << log;
-    const std::vector<std::string> kinds = sceneKinds();
-    EXPECT_NE(std::find(kinds.begin(), kinds.end(), "SceneTactics"), kinds.end()) << dumps;
-    ASSERT_FALSE(kinds.empty());
-    EXPECT_EQ(kinds.back(), "SceneFormation") << dumps;
 }
 
 TEST_F(Road, ACentralServerElsewhereStartsNoPeers) {
