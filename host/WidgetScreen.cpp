@@ -22,6 +22,7 @@
 #include "MainTask/MainTaskLayer.h"
 #include "PlayerInfo/PlayerInfoLayer.h"
 #include "SmithyModule/LayerEquipSource.h"
+#include "Tactics/SceneTactics.h"
 #include "ToolModule/Bag/LayerTool.h"
 #include "ToolModule/CustomGoldTips.h"
 #include "ToolModule/HeroCard/UICardHead.h"
@@ -430,6 +431,7 @@ engine::Scene* WidgetScreen::createScene(const std::string& name) {
         sampleHeroes();
         return SceneFormation::create(FORMATION_MODE_NORMAL);
     }
+    if (name == kTactics) return SceneTactics::create(false);
     const auto found = makers().find(name);
     if (found == makers().end()) return nullptr;
     engine::Scene* scene = engine::Scene::create();
@@ -438,11 +440,11 @@ engine::Scene* WidgetScreen::createScene(const std::string& name) {
 }
 
 bool WidgetScreen::has(const std::string& name) {
-    return name == kMainCity || name == kLineUp || makers().count(name) != 0;
+    return name == kMainCity || name == kLineUp || name == kTactics || makers().count(name) != 0;
 }
 
 std::vector<std::string> WidgetScreen::names() {
-    std::vector<std::string> list{kMainCity, kLineUp};
+    std::vector<std::string> list{kMainCity, kLineUp, kTactics};
     for (const auto& [name, maker] : makers()) list.push_back(name);
     return list;
 }

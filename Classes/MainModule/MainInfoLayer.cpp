@@ -29,6 +29,7 @@
 #include "Sign/LayerSignModel.h"
 #include "StarsCamp/StarsCampController.h"
 #include "StarsSuModule/StarsSUScene.h"
+#include "Tactics/SceneTactics.h"
 #include "ToolModule/Bag/SceneTool.h"
 #include "TowerModule/SceneMaze.h"
 #include "UpgradeModule/UpgradeController.h"
@@ -397,6 +398,7 @@ void MainInfoLayer::jumpToScene(MAIN_BTN_TAG tag) {
             if (PlayerInfoLayer* settings = PlayerInfoLayer::createSysSetLayer()) addChild(settings, kWindowZOrder);
             break;
         case MAIN_BTN_ROB: replaceScene(SceneRob::create(false)); break;
+        case MAIN_BTN_TACTICS: replaceScene(SceneTactics::create(false)); break;
         case MAIN_BTN_MAZE: replaceScene(SceneMaze::create(false)); break;
         case MAIN_BTN_PLAYER_INFO: addOverScene(PlayerInfoLayer::create()); break;
         case MAIN_BTN_RANK: replaceScene(RankTopScene::createScene(false)); break;

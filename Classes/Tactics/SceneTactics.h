@@ -1,17 +1,22 @@
 #pragma once
 
-#include "engine/CreateHelper.h"
 #include "engine/Scene.h"
 
-// The tactics scene; pushed over the screen that opens it (true) or replacing it (false).
+class LayerTactics;
+
+// The tactics scene; pushed over the screen that opens it (true) or replacing the main
+// city (false).
 class SceneTactics : public engine::Scene {
 public:
-    static SceneTactics* create(bool pushed) { return engine::createInitialised(new SceneTactics(pushed)); }
+    static SceneTactics* create(bool pushed);
+    using Scene::init;
+    virtual bool init(bool pushed);
+    void onEnter() override;
 
-    bool isPushed() const { return mPushed; }
+    LayerTactics* layer() const { return m_pLayer; }
 
 private:
-    explicit SceneTactics(bool pushed) : mPushed(pushed) {}
+    SceneTactics() = default;
 
-    bool mPushed;
+    LayerTactics* m_pLayer = nullptr;
 };
