@@ -51,6 +51,7 @@
 #include "Utils/Screen/ResourceLoader.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Time/LocalTimer.h"
+#include "VipModule/VipController.h"
 #include "VipModule/VipModel.h"
 
 // In the order of the full teardown list; the stores not built yet keep their places.
@@ -103,6 +104,7 @@ void DataCollection::clearData() {
     ChapterController::destroyInstance();
     FightController::destroyInstance();
     RobController::destroyInstance();
+    VipController::destroyInstance();
     TacticsController::destroyInstance();
     ChatController::destroyInstance();
     FriendController::destroyInstance();

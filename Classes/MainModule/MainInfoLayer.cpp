@@ -2,6 +2,9 @@
 
 #include "ArenaModule/RankTopScene.h"
 #include "ArenaModule/SceneRob.h"
+#include "BossModule/BossScene.h"
+#include "ChatModule/ChatController.h"
+#include "ChatModule/LayerChatMessage.h"
 #include "CommonBuy/LayerCommonBuy.h"
 #include "FirstRecharge/FirstRechargeLayer.h"
 #include "FirstRecharge/FirstRechargeModel.h"
@@ -25,6 +28,7 @@
 #include "MysteryShop/MysteryShopScene.h"
 #include "PlayerInfo/PlayerInfoLayer.h"
 #include "ShopModule/ShopScene.h"
+#include "Sign/LayerSign.h"
 #include "Sign/LayerSignController.h"
 #include "Sign/LayerSignModel.h"
 #include "StarsCamp/StarsCampController.h"
@@ -42,6 +46,7 @@
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Text/StringFormat.h"
 #include "Utils/Time/LocalTimer.h"
+#include "VipModule/VipController.h"
 #include "VipModule/VipModel.h"
 #include "VipModule/VipScene.h"
 #include "Widget/ActionCreator.h"
@@ -180,10 +185,10 @@ void onRelease(engine::ui::Widget* button, std::function<void()> action) {
 
 // The models whose notifications the head-up display follows, in the order it registers.
 static std::vector<Observable*> observedModels() {
-    return {MainModel::getInstance(),          HeroModel::getInstance(),    MainTaskModel::getInstance(),
-            LayerSignModel::getInstance(),     MailModel::getInstance(),    FriendModel::getInstance(),
-            FirstRechargeModel::getInstance(), LevelUpModel::getInstance(), VipModel::getInstance(),
-            MysteryShopModel::getInstance(),   GiftMallModel::getInstance()};
+    return {MainModel::getInstance(),          HeroModel::getInstance(),        MainTaskModel::getInstance(),
+            LayerSignModel::getInstance(),     MailModel::getInstance(),        FriendModel::getInstance(),
+            FirstRechargeModel::getInstance(), ChatController::getInstance(),   LevelUpModel::getInstance(),
+            VipModel::getInstance(),           MysteryShopModel::getInstance(), GiftMallModel::getInstance()};
 }
 
 MainInfoLayer::MainInfoLayer() {
@@ -192,6 +197,7 @@ MainInfoLayer::MainInfoLayer() {
 
 MainInfoLayer::~MainInfoLayer() {
     for (Observable* model : observedModels()) model->removeObserver(this);
+    FriendModel::getInstance()->saveLocalChatMessage();
 }
 
 MainInfoLayer* MainInfoLayer::create() {
@@ -289,14 +295,19 @@ bool MainInfoLayer::init() {
     setHeroAdvFlag();
     setTaskFlag();
     setFuncState();
+    addChatMsgItem();
     GiftMallController::getGiftPopList();
     return true;
 }
 
 // The private-message bubble waits, hidden and untouchable, beside the chat button.
 void MainInfoLayer::placeMessageBubble() {
-    auto* bubble = engine::ui::Helper::seekWidgetByName<engine::ui::Widget>(mUi.root, "img_di");
-    auto* text = engine::ui::Helper::seekWidgetByName<engine::ui::Text>(mUi.root, "lab_xiaoxi");
+    bindWidgets(mUi.root, {
+                              {"img_di", &mUi.imgDi},
+                              {"lab_xiaoxi", &mUi.labXiaoxi},
+                          });
+    engine::ui::ImageView* bubble = mUi.imgDi;
+    engine::ui::Text* text = mUi.labXiaoxi;
     auto* chat = engine::ui::Helper::seekWidgetByName<engine::ui::Widget>(mUi.root, "btn_liaotian");
     if (text) {
         text->setFontName(SystemUtils::getFontFileName());
@@ -348,8 +359,10 @@ void MainInfoLayer::onEnter() {
     if (mUi.panelMove)
         mUi.panelMove->setPosition(engine::Vec2(mUi.panelMove->getContentSize().width, mUi.panelMovePosition.y));
     setHeroAdvFlag();
+    setVipFlag();
     callNextFrame("setFuncState", &MainInfoLayer::setFuncState);
     callNextFrame("showFirstRechargeWindow", &MainInfoLayer::showFirstRechargeWindow);
+    callNextFrame("setSignWindow", &MainInfoLayer::setSignWindow);
     callNextFrame("setGiftMainPopWindow", &MainInfoLayer::setGiftMainPopWindow);
     callNextFrame("setGiftOnlinePopWindow", &MainInfoLayer::setGiftOnlinePopWindow);
 }
@@ -389,6 +402,10 @@ void MainInfoLayer::jumpToScene(MAIN_BTN_TAG tag) {
         case MAIN_BTN_STARS_SU: replaceScene(StarsSUScene::create(false)); break;
         case MAIN_BTN_TASK: addOverScene(MainTaskLayer::create()); break;
         case MAIN_BTN_TEAM_PANEL: slidePanel(); break;
+        case MAIN_BTN_WORLD_BOSS: replaceScene(BossScene::create()); break;
+        case MAIN_BTN_SIGN:
+            if (LayerSignModel::getInstance()->getShowHeroId() > 0) addOverScene(LayerSign::create());
+            break;
         case MAIN_BTN_VIP: pushScene(VipScene::createScene(Panel_Type_Vip, -1)); break;
         case MAIN_BTN_FIRST_RECHARGE: addOverScene(FirstRechargeLayer::create()); break;
         case MAIN_BTN_OPERATE_ACT: CLocalData::getInstance()->setIntegerForKeyValue(kWelfareSeenFlag, 1); break;
@@ -454,7 +471,11 @@ void MainInfoLayer::updateSelf(void* param) {
         setUserInfo();
         setSignFlag();
         if (id == SIGN_EVENT_GET) setHeroAdvFlag();
+        if (!CLocalData::getInstance()->getBoolForKeyValue(kSignShownFlag, false))
+            callNextFrame("setSignWindow", &MainInfoLayer::setSignWindow);
         callNextFrame("showActivityWindow", &MainInfoLayer::showActivityWindow);
+    } else if (source == ChatController::getInstance()) {
+        setChatFlag();
     } else if (source == FriendModel::getInstance()) {
         setUserInfo();
         setFriendFlag(mApplyCheckPending);
@@ -482,6 +503,7 @@ void MainInfoLayer::updateSelf(void* param) {
         if (id == LevelUpModel::kOpenNotice) setNewStartCampFlage();
     } else if (source == VipModel::getInstance()) {
         setUserInfo();
+        if (id == VIP_EVENT_LIST) setVipFlag();
     } else if (source == GiftMallModel::getInstance()) {
         if (id == GIFTMALL_EVENT_STATUS) {
             setActivityButtonVisible(mUi.btnLibaoshangcheng, GiftMallModel::getInstance()->isShowGiftMall());
@@ -548,6 +570,11 @@ void MainInfoLayer::allActivityButton() {
     mUi.btnChongzhianniu = find("btn_chongzhianniu");
     bind(mUi.btnChongzhianniu, MAIN_BTN_VIP);
     setActivityButtonVisible(mUi.btnChongzhianniu, true);
+    if (VipModel::getInstance()->getIsInitted()) {
+        setVipFlag();
+    } else {
+        VipController::sendGetVipListMsg();
+    }
 
     mUi.btnFulidating = find("btn_fulidating");
     animate(mUi.btnFulidating, "Anifulidating", MAIN_BTN_OPERATE_ACT);
@@ -702,6 +729,10 @@ void MainInfoLayer::setOperateFlag() {
                     !CLocalData::getInstance()->getBoolForKeyValue(kWelfareSeenFlag, false));
 }
 
+void MainInfoLayer::setVipFlag() {
+    setChildVisible(mUi.btnChongzhianniu, "Img_dian", VipModel::getInstance()->isCanGetVipBox());
+}
+
 void MainInfoLayer::setNewStartCampFlage() {
     engine::Node* teamDot = nullptr;
     engine::Node* campDot = nullptr;
@@ -711,6 +742,29 @@ void MainInfoLayer::setNewStartCampFlage() {
     const bool shown = StarsCampController::getInstance()->isShowNewCampRedFlag();
     teamDot->setVisible(shown);
     campDot->setVisible(shown);
+}
+
+void MainInfoLayer::setChatFlag() {
+    FriendModel* friends = FriendModel::getInstance();
+    setChildVisible(search(mUi.root, "btn_liaotian"), "Img_redDot", friends->getHavePrivateChatMessagesNotRead());
+    const std::string message = friends->getPrivateNotShowMessage();
+    if (message.empty() || !mUi.imgDi || !mUi.labXiaoxi) return;
+    mUi.labXiaoxi->setString(message);
+    const engine::Size text = mUi.labXiaoxi->getContentSize();
+    mUi.imgDi->ignoreContentAdaptWithSize(false);
+    mUi.imgDi->setContentSize(engine::Size(text.width + kBubblePadWidth, text.height + kBubblePadHeight));
+    mUi.imgDi->setVisible(true);
+    setPrivateMessageFlag();
+}
+
+// A key still pending keeps its first callback: a newer message does not put the hiding off.
+void MainInfoLayer::setPrivateMessageFlag() {
+    schedule(
+        [this](float) {
+            unschedule(kBubbleKey);
+            if (mUi.imgDi) mUi.imgDi->setVisible(false);
+        },
+        kBubbleSeconds, 0, 0.0f, kBubbleKey);
 }
 
 void MainInfoLayer::setFuncState() {
@@ -837,6 +891,20 @@ void MainInfoLayer::showFirstRechargeWindow() {
     addOverScene(window);
 }
 
+void MainInfoLayer::setSignWindow() {
+    if (LayerSignModel::getInstance()->getShowHeroId() <= 0) return;
+    CLocalData* flags = CLocalData::getInstance();
+    if (GuideManager::getInstance()->isGuide(kCityInterface)) {
+        flags->setBoolForKeyValue(kSignShownFlag, true);
+        return;
+    }
+    if (flags->getBoolForKeyValue(kSignShownFlag, false)) return;
+    LayerSign* window = LayerSign::create();
+    if (!window) return;
+    flags->setBoolForKeyValue(kSignShownFlag, true);
+    addOverScene(window);
+}
+
 void MainInfoLayer::showActivityWindow() {
     CLocalData* flags = CLocalData::getInstance();
     if (GuideManager::getInstance()->isGuide(kCityInterface)) {
@@ -915,4 +983,11 @@ void MainInfoLayer::setGiftOnlinePopWindow() {
         settings->setIntegerForKey(kOnlineSinceKey, now);
         GiftMallController::sendGiftPopTimeById(item.id);
     }
+}
+
+void MainInfoLayer::addChatMsgItem() {
+    LayerChatMessage* ticker = LayerChatMessage::create();
+    if (!ticker) return;
+    ticker->setPosition(engine::Director::getInstance()->getVisibleOrigin());
+    addChild(ticker, kChatTickerZOrder, "LayerChatMessage");
 }

@@ -87,6 +87,8 @@ struct tagUI_MAIN_INFO {
     engine::ui::Button* btnNewFunc = nullptr;
     engine::ui::Text* labOpen = nullptr;
     engine::ui::Widget* tipPanel = nullptr;
+    engine::ui::ImageView* imgDi = nullptr;
+    engine::ui::Text* labXiaoxi = nullptr;
 };
 
 // One row of the OpenFunction table: a feature and the main hero level at which it opens.
@@ -119,6 +121,7 @@ public:
     static constexpr float kPanelEnterHeight = 150.0f;
     static constexpr int kWindowZOrder = 10;
     static constexpr int kWelfareSeenFlag = 16;
+    static constexpr int kSignShownFlag = 17;
     static constexpr int kFirstRechargeShownFlag = 18;
     static constexpr int kNoticesShownFlag = 19;
     static constexpr int kCityInterface = 10001;
@@ -131,6 +134,11 @@ public:
     static constexpr float kBubbleOffset = 60.0f;
     static constexpr float kBubbleTextDrop = -8.0f;
     static constexpr float kBubbleFontSize = 23.0f;
+    static constexpr float kBubbleSeconds = 3.0f;
+    static constexpr float kBubblePadWidth = 20.0f;
+    static constexpr float kBubblePadHeight = 10.0f;
+    static constexpr const char* kBubbleKey = "MainInfoLayer::setPrivateMessageFlag";
+    static constexpr int kChatTickerZOrder = 9;
 
     static constexpr const char* kDotImage = "Image/Icon/global/img_dian.png";
     static constexpr int kDotZOrder = 9;
@@ -172,7 +180,12 @@ public:
     void setHeroAdvFlag();
     void setTaskFlag();
     void setOperateFlag();
+    void setVipFlag();
     void setNewStartCampFlage();
+    // The chat dot, and the bubble with the next private message not yet announced.
+    void setChatFlag();
+    // Hides the bubble three seconds after it was first shown.
+    void setPrivateMessageFlag();
 
     // The next-function slot: the next feature to open, or the world-boss entry.
     void setFuncState();
@@ -183,6 +196,8 @@ public:
 
     // The first-recharge offer, once per login while it is not finished.
     void showFirstRechargeWindow();
+    // The sign-in window, once per login while the board features a hero.
+    void setSignWindow();
     // The update service's notice pictures, once per login, the first address's window on top.
     void showActivityWindow();
     // Only http and https addresses open in a web view.
@@ -191,6 +206,8 @@ public:
     void setGiftPopWindow();
     void setGiftMainPopWindow();
     void setGiftOnlinePopWindow();
+    // The notice banner, added once at the visible origin.
+    void addChatMsgItem();
 
     const tagUI_MAIN_INFO& getUi() const { return mUi; }
     const std::vector<engine::Vec2>& getActivitySlots() const { return mActivitySlots; }

@@ -37,9 +37,11 @@ TEST_F(MainCityLoadingTest, EmptyStoresAskForAllFourAndOpenTheCityOnceFilled) {
     EXPECT_EQ(LayerWaiting::shown(), nullptr);
     ASSERT_TRUE(runUntil(inCity));
     // The panorama then asks for the card drawing's and the shop's states, the head-up
-    // display for the friend requests, the mails, the sign-in board and the gift packages on offer.
-    ASSERT_TRUE(waitForRequests(10));
-    EXPECT_EQ(requests(), (std::vector<int>{10005, 12001, 14001, 11007, 10010, 10024, 20013, 21001, 11003, 11018}));
+    // display for the friend requests, the mails, the sign-in board, the VIP list and the gift
+    // packages on offer.
+    ASSERT_TRUE(waitForRequests(11));
+    EXPECT_EQ(requests(),
+              (std::vector<int>{10005, 12001, 14001, 11007, 10010, 10024, 20013, 21001, 11003, 12026, 11018}));
     EXPECT_TRUE(loading->isLoaded());
     loading->release();
     // The campaign progress: chapter 1001 is the latest, its second barrier the furthest.
@@ -64,8 +66,8 @@ TEST_F(MainCityLoadingTest, FilledStoresAskOnlyForTasksAndWaitForThePictures) {
         return inCity();
     }));
     loading->release();
-    ASSERT_TRUE(waitForRequests(7));
-    EXPECT_EQ(requests(), (std::vector<int>{11007, 10010, 10024, 20013, 21001, 11003, 11018}));
+    ASSERT_TRUE(waitForRequests(8));
+    EXPECT_EQ(requests(), (std::vector<int>{11007, 10010, 10024, 20013, 21001, 11003, 12026, 11018}));
 }
 
 TEST_F(MainCityLoadingTest, PicturesFirstKeepTheSceneWaitingForTheStores) {

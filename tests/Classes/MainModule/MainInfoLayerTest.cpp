@@ -1,5 +1,8 @@
 #include "MainCityWorld.h"
 
+#include "BossModule/BossScene.h"
+#include "ChatModule/ChatController.h"
+#include "ChatModule/LayerChatMessage.h"
 #include "FirstRecharge/FirstRechargeController.h"
 #include "FirstRecharge/FirstRechargeLayer.h"
 #include "FirstRecharge/FirstRechargeModel.h"
@@ -14,6 +17,7 @@
 #include "MainModule/MainModel.h"
 #include "MainTask/MainTaskModel.h"
 #include "MysteryShop/MysteryShopModel.h"
+#include "Sign/LayerSign.h"
 #include "Sign/LayerSignController.h"
 #include "Sign/LayerSignModel.h"
 #include "ToolModule/PopReward.h"
@@ -25,7 +29,10 @@
 #include "Utils/Text/JsonReader.h"
 #include "Utils/Text/StringFormat.h"
 #include "Utils/Time/LocalTimer.h"
+#include "VipModule/VipController.h"
+#include "VipModule/VipModel.h"
 #include "Widget/ServicePage/LayerCustomerService.h"
+#include "engine/FileUtils.h"
 #include "engine/UserDefault.h"
 #include "engine/armature/Armature.h"
 #include "engine/ext/WebView.h"
@@ -354,9 +361,11 @@ TEST_F(MainInfoLayerTest, WorldBossTakesTheSlotOnlyWhileItIsOpen) {
     ASSERT_NE(animation, nullptr);
     EXPECT_EQ(animation->getLocalZOrder(), ui.btnNewFunc->getLocalZOrder() - 1);
     EXPECT_EQ(ui.imgNewFunc->getChildByName("Func_Ani"), nullptr);
+    EXPECT_FALSE(ui.tipPanel->isVisible());
     tapWidget(ui.btnNewFunc);
     frame();
-    EXPECT_FALSE(ui.tipPanel->isVisible());
+    // The tap enters the world boss (the city and its display are gone).
+    EXPECT_NE(dynamic_cast<BossScene*>(running()), nullptr);
 
     // The boss closed at the player's level: the next function, and a tap opens its tip.
     mainHeroAt(11);
@@ -376,8 +385,20 @@ namespace {
 
 class HudEntryTest : public MainInfoLayerTest {
 protected:
-    HudEntryTest() { CLocalData::getInstance()->setBoolForKeyValue(MainInfoLayer::kNoticesShownFlag, false); }
-    ~HudEntryTest() override { UpgradeController::destroyInstance(); }
+    HudEntryTest() {
+        CLocalData::getInstance()->setBoolForKeyValue(MainInfoLayer::kNoticesShownFlag, false);
+        forgetChatHistory();
+    }
+    ~HudEntryTest() override {
+        UpgradeController::destroyInstance();
+        forgetChatHistory();
+    }
+
+    // The history file lies in the writable folder that every test shares.
+    static void forgetChatHistory() {
+        engine::FileUtils::getInstance()->removeFile(engine::FileUtils::getInstance()->getWritablePath() +
+                                                     FriendModel::kHistoryFile);
+    }
 
     static void noticeAddresses(const std::string& list) {
         Json::Value reply;
@@ -444,6 +465,97 @@ TEST_F(HudEntryTest, SignBoardLightsItsDotAndLetsTheNoticePagesOpenOncePerLogin)
     EXPECT_EQ(pages().size(), 2u);
 }
 
+TEST_F(HudEntryTest, SignWindowOpensOncePerLoginWhileTheBoardFeaturesAHero) {
+    layout(LayerSign::kLayoutFile, support::signLayout());
+    CLocalData::getInstance()->setBoolForKeyValue(MainInfoLayer::kSignShownFlag, false);
+    auto windows = [] {
+        const auto& children = running()->getChildren();
+        return std::count_if(children.begin(), children.end(),
+                             [](const engine::Node* child) { return dynamic_cast<const LayerSign*>(child); });
+    };
+    // No featured hero: neither the arrival nor the button opens it.
+    server.answer(LayerSignController::kSignList, signList("[]", 0));
+    connect();
+    MainInfoLayer* layer = hud();
+    ASSERT_TRUE(runUntil([] { return LayerSignModel::getInstance()->getIsLoad(); }));
+    frame();
+    layer->jumpToScene(MAIN_BTN_SIGN);
+    EXPECT_EQ(windows(), 0);
+    EXPECT_FALSE(CLocalData::getInstance()->getBoolForKeyValue(MainInfoLayer::kSignShownFlag, false));
+
+    // The board's notification opens it on the next frame, once for the login.
+    LayerSignModel::getInstance()->getShowHeroId() = 41017;
+    LayerSignModel::getInstance()->notify(SIGN_EVENT_LIST, nullptr);
+    EXPECT_EQ(windows(), 0);
+    frame();
+    EXPECT_EQ(windows(), 1);
+    EXPECT_TRUE(CLocalData::getInstance()->getBoolForKeyValue(MainInfoLayer::kSignShownFlag, false));
+    hud();
+    frame();
+    EXPECT_EQ(windows(), 0) << "a new city";
+    // Its button opens it whenever the board features a hero; the close button shuts it.
+    widgetLayer()->jumpToScene(MAIN_BTN_SIGN);
+    ASSERT_EQ(windows(), 1);
+    LayerSign* window = nullptr;
+    for (engine::Node* child : running()->getChildren()) {
+        if (auto* sign = dynamic_cast<LayerSign*>(child)) window = sign;
+    }
+    advance(0.5f);
+    tapWidget(window->getUi().btnClose);
+    frame();
+    EXPECT_EQ(windows(), 0);
+
+    // A step waiting at the city skips it for the login.
+    CLocalData::getInstance()->setBoolForKeyValue(MainInfoLayer::kSignShownFlag, false);
+    guide({GuideRow(101, 1).head()});
+    GuideManager::destroyInstance();
+    widgetLayer()->setSignWindow();
+    EXPECT_EQ(windows(), 0);
+    EXPECT_TRUE(CLocalData::getInstance()->getBoolForKeyValue(MainInfoLayer::kSignShownFlag, false));
+    guide({});
+    GuideManager::destroyInstance();
+    widgetLayer()->setSignWindow();
+    EXPECT_EQ(windows(), 0);
+}
+
+TEST_F(HudEntryTest, VipDotWaitsForABoxThePlayerCanBuy) {
+    struct Case {
+        const char* boxes;
+        int vipLevel;
+        int gold;
+        bool dot;
+    };
+    // Boxes: level 0 free, level 1 for 100 gold, level 2 for 500.
+    const Case cases[] = {
+        {"[0]", 1, 200, true}, {"[0,1]", 1, 200, false},     {"[0]", 1, 99, false},      {"[0]", 0, 1000, false},
+        {"[1]", 0, 0, true},   {"[0,1,7,-1]", 2, 500, true}, {R"("0,1")", 1, 100, true}, {"[0,1,2]", 16, 9999, false},
+    };
+    folder.writePackageTable(DATA_VIP, "id,price\n2,500\n0,0\n1,100\n");
+    DataManager::getInstance()->resetAll();
+    connect();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.boxes);
+        VipModel::destroyInstance();
+        MainParam* player = MainModel::getInstance()->getMainParam();
+        player->vipLevel = c.vipLevel;
+        player->gold = c.gold;
+        server.answer(VipController::kVipList,
+                      std::string(R"({"result":1,"data":{"vipLevel":1,"boxList":)") + c.boxes + "}}");
+        MainInfoLayer* layer = hud();
+        ASSERT_TRUE(runUntil([] { return VipModel::getInstance()->getIsInitted(); }));
+        EXPECT_EQ(childShown(widget(layer, "btn_chongzhianniu"), "Img_dian"), c.dot);
+    }
+    // Once the list is there the city asks no more.
+    server.clearRecords();
+    hud();
+    auto asked = [this](int command) {
+        const std::vector<int> sent = requests();
+        return std::find(sent.begin(), sent.end(), command) != sent.end();
+    };
+    ASSERT_TRUE(runUntil([&] { return asked(GiftMallController::kGiftStatus); }));
+    EXPECT_FALSE(asked(VipController::kVipList));
+}
+
 TEST_F(HudEntryTest, FriendDotsCheckTheRequestsFirstAndTheNewsAfterwards) {
     struct Case {
         const char* requests;
@@ -470,6 +582,94 @@ TEST_F(HudEntryTest, FriendDotsCheckTheRequestsFirstAndTheNewsAfterwards) {
     EXPECT_TRUE(childShown(widget(layer, "btn_haoyou"), "Img_redDot"));
     EXPECT_TRUE(childShown(widget(layer, "Button_haoyou"), "dian"));
     EXPECT_FALSE(FriendModel::getInstance()->getHaveFriend());
+}
+
+// A chat push of private lines from `sender`, or the player's own when `sender` is its id.
+std::string privateLines(const std::vector<std::pair<int, std::string>>& lines) {
+    Json::Value root;
+    root["result"] = 1;
+    Json::Value& list = root["data"]["msgList"];
+    list = Json::Value(Json::arrayValue);
+    for (const auto& [sender, text] : lines) {
+        Json::Value line;
+        line["msgtype"] = CHAT_TYPE_PRIVATE;
+        line["msgstr"] = text;
+        line["nickName"] = "P" + std::to_string(sender);
+        line["characterId"] = sender;
+        line["msgtime"] = "2026-12-31 10:00:00";
+        line["toId"] = 9;
+        list.append(line);
+    }
+    return reply::compact(root);
+}
+
+TEST_F(HudEntryTest, PrivateMessagesLightTheChatDotAndTheBubbleHidesThreeSecondsAfterTheFirst) {
+    MainModel::getInstance()->getMainParam()->id = 9;
+    connect();
+    MainInfoLayer* layer = hud();
+    const tagUI_MAIN_INFO& ui = layer->getUi();
+    engine::ui::Widget* chat = widget(layer, "btn_liaotian");
+    // The player's own line and a world line announce nothing.
+    server.push(ChatController::kChatMessages, privateLines({{9, "mine"}}));
+    server.push(ChatController::kChatMessages,
+                R"({"result":1,"data":{"msgList":[{"msgtype":1,"msgstr":"all","characterId":5}]}})");
+    server.push(ChatController::kChatMessages, R"({"result":1,"data":{"msgList":{"msgtype":3}}})");
+    ASSERT_TRUE(runUntil([] { return FriendModel::getInstance()->getPrivateChatMessages().size() == 1; }));
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_FALSE(childShown(chat, "Img_redDot"));
+    EXPECT_FALSE(ui.imgDi->isVisible());
+
+    server.push(ChatController::kChatMessages, privateLines({{5, "first"}}));
+    ASSERT_TRUE(runUntil([&] { return ui.imgDi->isVisible(); }));
+    EXPECT_TRUE(childShown(chat, "Img_redDot"));
+    EXPECT_EQ(ui.labXiaoxi->getString(), "P5: first");
+    advance(1.0f);
+    server.push(ChatController::kChatMessages, privateLines({{6, "second"}}));
+    ASSERT_TRUE(runUntil([&] { return ui.labXiaoxi->getString() == "P6: second"; }));
+    const engine::Size text = ui.labXiaoxi->getContentSize();
+    EXPECT_FLOAT_EQ(ui.imgDi->getContentSize().width, text.width + 20);
+    EXPECT_FLOAT_EQ(ui.imgDi->getContentSize().height, text.height + 10);
+    EXPECT_EQ(FriendModel::getInstance()->getPopPrivateMessage().userId, 6);
+    advance(1.8f);
+    EXPECT_TRUE(ui.imgDi->isVisible());
+    advance(0.4f);
+    EXPECT_FALSE(ui.imgDi->isVisible());
+    EXPECT_TRUE(childShown(chat, "Img_redDot"));
+}
+
+TEST_F(HudEntryTest, ChatTickerAndPrivateHistory) {
+    MainInfoLayer* layer = hud();
+    const engine::Node* ticker = layer->getChildByName("LayerChatMessage");
+    ASSERT_NE(dynamic_cast<const LayerChatMessage*>(ticker), nullptr);
+    EXPECT_EQ(ticker->getLocalZOrder(), MainInfoLayer::kChatTickerZOrder);
+    EXPECT_EQ(ticker->getPosition(), engine::Director::getInstance()->getVisibleOrigin());
+    EXPECT_FALSE(static_cast<const LayerChatMessage*>(ticker)->getBackground()->isVisible());
+    const auto tickers =
+        std::count_if(layer->getChildren().begin(), layer->getChildren().end(),
+                      [](const engine::Node* child) { return child->getName() == "LayerChatMessage"; });
+    EXPECT_EQ(tickers, 1);
+
+    // The history outlives the model; a damaged line reads as defaults.
+    FriendModel* model = FriendModel::getInstance();
+    model->addPrivateChatMessage(5, CHAT_TYPE_PRIVATE, "kept", "Ann", "2026-12-31 10:00:00", 3, 20, 41001, 9, 1);
+    model->saveLocalChatMessage();
+    FriendModel::destroyInstance();
+    ASSERT_EQ(FriendModel::getInstance()->getPrivateChatMessages().size(), 1u);
+    const CHAT_CONTENT& line = FriendModel::getInstance()->getPrivateChatMessages().front();
+    EXPECT_EQ(line.strContent, "Ann: kept");
+    EXPECT_EQ(line.userId, 5);
+    EXPECT_TRUE(line.isFriend);
+    EXPECT_EQ(line.vipLvl, 3);
+    const std::string path = engine::FileUtils::getInstance()->getWritablePath() + FriendModel::kHistoryFile;
+    for (const char* text : {"not json", "[1,2]", R"({"array":{"userId":5}})",
+                             R"({"array":[{"userId":"five","strContent":7,"isRead":1}]})"}) {
+        SCOPED_TRACE(text);
+        ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(text, path));
+        FriendModel::destroyInstance();
+        for (const CHAT_CONTENT& read : FriendModel::getInstance()->getPrivateChatMessages()) {
+            EXPECT_EQ(read.userId, 0);
+        }
+    }
 }
 
 TEST_F(HudEntryTest, MailDotWaitsForAttachmentsNotTaken) {
