@@ -58,6 +58,14 @@ const Color3B kLevelStroke(128, 26, 26);
 const Color3B kExpStroke(78, 42, 32);
 const Color3B kGreenStroke(29, 47, 7);
 const Color3B kRedStroke(27, 1, 1);
+
+// The UI font with an outline of this colour and width.
+std::function<void(engine::ui::Text*)> font(const Color3B& outline, float width) {
+    return [outline, width](engine::ui::Text* label) {
+        useUiFont(label);
+        setTextAddStroke(label, outline, width);
+    };
+}
 constexpr int kCellStep = 125;
 constexpr float kSlideDistance = 450.0f;
 constexpr float kSlideTime = 0.5f;
@@ -217,17 +225,12 @@ void LayerTactics::initRowUpMaterialData() {
     }
 }
 
+std::function<void(engine::Ref*, engine::ui::Widget::TouchEventType)> LayerTactics::flagged(int flag) {
+    return [this, flag](engine::Ref* sender, TouchType type) { onBtnClicked(sender, type, flag); };
+}
+
 void LayerTactics::initMainTacticsUI() {
     engine::ui::Layout* root = m_ui.m_pRoot;
-    auto flagged = [this](int flag) {
-        return [this, flag](engine::Ref* sender, TouchType type) { onBtnClicked(sender, type, flag); };
-    };
-    auto font = [](const Color3B& outline, float width) {
-        return [outline, width](engine::ui::Text* label) {
-            useUiFont(label);
-            setTextAddStroke(label, outline, width);
-        };
-    };
     bindWidgets(
         root, {{"Lab_Fc", &m_ui.m_pLabFc, font(Color3B(125, 63, 28), 3)},
                {"Lab_Count", &m_ui.m_pLabCount, font(kCountStroke, 3)},
@@ -271,15 +274,6 @@ void LayerTactics::initMainTacticsUI() {
 
 void LayerTactics::initRowUpgradeUI() {
     engine::ui::Layout* root = m_ui.m_pRoot;
-    auto flagged = [this](int flag) {
-        return [this, flag](engine::Ref* sender, TouchType type) { onBtnClicked(sender, type, flag); };
-    };
-    auto font = [](const Color3B& outline, float width) {
-        return [outline, width](engine::ui::Text* label) {
-            useUiFont(label);
-            setTextAddStroke(label, outline, width);
-        };
-    };
     bindWidgets(root, {{"Img_rowLayer", &m_ui.m_pImgRowLayer},
                        {"Img_Position", &m_ui.m_pImgPosition},
                        {"Lab_Level", &m_ui.m_pLabLevel, font(kLevelStroke, 2)},
@@ -317,15 +311,6 @@ void LayerTactics::initRowUpgradeUI() {
 
 void LayerTactics::initRefineUI() {
     engine::ui::Layout* root = m_ui.m_pRoot;
-    auto flagged = [this](int flag) {
-        return [this, flag](engine::Ref* sender, TouchType type) { onBtnClicked(sender, type, flag); };
-    };
-    auto font = [](const Color3B& outline, float width) {
-        return [outline, width](engine::ui::Text* label) {
-            useUiFont(label);
-            setTextAddStroke(label, outline, width);
-        };
-    };
     bindWidgets(root, {{"Img_refineLayer", &m_ui.m_pImgRefineLayer},
                        {"Pnl_ZhenFa", &m_ui.m_pPnlZhenFa},
                        {"Img_ZhenFaIcon", &m_ui.m_pImgZhenFaIcon},

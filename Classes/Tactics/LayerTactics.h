@@ -153,6 +153,8 @@ private:
     void initRowUpMaterialData();
     void initMainTacticsUI();
     void initRowUpgradeUI();
+    // A touch handler that passes the button flag on to onBtnClicked.
+    std::function<void(engine::Ref*, engine::ui::Widget::TouchEventType)> flagged(int flag);
     void initRefineUI();
     void rowEnterAni();
     void tacticsEnterAni();
