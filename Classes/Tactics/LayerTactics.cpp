@@ -18,6 +18,7 @@
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
+#include "Utils/Text/LeadingNumber.h"
 #include "Utils/Text/StringFormat.h"
 #include "Widget/ArmatureEnd.h"
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
@@ -42,7 +43,6 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace {
 
@@ -883,7 +883,7 @@ void LayerTactics::upgradeRow() {
         int* shown[] = {&m_preRowAtr.hp, &m_preRowAtr.atk, &m_preRowAtr.pdd, &m_preRowAtr.mdd};
         for (size_t n = 0; n < 4; ++n) {
             const engine::ui::Text* value = m_ui.m_vecRowAttributes[n].pLabValue;
-            *shown[n] = value != nullptr ? std::atoi(value->getString().c_str()) : 0;
+            *shown[n] = value != nullptr ? leading::toInt(value->getString().c_str()) : 0;
         }
     }
     m_upgradeRowType = m_curRowType;
