@@ -3,6 +3,7 @@
 #include "ArenaModule/PvpModel.h"
 #include "Artifact/ArtifactModel.h"
 #include "BossModule/BossModel.h"
+#include "ChapterModule/ActivityController.h"
 #include "ChapterModule/ActivityModel.h"
 #include "ChapterModule/BarrierModel.h"
 #include "ChapterModule/ChapterController.h"
@@ -108,6 +109,7 @@ void DataCollection::clearData() {
     TacticsController::destroyInstance();
     ChatController::destroyInstance();
     FriendController::destroyInstance();
+    ActivityController::destroyInstance();
     DoubleBonusModel::destoryInstance();
     GiftMallController::destroyInstance();
     GiftPopController::destroyInstance();

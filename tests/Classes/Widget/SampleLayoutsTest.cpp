@@ -2,6 +2,7 @@
 #include "support/TempFolder.h"
 #include "support/fixtures/CityWindowLayouts.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
+#include "support/fixtures/FightHudLayouts.h"
 #include "support/fixtures/LoginLayouts.h"
 
 #include <gtest/gtest.h>
@@ -12,10 +13,11 @@ namespace {
 
 // The samples under resources/ are what tools/samplelayouts writes from the same
 // descriptions the tests load.
-TEST(SampleLayouts, ResourcesHoldTheCommonWidgetLoginAndCityWindowLayouts) {
+TEST(SampleLayouts, ResourcesHoldTheCommonWidgetLoginCityWindowAndBattleDisplayLayouts) {
     auto layouts = support::commonWidgetLayouts();
     for (const auto& login : support::loginLayouts()) layouts.push_back(login);
     for (const auto& window : support::cityWindowLayouts()) layouts.push_back(window);
+    for (const auto& hud : support::fightHudLayouts()) layouts.push_back(hud);
     for (const auto& [path, layout] : layouts) {
         SCOPED_TRACE(path);
         EXPECT_EQ(support::fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path),
@@ -43,6 +45,18 @@ TEST(SampleLayouts, ResourcesHoldTheLevelUpsAndTrainingsArmatures) {
     for (const char* name : {"AniOnce", "AniFazhen", "AniFazhenGuang", "Anixunlianshengji", "Anixunlianjiesuo"}) {
         SCOPED_TRACE(name);
         const std::string path = std::string("Image/") + name + "/" + name + ".ExportJson";
+        EXPECT_EQ(support::fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path),
+                  support::fileText(root + path));
+    }
+}
+
+TEST(SampleLayouts, ResourcesHoldTheBattleDisplaysArmatures) {
+    TempFolder folder("vardel-armatures");
+    const std::string root = folder.path() + "/";
+    ASSERT_TRUE(support::writeFightHudArmatures(root));
+    for (const std::string& name : support::fightHudArmatureNames()) {
+        SCOPED_TRACE(name);
+        const std::string path = "Image/" + name + "/" + name + ".ExportJson";
         EXPECT_EQ(support::fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path),
                   support::fileText(root + path));
     }

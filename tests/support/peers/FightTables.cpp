@@ -13,7 +13,7 @@ FightTables::FightTables() {
         {"sRngmTyp", "0"}, {"sBufID", "-1"},   {"buffPos", "1"}, {"actionId", "1"}, {"staTyp", "0"}, {"cDmgCoe", "1"},
         {"cCmb", "1"},     {"effId", "0"},     {"sp", "0"},      {"skl_cd", "0"},   {"ini_cd", "0"}, {"addTpy", "0"},
         {"preTyp", "0"},   {"pstTyp", "0"},    {"orgTyp", "0"},  {"triTyp", "0"},   {"triAmn", "0"}, {"moster", "0"},
-        {"skin", "-1"},
+        {"skin", "-1"},    {"name", "Strike"},
     };
     mEffect.defaults = {
         {"preResId", "-1"}, {"actResId", "-1"}, {"disTyp", "0"}, {"distance", "0"},
