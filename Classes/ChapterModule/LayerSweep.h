@@ -16,6 +16,7 @@ public:
     int getSweepCount() const { return m_nSweepCount; }
     int getTimes() const { return m_nTimes; }
     int getPayFlag() const { return m_nPayFlag; }
+    int getPowerCost() const { return m_nPowerCost; }
     LayerBarrier* getLogicParent() const { return m_pLogicParent; }
 
 protected:
