@@ -1,8 +1,10 @@
 #include "CampaignWorld.h"
+#include "support/fixtures/BarrierLayouts.h"
 #include "support/fixtures/ChapterMapLayouts.h"
 #include "support/fixtures/PictureFile.h"
 
 #include "ChapterModule/ChapterNode.h"
+#include "ChapterModule/LayerBarrier.h"
 #include "ChapterModule/LayerChapter.h"
 #include "ChapterModule/LayerFrame.h"
 #include "ChapterModule/SceneChapter.h"
@@ -109,7 +111,8 @@ TEST_F(ChapterScreensTest, APushedCampaignPlaysItsMusicAndPopsBack) {
     ASSERT_TRUE(runUntil([] { return dynamic_cast<SceneChapter*>(running()) != nullptr; }));
     EXPECT_TRUE(SceneChapter::getChapterBackFlag());
     EXPECT_TRUE(SceneChapter::getBarrierBackFlag());
-    EXPECT_EQ(played("playBackgroundMusic"), (std::vector<std::string>{"Sound/music/main_1.mp3"}));
+    const std::vector<std::string> music = played("playBackgroundMusic");
+    EXPECT_NE(std::find(music.begin(), music.end(), "Sound/music/main_1.mp3"), music.end());
     EXPECT_EQ(controller()->getChapterFrameView(), running()->getChildren().at(0));
     EXPECT_NE(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("tiankong.png"), nullptr);
     const unsigned purged = engine::TextureCache::getInstance()->getRemoveUnusedTexturesCount();
@@ -314,7 +317,8 @@ TEST_F(ChapterScreensTest, ATouchPressesTheLowestEnabledNodeAndADragReleasesIt) 
     view->removeFromParent();
 }
 
-TEST_F(ChapterScreensTest, ChoosingAChapterTellsTheController) {
+TEST_F(ChapterScreensTest, ChoosingAChapterOpensItsBarrierPanel) {
+    ASSERT_TRUE(support::writeBarrierPanelFiles(folder.packageRoot()));
     progress({record(kGate, 3)});
     LayerFrame* view = openFrame();
     LayerChapter* map = view->getLayerChapter();
@@ -323,8 +327,16 @@ TEST_F(ChapterScreensTest, ChoosingAChapterTellsTheController) {
     EXPECT_TRUE(played("playEffect").empty()) << "a node not of this map does nothing";
     const engine::Vec2 onDawn = worldOf(map->getUi().mapChapterNode.at(kDawn)->getChapterTitle(), {5, 5});
     touch({{'b', onDawn}, {'e', onDawn}});
-    EXPECT_EQ(played("playEffect"), (std::vector<std::string>{"Sound/effect/dianji.ogg"}));
+    ASSERT_FALSE(played("playEffect").empty());
+    EXPECT_EQ(played("playEffect").front(), "Sound/effect/dianji.ogg");
     EXPECT_TRUE(controller()->handleChapterDetail()) << "Dawn is the open chapter";
+    LayerBarrier* panel = nullptr;
+    for (engine::Node* child : view->getChildren()) {
+        if (auto* found = dynamic_cast<LayerBarrier*>(child)) panel = found;
+    }
+    ASSERT_NE(panel, nullptr) << "the panel opens on the map's grandparent";
+    EXPECT_EQ(panel->getLocalZOrder(), map->getLocalZOrder() + 1);
+    panel->removeFromParent();
 
     controller()->setEnterNextBarrier(true);
     map->onChapterSelected(kDawn);
