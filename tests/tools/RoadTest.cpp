@@ -180,7 +180,7 @@ TEST_F(Road, TheLineUpScriptEditsTheLineUpAndUploadsItOnTheWayBack) {
 }
 
 // The campaign script: the main city's campaign building, the loading scene and the chapter
-// map with its nodes, whose first chapter the script taps.
+// map with its nodes, whose first chapter the script taps, and that chapter's barrier panel.
 TEST_F(Road, TheCampaignBuildingOpensTheChapterMap) {
     ASSERT_EQ(play("--script " + world + "campaign-script.txt --seconds 120"), 0) << log;
     EXPECT_TRUE(requested("game 14001")) << requests;
@@ -188,8 +188,8 @@ TEST_F(Road, TheCampaignBuildingOpensTheChapterMap) {
     EXPECT_GE(std::count(kinds.begin(), kinds.end(), "SceneChapter"), 2) << dumps;
     ASSERT_FALSE(kinds.empty());
     EXPECT_EQ(kinds.back(), "SceneChapter");
-    for (const char* kind :
-         {"\"kind\" : \"LayerFrame\"", "\"kind\" : \"LayerChapter\"", "\"kind\" : \"ChapterNode\""}) {
+    for (const char* kind : {"\"kind\" : \"LayerFrame\"", "\"kind\" : \"LayerChapter\"", "\"kind\" : \"ChapterNode\"",
+                             "\"kind\" : \"LayerBarrier\"", "\"kind\" : \"BarrierNode\""}) {
         EXPECT_NE(dumps.find(kind), std::string::npos) << kind;
     }
 }
