@@ -25,6 +25,7 @@
 #include "engine/ui/TextAtlas.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -265,6 +266,35 @@ TEST_F(ChapterScreensTest, SwitchingToAChapterClampsTheOrder) {
     view->onChapterIndexBtnClicked(nullptr, engine::ui::Widget::TouchEventType::ENDED, 4);
     for (int i = 0; i < 30; ++i) frame(0.02f);
     EXPECT_NEAR(-scroll->getInnerContainerPosition().x, std::min(range, river - 150), 0.5f);
+    view->removeFromParent();
+}
+
+TEST_F(ChapterScreensTest, TheIndexButtonsLeadToChapters1To40) {
+    LayerFrame* view = LayerFrame::create();
+    running()->addChild(view);
+    view->switchLayerChapter(CHAPTER_TYPE_NORMAL, 1);
+    LayerChapter* map = view->getLayerChapter();
+    // Forty chapters 8 points apart: each node stands at 8 x order + 120.
+    std::map<int, tagChapterPos> points;
+    tagUI_CHAPTER_STORY_PARAM story;
+    for (int order = 1; order <= 40; ++order) {
+        const int id = ChapterModel::getChapterIdFromChapterOrder(order);
+        points[id].fPosX = 8.0f * order;
+        story.mapChapterStar[id] = {0, 3};
+    }
+    model()->updateChapterPosInfo(points);
+    map->updateChapterState(&story);
+    engine::ui::ScrollView* scroll = map->getTouchScrollView();
+    const float range = scroll->getInnerContainerSize().width - scroll->getContentSize().width;
+    const int orders[5] = {1, 10, 20, 30, 40};
+    for (int index = 0; index < 5; ++index) {
+        SCOPED_TRACE(index);
+        view->onChapterIndexBtnClicked(nullptr, engine::ui::Widget::TouchEventType::ENDED, index);
+        for (int i = 0; i < 30; ++i) frame(0.02f);
+        const float left = 8.0f * orders[index] + 120.0f - 150.0f;
+        EXPECT_NEAR(-scroll->getInnerContainerPosition().x, std::clamp(left, 0.0f, range), 0.5f)
+            << "the node 150 points from the left";
+    }
     view->removeFromParent();
 }
 
