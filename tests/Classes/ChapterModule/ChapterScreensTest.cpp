@@ -1,8 +1,10 @@
 #include "CampaignWorld.h"
+#include "support/fixtures/BarrierLayouts.h"
 #include "support/fixtures/ChapterMapLayouts.h"
 #include "support/fixtures/PictureFile.h"
 
 #include "ChapterModule/ChapterNode.h"
+#include "ChapterModule/LayerBarrier.h"
 #include "ChapterModule/LayerChapter.h"
 #include "ChapterModule/LayerFrame.h"
 #include "ChapterModule/SceneChapter.h"
@@ -13,6 +15,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 #include "engine/Touch.h"
 #include "engine/ui/Button.h"
@@ -22,6 +25,7 @@
 #include "engine/ui/TextAtlas.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -108,13 +112,19 @@ TEST_F(ChapterScreensTest, APushedCampaignPlaysItsMusicAndPopsBack) {
     ASSERT_TRUE(runUntil([] { return dynamic_cast<SceneChapter*>(running()) != nullptr; }));
     EXPECT_TRUE(SceneChapter::getChapterBackFlag());
     EXPECT_TRUE(SceneChapter::getBarrierBackFlag());
-    EXPECT_EQ(played("playBackgroundMusic"), (std::vector<std::string>{"Sound/music/main_1.mp3"}));
+    const std::vector<std::string> music = played("playBackgroundMusic");
+    EXPECT_NE(std::find(music.begin(), music.end(), "Sound/music/main_1.mp3"), music.end());
     EXPECT_EQ(controller()->getChapterFrameView(), running()->getChildren().at(0));
+    EXPECT_NE(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("tiankong.png"), nullptr);
+    const unsigned purged = engine::TextureCache::getInstance()->getRemoveUnusedTexturesCount();
 
     controller()->getChapterFrameView()->onBtnClicked(nullptr, engine::ui::Widget::TouchEventType::ENDED,
                                                       LayerFrame::kTagBack);
     frame();
     EXPECT_EQ(running(), below);
+    EXPECT_EQ(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("tiankong.png"), nullptr)
+        << "the map's sheet goes with the scene";
+    EXPECT_EQ(engine::TextureCache::getInstance()->getRemoveUnusedTexturesCount(), purged + 1);
     EXPECT_EQ(ChapterController::existingInstance(), nullptr) << "the campaign's controller went with its frame";
 }
 
@@ -259,6 +269,35 @@ TEST_F(ChapterScreensTest, SwitchingToAChapterClampsTheOrder) {
     view->removeFromParent();
 }
 
+TEST_F(ChapterScreensTest, TheIndexButtonsLeadToChapters1To40) {
+    LayerFrame* view = LayerFrame::create();
+    running()->addChild(view);
+    view->switchLayerChapter(CHAPTER_TYPE_NORMAL, 1);
+    LayerChapter* map = view->getLayerChapter();
+    // Forty chapters 8 points apart: each node stands at 8 x order + 120.
+    std::map<int, tagChapterPos> points;
+    tagUI_CHAPTER_STORY_PARAM story;
+    for (int order = 1; order <= 40; ++order) {
+        const int id = ChapterModel::getChapterIdFromChapterOrder(order);
+        points[id].fPosX = 8.0f * order;
+        story.mapChapterStar[id] = {0, 3};
+    }
+    model()->updateChapterPosInfo(points);
+    map->updateChapterState(&story);
+    engine::ui::ScrollView* scroll = map->getTouchScrollView();
+    const float range = scroll->getInnerContainerSize().width - scroll->getContentSize().width;
+    const int orders[5] = {1, 10, 20, 30, 40};
+    for (int index = 0; index < 5; ++index) {
+        SCOPED_TRACE(index);
+        view->onChapterIndexBtnClicked(nullptr, engine::ui::Widget::TouchEventType::ENDED, index);
+        for (int i = 0; i < 30; ++i) frame(0.02f);
+        const float left = 8.0f * orders[index] + 120.0f - 150.0f;
+        EXPECT_NEAR(-scroll->getInnerContainerPosition().x, std::clamp(left, 0.0f, range), 0.5f)
+            << "the node 150 points from the left";
+    }
+    view->removeFromParent();
+}
+
 TEST_F(ChapterScreensTest, SwitchingWithoutANodeLogsAndStays) {
     LayerChapter* map = LayerChapter::create();
     running()->addChild(map);
@@ -308,7 +347,8 @@ TEST_F(ChapterScreensTest, ATouchPressesTheLowestEnabledNodeAndADragReleasesIt) 
     view->removeFromParent();
 }
 
-TEST_F(ChapterScreensTest, ChoosingAChapterTellsTheController) {
+TEST_F(ChapterScreensTest, ChoosingAChapterOpensItsBarrierPanel) {
+    ASSERT_TRUE(support::writeBarrierPanelFiles(folder.packageRoot()));
     progress({record(kGate, 3)});
     LayerFrame* view = openFrame();
     LayerChapter* map = view->getLayerChapter();
@@ -317,8 +357,16 @@ TEST_F(ChapterScreensTest, ChoosingAChapterTellsTheController) {
     EXPECT_TRUE(played("playEffect").empty()) << "a node not of this map does nothing";
     const engine::Vec2 onDawn = worldOf(map->getUi().mapChapterNode.at(kDawn)->getChapterTitle(), {5, 5});
     touch({{'b', onDawn}, {'e', onDawn}});
-    EXPECT_EQ(played("playEffect"), (std::vector<std::string>{"Sound/effect/dianji.ogg"}));
+    ASSERT_FALSE(played("playEffect").empty());
+    EXPECT_EQ(played("playEffect").front(), "Sound/effect/dianji.ogg");
     EXPECT_TRUE(controller()->handleChapterDetail()) << "Dawn is the open chapter";
+    LayerBarrier* panel = nullptr;
+    for (engine::Node* child : view->getChildren()) {
+        if (auto* found = dynamic_cast<LayerBarrier*>(child)) panel = found;
+    }
+    ASSERT_NE(panel, nullptr) << "the panel opens on the map's grandparent";
+    EXPECT_EQ(panel->getLocalZOrder(), map->getLocalZOrder() + 1);
+    panel->removeFromParent();
 
     controller()->setEnterNextBarrier(true);
     map->onChapterSelected(kDawn);
