@@ -5,7 +5,10 @@
 #include "ChapterModule/LayerBarrier.h"
 #include "CommonBuy/GeneralBuy.h"
 #include "CommonBuy/LayerCommonBuy.h"
+#include "FightModule/FightController.h"
+#include "FightModule/FightModel.h"
 #include "FightModule/LayerFightBack.h"
+#include "FightModule/SceneFight.h"
 #include "FormationModule/SceneFormation.h"
 #include "GuideModule/ChatLayer.h"
 #include "GuideModule/GuideLayer.h"
@@ -291,6 +294,37 @@ engine::Node* heroLevel() {
     return LayerHeroLevel::create(HeroModel::getInstance()->searchHeroById(2));
 }
 
+// A fighter of the sample fights: no skill, so it never attacks.
+Json::Value sampleFighter(int pos, int resId) {
+    Json::Value fighter;
+    fighter["id"] = pos + 1;
+    fighter["resID"] = resId;
+    fighter["pos"] = pos;
+    fighter["hp"] = 1500;
+    fighter["curHp"] = 1500;
+    fighter["atk"] = 200;
+    for (const char* skill : {"atkID", "a_sklID", "p1_sklID", "p3_sklID"}) fighter[skill] = -1;
+    return fighter;
+}
+
+// A tower fight of two sample heroes against two sample monsters on background 1; without
+// skills nobody attacks, and the round limit ends it.
+engine::Node* battle() {
+    FightModel::destroyInstance();
+    FightModel::getInstance()->setBgResId(1);
+    Json::Value heroes;
+    heroes["totalSpeed"] = 30;
+    heroes["petList"].append(sampleFighter(0, 41099));
+    heroes["petList"].append(sampleFighter(4, 41098));
+    Json::Value monsters;
+    monsters["totalSpeed"] = 20;
+    monsters["monsterList"].append(sampleFighter(1, 41098));
+    monsters["monsterList"].append(sampleFighter(3, 41099));
+    FightController::getInstance()->parseHeroList(heroes);
+    FightController::getInstance()->praseMonsterList(monsters);
+    return SceneFight::create(FIGHT_TYPE_TOWER, 200001);
+}
+
 // A computer-controlled opponent with two monsters and an empty place between them.
 PVP_PLAYER_DATA sampleOpponent() {
     PVP_PLAYER_DATA data;
@@ -356,6 +390,7 @@ const std::map<std::string, Maker>& makers() {
         std::map<std::string, Maker> made = {
             {"loading", [] { return static_cast<engine::Node*>(LayerLoading::create()); }},
             {"fight-back", [] { return static_cast<engine::Node*>(LayerFightBack::create(1, nullptr)); }},
+            {"battle", battle},
             {"rules", [] { return static_cast<engine::Node*>(LayerGameRules::create(1)); }},
             {"item-icons", itemIcons},
             {"bag", [] { return static_cast<engine::Node*>(LayerTool::create()); }},
