@@ -1,5 +1,6 @@
 #include "WidgetScreen.h"
 
+#include "ChatModule/LayerChat.h"
 #include "CommonBuy/GeneralBuy.h"
 #include "CommonBuy/LayerCommonBuy.h"
 #include "FightModule/LayerFightBack.h"
@@ -373,6 +374,12 @@ const std::map<std::string, Maker>& makers() {
              }},
             {"notice-board", [] { return static_cast<engine::Node*>(LayerGameBoard::create()); }},
             {"web-page", [] { return static_cast<engine::Node*>(LayerCustomerService::create("")); }},
+            {"chat",
+             [] {
+                 LayerChat* chat = LayerChat::create();
+                 if (chat) chat->setPrivateChat(CHAT_TYPE_WORLD, 0, "");
+                 return static_cast<engine::Node*>(chat);
+             }},
             {"formation", [] { return static_cast<engine::Node*>(LayerCommFormation::create(sampleOpponent())); }},
             {"hero-relation", [] { return static_cast<engine::Node*>(LayerHeroRelation::create(0, false, nullptr)); }},
             {"new-card", [] { return static_cast<engine::Node*>(LayerGetCard::create(0, true, 10, nullptr)); }},
