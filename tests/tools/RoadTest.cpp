@@ -63,7 +63,7 @@ protected:
         fs::create_directories(world);
         fs::create_directories(build);
         for (const char* file : {"game-script.json", "new-account-script.json", "update-script.json", "road.txt",
-                                 "new-account.txt", "hero-roster.txt", "line-up-script.txt"}) {
+                                 "new-account.txt", "hero-roster.txt", "line-up-script.txt", "main-city-script.txt"}) {
             fs::copy_file(kWorld + file, world + file);
         }
         const int central = freePort();
@@ -177,6 +177,18 @@ TEST_F(Road, TheLineUpScriptEditsTheLineUpAndUploadsItOnTheWayBack) {
     EXPECT_EQ(kinds.back(), "MainCityScene") << dumps;
     EXPECT_TRUE(requested("game 10020")) << requests;
     EXPECT_TRUE(requested(R"(game 10003 {"maxCombo":0,"petList":[-1,2,3,-1,1,-1,-1,-1,-1]})")) << requests;
+}
+
+// The main city's script: the head-up display asks for the events of its strip, and its chat
+// button opens the chat window on the world channel.
+TEST_F(Road, TheMainCityAsksForItsEventsAndOpensTheChatWindow) {
+    ASSERT_EQ(play("--script " + world + "main-city-script.txt --seconds 120"), 0) << log;
+    for (const char* line :
+         {"game 11015", "game 11011", "game 11001", "game 10025", "game 10026", "game 10029", "game 20005"}) {
+        EXPECT_TRUE(requested(line)) << line << "\n" << requests;
+    }
+    EXPECT_NE(dumps.find("\"kind\" : \"LayerChat\""), std::string::npos) << dumps;
+    EXPECT_NE(dumps.find("\"text\" : \"Everyone\""), std::string::npos);
 }
 
 TEST_F(Road, ACentralServerElsewhereStartsNoPeers) {
