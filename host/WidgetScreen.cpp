@@ -1,5 +1,6 @@
 #include "WidgetScreen.h"
 
+#include "ChapterModule/SceneActivity.h"
 #include "CommonBuy/GeneralBuy.h"
 #include "CommonBuy/LayerCommonBuy.h"
 #include "FightModule/LayerFightBack.h"
@@ -432,6 +433,7 @@ engine::Scene* WidgetScreen::createScene(const std::string& name) {
         return SceneFormation::create(FORMATION_MODE_NORMAL);
     }
     if (name == kTactics) return SceneTactics::create(false);
+    if (name == kActivity) return SceneActivity::create(false);
     const auto found = makers().find(name);
     if (found == makers().end()) return nullptr;
     engine::Scene* scene = engine::Scene::create();
@@ -440,11 +442,11 @@ engine::Scene* WidgetScreen::createScene(const std::string& name) {
 }
 
 bool WidgetScreen::has(const std::string& name) {
-    return name == kMainCity || name == kLineUp || name == kTactics || makers().count(name) != 0;
+    return name == kMainCity || name == kLineUp || name == kTactics || name == kActivity || makers().count(name) != 0;
 }
 
 std::vector<std::string> WidgetScreen::names() {
-    std::vector<std::string> list{kMainCity, kLineUp, kTactics};
+    std::vector<std::string> list{kMainCity, kLineUp, kTactics, kActivity};
     for (const auto& [name, maker] : makers()) list.push_back(name);
     return list;
 }
