@@ -5,6 +5,8 @@
 #include "ChapterModule/LayerActivity.h"
 #include "ChapterModule/SceneActivity.h"
 #include "DoubleBonus/DoubleBonusData.h"
+#include "FightModule/SceneFightLoading.h"
+#include "FormationModule/LayerFormation.h"
 #include "FormationModule/SceneFormation.h"
 #include "MainModule/MainCityScene.h"
 #include "ToolModule/PopReward.h"
@@ -16,6 +18,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "support/ServerClock.h"
 #include "support/fixtures/MainCityLayouts.h"
 
 namespace {
@@ -157,9 +160,25 @@ TEST_F(ActivityScreenTest, ALoneCardIsSelectedAtOnce) {
 }
 
 TEST_F(ActivityScreenTest, DoubleBonusMarkFollowsThePeriodsOfTheCardsKind) {
+    // A period of the first activity kind's double bonus (code 34) runs when the cards are built.
+    support::ServerClock clock;
+    constexpr int kNow = 1'798'624'800;
+    clock.start(kNow);
+    Json::Value bonus;
+    Json::Value period;
+    period["id"] = 1;
+    period["dataTyp"] = 34;
+    period["openTime"] = kNow - 60;
+    period["endTime"] = kNow + 3600;
+    bonus["DoubleTimeList"].append(period);
+    bonus["DoubleInfoList"]["1"].append(2);
+    DoubleBonusModel::getInstance()->parseDoubleBonusData(bonus);
     LayerActivity* layer = open();
     ASSERT_NE(layer, nullptr);
     ActivityNode* vault = layer->activityNodes()[0];
+    EXPECT_NE(vault->getChildByName(ActivityNode::kDoubleBonusName), nullptr) << "shown at once";
+    EXPECT_EQ(layer->activityNodes()[1]->getChildByName(ActivityNode::kDoubleBonusName), nullptr);
+    vault->showDoubleBonusTips(false);
     auto tell = [vault](int what, DOUBLE_BONUS_TYPE kind) {
         ObserverParam param;
         param.id = what;
@@ -237,6 +256,25 @@ TEST_F(ActivityScreenTest, ChallengeOpensTheLineUpOnceUntilTheScreenIsBack) {
     layer->onChallenge(kCoin2);
     frame();
     EXPECT_NE(dynamic_cast<SceneFormation*>(running()), nullptr) << "the screen entered again";
+}
+
+TEST_F(ActivityScreenTest, TheLineUpsFightButtonStartsTheActivityFightOfTheStage) {
+    LayerActivity* layer = open();
+    ASSERT_NE(layer, nullptr);
+    enter(layer, 0);
+    layer->onChallenge(kCoin2);
+    frame();
+    auto* lineUp = dynamic_cast<SceneFormation*>(running());
+    ASSERT_NE(lineUp, nullptr);
+    lineUp->getLayer()->onBtnClicked(nullptr, TouchType::ENDED, UI_FORMATION_WIDGET_FIGHT);
+    frame();
+    auto* loading = dynamic_cast<SceneFightLoading*>(running());
+    ASSERT_NE(loading, nullptr);
+    EXPECT_EQ(loading->getFightType(), FIGHT_TYPE_ACTIVITY);
+    EXPECT_EQ(loading->getFightId(), kCoin2);
+    EXPECT_EQ(director()->getSceneStack().size(), 1u) << "the line-up and the activity screen are gone";
+    ASSERT_TRUE(runUntil([&] { return !bodies(14061).empty(); }));
+    EXPECT_NE(bodies(14061)[0].find("201002"), std::string::npos);
 }
 
 TEST_F(ActivityScreenTest, RefusedChallengesSayWhy) {
