@@ -63,7 +63,7 @@ protected:
         fs::create_directories(world);
         fs::create_directories(build);
         for (const char* file : {"game-script.json", "new-account-script.json", "update-script.json", "road.txt",
-                                 "new-account.txt", "hero-roster.txt", "line-up-script.txt"}) {
+                                 "new-account.txt", "hero-roster.txt", "line-up-script.txt", "activity-script.txt"}) {
             fs::copy_file(kWorld + file, world + file);
         }
         const int central = freePort();
@@ -177,6 +177,20 @@ TEST_F(Road, TheLineUpScriptEditsTheLineUpAndUploadsItOnTheWayBack) {
     EXPECT_EQ(kinds.back(), "MainCityScene") << dumps;
     EXPECT_TRUE(requested("game 10020")) << requests;
     EXPECT_TRUE(requested(R"(game 10003 {"maxCombo":0,"petList":[-1,2,3,-1,1,-1,-1,-1,-1]})")) << requests;
+}
+
+// The activity script: the main city's activity building, a purchase of an entry that goes
+// on to the sweep it was needed for, and back to the main city.
+TEST_F(Road, TheActivityScriptBuysAnEntryAndSweepsWithIt) {
+    ASSERT_EQ(play("--script " + world + "activity-script.txt --seconds 120"), 0) << log;
+    const std::vector<std::string> kinds = sceneKinds();
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), "SceneActivity"), kinds.end()) << dumps;
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_EQ(kinds.back(), "MainCityScene") << dumps;
+    EXPECT_TRUE(requested("game 14007")) << requests;
+    EXPECT_TRUE(requested(R"(game 14060 {"guankaId":2})")) << requests;
+    EXPECT_TRUE(requested(R"(game 14063 {"guankaId":302001})")) << requests;
+    EXPECT_NE(dumps.find("\"kind\" : \"PopReward\""), std::string::npos);
 }
 
 TEST_F(Road, ACentralServerElsewhereStartsNoPeers) {
