@@ -289,6 +289,13 @@ TEST_F(ActivityScreenTest, RefusedChallengesSayWhy) {
     EXPECT_TRUE(buyDialog) << "power short";
     EXPECT_FALSE(layer->ui().pBuyRoot->isVisible()) << "power is checked before entries";
     EXPECT_EQ(dynamic_cast<SceneFormation*>(running()), nullptr);
+
+    // No entries left and a purchase allowed, but no price list: nothing is for sale.
+    folder.writePackageTable(DATA_TOOL_SYSTEM, "id,value\n10010,2\n");
+    DataManager::destroyInstance();
+    layer->onChallenge(kTome2);
+    EXPECT_FALSE(layer->ui().pBuyRoot->isVisible());
+    EXPECT_EQ(support::takeTip(), "No purchases");
 }
 
 TEST_F(ActivityScreenTest, BuyingAnEntryResumesTheChallenge) {
