@@ -63,7 +63,7 @@ protected:
         fs::create_directories(world);
         fs::create_directories(build);
         for (const char* file : {"game-script.json", "new-account-script.json", "update-script.json", "road.txt",
-                                 "new-account.txt", "hero-roster.txt", "line-up-script.txt"}) {
+                                 "new-account.txt", "hero-roster.txt", "line-up-script.txt", "tactics-script.txt"}) {
             fs::copy_file(kWorld + file, world + file);
         }
         const int central = freePort();
@@ -177,6 +177,19 @@ TEST_F(Road, TheLineUpScriptEditsTheLineUpAndUploadsItOnTheWayBack) {
     EXPECT_EQ(kinds.back(), "MainCityScene") << dumps;
     EXPECT_TRUE(requested("game 10020")) << requests;
     EXPECT_TRUE(requested(R"(game 10003 {"maxCombo":0,"petList":[-1,2,3,-1,1,-1,-1,-1,-1]})")) << requests;
+}
+
+// The tactics script: the screen opened from the main city's team panel, two units ticked
+// in the material picker and fed to the front row, and back to the main city.
+TEST_F(Road, TheTacticsScriptPicksMaterialsAndFeedsTheFrontRow) {
+    ASSERT_EQ(play("--script " + world + "tactics-script.txt --seconds 120"), 0) << log;
+    const std::vector<std::string> kinds = sceneKinds();
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), "SceneTactics"), kinds.end()) << dumps;
+    EXPECT_NE(dumps.find("\"kind\" : \"LayerAddMat\""), std::string::npos) << dumps;
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_EQ(kinds.back(), "MainCityScene") << dumps;
+    EXPECT_TRUE(requested("game 10020")) << requests;
+    EXPECT_TRUE(requested(R"(game 10022 {"itemList":[{"amount":2,"id":3001}],"rowId":1})")) << requests;
 }
 
 TEST_F(Road, ACentralServerElsewhereStartsNoPeers) {
