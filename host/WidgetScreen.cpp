@@ -302,6 +302,7 @@ engine::Scene* tacticsMaterials() {
             unit["id"] = sample[0];
             unit["templateId"] = sample[1];
             unit["stack"] = sample[2];
+            unit["stat"] = "I";
             list.append(unit);
         }
         items->updateToolJsonData(list, nullptr, nullptr);
