@@ -102,7 +102,8 @@ void LayerAddMat::initPropNum() {
     initSeledProp();
 }
 
-// The caller keeps its list in ascending id order, so equal ids come in runs.
+// The caller keeps its list in ascending id order, so equal ids come in runs. A run starts
+// at its material's first unit in the grid, which follows the price list (not the ids).
 void LayerAddMat::initSeledProp() {
     m_seledProps.clear();
     int run = 0;
@@ -111,7 +112,8 @@ void LayerAddMat::initSeledProp() {
         if (i > 0 && (*m_pSelected)[i - 1] != id) run = 0;
         int base = 0;
         for (const rowUpMaterial& material : m_ownedMaterials) {
-            if (material.id < id) base += material.amount;
+            if (material.id == id) break;
+            base += material.amount;
         }
         const int position = base + run;
         m_seledProps.push_back({position / 2, position % 2});

@@ -211,6 +211,25 @@ TEST_F(LayerAddMatTest, ReopeningTicksTheUnitsOfTheSelectedIds) {
     EXPECT_EQ(layer->selMaterialIds(), (std::vector<int>{3001, 3001}));
 }
 
+// The grid follows the price list; with 3002 listed first its units come first, and the
+// selected ids still tick their own material's units.
+TEST_F(LayerAddMatTest, ReopeningTicksTheUnitsOfTheGridsOrderWhateverTheIds) {
+    tables.writePackageTable(DATA_TOOL_SYSTEM, "id,value\n10105,\"3002,20|3001,10\"\n10094,3100\n");
+    DataManager::destroyInstance();
+    ModelTactics::destroyInstance();
+    LayerTactics* layer = openLoaded();
+    holdItems({item(1, 3001, 3), item(2, 3002, 2)});
+    layer->selMaterialIds() = {3001, 3002};
+    screen = layer;
+    tap(layer, BTN_ITEM1);
+    LayerAddMat* shown = picker();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(childText(unitButton(shown, 0), "MAT_ID"), "3002");
+    EXPECT_EQ(tickedUnits(shown), (std::vector<int>{0, 2}));
+    touchUnit(shown, 2);
+    EXPECT_EQ(layer->selMaterialIds(), (std::vector<int>{3002}));
+}
+
 TEST_F(LayerAddMatTest, AtTheTopLevelTheNeedShowsItsTextAndTheGainCountsTheUnitsOnly) {
     const std::string top = R"({"result":1,"data":{"matrix":{"matrixList":[],"matrixId":0,)"
                             R"("exp1":30,"exp2":0,"exp3":0,"row1Id":103,"row2Id":201,"row3Id":301}}})";
