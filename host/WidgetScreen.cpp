@@ -1,5 +1,8 @@
 #include "WidgetScreen.h"
 
+#include "ChapterModule/ChapterController.h"
+#include "ChapterModule/ChapterModel.h"
+#include "ChapterModule/LayerBarrier.h"
 #include "CommonBuy/GeneralBuy.h"
 #include "CommonBuy/LayerCommonBuy.h"
 #include "FightModule/LayerFightBack.h"
@@ -354,6 +357,28 @@ void sampleWorld() {
     HeroModel::getInstance()->initData(heroes);
 }
 
+// The dev world's first chapter: its first barrier won with 3 stars and fought once today,
+// the second with 2 stars, the third open.
+engine::Node* barrierPanel() {
+    sampleWorld();
+    ChapterController* controller = ChapterController::getInstance();
+    controller->initLocalData();
+    tagFightRecordChapterStory story;
+    story.nCurChapterId = 10001;
+    story.nCurBarrierId = 101003;
+    story.mapStarReward[10001] = {{1, false}, {2, false}, {3, false}};
+    const int records[][3] = {{101001, 1, 3}, {101002, 0, 2}, {101003, 0, 0}};  // id, fought today, stars
+    for (const auto& record : records) {
+        tagFightRecordBarrier& barrier = story.mapPrevBarrier[10001][record[0]];
+        barrier.nBarrierId = record[0];
+        barrier.nDayCount = record[1];
+        barrier.nStar = record[2];
+    }
+    ChapterModel::getInstance()->updateFightRecord(story);
+    controller->onChapterSelected(10001);
+    return LayerBarrier::create();
+}
+
 const std::map<std::string, Maker>& makers() {
     static const std::map<std::string, Maker> kMakers = [] {
         std::map<std::string, Maker> made = {
@@ -383,6 +408,7 @@ const std::map<std::string, Maker>& makers() {
             {"reward", [] { return static_cast<engine::Node*>(RewardStage::create()); }},
             {"level-up", [] { return static_cast<engine::Node*>(LevelUpStage::create()); }},
             {"task", [] { return static_cast<engine::Node*>(MainTaskLayer::create()); }},
+            {"barrier-panel", barrierPanel},
             {"skill-tips",
              [] {
                  SkillTips* tips = SkillTips::create();
