@@ -3,6 +3,7 @@
 #include "ArenaModule/PvpModel.h"
 #include "Artifact/ArtifactModel.h"
 #include "BossModule/BossModel.h"
+#include "ChapterModule/ActivityController.h"
 #include "ChapterModule/ActivityModel.h"
 #include "ChapterModule/BarrierModel.h"
 #include "ChapterModule/ChapterController.h"
@@ -120,6 +121,7 @@ void DataCollection::clearData() {
     FriendController::destroyInstance();
     NewAreaActivityController::destroyInstance();
     OperateActController::destroyInstance();
+    ActivityController::destroyInstance();
     GoldActivityModel::destroyInstance();
     GoldActivityController::destroyInstance();
     DoubleBonusModel::destoryInstance();

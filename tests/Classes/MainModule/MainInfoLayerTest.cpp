@@ -41,6 +41,7 @@
 #include "Utils/Time/LocalTimer.h"
 #include "VipModule/VipController.h"
 #include "VipModule/VipModel.h"
+#include "Widget/LayerWaiting.h"
 #include "Widget/ServicePage/LayerCustomerService.h"
 #include "engine/FileUtils.h"
 #include "engine/UserDefault.h"
@@ -81,6 +82,16 @@ protected:
     void tapWidget(const engine::Node* node) {
         const engine::Size size = node->getContentSize();
         tapAt(node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+    }
+    // For a test that never connects: the link may still reach the loopback server within
+    // its frames and mask the screen for the HUD's unanswered requests. The tap goes in
+    // before the next frame can mask it again.
+    void tapPastTheLink(const engine::Node* node) {
+        LayerWaiting::hideWaiting();
+        const engine::Size size = node->getContentSize();
+        engine::tap(node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+        engine::Director::getInstance()->getEventDispatcher()->dispatchQueuedInput();
+        frame();
     }
     // The OpenFunction rows as "id,level,icon" triples; their names and descriptions follow the id.
     void openFunctions(const std::vector<std::vector<int>>& rows) {
@@ -339,7 +350,7 @@ TEST_F(MainInfoLayerTest, TipPanelShowsTheNextFunctionAndClosesOnItsButton) {
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         engine::AudioEngine::getInstance()->clearCalls();
-        tapWidget(ui.btnNewFunc);
+        tapPastTheLink(ui.btnNewFunc);
         EXPECT_TRUE(ui.tipPanel->isVisible());
         EXPECT_EQ(effects("dianji"), 1);
         EXPECT_EQ(static_cast<engine::ui::ImageView*>(tipWidget(layer, "Img_funcIcon"))->getTextureName(),
@@ -349,7 +360,7 @@ TEST_F(MainInfoLayerTest, TipPanelShowsTheNextFunctionAndClosesOnItsButton) {
         // The pop-in runs on every opening.
         EXPECT_GT(tipWidget(layer, "Img_Bg")->getNumberOfRunningActions(), 0u);
         advance(0.5f);
-        tapWidget(tipWidget(layer, "Btn_Close"));
+        tapPastTheLink(tipWidget(layer, "Btn_Close"));
         EXPECT_FALSE(ui.tipPanel->isVisible());
     }
 }
