@@ -5,6 +5,7 @@
 #include "ChapterModule/ChapterController.h"
 #include "ChapterModule/LayerFrame.h"
 #include "ChapterModule/LayerSweep.h"
+#include "ChapterModule/SceneChapter.h"
 #include "CommonBuy/LayerCommonBuy.h"
 #include "DoubleBonus/DoubleBonusModel.h"
 #include "FightModule/FightController.h"
@@ -334,6 +335,9 @@ void LayerBarrier::initVipUI_2() {
 
 void LayerBarrier::onEnter() {
     Layer::onEnter();
+    if (getParent() != nullptr) {
+        if (LayerFrame* frame = ChapterController::getInstance()->getChapterFrameView()) frame->setFrameEnabled(false);
+    }
     m_bFightEnabled = true;
     if (m_bFirstEnter) {
         m_bFirstEnter = false;
@@ -346,6 +350,11 @@ void LayerBarrier::onEnter() {
 }
 
 void LayerBarrier::onExit() {
+    if (getParent() != nullptr) {
+        if (ChapterController* controller = ChapterController::existingInstance()) {
+            if (LayerFrame* frame = controller->getChapterFrameView()) frame->setFrameEnabled(true);
+        }
+    }
     if (!m_bNotBack) SoundUtils::playSoundMusic("main_1");
     engine::ui::LayoutReader::destroyInstance();
     ResourceLoader::getInstance()->removeUIResource("UIBarrier");
@@ -418,6 +427,10 @@ void LayerBarrier::onBtnClicked(engine::Ref*, engine::ui::Widget::TouchEventType
 
 void LayerBarrier::onBack() {
     m_bNotBack = false;
+    if (SceneChapter::getBarrierBackFlag()) {
+        engine::Director::getInstance()->popScene();
+        return;
+    }
     scheduleUpdate();
 }
 

@@ -2,6 +2,7 @@
 
 #include "ChapterModule/BarrierNode.h"
 #include "ChapterModule/LayerBarrier.h"
+#include "ChapterModule/LayerFrame.h"
 #include "ChapterModule/LayerSweep.h"
 #include "FightModule/SceneFightLoading.h"
 #include "FormationModule/FormationModel.h"
@@ -11,6 +12,7 @@
 #include "ToolModule/CustomGoldTips.h"
 #include "ToolModule/PopReward.h"
 #include "ToolModule/UIToolHeader.h"
+#include "Utils/Device/SoundUtils.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -25,6 +27,7 @@
 #include "engine/ui/TextAtlas.h"
 #include "support/Popups.h"
 #include "support/fixtures/BarrierLayouts.h"
+#include "support/fixtures/ChapterMapLayouts.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
 
 #include <algorithm>
@@ -190,6 +193,51 @@ TEST_F(LayerBarrierTest, TheFightButtonOpensTheLineUpOnlyForATouchEndingOnIt) {
     ASSERT_NE(lineUp, nullptr);
     EXPECT_EQ(lineUp->getMode(), FORMATION_MODE_BARRIER);
     EXPECT_FALSE(panel->isFightEnabled());
+}
+
+TEST_F(LayerBarrierTest, OverTheFrameTheMapHidesAndTheBackButtonLeavesWithTheCitysMusic) {
+    EXPECT_TRUE(support::writeChapterMapLayouts(folder.packageRoot()));
+    progress({record(kGate, 3), record(kWall, 2, 5), record(kKeep, 0)});
+    controller()->onChapterSelected(kDawn);
+    engine::Scene* scene = engine::Scene::create();
+    engine::Director::getInstance()->replaceScene(scene);
+    LayerFrame* frame = LayerFrame::create();
+    ASSERT_NE(frame, nullptr);
+    scene->addChild(frame);
+    this->frame();
+    ASSERT_NE(frame->getUi().pPnlFrame, nullptr);
+    LayerBarrier* panel = LayerBarrier::create();
+    ASSERT_NE(panel, nullptr);
+    frame->addChild(panel);
+    this->frame();
+    EXPECT_FALSE(frame->getUi().pPnlFrame->isVisible());
+
+    // Leaving for the line-up keeps the music.
+    SoundUtils::playSoundMusic("other");
+    engine::AudioEngine::getInstance()->clearCalls();
+    auto music = [] {
+        std::vector<std::string> played;
+        for (const auto& call : engine::AudioEngine::getInstance()->calls()) {
+            if (call.op == "playBackgroundMusic") played.push_back(call.path);
+        }
+        return played;
+    };
+    panel->onBarrierSelected(kGate);
+    this->frame();
+    tap(panel, UI_BARRIER_WIDGET_FIGHT);
+    this->frame();
+    ASSERT_NE(dynamic_cast<SceneFormation*>(running()), nullptr);
+    EXPECT_TRUE(music().empty());
+    engine::Director::getInstance()->popScene();
+    this->frame();
+    EXPECT_TRUE(panel->isFightEnabled()) << "set again on the return";
+
+    tap(panel, UI_BARRIER_WIDGET_BACK);
+    EXPECT_EQ(panel->getParent(), frame) << "removed on the next frame";
+    this->frame();
+    EXPECT_TRUE(childrenOf<LayerBarrier>(frame).empty());
+    EXPECT_TRUE(frame->getUi().pPnlFrame->isVisible());
+    EXPECT_EQ(music(), (std::vector<std::string>{"Sound/music/main_1.mp3"}));
 }
 
 TEST_F(LayerBarrierTest, SweepNeedsThreeStarsAnOpenFunctionAndPaysMissingTicketsWithGold) {
