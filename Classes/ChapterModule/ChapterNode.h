@@ -26,6 +26,7 @@ struct tagUI_ChapterNode {
 class ChapterNode : public engine::Node {
 public:
     static ChapterNode* create(int chapterId);
+    using engine::Node::init;
     virtual bool init(int chapterId);
 
     // Shows got / total, got no more than total.

@@ -10,6 +10,7 @@ public:
 
     // The flags are stored only when the scene could be made.
     static SceneChapter* create(int chapterId, int barrierId, bool chapterBack, bool barrierBack);
+    using engine::Scene::init;
     virtual bool init(int chapterId, int barrierId);
     void initUI();
     void onEnter() override;

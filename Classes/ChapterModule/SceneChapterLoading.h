@@ -8,6 +8,7 @@
 class SceneChapterLoading : public engine::Scene {
 public:
     static SceneChapterLoading* create(int chapterId, int barrierId, bool chapterBack, bool barrierBack);
+    using engine::Scene::init;
     virtual bool init(int chapterId, int barrierId, bool chapterBack, bool barrierBack);
     void onEnter() override;
     void onExit() override;

@@ -13,6 +13,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 #include "engine/Touch.h"
 #include "engine/ui/Button.h"
@@ -110,11 +111,16 @@ TEST_F(ChapterScreensTest, APushedCampaignPlaysItsMusicAndPopsBack) {
     EXPECT_TRUE(SceneChapter::getBarrierBackFlag());
     EXPECT_EQ(played("playBackgroundMusic"), (std::vector<std::string>{"Sound/music/main_1.mp3"}));
     EXPECT_EQ(controller()->getChapterFrameView(), running()->getChildren().at(0));
+    EXPECT_NE(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("tiankong.png"), nullptr);
+    const unsigned purged = engine::TextureCache::getInstance()->getRemoveUnusedTexturesCount();
 
     controller()->getChapterFrameView()->onBtnClicked(nullptr, engine::ui::Widget::TouchEventType::ENDED,
                                                       LayerFrame::kTagBack);
     frame();
     EXPECT_EQ(running(), below);
+    EXPECT_EQ(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("tiankong.png"), nullptr)
+        << "the map's sheet goes with the scene";
+    EXPECT_EQ(engine::TextureCache::getInstance()->getRemoveUnusedTexturesCount(), purged + 1);
     EXPECT_EQ(ChapterController::existingInstance(), nullptr) << "the campaign's controller went with its frame";
 }
 
