@@ -850,8 +850,9 @@ void LayerBarrier::showDoubleBonusTips_Lv1(bool show) {
     setColour(m_ui.pLabLeftTimes, green ? kBonusGreen : Color3B::WHITE);
 }
 
+// In the same order as the barrier's details, so that a sweep does not swap the two.
 void LayerBarrier::updatePower(int power) {
-    setText(m_ui.pLabPower, std::to_string(m_nShownCost) + "/" + std::to_string(power));
+    setText(m_ui.pLabPower, std::to_string(power) + "/" + std::to_string(m_nShownCost));
 }
 
 void LayerBarrier::onLayerTouched(engine::Ref*, engine::ui::Widget::TouchEventType type, int tag) {

@@ -136,6 +136,26 @@ TEST_F(LayerBarrierTest, OpeningListsTheLevelSelectsTheLatestBarrierAndShowsItsD
 
     tap(panel, UI_BARRIER_WIDGET_NORMAL);
     EXPECT_EQ(notices.lists.size(), 1u) << "the shown level's button does nothing";
+    tap(panel, UI_BARRIER_WIDGET_HARD);
+    EXPECT_EQ(support::takeTip(), "Level closed") << "no hard barrier fought yet";
+    EXPECT_EQ(panel->getShownLv(), BARRIER_LEVEL_NORMAL);
+
+    // A sweep's power update keeps the details' order.
+    panel->updatePower(24);
+    EXPECT_EQ(textOf(ui.pLabPower), "24/6");
+}
+
+TEST_F(LayerBarrierTest, OnlyABarrierPastTheSecondScrollsTheList) {
+    LayerBarrier* panel = openDawn();
+    ASSERT_NE(panel, nullptr);
+    engine::ui::ScrollView* list = panel->getUI().pScrollBarrierList;
+    for (const auto& [barrier, scrolls] : {std::pair<int, bool>{kGate, false}, {kWall, false}, {kKeep, true}}) {
+        SCOPED_TRACE(barrier);
+        list->jumpToLeft();
+        advance(0.5f);
+        panel->fixBarrierPosition(barrier);
+        EXPECT_EQ(list->isAutoScrolling(), scrolls);
+    }
 }
 
 TEST_F(LayerBarrierTest, StarBoxesGlowWhenReachedAndTheBarFollowsTheThresholds) {
