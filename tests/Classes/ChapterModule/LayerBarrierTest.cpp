@@ -145,6 +145,26 @@ TEST_F(LayerBarrierTest, OpeningListsTheLevelSelectsTheLatestBarrierAndShowsItsD
     EXPECT_EQ(textOf(ui.pLabPower), "24/6");
 }
 
+TEST_F(LayerBarrierTest, ADoubleBonusPeriodOfTheNormalLevelMarksTheDetails) {
+    LayerBarrier* panel = openDawn();
+    ASSERT_NE(panel, nullptr);
+    engine::Node* info = panel->getUI().pImgBarrierInfoBg;
+    DOUBLE_BONUS_TYPE easy = DOUBLE_BONUS_BARRIER_EASY;
+    DoubleBonusModel::getInstance()->notifyChange(DOUBLE_BONUS_OPENED, &easy);
+    engine::Node* mark = info->getChildByName(LayerBarrier::kDoubleBonusName);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->getPosition(), engine::Vec2(220, 405));
+    DoubleBonusModel::getInstance()->notifyChange(DOUBLE_BONUS_OPENED, &easy);
+    int marks = 0;
+    for (engine::Node* child : info->getChildren()) marks += child->getName() == LayerBarrier::kDoubleBonusName;
+    EXPECT_EQ(marks, 1) << "added once";
+    DoubleBonusModel::getInstance()->notifyChange(DOUBLE_BONUS_ENDED, nullptr);
+    EXPECT_NE(info->getChildByName(LayerBarrier::kDoubleBonusName), nullptr)
+        << "a notice without its kind changes nothing";
+    DoubleBonusModel::getInstance()->notifyChange(DOUBLE_BONUS_ENDED, &easy);
+    EXPECT_EQ(info->getChildByName(LayerBarrier::kDoubleBonusName), nullptr);
+}
+
 TEST_F(LayerBarrierTest, OnlyABarrierPastTheSecondScrollsTheList) {
     LayerBarrier* panel = openDawn();
     ASSERT_NE(panel, nullptr);
