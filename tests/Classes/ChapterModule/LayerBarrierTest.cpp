@@ -276,6 +276,7 @@ TEST_F(LayerBarrierTest, OverTheFrameTheMapHidesAndTheBackButtonLeavesWithTheCit
     EXPECT_EQ(panel->getParent(), frame) << "removed on the next frame";
     this->frame();
     EXPECT_TRUE(childrenOf<LayerBarrier>(frame).empty());
+    EXPECT_EQ(controller()->getCurrSelectedBarrier(), -1) << "the controller forgets the panel that went";
     EXPECT_TRUE(frame->getUi().pPnlFrame->isVisible());
     EXPECT_EQ(music(), (std::vector<std::string>{"Sound/music/main_1.mp3"}));
 }
