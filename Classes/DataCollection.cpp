@@ -3,6 +3,7 @@
 #include "ArenaModule/PvpModel.h"
 #include "Artifact/ArtifactModel.h"
 #include "BossModule/BossModel.h"
+#include "ChapterModule/ActivityController.h"
 #include "ChapterModule/ActivityModel.h"
 #include "ChapterModule/BarrierModel.h"
 #include "ChapterModule/ChapterController.h"
@@ -19,6 +20,8 @@
 #include "GiftMall/GiftMallModel.h"
 #include "GiftMall/GiftPopController.h"
 #include "GiftMall/GiftPopModel.h"
+#include "GoldActivity/GoldActivityController.h"
+#include "GoldActivity/GoldActivityModel.h"
 #include "GuideModule/GuideManager.h"
 #include "HeroFate/FateModel.h"
 #include "HeroModule/HeroController.h"
@@ -26,6 +29,7 @@
 #include "HeroModule/HeroRecruitController.h"
 #include "HeroRelation/HeroRelationModel.h"
 #include "LevelUp/LevelUpController.h"
+#include "LimitTimeHero/LimitTimeHeroModel.h"
 #include "LoginModule/LoginModel.h"
 #include "LoveModule/LoveModel.h"
 #include "Mail/MailController.h"
@@ -33,6 +37,10 @@
 #include "MainModule/MainModel.h"
 #include "MainTask/MainTaskController.h"
 #include "MainTask/MainTaskModel.h"
+#include "NewAreaActivity/NewAreaActivityController.h"
+#include "NewAreaActivity/NewAreaActivityModel.h"
+#include "OperateActivity/OperateActController.h"
+#include "OperateActivity/OperateActModel.h"
 #include "PlayerInfo/PlayerInfoController.h"
 #include "PlayerInfo/PlayerInfoModel.h"
 #include "RobModule/RobController.h"
@@ -76,6 +84,7 @@ void DataCollection::clearData() {
     MailModel::destroyInstance();
     MainModel::destroyInstance();
     MainTaskModel::destroyInstance();
+    NewAreaActivityModel::destroyInstance();
     PlayerInfoModel::destroyInstance();
     // The player information commands listen for one login, beside the hub they tell.
     PlayerInfoController::destroyInstance();
@@ -90,11 +99,13 @@ void DataCollection::clearData() {
     ToolModel::destroyInstance();
     TowerModel::destroyInstance();
     VipModel::destroyInstance();
+    OperateActModel::destroyInstance();
     FirstRechargeModel::destroyInstance();
     TalentModel::destroyInstance();
     ActivityModel::destroyInstance();
     FriendModel::destroyInstance();
     ArtifactModel::destroyInstance();
+    LimitTimeHeroModel::destroyInstance();
     HeroRelationModel::destroyInstance();
     GiftMallModel::destroyInstance();
     GiftPopModel::destroyInstance();
@@ -108,6 +119,11 @@ void DataCollection::clearData() {
     TacticsController::destroyInstance();
     ChatController::destroyInstance();
     FriendController::destroyInstance();
+    NewAreaActivityController::destroyInstance();
+    OperateActController::destroyInstance();
+    ActivityController::destroyInstance();
+    GoldActivityModel::destroyInstance();
+    GoldActivityController::destroyInstance();
     DoubleBonusModel::destoryInstance();
     GiftMallController::destroyInstance();
     GiftPopController::destroyInstance();

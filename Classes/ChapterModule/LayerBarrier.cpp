@@ -156,7 +156,9 @@ LayerBarrier::~LayerBarrier() {
     if (ChapterModel* model = ChapterModel::existingInstance()) model->removeObserver(this);
     if (BarrierModel* model = BarrierModel::existingInstance()) model->removeObserver(this);
     if (DoubleBonusModel* model = DoubleBonusModel::existingInstance()) model->removeObserver(this);
-    if (ChapterController* controller = ChapterController::existingInstance()) controller->setBarrierView(nullptr);
+    // Another campaign's panel may hold the controller by now.
+    ChapterController* controller = ChapterController::existingInstance();
+    if (controller && controller->getBarrierView() == this) controller->setBarrierView(nullptr);
 }
 
 LayerBarrier* LayerBarrier::create() { return engine::createInitialised(new LayerBarrier()); }

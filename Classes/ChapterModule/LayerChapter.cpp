@@ -3,6 +3,7 @@
 #include "ChapterModule/ChapterController.h"
 #include "ChapterModule/ChapterModel.h"
 #include "ChapterModule/ChapterNode.h"
+#include "ChapterModule/LayerBarrier.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Model/ObserverParam.h"
 #include "Utils/Screen/ResourceLoader.h"
@@ -311,6 +312,7 @@ void LayerChapter::onChapterSelected(int chapterId) {
         if (LayerLoading* loading = LayerLoading::create())
             grandparent->addChild(loading, getLocalZOrder() + 10, "LayerLoading");
     }
+    if (LayerBarrier* panel = LayerBarrier::create()) grandparent->addChild(panel, getLocalZOrder() + 1);
 }
 
 void LayerChapter::switch2Chapter(int chapterOrder, CHAPTER_NODE_POS pos) {

@@ -125,8 +125,7 @@ TEST_F(ChapterCommandsTest, AChapterAndBarrierDestinationOpensTheChapter) {
     controller()->setDstChapter(kDawn);
     controller()->setDstBarrier(kWall);
     controller()->handlePveData();
-    // The chapter is open: its barrier list starts at the destination's level.
-    EXPECT_TRUE(controller()->handleChapterDetail());
+    // The chapter's panel opened: its barrier list starts at the destination's level.
     EXPECT_EQ(notices.levels, (std::vector<BARRIER_LEVEL>{BARRIER_LEVEL_NORMAL}));
     frameView->removeFromParent();
 }

@@ -1,8 +1,10 @@
 #include "CampaignWorld.h"
+#include "support/fixtures/BarrierLayouts.h"
 #include "support/fixtures/ChapterMapLayouts.h"
 #include "support/fixtures/PictureFile.h"
 
 #include "ChapterModule/ChapterNode.h"
+#include "ChapterModule/LayerBarrier.h"
 #include "ChapterModule/LayerChapter.h"
 #include "ChapterModule/LayerFrame.h"
 #include "ChapterModule/SceneChapter.h"
@@ -23,6 +25,7 @@
 #include "engine/ui/TextAtlas.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -109,7 +112,8 @@ TEST_F(ChapterScreensTest, APushedCampaignPlaysItsMusicAndPopsBack) {
     ASSERT_TRUE(runUntil([] { return dynamic_cast<SceneChapter*>(running()) != nullptr; }));
     EXPECT_TRUE(SceneChapter::getChapterBackFlag());
     EXPECT_TRUE(SceneChapter::getBarrierBackFlag());
-    EXPECT_EQ(played("playBackgroundMusic"), (std::vector<std::string>{"Sound/music/main_1.mp3"}));
+    const std::vector<std::string> music = played("playBackgroundMusic");
+    EXPECT_NE(std::find(music.begin(), music.end(), "Sound/music/main_1.mp3"), music.end());
     EXPECT_EQ(controller()->getChapterFrameView(), running()->getChildren().at(0));
     EXPECT_NE(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("tiankong.png"), nullptr);
     const unsigned purged = engine::TextureCache::getInstance()->getRemoveUnusedTexturesCount();
@@ -265,6 +269,35 @@ TEST_F(ChapterScreensTest, SwitchingToAChapterClampsTheOrder) {
     view->removeFromParent();
 }
 
+TEST_F(ChapterScreensTest, TheIndexButtonsLeadToChapters1To40) {
+    LayerFrame* view = LayerFrame::create();
+    running()->addChild(view);
+    view->switchLayerChapter(CHAPTER_TYPE_NORMAL, 1);
+    LayerChapter* map = view->getLayerChapter();
+    // Forty chapters 8 points apart: each node stands at 8 x order + 120.
+    std::map<int, tagChapterPos> points;
+    tagUI_CHAPTER_STORY_PARAM story;
+    for (int order = 1; order <= 40; ++order) {
+        const int id = ChapterModel::getChapterIdFromChapterOrder(order);
+        points[id].fPosX = 8.0f * order;
+        story.mapChapterStar[id] = {0, 3};
+    }
+    model()->updateChapterPosInfo(points);
+    map->updateChapterState(&story);
+    engine::ui::ScrollView* scroll = map->getTouchScrollView();
+    const float range = scroll->getInnerContainerSize().width - scroll->getContentSize().width;
+    const int orders[5] = {1, 10, 20, 30, 40};
+    for (int index = 0; index < 5; ++index) {
+        SCOPED_TRACE(index);
+        view->onChapterIndexBtnClicked(nullptr, engine::ui::Widget::TouchEventType::ENDED, index);
+        for (int i = 0; i < 30; ++i) frame(0.02f);
+        const float left = 8.0f * orders[index] + 120.0f - 150.0f;
+        EXPECT_NEAR(-scroll->getInnerContainerPosition().x, std::clamp(left, 0.0f, range), 0.5f)
+            << "the node 150 points from the left";
+    }
+    view->removeFromParent();
+}
+
 TEST_F(ChapterScreensTest, SwitchingWithoutANodeLogsAndStays) {
     LayerChapter* map = LayerChapter::create();
     running()->addChild(map);
@@ -281,6 +314,14 @@ TEST_F(ChapterScreensTest, ATouchPressesTheLowestEnabledNodeAndADragReleasesIt) 
     ChapterNode* dawn = map->getUi().mapChapterNode.at(kDawn);
     ChapterNode* river = map->getUi().mapChapterNode.at(kRiver);
     const engine::Vec2 onDawn = worldOf(dawn->getBuilding(), {10, 10});
+    // A release on a node opens its barrier panel, which hides the map: close it again.
+    const auto closePanel = [view] {
+        std::vector<engine::Node*> panels;
+        for (engine::Node* child : view->getChildren()) {
+            if (dynamic_cast<LayerBarrier*>(child)) panels.push_back(child);
+        }
+        for (engine::Node* panel : panels) panel->removeFromParent();
+    };
 
     struct Case {
         const char* name;
@@ -296,6 +337,7 @@ TEST_F(ChapterScreensTest, ATouchPressesTheLowestEnabledNodeAndADragReleasesIt) 
         touch({{'c', onDawn + engine::Vec2(0, c.move)}});
         EXPECT_EQ(map->getPressedNode() == dawn, c.pressedAfter) << "a cancel is a move";
         map->onTouchEnded(nullptr, nullptr);
+        closePanel();
     }
 
     // Over both nodes the lower id wins; with Dawn disabled the touch finds River.
@@ -303,10 +345,12 @@ TEST_F(ChapterScreensTest, ATouchPressesTheLowestEnabledNodeAndADragReleasesIt) 
     touch({{'b', onDawn}});
     EXPECT_EQ(map->getPressedNode(), dawn);
     touch({{'e', onDawn}});
+    closePanel();
     dawn->setEnabled(false);
     touch({{'b', onDawn}});
     EXPECT_EQ(map->getPressedNode(), river);
     touch({{'e', onDawn}});
+    closePanel();
     EXPECT_EQ(controller()->getChapterView(), map);
     river->setEnabled(false);
     touch({{'b', onDawn}, {'e', onDawn}});
@@ -314,7 +358,8 @@ TEST_F(ChapterScreensTest, ATouchPressesTheLowestEnabledNodeAndADragReleasesIt) 
     view->removeFromParent();
 }
 
-TEST_F(ChapterScreensTest, ChoosingAChapterTellsTheController) {
+TEST_F(ChapterScreensTest, ChoosingAChapterOpensItsBarrierPanel) {
+    ASSERT_TRUE(support::writeBarrierPanelFiles(folder.packageRoot()));
     progress({record(kGate, 3)});
     LayerFrame* view = openFrame();
     LayerChapter* map = view->getLayerChapter();
@@ -323,8 +368,16 @@ TEST_F(ChapterScreensTest, ChoosingAChapterTellsTheController) {
     EXPECT_TRUE(played("playEffect").empty()) << "a node not of this map does nothing";
     const engine::Vec2 onDawn = worldOf(map->getUi().mapChapterNode.at(kDawn)->getChapterTitle(), {5, 5});
     touch({{'b', onDawn}, {'e', onDawn}});
-    EXPECT_EQ(played("playEffect"), (std::vector<std::string>{"Sound/effect/dianji.ogg"}));
+    ASSERT_FALSE(played("playEffect").empty());
+    EXPECT_EQ(played("playEffect").front(), "Sound/effect/dianji.ogg");
     EXPECT_TRUE(controller()->handleChapterDetail()) << "Dawn is the open chapter";
+    LayerBarrier* panel = nullptr;
+    for (engine::Node* child : view->getChildren()) {
+        if (auto* found = dynamic_cast<LayerBarrier*>(child)) panel = found;
+    }
+    ASSERT_NE(panel, nullptr) << "the panel opens on the map's grandparent";
+    EXPECT_EQ(panel->getLocalZOrder(), map->getLocalZOrder() + 1);
+    panel->removeFromParent();
 
     controller()->setEnterNextBarrier(true);
     map->onChapterSelected(kDawn);

@@ -281,6 +281,21 @@ TEST_F(LayerBarrierTest, OverTheFrameTheMapHidesAndTheBackButtonLeavesWithTheCit
     EXPECT_EQ(music(), (std::vector<std::string>{"Sound/music/main_1.mp3"}));
 }
 
+TEST_F(LayerBarrierTest, AnOlderPanelGoingLeavesTheNewerOneRegistered) {
+    LayerBarrier* older = openDawn();
+    ASSERT_NE(older, nullptr);
+    older->retain();
+    LayerBarrier* newer = openDawn();
+    ASSERT_NE(newer, nullptr);
+    ASSERT_EQ(controller()->getBarrierView(), newer);
+    older->removeFromParent();
+    older->release();
+    EXPECT_EQ(controller()->getBarrierView(), newer);
+    newer->removeFromParent();
+    frame();
+    EXPECT_EQ(controller()->getBarrierView(), nullptr);
+}
+
 TEST_F(LayerBarrierTest, SweepNeedsThreeStarsAnOpenFunctionAndPaysMissingTicketsWithGold) {
     LayerBarrier* panel = openDawn();
     ASSERT_NE(panel, nullptr);
