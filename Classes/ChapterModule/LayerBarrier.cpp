@@ -5,6 +5,7 @@
 #include "ChapterModule/ChapterController.h"
 #include "ChapterModule/LayerFrame.h"
 #include "ChapterModule/LayerSweep.h"
+#include "ChapterModule/SceneChapter.h"
 #include "CommonBuy/LayerCommonBuy.h"
 #include "DoubleBonus/DoubleBonusModel.h"
 #include "FightModule/FightController.h"
@@ -155,7 +156,9 @@ LayerBarrier::~LayerBarrier() {
     if (ChapterModel* model = ChapterModel::existingInstance()) model->removeObserver(this);
     if (BarrierModel* model = BarrierModel::existingInstance()) model->removeObserver(this);
     if (DoubleBonusModel* model = DoubleBonusModel::existingInstance()) model->removeObserver(this);
-    if (ChapterController* controller = ChapterController::existingInstance()) controller->setBarrierView(nullptr);
+    // Another campaign's panel may hold the controller by now.
+    ChapterController* controller = ChapterController::existingInstance();
+    if (controller && controller->getBarrierView() == this) controller->setBarrierView(nullptr);
 }
 
 LayerBarrier* LayerBarrier::create() { return engine::createInitialised(new LayerBarrier()); }
@@ -334,6 +337,9 @@ void LayerBarrier::initVipUI_2() {
 
 void LayerBarrier::onEnter() {
     Layer::onEnter();
+    if (getParent() != nullptr) {
+        if (LayerFrame* frame = ChapterController::getInstance()->getChapterFrameView()) frame->setFrameEnabled(false);
+    }
     m_bFightEnabled = true;
     if (m_bFirstEnter) {
         m_bFirstEnter = false;
@@ -346,6 +352,11 @@ void LayerBarrier::onEnter() {
 }
 
 void LayerBarrier::onExit() {
+    if (getParent() != nullptr) {
+        if (ChapterController* controller = ChapterController::existingInstance()) {
+            if (LayerFrame* frame = controller->getChapterFrameView()) frame->setFrameEnabled(true);
+        }
+    }
     if (!m_bNotBack) SoundUtils::playSoundMusic("main_1");
     engine::ui::LayoutReader::destroyInstance();
     ResourceLoader::getInstance()->removeUIResource("UIBarrier");
@@ -418,6 +429,10 @@ void LayerBarrier::onBtnClicked(engine::Ref*, engine::ui::Widget::TouchEventType
 
 void LayerBarrier::onBack() {
     m_bNotBack = false;
+    if (SceneChapter::getBarrierBackFlag()) {
+        engine::Director::getInstance()->popScene();
+        return;
+    }
     scheduleUpdate();
 }
 
@@ -837,8 +852,9 @@ void LayerBarrier::showDoubleBonusTips_Lv1(bool show) {
     setColour(m_ui.pLabLeftTimes, green ? kBonusGreen : Color3B::WHITE);
 }
 
+// In the same order as the barrier's details, so that a sweep does not swap the two.
 void LayerBarrier::updatePower(int power) {
-    setText(m_ui.pLabPower, std::to_string(m_nShownCost) + "/" + std::to_string(power));
+    setText(m_ui.pLabPower, std::to_string(power) + "/" + std::to_string(m_nShownCost));
 }
 
 void LayerBarrier::onLayerTouched(engine::Ref*, engine::ui::Widget::TouchEventType type, int tag) {
