@@ -36,6 +36,18 @@ void trim(std::vector<CHAT_CONTENT>& lines) {
     if (lines.size() > FriendModel::kMaxLines) lines.erase(lines.begin());
 }
 
+// What every channel's line carries about its sender.
+CHAT_CONTENT chatLine(int userId, int type, const std::string& time, int vipLvl, int lvl, int resId) {
+    CHAT_CONTENT line;
+    line.userId = userId;
+    line.type = type;
+    line.strTime = time;
+    line.vipLvl = vipLvl;
+    line.lvl = lvl;
+    line.resId = resId;
+    return line;
+}
+
 std::string historyPath() { return engine::FileUtils::getInstance()->getWritablePath() + FriendModel::kHistoryFile; }
 
 }  // namespace
@@ -103,13 +115,7 @@ void FriendModel::notify(FRIEND_EVENT_TYPE event, void* data) { notifyChange(eve
 void FriendModel::addPrivateChatMessage(const int& userId, const int& type, const std::string& text,
                                         const std::string& name, const std::string& time, const int& vipLvl,
                                         const int& lvl, const int& resId, const int& toId, const int& isfriend) {
-    CHAT_CONTENT line;
-    line.userId = userId;
-    line.type = type;
-    line.strTime = time;
-    line.vipLvl = vipLvl;
-    line.lvl = lvl;
-    line.resId = resId;
+    CHAT_CONTENT line = chatLine(userId, type, time, vipLvl, lvl, resId);
     line.toId = toId;
     line.isFriend = isfriend == 1;
     line.strName = name;
@@ -126,13 +132,7 @@ void FriendModel::addPrivateChatMessageNode(CHAT_CONTENT& line) {
 void FriendModel::addPublicChatMessage(const int& userId, const int& type, const std::string& text,
                                        const std::string& name, const std::string& time, const int& vipLvl,
                                        const int& lvl, const int& resId) {
-    CHAT_CONTENT line;
-    line.userId = userId;
-    line.type = type;
-    line.strTime = time;
-    line.vipLvl = vipLvl;
-    line.lvl = lvl;
-    line.resId = resId;
+    CHAT_CONTENT line = chatLine(userId, type, time, vipLvl, lvl, resId);
     line.strName = name;
     if (userId == playerId()) {
         line.strContent = mOwnName + kSeparator + text;
@@ -147,13 +147,7 @@ void FriendModel::addPublicChatMessage(const int& userId, const int& type, const
 void FriendModel::addGroupChatMessage(const int& userId, const int& type, const std::string& text,
                                       const std::string& name, const std::string& time, const int& vipLvl,
                                       const int& lvl, const int& resId) {
-    CHAT_CONTENT line;
-    line.userId = userId;
-    line.type = type;
-    line.strTime = time;
-    line.vipLvl = vipLvl;
-    line.lvl = lvl;
-    line.resId = resId;
+    CHAT_CONTENT line = chatLine(userId, type, time, vipLvl, lvl, resId);
     line.strName = name;
     line.strContent = (userId == playerId() ? mOwnName : name) + kSeparator + text;
     addGroupChatMessageNode(line);
