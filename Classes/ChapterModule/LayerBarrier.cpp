@@ -59,6 +59,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -489,8 +490,10 @@ void LayerBarrier::onSweep(int tag) {
         const RowData* row = DataManager::getInstance()->getDTFunctionLevel() != nullptr
                                  ? DataManager::getInstance()->getDTFunctionLevel()->searchDataById(kSweepTenFunction)
                                  : nullptr;
-        ENGINE_FAIL_IF(row == nullptr, "_row != nullptr");
-        const int level = row->getIntData("avlLv");
+        // Without its row the level path stays shut; the VIP path still opens the ten sweeps.
+        if (row == nullptr)
+            engine::log("LayerBarrier: no function level row %d; ten sweeps need the VIP level", kSweepTenFunction);
+        const int level = row != nullptr ? row->getIntData("avlLv") : std::numeric_limits<int>::max();
         const int vip = ChapterModel::getVipLvBySweepFunc();
         const bool open =
             HeroModel::getInstance()->getMainHeroLevel() >= level || VipModel::getInstance()->getCurVipLv() >= vip;
@@ -734,6 +737,7 @@ void LayerBarrier::continueToNextBarrier() {
         return;
     }
     m_bFightEnabled = false;
+    controller->setEnterNextBarrier(false);
     const int barrier = controller->getCurrSelectedBarrier();
     engine::Director::getInstance()->replaceScene(SceneFightLoading::create(FIGHT_TYPE_CHAPTER, barrier));
     FightController::sendPVEFightMsg(barrier);
@@ -827,6 +831,8 @@ void LayerBarrier::updateStarReward(tagUI_STAR_REWARD_PARAM* param) {
     if (m_ui.pProgressStar == nullptr) return;
     for (size_t i = 0; i <= 3; ++i) {
         if (stars < t[i]) continue;
+        // Two equal needs leave a segment of no width: nothing to fill there.
+        if (i < 3 && t[i + 1] == t[i]) continue;
         float f = 0.0f;
         if (i < 3) f = static_cast<float>(stars - t[i]) / static_cast<float>(t[i + 1] - t[i]);
         if (f < 1.0f) m_ui.pProgressStar->setPercent(100.0f * std::max(0.0f, static_cast<float>(i) / 3.0f + f / 3.0f));

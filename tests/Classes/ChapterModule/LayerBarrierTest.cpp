@@ -336,11 +336,17 @@ TEST_F(LayerBarrierTest, TenSweepsOpenByTheHerosLevelOrByTheVipLevelAlone) {
     struct Case {
         int heroLevel;
         int vip;
+        bool levelRow;
         bool open;
     };
-    const Case cases[] = {{10, 0, false}, {20, 0, true}, {10, 2, true}};
+    // Without the function's level row only the VIP level opens them.
+    const Case cases[] = {
+        {10, 0, true, false}, {20, 0, true, true}, {10, 2, true, true}, {20, 0, false, false}, {10, 2, false, true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.heroLevel * 100 + c.vip);
+        SCOPED_TRACE(c.heroLevel * 100 + c.vip + (c.levelRow ? 0 : 10000));
+        folder.writePackageTable(DATA_FUNCTION_LEVEL,
+                                 c.levelRow ? "id,avlLv\n10019,1\n10040,20\n" : "id,avlLv\n10019,1\n");
+        DataManager::getInstance()->resetAll();
         HeroData::store()->initData(HeroData::list({HeroData::mainHero(77, c.heroLevel)}));
         MainModel::getInstance()->getMainParam()->vipLevel = c.vip;
         VipModel::destroyInstance();
@@ -435,6 +441,7 @@ TEST_F(LayerBarrierTest, TheNextBarrierChoiceFightsAtOnceOrEndsTheOverlay) {
     panel->onBarrierSelected(kGate);
     frame();
     ASSERT_NE(dynamic_cast<SceneFightLoading*>(running()), nullptr);
+    EXPECT_FALSE(controller()->getEnterNextBarrier()) << "one-shot also when the fight starts";
     EXPECT_TRUE(runUntil([&] { return sent(14002) == 1; }));
 }
 
