@@ -20,6 +20,8 @@
 #include "GiftMall/GiftMallModel.h"
 #include "GiftMall/GiftPopController.h"
 #include "GiftMall/GiftPopModel.h"
+#include "GoldActivity/GoldActivityController.h"
+#include "GoldActivity/GoldActivityModel.h"
 #include "GroupBossModule/GroupBossModel.h"
 #include "GuideModule/GuideManager.h"
 #include "HeroFate/FateModel.h"
@@ -28,6 +30,7 @@
 #include "HeroModule/HeroRecruitController.h"
 #include "HeroRelation/HeroRelationModel.h"
 #include "LevelUp/LevelUpController.h"
+#include "LimitTimeHero/LimitTimeHeroModel.h"
 #include "LoginModule/LoginModel.h"
 #include "LoveModule/LoveModel.h"
 #include "Mail/MailController.h"
@@ -35,6 +38,10 @@
 #include "MainModule/MainModel.h"
 #include "MainTask/MainTaskController.h"
 #include "MainTask/MainTaskModel.h"
+#include "NewAreaActivity/NewAreaActivityController.h"
+#include "NewAreaActivity/NewAreaActivityModel.h"
+#include "OperateActivity/OperateActController.h"
+#include "OperateActivity/OperateActModel.h"
 #include "PlayerInfo/PlayerInfoController.h"
 #include "PlayerInfo/PlayerInfoModel.h"
 #include "RobModule/RobController.h"
@@ -81,6 +88,7 @@ void DataCollection::clearData() {
     MainModel::destroyInstance();
     MainTaskModel::destroyInstance();
     MazeModel::destroyInstance();
+    NewAreaActivityModel::destroyInstance();
     PlayerInfoModel::destroyInstance();
     // The player information commands listen for one login, beside the hub they tell.
     PlayerInfoController::destroyInstance();
@@ -95,11 +103,13 @@ void DataCollection::clearData() {
     ToolModel::destroyInstance();
     TowerModel::destroyInstance();
     VipModel::destroyInstance();
+    OperateActModel::destroyInstance();
     FirstRechargeModel::destroyInstance();
     TalentModel::destroyInstance();
     ActivityModel::destroyInstance();
     FriendModel::destroyInstance();
     ArtifactModel::destroyInstance();
+    LimitTimeHeroModel::destroyInstance();
     GroupBossModel::destroyInstance();
     HeroRelationModel::destroyInstance();
     GiftMallModel::destroyInstance();
@@ -115,7 +125,11 @@ void DataCollection::clearData() {
     TacticsController::destroyInstance();
     ChatController::destroyInstance();
     FriendController::destroyInstance();
+    NewAreaActivityController::destroyInstance();
+    OperateActController::destroyInstance();
     ActivityController::destroyInstance();
+    GoldActivityModel::destroyInstance();
+    GoldActivityController::destroyInstance();
     DoubleBonusModel::destoryInstance();
     GiftMallController::destroyInstance();
     GiftPopController::destroyInstance();

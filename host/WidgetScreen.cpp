@@ -3,6 +3,8 @@
 #include "ChapterModule/ChapterController.h"
 #include "ChapterModule/ChapterModel.h"
 #include "ChapterModule/LayerBarrier.h"
+#include "ChapterModule/SceneActivity.h"
+#include "ChatModule/LayerChat.h"
 #include "CommonBuy/GeneralBuy.h"
 #include "CommonBuy/LayerCommonBuy.h"
 #include "FightModule/FightController.h"
@@ -28,6 +30,8 @@
 #include "MainTask/MainTaskLayer.h"
 #include "PlayerInfo/PlayerInfoLayer.h"
 #include "SmithyModule/LayerEquipSource.h"
+#include "Tactics/LayerAddMat.h"
+#include "Tactics/LayerTactics.h"
 #include "Tactics/SceneTactics.h"
 #include "ToolModule/Bag/LayerTool.h"
 #include "ToolModule/CustomGoldTips.h"
@@ -325,6 +329,32 @@ engine::Node* battle() {
     return SceneFight::create(FIGHT_TYPE_TOWER, 200001);
 }
 
+// The tactics screen with its material picker open on the front row; a bag without the
+// first row material gets the dev world's units of both.
+engine::Scene* tacticsMaterials() {
+    ToolModel* items = ToolModel::getInstance();
+    if (items->GetToolInfoBytemplateId(3001) == nullptr) {
+        Json::Value list(Json::arrayValue);
+        const int samples[][3] = {{9001, 3001, 12}, {9002, 3002, 5}};  // id, template, stack
+        for (const auto& sample : samples) {
+            Json::Value unit;
+            unit["id"] = sample[0];
+            unit["templateId"] = sample[1];
+            unit["stack"] = sample[2];
+            unit["stat"] = "I";
+            list.append(unit);
+        }
+        items->updateToolJsonData(list, nullptr, nullptr);
+    }
+    SceneTactics* scene = SceneTactics::create(false);
+    if (scene == nullptr) return nullptr;
+    LayerTactics* screen = scene->layer();
+    if (LayerAddMat* picker = LayerAddMat::create(&screen->selMaterialIds(), ROW_TYPE_FRONT)) {
+        screen->addChild(picker, 10);
+    }
+    return scene;
+}
+
 // A computer-controlled opponent with two monsters and an empty place between them.
 PVP_PLAYER_DATA sampleOpponent() {
     PVP_PLAYER_DATA data;
@@ -434,6 +464,12 @@ const std::map<std::string, Maker>& makers() {
              }},
             {"notice-board", [] { return static_cast<engine::Node*>(LayerGameBoard::create()); }},
             {"web-page", [] { return static_cast<engine::Node*>(LayerCustomerService::create("")); }},
+            {"chat",
+             [] {
+                 LayerChat* chat = LayerChat::create();
+                 if (chat) chat->setPrivateChat(CHAT_TYPE_WORLD, 0, "");
+                 return static_cast<engine::Node*>(chat);
+             }},
             {"formation", [] { return static_cast<engine::Node*>(LayerCommFormation::create(sampleOpponent())); }},
             {"hero-relation", [] { return static_cast<engine::Node*>(LayerHeroRelation::create(0, false, nullptr)); }},
             {"new-card", [] { return static_cast<engine::Node*>(LayerGetCard::create(0, true, 10, nullptr)); }},
@@ -493,6 +529,8 @@ engine::Scene* WidgetScreen::createScene(const std::string& name) {
         return SceneFormation::create(FORMATION_MODE_NORMAL);
     }
     if (name == kTactics) return SceneTactics::create(false);
+    if (name == kTacticsMaterials) return tacticsMaterials();
+    if (name == kActivity) return SceneActivity::create(false);
     const auto found = makers().find(name);
     if (found == makers().end()) return nullptr;
     engine::Scene* scene = engine::Scene::create();
@@ -501,11 +539,12 @@ engine::Scene* WidgetScreen::createScene(const std::string& name) {
 }
 
 bool WidgetScreen::has(const std::string& name) {
-    return name == kMainCity || name == kLineUp || name == kTactics || makers().count(name) != 0;
+    return name == kMainCity || name == kLineUp || name == kTactics || name == kTacticsMaterials || name == kActivity ||
+           makers().count(name) != 0;
 }
 
 std::vector<std::string> WidgetScreen::names() {
-    std::vector<std::string> list{kMainCity, kLineUp, kTactics};
+    std::vector<std::string> list{kMainCity, kLineUp, kTactics, kTacticsMaterials, kActivity};
     for (const auto& [name, maker] : makers()) list.push_back(name);
     return list;
 }

@@ -18,13 +18,17 @@ class Scene;
 // (a dialogue line) and "tutorial-mask" (a mask step's layout), "hero" (the hero screen,
 // over a sample roster when none came), "hero-list" (the hero list over the same roster),
 // "line-up" (the line-up screen of the main city, over the same roster), "tactics" (the
-// tactics screen as the main city opens it, asking the game server for its list) and
-// "main-city", the main city scene itself over whatever the stores hold.
+// tactics screen as the main city opens it, asking the game server for its list),
+// "tactics-materials" (that screen with its material picker open), "activity" (the activity
+// screen as the main city opens it, asking for the activities) and "main-city", the main city
+// scene itself over whatever the stores hold.
 class WidgetScreen {
 public:
     static constexpr const char* kMainCity = "main-city";
     static constexpr const char* kLineUp = "line-up";
     static constexpr const char* kTactics = "tactics";
+    static constexpr const char* kActivity = "activity";
+    static constexpr const char* kTacticsMaterials = "tactics-materials";
 
     // Null for a name it does not know.
     static engine::Scene* createScene(const std::string& name);

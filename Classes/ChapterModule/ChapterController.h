@@ -66,6 +66,7 @@ public:
     LayerChapter* getChapterView() const { return m_pChapterView; }
     void setChapterView(LayerChapter* view) { m_pChapterView = view; }
     // Null also forgets the selected barrier.
+    LayerBarrier* getBarrierView() const { return m_pBarrierView; }
     void setBarrierView(LayerBarrier* view);
     void onChapterSelected(int chapterId) { m_nCurChapter = chapterId; }
     void setEnterNextBarrier(bool enter) { m_bEnterNextBarrier = enter; }

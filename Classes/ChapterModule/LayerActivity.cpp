@@ -298,6 +298,11 @@ void LayerActivity::onActivityEnter(int activityId) {
     m_ui.pPnlDifficulty->setVisible(true);
     m_ui.pPnlContent->removeAllChildren();
     SoundUtils::playSoundEffect("tanchuang");
+    // Without its frame the panel has no pop-in to wait for.
+    if (m_ui.pImgBg1 == nullptr) {
+        showStages(activityId);
+        return;
+    }
     ActionCreator::runCommDlgAction(m_ui.pImgBg1, [this, activityId] { showStages(activityId); });
 }
 

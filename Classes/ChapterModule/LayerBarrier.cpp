@@ -5,6 +5,7 @@
 #include "ChapterModule/ChapterController.h"
 #include "ChapterModule/LayerFrame.h"
 #include "ChapterModule/LayerSweep.h"
+#include "ChapterModule/SceneChapter.h"
 #include "CommonBuy/LayerCommonBuy.h"
 #include "DoubleBonus/DoubleBonusModel.h"
 #include "FightModule/FightController.h"
@@ -58,6 +59,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -155,7 +157,9 @@ LayerBarrier::~LayerBarrier() {
     if (ChapterModel* model = ChapterModel::existingInstance()) model->removeObserver(this);
     if (BarrierModel* model = BarrierModel::existingInstance()) model->removeObserver(this);
     if (DoubleBonusModel* model = DoubleBonusModel::existingInstance()) model->removeObserver(this);
-    if (ChapterController* controller = ChapterController::existingInstance()) controller->setBarrierView(nullptr);
+    // Another campaign's panel may hold the controller by now.
+    ChapterController* controller = ChapterController::existingInstance();
+    if (controller && controller->getBarrierView() == this) controller->setBarrierView(nullptr);
 }
 
 LayerBarrier* LayerBarrier::create() { return engine::createInitialised(new LayerBarrier()); }
@@ -334,6 +338,9 @@ void LayerBarrier::initVipUI_2() {
 
 void LayerBarrier::onEnter() {
     Layer::onEnter();
+    if (getParent() != nullptr) {
+        if (LayerFrame* frame = ChapterController::getInstance()->getChapterFrameView()) frame->setFrameEnabled(false);
+    }
     m_bFightEnabled = true;
     if (m_bFirstEnter) {
         m_bFirstEnter = false;
@@ -346,6 +353,11 @@ void LayerBarrier::onEnter() {
 }
 
 void LayerBarrier::onExit() {
+    if (getParent() != nullptr) {
+        if (ChapterController* controller = ChapterController::existingInstance()) {
+            if (LayerFrame* frame = controller->getChapterFrameView()) frame->setFrameEnabled(true);
+        }
+    }
     if (!m_bNotBack) SoundUtils::playSoundMusic("main_1");
     engine::ui::LayoutReader::destroyInstance();
     ResourceLoader::getInstance()->removeUIResource("UIBarrier");
@@ -418,6 +430,10 @@ void LayerBarrier::onBtnClicked(engine::Ref*, engine::ui::Widget::TouchEventType
 
 void LayerBarrier::onBack() {
     m_bNotBack = false;
+    if (SceneChapter::getBarrierBackFlag()) {
+        engine::Director::getInstance()->popScene();
+        return;
+    }
     scheduleUpdate();
 }
 
@@ -474,8 +490,10 @@ void LayerBarrier::onSweep(int tag) {
         const RowData* row = DataManager::getInstance()->getDTFunctionLevel() != nullptr
                                  ? DataManager::getInstance()->getDTFunctionLevel()->searchDataById(kSweepTenFunction)
                                  : nullptr;
-        ENGINE_FAIL_IF(row == nullptr, "_row != nullptr");
-        const int level = row->getIntData("avlLv");
+        // Without its row the level path stays shut; the VIP path still opens the ten sweeps.
+        if (row == nullptr)
+            engine::log("LayerBarrier: no function level row %d; ten sweeps need the VIP level", kSweepTenFunction);
+        const int level = row != nullptr ? row->getIntData("avlLv") : std::numeric_limits<int>::max();
         const int vip = ChapterModel::getVipLvBySweepFunc();
         const bool open =
             HeroModel::getInstance()->getMainHeroLevel() >= level || VipModel::getInstance()->getCurVipLv() >= vip;
@@ -719,6 +737,7 @@ void LayerBarrier::continueToNextBarrier() {
         return;
     }
     m_bFightEnabled = false;
+    controller->setEnterNextBarrier(false);
     const int barrier = controller->getCurrSelectedBarrier();
     engine::Director::getInstance()->replaceScene(SceneFightLoading::create(FIGHT_TYPE_CHAPTER, barrier));
     FightController::sendPVEFightMsg(barrier);
@@ -812,6 +831,8 @@ void LayerBarrier::updateStarReward(tagUI_STAR_REWARD_PARAM* param) {
     if (m_ui.pProgressStar == nullptr) return;
     for (size_t i = 0; i <= 3; ++i) {
         if (stars < t[i]) continue;
+        // Two equal needs leave a segment of no width: nothing to fill there.
+        if (i < 3 && t[i + 1] == t[i]) continue;
         float f = 0.0f;
         if (i < 3) f = static_cast<float>(stars - t[i]) / static_cast<float>(t[i + 1] - t[i]);
         if (f < 1.0f) m_ui.pProgressStar->setPercent(100.0f * std::max(0.0f, static_cast<float>(i) / 3.0f + f / 3.0f));
@@ -837,8 +858,9 @@ void LayerBarrier::showDoubleBonusTips_Lv1(bool show) {
     setColour(m_ui.pLabLeftTimes, green ? kBonusGreen : Color3B::WHITE);
 }
 
+// In the same order as the barrier's details, so that a sweep does not swap the two.
 void LayerBarrier::updatePower(int power) {
-    setText(m_ui.pLabPower, std::to_string(m_nShownCost) + "/" + std::to_string(power));
+    setText(m_ui.pLabPower, std::to_string(power) + "/" + std::to_string(m_nShownCost));
 }
 
 void LayerBarrier::onLayerTouched(engine::Ref*, engine::ui::Widget::TouchEventType type, int tag) {

@@ -18,7 +18,6 @@ SceneActivity* SceneActivity::create(bool pushed) {
 
 bool SceneActivity::init(bool pushed) {
     if (!Scene::init()) return false;
-    mPushed = pushed;
     mLayer = LayerActivity::create(pushed);
     if (mLayer == nullptr) return false;
     addChild(mLayer);

@@ -17,13 +17,11 @@ public:
     virtual bool init(bool pushed);
     void onEnter() override;
 
-    bool isPushed() const { return mPushed; }
     LayerActivity* getLayer() const { return mLayer; }
 
 private:
     SceneActivity() = default;
 
     static bool isPushScene;
-    bool mPushed = false;
     LayerActivity* mLayer = nullptr;
 };

@@ -1,10 +1,18 @@
 #include "GiftMall/GiftPopLayer.h"
 
 #include "GiftMall/GiftPopController.h"
+#include "GiftMall/GiftPopModel.h"
+#include "MainModule/MainModel.h"
+#include "MainModule/MainParam.h"
+#include "ToolModule/CustomGoldTips.h"
+#include "ToolModule/PopReward.h"
+#include "ToolModule/PopRewardItem.h"
 #include "ToolModule/UIToolHeader.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Device/SystemUtils.h"
+#include "Utils/Model/ObserverParam.h"
 #include "Utils/Screen/CommonUtils.h"
+#include "Utils/Text/LeadingNumber.h"
 #include "Utils/Text/StringFormat.h"
 #include "Utils/Time/LocalTimer.h"
 #include "Widget/ActionCreator.h"
@@ -78,12 +86,56 @@ bool GiftPopLayer::init() {
             dispose();
         });
     }
+    if (mUi.btnPay) {
+        mUi.btnPay->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
+            if (type != engine::ui::Widget::TouchEventType::ENDED) return;
+            SoundUtils::playSoundEffect("dianji");
+            onPay();
+        });
+    }
     return true;
+}
+
+// The window stays open until the purchase's reply.
+void GiftPopLayer::onPay() {
+    const MainParam* player = MainModel::getInstance()->getMainParam();
+    const int price = leading::toInt(mItem.price.c_str());
+    if (!player || player->gold < price) {
+        if (CustomGoldTips* tips = CustomGoldTips::create()) addChild(tips);
+        return;
+    }
+    GiftPopController::getInstance()->buyGiftById(mItem.id);
+}
+
+void GiftPopLayer::updateSelf(void* param) {
+    const auto* change = static_cast<const ObserverParam*>(param);
+    if (!change || change->id != GiftPopController::kBuy) return;
+    if (mItem.id != GiftPopController::getInstance()->getBuyGiftId()) return;
+    showPrizes();
+    dispose();
+}
+
+void GiftPopLayer::showPrizes() const {
+    std::vector<PopRewardItem*> rewards;
+    for (const GIFTMALL_PRIZE_ITEM& prize : mItem.prizes) {
+        switch (prize.itemId) {
+            case 11001: rewards.push_back(new PopRewardItem_Gold(prize.count)); break;
+            case 11002: rewards.push_back(new PopRewardItem_Coin(prize.count)); break;
+            default: rewards.push_back(new PopRewardItem_Tool(prize.itemId, prize.count)); break;
+        }
+    }
+    PopReward::show(rewards, nullptr);
 }
 
 void GiftPopLayer::onEnter() {
     ModalLayer::onEnter();
     if (mUi.pnlRecharge) ActionCreator::runCommDlgAction(mUi.pnlRecharge, [] {});
+    GiftPopModel::getInstance()->addObserver(this);
+}
+
+void GiftPopLayer::onExit() {
+    if (GiftPopModel* model = GiftPopModel::existingInstance()) model->removeObserver(this);
+    ModalLayer::onExit();
 }
 
 void GiftPopLayer::setData(GIFTMALL_INFO_ITEM item) {

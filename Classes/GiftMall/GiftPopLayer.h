@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GiftMall/GiftMallModel.h"
+#include "Utils/Model/Observer.h"
 #include "Utils/Screen/ModalLayer.h"
 #include "Utils/Time/TimeLocalListener.h"
 
@@ -31,8 +32,9 @@ struct tagUI_GIFTPOP {
 
 // The timed gift pop-up: one package's title, name, price, time left and first four
 // prizes; it closes on its close button, and its ticked box asks the server not to offer
-// the package again.
-class GiftPopLayer : public ModalLayer, public TimeLocalListener {
+// the package again. Its pay button buys the package when the player has the gold; the
+// window of the package bought shows the prizes and closes once the purchase is applied.
+class GiftPopLayer : public ModalLayer, public TimeLocalListener, public Observer {
 public:
     static constexpr const char* kLayoutFile = "Image/UIGiftPop/UIGiftPop.ExportJson";
     static constexpr uint8_t kDimOpacity = 30;
@@ -41,6 +43,8 @@ public:
     static GiftPopLayer* create();
     bool init() override;
     void onEnter() override;
+    void onExit() override;
+    void updateSelf(void* param) override;
     // Takes the package by value and fills the window; the caller adds it to the running scene.
     void setData(GIFTMALL_INFO_ITEM item);
     // The client clock's tick: at the end of the time left the server hears that the offer
@@ -55,6 +59,9 @@ protected:
     ~GiftPopLayer() override;
 
 private:
+    void onPay();
+    void showPrizes() const;
+
     tagUI_GIFTPOP mUi;
     GIFTMALL_INFO_ITEM mItem;
 };

@@ -1,6 +1,10 @@
 #include "GiftMall/GiftPopModel.h"
 
+#include "GiftMall/GiftPopController.h"
 #include "GiftMall/GiftPopLayer.h"
+#include "HeroModule/HeroModel.h"
+#include "MainModule/MainModel.h"
+#include "ToolModule/ToolModel.h"
 #include "Utils/Text/JsonReader.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
@@ -18,4 +22,15 @@ void GiftPopModel::parseGiftPopData(const Json::Value& data) {
         window->setData(offer);
         scene->addChild(window, kWindowZOrder);
     }
+}
+
+void GiftPopModel::parseGiftMallBuy(const Json::Value& data) {
+    const Json::Value& change = reply::object(data, "changeInfo");
+    std::vector<tagTOOL_New_INFO> gained;
+    ToolModel::getInstance()->updateToolJsonData(reply::array(change, "itemList"), nullptr, &gained);
+    std::vector<CHABGE_PRIZE_ITEM> changes;
+    for (const tagTOOL_New_INFO& item : gained) changes.push_back({item.templateId, item.count});
+    HeroModel::getInstance()->updateData(reply::array(change, "petList"));
+    MainModel::getInstance()->updateData(change, &changes);
+    notifyChange(GiftPopController::kBuy);
 }

@@ -4,6 +4,7 @@
 #include "ArenaModule/SceneRob.h"
 #include "BossModule/BossScene.h"
 #include "ChatModule/ChatController.h"
+#include "ChatModule/LayerChat.h"
 #include "ChatModule/LayerChatMessage.h"
 #include "CommonBuy/LayerCommonBuy.h"
 #include "FirstRecharge/FirstRechargeLayer.h"
@@ -14,11 +15,14 @@
 #include "GiftMall/GiftMallController.h"
 #include "GiftMall/GiftMallModel.h"
 #include "GiftMall/GiftPopLayer.h"
+#include "GoldActivity/GoldActivityController.h"
+#include "GoldActivity/GoldActivityModel.h"
 #include "GuideModule/GuideManager.h"
 #include "HeroModule/HeroModel.h"
 #include "HeroModule/HeroParam.h"
 #include "HeroModule/SceneAllHero.h"
 #include "LevelUp/LevelUpModel.h"
+#include "LimitTimeHero/LimitTimeHeroModel.h"
 #include "Mail/MailController.h"
 #include "Mail/MailModel.h"
 #include "MainModule/MainModel.h"
@@ -26,6 +30,10 @@
 #include "MainTask/MainTaskModel.h"
 #include "MysteryShop/MysteryShopModel.h"
 #include "MysteryShop/MysteryShopScene.h"
+#include "NewAreaActivity/NewAreaActivityController.h"
+#include "NewAreaActivity/NewAreaActivityModel.h"
+#include "OperateActivity/OperateActController.h"
+#include "OperateActivity/OperateActModel.h"
 #include "PlayerInfo/PlayerInfoLayer.h"
 #include "ShopModule/ShopScene.h"
 #include "Sign/LayerSign.h"
@@ -185,19 +193,54 @@ void onRelease(engine::ui::Widget* button, std::function<void()> action) {
 
 // The models whose notifications the head-up display follows, in the order it registers.
 static std::vector<Observable*> observedModels() {
-    return {MainModel::getInstance(),          HeroModel::getInstance(),        MainTaskModel::getInstance(),
-            LayerSignModel::getInstance(),     MailModel::getInstance(),        FriendModel::getInstance(),
-            FirstRechargeModel::getInstance(), ChatController::getInstance(),   LevelUpModel::getInstance(),
-            VipModel::getInstance(),           MysteryShopModel::getInstance(), GiftMallModel::getInstance()};
+    return {MainModel::getInstance(),
+            HeroModel::getInstance(),
+            MainTaskModel::getInstance(),
+            LayerSignModel::getInstance(),
+            MailModel::getInstance(),
+            FriendModel::getInstance(),
+            NewAreaActivityModel::getInstance(),
+            FirstRechargeModel::getInstance(),
+            OperateActModel::getInstance(),
+            ChatController::getInstance(),
+            LevelUpModel::getInstance(),
+            LimitTimeHeroModel::getInstance(),
+            VipModel::getInstance(),
+            GoldActivityModel::getInstance(),
+            MysteryShopModel::getInstance(),
+            GiftMallModel::getInstance()};
 }
 
 MainInfoLayer::MainInfoLayer() {
     for (Observable* model : observedModels()) model->addObserver(this);
 }
 
+// The same models, those that still exist: a display that outlives the logout's teardown
+// must not make them again.
+static std::vector<Observable*> existingObservedModels() {
+    return {MainModel::existingInstance(),
+            HeroModel::existingInstance(),
+            MainTaskModel::existingInstance(),
+            LayerSignModel::existingInstance(),
+            MailModel::existingInstance(),
+            FriendModel::existingInstance(),
+            NewAreaActivityModel::existingInstance(),
+            FirstRechargeModel::existingInstance(),
+            OperateActModel::existingInstance(),
+            ChatController::existingInstance(),
+            LevelUpModel::existingInstance(),
+            LimitTimeHeroModel::existingInstance(),
+            VipModel::existingInstance(),
+            GoldActivityModel::existingInstance(),
+            MysteryShopModel::existingInstance(),
+            GiftMallModel::existingInstance()};
+}
+
 MainInfoLayer::~MainInfoLayer() {
-    for (Observable* model : observedModels()) model->removeObserver(this);
-    FriendModel::getInstance()->saveLocalChatMessage();
+    for (Observable* model : existingObservedModels()) {
+        if (model) model->removeObserver(this);
+    }
+    if (FriendModel* friends = FriendModel::existingInstance()) friends->saveLocalChatMessage();
 }
 
 MainInfoLayer* MainInfoLayer::create() {
@@ -414,6 +457,7 @@ void MainInfoLayer::jumpToScene(MAIN_BTN_TAG tag) {
         case MAIN_BTN_SETTINGS:
             if (PlayerInfoLayer* settings = PlayerInfoLayer::createSysSetLayer()) addChild(settings, kWindowZOrder);
             break;
+        case MAIN_BTN_CHAT: openChat(); break;
         case MAIN_BTN_ROB: replaceScene(SceneRob::create(false)); break;
         case MAIN_BTN_TACTICS: replaceScene(SceneTactics::create(false)); break;
         case MAIN_BTN_MAZE: replaceScene(SceneMaze::create(false)); break;
@@ -425,6 +469,22 @@ void MainInfoLayer::jumpToScene(MAIN_BTN_TAG tag) {
         case MAIN_BTN_BUY_ENERGY: addOverScene(LayerCommonBuy::create(COMMON_BUY_ENERGY)); break;
         default: break;
     }
+}
+
+// On the private channel with the sender of an unread private line, else on the world channel.
+void MainInfoLayer::openChat() {
+    LayerChat* chat = LayerChat::create();
+    if (!chat) return;
+    FriendModel* friends = FriendModel::getInstance();
+    if (friends->getHavePrivateChatMessagesNotRead()) {
+        const CHAT_CONTENT& message = friends->getPopPrivateMessage();
+        chat->setPrivateChat(CHAT_TYPE_PRIVATE, message.userId, message.strName);
+    } else {
+        chat->setPrivateChat(CHAT_TYPE_WORLD, 0, "");
+    }
+    addChild(chat, kWindowZOrder);
+    setChildVisible(search(mUi.root, "btn_liaotian"), "Img_redDot", false);
+    friends->setPrivateMessageIsRead();
 }
 
 void MainInfoLayer::slidePanel() {
@@ -487,6 +547,20 @@ void MainInfoLayer::updateSelf(void* param) {
     } else if (source == HeroModel::getInstance()) {
         setUserInfo();
         setOperateFlag();
+    } else if (source == NewAreaActivityModel::getInstance()) {
+        setUserInfo();
+        setActivityButtonVisible(mUi.btnKuanghuan, NewAreaActivityModel::getInstance()->getActStates());
+        setActivityFlag();
+    } else if (source == OperateActModel::getInstance()) {
+        setUserInfo();
+        if (id == OPRATEACT_EVENT_ACT_INFO) setOperateFlag();
+        if (id == OPRATEACT_EVENT_SUPPLEMENT_TABLE) OperateActController::getOprateActInfo();
+    } else if (source == LimitTimeHeroModel::getInstance()) {
+        if (id == LIMIT_HERO_EVENT_NONE) showLimitTimeHero(false);
+        if (id == LIMIT_HERO_EVENT_RUNNING) showLimitTimeHero(true);
+        if (id == LIMIT_HERO_EVENT_MAIN_INFO) setLimitTimeHeroFlag();
+    } else if (source == GoldActivityModel::getInstance()) {
+        if (id == GOLD_ACTIVITY_OPENED) showGoldActivity();
     } else if (source == FirstRechargeModel::getInstance()) {
         setUserInfo();
         showFirstRechargeButton();
@@ -579,23 +653,45 @@ void MainInfoLayer::allActivityButton() {
     mUi.btnFulidating = find("btn_fulidating");
     animate(mUi.btnFulidating, "Anifulidating", MAIN_BTN_OPERATE_ACT);
     setActivityButtonVisible(mUi.btnFulidating, true);
+    OperateActController::getOprateSuppleMentTable();
     setOperateFlag();
 
     mUi.btnKuanghuan = find("btn_kuanghuan");
     bind(mUi.btnKuanghuan, MAIN_BTN_NEW_AREA_ACT);
     setActivityButtonVisible(mUi.btnKuanghuan, false);
+    NewAreaActivityModel* newArea = NewAreaActivityModel::getInstance();
+    if (newArea->getIsLoaded()) {
+        setActivityButtonVisible(mUi.btnKuanghuan, newArea->getActStates());
+        setActivityFlag();
+    } else {
+        newArea->setIsFristLoad(true);
+        NewAreaActivityController::sendGetMainInfoMsg();
+    }
 
     mUi.btnXianshishenjiang = find("btn_xianshishenjiang");
     if (mUi.btnXianshishenjiang) {
         if (engine::Node* dot = mUi.btnXianshishenjiang->getChildByName("Img_redDot")) dot->setLocalZOrder(99);
-        setChildVisible(mUi.btnXianshishenjiang, "Img_redDot", false);
     }
     animate(mUi.btnXianshishenjiang, "Anixianshishenjiang", MAIN_BTN_LIMIT_TIME_HERO);
-    setActivityButtonVisible(mUi.btnXianshishenjiang, false);
+    setLimitTimeHeroFlag();
+    LimitTimeHeroModel* limitHero = LimitTimeHeroModel::getInstance();
+    if (!limitHero->isGettedTableData()) LimitTimeHeroController::sendGetTableDataMsg();
+    if (!limitHero->isGettedTableData()) {
+        setActivityButtonVisible(mUi.btnXianshishenjiang, false);
+    } else {
+        const ActData* act = limitHero->getActData();
+        setActivityButtonVisible(mUi.btnXianshishenjiang,
+                                 act && (act->state == LIMIT_HERO_DRAWING || act->state == LIMIT_HERO_SHOWING));
+    }
 
     mUi.btnTianjiangjinbi = find("btn_tianjiangjinbi");
     bind(mUi.btnTianjiangjinbi, MAIN_BTN_GOLD_ACTIVITY);
     setActivityButtonVisible(mUi.btnTianjiangjinbi, false);
+    if (GoldActivityModel::getInstance()->isLoaded()) {
+        showGoldActivity();
+    } else {
+        GoldActivityController::getTableInfo();
+    }
 
     mUi.btnSteryShop = find("btn_steryShop");
     bind(mUi.btnSteryShop, MAIN_BTN_MYSTERY_SHOP);
@@ -639,6 +735,22 @@ void MainInfoLayer::showFirstRechargeButton() {
     } else if (state == kFirstRechargeDone) {
         setActivityButtonVisible(mUi.btnShouchong, false);
     }
+}
+
+void MainInfoLayer::showGoldActivity() {
+    if (GoldActivityModel::getInstance()->getOpenTimeSec() == 0) {
+        setActivityButtonVisible(mUi.btnTianjiangjinbi, true);
+        setGoldActiviryFlag();
+    } else {
+        setActivityButtonVisible(mUi.btnTianjiangjinbi, false);
+    }
+}
+
+void MainInfoLayer::showLimitTimeHero(bool shown) {
+    setActivityButtonVisible(mUi.btnXianshishenjiang, shown);
+    if (!shown) return;
+    setChildVisible(mUi.btnXianshishenjiang, "Img_redDot", false);
+    LimitTimeHeroController::sendGetMainInfoMsg();
 }
 
 void MainInfoLayer::showMysteryShop() {
@@ -731,6 +843,23 @@ void MainInfoLayer::setOperateFlag() {
 
 void MainInfoLayer::setVipFlag() {
     setChildVisible(mUi.btnChongzhianniu, "Img_dian", VipModel::getInstance()->isCanGetVipBox());
+}
+
+void MainInfoLayer::setActivityFlag() {
+    setChildVisible(mUi.btnKuanghuan, "Img_redDot", NewAreaActivityModel::getInstance()->isHaveCanGetReward());
+}
+
+void MainInfoLayer::setLimitTimeHeroFlag() {
+    if (!mUi.btnXianshishenjiang) return;
+    setChildVisible(mUi.btnXianshishenjiang, "Img_redDot", false);
+    LimitTimeHeroModel* model = LimitTimeHeroModel::getInstance();
+    if (model->isCanBuyFree() || model->isCanGetScoreBox())
+        setChildVisible(mUi.btnXianshishenjiang, "Img_redDot", true);
+}
+
+void MainInfoLayer::setGoldActiviryFlag() {
+    if (engine::Node* dot = dotOf(mUi.btnTianjiangjinbi, "Img_redDot", 0.0f))
+        dot->setVisible(GoldActivityModel::getInstance()->isHaveChange());
 }
 
 void MainInfoLayer::setNewStartCampFlage() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LimitTimeHero/LimitTimeHeroController.h"
 #include "Utils/Model/Observer.h"
 #include "engine/Geometry.h"
 #include "engine/Layer.h"
@@ -181,6 +182,9 @@ public:
     void setTaskFlag();
     void setOperateFlag();
     void setVipFlag();
+    void setActivityFlag();
+    void setLimitTimeHeroFlag();
+    void setGoldActiviryFlag();
     void setNewStartCampFlage();
     // The chat dot, and the bubble with the next private message not yet announced.
     void setChatFlag();
@@ -224,9 +228,12 @@ private:
     void placeMessageBubble();
     void showNewStarCampDots();
     void slidePanel();
+    void openChat();
     void showFirstRechargeButton();
     void showMysteryShop();
     void showMysteryTime();
+    void showGoldActivity();
+    void showLimitTimeHero(bool shown);
     // The next frame's call of `operation` under "MainInfoLayer::" + `name`.
     void callNextFrame(const char* name, void (MainInfoLayer::*operation)());
     // The dot a button's layout lacks, made once under `name`.
@@ -238,6 +245,8 @@ private:
     bool mPanelOpen = false;
     bool mPanelIdle = true;
     openFuncData mNextFunc;
+    // The limited-time hero replies the display asks for are heard while it lives.
+    LimitTimeHeroController mLimitTimeHero;
     std::vector<engine::Vec2> mActivitySlots;
     std::vector<SHOWE_ACT_NODE> mActivityNodes;
 };

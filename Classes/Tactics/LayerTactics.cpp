@@ -7,6 +7,7 @@
 #include "MainModule/MainCityScene.h"
 #include "MainModule/MainModel.h"
 #include "SmithyModule/LayerEquipSource.h"
+#include "Tactics/LayerAddMat.h"
 #include "Tactics/ModelTactics.h"
 #include "Tactics/TacticsController.h"
 #include "ToolModule/CustomTips.h"
@@ -776,10 +777,13 @@ void LayerTactics::onBtnClicked(engine::Ref*, TouchType type, int flag) {
         switchRowAndRefineView(1);
     } else if (flag >= BTN_ITEM1 && flag <= BTN_ITEM4) {
         if (m_rowMaterialIds.empty()) return;
-        for (int id : m_rowMaterialIds) {
-            if (ownedCount(id) > 0) return;  // the picker's turn
-        }
-        if (LayerEquipSource* sources = LayerEquipSource::create()) {
+        const bool owned =
+            std::any_of(m_rowMaterialIds.begin(), m_rowMaterialIds.end(), [](int id) { return ownedCount(id) > 0; });
+        if (owned) {
+            if (LayerAddMat* picker = LayerAddMat::create(&m_selMaterialIds, static_cast<eRowType>(m_curRowType))) {
+                addChild(picker, 10);
+            }
+        } else if (LayerEquipSource* sources = LayerEquipSource::create()) {
             addChild(sources, 10);
             sources->showSrc(m_rowMaterialIds.front());
         }

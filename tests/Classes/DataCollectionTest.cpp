@@ -10,9 +10,16 @@
 #include "FormationModule/FormationModel.h"
 #include "GiftMall/GiftPopController.h"
 #include "GiftMall/GiftPopModel.h"
+#include "GoldActivity/GoldActivityController.h"
+#include "GoldActivity/GoldActivityModel.h"
 #include "GroupBossModule/GroupBossModel.h"
 #include "GuideModule/GuideManager.h"
+#include "LimitTimeHero/LimitTimeHeroModel.h"
 #include "LoveModule/LoveModel.h"
+#include "NewAreaActivity/NewAreaActivityController.h"
+#include "NewAreaActivity/NewAreaActivityModel.h"
+#include "OperateActivity/OperateActController.h"
+#include "OperateActivity/OperateActModel.h"
 #include "RobModule/RobController.h"
 #include "RobModule/RobModel.h"
 #include "Tactics/ModelTactics.h"
@@ -103,4 +110,24 @@ TEST(DataCollection, LogoutForgetsTheChosenActivityStageAndTowerFloors) {
     EXPECT_EQ(TowerModel::existingInstance(), nullptr);
     EXPECT_EQ(ActivityModel::getInstance()->getCurActivityBarrierId(), -1);
     ActivityModel::destroyInstance();
+}
+
+TEST(DataCollection, LogoutDropsTheEventStoresOfTheCityStrip) {
+    NewAreaActivityModel::getInstance()->setIsFristLoad(true);
+    NewAreaActivityController::getInstance();
+    LimitTimeHeroModel::getInstance()->openTimer();
+    GoldActivityModel::getInstance();
+    GoldActivityController::getInstance();
+    OperateActModel::getInstance();
+    OperateActController::getInstance();
+    DataCollection::clearData();
+    EXPECT_EQ(NewAreaActivityModel::existingInstance(), nullptr);
+    EXPECT_EQ(NewAreaActivityController::existingInstance(), nullptr);
+    EXPECT_EQ(LimitTimeHeroModel::existingInstance(), nullptr);
+    EXPECT_EQ(GoldActivityModel::existingInstance(), nullptr);
+    EXPECT_EQ(GoldActivityController::existingInstance(), nullptr);
+    EXPECT_EQ(OperateActModel::existingInstance(), nullptr);
+    EXPECT_EQ(OperateActController::existingInstance(), nullptr);
+    EXPECT_FALSE(NewAreaActivityModel::getInstance()->getIsFristLoad());
+    NewAreaActivityModel::destroyInstance();
 }

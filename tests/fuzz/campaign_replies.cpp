@@ -1,15 +1,18 @@
 // The campaign stores on outside data. The input is text in sections split by lines "%%":
 // CSV rows of the Chapter, ChapterPos and Barrier tables (no header: the columns the
 // readers use are put above them), then the texts of a 14001, 14004, 14005, 14006 and
-// 14008 reply, fed in that order with the latest barrier open and selected. Tables are
-// written with the real cipher. Whatever comes, the rules answer and nothing escapes or
-// leaks.
+// 14008 reply, fed in that order with the latest barrier open and selected, then of a
+// 14007, 14060 and 14063 reply, with the first listed activity and its first stage chosen
+// (activities 1 and 2 have show rows, others not). Tables are written with the real
+// cipher. Whatever comes, the rules answer and nothing escapes or leaks.
 #include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "ChapterModule/ActivityController.h"
+#include "ChapterModule/ActivityModel.h"
 #include "ChapterModule/BarrierModel.h"
 #include "ChapterModule/ChapterController.h"
 #include "ChapterModule/ChapterModel.h"
@@ -58,17 +61,42 @@ void askRules(int barrier) {
     BarrierModel::getInstance()->getCurVipLeftTimes(barrier);
 }
 
+// What the activity screen asks of the store for every listed activity and its stages.
+void askActivityRules() {
+    ActivityModel* model = ActivityModel::getInstance();
+    int times = 0;
+    model->getCurMaxTimes();
+    model->getNextValidVip(times);
+    for (int activity : {1, 2, 3}) {
+        std::vector<tagBarrierInfo*> stages;
+        model->getActivityBarrierByActivityId(activity, stages);
+        model->getCurVipLeftTimes(activity);
+        model->getBuyActivityCost(activity);
+        for (const tagBarrierInfo* stage : stages) {
+            model->isActivityBarrierValid(activity, stage->id);
+            model->isActivityBarrierPassed(activity, stage->id);
+        }
+    }
+    std::vector<std::pair<int, std::string>> heroes;
+    model->getActivityHeroList(heroes);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > (1u << 16)) return 0;
     static TableFolder folder;
-    const std::vector<std::string> parts = fuzzSections(std::string(reinterpret_cast<const char*>(data), size), 8);
+    const std::vector<std::string> parts = fuzzSections(std::string(reinterpret_cast<const char*>(data), size), 11);
     engine::LogCapture quiet;
     folder.writePackageTable(DATA_CHAPTER, kChapterHeader + parts[0] + "\n");
     folder.writePackageTable(DATA_CHAPTER_POS, "id,location\n" + parts[1] + "\n");
     folder.writePackageTable(DATA_BARRIER, kBarrierHeader + parts[2] + "\n");
-    folder.writePackageTable(DATA_TOOL_SYSTEM, "id,value\n10010,2\n10071,10|20|50\n10106,15\n");
+    folder.writePackageTable(DATA_TOOL_SYSTEM, "id,value\n10010,2\n10071,10|20|50\n10106,15\n10070,10|20|50\n");
+    folder.writePackageTable(DATA_ACTIVITY_SHOW,
+                             "id,type,rewardShow,monsterShow,fightId,resId\n"
+                             "1,1,11001,2001|2002,201001|201002|201003,11\n"
+                             "2,2,-1,-1,202001,12\n");
+    folder.writePackageTable(DATA_VIP, "id,barrier,sweep,activity\n0,1,0,1\n1,1,0,2\n2,2,1,4\n");
     DataManager::getInstance()->resetAll();
 
     ChapterController* controller = ChapterController::getInstance();
@@ -83,6 +111,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // The reveal of a sweep runs its course.
         for (int frame = 0; frame < 4; ++frame) engine::Director::getInstance()->mainLoop(2.0f);
     }
+    ActivityController* activities = ActivityController::getInstance();
+    activities->onRecvMessage(ActivityController::kActivityState, parts[8].c_str());
+    askActivityRules();
+    ActivityModel::getInstance()->setCurActivityBarrierId(1, 201001);
+    activities->onRecvMessage(ActivityController::kBuyTimes, parts[9].c_str());
+    activities->onRecvMessage(ActivityController::kSweep, parts[10].c_str());
+    askActivityRules();
     DataCollection::clearData();
     engine::PoolManager::getInstance()->drain();
     return 0;

@@ -63,7 +63,8 @@ protected:
         fs::create_directories(world);
         fs::create_directories(build);
         for (const char* file : {"game-script.json", "new-account-script.json", "update-script.json", "road.txt",
-                                 "new-account.txt", "hero-roster.txt", "line-up-script.txt", "campaign-script.txt"}) {
+                                 "new-account.txt", "hero-roster.txt", "line-up-script.txt", "tactics-script.txt",
+                                 "campaign-script.txt", "activity-script.txt", "main-city-script.txt"}) {
             fs::copy_file(kWorld + file, world + file);
         }
         const int central = freePort();
@@ -177,6 +178,45 @@ TEST_F(Road, TheLineUpScriptEditsTheLineUpAndUploadsItOnTheWayBack) {
     EXPECT_EQ(kinds.back(), "MainCityScene") << dumps;
     EXPECT_TRUE(requested("game 10020")) << requests;
     EXPECT_TRUE(requested(R"(game 10003 {"maxCombo":0,"petList":[-1,2,3,-1,1,-1,-1,-1,-1]})")) << requests;
+}
+
+// The main city's script: the head-up display asks for the events of its strip, and its chat
+// button opens the chat window on the world channel.
+TEST_F(Road, TheMainCityAsksForItsEventsAndOpensTheChatWindow) {
+    ASSERT_EQ(play("--script " + world + "main-city-script.txt --seconds 120"), 0) << log;
+    for (const char* line :
+         {"game 11015", "game 11011", "game 11001", "game 10025", "game 10026", "game 10029", "game 20005"}) {
+        EXPECT_TRUE(requested(line)) << line << "\n" << requests;
+    }
+    EXPECT_NE(dumps.find("\"kind\" : \"LayerChat\""), std::string::npos) << dumps;
+    EXPECT_NE(dumps.find("\"text\" : \"Everyone\""), std::string::npos);
+}
+
+// The activity script: the main city's activity building, a purchase of an entry that goes
+// on to the sweep it was needed for, and back to the main city.
+TEST_F(Road, TheActivityScriptBuysAnEntryAndSweepsWithIt) {
+    ASSERT_EQ(play("--script " + world + "activity-script.txt --seconds 120"), 0) << log;
+    const std::vector<std::string> kinds = sceneKinds();
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), "SceneActivity"), kinds.end()) << dumps;
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_EQ(kinds.back(), "MainCityScene") << dumps;
+    EXPECT_TRUE(requested("game 14007")) << requests;
+    EXPECT_TRUE(requested(R"(game 14060 {"guankaId":2})")) << requests;
+    EXPECT_TRUE(requested(R"(game 14063 {"guankaId":302001})")) << requests;
+    EXPECT_NE(dumps.find("\"kind\" : \"PopReward\""), std::string::npos);
+}
+
+// The tactics script: the screen opened from the main city's team panel, two units ticked
+// in the material picker and fed to the front row, and back to the main city.
+TEST_F(Road, TheTacticsScriptPicksMaterialsAndFeedsTheFrontRow) {
+    ASSERT_EQ(play("--script " + world + "tactics-script.txt --seconds 120"), 0) << log;
+    const std::vector<std::string> kinds = sceneKinds();
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), "SceneTactics"), kinds.end()) << dumps;
+    EXPECT_NE(dumps.find("\"kind\" : \"LayerAddMat\""), std::string::npos) << dumps;
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_EQ(kinds.back(), "MainCityScene") << dumps;
+    EXPECT_TRUE(requested("game 10020")) << requests;
+    EXPECT_TRUE(requested(R"(game 10022 {"itemList":[{"amount":2,"id":3001}],"rowId":1})")) << requests;
 }
 
 // The campaign script: the main city's campaign building, the loading scene and the chapter

@@ -314,6 +314,14 @@ TEST_F(ChapterScreensTest, ATouchPressesTheLowestEnabledNodeAndADragReleasesIt) 
     ChapterNode* dawn = map->getUi().mapChapterNode.at(kDawn);
     ChapterNode* river = map->getUi().mapChapterNode.at(kRiver);
     const engine::Vec2 onDawn = worldOf(dawn->getBuilding(), {10, 10});
+    // A release on a node opens its barrier panel, which hides the map: close it again.
+    const auto closePanel = [view] {
+        std::vector<engine::Node*> panels;
+        for (engine::Node* child : view->getChildren()) {
+            if (dynamic_cast<LayerBarrier*>(child)) panels.push_back(child);
+        }
+        for (engine::Node* panel : panels) panel->removeFromParent();
+    };
 
     struct Case {
         const char* name;
@@ -329,6 +337,7 @@ TEST_F(ChapterScreensTest, ATouchPressesTheLowestEnabledNodeAndADragReleasesIt) 
         touch({{'c', onDawn + engine::Vec2(0, c.move)}});
         EXPECT_EQ(map->getPressedNode() == dawn, c.pressedAfter) << "a cancel is a move";
         map->onTouchEnded(nullptr, nullptr);
+        closePanel();
     }
 
     // Over both nodes the lower id wins; with Dawn disabled the touch finds River.
@@ -336,10 +345,12 @@ TEST_F(ChapterScreensTest, ATouchPressesTheLowestEnabledNodeAndADragReleasesIt) 
     touch({{'b', onDawn}});
     EXPECT_EQ(map->getPressedNode(), dawn);
     touch({{'e', onDawn}});
+    closePanel();
     dawn->setEnabled(false);
     touch({{'b', onDawn}});
     EXPECT_EQ(map->getPressedNode(), river);
     touch({{'e', onDawn}});
+    closePanel();
     EXPECT_EQ(controller()->getChapterView(), map);
     river->setEnabled(false);
     touch({{'b', onDawn}, {'e', onDawn}});

@@ -2,6 +2,7 @@
 
 #include "ChapterModule/BarrierNode.h"
 #include "ChapterModule/LayerBarrier.h"
+#include "ChapterModule/LayerFrame.h"
 #include "ChapterModule/LayerSweep.h"
 #include "FightModule/SceneFightLoading.h"
 #include "FormationModule/FormationModel.h"
@@ -11,6 +12,7 @@
 #include "ToolModule/CustomGoldTips.h"
 #include "ToolModule/PopReward.h"
 #include "ToolModule/UIToolHeader.h"
+#include "Utils/Device/SoundUtils.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -25,6 +27,7 @@
 #include "engine/ui/TextAtlas.h"
 #include "support/Popups.h"
 #include "support/fixtures/BarrierLayouts.h"
+#include "support/fixtures/ChapterMapLayouts.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
 
 #include <algorithm>
@@ -133,6 +136,46 @@ TEST_F(LayerBarrierTest, OpeningListsTheLevelSelectsTheLatestBarrierAndShowsItsD
 
     tap(panel, UI_BARRIER_WIDGET_NORMAL);
     EXPECT_EQ(notices.lists.size(), 1u) << "the shown level's button does nothing";
+    tap(panel, UI_BARRIER_WIDGET_HARD);
+    EXPECT_EQ(support::takeTip(), "Level closed") << "no hard barrier fought yet";
+    EXPECT_EQ(panel->getShownLv(), BARRIER_LEVEL_NORMAL);
+
+    // A sweep's power update keeps the details' order.
+    panel->updatePower(24);
+    EXPECT_EQ(textOf(ui.pLabPower), "24/6");
+}
+
+TEST_F(LayerBarrierTest, ADoubleBonusPeriodOfTheNormalLevelMarksTheDetails) {
+    LayerBarrier* panel = openDawn();
+    ASSERT_NE(panel, nullptr);
+    engine::Node* info = panel->getUI().pImgBarrierInfoBg;
+    DOUBLE_BONUS_TYPE easy = DOUBLE_BONUS_BARRIER_EASY;
+    DoubleBonusModel::getInstance()->notifyChange(DOUBLE_BONUS_OPENED, &easy);
+    engine::Node* mark = info->getChildByName(LayerBarrier::kDoubleBonusName);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->getPosition(), engine::Vec2(220, 405));
+    DoubleBonusModel::getInstance()->notifyChange(DOUBLE_BONUS_OPENED, &easy);
+    int marks = 0;
+    for (engine::Node* child : info->getChildren()) marks += child->getName() == LayerBarrier::kDoubleBonusName;
+    EXPECT_EQ(marks, 1) << "added once";
+    DoubleBonusModel::getInstance()->notifyChange(DOUBLE_BONUS_ENDED, nullptr);
+    EXPECT_NE(info->getChildByName(LayerBarrier::kDoubleBonusName), nullptr)
+        << "a notice without its kind changes nothing";
+    DoubleBonusModel::getInstance()->notifyChange(DOUBLE_BONUS_ENDED, &easy);
+    EXPECT_EQ(info->getChildByName(LayerBarrier::kDoubleBonusName), nullptr);
+}
+
+TEST_F(LayerBarrierTest, OnlyABarrierPastTheSecondScrollsTheList) {
+    LayerBarrier* panel = openDawn();
+    ASSERT_NE(panel, nullptr);
+    engine::ui::ScrollView* list = panel->getUI().pScrollBarrierList;
+    for (const auto& [barrier, scrolls] : {std::pair<int, bool>{kGate, false}, {kWall, false}, {kKeep, true}}) {
+        SCOPED_TRACE(barrier);
+        list->jumpToLeft();
+        advance(0.5f);
+        panel->fixBarrierPosition(barrier);
+        EXPECT_EQ(list->isAutoScrolling(), scrolls);
+    }
 }
 
 TEST_F(LayerBarrierTest, StarBoxesGlowWhenReachedAndTheBarFollowsTheThresholds) {
@@ -192,6 +235,67 @@ TEST_F(LayerBarrierTest, TheFightButtonOpensTheLineUpOnlyForATouchEndingOnIt) {
     EXPECT_FALSE(panel->isFightEnabled());
 }
 
+TEST_F(LayerBarrierTest, OverTheFrameTheMapHidesAndTheBackButtonLeavesWithTheCitysMusic) {
+    EXPECT_TRUE(support::writeChapterMapLayouts(folder.packageRoot()));
+    progress({record(kGate, 3), record(kWall, 2, 5), record(kKeep, 0)});
+    controller()->onChapterSelected(kDawn);
+    engine::Scene* scene = engine::Scene::create();
+    engine::Director::getInstance()->replaceScene(scene);
+    LayerFrame* frame = LayerFrame::create();
+    ASSERT_NE(frame, nullptr);
+    scene->addChild(frame);
+    this->frame();
+    ASSERT_NE(frame->getUi().pPnlFrame, nullptr);
+    LayerBarrier* panel = LayerBarrier::create();
+    ASSERT_NE(panel, nullptr);
+    frame->addChild(panel);
+    this->frame();
+    EXPECT_FALSE(frame->getUi().pPnlFrame->isVisible());
+
+    // Leaving for the line-up keeps the music.
+    SoundUtils::playSoundMusic("other");
+    engine::AudioEngine::getInstance()->clearCalls();
+    auto music = [] {
+        std::vector<std::string> played;
+        for (const auto& call : engine::AudioEngine::getInstance()->calls()) {
+            if (call.op == "playBackgroundMusic") played.push_back(call.path);
+        }
+        return played;
+    };
+    panel->onBarrierSelected(kGate);
+    this->frame();
+    tap(panel, UI_BARRIER_WIDGET_FIGHT);
+    this->frame();
+    ASSERT_NE(dynamic_cast<SceneFormation*>(running()), nullptr);
+    EXPECT_TRUE(music().empty());
+    engine::Director::getInstance()->popScene();
+    this->frame();
+    EXPECT_TRUE(panel->isFightEnabled()) << "set again on the return";
+
+    tap(panel, UI_BARRIER_WIDGET_BACK);
+    EXPECT_EQ(panel->getParent(), frame) << "removed on the next frame";
+    this->frame();
+    EXPECT_TRUE(childrenOf<LayerBarrier>(frame).empty());
+    EXPECT_EQ(controller()->getCurrSelectedBarrier(), -1) << "the controller forgets the panel that went";
+    EXPECT_TRUE(frame->getUi().pPnlFrame->isVisible());
+    EXPECT_EQ(music(), (std::vector<std::string>{"Sound/music/main_1.mp3"}));
+}
+
+TEST_F(LayerBarrierTest, AnOlderPanelGoingLeavesTheNewerOneRegistered) {
+    LayerBarrier* older = openDawn();
+    ASSERT_NE(older, nullptr);
+    older->retain();
+    LayerBarrier* newer = openDawn();
+    ASSERT_NE(newer, nullptr);
+    ASSERT_EQ(controller()->getBarrierView(), newer);
+    older->removeFromParent();
+    older->release();
+    EXPECT_EQ(controller()->getBarrierView(), newer);
+    newer->removeFromParent();
+    frame();
+    EXPECT_EQ(controller()->getBarrierView(), nullptr);
+}
+
 TEST_F(LayerBarrierTest, SweepNeedsThreeStarsAnOpenFunctionAndPaysMissingTicketsWithGold) {
     LayerBarrier* panel = openDawn();
     ASSERT_NE(panel, nullptr);
@@ -232,11 +336,17 @@ TEST_F(LayerBarrierTest, TenSweepsOpenByTheHerosLevelOrByTheVipLevelAlone) {
     struct Case {
         int heroLevel;
         int vip;
+        bool levelRow;
         bool open;
     };
-    const Case cases[] = {{10, 0, false}, {20, 0, true}, {10, 2, true}};
+    // Without the function's level row only the VIP level opens them.
+    const Case cases[] = {
+        {10, 0, true, false}, {20, 0, true, true}, {10, 2, true, true}, {20, 0, false, false}, {10, 2, false, true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.heroLevel * 100 + c.vip);
+        SCOPED_TRACE(c.heroLevel * 100 + c.vip + (c.levelRow ? 0 : 10000));
+        folder.writePackageTable(DATA_FUNCTION_LEVEL,
+                                 c.levelRow ? "id,avlLv\n10019,1\n10040,20\n" : "id,avlLv\n10019,1\n");
+        DataManager::getInstance()->resetAll();
         HeroData::store()->initData(HeroData::list({HeroData::mainHero(77, c.heroLevel)}));
         MainModel::getInstance()->getMainParam()->vipLevel = c.vip;
         VipModel::destroyInstance();
@@ -331,6 +441,7 @@ TEST_F(LayerBarrierTest, TheNextBarrierChoiceFightsAtOnceOrEndsTheOverlay) {
     panel->onBarrierSelected(kGate);
     frame();
     ASSERT_NE(dynamic_cast<SceneFightLoading*>(running()), nullptr);
+    EXPECT_FALSE(controller()->getEnterNextBarrier()) << "one-shot also when the fight starts";
     EXPECT_TRUE(runUntil([&] { return sent(14002) == 1; }));
 }
 

@@ -395,12 +395,16 @@ TEST_F(TrialFightTest, ARefusedUploadShowsThePopUpInsteadOfFighting) {
 }
 
 TEST_F(LayerFormationTest, TheBackButtonUploadsAChangedLineUpAndClosesOnTheReply) {
-    server.answer(FormationController::kUploadFormation, R"({"result":1})");
+    // The reply is held until the screen is seen waiting: a fast loopback answer would
+    // otherwise close it within the first frame.
+    server.silence(FormationController::kUploadFormation);
     LayerFormation* layer = openReady(FORMATION_MODE_NORMAL);
     tapAt(centreOf(layer->getHeroListCells().at(3)));
     tapButton(layer, UI_FORMATION_WIDGET_BACK);
+    ASSERT_TRUE(runUntil([&] { return sent(FormationController::kUploadFormation) == 1; }));
     frame();
     EXPECT_EQ(running(), scene) << "waiting for the reply";
+    server.push(FormationController::kUploadFormation, R"({"result":1})");
     ASSERT_TRUE(runUntil([&] { return dynamic_cast<MainCityScene*>(running()) != nullptr; }));
     EXPECT_EQ(sent(FormationController::kUploadFormation), 1u);
 }

@@ -40,8 +40,8 @@ TEST_F(MainCityLoadingTest, EmptyStoresAskForAllFourAndOpenTheCityOnceFilled) {
     // display for the friend requests, the mails, the sign-in board, the VIP list and the gift
     // packages on offer.
     ASSERT_TRUE(waitForRequests(11));
-    EXPECT_EQ(requests(),
-              (std::vector<int>{10005, 12001, 14001, 11007, 10010, 10024, 20013, 21001, 11003, 12026, 11018}));
+    EXPECT_EQ(requests(), (std::vector<int>{10005, 12001, 14001, 11007, 10010, 10024, 20013, 21001, 11003, 12026, 11015,
+                                            11001, 10025, 10029, 11018}));
     EXPECT_TRUE(loading->isLoaded());
     loading->release();
     // The campaign progress: chapter 1001 is the latest, its second barrier the furthest.
@@ -67,7 +67,8 @@ TEST_F(MainCityLoadingTest, FilledStoresAskOnlyForTasksAndWaitForThePictures) {
     }));
     loading->release();
     ASSERT_TRUE(waitForRequests(8));
-    EXPECT_EQ(requests(), (std::vector<int>{11007, 10010, 10024, 20013, 21001, 11003, 12026, 11018}));
+    EXPECT_EQ(requests(),
+              (std::vector<int>{11007, 10010, 10024, 20013, 21001, 11003, 12026, 11015, 11001, 10025, 10029, 11018}));
 }
 
 TEST_F(MainCityLoadingTest, PicturesFirstKeepTheSceneWaitingForTheStores) {

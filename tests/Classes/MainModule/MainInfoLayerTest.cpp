@@ -3,6 +3,7 @@
 #include "BossModule/BossScene.h"
 #include "ChatModule/ChatController.h"
 #include "ChatModule/LayerChatMessage.h"
+#include "DoubleBonus/DoubleBonusModel.h"
 #include "FirstRecharge/FirstRechargeController.h"
 #include "FirstRecharge/FirstRechargeLayer.h"
 #include "FirstRecharge/FirstRechargeModel.h"
@@ -12,14 +13,23 @@
 #include "GiftMall/GiftMallModel.h"
 #include "GiftMall/GiftPopController.h"
 #include "GiftMall/GiftPopLayer.h"
+#include "GoldActivity/GoldActivityController.h"
+#include "GoldActivity/GoldActivityModel.h"
+#include "LimitTimeHero/LimitTimeHeroController.h"
+#include "LimitTimeHero/LimitTimeHeroModel.h"
 #include "Mail/MailController.h"
 #include "Mail/MailModel.h"
 #include "MainModule/MainModel.h"
 #include "MainTask/MainTaskModel.h"
 #include "MysteryShop/MysteryShopModel.h"
+#include "NewAreaActivity/NewAreaActivityController.h"
+#include "NewAreaActivity/NewAreaActivityModel.h"
+#include "OperateActivity/OperateActController.h"
+#include "OperateActivity/OperateActModel.h"
 #include "Sign/LayerSign.h"
 #include "Sign/LayerSignController.h"
 #include "Sign/LayerSignModel.h"
+#include "ToolModule/CustomGoldTips.h"
 #include "ToolModule/PopReward.h"
 #include "ToolModule/UIToolHeader.h"
 #include "UpgradeModule/UpgradeController.h"
@@ -31,6 +41,7 @@
 #include "Utils/Time/LocalTimer.h"
 #include "VipModule/VipController.h"
 #include "VipModule/VipModel.h"
+#include "Widget/LayerWaiting.h"
 #include "Widget/ServicePage/LayerCustomerService.h"
 #include "engine/FileUtils.h"
 #include "engine/UserDefault.h"
@@ -43,6 +54,7 @@
 #include "engine/ui/Text.h"
 #include "support/ServerClock.h"
 #include "support/fixtures/CityWindowLayouts.h"
+#include "support/fixtures/CommonWidgetLayouts.h"
 
 #include <algorithm>
 #include <string>
@@ -70,6 +82,16 @@ protected:
     void tapWidget(const engine::Node* node) {
         const engine::Size size = node->getContentSize();
         tapAt(node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+    }
+    // For a test that never connects: the link may still reach the loopback server within
+    // its frames and mask the screen for the HUD's unanswered requests. The tap goes in
+    // before the next frame can mask it again.
+    void tapPastTheLink(const engine::Node* node) {
+        LayerWaiting::hideWaiting();
+        const engine::Size size = node->getContentSize();
+        engine::tap(node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+        engine::Director::getInstance()->getEventDispatcher()->dispatchQueuedInput();
+        frame();
     }
     // The OpenFunction rows as "id,level,icon" triples; their names and descriptions follow the id.
     void openFunctions(const std::vector<std::vector<int>>& rows) {
@@ -328,7 +350,7 @@ TEST_F(MainInfoLayerTest, TipPanelShowsTheNextFunctionAndClosesOnItsButton) {
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         engine::AudioEngine::getInstance()->clearCalls();
-        tapWidget(ui.btnNewFunc);
+        tapPastTheLink(ui.btnNewFunc);
         EXPECT_TRUE(ui.tipPanel->isVisible());
         EXPECT_EQ(effects("dianji"), 1);
         EXPECT_EQ(static_cast<engine::ui::ImageView*>(tipWidget(layer, "Img_funcIcon"))->getTextureName(),
@@ -338,7 +360,7 @@ TEST_F(MainInfoLayerTest, TipPanelShowsTheNextFunctionAndClosesOnItsButton) {
         // The pop-in runs on every opening.
         EXPECT_GT(tipWidget(layer, "Img_Bg")->getNumberOfRunningActions(), 0u);
         advance(0.5f);
-        tapWidget(tipWidget(layer, "Btn_Close"));
+        tapPastTheLink(tipWidget(layer, "Btn_Close"));
         EXPECT_FALSE(ui.tipPanel->isVisible());
     }
 }
@@ -1083,6 +1105,323 @@ TEST_F(HudFirstRechargeTest, WindowShowsItsStageAndClaimsTheReward) {
     ObserverParam paid{model, nullptr, FirstRechargeModel::kNotifyPayResult};
     model->notifyObservers(&paid);
     EXPECT_TRUE(window->getUi().btnGet->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// The event buttons of the strip against the loopback server's event replies.
+class HudEventTest : public MainInfoLayerTest {
+protected:
+    static constexpr int kNow = 1767139200;
+
+    HudEventTest() {
+        clock.start(kNow);
+        // Days 1 and 2, and a day-1 offer of three purchases.
+        folder.writePackageTable(DATA_NEWAREA_ACTIVITY,
+                                 "id,labName,labShow,show,refTyp,amount1,amount2,price,actInfo,item,skip\n"
+                                 "1,Day one,1,1,1,1,,,Log in,1001;5,0\n"
+                                 "2,Level,2,1,2,15,,,Reach 15,1002;2|1001;1,1\n"
+                                 "3,Day two,1,2,1,2,,,Log in,1001;10,0\n"
+                                 "4,Offer,4,1,4,1001;3,3,100|60,Bargain,1001;3,0\n");
+        DataManager::getInstance()->resetAll();
+    }
+    ~HudEventTest() override { LocalTimer::getInstance()->stopTimer(); }
+
+    static std::string ok(const std::string& data) { return R"({"result":1,"msg":"","data":)" + data + "}"; }
+    bool asked(int command) const {
+        const std::vector<int> sent = requests();
+        return std::find(sent.begin(), sent.end(), command) != sent.end();
+    }
+
+    support::ServerClock clock;
+};
+
+TEST_F(HudEventTest, NewServerButtonRunsWithTheActivityAndItsDotWaitsForAReachedDay) {
+    struct Case {
+        const char* data;
+        bool shown;
+        bool dot;
+    };
+    const Case cases[] = {
+        {R"({"curday":1,"countdown":100,"active3List":[1]})", true, true},
+        // Day 8 is the last day, 7: a day-2 entry counts.
+        {R"({"curday":8,"countdown":100,"active3List":[3]})", true, true},
+        {R"({"curday":1,"countdown":100,"active3List":[3]})", true, false},
+        {R"({"curday":1,"countdown":0,"active3List":[1]})", false, true},
+        {R"({"curday":0,"countdown":100})", false, false},
+        {R"({"curday":1,"countdown":100,"active3List":[1],"finish3List":[1]})", true, false},
+        {R"({"curday":1,"countdown":100,"buycount":[{"id":4,"count":1}]})", true, true},
+        {R"({"curday":1,"countdown":100,"buycount":[{"id":4,"count":3}]})", true, false},
+        {R"({"curday":1,"countdown":100,"finish3List":[4],"buycount":[{"id":4,"count":1}]})", true, false},
+        {R"({"curday":1,"countdown":100,"active3List":[99]})", true, false},
+        {R"({"curday":[1],"countdown":100,"active3List":"1","buycount":{"id":4}})", false, false},
+    };
+    connect();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.data);
+        NewAreaActivityModel::destroyInstance();
+        server.answer(NewAreaActivityController::kMainInfo, ok(c.data));
+        MainInfoLayer* layer = hud();
+        ASSERT_TRUE(runUntil([] { return NewAreaActivityModel::getInstance()->getIsLoaded(); }));
+        engine::ui::Widget* button = widget(layer, "btn_kuanghuan");
+        EXPECT_EQ(button->isVisible(), c.shown);
+        EXPECT_EQ(childShown(button, "Img_redDot"), c.dot);
+        EXPECT_EQ(NewAreaActivityModel::getInstance()->getIsFristLoad(), !c.shown);
+    }
+    // Loaded, the next city asks no more and shows what the model holds.
+    server.clearRecords();
+    MainInfoLayer* layer = hud();
+    EXPECT_FALSE(widget(layer, "btn_kuanghuan")->isVisible());
+    ASSERT_TRUE(runUntil([&] { return asked(GiftMallController::kGiftStatus); }));
+    EXPECT_FALSE(asked(NewAreaActivityController::kMainInfo));
+    // The push of a new claimable entry lights the dot of a running activity.
+    server.push(NewAreaActivityController::kMainInfo, ok(R"({"curday":2,"countdown":100})"));
+    ASSERT_TRUE(runUntil([&] { return widget(layer, "btn_kuanghuan")->isVisible(); }));
+    EXPECT_FALSE(childShown(widget(layer, "btn_kuanghuan"), "Img_redDot"));
+    server.push(NewAreaActivityController::kClaimablePush, ok(R"({"taskList":[3]})"));
+    ASSERT_TRUE(runUntil([&] { return childShown(widget(layer, "btn_kuanghuan"), "Img_redDot"); }));
+}
+
+TEST_F(HudEventTest, NewServerEntriesReadTheirTableRows) {
+    mainHeroAt(12);
+    NewAreaActivityModel::destroyInstance();
+    const std::vector<NewAreaActivityData>& entries = NewAreaActivityModel::getInstance()->getEntries();
+    ASSERT_EQ(entries.size(), 4u);
+    EXPECT_EQ(entries[0].target, 1);
+    EXPECT_EQ(entries[1].param, -1);
+    EXPECT_EQ(entries[1].target, 15);
+    EXPECT_EQ(entries[1].progress, 12) << "the level entry counts the main hero's level";
+    ASSERT_EQ(entries[1].items.size(), 2u);
+    EXPECT_EQ(entries[1].items[1].itemId, 1001);
+    EXPECT_EQ(entries[1].items[1].count, 1);
+    const NewAreaActivityData& offer = entries[3];
+    EXPECT_EQ(offer.param, 1001);
+    EXPECT_EQ(offer.target, 3);
+    EXPECT_EQ(offer.costPrice, 100);
+    EXPECT_EQ(offer.curPrice, 60);
+    EXPECT_EQ(offer.buyLimit, 3);
+    EXPECT_EQ(offer.buyLeft, 3);
+    EXPECT_EQ(entries[0].buyLimit, -1);
+}
+
+TEST_F(HudEventTest, LimitedHeroButtonFollowsTheEventsPhaseAndItsDotTheFreeDrawOrABox) {
+    struct Case {
+        int open;
+        int over;
+        const char* mainInfo;
+        bool shown;
+        bool dot;
+    };
+    // Times from now; the showing period lasts 100 s after the drawing period.
+    const Case cases[] = {
+        {-10, 50, R"({"isFree":1})", true, true},
+        {-10, 50, R"({"isFree":0,"myScore":150})", true, true},
+        {-10, 50, R"({"isFree":0,"myScore":150,"rewardList":[0]})", true, false},
+        {-10, 50, R"({"isFree":0,"myScore":99})", true, false},
+        {-10, 0, R"({"isFree":0,"myScore":300,"rewardList":[0]})", true, true},
+        {-200, -100, R"({"isFree":1})", false, false},
+        {10, 50, R"({"isFree":1})", false, false},
+        {-10, 50, R"({"isFree":[1],"rewardList":"0"})", true, false},
+    };
+    connect();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.open) + " " + c.mainInfo);
+        LimitTimeHeroModel::destroyInstance();
+        Json::Value event;
+        event["id"] = 7;
+        event["type"] = 1;
+        event["openTime"] = kNow + c.open;
+        event["overTime"] = kNow + c.over;
+        event["showTime"] = 100;
+        event["point"] = "100|300";
+        event["pointReward"] = "1001,5;1002,1|1001,10";
+        Json::Value data;
+        data["ActiveInfoList"].append(event);
+        server.answer(LimitTimeHeroController::kTableData, ok(reply::compact(data)));
+        server.answer(LimitTimeHeroController::kMainInfo, ok(c.mainInfo));
+        server.clearRecords();
+        MainInfoLayer* layer = hud();
+        ASSERT_TRUE(runUntil([] { return LimitTimeHeroModel::getInstance()->isGettedTableData(); }));
+        if (c.shown) {
+            ASSERT_TRUE(runUntil([&] { return asked(LimitTimeHeroController::kMainInfo); }));
+        }
+        for (int i = 0; i < 3; ++i) frame();
+        engine::ui::Widget* button = widget(layer, "btn_xianshishenjiang");
+        EXPECT_EQ(button->isVisible(), c.shown);
+        EXPECT_EQ(childShown(button, "Img_redDot"), c.dot);
+        EXPECT_EQ(asked(LimitTimeHeroController::kMainInfo), c.shown);
+    }
+}
+
+TEST_F(HudEventTest, LimitedHeroButtonComesAtTheOpeningAndGoesAfterTheShowing) {
+    Json::Value event;
+    event["id"] = 7;
+    event["openTime"] = kNow + 2;
+    event["overTime"] = kNow + 4;
+    event["showTime"] = 3;
+    Json::Value data;
+    data["ActiveInfoList"].append(event);
+    server.answer(LimitTimeHeroController::kTableData, ok(reply::compact(data)));
+    server.answer(LimitTimeHeroController::kMainInfo, ok("{}"));
+    connect();
+    MainInfoLayer* layer = hud();
+    engine::ui::Widget* button = widget(layer, "btn_xianshishenjiang");
+    ASSERT_TRUE(runUntil([] { return LimitTimeHeroModel::getInstance()->isGettedTableData(); }));
+    EXPECT_FALSE(button->isVisible());
+    clock.tickAt(kNow + 1);
+    EXPECT_FALSE(button->isVisible());
+    clock.tickAt(kNow + 2);
+    EXPECT_TRUE(button->isVisible());
+    // The drawing period's end is the event screen's to count; a new list finds it showing.
+    clock.tickAt(kNow + 5);
+    server.push(LimitTimeHeroController::kTableData, ok(reply::compact(data)));
+    ASSERT_TRUE(runUntil([] { return LimitTimeHeroModel::getInstance()->getActData()->state == LIMIT_HERO_SHOWING; }));
+    EXPECT_TRUE(button->isVisible());
+    clock.tickAt(kNow + 7);
+    EXPECT_FALSE(button->isVisible());
+    EXPECT_EQ(LimitTimeHeroModel::getInstance()->getActData(), nullptr) << "the ended event leaves the list";
+}
+
+TEST_F(HudEventTest, GoldButtonShowsOnceOpenAndItsDotWhileDrawsRemain) {
+    struct Case {
+        const char* data;
+        bool shown;
+        bool dot;
+    };
+    const Case cases[] = {
+        {R"({"opentime":0,"remaining_time":100,"drawcount":1,"vip":"0|1"})", true, true},
+        {R"({"opentime":0,"remaining_time":100,"drawcount":2,"vip":"0|1"})", true, false},
+        {R"({"opentime":0,"remaining_time":0,"drawcount":0,"vip":"0|1"})", true, false},
+        {R"({"opentime":0,"remaining_time":100,"vip":"-1"})", true, false},
+        {R"({"opentime":60,"remaining_time":100,"vip":"0|1"})", false, false},
+        {R"({"opentime":"x","remaining_time":[1],"vip":5})", true, false},
+    };
+    connect();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.data);
+        GoldActivityModel::destroyInstance();
+        server.answer(GoldActivityController::kTableInfo, ok(c.data));
+        MainInfoLayer* layer = hud();
+        ASSERT_TRUE(runUntil([] { return GoldActivityModel::getInstance()->isLoaded(); }));
+        engine::ui::Widget* button = widget(layer, "btn_tianjiangjinbi");
+        EXPECT_EQ(button->isVisible(), c.shown);
+        EXPECT_EQ(childShown(button, "Img_redDot"), c.dot);
+    }
+}
+
+TEST_F(HudEventTest, GoldButtonComesWhenTheOpeningCountdownEnds) {
+    server.answer(GoldActivityController::kTableInfo,
+                  ok(R"({"opentime":3,"remaining_time":10,"drawcount":0,"vip":"0|1|2"})"));
+    connect();
+    MainInfoLayer* layer = hud();
+    ASSERT_TRUE(runUntil([] { return GoldActivityModel::getInstance()->isLoaded(); }));
+    engine::ui::Widget* button = widget(layer, "btn_tianjiangjinbi");
+    for (int second = 1; second <= 2; ++second) {
+        clock.tickAt(kNow + second);
+        EXPECT_FALSE(button->isVisible()) << second;
+    }
+    clock.tickAt(kNow + 3);
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_TRUE(childShown(button, "Img_redDot"));
+    EXPECT_EQ(GoldActivityModel::getInstance()->getActOverSec(), 7);
+}
+
+TEST_F(HudEventTest, OperationsTableLeadsToTheEventsInformationAndTheWelfareDot) {
+    server.answer(OperateActController::kSupplementTable, ok(R"({
+        "ActiveTimeList":[{"id":101,"tips":"Login","actTyp":1,"tag":2},{"id":102,"actTyp":7},{"id":"x"}],
+        "ActiveInfoList":[{"id":1,"actTyp":101,"amount1":"12","amount2":"x","reward":"11001;100|5001;2"},
+                          {"id":2,"actTyp":999},{"id":3,"actTyp":102,"reward":""}],
+        "Double":{"DoubleTimeList":[{"id":1,"dataTyp":1,"openTime":1767139100,"endTime":1767142800}],
+                  "DoubleInfoList":{"1":[2]}}})"));
+    server.answer(OperateActController::kActInfo, ok("{}"));
+    CLocalData::getInstance()->setBoolForKeyValue(MainInfoLayer::kWelfareSeenFlag, false);
+    connect();
+    MainInfoLayer* layer = hud();
+    EXPECT_TRUE(childShown(widget(layer, "btn_fulidating"), "Img_redDot"));
+    // Seen elsewhere meanwhile: the events information's arrival takes the dot off.
+    CLocalData::getInstance()->setBoolForKeyValue(MainInfoLayer::kWelfareSeenFlag, true);
+    ASSERT_TRUE(runUntil([&] { return !childShown(widget(layer, "btn_fulidating"), "Img_redDot"); }));
+    const std::vector<int> sent = requests();
+    const auto table = std::find(sent.begin(), sent.end(), OperateActController::kSupplementTable);
+    ASSERT_NE(table, sent.end());
+    EXPECT_NE(std::find(table, sent.end(), OperateActController::kActInfo), sent.end()) << "asked after the table";
+
+    const std::vector<OPERATE_ACT_SORT_ITEM> acts = OperateActModel::getInstance()->getOperatActivty();
+    ASSERT_EQ(acts.size(), 3u);
+    EXPECT_EQ(acts[0].tips, "Login");
+    EXPECT_EQ(acts[0].tag, 2);
+    ASSERT_EQ(acts[0].infos.size(), 1u) << "rows of no activity are dropped";
+    EXPECT_EQ(acts[0].infos[0].amount1, 12);
+    EXPECT_EQ(acts[0].infos[0].amount2, 0);
+    ASSERT_EQ(acts[0].infos[0].rewards.size(), 2u);
+    EXPECT_EQ(acts[0].infos[0].rewards[1].first, 5001);
+    EXPECT_EQ(acts[0].infos[0].rewards[1].second, 2);
+    ASSERT_EQ(acts[1].infos.size(), 1u);
+    EXPECT_TRUE(acts[1].infos[0].rewards.empty());
+    EXPECT_EQ(acts[2].id, 0);
+    EXPECT_NE(DoubleBonusModel::getInstance()->getDataByType(DoubleBonusModel::getTypeByInt(1)), nullptr)
+        << "the double-bonus periods come with the table";
+}
+
+TEST_F(HudEventTest, RepliesThatAreNotJsonChangeNothing) {
+    for (int command : {NewAreaActivityController::kMainInfo, LimitTimeHeroController::kTableData,
+                        GoldActivityController::kTableInfo, OperateActController::kSupplementTable}) {
+        server.answer(command, "{not json");
+    }
+    connect();
+    MainInfoLayer* layer = hud();
+    ASSERT_TRUE(runUntil([&] { return asked(OperateActController::kSupplementTable); }));
+    for (int i = 0; i < 5; ++i) frame();
+    EXPECT_FALSE(NewAreaActivityModel::getInstance()->getIsLoaded());
+    EXPECT_FALSE(LimitTimeHeroModel::getInstance()->isGettedTableData());
+    EXPECT_FALSE(GoldActivityModel::getInstance()->isLoaded());
+    EXPECT_FALSE(widget(layer, "btn_tianjiangjinbi")->isVisible()) << "no empty table opens the gold activity";
+    EXPECT_FALSE(asked(OperateActController::kActInfo));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HudGiftTest, PayButtonBuysWithEnoughGoldAndTheWindowClosesWithItsPrizes) {
+    support::writeCommonWidgetLayouts(folder.packageRoot());
+    connect();
+    arrive();
+    pushStatus(status({package(5, -1, 0)}));
+    ASSERT_EQ(popped(), (std::vector<int>{5}));
+    GiftPopLayer* window = nullptr;
+    for (engine::Node* child : running()->getChildren()) {
+        if (auto* found = dynamic_cast<GiftPopLayer*>(child)) window = found;
+    }
+    ASSERT_NE(window, nullptr);
+    MainParam* player = MainModel::getInstance()->getMainParam();
+    player->gold = 119;
+    engine::ui::Button* pay = window->getUi().btnPay;
+    const engine::Size size = pay->getContentSize();
+    engine::Touch* touch =
+        engine::Touch::create(0, pay->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+    ASSERT_TRUE(pay->onTouchBegan(touch, nullptr));
+    pay->onTouchEnded(touch, nullptr);
+    bool goldTips = false;
+    for (engine::Node* child : window->getChildren()) goldTips = goldTips || dynamic_cast<CustomGoldTips*>(child);
+    EXPECT_TRUE(goldTips) << "the price of 120 is more than the gold";
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_TRUE(bodiesOf(GiftPopController::kBuy).empty());
+
+    // A reply that is not JSON closes nothing; the real one applies the change and closes.
+    server.answer(GiftPopController::kBuy, "{not json");
+    player->gold = 120;
+    GiftPopController::getInstance()->buyGiftById(5);
+    ASSERT_TRUE(runUntil([this] { return bodiesOf(GiftPopController::kBuy).size() == 1; }));
+    EXPECT_EQ(bodiesOf(GiftPopController::kBuy).front()["PackageId"].asInt(), 5);
+    for (int i = 0; i < 5; ++i) frame();
+    EXPECT_EQ(popped(), (std::vector<int>{5}));
+    server.push(GiftPopController::kBuy, R"({"result":1,"data":{"changeInfo":{"gold":0}}})");
+    ASSERT_TRUE(runUntil([] { return popped().empty(); }));
+    EXPECT_EQ(player->gold, 0);
+    EXPECT_NE(layerAt<PopReward>(PopReward::kZOrder), nullptr) << "the package's prizes are shown";
 }
 
 }  // namespace
