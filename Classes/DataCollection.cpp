@@ -3,6 +3,7 @@
 #include "ArenaModule/PvpModel.h"
 #include "Artifact/ArtifactModel.h"
 #include "BossModule/BossModel.h"
+#include "ChapterModule/ActivityController.h"
 #include "ChapterModule/ActivityModel.h"
 #include "ChapterModule/BarrierModel.h"
 #include "ChapterModule/ChapterController.h"
@@ -19,6 +20,7 @@
 #include "GiftMall/GiftMallModel.h"
 #include "GiftMall/GiftPopController.h"
 #include "GiftMall/GiftPopModel.h"
+#include "GroupBossModule/GroupBossModel.h"
 #include "GuideModule/GuideManager.h"
 #include "HeroFate/FateModel.h"
 #include "HeroModule/HeroController.h"
@@ -47,6 +49,8 @@
 #include "TakeCardModule/TakeCardModel.h"
 #include "Talent/TalentModel.h"
 #include "ToolModule/ToolModel.h"
+#include "TowerModule/MazeController.h"
+#include "TowerModule/MazeModel.h"
 #include "TowerModule/TowerModel.h"
 #include "Utils/Screen/ResourceLoader.h"
 #include "Utils/Tables/DataManager.h"
@@ -76,6 +80,7 @@ void DataCollection::clearData() {
     MailModel::destroyInstance();
     MainModel::destroyInstance();
     MainTaskModel::destroyInstance();
+    MazeModel::destroyInstance();
     PlayerInfoModel::destroyInstance();
     // The player information commands listen for one login, beside the hub they tell.
     PlayerInfoController::destroyInstance();
@@ -95,6 +100,7 @@ void DataCollection::clearData() {
     ActivityModel::destroyInstance();
     FriendModel::destroyInstance();
     ArtifactModel::destroyInstance();
+    GroupBossModel::destroyInstance();
     HeroRelationModel::destroyInstance();
     GiftMallModel::destroyInstance();
     GiftPopModel::destroyInstance();
@@ -102,12 +108,14 @@ void DataCollection::clearData() {
     MainTaskController::destroyInstance();
     LayerSignController::destroyInstance();
     ChapterController::destroyInstance();
+    MazeController::destroyInstance();
     FightController::destroyInstance();
     RobController::destroyInstance();
     VipController::destroyInstance();
     TacticsController::destroyInstance();
     ChatController::destroyInstance();
     FriendController::destroyInstance();
+    ActivityController::destroyInstance();
     DoubleBonusModel::destoryInstance();
     GiftMallController::destroyInstance();
     GiftPopController::destroyInstance();

@@ -284,6 +284,24 @@ private:
     Hide() = default;
 };
 
+// `blinks` hide-and-show cycles spread over the duration: in the first half of each
+// cycle the node shows the opposite of the visibility it had at the start, in the second
+// half that visibility again, and it ends as it began (also when stopped early).
+class Blink : public ActionInterval {
+public:
+    static Blink* create(float duration, int blinks);
+    void startWithTarget(Node* target) override;
+    void update(float progress) override;
+    void stop() override;
+    Blink* clone() const override;
+    Blink* reverse() const override;
+
+private:
+    Blink(float duration, int blinks);
+    int blinks_;
+    bool startVisible_ = true;
+};
+
 // Takes the node out of its parent; with cleanup its actions and timers stop as well.
 class RemoveSelf : public ActionInstant {
 public:

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/Actions.h"
 #include "engine/Node.h"
 
@@ -32,5 +34,41 @@ void RemoveSelf::update(float) { getTarget()->removeFromParentAndCleanup(cleanup
 RemoveSelf* RemoveSelf::clone() const { return RemoveSelf::create(cleanup_); }
 
 RemoveSelf* RemoveSelf::reverse() const { return RemoveSelf::create(cleanup_); }
+
+}  // namespace engine
+
+namespace engine {
+
+Blink::Blink(float duration, int blinks) : ActionInterval(duration), blinks_(blinks) {}
+
+Blink* Blink::create(float duration, int blinks) {
+    return static_cast<Blink*>((new Blink(duration, blinks))->autorelease());
+}
+
+void Blink::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    startVisible_ = target->isVisible();
+}
+
+void Blink::update(float progress) {
+    if (blinks_ <= 0 || progress >= 1.0f) {
+        getTarget()->setVisible(startVisible_);
+        return;
+    }
+    // Where in its cycle the moment falls, in (0, 1]: a cycle's end belongs to it.
+    const float cycles = progress * static_cast<float>(blinks_);
+    const float inCycle = cycles - std::ceil(cycles) + 1.0f;
+    const bool firstHalf = inCycle <= 0.5f;
+    getTarget()->setVisible(firstHalf ? !startVisible_ : startVisible_);
+}
+
+void Blink::stop() {
+    if (getTarget() != nullptr) getTarget()->setVisible(startVisible_);
+    ActionInterval::stop();
+}
+
+Blink* Blink::clone() const { return Blink::create(getDuration(), blinks_); }
+
+Blink* Blink::reverse() const { return Blink::create(getDuration(), blinks_); }
 
 }  // namespace engine

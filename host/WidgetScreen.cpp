@@ -1,8 +1,14 @@
 #include "WidgetScreen.h"
 
+#include "ChapterModule/ChapterController.h"
+#include "ChapterModule/ChapterModel.h"
+#include "ChapterModule/LayerBarrier.h"
 #include "CommonBuy/GeneralBuy.h"
 #include "CommonBuy/LayerCommonBuy.h"
+#include "FightModule/FightController.h"
+#include "FightModule/FightModel.h"
 #include "FightModule/LayerFightBack.h"
+#include "FightModule/SceneFight.h"
 #include "FormationModule/SceneFormation.h"
 #include "GuideModule/ChatLayer.h"
 #include "GuideModule/GuideLayer.h"
@@ -288,6 +294,37 @@ engine::Node* heroLevel() {
     return LayerHeroLevel::create(HeroModel::getInstance()->searchHeroById(2));
 }
 
+// A fighter of the sample fights: no skill, so it never attacks.
+Json::Value sampleFighter(int pos, int resId) {
+    Json::Value fighter;
+    fighter["id"] = pos + 1;
+    fighter["resID"] = resId;
+    fighter["pos"] = pos;
+    fighter["hp"] = 1500;
+    fighter["curHp"] = 1500;
+    fighter["atk"] = 200;
+    for (const char* skill : {"atkID", "a_sklID", "p1_sklID", "p3_sklID"}) fighter[skill] = -1;
+    return fighter;
+}
+
+// A tower fight of two sample heroes against two sample monsters on background 1; without
+// skills nobody attacks, and the round limit ends it.
+engine::Node* battle() {
+    FightModel::destroyInstance();
+    FightModel::getInstance()->setBgResId(1);
+    Json::Value heroes;
+    heroes["totalSpeed"] = 30;
+    heroes["petList"].append(sampleFighter(0, 41099));
+    heroes["petList"].append(sampleFighter(4, 41098));
+    Json::Value monsters;
+    monsters["totalSpeed"] = 20;
+    monsters["monsterList"].append(sampleFighter(1, 41098));
+    monsters["monsterList"].append(sampleFighter(3, 41099));
+    FightController::getInstance()->parseHeroList(heroes);
+    FightController::getInstance()->praseMonsterList(monsters);
+    return SceneFight::create(FIGHT_TYPE_TOWER, 200001);
+}
+
 // A computer-controlled opponent with two monsters and an empty place between them.
 PVP_PLAYER_DATA sampleOpponent() {
     PVP_PLAYER_DATA data;
@@ -326,11 +363,34 @@ void sampleWorld() {
     HeroModel::getInstance()->initData(heroes);
 }
 
+// The dev world's first chapter: its first barrier won with 3 stars and fought once today,
+// the second with 2 stars, the third open.
+engine::Node* barrierPanel() {
+    sampleWorld();
+    ChapterController* controller = ChapterController::getInstance();
+    controller->initLocalData();
+    tagFightRecordChapterStory story;
+    story.nCurChapterId = 10001;
+    story.nCurBarrierId = 101003;
+    story.mapStarReward[10001] = {{1, false}, {2, false}, {3, false}};
+    const int records[][3] = {{101001, 1, 3}, {101002, 0, 2}, {101003, 0, 0}};  // id, fought today, stars
+    for (const auto& record : records) {
+        tagFightRecordBarrier& barrier = story.mapPrevBarrier[10001][record[0]];
+        barrier.nBarrierId = record[0];
+        barrier.nDayCount = record[1];
+        barrier.nStar = record[2];
+    }
+    ChapterModel::getInstance()->updateFightRecord(story);
+    controller->onChapterSelected(10001);
+    return LayerBarrier::create();
+}
+
 const std::map<std::string, Maker>& makers() {
     static const std::map<std::string, Maker> kMakers = [] {
         std::map<std::string, Maker> made = {
             {"loading", [] { return static_cast<engine::Node*>(LayerLoading::create()); }},
             {"fight-back", [] { return static_cast<engine::Node*>(LayerFightBack::create(1, nullptr)); }},
+            {"battle", battle},
             {"rules", [] { return static_cast<engine::Node*>(LayerGameRules::create(1)); }},
             {"item-icons", itemIcons},
             {"bag", [] { return static_cast<engine::Node*>(LayerTool::create()); }},
@@ -355,6 +415,7 @@ const std::map<std::string, Maker>& makers() {
             {"reward", [] { return static_cast<engine::Node*>(RewardStage::create()); }},
             {"level-up", [] { return static_cast<engine::Node*>(LevelUpStage::create()); }},
             {"task", [] { return static_cast<engine::Node*>(MainTaskLayer::create()); }},
+            {"barrier-panel", barrierPanel},
             {"skill-tips",
              [] {
                  SkillTips* tips = SkillTips::create();

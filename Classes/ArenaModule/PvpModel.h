@@ -24,6 +24,9 @@ public:
     int& getPvpDayCount() { return mPvpDayCount; }
     // Challenges left today; the arena's fight-start reply writes it.
     int& getPvpCount() { return mPvpCount; }
+    // Whether the last arena fight was won.
+    void setWin(bool win) { mWin = win; }
+    bool getWin() const { return mWin; }
 
 private:
     friend class SingleInstance<PvpModel>;
@@ -38,4 +41,5 @@ private:
     int mGoldCount = 0;
     int mPvpDayCount = 0;
     int mPvpCount = 0;
+    bool mWin = false;
 };

@@ -253,8 +253,16 @@ void ChapterController::procFightRecordData(const char* json) {
     }
     tagFightRecordChapterStory story;
     procChapterListData(reply::object(reply::object(root, "data"), "fightRecord"), story);
-    ChapterModel::getInstance()->updateFightRecord(story);
-    if (m_pChapterView != nullptr) jump2ChapterBarrier();
+    ChapterModel* model = ChapterModel::getInstance();
+    const bool firstRecord = !model->isInit();
+    model->updateFightRecord(story);
+    if (m_pChapterView == nullptr) return;
+    // The store tells its observers of later records only: the open map gets the first one here.
+    if (firstRecord) {
+        model->updateChapterStoryBase();
+        model->updateChapterStoryState();
+    }
+    jump2ChapterBarrier();
 }
 
 void ChapterController::procChapterListData(const Json::Value& fightRecord, tagFightRecordChapterStory& story) {

@@ -118,6 +118,7 @@ public:
     static int getChapterOrderFromBarrierId(int barrierId) { return (barrierId / 1000) % 100; }
     static int getBarrierOrder(int barrierId) { return barrierId % 1000; }
     static int getChapterOrderFromChapterId(int chapterId) { return chapterId % 1000; }
+    static int getChapterIdFromChapterOrder(int order) { return order + 10000; }
     static int getFirstBarrierInChapter(int chapterId) { return (chapterId % 1000) * 1000 + 100001; }
 
     bool isInit() const { return m_bInit; }
@@ -129,6 +130,7 @@ public:
     void updateFightRecordFromBarrier(int barrierId, int stars, int times);
     void updateBarrierResetCount(int barrierId);
     void updateSweepState(const tagSweepState& state);
+    const tagSweepState& getSweepState() const { return m_sSweepState; }
     void updateSweepSettlement(const std::vector<tagSweepSettlement>& settlements);
     void updateGetStarRewardResult(int chapterId, int boxIndex);
     void setJumpType(CHAPTER_JUMP_TYPE type) { m_eJumpType = type; }

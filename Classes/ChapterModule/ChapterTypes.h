@@ -15,6 +15,17 @@ enum OBS_PARAM_TYPE_CM {
     OBS_PARAM_TYPE_SWEEP_SETTLEMENT = 6,
     OBS_PARAM_TYPE_STAR_REWARD = 7,
     OBS_PARAM_TYPE_GET_STAR_REWARD = 8,
+    OBS_PARAM_TYPE_ACTIVITY_LIST = 9,
+    OBS_PARAM_TYPE_ACTIVITY_STATE = 10,
+    OBS_PARAM_TYPE_ACTIVITY_BUY = 11,
+    OBS_PARAM_TYPE_ACTIVITY_SWEEP = 12,
+};
+
+// The kind of an activity, the show table's "type"; any int a table holds is a value of it.
+enum ACTIVITY_TYPE : int {
+    ACTIVITY_TYPE_1 = 1,
+    ACTIVITY_TYPE_2 = 2,
+    ACTIVITY_TYPE_3 = 3,
 };
 
 // A barrier's difficulty: the barrier table's level counted from 0. Any int a table holds is

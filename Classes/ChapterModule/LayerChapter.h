@@ -1,6 +1,22 @@
 #pragma once
 
+#include "Utils/Model/Observer.h"
+#include "engine/Geometry.h"
 #include "engine/Layer.h"
+#include "engine/ui/ScrollView.h"
+
+#include <map>
+
+class ChapterNode;
+struct tagUI_CHAPTER_STORY_PARAM;
+namespace engine {
+class Event;
+class Touch;
+}  // namespace engine
+namespace engine::ui {
+class ImageView;
+class Layout;
+}  // namespace engine::ui
 
 // Where switch2Chapter places the chosen chapter's node in the view.
 enum CHAPTER_NODE_POS {
@@ -8,25 +24,66 @@ enum CHAPTER_NODE_POS {
     CHAPTER_NODE_POS_CENTRE = 1,
 };
 
-// The world map of the story chapters. Registers itself as the campaign controller's
-// chapter view while it lives.
-class LayerChapter : public engine::Layer {
+struct tagUI_Chapter {
+    engine::ui::Layout* pRoot = nullptr;
+    engine::ui::ScrollView* pMapLayer[7] = {};
+    std::map<int, ChapterNode*> mapChapterNode;  // by chapter id, on layer 5
+};
+
+// The world map of the story chapters: seven parallax picture layers scrolled by one
+// invisible scroll view, and a node per chapter on the ground layer. Registers itself as
+// the chapter controller's chapter view while it lives.
+class LayerChapter : public engine::Layer, public Observer {
 public:
+    static constexpr const char* kLayout = "Image/UIChapter/UIChapter.ExportJson";
+    static constexpr const char* kSheet = "Image/UIChapter/Bg/Bg.plist";
+    static constexpr int kGroundLayer = 5;
+    static constexpr float kDragLimit = 20.0f;
+
     static LayerChapter* create();
     bool init() override;
+    void setVisible(bool visible) override;
+    void onEnter() override;
+    void onExit() override;
 
-    // Makes the chapter the controller's open chapter.
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    void onTouchMoved(engine::Touch* touch, engine::Event* event);
+    void onTouchEnded(engine::Touch* touch, engine::Event* event);
+    void onTouchCancelled(engine::Touch* touch, engine::Event* event);
+    void updateSelf(void* param) override;
+
+    void updateChapterState(tagUI_CHAPTER_STORY_PARAM* param);
+    // The player chose a node; a node not of this map does nothing.
+    void onChapterSelected(ChapterNode* node);
+    // Opens the chapter's barrier panel.
     void onChapterSelected(int chapterId);
-    // Moves the map's focus to the chapter of that order, placed by pos.
+    // Scrolls the map so that the chapter of that order stands at pos.
     void switch2Chapter(int chapterOrder, CHAPTER_NODE_POS pos);
-    int getFocusedOrder() const { return mFocusedOrder; }
-    CHAPTER_NODE_POS getFocusedPos() const { return mFocusedPos; }
+    void onChapterScroll(float x, float y);
+    void initTouchEvent();
+    void releaseTouchEvent();
+    // Whether the image's pixel under the touch is more than faintly opaque.
+    bool alphaTouchCheck(engine::ui::ImageView* image, engine::Touch* touch);
+
+    const tagUI_Chapter& getUi() const { return m_ui; }
+    engine::ui::ScrollView* getTouchScrollView() const { return m_pTouchScrollView; }
+    engine::Node* getTouchNode() const { return m_pTouchNode; }
+    ChapterNode* getPressedNode() const { return m_pPressedNode; }
 
 protected:
-    LayerChapter() = default;
+    LayerChapter();
     ~LayerChapter() override;
 
 private:
-    int mFocusedOrder = 0;
-    CHAPTER_NODE_POS mFocusedPos = CHAPTER_NODE_POS_LEFT;
+    void createMapFrame();
+    void createMapLayer(int layer);
+    void onTouchScroll(engine::Ref* sender, engine::ui::ScrollView::EventType type);
+    void releaseFromDrag(engine::Touch* touch);
+
+    tagUI_Chapter m_ui;
+    engine::Node* m_pTouchNode = nullptr;
+    engine::Vec2 m_touchStartPos;
+    engine::ui::ScrollView* m_pTouchScrollView = nullptr;
+    ChapterNode* m_pPressedNode = nullptr;
+    bool m_bFirstEnter = true;
 };

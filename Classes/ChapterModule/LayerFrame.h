@@ -1,29 +1,65 @@
 #pragma once
 
 #include "engine/Layer.h"
+#include "engine/ui/Widget.h"
+
+#include <map>
 
 class LayerChapter;
+namespace engine::ui {
+class Button;
+class Layout;
+}  // namespace engine::ui
 
-// The campaign frame's pages: 0 the chapter map.
-enum CHAPTER_TYPE {
+// The campaign frame's pages: 0 the chapter map; 2 has an entry but never a page.
+enum CHAPTER_TYPE : int {
     CHAPTER_TYPE_NORMAL = 0,
+    CHAPTER_TYPE_OTHER = 2,
+    CHAPTER_TYPE_NONE = 99,
 };
 
-// The campaign's frame, owning its chapter pages. Registers itself as the campaign
-// controller's frame view while it lives.
+struct tagUI_Frame {
+    engine::ui::Layout* pRoot = nullptr;
+    engine::ui::Layout* pPnlFrame = nullptr;
+    engine::ui::Button* pBtnIndex[5] = {};
+};
+
+// The campaign's frame: the top bar with its back button, five index buttons that scroll the
+// chapter map, and the chapter pages by type. Registers itself as the chapter controller's
+// frame view while it lives.
 class LayerFrame : public engine::Layer {
 public:
+    static constexpr const char* kLayout = "Image/UIChapter/UIFrame.ExportJson";
+    static constexpr int kHeadInfoType = 20;
+    static constexpr int kTagBack = 2;
+
     static LayerFrame* create();
     bool init() override;
+    // An uncovered campaign takes the controller's registration back.
+    void onEnter() override;
+    void initUI();
 
     // Shows the page of that type, making the chapter map on first use.
     void switchLayerChapter(CHAPTER_TYPE type, int zOrder);
-    LayerChapter* getLayerChapter() const { return mChapter; }
+    void showLayerChapter(CHAPTER_TYPE type);
+    // The barrier panel hides the frame and its page while it is open.
+    void setFrameEnabled(bool enabled);
+    void onChapterIndexBtnClicked(engine::Ref* sender, engine::ui::Widget::TouchEventType type, int index);
+    void onBtnClicked(engine::Ref* sender, engine::ui::Widget::TouchEventType type, int tag);
+
+    LayerChapter* getLayerChapter() const;
+    CHAPTER_TYPE getCurChapterType() const { return m_eCurChapterType; }
+    const tagUI_Frame& getUi() const { return m_ui; }
 
 protected:
-    LayerFrame() = default;
+    LayerFrame();
     ~LayerFrame() override;
 
 private:
-    LayerChapter* mChapter = nullptr;  // a child
+    tagUI_Frame m_ui;
+    std::map<CHAPTER_TYPE, engine::Layer*> m_mapLayerChapter;  // children of the root
+    CHAPTER_TYPE m_eCurChapterType = CHAPTER_TYPE_NONE;
+
+    // Frames alive at once: the controller goes with the last one.
+    static int ms_nLiveFrames;
 };

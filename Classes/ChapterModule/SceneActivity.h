@@ -1,17 +1,29 @@
 #pragma once
 
-#include "engine/CreateHelper.h"
 #include "engine/Scene.h"
 
-// The activity-barrier scene; the panorama replaces the running scene with it (false).
+class LayerActivity;
+
+// The activity-barrier scene; pushed over the screen that opens it (true) or replacing the
+// running scene (false). The battle builds it anew the way the last one was opened.
 class SceneActivity : public engine::Scene {
 public:
-    static SceneActivity* create(bool pushed) { return engine::createInitialised(new SceneActivity(pushed)); }
+    // Null when the scene or its layer fails; a built scene records its flag class-wide.
+    static SceneActivity* create(bool pushed);
+    // Whether the last activity scene built was pushed.
+    static bool getPushScene() { return isPushScene; }
+
+    using Scene::init;
+    virtual bool init(bool pushed);
+    void onEnter() override;
 
     bool isPushed() const { return mPushed; }
+    LayerActivity* getLayer() const { return mLayer; }
 
 private:
-    explicit SceneActivity(bool pushed) : mPushed(pushed) {}
+    SceneActivity() = default;
 
-    bool mPushed;
+    static bool isPushScene;
+    bool mPushed = false;
+    LayerActivity* mLayer = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "FightModule/Fighter.h"
 #include "FightModule/NormalSkill.h"
 #include "FightModule/RushSkill.h"
+#include "FightModule/SceneFight.h"
 #include "FightModule/TriggerSkill.h"
 #include "MainModule/MainCityLoadingScene.h"
 #include "ToolModule/CustomPop.h"
@@ -166,6 +167,13 @@ void SceneFightLoading::addBgResPath(int bgId) {
 void SceneFightLoading::onAsyncLoadedCallBack() {
     mLoaded = true;
     engine::log("SceneFightLoading: fight %d of type %d loaded", mFightId, mFightType);
+    SceneFight* fight = SceneFight::create(mFightType, mFightId);
+    if (fight == nullptr) {
+        engine::log("SceneFightLoading: the battle scene could not be built");
+        backToMainCity();
+        return;
+    }
+    engine::Director::getInstance()->replaceScene(fight);
 }
 
 void SceneFightLoading::onReplyTimedOut() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "FightModule/FightSide.h"
 #include "engine/Geometry.h"
@@ -9,9 +10,8 @@
 class Fighter;
 class LayerFighter;
 class SpineAnimation;
-class UIBuffDelegate;
 class UIFighterHp;
-struct BuffUpdateParam;
+struct HarmParam;
 
 namespace engine {
 class Sprite;
@@ -26,11 +26,12 @@ public:
     static constexpr int kJumpMoveType = 2;
     static constexpr float kMoveTimeScale = 10.0f;
     static constexpr float kSlowLandingTimeScale = 0.6f;
+    static constexpr float kTickSpacing = 0.35f;
     static constexpr const char* kShadowImage = "Image/Fight/img_shadow.png";
 
     static UIFighter* create(int resId, E_SIDE side, int index, bool isAssist);
-    ~UIFighter() override;
 
+    using Node::init;
     virtual bool init(int resId, E_SIDE side, int index, bool isAssist);
     void onEnter() override;
     void onExit() override;
@@ -42,7 +43,6 @@ public:
     SpineAnimation* getSkeletonAnimation() const { return mSkeleton; }
     UIFighterHp* getHpBar() const { return mHpBar; }
     engine::Sprite* getShadow() const { return mShadow; }
-    UIBuffDelegate* getBuffDelegate() const { return mBuffDelegate; }
     Fighter* getFighterData(bool isAssist) const;
 
     engine::Vec2 getOriginPosition() const;
@@ -58,12 +58,18 @@ public:
                          float height, const std::function<void()>& onArrive, bool slowLanding);
 
     void updateHP(bool isAssist);
+    // A floating number over the view.
+    void addDamage(int harm, int harmType);
+    // The blow that empties a side slows the whole battle for a moment.
+    void slowMotion();
+    void onSlowMotionReturn(float dt);
+    // The buff ticks of a round end, one after the other; HP and death settle at the last.
+    void startBuffRoundEffect(std::vector<HarmParam>* ticks);
+    void buffRoundEffect(HarmParam* tick, bool isLast);
     void startActionDead();
     virtual void onActionDeadEnd(int trackIndex);
     virtual void playActionWait();
     void playActionWin();
-    void updateBuff(BuffUpdateParam* update);
-    void removeAllUIBuff();
 
 private:
     UIFighter() = default;
@@ -74,6 +80,5 @@ private:
     SpineAnimation* mSkeleton = nullptr;
     UIFighterHp* mHpBar = nullptr;
     LayerFighter* mLayerFighter = nullptr;
-    UIBuffDelegate* mBuffDelegate = nullptr;
     engine::Sprite* mShadow = nullptr;
 };

@@ -21,6 +21,8 @@ public:
     // The fight id handed out with the last opponent list; a plunder fight settles with it.
     int getRobFightId() const { return mRobFightId; }
     void setRobFightId(int id) { mRobFightId = id; }
+    // The energy of one plunder: ToolSystem row 10038, 0 without it.
+    int getRobCostEnergy() const;
 
     // Seconds of peace shield left; the data points at the value during the notice.
     void onCountDown(int seconds);

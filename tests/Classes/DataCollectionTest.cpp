@@ -10,6 +10,7 @@
 #include "FormationModule/FormationModel.h"
 #include "GiftMall/GiftPopController.h"
 #include "GiftMall/GiftPopModel.h"
+#include "GroupBossModule/GroupBossModel.h"
 #include "GuideModule/GuideManager.h"
 #include "LoveModule/LoveModel.h"
 #include "RobModule/RobController.h"
@@ -18,6 +19,8 @@
 #include "Tactics/TacticsController.h"
 #include "TakeCardModule/TakeCardModel.h"
 #include "ToolModule/ToolModel.h"
+#include "TowerModule/MazeController.h"
+#include "TowerModule/MazeModel.h"
 #include "TowerModule/TowerModel.h"
 
 TEST(DataCollection, LogoutDropsTheFightModelAndController) {
@@ -44,6 +47,16 @@ TEST(DataCollection, LogoutDropsTheStoresTheSettlementsFill) {
     EXPECT_EQ(TowerModel::existingInstance(), nullptr);
     EXPECT_EQ(LoveModel::existingInstance(), nullptr);
     EXPECT_EQ(BossModel::existingInstance(), nullptr);
+}
+
+TEST(DataCollection, LogoutDropsTheStoresTheBattleLeavesThrough) {
+    MazeModel::getInstance()->setCurEventId(3);
+    MazeController::getInstance();
+    GroupBossModel::getInstance()->setRestLife(2);
+    DataCollection::clearData();
+    EXPECT_EQ(MazeModel::existingInstance(), nullptr);
+    EXPECT_EQ(MazeController::existingInstance(), nullptr);
+    EXPECT_EQ(GroupBossModel::existingInstance(), nullptr);
 }
 
 TEST(DataCollection, LogoutForgetsTheGiftOffers) {

@@ -320,6 +320,26 @@ TEST_F(Composition, SequenceReverseUndoesItAndToActionsHaveNoReverse) {
     EXPECT_NE(dynamic_cast<FadeOut*>(FadeIn::create(1)->reverse()), nullptr);
 }
 
+TEST_F(ActionFamilies, BlinkHidesThenShowsInEachCycleAndEndsAsItBegan) {
+    // Two cycles in 0.2 s at 0.02 s a frame: hidden for the first half of each cycle.
+    std::vector<bool> shown;
+    node_->runAction(Blink::create(0.2f, 2));
+    for (int i = 0; i < 10; ++i) {
+        frames(1);
+        shown.push_back(node_->isVisible());
+    }
+    EXPECT_EQ(shown, (std::vector<bool>{false, false, true, true, true, false, false, true, true, true}));
+    EXPECT_EQ(node_->getNumberOfRunningActions(), 0u);
+
+    // A hidden node shows in the first half and ends hidden, also when stopped halfway.
+    node_->setVisible(false);
+    Action* blink = node_->runAction(Blink::create(0.1f, 1));
+    frames(1);
+    EXPECT_TRUE(node_->isVisible());
+    node_->stopAction(blink);
+    EXPECT_FALSE(node_->isVisible());
+}
+
 // ---- the game's own actions ----------------------------------------------------------
 
 // Records every progress it is given; clone and reverse as a game action would write them.

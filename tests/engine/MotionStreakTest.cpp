@@ -15,6 +15,12 @@ TEST_F(MotionStreaks, PointsFollowThePositionAndFadeOutOnceItStops) {
     ASSERT_NE(streak, nullptr);
     EXPECT_EQ(streak->getTexturePath(), "Image/Fight/aa3.png");
     EXPECT_EQ(streak->getStroke(), 200.0f);
+    EXPECT_EQ(streak->getFadeTime(), 0.1f);
+    EXPECT_EQ(streak->getMinSegment(), 3.0f);
+    EXPECT_EQ(streak->getColor(), Color3B(255, 0, 0));
+    EXPECT_EQ(streak->getBlendFunc(), BlendFunc::ALPHA_PREMULTIPLIED);
+    streak->setBlendFunc(BlendFunc::ADDITIVE);
+    EXPECT_EQ(streak->getBlendFunc(), BlendFunc::ADDITIVE);
     streak->retain();
     streak->setPosition(Vec2(10, 10));
     frames(3);

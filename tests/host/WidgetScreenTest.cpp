@@ -3,8 +3,10 @@
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "support/FreshEngine.h"
+#include "support/fixtures/BarrierLayouts.h"
 #include "support/fixtures/CityWindowLayouts.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
+#include "support/fixtures/FightHudLayouts.h"
 #include "support/fixtures/MainCityLayouts.h"
 #include "support/peers/TableFolder.h"
 
@@ -17,9 +19,11 @@ TEST(WidgetScreen, EveryNameShowsItsWidgetOnARunningScene) {
     support::writeCommonWidgetLayouts(folder.packageRoot());
     support::writeMainCityLayouts(folder.packageRoot());
     support::writeCityWindowLayouts(folder.packageRoot());
+    support::writeBarrierPanelFiles(folder.packageRoot());
+    support::writeFightHudLayouts(folder.packageRoot());
     const std::vector<std::string> names = WidgetScreen::names();
     EXPECT_EQ(names.size(),
-              3u + 4u + 43u + 8u + 3u + 7u + 2u + 1u + 1u + 2u + 2u + 2u + 1u + 1u + 1u + 1u + 1u + 3u + 1u + 1u);
+              3u + 4u + 43u + 8u + 3u + 7u + 2u + 1u + 1u + 2u + 2u + 2u + 1u + 1u + 1u + 1u + 1u + 3u + 1u + 1u + 1u + 1u);
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         support::freshEngine();

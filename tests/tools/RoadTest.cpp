@@ -63,7 +63,7 @@ protected:
         fs::create_directories(world);
         fs::create_directories(build);
         for (const char* file : {"game-script.json", "new-account-script.json", "update-script.json", "road.txt",
-                                 "new-account.txt", "hero-roster.txt", "line-up-script.txt"}) {
+                                 "new-account.txt", "hero-roster.txt", "line-up-script.txt", "campaign-script.txt"}) {
             fs::copy_file(kWorld + file, world + file);
         }
         const int central = freePort();
@@ -177,6 +177,21 @@ TEST_F(Road, TheLineUpScriptEditsTheLineUpAndUploadsItOnTheWayBack) {
     EXPECT_EQ(kinds.back(), "MainCityScene") << dumps;
     EXPECT_TRUE(requested("game 10020")) << requests;
     EXPECT_TRUE(requested(R"(game 10003 {"maxCombo":0,"petList":[-1,2,3,-1,1,-1,-1,-1,-1]})")) << requests;
+}
+
+// The campaign script: the main city's campaign building, the loading scene and the chapter
+// map with its nodes, whose first chapter the script taps, and that chapter's barrier panel.
+TEST_F(Road, TheCampaignBuildingOpensTheChapterMap) {
+    ASSERT_EQ(play("--script " + world + "campaign-script.txt --seconds 120"), 0) << log;
+    EXPECT_TRUE(requested("game 14001")) << requests;
+    const std::vector<std::string> kinds = sceneKinds();
+    EXPECT_GE(std::count(kinds.begin(), kinds.end(), "SceneChapter"), 2) << dumps;
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_EQ(kinds.back(), "SceneChapter");
+    for (const char* kind : {"\"kind\" : \"LayerFrame\"", "\"kind\" : \"LayerChapter\"", "\"kind\" : \"ChapterNode\"",
+                             "\"kind\" : \"LayerBarrier\"", "\"kind\" : \"BarrierNode\""}) {
+        EXPECT_NE(dumps.find(kind), std::string::npos) << kind;
+    }
 }
 
 TEST_F(Road, ACentralServerElsewhereStartsNoPeers) {

@@ -1,10 +1,13 @@
 // samplelayouts: writes the sample layouts of the common widgets (skill tips, loading
 // screen, rules, head bar, buy dialog, ...), of the login road (login, zone list, role
 // creation, update screen, pop-up), of the main city with its pictures and of its windows
-// (level-up, task screen), of the battle's head-up display and skill slot, the level-up's, the
-// fate screen's, the training's and the battle display's armatures and role creation's two
-// skeletons, under a resource folder.
+// (level-up, task screen), of the campaign's frame and chapter map with their pictures, of
+// the barrier panel with its armatures, of the battle's head-up display and skill slot, the
+// level-up's, the fate screen's, the training's and the battle display's armatures and role
+// creation's two skeletons, under a resource folder.
 //   samplelayouts <resources folder>
+#include "support/fixtures/BarrierLayouts.h"
+#include "support/fixtures/ChapterMapLayouts.h"
 #include "support/fixtures/CityWindowLayouts.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
 #include "support/fixtures/FightHudLayouts.h"
@@ -25,7 +28,8 @@ int main(int argc, char** argv) {
         !support::writeLoginSkeletons(root) || !support::writeMainCityLayouts(root) ||
         !support::writeCityWindowLayouts(root) || !support::writeLevelUpArmatures(root) ||
         !support::writeFateArmature(root) || !support::writeTrainArmatures(root) ||
-        !support::writeFightHudLayouts(root) || !support::writeFightHudArmatures(root)) {
+        !support::writeFightHudLayouts(root) || !support::writeFightHudArmatures(root) ||
+        !support::writeBarrierPanelFiles(root) || !support::writeChapterMapLayouts(root)) {
         std::fprintf(stderr, "samplelayouts: cannot write under %s\n", root.c_str());
         return 1;
     }

@@ -2,12 +2,16 @@
 #include "Classes/GuideModule/GuideWorld.h"
 #include "GiftMall/GiftPopModel.h"
 #include "support/GiftWindows.h"
+#include "support/fixtures/ChapterMapLayouts.h"
 #include "support/fixtures/CityWindowLayouts.h"
 
 #include "ChapterModule/LayerChapter.h"
 #include "ChapterModule/LayerFrame.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "engine/ui/ScrollView.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -75,51 +79,53 @@ TEST_F(ChapterCommandsTest, ProgressFillsTheStoreAndSkipsWhatIsNoChapter) {
 }
 
 TEST_F(ChapterCommandsTest, EnteringTheCampaignJumpsToTheDestination) {
+    ASSERT_TRUE(support::writeChapterMapLayouts(folder.packageRoot()));
     LayerFrame* frameView = LayerFrame::create();
     engine::Director::getInstance()->getRunningScene()->addChild(frameView);
     controller()->handlePveData();
     LayerChapter* map = frameView->getLayerChapter();
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(controller()->getChapterView(), map);
-    EXPECT_EQ(map->getFocusedOrder(), 1) << "the latest chapter by default";
-    EXPECT_EQ(map->getFocusedPos(), CHAPTER_NODE_POS_CENTRE);
     EXPECT_EQ(notices.ids, (std::vector<int>{OBS_PARAM_TYPE_CHAPTER_STORY, OBS_PARAM_TYPE_CHAPTER_STORY}));
+    // The map scrolls the destination's node to the view's centre: Dawn's stands left of it.
+    engine::ui::ScrollView* view = map->getTouchScrollView();
+    auto scrolled = [&] {
+        for (int i = 0; i < 40; ++i) frame(0.02f);
+        return view->getInnerContainerPosition().x;
+    };
+    EXPECT_EQ(scrolled(), 0.0f) << "the latest chapter by default";
 
     // The default chapter stays set for later entries.
     progress({record(kGate, 3), record(kFord, 0)});
     controller()->handlePveData();
-    EXPECT_EQ(map->getFocusedOrder(), 1);
+    EXPECT_EQ(scrolled(), 0.0f);
 
     controller()->setDstChapter(kRiver);
     controller()->setDstBarrier(kBank);
     controller()->handlePveData();
-    EXPECT_EQ(map->getFocusedOrder(), 1) << "a chapter and a barrier open the chapter";
+    EXPECT_EQ(scrolled(), 0.0f) << "a chapter and a barrier open the chapter without a scroll";
     controller()->setDstBarrier(-1);
     controller()->handlePveData();
-    EXPECT_EQ(map->getFocusedOrder(), 2) << "the chapter was cleared; the latest is the destination";
-
+    const float river = ChapterModel::getInstance()->getChapterPos(kRiver).x + 120.0f;
+    const float riverCentred = std::max(view->getContentSize().width - view->getInnerContainerSize().width,
+                                        -(river - view->getContentSize().width / 2.0f));
+    EXPECT_FLOAT_EQ(scrolled(), riverCentred) << "the chapter was cleared; the latest is the destination";
     controller()->setDstChapter(kDawn);
     controller()->handlePveData();
-    EXPECT_EQ(map->getFocusedOrder(), 1);
-    controller()->setDstChapter(-1);
-    controller()->setDstBarrier(kGate);
-    controller()->handlePveData();
-    EXPECT_EQ(map->getFocusedOrder(), 1) << "a barrier alone opens nothing";
+    EXPECT_EQ(scrolled(), 0.0f);
     frameView->removeFromParent();
     frame();
-    EXPECT_EQ(controller()->getChapterFrameView(), nullptr);
-    EXPECT_EQ(controller()->getChapterView(), nullptr);
+    EXPECT_EQ(ChapterController::existingInstance(), nullptr) << "the last frame takes the controller with it";
 }
 
 TEST_F(ChapterCommandsTest, AChapterAndBarrierDestinationOpensTheChapter) {
+    ASSERT_TRUE(support::writeChapterMapLayouts(folder.packageRoot()));
     LayerFrame* frameView = LayerFrame::create();
     engine::Director::getInstance()->getRunningScene()->addChild(frameView);
     controller()->setDstChapter(kDawn);
     controller()->setDstBarrier(kWall);
     controller()->handlePveData();
-    EXPECT_EQ(frameView->getLayerChapter()->getFocusedOrder(), 0) << "no scroll";
-    // The chapter is open: its barrier list starts at the destination's level.
-    EXPECT_TRUE(controller()->handleChapterDetail());
+    // The chapter's panel opened: its barrier list starts at the destination's level.
     EXPECT_EQ(notices.levels, (std::vector<BARRIER_LEVEL>{BARRIER_LEVEL_NORMAL}));
     frameView->removeFromParent();
 }

@@ -1,5 +1,6 @@
 #include "support/SampleWorld.h"
 #include "support/TempFolder.h"
+#include "support/fixtures/BarrierLayouts.h"
 #include "support/fixtures/CityWindowLayouts.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
 #include "support/fixtures/FightHudLayouts.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -68,6 +70,23 @@ TEST(SampleLayouts, ResourcesHoldTheFateArmature) {
     ASSERT_TRUE(support::writeFateArmature(root));
     const std::string path = "Image/Anijieyuanxian/Anijieyuanxian.ExportJson";
     EXPECT_EQ(support::fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path), support::fileText(root + path));
+}
+
+TEST(SampleLayouts, ResourcesHoldTheBarrierPanelsLayoutsAndArmatures) {
+    TempFolder folder("vardel-barrier");
+    const std::string root = folder.path() + "/";
+    ASSERT_TRUE(support::writeBarrierPanelFiles(root));
+    std::vector<std::string> paths;
+    for (const auto& [path, layout] : support::barrierPanelLayouts()) paths.push_back(path);
+    for (const char* name : {"AniBtnFight/fight", "AniButtonLevel/AniButtonLevel", "AniXingjijiangli/AniXingjijiangli",
+                             "Anishenmishangdian/Anishenmishangdian"}) {
+        paths.push_back(std::string("Image/") + name + ".ExportJson");
+    }
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(support::fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path),
+                  support::fileText(root + path));
+    }
 }
 
 }  // namespace
