@@ -200,6 +200,8 @@ void LayerFighter::onJumpLanded(UIFighter* view) {
     }
 }
 
+void LayerFighter::onRoundStart() { updateBuff(m_roundParam.myBuffUpdates, m_roundParam.enemyBuffUpdates); }
+
 void LayerFighter::onRoundEnd(RoundParam param) {
     m_roundParam = std::move(param);
     schedule(
@@ -247,6 +249,8 @@ void LayerFighter::onAttackStart(SkillResultParam* result, tagSKILL_EFFECT*) {
     }
     m_lastAttack = m_curAttack;
     m_curAttack = AttackRecord{index, result->mSkillType, side};
+    m_mapMyBuffUpdate = result->mMyBuffUpdate;
+    m_mapEnemyBuffUpdate = result->mEnemyBuffUpdate;
     m_nLastState = m_nCurState;
     m_nCurState = 0;
     m_pLastStateFighter = m_pCurStateFighter;
@@ -262,7 +266,17 @@ void LayerFighter::onAttackStart(SkillResultParam* result, tagSKILL_EFFECT*) {
 }
 
 void LayerFighter::onAttackFinish() {
+    updateBuff(m_mapMyBuffUpdate, m_mapEnemyBuffUpdate);
     if (m_pSceneFight != nullptr) m_pSceneFight->onAttackFinish();
+}
+
+void LayerFighter::updateBuff(std::map<int, BuffUpdateParam>& mine, std::map<int, BuffUpdateParam>& enemy) {
+    for (auto& entry : mine) {
+        if (UIFighter* view = getFighterByIndex(kMySide, entry.first)) view->updateBuff(&entry.second);
+    }
+    for (auto& entry : enemy) {
+        if (UIFighter* view = getFighterByIndex(kEnemySide, entry.first)) view->updateBuff(&entry.second);
+    }
 }
 
 void LayerFighter::onFighterDead(FightSide side, int index) {
@@ -278,6 +292,14 @@ void LayerFighter::startWinAnimation(FightSide side) {
         if (view == nullptr) continue;
         const Fighter* fighter = view->getFighterData(false);
         if (fighter != nullptr && fighter->isAlive()) view->playActionWin();
+    }
+}
+
+void LayerFighter::removeAllUIBuff() {
+    for (auto& side : m_pUIFighter) {
+        for (UIFighter* view : side) {
+            if (view != nullptr) view->removeAllUIBuff();
+        }
     }
 }
 

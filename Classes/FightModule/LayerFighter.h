@@ -60,12 +60,15 @@ public:
     void startAssistEntrance(const std::vector<AssistFighterInfo>& assists, const std::function<void()>& done);
     void startJump(float dt, UIFighter* view, int n);
 
+    void onRoundStart();
     void onRoundEnd(RoundParam param);
     void onAttackStart(SkillResultParam* result, tagSKILL_EFFECT* effect);
     void onAttackFinish();
+    void updateBuff(std::map<int, BuffUpdateParam>& mine, std::map<int, BuffUpdateParam>& enemy);
 
     void onFighterDead(FightSide side, int index);
     void startWinAnimation(FightSide side);
+    void removeAllUIBuff();
     void setDeadFighterUnvisible();
     void updateAllFighterHpBar();
     void getAllAliveFighterIndex(FightSide side, std::vector<std::pair<int, engine::Vec2>>& out) const;
@@ -101,6 +104,8 @@ private:
     AttackRecord m_lastAttack;
     AttackRecord m_curAttack;
     RoundParam m_roundParam;
+    std::map<int, BuffUpdateParam> m_mapMyBuffUpdate;
+    std::map<int, BuffUpdateParam> m_mapEnemyBuffUpdate;
     int m_nLastState = 0;
     int m_nCurState = 0;
     UIFighter* m_pLastStateFighter = nullptr;

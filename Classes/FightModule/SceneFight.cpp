@@ -294,6 +294,7 @@ void SceneFight::onRoundStart(std::vector<AssistFighterInfo>& entered) {
     layerManualSkill->updateUI(false);
     layerFightInfo->clearHitCount();
     layerFightInfo->playRoundAni();
+    layerFighter->onRoundStart();
     if (entered.empty()) {
         pauseFSM(kRoundStartPause, [this] { startRoundGuide(); });
         return;
@@ -361,6 +362,7 @@ void SceneFight::callBackWinAni() {
     layerManualSkill->setVisible(false);
     layerMask->setVisible(false);
     if (comboAnimation != nullptr) comboAnimation->setVisible(false);
+    layerFighter->removeAllUIBuff();
     layerFighter->startWinAnimation(win ? kMySide : kEnemySide);
 }
 

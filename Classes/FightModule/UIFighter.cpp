@@ -11,6 +11,7 @@
 #include "FightModule/RushSkill.h"
 #include "FightModule/ShadowAction.h"
 #include "FightModule/StreakAction.h"
+#include "FightModule/UIBuffDelegate.h"
 #include "FightModule/UIFighterDamage.h"
 #include "FightModule/UIFighterHp.h"
 #include "Utils/Tables/DataManager.h"
@@ -57,6 +58,10 @@ UIFighter* UIFighter::create(int resId, E_SIDE side, int index, bool isAssist) {
     return engine::createInitialised(new UIFighter(), resId, side, index, isAssist);
 }
 
+UIFighter::~UIFighter() {
+    if (mBuffDelegate != nullptr) mBuffDelegate->release();
+}
+
 bool UIFighter::init(int resId, E_SIDE side, int index, bool isAssist) {
     if (!Node::init()) return false;
     mSide = side;
@@ -79,6 +84,8 @@ bool UIFighter::init(int resId, E_SIDE side, int index, bool isAssist) {
     mShadow->setPosition(engine::Vec2(0.0f, 0.0f));
     addChild(mShadow, kShadowZOrder);
     setDirection(side);
+    mBuffDelegate = UIBuffDelegate::create(this);
+    if (mBuffDelegate != nullptr) mBuffDelegate->retain();
     updateHP(isAssist);
     mSkeleton->setSkin(SpineAnimation::kFighterSkin);
     return true;
@@ -234,6 +241,7 @@ void UIFighter::buffRoundEffect(HarmParam* tick, bool isLast) {
 
 void UIFighter::startActionDead() {
     ENGINE_LOG_DEBUG("-----UI[%d][%d]----- startActionDead!", mSide, mIndex);
+    if (mBuffDelegate != nullptr) mBuffDelegate->removeAllBuff();
     if (engine::Node* transform = getChildByName(kTransformEffect)) removeChild(transform);
     engine::spine::TrackEntry* dead = mSkeleton->setAnimation(0, "dead", false);
     if (dead != nullptr) {
@@ -247,9 +255,18 @@ void UIFighter::onActionDeadEnd(int trackIndex) {
     const engine::spine::TrackEntry* current = mSkeleton->getCurrent(trackIndex);
     ENGINE_LOG_DEBUG("-----UI[%d][%d]----- onActionDeadEnd: %s", mSide, mIndex,
                      current != nullptr ? current->getAnimationName().c_str() : "");
+    removeAllUIBuff();
     if (mLayerFighter != nullptr) mLayerFighter->onFighterDead(mSide, mIndex);
 }
 
 void UIFighter::playActionWait() { mSkeleton->setAnimation(0, "wait", true); }
 
 void UIFighter::playActionWin() { mSkeleton->setAnimation(0, "victory", true); }
+
+void UIFighter::updateBuff(BuffUpdateParam* update) {
+    if (mBuffDelegate != nullptr) mBuffDelegate->updateBuff(update);
+}
+
+void UIFighter::removeAllUIBuff() {
+    if (mBuffDelegate != nullptr) mBuffDelegate->removeAllBuff();
+}

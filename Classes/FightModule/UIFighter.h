@@ -10,7 +10,9 @@
 class Fighter;
 class LayerFighter;
 class SpineAnimation;
+class UIBuffDelegate;
 class UIFighterHp;
+struct BuffUpdateParam;
 struct HarmParam;
 
 namespace engine {
@@ -30,6 +32,7 @@ public:
     static constexpr const char* kShadowImage = "Image/Fight/img_shadow.png";
 
     static UIFighter* create(int resId, E_SIDE side, int index, bool isAssist);
+    ~UIFighter() override;
 
     using Node::init;
     virtual bool init(int resId, E_SIDE side, int index, bool isAssist);
@@ -43,6 +46,7 @@ public:
     SpineAnimation* getSkeletonAnimation() const { return mSkeleton; }
     UIFighterHp* getHpBar() const { return mHpBar; }
     engine::Sprite* getShadow() const { return mShadow; }
+    UIBuffDelegate* getBuffDelegate() const { return mBuffDelegate; }
     Fighter* getFighterData(bool isAssist) const;
 
     engine::Vec2 getOriginPosition() const;
@@ -70,6 +74,8 @@ public:
     virtual void onActionDeadEnd(int trackIndex);
     virtual void playActionWait();
     void playActionWin();
+    void updateBuff(BuffUpdateParam* update);
+    void removeAllUIBuff();
 
 private:
     UIFighter() = default;
@@ -80,5 +86,6 @@ private:
     SpineAnimation* mSkeleton = nullptr;
     UIFighterHp* mHpBar = nullptr;
     LayerFighter* mLayerFighter = nullptr;
+    UIBuffDelegate* mBuffDelegate = nullptr;
     engine::Sprite* mShadow = nullptr;
 };
