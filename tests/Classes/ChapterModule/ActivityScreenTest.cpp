@@ -5,6 +5,7 @@
 #include "ChapterModule/LayerActivity.h"
 #include "ChapterModule/SceneActivity.h"
 #include "DoubleBonus/DoubleBonusData.h"
+#include "DoubleBonusPeriod.h"
 #include "FightModule/SceneFightLoading.h"
 #include "FormationModule/LayerFormation.h"
 #include "FormationModule/SceneFormation.h"
@@ -164,15 +165,7 @@ TEST_F(ActivityScreenTest, DoubleBonusMarkFollowsThePeriodsOfTheCardsKind) {
     support::ServerClock clock;
     constexpr int kNow = 1'798'624'800;
     clock.start(kNow);
-    Json::Value bonus;
-    Json::Value period;
-    period["id"] = 1;
-    period["dataTyp"] = 34;
-    period["openTime"] = kNow - 60;
-    period["endTime"] = kNow + 3600;
-    bonus["DoubleTimeList"].append(period);
-    bonus["DoubleInfoList"]["1"].append(2);
-    DoubleBonusModel::getInstance()->parseDoubleBonusData(bonus);
+    runDoubleBonusPeriod(34, kNow);
     LayerActivity* layer = open();
     ASSERT_NE(layer, nullptr);
     ActivityNode* vault = layer->activityNodes()[0];

@@ -1,5 +1,6 @@
 #include "CampaignWorld.h"
 
+#include "DoubleBonusPeriod.h"
 #include "engine/Log.h"
 #include "support/ServerClock.h"
 
@@ -186,15 +187,7 @@ TEST_F(ChapterModelTest, LeftTimesTakeARunningBonusUntilAResetIsBought) {
     support::ServerClock clock;
     constexpr int kNow = 1'798'624'800;
     clock.start(kNow);
-    Json::Value bonus;
-    Json::Value period;
-    period["id"] = 1;
-    period["dataTyp"] = 30;
-    period["openTime"] = kNow - 60;
-    period["endTime"] = kNow + 3600;
-    bonus["DoubleTimeList"].append(period);
-    bonus["DoubleInfoList"]["1"].append(2);
-    DoubleBonusModel::getInstance()->parseDoubleBonusData(bonus);
+    runDoubleBonusPeriod(30, kNow);
     ASSERT_TRUE(DoubleBonusModel::getInstance()->isDoubleBonusValid(DOUBLE_BONUS_BARRIER_EASY));
 
     progress(
