@@ -1,7 +1,6 @@
 #pragma once
 
-#include <algorithm>
-#include <limits>
+#include "Utils/Numbers/SaturatedInt.h"
 
 // The change a campaign store tells its observers, carried as the ObserverParam's id.
 // The barrier store sends the barrier panel (3); the activity store takes 9 on.
@@ -53,9 +52,3 @@ struct tagSweepState {
     float fLeftTime = 0.0f;
     int settledTimes = 0;
 };
-
-// Counts from the server may be any int: sums of them saturate instead of overflowing.
-inline int saturatedInt(long long value) {
-    return static_cast<int>(
-        std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}

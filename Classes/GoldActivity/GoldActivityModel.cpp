@@ -1,5 +1,6 @@
 #include "GoldActivity/GoldActivityModel.h"
 
+#include "Utils/Numbers/SaturatedInt.h"
 #include "Utils/Text/JsonReader.h"
 #include "Utils/Text/StringFormat.h"
 #include "Utils/Time/LocalTimer.h"
@@ -35,7 +36,8 @@ void GoldActivityModel::setLocalTime() {
     }
     if (mRemainingSec > 0 || mOpenSec > 0) {
         LocalTimer* clock = LocalTimer::getInstance();
-        setEndTimeStamp(clock->getCurServerTime() + std::max(mRemainingSec, mOpenSec));
+        setEndTimeStamp(
+            saturatedInt(static_cast<long long>(clock->getCurServerTime()) + std::max(mRemainingSec, mOpenSec)));
         clock->addLocalTimerListener(this);
     }
 }
