@@ -38,8 +38,8 @@ TEST_F(MainCityLoadingTest, EmptyStoresAskForAllFourAndOpenTheCityOnceFilled) {
     ASSERT_TRUE(runUntil(inCity));
     // The panorama then asks for the card drawing's and the shop's states, the head-up
     // display for the friend requests, the mails, the sign-in board, the VIP list and the gift
-    // packages on offer.
-    ASSERT_TRUE(waitForRequests(11));
+    // packages on offer, and the event tables of its strip.
+    ASSERT_TRUE(waitForRequests(15));
     EXPECT_EQ(requests(), (std::vector<int>{10005, 12001, 14001, 11007, 10010, 10024, 20013, 21001, 11003, 12026, 11015,
                                             11001, 10025, 10029, 11018}));
     EXPECT_TRUE(loading->isLoaded());
