@@ -66,7 +66,7 @@ TEST_F(MainCityLoadingTest, FilledStoresAskOnlyForTasksAndWaitForThePictures) {
         return inCity();
     }));
     loading->release();
-    ASSERT_TRUE(waitForRequests(8));
+    ASSERT_TRUE(waitForRequests(12));
     EXPECT_EQ(requests(),
               (std::vector<int>{11007, 10010, 10024, 20013, 21001, 11003, 12026, 11015, 11001, 10025, 10029, 11018}));
 }
