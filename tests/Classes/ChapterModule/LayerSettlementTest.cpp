@@ -7,14 +7,17 @@
 #include "FightModule/FightRandom.h"
 #include "FightModule/Fighter.h"
 #include "FightModule/SceneFight.h"
+#include "TakeCardModule/SceneTakeCard.h"
 #include "ToolModule/UIToolHeader.h"
 #include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
 #include "engine/Director.h"
+#include "engine/EventDispatcher.h"
 #include "engine/armature/Armature.h"
 #include "engine/ui/Layout.h"
 #include "support/fixtures/AnimationFiles.h"
 #include "support/fixtures/FightHudLayouts.h"
+#include "support/fixtures/PictureFile.h"
 #include "support/peers/FightTables.h"
 #include "support/peers/TableFolder.h"
 
@@ -44,7 +47,7 @@ protected:
                                  "3001,Ore,1,2\n3002,Gem,1,3\n3003,Scroll,1,1\n5001,Card,4,3\n");
         folder.writePackageTable(DATA_BARRIER,
                                  "id,bgId,winCon,amount,condition,sceneRound,newBgId,cost\n"
-                                 "101001,1,1,-1,0,0,0,6\n");
+                                 "101001,1,1,-1,0,0,0,6\n102001,1,1,-1,0,0,0,6\n");
         DataManager::getInstance()->resetAll();
         EXPECT_TRUE(support::writeFightHudLayouts(folder.packageRoot()));
         EXPECT_TRUE(support::writeFightHudArmatures(folder.packageRoot()));
@@ -193,6 +196,82 @@ TEST_F(LayerSettlementTest, TapAfterTheHintLeavesForTheChapterAndClearsTheNextBa
     ASSERT_TRUE(runUntil(
         [] { return dynamic_cast<SceneChapterLoading*>(engine::Director::getInstance()->getRunningScene()); }));
     EXPECT_FALSE(ChapterController::getInstance()->getEnterNextBarrier());
+}
+
+TEST_F(LayerSettlementTest, NextBarrierButtonOnlyForLaterChapterBarriersAndItsTapSetsTheFlag) {
+    struct Case {
+        FIGHT_TYPE type;
+        int id;
+        bool shown;
+    };
+    // A tower floor above the first chapters' ids would leave the campaign starting a fight.
+    const Case cases[] = {
+        {FIGHT_TYPE_CHAPTER, 102001, true}, {FIGHT_TYPE_CHAPTER, 101001, false}, {FIGHT_TYPE_TOWER, 200001, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        SceneFight* scene = open(c.type, c.id);
+        scene->setSkip(true);
+        tagSettlementInfo info;
+        info.win = true;
+        LayerSettlement* layer = settle(scene, info);
+        layer->showTouchContinue(true);
+        EXPECT_EQ(layer->getRoot()->getChildByName("nextBarrier") != nullptr, c.shown);
+        if (c.shown) {
+            ChapterController::getInstance()->setEnterNextBarrier(false);
+            layer->onLayerTouched(nullptr, engine::ui::Widget::TouchEventType::ENDED,
+                                  LayerSettlement::WIDGET_NEXT_BARRIER);
+            EXPECT_TRUE(ChapterController::getInstance()->getEnterNextBarrier());
+            ASSERT_TRUE(runUntil(
+                [] { return dynamic_cast<SceneChapterLoading*>(engine::Director::getInstance()->getRunningScene()); }));
+        }
+        engine::Director::getInstance()->replaceScene(engine::Scene::create());
+        frame();
+        FightModel::destroyInstance();
+    }
+}
+
+TEST_F(LayerSettlementTest, LevelUpClosedWithoutABattleSceneIsLoggedAndSkipped) {
+    LayerSettlement* layer = LayerSettlement::create(tagSettlementInfo());
+    ASSERT_NE(layer, nullptr);
+    layer->onLevelUpDone();
+    EXPECT_TRUE(logs.contains("LayerSettlement: the level-up closed without a battle scene to leave through"));
+}
+
+TEST_F(LayerSettlementTest, DefeatShortcutClaimsOnlyInsideItsSkinShowsItPressedAndFiresWhereverReleased) {
+    const std::string settlement = folder.packageRoot() + "/Image/UIChapter/Settlement/";
+    ASSERT_TRUE(support::writePng(settlement + "btn_huobanzhaomu_1.png", 100, 60));
+    ASSERT_TRUE(support::writePng(settlement + "btn_huobanzhaomu_2.png", 100, 60));
+    ASSERT_TRUE(support::writeArmatureExport(
+        folder.packageRoot() + "/Image/AniLost/AniLost.ExportJson",
+        {armature("AniLost", {{"lost", 30, false, 0, {}}},
+                  {{"btn_huobanzhaomu_1.png", {{"Image/UIChapter/Settlement/btn_huobanzhaomu_1.png", 100, 60}}},
+                   {"btn_huobanyangcheng_1.png", {}},
+                   {"btn_zhuangbeiyangcheng_1.png", {}},
+                   {"btn_zhenxingqianghua_1.png", {}}})}));
+    SceneFight* scene = open(FIGHT_TYPE_CHAPTER, 101001);
+    scene->setSkip(true);
+    LayerSettlement* layer = settle(scene, tagSettlementInfo());
+    frame(0.02f);
+    engine::Director* director = engine::Director::getInstance();
+    const engine::Vec2 centre = director->getVisibleOrigin() + engine::Vec2(visible().width / 2, visible().height / 2);
+    engine::Armature* lost = dynamic_cast<engine::Armature*>(layer->getRoot()->getChildByName("AniLost"));
+    ASSERT_NE(lost, nullptr);
+    engine::Bone* recruit = lost->getBone("btn_huobanzhaomu_1.png");
+    ASSERT_NE(recruit, nullptr);
+    EXPECT_EQ(recruit->getTag(), LayerSettlement::BTN_RECRUIT);
+
+    engine::EventDispatcher* touches = director->getEventDispatcher();
+    touches->injectTouchBegan(1, director->getVisibleOrigin() + engine::Vec2(5, 5));
+    frame();
+    touches->injectTouchEnded(1, director->getVisibleOrigin() + engine::Vec2(5, 5));
+    frame();
+    EXPECT_EQ(director->getRunningScene(), scene) << "a touch outside the skin is not the shortcut's";
+
+    touches->injectTouchBegan(2, centre);
+    frame();
+    EXPECT_EQ(recruit->getDisplayName(), "Image/UIChapter/Settlement/btn_huobanzhaomu_2.png");
+    touches->injectTouchEnded(2, director->getVisibleOrigin() + engine::Vec2(5, 5));
+    ASSERT_TRUE(runUntil([&] { return dynamic_cast<SceneTakeCard*>(director->getRunningScene()) != nullptr; }));
 }
 
 }  // namespace
