@@ -4,6 +4,7 @@
 #include "ChapterModule/ChapterModel.h"
 #include "ChapterModule/LayerBarrier.h"
 #include "ChapterModule/SceneActivity.h"
+#include "ChapterModule/Settlement/LayerSettlement.h"
 #include "ChatModule/LayerChat.h"
 #include "CommonBuy/GeneralBuy.h"
 #include "CommonBuy/LayerCommonBuy.h"
@@ -444,6 +445,18 @@ const std::map<std::string, Maker>& makers() {
             {"item-tip", [] { return static_cast<engine::Node*>(ItemTipInfo::create(11001)); }},
             {"reward", [] { return static_cast<engine::Node*>(RewardStage::create()); }},
             {"level-up", [] { return static_cast<engine::Node*>(LevelUpStage::create()); }},
+            {"settlement",
+             [] {
+                 // A won chapter fight: two stars, coins, experience and two sample items.
+                 tagSettlementInfo info;
+                 info.fightType = FIGHT_TYPE_CHAPTER;
+                 info.win = true;
+                 info.stars = 2;
+                 info.coinGain = 120;
+                 info.expGain = 30;
+                 info.items = {{1001, 2}, {1002, 1}};
+                 return static_cast<engine::Node*>(LayerSettlement::create(info));
+             }},
             {"task", [] { return static_cast<engine::Node*>(MainTaskLayer::create()); }},
             {"barrier-panel", barrierPanel},
             {"skill-tips",
