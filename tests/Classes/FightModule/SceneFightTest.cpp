@@ -312,3 +312,36 @@ TEST_F(SceneFightTest, EntranceJumpsOneAfterAnotherSideBySide) {
         layer->removeFromParent();
     }
 }
+
+TEST_F(SceneFightTest, AttackingFightPlaysThroughTheViewsToItsEnd) {
+    struct Case {
+        const char* name;
+        FightTables::Cells effect;
+    };
+    // Skeletons without the skill's animation: every attack still reaches its end.
+    const Case cases[] = {
+        {"no effects, to the last target", {{"disTyp", "3"}, {"distance", "100"}}},
+        {"act effect, in place", {{"disTyp", "1"}, {"actResId", "7"}}},
+        {"pre-effect, to the middle", {{"disTyp", "4"}, {"preResId", "5"}, {"preTyp", "1"}, {"moveTyp", "2"}}},
+        {"unknown place", {{"disTyp", "9"}, {"actResId", "7"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FightModel::destroyInstance();
+        logs.clear();
+        tables.skill(1, {{"effId", "2"}}).effect(2, c.effect);
+        tables.writeTo(folder);
+        DataManager::getInstance()->resetAll();
+        winningLineUps();
+        SceneFight* scene = open(FIGHT_TYPE_TOWER, 200001);
+        int frames = 0;
+        while (!logs.contains("SceneFight::onFightEnd() begin") && frames++ < 3000) frame(0.02f);
+        ASSERT_TRUE(logs.contains("SceneFight::onFightEnd() begin"));
+        EXPECT_TRUE(scene->getWin());
+        EXPECT_FALSE(scene->getSkip());
+        EXPECT_TRUE(logs.contains("-----UI[0][0] onAttackStart! target:[1][0]")) << "the attacker's view played it";
+        EXPECT_FALSE(logs.contains("never ended")) << "no attack waited for the watchdog";
+        engine::Director::getInstance()->replaceScene(engine::Scene::create());
+        frame();
+    }
+}
