@@ -23,6 +23,7 @@
 #include "engine/Scheduler.h"
 #include "engine/ui/Button.h"
 #include "support/SentBodies.h"
+#include "support/fixtures/AnimationFiles.h"
 #include "support/fixtures/FightHudLayouts.h"
 #include "support/peers/FightTables.h"
 #include "support/peers/TableFolder.h"
@@ -344,4 +345,35 @@ TEST_F(SceneFightTest, AttackingFightPlaysThroughTheViewsToItsEnd) {
         engine::Director::getInstance()->replaceScene(engine::Scene::create());
         frame();
     }
+}
+
+TEST_F(SceneFightTest, MultiHitAnimationLaunchesASetPerMomentAndFinishesOnceAtItsEnd) {
+    const support::SkeletonDescription skeleton{
+        {"skin1", "skin2"},
+        {{"wait", 1.0, {}},
+         {"rush1", 0.5, {}},
+         {"rush2", 0.5, {}},
+         {"jump1", 0.5, {}},
+         {"jump2", 0.5, {}},
+         {"atk", 0.6, {{"cb_atk", 0.1}, {"cb_shake", 0.2}, {"cb_atk", 0.3}, {"cb_atk", 0.5}}},
+         {"victory", 1.0, {}}}};
+    ASSERT_TRUE(support::writeSkeleton(folder.packageRoot() + "Image/HeroAction/1/1", skeleton));
+    tables.skill(1, {{"effId", "2"}, {"cmb", "3"}}).effect(2, {{"disTyp", "3"}, {"actResId", "7"}});
+    tables.writeTo(folder);
+    DataManager::getInstance()->resetAll();
+    winningLineUps();
+    SceneFight* scene = open(FIGHT_TYPE_TOWER, 200001);
+    int frames = 0;
+    while (!logs.contains("SceneFight::onFightEnd() begin") && frames++ < 3000) frame(0.02f);
+    ASSERT_TRUE(logs.contains("SceneFight::onFightEnd() begin"));
+    EXPECT_TRUE(scene->getWin());
+    EXPECT_EQ(logs.count("-----UI[0][0] startSkillEffect!"), 3u) << "one set of effects per attack moment";
+    EXPECT_EQ(logs.count("-----UI[0][0] onAttackFinish!"), 1u);
+    EXPECT_EQ(logs.count("-----UI[0][0] onActionSkillEnd!"), 1u);
+    EXPECT_FALSE(logs.contains("never ended"));
+    UIFighter* attacker = scene->getLayerFighter()->getFighterByIndex(kMySide, 0);
+    for (int i = 0; i < 200 && !UIFighter::isPointEqual(attacker->getPosition(), attacker->getOriginPosition()); ++i) {
+        frame(0.02f);
+    }
+    EXPECT_TRUE(UIFighter::isPointEqual(attacker->getPosition(), attacker->getOriginPosition())) << "it jumped back";
 }
