@@ -10,8 +10,10 @@
 #include "FightModule/LayerFightInfo.h"
 #include "FightModule/LayerFighter.h"
 #include "FightModule/SceneFight.h"
+#include "FightModule/SkillResultParam.h"
 #include "FightModule/UIFighter.h"
 #include "FightModule/UIFighterHp.h"
+#include "FightModule/tagSKILL_EFFECT.h"
 #include "GroupBossModule/GroupBossModel.h"
 #include "MainModule/MainCityLoadingScene.h"
 #include "TowerModule/MazeController.h"
@@ -376,4 +378,42 @@ TEST_F(SceneFightTest, MultiHitAnimationLaunchesASetPerMomentAndFinishesOnceAtIt
         frame(0.02f);
     }
     EXPECT_TRUE(UIFighter::isPointEqual(attacker->getPosition(), attacker->getOriginPosition())) << "it jumped back";
+}
+
+TEST_F(SceneFightTest, AttackWhoseSideNeverSettlesIsFinishedByTheWatchdog) {
+    fighter(kMySide, 0, Json::Value(Json::objectValue));
+    fighter(kMySide, 1, Json::Value(Json::objectValue));
+    fighter(kEnemySide, 0, Json::Value(Json::objectValue));
+    LayerFighter* layer = LayerFighter::create();
+    engine::Director::getInstance()->getRunningScene()->addChild(layer);
+    UIFighter* attacker = layer->getFighterByIndex(kMySide, 0);
+    UIFighter* stray = layer->getFighterByIndex(kMySide, 1);
+    attacker->setOriginPosition();
+    layer->getFighterByIndex(kEnemySide, 0)->setOriginPosition();
+    // Nothing will bring it back, so the attacker would wait for ever.
+    stray->setPosition(stray->getOriginPosition() + engine::Vec2(5.0f, 0.0f));
+    SkillResultParam result;
+    result.mSkillId = 1;
+    result.mSkillType = 1;
+    result.mComboCount = 1;
+    result.mAttackerIndex = 0;
+    result.mTargetSide = kEnemySide;
+    result.mVecTargetIndex = {0};
+    HarmParam harm;
+    harm.index = 0;
+    harm.side = kEnemySide;
+    harm.harm = -10;
+    harm.combo = 1;
+    result.mVecHarmParam = {harm};
+    tagSKILL_EFFECT effect;
+    effect.disTyp = 3;
+    layer->onAttackStart(&result, &effect);
+    advance(UIFighter::kAttackWatchdog - 0.1f);
+    EXPECT_FALSE(logs.contains("never ended"));
+    EXPECT_TRUE(UIFighter::isPointEqual(attacker->getPosition(), attacker->getOriginPosition())) << "still waiting";
+    advance(0.2f);
+    EXPECT_TRUE(logs.contains("!!error, attack of skill 1 by [0][0] never ended: finished"));
+    EXPECT_TRUE(UIFighter::isPointEqual(stray->getPosition(), stray->getOriginPosition())) << "back for the round end";
+    EXPECT_EQ(logs.count("-----UI[0][0] onAttackFinish!"), 1u);
+    layer->removeFromParent();
 }
