@@ -1,5 +1,6 @@
 #include "FightModule/LayerFighter.h"
 
+#include <algorithm>
 #include <string>
 
 #include "FightModule/FightModel.h"
@@ -7,10 +8,13 @@
 #include "FightModule/SceneFight.h"
 #include "FightModule/SkillResultParam.h"
 #include "FightModule/UIFighter.h"
+#include "FightModule/tagSKILL_PARAM.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Widget/SpineAnimation.h"
+#include "engine/Actions.h"
 #include "engine/CreateHelper.h"
 #include "engine/Director.h"
+#include "engine/Easing.h"
 #include "engine/Log.h"
 
 namespace {
@@ -30,6 +34,9 @@ const float kCloseUpBottom = 170.0f;
 const int kRushSkill = 3;
 const int kNormalSkill = 1;
 const int kActiveSkill = 2;
+const float kMoveOutSeconds = 0.3f;
+const float kMoveOutRate = 2.0f;
+const float kMoveAsideSeconds = 0.2f;
 
 int sideSlot(FightSide side) { return side == kMySide ? 0 : 1; }
 
@@ -234,7 +241,7 @@ bool LayerFighter::isAllFighterBack() const {
     return true;
 }
 
-void LayerFighter::onAttackStart(SkillResultParam* result, tagSKILL_EFFECT*) {
+void LayerFighter::onAttackStart(SkillResultParam* result, tagSKILL_EFFECT* effect) {
     const FightSide side = result->mAttackerSide;
     const int index = result->mAttackerIndex;
     if (getFighterByIndex(side, index) == nullptr) {
@@ -263,11 +270,42 @@ void LayerFighter::onAttackStart(SkillResultParam* result, tagSKILL_EFFECT*) {
         m_nCurState = fighter->getState();
         break;
     }
+    getFighterByIndex(side, index)->onAttackStart(result, effect);
 }
 
 void LayerFighter::onAttackFinish() {
     updateBuff(m_mapMyBuffUpdate, m_mapEnemyBuffUpdate);
     if (m_pSceneFight != nullptr) m_pSceneFight->onAttackFinish();
+}
+
+void LayerFighter::startMoveOutAnimation(const tagSKILL_PARAM& param) {
+    const float half = engine::Director::getInstance()->getWinSize().width / 2.0f;
+    for (int side = 0; side < 2; ++side) {
+        for (int index = 0; index < kGridSize; ++index) {
+            UIFighter* view = m_pUIFighter[side][index];
+            if (view == nullptr) continue;
+            view->stopAllActions();
+            const bool inSkill = view == param.mAttacker || std::find(param.mVecTarget.begin(), param.mVecTarget.end(),
+                                                                      view) != param.mVecTarget.end();
+            if (inSkill) {
+                view->runAction(engine::EaseInOut::create(
+                    engine::MoveTo::create(kMoveOutSeconds, m_pos3dFighter[side][index]), kMoveOutRate));
+            } else {
+                const float outward = side == 0 ? -half : half;
+                view->runAction(engine::MoveBy::create(kMoveAsideSeconds, engine::Vec2(outward, 0.0f)));
+            }
+        }
+    }
+}
+
+void LayerFighter::startMoveInAnimation(const tagSKILL_PARAM& param) {
+    for (int side = 0; side < 2; ++side) {
+        for (int index = 0; index < kGridSize; ++index) {
+            UIFighter* view = m_pUIFighter[side][index];
+            if (view == nullptr || view == param.mAttacker) continue;
+            view->runAction(engine::MoveTo::create(kMoveAsideSeconds, m_posFighter[side][index]));
+        }
+    }
 }
 
 void LayerFighter::updateBuff(std::map<int, BuffUpdateParam>& mine, std::map<int, BuffUpdateParam>& enemy) {

@@ -16,6 +16,7 @@ class SceneFight;
 class UIFighter;
 struct SkillResultParam;
 struct tagSKILL_EFFECT;
+struct tagSKILL_PARAM;
 
 // The fighter views of both sides on their 3x3 grids: their geometry, the entrances, the
 // chain of attacks the views tell apart, and the relay of rounds, buffs, deaths and the
@@ -64,6 +65,10 @@ public:
     void onRoundEnd(RoundParam param);
     void onAttackStart(SkillResultParam* result, tagSKILL_EFFECT* effect);
     void onAttackFinish();
+    // Around an active skill's close-up: the attacker and its targets to their close-up
+    // points, everyone else off the screen; then everyone but the attacker back.
+    void startMoveOutAnimation(const tagSKILL_PARAM& param);
+    void startMoveInAnimation(const tagSKILL_PARAM& param);
     void updateBuff(std::map<int, BuffUpdateParam>& mine, std::map<int, BuffUpdateParam>& enemy);
 
     void onFighterDead(FightSide side, int index);

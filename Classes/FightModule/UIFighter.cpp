@@ -4,18 +4,28 @@
 #include <string>
 #include <vector>
 
+#include "FightModule/AbstractSkill.h"
 #include "FightModule/FightModel.h"
+#include "FightModule/FightSoundEffectPlayer.h"
 #include "FightModule/Fighter.h"
 #include "FightModule/HarmParam.h"
+#include "FightModule/LayerFightBack.h"
+#include "FightModule/LayerFightInfo.h"
 #include "FightModule/LayerFighter.h"
 #include "FightModule/RushSkill.h"
+#include "FightModule/SceneFight.h"
 #include "FightModule/ShadowAction.h"
+#include "FightModule/SkillResultParam.h"
 #include "FightModule/StreakAction.h"
+#include "FightModule/TriggerSkill.h"
 #include "FightModule/UIBuffDelegate.h"
 #include "FightModule/UIFighterDamage.h"
 #include "FightModule/UIFighterHp.h"
+#include "Utils/Device/SoundUtils.h"
+#include "Utils/Screen/ResourceUtils.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Text/StringFormat.h"
+#include "Utils/Time/SchedulerController.h"
 #include "Widget/SpineAnimation.h"
 #include "engine/Actions.h"
 #include "engine/CreateHelper.h"
@@ -23,6 +33,10 @@
 #include "engine/Easing.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureAnimation.h"
+#include "engine/armature/ArmatureDataManager.h"
+#include "engine/armature/Bone.h"
 
 namespace {
 
@@ -41,6 +55,35 @@ const float kSlowMotionSeconds = 0.4f;
 const float kShadowFade = 0.4f;
 const float kStreakFade = 0.3f;
 const float kStreakStroke = 200.0f;
+const int kFlashZOrder = 99;
+const int kBannerZOrder = 9999;
+const int kCutInZOrder = 999;
+const int kTransformZOrder = 4;
+const float kRushFreeze = 0.15f;
+const float kNoCardDelay = 0.8f;
+const char* const kSkillFlashKey = "startSkillFlash";
+const char* const kWaitMoveBackKey = "waitMoveBack";
+const char* const kActiveFlashKey = "startActiveSkillFlash";
+const char* const kFrontEndKey = "onMotionFrontEnd";
+
+// An editor animation from its export file; null when no file describes a movement of it,
+// since an empty one would never report its end.
+engine::Armature* flashFrom(const std::string& name) {
+    engine::ArmatureDataManager::getInstance()->addArmatureFileInfo("Image/" + name + "/" + name + ".ExportJson");
+    engine::Armature* armature = engine::Armature::create(name);
+    if (armature != nullptr && armature->getAnimation()->getMovementCount() > 0) return armature;
+    engine::log("!!error, no movement of %s: its flash is left out", name.c_str());
+    return nullptr;
+}
+
+void removeAtMovementEnd(engine::Armature* armature, const std::function<void()>& then) {
+    armature->getAnimation()->setMovementEventCallFunc(
+        [then](engine::Armature* self, engine::MovementEventType, const std::string&) {
+            self->getAnimation()->setMovementEventCallFunc(nullptr);
+            self->removeFromParent();
+            if (then) then();
+        });
+}
 
 engine::Color3B shadowColorOf(const Fighter* fighter) {
     const RushSkill* rush = fighter != nullptr ? fighter->getRushSkill() : nullptr;
@@ -269,4 +312,439 @@ void UIFighter::updateBuff(BuffUpdateParam* update) {
 
 void UIFighter::removeAllUIBuff() {
     if (mBuffDelegate != nullptr) mBuffDelegate->removeAllBuff();
+}
+
+bool UIFighter::isRushSkill() const { return mSkillParam.mSkillType == AbstractSkill::RUSH; }
+
+void UIFighter::onAttackStart(SkillResultParam* result, tagSKILL_EFFECT* effect) {
+    const HarmParam last = result->mVecHarmParam.empty() ? HarmParam() : result->mVecHarmParam.back();
+    ENGINE_LOG_DEBUG("-----UI[%d][%d] onAttackStart! target:[%d][%d], harm=%d", mSide, mIndex, result->mTargetSide,
+                     result->mVecTargetIndex.empty() ? -1 : result->mVecTargetIndex.back(), last.harm);
+    if (result->mVecTargetIndex.empty()) {
+        engine::log("Classes/FightModule/UIFighter onAttackStart: mVecTargetIndex is empty in onAttackStart!");
+    }
+    mSkillEffect = *effect;
+    mSkillParam = tagSKILL_PARAM();
+    mSkillParam.mSkillId = result->mSkillId;
+    mSkillParam.mSkillType = result->mSkillType;
+    mSkillParam.mComboCount = result->mComboCount;
+    mSkillParam.mTargetSide = result->mTargetSide;
+    mSkillParam.mChangeSkin = result->mChangeSkin;
+    mSkillParam.mSelfHarmParam = result->mSelfHarmParam;
+    mActionEnd = false;
+    mPreEffectEnd = false;
+    mActEffectEnd = false;
+    if (mLayerFighter != nullptr) {
+        mSkillParam.mAttacker = mLayerFighter->getFighterByIndex(result->mAttackerSide, result->mAttackerIndex);
+        for (const HarmParam& harm : result->mVecHarmParam) {
+            mSkillParam.mVecTarget.push_back(mLayerFighter->getFighterByIndex(harm.side, harm.index));
+            mSkillParam.mVecHarmParam.push_back(harm);
+        }
+    }
+    // Whatever fails to report its end, the fight goes on.
+    scheduleOnce([this](float) { onAttackWatchdog(); }, kAttackWatchdog, kWatchdogKey);
+    if (mSkillParam.mSkillType == AbstractSkill::STAR) {
+        mActionEnd = true;
+        startSkillEffect();
+        return;
+    }
+    SceneFight* scene = mLayerFighter != nullptr ? mLayerFighter->getSceneFight() : nullptr;
+    if (mLayerFighter != nullptr && mLayerFighter->isStartRushAttack()) {
+        if (scene != nullptr) scene->setLayerMaskVisible(true);
+        startRushAniAndPause();
+    }
+    if (mLayerFighter != nullptr && mLayerFighter->isEndRushAttack() && scene != nullptr) {
+        scene->setLayerMaskVisible(false);
+    }
+    if (mLayerFighter != nullptr && mLayerFighter->isConsequentAttack()) {
+        waitMoveBack();
+    } else {
+        startSkillFlash();
+    }
+}
+
+void UIFighter::startRushAniAndPause() {
+    UIFighter* lastAttacker = mLayerFighter->getLastAttacker();
+    if (lastAttacker == nullptr || mLayerFighter->getLastStateFighter() == nullptr) return;
+    SchedulerController::getInstance()->pauseAllTargets(kRushFreeze);
+    engine::Armature* combo = flashFrom("AniComboCF");
+    if (combo == nullptr) return;
+    combo->setPosition(engine::Vec2(0.0f, 0.0f));
+    combo->getAnimation()->playWithIndex(0);
+    if (mSide == kEnemySide) combo->setScaleX(-1.0f);
+    removeAtMovementEnd(combo, nullptr);
+    lastAttacker->addChild(combo, kCutInZOrder);
+}
+
+void UIFighter::startSkillFlash() {
+    if (mLayerFighter != nullptr && mLayerFighter->isLastCurSkillNormal()) {
+        startMotionFront();
+        return;
+    }
+    schedule(
+        [this](float) {
+            if (mLayerFighter != nullptr) {
+                for (int index = 0; index < kGridSize; ++index) {
+                    const UIFighter* view = mLayerFighter->getFighterByIndex(mSide, index);
+                    if (view != nullptr && !isPointEqual(view->getPosition(), view->getOriginPosition())) return;
+                }
+            }
+            unschedule(kSkillFlashKey);
+            switch (mSkillParam.mSkillType) {
+                case AbstractSkill::ACTIVE: startActiveSkillFlash(); break;
+                case AbstractSkill::TRIGGER: startP3SkillFlash(); break;
+                case AbstractSkill::RUSH: startRushSkillFlash(); break;
+                default: startMotionFront(); break;
+            }
+        },
+        kSkillFlashKey);
+}
+
+void UIFighter::waitMoveBack() {
+    ENGINE_LOG_DEBUG("-----UI[%d][%d] waitMoveBack!", mSide, mIndex);
+    schedule(
+        [this](float) {
+            if (!isPointEqual(getPosition(), getOriginPosition())) return;
+            unschedule(kWaitMoveBackKey);
+            startSkillFlash();
+        },
+        kWaitMoveBackKey);
+}
+
+void UIFighter::startActiveSkillFlash() {
+    engine::Sprite* card = engine::Sprite::create(ResourceUtils::getHeroCompleteCardPath(mResId));
+    SceneFight* scene = mLayerFighter != nullptr ? mLayerFighter->getSceneFight() : nullptr;
+    engine::Armature* cutIn = card != nullptr && scene != nullptr ? flashFrom("AniBeforeManuskl2") : nullptr;
+    if (cutIn == nullptr) {
+        scheduleOnce([this](float) { onActiveSkillFlashEnd(); }, kNoCardDelay, kActiveFlashKey);
+        return;
+    }
+    SoundUtils::playSoundEffect("cutin");
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    cutIn->setPosition(engine::Vec2(window.width / 2.0f, window.height / 2.0f));
+    cutIn->getAnimation()->playWithIndex(0);
+    engine::Vec2 anchor = card->getAnchorPoint();
+    if (const RowData* point = DataManager::getInstance()->searchCardAcPointById(mResId)) {
+        std::vector<float> numbers;
+        StringFormat::parseCsvFloatVec(point->getStringData("point"), numbers);
+        if (numbers.size() >= 2) anchor = engine::Vec2(numbers[0], numbers[1]);
+    }
+    if (mSide == kEnemySide) {
+        cutIn->setScaleX(-1.0f);
+        card->setScaleX(-card->getScaleX());  // the card turned round
+        anchor.x = 1.0f - anchor.x;
+    }
+    card->setAnchorPoint(anchor);
+    if (engine::Bone* bone = cutIn->getBone("Card")) bone->addDisplay(card, 0);
+    removeAtMovementEnd(cutIn, [this] { onActiveSkillFlashEnd(); });
+    scene->addChild(cutIn, kCutInZOrder);
+}
+
+void UIFighter::onActiveSkillFlashEnd() {
+    unschedule(kActiveFlashKey);
+    SceneFight* scene = mLayerFighter != nullptr ? mLayerFighter->getSceneFight() : nullptr;
+    LayerFightBack* back = scene != nullptr ? scene->getLayerFightBack() : nullptr;
+    if (back != nullptr) {
+        back->start3dEffect([this] { startMotionFront(); });
+    } else {
+        startMotionFront();
+    }
+    if (mLayerFighter != nullptr) mLayerFighter->startMoveOutAnimation(mSkillParam);
+}
+
+void UIFighter::startRushSkillFlash() {
+    engine::Armature* flash = flashFrom("AniComBoBuff");
+    if (flash == nullptr) {
+        startMotionFront();
+        return;
+    }
+    flash->setPosition(engine::Vec2(0.0f, 0.0f));
+    flash->getAnimation()->play("Ani_ComboBuff", -1, 0);
+    if (mSide == kEnemySide) flash->setScaleX(-1.0f);
+    removeAtMovementEnd(flash, [this] { startMotionFront(); });
+    addChild(flash, kFlashZOrder);
+}
+
+void UIFighter::startP3SkillFlash() {
+    if (mSkillParam.mChangeSkin < 1) {
+        engine::Armature* flag = flashFrom("AniP3Flag");
+        if (flag == nullptr) {
+            startMotionFront();
+            return;
+        }
+        flag->getAnimation()->playWithIndex(0);
+        flag->setPosition(engine::Vec2(0.0f, 0.0f));
+        const Fighter* fighter = getFighterData(false);
+        const TriggerSkill* trigger = fighter != nullptr ? fighter->getTriggerSkill() : nullptr;
+        const int type = trigger != nullptr ? trigger->getTriggerType() : 0;
+        const char* text = type == 1 || type == 3 ? "Image/Fight/xiangong.png" : "Image/Fight/lianzhan.png";
+        engine::Bone* bone = flag->getBone("text");
+        if (engine::Sprite* image = engine::Sprite::create(text)) {
+            if (bone != nullptr) bone->addDisplay(image, 0);
+        }
+        removeAtMovementEnd(flag, [this] { startMotionFront(); });
+        addChild(flag, kBannerZOrder);
+        return;
+    }
+    engine::Armature* change = flashFrom("Anibianshen");
+    if (change == nullptr || getParent() == nullptr) {
+        if (mSkillParam.mChangeSkin == 2) mSkeleton->setSkin("skin2");
+        startMotionFront();
+        return;
+    }
+    change->getAnimation()->playWithIndex(0);
+    change->setPosition(getPosition());
+    change->getAnimation()->setFrameEventCallFunc([this](engine::Bone*, const std::string& event, int, int) {
+        if (event == "cb_bianshen") {
+            startMotionFront();
+            if (mSkillParam.mChangeSkin == 2) mSkeleton->setSkin("skin2");
+        } else if (event == "cb_next_ani") {
+            if (engine::Armature* boss = flashFrom(kTransformEffect)) {
+                boss->getAnimation()->playWithIndex(0);
+                boss->setName(kTransformEffect);
+                addChild(boss, kTransformZOrder);
+            }
+        }
+    });
+    change->getAnimation()->setMovementEventCallFunc(
+        [](engine::Armature* self, engine::MovementEventType type, const std::string&) {
+            if (type != engine::MovementEventType::COMPLETE) return;
+            self->getAnimation()->setMovementEventCallFunc(nullptr);
+            self->getAnimation()->setFrameEventCallFunc(nullptr);
+            self->removeFromParent();
+        });
+    getParent()->addChild(change, kBannerZOrder);
+}
+
+engine::Vec2 UIFighter::getDistancePosition() const {
+    const FightSide targetSide = mSkillParam.mTargetSide;
+    int position = 0;
+    float offset = 0.0f;
+    switch (mSkillEffect.disTyp) {
+        case 4: position = 4; break;
+        case 3:
+            position = !mSkillParam.mVecTarget.empty() && mSkillParam.mVecTarget.back() != nullptr
+                           ? mSkillParam.mVecTarget.back()->getIndex()
+                           : 0;
+            offset = static_cast<float>(mSkillEffect.distance);
+            break;
+        case 2:
+            position = 1;
+            offset = static_cast<float>(mSkillEffect.distance);
+            break;
+        default: engine::log("!!error type in getMidDisPosition: %d", mSkillEffect.disTyp); break;
+    }
+    if (targetSide != kMySide) offset = -offset;
+    if (mLayerFighter == nullptr) return getPosition();
+    const engine::Vec2 grid = mSkillParam.mSkillType == AbstractSkill::ACTIVE
+                                  ? mLayerFighter->get3dPositionByIndex(targetSide, position)
+                                  : mLayerFighter->getPositionByIndex(targetSide, position);
+    return grid + engine::Vec2(offset, 0.0f);
+}
+
+void UIFighter::setMoveZorder(const engine::Vec2& to) {
+    if (mLayerFighter != nullptr && getPosition().y < to.y) {
+        setLocalZOrder(mLayerFighter->getZorderByIndex(mSide, mIndex % 3) - 1);
+    }
+}
+
+void UIFighter::setFightZorder() {
+    if (mLayerFighter == nullptr) return;
+    const FightSide targetSide = mSkillParam.mTargetSide;
+    switch (mSkillEffect.disTyp) {
+        case 2: setLocalZOrder(mLayerFighter->getZorderByIndex(targetSide, 1) + 1); break;
+        case 4: setLocalZOrder(mLayerFighter->getZorderByIndex(targetSide, 4) + 1); break;
+        case 3:
+            if (!mSkillParam.mVecTarget.empty() && mSkillParam.mVecTarget.back() != nullptr) {
+                setLocalZOrder(mLayerFighter->getZorderByIndex(targetSide, mSkillParam.mVecTarget.back()->getIndex()) +
+                               1);
+            }
+            break;
+        default: break;
+    }
+}
+
+void UIFighter::startMotionFront() {
+    ENGINE_LOG_DEBUG("-----UI[%d][%d] startMoveFront! skill: %d", mSide, mIndex, mSkillParam.mSkillId);
+    stopAllActions();
+    SceneFight* scene = mLayerFighter != nullptr ? mLayerFighter->getSceneFight() : nullptr;
+    if (scene != nullptr && scene->getLayerFightInfo() != nullptr) {
+        scene->getLayerFightInfo()->showSkillTips(mSkillParam.mSkillId, mSkillParam.mSkillType);
+    }
+    if (mSkillEffect.disTyp == 1) {
+        onMotionFrontEnd(engine::Vec2(0.0f, 0.0f));
+        return;
+    }
+    setMoveZorder(getDistancePosition());
+    if (!isRushSkill()) {
+        startApproach(kRunSpeed, kRunHeight);
+        return;
+    }
+    const float back = mSide == kMySide ? -kBeyondTarget : kBeyondTarget;
+    startActionJump(
+        kJumpMoveType, MOVE_CONSTANT, false, false, getPosition() + engine::Vec2(back, 0.0f), kRushSpeed, kRunHeight,
+        [this] { startApproach(kRushSpeed, 0.0f); }, false);
+}
+
+void UIFighter::startApproach(float speed, float height) {
+    const engine::Vec2 to = getDistancePosition();
+    const engine::Vec2 from = getPosition();
+    engine::Vec2 beyond;
+    if (to.x == from.x) {
+        // Aimed at its own side: straight on along x.
+        beyond = to + engine::Vec2(mSide == kMySide ? kBeyondTarget : -kBeyondTarget, 0.0f);
+    } else if (mSide == kMySide) {
+        beyond = engine::Vec2(to.x + kBeyondTarget, to.y + (to.y - from.y) * kBeyondTarget / (to.x - from.x));
+    } else {
+        beyond = engine::Vec2(to.x - kBeyondTarget, to.y - (to.y - from.y) * kBeyondTarget / (to.x - from.x));
+    }
+    const bool rush = isRushSkill();
+    startActionJump(
+        mSkillEffect.moveTyp, MOVE_CONSTANT, rush, !rush, to, speed, height,
+        [this, beyond] { onMotionFrontEnd(beyond); }, false);
+}
+
+void UIFighter::onMotionFrontEnd(const engine::Vec2& beyond) {
+    ENGINE_LOG_DEBUG("-----UI[%d][%d] onMoveFrontEnd! type:%d", mSide, mIndex, mSkillParam.mSkillType);
+    if (isRushSkill()) {
+        scheduleOnce(
+            [this, beyond](float) {
+                startActionJump(
+                    kJumpMoveType, MOVE_CONSTANT, true, false, beyond, kRushSpeed, 0.0f, [this] { startMotionBack(); },
+                    false);
+            },
+            0.0f, kFrontEndKey);
+    }
+    setFightZorder();
+    startActionSkill();
+}
+
+void UIFighter::startActionSkill() {
+    ENGINE_LOG_DEBUG("-----UI[%d][%d] startActionSkill! skill:%d", mSide, mIndex, mSkillParam.mSkillId);
+    engine::spine::TrackEntry* entry = mSkeleton->setAnimation(0, mSkillEffect.aniId, false);
+    if (entry != nullptr) {
+        mSkeleton->setTrackEventListener(
+            entry, [this](int track, const engine::spine::EventData& event) { onActionSkillEvent(track, event); });
+        mSkeleton->setTrackCompleteListener(entry, [this](int, int) { onActionSkillEnd(); });
+    }
+    if (!mSkillEffect.isHavePreEffect() && !mSkillEffect.isHaveActEffect()) {
+        onSkillPreEffectEnd();
+        onSkillActEffectEnd();
+    }
+    if (entry == nullptr) {
+        // No such animation: it has no moment to wait for, so it ends now with a set of effects.
+        engine::log("!!error, no skill animation \"%s\" for skill %d", mSkillEffect.aniId.c_str(),
+                    mSkillParam.mSkillId);
+        if (!mSkillEffect.isHavePreEffect()) mSkillParam.mComboIndex = mSkillParam.mComboCount;
+        startSkillEffect();
+        onActionSkillEnd();
+    }
+}
+
+void UIFighter::onActionSkillEvent(int, const engine::spine::EventData& event) {
+    ENGINE_LOG_DEBUG("-----UI[%d][%d] onActionSkillEvent! skill:%d, event:%s", mSide, mIndex, mSkillParam.mSkillId,
+                     event.name.c_str());
+    if (event.name == "cb_shake") {
+        SceneFight* scene = mLayerFighter != nullptr ? mLayerFighter->getSceneFight() : nullptr;
+        if (scene != nullptr) scene->onShakeScreen();
+    } else if (event.name == "cb_atk") {
+        if (!mSkillEffect.isHavePreEffect()) ++mSkillParam.mComboIndex;
+        startSkillEffect();
+    } else {
+        FightSoundEffectPlayer::playFightEffect(event.name.c_str());
+    }
+}
+
+void UIFighter::onActionSkillEnd() {
+    ENGINE_LOG_DEBUG("-----UI[%d][%d] onActionSkillEnd!", mSide, mIndex);
+    mActionEnd = true;
+    onAttackFinish();
+}
+
+void UIFighter::startSkillEffect() {
+    ENGINE_LOG_DEBUG("-----UI[%d][%d] startSkillEffect! sklType:%d", mSide, mIndex, mSkillParam.mSkillType);
+    if (!mSkillEffect.isHavePreEffect()) mPreEffectEnd = true;
+    if (!mSkillEffect.isHavePreEffect() && !mSkillEffect.isHaveActEffect()) return;
+    // The effect views are not part of the battle yet: their ends count at once.
+    engine::log("-----UI[%d][%d] skill %d: effects %d/%d not shown", mSide, mIndex, mSkillParam.mSkillId,
+                mSkillEffect.preResId, mSkillEffect.actResId);
+    if (mSkillEffect.isHavePreEffect()) onSkillPreEffectEnd();
+    if (mSkillParam.isFinalCombo() || mSkillEffect.isHavePreEffect()) onSkillActEffectEnd();
+}
+
+void UIFighter::onSkillPreEffectEnd() {
+    ENGINE_LOG_DEBUG("-----UI[%d][%d] onSkillPreEffectEnd!", mSide, mIndex);
+    mPreEffectEnd = true;
+    onAttackFinish();
+}
+
+void UIFighter::onSkillActEffectEnd() {
+    ENGINE_LOG_DEBUG("-----UI[%d][%d] onSkillActEffectEnd!", mSide, mIndex);
+    mActEffectEnd = true;
+    onAttackFinish();
+}
+
+void UIFighter::onAttackFinish() {
+    if (!mActionEnd || !mActEffectEnd || !mPreEffectEnd) return;
+    finishAttack();
+}
+
+void UIFighter::finishAttack() {
+    unschedule(kWatchdogKey);
+    SceneFight* scene = mLayerFighter != nullptr ? mLayerFighter->getSceneFight() : nullptr;
+    if (mSkillParam.mSkillType == AbstractSkill::ACTIVE) {
+        if (scene != nullptr && scene->getLayerFightBack() != nullptr) scene->getLayerFightBack()->return3dEffect({});
+        if (mLayerFighter != nullptr) mLayerFighter->startMoveInAnimation(mSkillParam);
+    }
+    mActionEnd = false;
+    mPreEffectEnd = false;
+    mActEffectEnd = false;
+    const Fighter* fighter = FightModel::getInstance()->getFighter(mSide, mIndex);
+    if (fighter != nullptr && fighter->isAlive() && !isRushSkill()) startMotionBack();
+    if (mLayerFighter != nullptr) mLayerFighter->onAttackFinish();
+    ENGINE_LOG_DEBUG("-----UI[%d][%d] onAttackFinish!", mSide, mIndex);
+}
+
+void UIFighter::onAttackWatchdog() {
+    engine::log("!!error, attack of skill %d by [%d][%d] never ended: finished", mSkillParam.mSkillId, mSide, mIndex);
+    unschedule(kSkillFlashKey);
+    unschedule(kWaitMoveBackKey);
+    unschedule(kActiveFlashKey);
+    unschedule(kFrontEndKey);
+    // The round end waits for every view on its grid point.
+    if (mLayerFighter != nullptr) {
+        for (FightSide side : {kMySide, kEnemySide}) {
+            for (int index = 0; index < kGridSize; ++index) {
+                if (UIFighter* view = mLayerFighter->getFighterByIndex(side, index)) {
+                    view->stopAllActions();
+                    view->setOriginPosition();
+                    view->setOriginZorder();
+                }
+            }
+        }
+    }
+    playActionWait();
+    mActionEnd = true;
+    mPreEffectEnd = true;
+    mActEffectEnd = true;
+    finishAttack();
+}
+
+void UIFighter::startMotionBack() {
+    ENGINE_LOG_DEBUG("-----UI[%d][%d] moveBack!", mSide, mIndex);
+    if (isPointEqual(getPosition(), getOriginPosition())) {
+        onMotionBackEnd();
+        return;
+    }
+    const bool rush = isRushSkill();
+    startActionJump(
+        kJumpMoveType, MOVE_CONSTANT, rush, true, getOriginPosition(), kRunSpeed, rush ? kRushBackHeight : kRunHeight,
+        [this] { onMotionBackEnd(); }, false);
+}
+
+void UIFighter::onMotionBackEnd() {
+    SoundUtils::playSoundEffect("luodi");
+    setOriginZorder();
+    setOriginPosition();
+    playActionWait();
 }

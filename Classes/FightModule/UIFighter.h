@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "FightModule/FightSide.h"
+#include "FightModule/tagSKILL_EFFECT.h"
+#include "FightModule/tagSKILL_PARAM.h"
 #include "engine/Geometry.h"
 #include "engine/Node.h"
 
@@ -14,10 +16,14 @@ class UIBuffDelegate;
 class UIFighterHp;
 struct BuffUpdateParam;
 struct HarmParam;
+struct SkillResultParam;
 
 namespace engine {
 class Sprite;
+namespace spine {
+struct EventData;
 }
+}  // namespace engine
 
 // One fighter on the battle screen: its skeleton, HP bar, ground shadow and buff icons,
 // and the moves, poses and death it plays.
@@ -30,6 +36,14 @@ public:
     static constexpr float kSlowLandingTimeScale = 0.6f;
     static constexpr float kTickSpacing = 0.35f;
     static constexpr const char* kShadowImage = "Image/Fight/img_shadow.png";
+    static constexpr float kRunSpeed = 3000.0f;
+    static constexpr float kRushSpeed = 12000.0f;
+    static constexpr float kRunHeight = 150.0f;
+    static constexpr float kRushBackHeight = 300.0f;
+    static constexpr float kBeyondTarget = 900.0f;
+    // Scaled seconds after which an attack whose end never came is finished anyway.
+    static constexpr float kAttackWatchdog = 10.0f;
+    static constexpr const char* kWatchdogKey = "attackWatchdog";
 
     static UIFighter* create(int resId, E_SIDE side, int index, bool isAssist);
     ~UIFighter() override;
@@ -61,6 +75,25 @@ public:
     void startActionJump(int moveType, int speedType, bool trail, bool landing, const engine::Vec2& target, float speed,
                          float height, const std::function<void()>& onArrive, bool slowLanding);
 
+    // The attack sequence of the attacker, from the layer's hand-over to its onAttackFinish.
+    virtual void onAttackStart(SkillResultParam* result, tagSKILL_EFFECT* effect);
+    virtual void onAttackFinish();
+    virtual void onSkillPreEffectEnd();
+    virtual void onSkillActEffectEnd();
+    virtual void startMotionFront();
+    virtual void onMotionFrontEnd(const engine::Vec2& beyond);
+    virtual void startActionSkill();
+    virtual void onActionSkillEvent(int trackIndex, const engine::spine::EventData& event);
+    virtual void onActionSkillEnd();
+    virtual void startSkillEffect();
+    virtual void setMoveZorder(const engine::Vec2& to);
+    virtual void setFightZorder();
+    virtual void waitMoveBack();
+    const tagSKILL_PARAM& getSkillParam() const { return mSkillParam; }
+    const tagSKILL_EFFECT& getSkillEffect() const { return mSkillEffect; }
+    bool isActionEnd() const { return mActionEnd; }
+    engine::Vec2 getDistancePosition() const;
+
     void updateHP(bool isAssist);
     // A floating number over the view.
     void addDamage(int harm, int harmType);
@@ -80,6 +113,19 @@ public:
 private:
     UIFighter() = default;
 
+    void startSkillFlash();
+    void startRushAniAndPause();
+    void startActiveSkillFlash();
+    void onActiveSkillFlashEnd();
+    void startRushSkillFlash();
+    void startP3SkillFlash();
+    void startApproach(float speed, float height);
+    void startMotionBack();
+    void onMotionBackEnd();
+    void onAttackWatchdog();
+    void finishAttack();
+    bool isRushSkill() const;
+
     E_SIDE mSide = kMySide;
     int mIndex = -1;
     int mResId = -1;
@@ -88,4 +134,9 @@ private:
     LayerFighter* mLayerFighter = nullptr;
     UIBuffDelegate* mBuffDelegate = nullptr;
     engine::Sprite* mShadow = nullptr;
+    bool mActionEnd = false;
+    bool mPreEffectEnd = false;
+    bool mActEffectEnd = false;
+    tagSKILL_PARAM mSkillParam;
+    tagSKILL_EFFECT mSkillEffect;
 };

@@ -10,8 +10,10 @@
 #include "FightModule/LayerFightInfo.h"
 #include "FightModule/LayerFighter.h"
 #include "FightModule/SceneFight.h"
+#include "FightModule/SkillResultParam.h"
 #include "FightModule/UIFighter.h"
 #include "FightModule/UIFighterHp.h"
+#include "FightModule/tagSKILL_EFFECT.h"
 #include "GroupBossModule/GroupBossModel.h"
 #include "MainModule/MainCityLoadingScene.h"
 #include "TowerModule/MazeController.h"
@@ -23,6 +25,7 @@
 #include "engine/Scheduler.h"
 #include "engine/ui/Button.h"
 #include "support/SentBodies.h"
+#include "support/fixtures/AnimationFiles.h"
 #include "support/fixtures/FightHudLayouts.h"
 #include "support/peers/FightTables.h"
 #include "support/peers/TableFolder.h"
@@ -311,4 +314,106 @@ TEST_F(SceneFightTest, EntranceJumpsOneAfterAnotherSideBySide) {
         EXPECT_EQ(done, c.doneFrame);
         layer->removeFromParent();
     }
+}
+
+TEST_F(SceneFightTest, AttackingFightPlaysThroughTheViewsToItsEnd) {
+    struct Case {
+        const char* name;
+        FightTables::Cells effect;
+    };
+    // Skeletons without the skill's animation: every attack still reaches its end.
+    const Case cases[] = {
+        {"no effects, to the last target", {{"disTyp", "3"}, {"distance", "100"}}},
+        {"act effect, in place", {{"disTyp", "1"}, {"actResId", "7"}}},
+        {"pre-effect, to the middle", {{"disTyp", "4"}, {"preResId", "5"}, {"preTyp", "1"}, {"moveTyp", "2"}}},
+        {"unknown place", {{"disTyp", "9"}, {"actResId", "7"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FightModel::destroyInstance();
+        logs.clear();
+        tables.skill(1, {{"effId", "2"}}).effect(2, c.effect);
+        tables.writeTo(folder);
+        DataManager::getInstance()->resetAll();
+        winningLineUps();
+        SceneFight* scene = open(FIGHT_TYPE_TOWER, 200001);
+        int frames = 0;
+        while (!logs.contains("SceneFight::onFightEnd() begin") && frames++ < 3000) frame(0.02f);
+        ASSERT_TRUE(logs.contains("SceneFight::onFightEnd() begin"));
+        EXPECT_TRUE(scene->getWin());
+        EXPECT_FALSE(scene->getSkip());
+        EXPECT_TRUE(logs.contains("-----UI[0][0] onAttackStart! target:[1][0]")) << "the attacker's view played it";
+        EXPECT_FALSE(logs.contains("never ended")) << "no attack waited for the watchdog";
+        engine::Director::getInstance()->replaceScene(engine::Scene::create());
+        frame();
+    }
+}
+
+TEST_F(SceneFightTest, MultiHitAnimationLaunchesASetPerMomentAndFinishesOnceAtItsEnd) {
+    const support::SkeletonDescription skeleton{
+        {"skin1", "skin2"},
+        {{"wait", 1.0, {}},
+         {"rush1", 0.5, {}},
+         {"rush2", 0.5, {}},
+         {"jump1", 0.5, {}},
+         {"jump2", 0.5, {}},
+         {"atk", 0.6, {{"cb_atk", 0.1}, {"cb_shake", 0.2}, {"cb_atk", 0.3}, {"cb_atk", 0.5}}},
+         {"victory", 1.0, {}}}};
+    ASSERT_TRUE(support::writeSkeleton(folder.packageRoot() + "Image/HeroAction/1/1", skeleton));
+    tables.skill(1, {{"effId", "2"}, {"cmb", "3"}}).effect(2, {{"disTyp", "3"}, {"actResId", "7"}});
+    tables.writeTo(folder);
+    DataManager::getInstance()->resetAll();
+    winningLineUps();
+    SceneFight* scene = open(FIGHT_TYPE_TOWER, 200001);
+    int frames = 0;
+    while (!logs.contains("SceneFight::onFightEnd() begin") && frames++ < 3000) frame(0.02f);
+    ASSERT_TRUE(logs.contains("SceneFight::onFightEnd() begin"));
+    EXPECT_TRUE(scene->getWin());
+    EXPECT_EQ(logs.count("-----UI[0][0] startSkillEffect!"), 3u) << "one set of effects per attack moment";
+    EXPECT_EQ(logs.count("-----UI[0][0] onAttackFinish!"), 1u);
+    EXPECT_EQ(logs.count("-----UI[0][0] onActionSkillEnd!"), 1u);
+    EXPECT_FALSE(logs.contains("never ended"));
+    UIFighter* attacker = scene->getLayerFighter()->getFighterByIndex(kMySide, 0);
+    for (int i = 0; i < 200 && !UIFighter::isPointEqual(attacker->getPosition(), attacker->getOriginPosition()); ++i) {
+        frame(0.02f);
+    }
+    EXPECT_TRUE(UIFighter::isPointEqual(attacker->getPosition(), attacker->getOriginPosition())) << "it jumped back";
+}
+
+TEST_F(SceneFightTest, AttackWhoseSideNeverSettlesIsFinishedByTheWatchdog) {
+    fighter(kMySide, 0, Json::Value(Json::objectValue));
+    fighter(kMySide, 1, Json::Value(Json::objectValue));
+    fighter(kEnemySide, 0, Json::Value(Json::objectValue));
+    LayerFighter* layer = LayerFighter::create();
+    engine::Director::getInstance()->getRunningScene()->addChild(layer);
+    UIFighter* attacker = layer->getFighterByIndex(kMySide, 0);
+    UIFighter* stray = layer->getFighterByIndex(kMySide, 1);
+    attacker->setOriginPosition();
+    layer->getFighterByIndex(kEnemySide, 0)->setOriginPosition();
+    // Nothing will bring it back, so the attacker would wait for ever.
+    stray->setPosition(stray->getOriginPosition() + engine::Vec2(5.0f, 0.0f));
+    SkillResultParam result;
+    result.mSkillId = 1;
+    result.mSkillType = 1;
+    result.mComboCount = 1;
+    result.mAttackerIndex = 0;
+    result.mTargetSide = kEnemySide;
+    result.mVecTargetIndex = {0};
+    HarmParam harm;
+    harm.index = 0;
+    harm.side = kEnemySide;
+    harm.harm = -10;
+    harm.combo = 1;
+    result.mVecHarmParam = {harm};
+    tagSKILL_EFFECT effect;
+    effect.disTyp = 3;
+    layer->onAttackStart(&result, &effect);
+    advance(UIFighter::kAttackWatchdog - 0.1f);
+    EXPECT_FALSE(logs.contains("never ended"));
+    EXPECT_TRUE(UIFighter::isPointEqual(attacker->getPosition(), attacker->getOriginPosition())) << "still waiting";
+    advance(0.2f);
+    EXPECT_TRUE(logs.contains("!!error, attack of skill 1 by [0][0] never ended: finished"));
+    EXPECT_TRUE(UIFighter::isPointEqual(stray->getPosition(), stray->getOriginPosition())) << "back for the round end";
+    EXPECT_EQ(logs.count("-----UI[0][0] onAttackFinish!"), 1u);
+    layer->removeFromParent();
 }
