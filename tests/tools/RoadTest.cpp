@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -39,19 +40,28 @@ void writeJson(const std::string& path, const Json::Value& root) {
 }
 
 // A loopback port nobody listens on now.
-int freePort() {
+bool bindable(int port) {
     const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof(address);
-    int port = 0;
-    if (bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
-        getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
-        port = ntohs(address.sin_port);
-    }
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    const bool free = bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
     close(socket);
-    return port;
+    return free;
+}
+
+// Two ports of this process's own below the kernel's ephemeral range: road tests run side by
+// side in processes of their own, and an ephemeral port picked then closed could be handed to
+// another test's peer (or an outgoing connection) before the host binds it.
+int freePort() {
+    static int next = 20000 + static_cast<int>(getpid() % 5000) * 2;
+    for (int tries = 0; tries < 5000; ++tries) {
+        const int port = next;
+        next = next + 1 < 30000 ? next + 1 : 20000;
+        if (bindable(port)) return port;
+    }
+    return 0;
 }
 
 // The bundled world moved to free ports, and a build folder of links to this build's

@@ -1242,10 +1242,12 @@ TEST_F(HudEventTest, LimitedHeroButtonFollowsTheEventsPhaseAndItsDotTheFreeDrawO
         server.answer(LimitTimeHeroController::kTableData, ok(reply::compact(data)));
         server.answer(LimitTimeHeroController::kMainInfo, ok(c.mainInfo));
         server.clearRecords();
+        recorder.heard.clear();
         MainInfoLayer* layer = hud();
         ASSERT_TRUE(runUntil([] { return LimitTimeHeroModel::getInstance()->isGettedTableData(); }));
         if (c.shown) {
-            ASSERT_TRUE(runUntil([&] { return asked(LimitTimeHeroController::kMainInfo); }));
+            // The dot follows the main information's reply: wait until it is heard.
+            ASSERT_TRUE(runUntil([&] { return recorder.has(LimitTimeHeroController::kMainInfo); }));
         }
         for (int i = 0; i < 3; ++i) frame();
         engine::ui::Widget* button = widget(layer, "btn_xianshishenjiang");
