@@ -90,6 +90,11 @@ protected:
         fighter(kMySide, 0, Json::Value(Json::objectValue));
         fighter(kEnemySide, 0, Json::Value(Json::objectValue));
     }
+    // Frames of 20 ms until the machine reports the end, for a minute of fight at most.
+    bool playToTheEnd() {
+        for (int frames = 0; frames < 3000 && !logs.contains("SceneFight::onFightEnd() begin"); ++frames) frame(0.02f);
+        return logs.contains("SceneFight::onFightEnd() begin");
+    }
     SceneFight* open(FIGHT_TYPE type, int id) {
         SceneFight* scene = SceneFight::create(type, id);
         EXPECT_NE(scene, nullptr);
@@ -337,9 +342,7 @@ TEST_F(SceneFightTest, AttackingFightPlaysThroughTheViewsToItsEnd) {
         DataManager::getInstance()->resetAll();
         winningLineUps();
         SceneFight* scene = open(FIGHT_TYPE_TOWER, 200001);
-        int frames = 0;
-        while (!logs.contains("SceneFight::onFightEnd() begin") && frames++ < 3000) frame(0.02f);
-        ASSERT_TRUE(logs.contains("SceneFight::onFightEnd() begin"));
+        ASSERT_TRUE(playToTheEnd());
         EXPECT_TRUE(scene->getWin());
         EXPECT_FALSE(scene->getSkip());
         EXPECT_TRUE(logs.contains("-----UI[0][0] onAttackStart! target:[1][0]")) << "the attacker's view played it";
@@ -365,9 +368,7 @@ TEST_F(SceneFightTest, MultiHitAnimationLaunchesASetPerMomentAndFinishesOnceAtIt
     DataManager::getInstance()->resetAll();
     winningLineUps();
     SceneFight* scene = open(FIGHT_TYPE_TOWER, 200001);
-    int frames = 0;
-    while (!logs.contains("SceneFight::onFightEnd() begin") && frames++ < 3000) frame(0.02f);
-    ASSERT_TRUE(logs.contains("SceneFight::onFightEnd() begin"));
+    ASSERT_TRUE(playToTheEnd());
     EXPECT_TRUE(scene->getWin());
     EXPECT_EQ(logs.count("-----UI[0][0] startSkillEffect!"), 3u) << "one set of effects per attack moment";
     EXPECT_EQ(logs.count("-----UI[0][0] onAttackFinish!"), 1u);
