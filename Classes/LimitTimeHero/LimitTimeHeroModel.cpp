@@ -1,5 +1,6 @@
 #include "LimitTimeHero/LimitTimeHeroModel.h"
 
+#include "Utils/Numbers/SaturatedInt.h"
 #include "Utils/Text/JsonReader.h"
 #include "Utils/Text/LeadingNumber.h"
 #include "Utils/Text/StringFormat.h"
@@ -81,7 +82,7 @@ void LimitTimeHeroModel::initActInfoFromSvr(const Json::Value& data) {
         act.heroId = reply::toInt(entry, "heroId");
         act.openTime = static_cast<unsigned int>(reply::toInt64(entry, "openTime"));
         act.overTime = static_cast<unsigned int>(reply::toInt64(entry, "overTime"));
-        act.showEndTime = static_cast<int>(act.overTime) + reply::toInt(entry, "showTime");
+        act.showEndTime = saturatedInt(static_cast<long long>(act.overTime) + reply::toInt(entry, "showTime"));
         act.serverTime = reply::toInt(entry, "serverTime");
         act.timeTyp = reply::toInt(entry, "timeTyp");
         setActState(&act);
