@@ -79,17 +79,17 @@ protected:
         const engine::Node* child = parent->getChildByName(name);
         return child != nullptr && child->isVisible();
     }
-    void tapWidget(const engine::Node* node) {
+    static engine::Vec2 middleOf(const engine::Node* node) {
         const engine::Size size = node->getContentSize();
-        tapAt(node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+        return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
     }
+    void tapWidget(const engine::Node* node) { tapAt(middleOf(node)); }
     // For a test that never connects: the link may still reach the loopback server within
     // its frames and mask the screen for the HUD's unanswered requests. The tap goes in
     // before the next frame can mask it again.
     void tapPastTheLink(const engine::Node* node) {
         LayerWaiting::hideWaiting();
-        const engine::Size size = node->getContentSize();
-        engine::tap(node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+        engine::tap(middleOf(node));
         engine::Director::getInstance()->getEventDispatcher()->dispatchQueuedInput();
         frame();
     }
