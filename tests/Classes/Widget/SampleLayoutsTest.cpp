@@ -72,7 +72,7 @@ TEST(SampleLayouts, ResourcesHoldTheFateArmature) {
     EXPECT_EQ(support::fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path), support::fileText(root + path));
 }
 
-TEST(SampleLayouts, ResourcesHoldTheBarrierPanelsLayoutsAndArmatures) {
+TEST(SampleLayouts, ResourcesHoldTheBarrierPanelsLayoutsArmaturesAndSweepPictures) {
     TempFolder folder("vardel-barrier");
     const std::string root = folder.path() + "/";
     ASSERT_TRUE(support::writeBarrierPanelFiles(root));
@@ -82,6 +82,7 @@ TEST(SampleLayouts, ResourcesHoldTheBarrierPanelsLayoutsAndArmatures) {
                              "Anishenmishangdian/Anishenmishangdian"}) {
         paths.push_back(std::string("Image/") + name + ".ExportJson");
     }
+    for (const std::string& picture : support::sweepPicturePaths()) paths.push_back(picture);
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
         EXPECT_EQ(support::fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path),
