@@ -141,6 +141,7 @@ void LayerSweep::onEnter() {
         showButtons(true);
     }
     SoundUtils::playSoundEffect("tanchuang");
+    if (m_ui.pRoot == nullptr) return;
     if (auto* body = engine::ui::Helper::seekWidgetByName<engine::ui::Widget>(m_ui.pRoot, "Img_Bg"))
         ActionCreator::runCommDlgAction(body, nullptr);
 }
@@ -245,41 +246,45 @@ float LayerSweep::entryHeight(size_t items) {
 
 void LayerSweep::updateSweepSettlement(std::vector<tagSweepSettlement> results) {
     if (!results.empty()) m_bRevealed = true;
-    engine::ui::ScrollView* list = m_ui.pScrollView;
-    if (list == nullptr) return;
-    for (size_t i = list->getChildrenCount(); i < results.size(); ++i) {
-        SweepSettlementNode* entry = SweepSettlementNode::create(results[i]);
-        if (entry == nullptr) continue;
-        const float height = entryHeight(results[i].vecItems.size());
-        m_fTotalHeight += height;
-        entry->setSingleHeight(height);
-        list->setInnerContainerSize(engine::Size(kListWidth, std::max(m_fTotalHeight, kListLeastHeight)));
-        entry->setTag(static_cast<int>(i));
-        list->addChild(entry);
-
-        std::vector<SweepSettlementNode*> entries;
-        for (engine::Node* child : list->getChildren()) {
-            if (auto* shown = dynamic_cast<SweepSettlementNode*>(child)) entries.push_back(shown);
+    if (engine::ui::ScrollView* list = m_ui.pScrollView) {
+        for (size_t i = list->getChildrenCount(); i < results.size(); ++i)
+            addEntry(list, results[i], static_cast<int>(i));
+        list->scrollToBottom(kScrollTime, true);
+        if (m_ui.pScrollBar != nullptr) {
+            m_ui.pScrollBar->setScrollBarLengthPercent(list->getContentSize().height /
+                                                       list->getInnerContainerSize().height);
+            m_ui.pScrollBar->setScrollBarPercentY(100.0f);
         }
-        std::stable_sort(entries.begin(), entries.end(),
-                         [](const engine::Node* a, const engine::Node* b) { return a->getTag() < b->getTag(); });
-        const engine::Size inner = list->getInnerContainerSize();
-        float top = inner.height;
-        for (SweepSettlementNode* shown : entries) {
-            shown->setPosition(engine::Vec2(inner.width / 2, top));
-            top -= shown->getSingleHeight();
-        }
-    }
-    list->scrollToBottom(kScrollTime, true);
-    if (m_ui.pScrollBar != nullptr) {
-        m_ui.pScrollBar->setScrollBarLengthPercent(list->getContentSize().height /
-                                                   list->getInnerContainerSize().height);
-        m_ui.pScrollBar->setScrollBarPercentY(100.0f);
     }
     showPlayerCounts();
     if (m_pLogicParent != nullptr) {
         m_pLogicParent->updatePower(MainModel::getInstance()->getMainParam()->power);
         m_pLogicParent->updateDayCount(-1);
+    }
+}
+
+void LayerSweep::addEntry(engine::ui::ScrollView* list, const tagSweepSettlement& result, int tag) {
+    SweepSettlementNode* entry = SweepSettlementNode::create(result);
+    if (entry == nullptr) return;
+    const float height = entryHeight(result.vecItems.size());
+    m_fTotalHeight += height;
+    entry->setSingleHeight(height);
+    list->setInnerContainerSize(engine::Size(kListWidth, std::max(m_fTotalHeight, kListLeastHeight)));
+    entry->setTag(tag);
+    list->addChild(entry);
+
+    // Every entry again from the top, in the order of the clears.
+    std::vector<SweepSettlementNode*> entries;
+    for (engine::Node* child : list->getChildren()) {
+        if (auto* shown = dynamic_cast<SweepSettlementNode*>(child)) entries.push_back(shown);
+    }
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const engine::Node* a, const engine::Node* b) { return a->getTag() < b->getTag(); });
+    const engine::Size inner = list->getInnerContainerSize();
+    float top = inner.height;
+    for (SweepSettlementNode* shown : entries) {
+        shown->setPosition(engine::Vec2(inner.width / 2, top));
+        top -= shown->getSingleHeight();
     }
 }
 

@@ -84,6 +84,7 @@ private:
     // Sends the sweep; on success the list starts again, empty, with the buttons hidden.
     void startSweep(int times, int payFlag);
     void askGoldForTickets(int times);
+    void addEntry(engine::ui::ScrollView* list, const tagSweepSettlement& result, int tag);
     void onSweepEnd();
     void showButtons(bool shown);
     void showPlayerCounts();
