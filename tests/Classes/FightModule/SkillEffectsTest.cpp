@@ -14,6 +14,7 @@
 #include "FightModule/UIFighterDamage.h"
 #include "FightModule/UIFighterHp.h"
 #include "FightModule/UIPreSkillEffect.h"
+#include "Utils/Storage/CLocalData.h"
 #include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
 #include "Widget/SpineAnimation.h"
@@ -29,6 +30,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -424,4 +427,66 @@ TEST_F(SkillEffectsTest, RushChainOpeningRaisesTheBannerOnTheLastStateFighter) {
     advance(0.4f);
     ASSERT_NE(view(kEnemySide, 0)->getRushFlag(), nullptr) << "raised by \"next\"";
     EXPECT_EQ(view(kEnemySide, 0)->getRushFlag()->getAnimation()->getCurrentMovementID(), "Ani_Di");
+}
+
+TEST_F(SkillEffectsTest, WholeThreeOnThreeFightPlaysThroughTheViewsAtSpeedThreeToTheSettlement) {
+    connect();
+    server.answer(FightController::kTowerSettlement, R"({"result":1,"data":{}})");
+    const FightTables::Cells impactCells = {{"actResId", "903"}, {"actAni", "hit"}, {"actTyp", "2"}};
+    auto with = [](FightTables::Cells cells, const FightTables::Cells& more) {
+        cells.insert(more.begin(), more.end());
+        return cells;
+    };
+    // A run to the last target, a three-hit jump to the middle of a row, a projectile and a
+    // pre-effect in place on every target.
+    tables.skill(1, {{"actionId", "1"}, {"effId", "1"}})
+        .effect(1, with(impactCells, {{"disTyp", "3"}, {"distance", "100"}}))
+        .skill(2, {{"actionId", "2"}, {"effId", "2"}, {"cmb", "3"}, {"mRngTyp", "5"}})
+        .effect(2, with(impactCells, {{"disTyp", "4"}, {"moveTyp", "2"}, {"aniId", "atk3"}, {"actTyp", "1"}}))
+        .skill(3, {{"actionId", "3"}, {"effId", "3"}})
+        .effect(3, with(impactCells, {{"disTyp", "1"},
+                                      {"aniId", "cast"},
+                                      {"preResId", "901"},
+                                      {"preAni", "fly"},
+                                      {"preTyp", "1"},
+                                      {"preOrdTyp", "2"},
+                                      {"preTagTyp", "1"}}))
+        .skill(4, {{"actionId", "4"}, {"effId", "4"}, {"mRngTyp", "9"}})
+        .effect(4, with(impactCells, {{"disTyp", "1"},
+                                      {"aniId", "cast"},
+                                      {"preResId", "902"},
+                                      {"preAni", "cast"},
+                                      {"preTyp", "3"},
+                                      {"preOrdTyp", "3"},
+                                      {"preTagTyp", "2"},
+                                      {"actTyp", "4"}}));
+    tables.writeTo(folder);
+    DataManager::getInstance()->resetAll();
+    const int heroSkills[] = {1, 2, 3};
+    const int monsterSkills[] = {4, 1, 3};
+    for (int pos = 0; pos < 3; ++pos) {
+        fighter(kMySide, pos, cells({{"atkID", heroSkills[pos]}, {"atk", 400}}));
+        fighter(kEnemySide, pos, cells({{"atkID", monsterSkills[pos]}, {"atk", 100}}));
+    }
+    CLocalData::getInstance()->setIntegerForKeyValue(LayerFightInfo::kFightSpeedKey, 3);
+    scene = SceneFight::create(FIGHT_TYPE_TOWER, 200001);
+    engine::Director::getInstance()->replaceScene(scene);
+    frame(0.02f);
+    EXPECT_FLOAT_EQ(engine::Director::getInstance()->getScheduler()->getTimeScale(), 3.0f);
+    int frameCount = 0;
+    for (; frameCount < 3000 && scene->getLayerSettlement() == nullptr; ++frameCount) {
+        frame(0.02f);
+        if (frameCount % 10 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    CLocalData::getInstance()->setIntegerForKeyValue(LayerFightInfo::kFightSpeedKey, 1);
+    ASSERT_NE(scene->getLayerSettlement(), nullptr) << "settled within the bound";
+    EXPECT_TRUE(scene->getWin());
+    EXPECT_FALSE(scene->getSkip());
+    EXPECT_FALSE(logs.contains("never ended")) << "every attack reported its end";
+    EXPECT_GT(logs.count("onSkillPreEffectEnd!"), 0u);
+    for (int pos = 0; pos < 3; ++pos) {
+        SCOPED_TRACE(pos);
+        EXPECT_TRUE(logs.contains("-----UI[1][" + std::to_string(pos) + "]----- onActionDeadEnd: dead"));
+        EXPECT_EQ(scene->getLayerFighter()->getFighterByIndex(kEnemySide, pos), nullptr);
+    }
 }
