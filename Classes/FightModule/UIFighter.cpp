@@ -385,10 +385,7 @@ void UIFighter::onActionDeadEnd(int trackIndex) {
     ENGINE_LOG_DEBUG("-----UI[%d][%d]----- onActionDeadEnd: %s", mSide, mIndex,
                      current != nullptr ? current->getAnimationName().c_str() : "");
     removeAllUIBuff();
-    // A view that died again after leaving its grid point must not hide whoever stands there now.
-    if (mLayerFighter != nullptr && mLayerFighter->getFighterByIndex(mSide, mIndex) == this) {
-        mLayerFighter->onFighterDead(mSide, mIndex);
-    }
+    if (mLayerFighter != nullptr) mLayerFighter->onFighterDead(mSide, mIndex);
 }
 
 void UIFighter::playActionWait() { mSkeleton->setAnimation(0, "wait", true); }
