@@ -114,7 +114,7 @@ public:
     void slowMotion();
     void onSlowMotionReturn(float dt);
     // The buff ticks of a round end, one after the other; HP and death settle at the last.
-    void startBuffRoundEffect(std::vector<HarmParam>* ticks);
+    virtual void startBuffRoundEffect(std::vector<HarmParam>* ticks);
     void buffRoundEffect(HarmParam* tick, bool isLast);
     void startActionDead();
     virtual void onActionDeadEnd(int trackIndex);
