@@ -4,6 +4,7 @@
 #include "support/fixtures/CityWindowLayouts.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
 #include "support/fixtures/FightHudLayouts.h"
+#include "support/fixtures/FightViewFiles.h"
 #include "support/fixtures/LoginLayouts.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +60,29 @@ TEST(SampleLayouts, ResourcesHoldTheBattleDisplaysArmatures) {
     for (const std::string& name : support::fightHudArmatureNames()) {
         SCOPED_TRACE(name);
         const std::string path = "Image/" + name + "/" + name + ".ExportJson";
+        EXPECT_EQ(support::fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path),
+                  support::fileText(root + path));
+    }
+}
+
+TEST(SampleLayouts, ResourcesHoldTheBattleViewsSkeletonsAndArmatures) {
+    TempFolder folder("vardel-fight-views");
+    const std::string root = folder.path() + "/";
+    ASSERT_TRUE(support::writeFightViewFiles(root, support::kSampleBattleFighters));
+    std::vector<std::string> paths;
+    for (int id : support::kSampleBattleFighters) {
+        paths.push_back("Image/HeroAction/" + std::to_string(id) + "/" + std::to_string(id) + ".skel");
+    }
+    for (const support::EffectSkeleton& effect : support::effectSkeletons()) {
+        const std::string id = std::to_string(effect.resId);
+        paths.push_back("Image/HeroEffect/" + id + "/" + id + ".skel");
+        paths.push_back("Image/HeroEffect/" + id + "/" + id + ".atlas");
+    }
+    for (const std::string& name : support::fightViewArmatureNames()) {
+        paths.push_back("Image/" + name + "/" + name + ".ExportJson");
+    }
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
         EXPECT_EQ(support::fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path),
                   support::fileText(root + path));
     }
