@@ -154,15 +154,29 @@ TEST_F(Road, PlaysFromTheLogoToTheMainCity) {
     EXPECT_EQ(requests.find("dev-token-1"), std::string::npos);
 }
 
-// A new role has seen nothing of the tutorial: its opening line plays before the city.
-TEST_F(Road, ANewAccountCreatesItsRoleAndSeesTheOpeningLine) {
-    ASSERT_EQ(play("--new-account --seconds 60"), 0) << log;
+// A new role has seen nothing of the tutorial: its opening line plays, then the tutorial
+// fight through the fighter views without a skip, whose closing line leads to the city.
+TEST_F(Road, ANewAccountCreatesItsRoleAndPlaysTheOpeningLineAndTheTutorialFight) {
+    ASSERT_EQ(play("--new-account --seconds 120"), 0) << log;
     EXPECT_TRUE(requested("game 11000 {")) << requests;
     EXPECT_TRUE(requested(R"("nickName":"BramKit","petId":41099)")) << requests;
     EXPECT_NE(dumps.find("\"name\" : \"Pnl_left\""), std::string::npos);
-    EXPECT_TRUE(requested("game 10100 {")) << requests;
-    ASSERT_FALSE(sceneKinds().empty());
-    EXPECT_EQ(sceneKinds().back(), "MainCityScene") << dumps;
+    for (const char* line : {R"(game 10100 {"chainId":1,"groupId":1})", R"(game 14040 {"fightId":100001})",
+                             R"(game 10100 {"chainId":1,"groupId":2})"}) {
+        EXPECT_TRUE(requested(line)) << line << "\n" << requests;
+    }
+    // From the fight's loading scene: the fight as it opens, the script's dump while it
+    // plays, the one with its closing line over it, then the city's loading scene and the city.
+    const std::vector<std::string> kinds = sceneKinds();
+    const auto loading = std::find(kinds.begin(), kinds.end(), "SceneFightLoading");
+    const std::vector<std::string> fromTheFight = {"SceneFightLoading", "SceneFight",           "SceneFight",
+                                                   "SceneFight",        "MainCityLoadingScene", "MainCityScene",
+                                                   "MainCityScene"};
+    EXPECT_EQ(std::vector<std::string>(loading, kinds.end()), fromTheFight) << dumps;
+    for (const char* line : {"SceneFight::onFightEnd() begin", "onSkillPreEffectEnd!", "----- onActionDeadEnd: dead"}) {
+        EXPECT_NE(log.find(line), std::string::npos) << line;
+    }
+    EXPECT_EQ(log.find("never ended"), std::string::npos) << log;
 }
 
 // From the main city's hero button: the hero list recruits the Guard, shows a hero's

@@ -1,10 +1,12 @@
 #include "GuideWorld.h"
 
+#include "FightModule/SceneFight.h"
+#include "FightModule/SceneFightLoading.h"
 #include "GuideModule/ChatLayer.h"
 #include "MainModule/MainCityLoadingScene.h"
-#include "MainModule/MainCityScene.h"
 #include "Utils/Crypto/TEACrypt.h"
 #include "Utils/Storage/GameSettings.h"
+#include "engine/Scheduler.h"
 #include "support/SampleWorld.h"
 
 namespace {
@@ -48,21 +50,43 @@ TEST_F(SampleWorldTest, TheDefaultWorldHasSeenTheOpeningLine) {
     ASSERT_TRUE(runUntil([&] { return dynamic_cast<MainCityLoadingScene*>(running()) != nullptr; }));
 }
 
-TEST_F(SampleWorldTest, TheTutorialWorldShowsTheOpeningLineOverTheLoginAndSavesIt) {
-    const Json::Value login = loginAnswer("game-script-tutorial.json");
+// The opening line, then the tutorial fight on the world's fighters and skills, whose end
+// brings the closing line; each line saves its group, and the game goes on to the city.
+TEST_F(SampleWorldTest, TheTutorialWorldPlaysTheOpeningLineAndTheTutorialFight) {
+    const Json::Value world = reply::object(support::devPeerScript("game-script-tutorial.json"), "answers");
+    const Json::Value& login = reply::object(world, "11000");
     ASSERT_TRUE(reply::toBool(login, "hasRole"));
     server.answer(11000, reply::compact(login));
     server.answer(10100, R"({"result":1})");
+    server.answer(14040, reply::compact(reply::object(world, "14040")));
     connect();
     ChatLayer* chat = layerAt<ChatLayer>(GuideManager::kLayerZOrder);
     ASSERT_NE(chat, nullptr);
     EXPECT_EQ(chat->getLayoutPath(), "Image/UInewbieChat/UInewbieChat_left.ExportJson");
     engine::tap(engine::Vec2(640, 360));
     frame(0.02f);
-    ASSERT_TRUE(runUntil([&] { return !bodiesOf(10100).empty(); }));
+    ASSERT_TRUE(runUntil([&] { return !bodiesOf(10100).empty() && !bodiesOf(14040).empty(); }));
     EXPECT_EQ(bodiesOf(10100), (std::vector<Json::Value>{savePoint(1, 1)}));
+    EXPECT_EQ(bodiesOf(14040), (std::vector<Json::Value>{parsed(R"({"fightId":100001})")}));
+    const SceneFightLoading* loading = dynamic_cast<SceneFightLoading*>(running());
+    ASSERT_NE(loading, nullptr);
+    EXPECT_EQ(loading->getFightType(), FIGHT_TYPE_GUIDE);
+    EXPECT_EQ(loading->getFightId(), 100001);
+    // The closing line waits for the end of that fight.
+    EXPECT_EQ(currentId(1), 3);
+
+    auto played = [&] { frame(0.02f); };
+    ASSERT_TRUE(::runUntil([&] { return dynamic_cast<SceneFight*>(running()) != nullptr; }, 500, played));
+    const SceneFight* fight = dynamic_cast<SceneFight*>(running());
+    EXPECT_EQ(fight->getFightType(), FIGHT_TYPE_GUIDE);
+    EXPECT_FLOAT_EQ(engine::Director::getInstance()->getScheduler()->getTimeScale(), 1.2f);
+    ASSERT_TRUE(::runUntil([&] { return layerAt<ChatLayer>(GuideManager::kLayerZOrder) != nullptr; }, 6000, played));
+    EXPECT_NE(dynamic_cast<SceneFight*>(running()), nullptr);
+    engine::tap(engine::Vec2(640, 360));
+    ASSERT_TRUE(::runUntil([&] { return dynamic_cast<MainCityLoadingScene*>(running()) != nullptr; }, 500, played));
+    ASSERT_TRUE(runUntil([&] { return bodiesOf(10100).size() == 2; }));
+    EXPECT_EQ(bodiesOf(10100).back(), savePoint(1, 2));
     EXPECT_EQ(currentId(1), -1);
-    EXPECT_NE(dynamic_cast<MainCityScene*>(running()), nullptr);
 }
 
 }  // namespace
