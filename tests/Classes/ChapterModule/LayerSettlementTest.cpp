@@ -18,6 +18,7 @@
 #include "support/fixtures/AnimationFiles.h"
 #include "support/fixtures/FightHudLayouts.h"
 #include "support/fixtures/PictureFile.h"
+#include "support/fixtures/SettlementFiles.h"
 #include "support/peers/FightTables.h"
 #include "support/peers/TableFolder.h"
 
@@ -58,27 +59,7 @@ protected:
         FightController::destroyInstance();
     }
 
-    void writeExports() {
-        const std::string root = folder.packageRoot() + "/Image/";
-        std::vector<support::ArmatureMovement> stars;
-        for (int i = 0; i <= 3; ++i) {
-            stars.push_back({"AniCountingStars" + std::to_string(i), 30, false, 0, {{"star", 10, "sound"}}});
-        }
-        ASSERT_TRUE(support::writeArmatureExport(root + "AniWin_1/AniWin_1.ExportJson",
-                                                 {armature("AniWin_1", {{"win", 60, true, 0, {}}})}));
-        ASSERT_TRUE(support::writeArmatureExport(root + "AniCountingStars/AniCountingStars.ExportJson",
-                                                 {armature("AniCountingStars", stars)}));
-        ASSERT_TRUE(support::writeArmatureExport(root + "AniWin_2/AniWin_2.ExportJson",
-                                                 {armature("AniWin_2", {{"win", 60, true, 0, {}}})}));
-        ASSERT_TRUE(support::writeArmatureExport(
-            root + "AniWin_3/AniWin_3.ExportJson",
-            {armature("AniWin_3", {{"aniwinjifen", 30, false, 0, {{"img_jifen.png", 12, "point1"}}}},
-                      {{"img_jifen.png", {{"img_jifen.png", 20, 20}}}})}));
-        ASSERT_TRUE(support::writeArmatureExport(root + "AniLost/AniLost.ExportJson",
-                                                 {armature("AniLost", {{"lost", 30, false, 0, {}}})}));
-        ASSERT_TRUE(support::writeArmatureExport(root + "AniDaojujiangli/AniDaojujiangli.ExportJson",
-                                                 {armature("AniDaojujiangli", {{"Animation1", 20, false, 0, {}}})}));
-    }
+    void writeExports() { ASSERT_TRUE(support::writeSettlementArmatures(folder.packageRoot() + "/")); }
 
     SceneFight* open(FIGHT_TYPE type, int id) {
         fighter(kMySide);

@@ -5,6 +5,7 @@
 #include "support/fixtures/CommonWidgetLayouts.h"
 #include "support/fixtures/FightHudLayouts.h"
 #include "support/fixtures/LoginLayouts.h"
+#include "support/fixtures/SettlementFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,23 @@ TEST(SampleLayouts, ResourcesHoldTheBarrierPanelsLayoutsAndArmatures) {
                              "Anishenmishangdian/Anishenmishangdian"}) {
         paths.push_back(std::string("Image/") + name + ".ExportJson");
     }
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(support::fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path),
+                  support::fileText(root + path));
+    }
+}
+
+TEST(SampleLayouts, ResourcesHoldTheSettlementsArmaturesAndPictures) {
+    TempFolder folder("vardel-settlement");
+    const std::string root = folder.path() + "/";
+    ASSERT_TRUE(support::writeSettlementArmatures(root));
+    ASSERT_TRUE(support::writeSettlementPictures(root));
+    std::vector<std::string> paths;
+    for (const auto& armature : support::settlementArmatures()) {
+        paths.push_back("Image/" + armature.name + "/" + armature.name + ".ExportJson");
+    }
+    for (const auto& [path, size] : support::settlementPictures()) paths.push_back(path);
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
         EXPECT_EQ(support::fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path),
