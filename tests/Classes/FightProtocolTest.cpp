@@ -247,6 +247,7 @@ TEST_F(FightProtocolTest, TheDevWorldAnswersTheChapterFightAndItsSettlement) {
     ASSERT_TRUE(heard(FightController::kPveSettlement));
     ASSERT_EQ(scene.records.size(), 1u);
     EXPECT_EQ(scene.records[0].coinGain, 100);
+    EXPECT_EQ(scene.records[0].items, (std::map<int, int>{{1002, 2}, {41004, 1}})) << "an ore and a hero card";
     EXPECT_TRUE(support::popups().empty());
 }
 
