@@ -106,10 +106,10 @@ TEST_F(LayerSettlementTest, VictoryChainEndsInTheCornerWithItemsLeftToRightAndTh
     SceneFight* scene = open(FIGHT_TYPE_CHAPTER, 101001);
     scene->setSkip(true);
     tagSettlementInfo info;
-    info.win = true;
-    info.stars = 2;
-    info.coinGain = 120;
-    info.items = {{3001, 2}, {3002, 1}, {3003, 4}};
+    info.isWin = true;
+    info.starCount = 2;
+    info.getCoin = 120;
+    info.itemMap = {{3001, 2}, {3002, 1}, {3003, 4}};
     srand48(77);
     lrand48();
     const long expected = lrand48();
@@ -155,10 +155,10 @@ TEST_F(LayerSettlementTest, MissingExportsStillOfferTheWayOutAndStarsAreClamped)
     SceneFight* scene = open(FIGHT_TYPE_CHAPTER, 101001);
     scene->setSkip(true);
     tagSettlementInfo info;
-    info.win = true;
-    info.stars = 7;
+    info.isWin = true;
+    info.starCount = 7;
     LayerSettlement* layer = settle(scene, info);
-    EXPECT_EQ(layer->getInfo().stars, 3);
+    EXPECT_EQ(layer->getInfo().starCount, 3);
     advance(LayerSettlement::kHintFallbackSeconds - 1);
     EXPECT_FALSE(layer->isHintShown());
     advance(2);
@@ -193,7 +193,7 @@ TEST_F(LayerSettlementTest, NextBarrierButtonOnlyForLaterChapterBarriersAndItsTa
         SceneFight* scene = open(c.type, c.id);
         scene->setSkip(true);
         tagSettlementInfo info;
-        info.win = true;
+        info.isWin = true;
         LayerSettlement* layer = settle(scene, info);
         layer->showTouchContinue(true);
         EXPECT_EQ(layer->getRoot()->getChildByName("nextBarrier") != nullptr, c.shown);
