@@ -102,13 +102,14 @@ engine::Action* blinking() {
                                   engine::EaseSineInOut::create(engine::FadeIn::create(kBlinkInSeconds))}));
 }
 
-// Rise, rise while fading, leave, then `after`.
+// Rise, rise while fading, `after`, leave. Leaving stops the node's actions, so `after`
+// comes in the same instant just before it.
 engine::Action* markRise(std::function<void()> after) {
     return engine::Sequence::create(
         {engine::MoveBy::create(3 * kMarkStep, engine::Vec2(0, kMarkRise)),
          engine::Spawn::create(
              {engine::MoveBy::create(kMarkStep, engine::Vec2(0, kMarkFadeRise)), engine::FadeOut::create(kMarkStep)}),
-         engine::RemoveSelf::create(), engine::CallFunc::create(std::move(after))});
+         engine::CallFunc::create(std::move(after)), engine::RemoveSelf::create()});
 }
 
 float frameWidth() {
@@ -400,7 +401,7 @@ void LayerSettlement::showGlobalLevelUp(int index, const engine::Vec2& position)
     const float ox = engine::Director::getInstance()->getVisibleOrigin().x;
     badge->setPosition(position + engine::Vec2(-ox, kMarkAboveFighter));
     mRoot->addChild(badge, 3);
-    badge->runAction(markRise([] {}));
+    badge->runAction(markRise(nullptr));
 }
 
 void LayerSettlement::runItemAnimation(int index) {

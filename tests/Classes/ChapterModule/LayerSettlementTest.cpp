@@ -6,15 +6,21 @@
 #include "FightModule/FightModel.h"
 #include "FightModule/FightRandom.h"
 #include "FightModule/Fighter.h"
+#include "FightModule/LayerFighter.h"
 #include "FightModule/SceneFight.h"
+#include "HeroModule/HeroModel.h"
 #include "TakeCardModule/SceneTakeCard.h"
 #include "ToolModule/UIToolHeader.h"
+#include "Utils/Device/SoundUtils.h"
 #include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/armature/Armature.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
 #include "support/fixtures/AnimationFiles.h"
 #include "support/fixtures/FightHudLayouts.h"
 #include "support/fixtures/PictureFile.h"
@@ -25,6 +31,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -61,8 +69,9 @@ protected:
 
     void writeExports() { ASSERT_TRUE(support::writeSettlementArmatures(folder.packageRoot() + "/")); }
 
-    SceneFight* open(FIGHT_TYPE type, int id) {
-        fighter(kMySide);
+    // `own` fighters of the own side from place 0 on (hero ids 100 on), one enemy.
+    SceneFight* open(FIGHT_TYPE type, int id, int own = 1) {
+        for (int pos = 0; pos < own; ++pos) fighter(kMySide, pos);
         fighter(kEnemySide);
         SceneFight* scene = SceneFight::create(type, id);
         EXPECT_NE(scene, nullptr);
@@ -71,10 +80,10 @@ protected:
         return scene;
     }
     // Fighters without a skill never attack, so the battle itself stays quiet.
-    void fighter(FightSide side) {
+    void fighter(FightSide side, int pos = 0) {
         Fighter* made = Fighter::create();
         made->setSide(side);
-        FightController::getInstance()->parseFighter(fightjson::fighter(0, Json::Value(Json::objectValue)), made);
+        FightController::getInstance()->parseFighter(fightjson::fighter(pos, Json::Value(Json::objectValue)), made);
         if (side == kMySide) {
             FightModel::getInstance()->addHero(made);
         } else {
@@ -93,6 +102,30 @@ protected:
     bool animateUntil(const std::function<bool()>& condition) {
         for (int i = 0; i < 300 && !condition(); ++i) frame(0.02f);
         return condition();
+    }
+    // The root's texts showing `text` and pictures of `picture`.
+    static std::vector<engine::Node*> texts(LayerSettlement* layer, const std::string& text) {
+        std::vector<engine::Node*> found;
+        for (engine::Node* child : layer->getRoot()->getChildren()) {
+            const auto* label = dynamic_cast<engine::ui::Text*>(child);
+            if (label != nullptr && label->getString() == text) found.push_back(child);
+        }
+        return found;
+    }
+    static std::vector<engine::Node*> pictures(LayerSettlement* layer, const std::string& picture) {
+        std::vector<engine::Node*> found;
+        for (engine::Node* child : layer->getRoot()->getChildren()) {
+            const auto* image = dynamic_cast<engine::ui::ImageView*>(child);
+            if (image != nullptr && image->getTextureName() == picture) found.push_back(child);
+        }
+        return found;
+    }
+    static int effectsPlayed(const std::string& sound) {
+        int played = 0;
+        for (const auto& call : engine::AudioEngine::getInstance()->calls()) {
+            if (call.op == "playEffect" && call.path.find(sound) != std::string::npos) ++played;
+        }
+        return played;
     }
     static engine::Node* hint(LayerSettlement* layer) { return layer->getRoot()->getChildByName("touchHint"); }
     static engine::Size visible() { return engine::Director::getInstance()->getVisibleSize(); }
@@ -115,12 +148,17 @@ TEST_F(LayerSettlementTest, VictoryChainEndsInTheCornerWithItemsLeftToRightAndTh
     const long expected = lrand48();
     srand48(77);
     lrand48();
+    SoundUtils::getInstance()->setSubmissionBuild(false);
+    SoundUtils::getInstance()->setSoundEffectOn(true);
+    engine::AudioEngine::getInstance()->clearCalls();
     LayerSettlement* layer = settle(scene, info);
     ASSERT_NE(layer->getAniStars(), nullptr);
     EXPECT_FALSE(layer->isHintShown()) << "nothing to tap during the animation";
     ASSERT_TRUE(animateUntil([&] { return layer->isHintShown(); }));
     EXPECT_EQ(layer->getAniWin(), nullptr) << "the first victory animation leaves for the second stage";
+    EXPECT_EQ(effectsPlayed("xingxing1"), 2) << "one star sound a star";
     advance(1.0f);
+    EXPECT_EQ(effectsPlayed("shengli"), 2) << "on entering, and when the stars reach their corner";
     EXPECT_TRUE(logs.contains("++++++++++++ delay = 0.000000"));
     EXPECT_TRUE(logs.contains("++++++++++++ delay = 0.400000"));
     EXPECT_TRUE(logs.contains("++++++++++++ delay = 0.300000"));
@@ -253,6 +291,52 @@ TEST_F(LayerSettlementTest, DefeatShortcutClaimsOnlyInsideItsSkinShowsItPressedA
     EXPECT_EQ(recruit->getDisplayName(), "Image/UIChapter/Settlement/btn_huobanzhaomu_2.png");
     touches->injectTouchEnded(2, director->getVisibleOrigin() + engine::Vec2(5, 5));
     ASSERT_TRUE(runUntil([&] { return dynamic_cast<SceneTakeCard*>(director->getRunningScene()) != nullptr; }));
+}
+
+TEST_F(LayerSettlementTest, ExperienceMarksRiseOverEveryLivingOwnFighterAndABadgeOnlyForAPassedLevel) {
+    writeExports();
+    // The main hero; hero 100 holds less than the fight's 30, so it passed a level; hero 101
+    // is of level 1.
+    const int rows[][3] = {{1, 12, 100}, {100, 5, 10}, {101, 1, 0}};  // id, level, experience
+    Json::Value heroes(Json::arrayValue);
+    for (const auto& row : rows) {
+        Json::Value hero;
+        hero["id"] = row[0];
+        hero["templateId"] = 41001;
+        hero["type"] = row[0] == 1 ? 1 : 0;
+        hero["level"] = row[1];
+        hero["exp"] = row[2];
+        hero["maxExp"] = 200;
+        heroes.append(hero);
+    }
+    HeroModel::getInstance()->initData(heroes);
+    SceneFight* scene = open(FIGHT_TYPE_CHAPTER, 101001, 2);
+    scene->setSkip(true);
+    tagSettlementInfo info;
+    info.isWin = true;
+    info.starCount = 1;
+    info.getExp = 30;
+    LayerSettlement* layer = settle(scene, info);
+    ASSERT_TRUE(animateUntil([&] { return layer->isHintShown(); }));
+    std::vector<std::pair<int, engine::Vec2>> alive;
+    scene->getLayerFighter()->getAllAliveFighterIndex(kMySide, alive);
+    ASSERT_EQ(alive.size(), 2u);
+    const float ox = engine::Director::getInstance()->getVisibleOrigin().x;
+    const std::vector<engine::Node*> marks = texts(layer, "EXP+30");
+    ASSERT_EQ(marks.size(), 2u);
+    for (size_t i = 0; i < marks.size(); ++i) {
+        EXPECT_FLOAT_EQ(marks[i]->getPositionX(), alive[i].second.x - ox);
+        EXPECT_NEAR(marks[i]->getPositionY(), alive[i].second.y + 170, 36.0f) << "rising from 170 above";
+    }
+    EXPECT_TRUE(pictures(layer, "Image/Icon/global/img_shengji2.png").empty());
+    advance(1.3f);
+    EXPECT_TRUE(texts(layer, "EXP+30").empty()) << "each mark goes after 1.2 s";
+    const std::vector<engine::Node*> badges = pictures(layer, "Image/Icon/global/img_shengji2.png");
+    ASSERT_EQ(badges.size(), 1u) << "only hero 100 passed a level";
+    EXPECT_FLOAT_EQ(badges[0]->getPositionX(), alive[0].second.x - ox);
+    advance(1.3f);
+    EXPECT_TRUE(pictures(layer, "Image/Icon/global/img_shengji2.png").empty());
+    HeroModel::destroyInstance();
 }
 
 }  // namespace
