@@ -9,11 +9,14 @@
 #include "FightModule/LayerFighter.h"
 #include "FightModule/SceneFight.h"
 #include "HeroModule/HeroModel.h"
+#include "LevelUp/LevelUpController.h"
 #include "TakeCardModule/SceneTakeCard.h"
+#include "ToolModule/HeroCard/UICardHead.h"
 #include "ToolModule/UIToolHeader.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Widget/HeroShow/LayerGetCard.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -22,7 +25,10 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "support/fixtures/AnimationFiles.h"
+#include "support/fixtures/CityWindowLayouts.h"
+#include "support/fixtures/CommonWidgetLayouts.h"
 #include "support/fixtures/FightHudLayouts.h"
+#include "support/fixtures/LayoutFile.h"
 #include "support/fixtures/PictureFile.h"
 #include "support/fixtures/SettlementFiles.h"
 #include "support/peers/FightTables.h"
@@ -337,6 +343,72 @@ TEST_F(LayerSettlementTest, ExperienceMarksRiseOverEveryLivingOwnFighterAndABadg
     advance(1.3f);
     EXPECT_TRUE(pictures(layer, "Image/Icon/global/img_shengji2.png").empty());
     HeroModel::destroyInstance();
+}
+
+TEST_F(LayerSettlementTest, TapsCountOnlyAfterTheHintAndTheSmallerHeroCardShowsBeforeTheLeave) {
+    writeExports();
+    folder.writePackageTable(DATA_TOOL,
+                             "id,itemName,itemTyp,itemQua\n"
+                             "3001,Ore,1,2\n5001,Card,4,3\n5002,Other card,4,3\n");
+    folder.writePackageTable(DATA_CHARACTER, "id,name\n5001,First\n5002,Second\n");
+    ASSERT_TRUE(support::writeLayout(folder.packageRoot() + LayerGetCard::kLayoutFile, support::getCardLayout()));
+    ASSERT_TRUE(support::writeLayout(folder.packageRoot() + UICardHead::kLayoutFile, support::cardHeadLayout()));
+    DataManager::getInstance()->resetAll();
+    SceneFight* scene = open(FIGHT_TYPE_CHAPTER, 101001);
+    scene->setSkip(true);
+    tagSettlementInfo info;
+    info.isWin = true;
+    info.itemMap = {{5002, 1}, {3001, 2}, {5001, 1}};
+    LayerSettlement* layer = settle(scene, info);
+    const engine::Vec2 middle =
+        engine::Director::getInstance()->getVisibleOrigin() + engine::Vec2(visible().width / 2, visible().height / 2);
+    const auto cardShows = [] {
+        std::vector<LayerGetCard*> shows;
+        for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren()) {
+            if (auto* show = dynamic_cast<LayerGetCard*>(child)) shows.push_back(show);
+        }
+        return shows;
+    };
+    engine::tap(middle);
+    frame();
+    EXPECT_TRUE(cardShows().empty()) << "no tap before the hint";
+    ASSERT_TRUE(animateUntil([&] { return layer->isHintShown(); }));
+    engine::tap(middle);
+    frame();
+    const std::vector<LayerGetCard*> shows = cardShows();
+    ASSERT_EQ(shows.size(), 1u);
+    EXPECT_EQ(shows[0]->getLocalZOrder(), LayerSettlement::kWaitingZOrder);
+    EXPECT_EQ(shows[0]->getCardHead()->getNameLabel()->getString(), "First") << "the smaller id of two cards";
+    EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), scene);
+    ASSERT_TRUE(animateUntil([&] { return shows[0]->getContinueMask()->isVisible(); }));
+    engine::tap(middle);
+    ASSERT_TRUE(runUntil(
+        [] { return dynamic_cast<SceneChapterLoading*>(engine::Director::getInstance()->getRunningScene()); }));
+}
+
+TEST_F(LayerSettlementTest, APendingLevelUpHidesThePanelAndLeavesOnlyWhenItsPopUpCloses) {
+    writeExports();
+    ASSERT_TRUE(support::writeCityWindowLayouts(folder.packageRoot()));
+    SceneFight* scene = open(FIGHT_TYPE_CHAPTER, 101001);
+    scene->setSkip(true);
+    ChapterController::getInstance()->setEnterNextBarrier(true);
+    LevelUpController::getInstance()->confirmLevelUp(13);
+    tagSettlementInfo info;
+    info.isWin = true;
+    LayerSettlement* layer = settle(scene, info);
+    ASSERT_TRUE(animateUntil([&] { return layer->isHintShown(); }));
+    const engine::Vec2 middle =
+        engine::Director::getInstance()->getVisibleOrigin() + engine::Vec2(visible().width / 2, visible().height / 2);
+    engine::tap(middle);
+    advance(1.0f);
+    EXPECT_FALSE(layer->getRoot()->isVisible());
+    EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), scene) << "the pop-up holds the leave";
+    engine::tap(middle);
+    ASSERT_TRUE(runUntil(
+        [] { return dynamic_cast<SceneChapterLoading*>(engine::Director::getInstance()->getRunningScene()); }));
+    EXPECT_TRUE(ChapterController::getInstance()->getEnterNextBarrier()) << "this path leaves the flag alone";
+    ChapterController::getInstance()->setEnterNextBarrier(false);
+    LevelUpController::destroyInstance();
 }
 
 }  // namespace
