@@ -8,7 +8,10 @@
 #include "FightModule/Fighter.h"
 #include "FightModule/LayerFighter.h"
 #include "FightModule/SceneFight.h"
+#include "FormationModule/FormationParams.h"
+#include "FormationModule/SceneFormation.h"
 #include "HeroModule/HeroModel.h"
+#include "HeroModule/SceneAllHero.h"
 #include "LevelUp/LevelUpController.h"
 #include "TakeCardModule/SceneTakeCard.h"
 #include "ToolModule/HeroCard/UICardHead.h"
@@ -37,6 +40,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -409,6 +413,66 @@ TEST_F(LayerSettlementTest, APendingLevelUpHidesThePanelAndLeavesOnlyWhenItsPopU
     EXPECT_TRUE(ChapterController::getInstance()->getEnterNextBarrier()) << "this path leaves the flag alone";
     ChapterController::getInstance()->setEnterNextBarrier(false);
     LevelUpController::destroyInstance();
+}
+
+TEST_F(LayerSettlementTest, EachShortcutLeavesFromTheRootOfTheSceneStackForItsScreen) {
+    ASSERT_TRUE(support::writeCommonWidgetLayouts(folder.packageRoot()));
+    struct Case {
+        int tag;
+        std::function<bool(engine::Scene*)> reached;
+    };
+    const Case cases[] = {
+        {LayerSettlement::BTN_RECRUIT, [](engine::Scene* s) { return dynamic_cast<SceneTakeCard*>(s) != nullptr; }},
+        {LayerSettlement::BTN_HERO_GROWTH, [](engine::Scene* s) { return dynamic_cast<SceneAllHero*>(s) != nullptr; }},
+        {LayerSettlement::BTN_EQUIP_GROWTH, [](engine::Scene* s) { return dynamic_cast<SceneAllHero*>(s) != nullptr; }},
+        {LayerSettlement::BTN_FORMATION,
+         [](engine::Scene* s) {
+             auto* lineUp = dynamic_cast<SceneFormation*>(s);
+             return lineUp != nullptr && lineUp->getMode() == FORMATION_MODE_NORMAL;
+         }},
+    };
+    engine::Director* director = engine::Director::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        director->replaceScene(engine::Scene::create());
+        frame();
+        SceneFight* scene = SceneFight::create(FIGHT_TYPE_CHAPTER, 101001);
+        director->pushScene(scene);
+        frame();
+        scene->setSkip(true);
+        settle(scene, tagSettlementInfo())->onBtnCLicked(c.tag);
+        ASSERT_TRUE(runUntil([&] { return c.reached(director->getRunningScene()); }));
+        EXPECT_EQ(director->getSceneStack().size(), 1u) << "the battle and what it was pushed over are gone";
+    }
+}
+
+TEST_F(LayerSettlementTest, TowerDefeatTellsItsTipAndATreasureMapDefeatOffersNoShortcut) {
+    writeExports();
+    SceneFight* tower = open(FIGHT_TYPE_TOWER, 200001);
+    tower->setSkip(true);
+    tagSettlementInfo lost;
+    lost.fightType = FIGHT_TYPE_TOWER;
+    lost.towerTip = "Keep three alive";
+    LayerSettlement* layer = settle(tower, lost);
+    ASSERT_TRUE(animateUntil([&] { return layer->isHintShown(); }));
+    const std::vector<engine::Node*> tips = texts(layer, "Keep three alive");
+    ASSERT_EQ(tips.size(), 1u);
+    EXPECT_EQ(tips[0]->getPosition(), engine::Vec2(50, 340));
+    EXPECT_EQ(tips[0]->getAnchorPoint(), engine::Vec2(0, 0));
+    EXPECT_NE(layer->getRoot()->getChildByName("AniLost"), nullptr);
+
+    engine::Director::getInstance()->replaceScene(engine::Scene::create());
+    frame();
+    FightModel::destroyInstance();
+    SceneFight* map = open(FIGHT_TYPE_TREASURE_MAP, 321);
+    map->setSkip(true);
+    tagSettlementInfo mapLost;
+    mapLost.fightType = FIGHT_TYPE_TREASURE_MAP;
+    layer = settle(map, mapLost);
+    EXPECT_EQ(layer->getRoot()->getChildByName("AniLost"), nullptr);
+    EXPECT_NE(layer->getRoot()->getChildByName("AniLost2"), nullptr);
+    ASSERT_TRUE(animateUntil([&] { return layer->isHintShown(); }));
+    EXPECT_TRUE(texts(layer, "Keep three alive").empty());
 }
 
 }  // namespace
