@@ -1,3 +1,4 @@
+#include "ChapterModule/ActivityModel.h"
 #include "ChapterModule/ChapterController.h"
 #include "ChapterModule/SceneChapterLoading.h"
 #include "ChapterModule/Settlement/LayerSettlement.h"
@@ -473,6 +474,83 @@ TEST_F(LayerSettlementTest, TowerDefeatTellsItsTipAndATreasureMapDefeatOffersNoS
     EXPECT_NE(layer->getRoot()->getChildByName("AniLost2"), nullptr);
     ASSERT_TRUE(animateUntil([&] { return layer->isHintShown(); }));
     EXPECT_TRUE(texts(layer, "Keep three alive").empty());
+}
+
+TEST_F(LayerSettlementTest, ThePanelShowsWhatEachFightKindWon) {
+    writeExports();
+    ASSERT_TRUE(support::writeSettlementPictures(folder.packageRoot() + "/"));
+    folder.writePackageTable(DATA_COMMON_TEXT, "id,context\n20341,Experience\n");
+    DataManager::getInstance()->resetAll();
+    Json::Value heroes(Json::arrayValue);
+    Json::Value main;
+    main["id"] = 1;
+    main["templateId"] = 41001;
+    main["type"] = 1;
+    main["level"] = 12;
+    main["exp"] = 60;
+    main["maxExp"] = 200;
+    heroes.append(main);
+    HeroModel::getInstance()->initData(heroes);
+    struct Case {
+        FIGHT_TYPE type;
+        ACTIVITY_TYPE activity;
+        float completion;
+        const char* second;   // the number beside the coins, "" for none
+        const char* percent;  // "" for none
+        int iconDisplays;     // of the bone beside the second number
+    };
+    const Case cases[] = {
+        {FIGHT_TYPE_CHAPTER, ACTIVITY_TYPE_1, 0, "30", "", 1},
+        {FIGHT_TYPE_TRAIL, ACTIVITY_TYPE_1, 0, "15", "", 2},
+        {FIGHT_TYPE_MAZE, ACTIVITY_TYPE_1, 0, "", "", 2},
+        {FIGHT_TYPE_TREASURE_MAP, ACTIVITY_TYPE_1, 0, "", "", 2},
+        {FIGHT_TYPE_ACTIVITY, ACTIVITY_TYPE_1, 57.26f, "30", "", 1},
+        {FIGHT_TYPE_ACTIVITY, ACTIVITY_TYPE_2, 57.26f, "30", "57.3%", 1},
+        {FIGHT_TYPE_ACTIVITY, ACTIVITY_TYPE_3, 100.0f, "30", "100%", 1},
+        {FIGHT_TYPE_ACTIVITY, ACTIVITY_TYPE_2, 0.05f, "30", "0%", 1},
+    };
+    const float W = visible().width;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " " + std::to_string(c.completion));
+        ActivityModel::getInstance()->setCurActivityType(c.activity);
+        SceneFight* scene = open(c.type, 101001);
+        scene->setSkip(true);
+        tagSettlementInfo info;
+        info.fightType = c.type;
+        info.isWin = true;
+        info.getCoin = 120;
+        info.getExp = 30;
+        info.getScore = 15;
+        info.completionPercent = c.completion;
+        LayerSettlement* layer = settle(scene, info);
+        ASSERT_TRUE(animateUntil([&] { return layer->isHintShown(); }));
+        const std::vector<engine::Node*> coins = texts(layer, "120");
+        ASSERT_EQ(coins.size(), 1u);
+        EXPECT_EQ(coins[0]->getPosition(), engine::Vec2(W - 90, 265));
+        // The experience (30) or the score (15), 110 left of the coins.
+        for (const char* number : {"30", "15"}) {
+            const std::vector<engine::Node*> shown = texts(layer, number);
+            ASSERT_EQ(shown.size(), std::string(number) == c.second ? 1u : 0u) << number;
+            if (!shown.empty()) {
+                EXPECT_EQ(shown[0]->getPosition(), engine::Vec2(W - 200, 265));
+            }
+        }
+        for (const char* percent : {"57.3%", "100%", "0%"}) {
+            EXPECT_EQ(texts(layer, percent).size(), std::string(percent) == c.percent ? 1u : 0u) << percent;
+        }
+        engine::Armature* panel = dynamic_cast<engine::Armature*>(layer->getRoot()->getChildByName("AniWin_3"));
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->getBone("img_jifen.png")->getDisplayCount(), c.iconDisplays);
+        const std::vector<engine::Node*> line = texts(layer, "Experience: 60/200");
+        ASSERT_EQ(line.size(), 1u);
+        EXPECT_FLOAT_EQ(line[0]->getPositionX() + line[0]->getContentSize().width / 2, W - 45);
+        EXPECT_FALSE(pictures(layer, "Image/UIChapter/Settlement/img_wudaojujiangli.png").empty()) << "no items";
+        engine::Director::getInstance()->replaceScene(engine::Scene::create());
+        frame();
+        FightModel::destroyInstance();
+    }
+    ActivityModel::getInstance()->setCurActivityType(ACTIVITY_TYPE_1);
+    HeroModel::destroyInstance();
 }
 
 }  // namespace
