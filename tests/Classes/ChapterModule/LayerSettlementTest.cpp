@@ -248,8 +248,12 @@ TEST_F(LayerSettlementTest, NextBarrierButtonOnlyForLaterChapterBarriersAndItsTa
         EXPECT_EQ(layer->getRoot()->getChildByName("nextBarrier") != nullptr, c.shown);
         if (c.shown) {
             ChapterController::getInstance()->setEnterNextBarrier(false);
-            layer->onLayerTouched(nullptr, engine::ui::Widget::TouchEventType::ENDED,
-                                  LayerSettlement::WIDGET_NEXT_BARRIER);
+            // A real tap: the screen's panel beneath must not take it too.
+            engine::Node* next = layer->getRoot()->getChildByName("nextBarrier");
+            frame();
+            engine::tap(next->convertToWorldSpace(
+                engine::Vec2(next->getContentSize().width / 2, next->getContentSize().height / 2)));
+            frame();
             EXPECT_TRUE(ChapterController::getInstance()->getEnterNextBarrier());
             ASSERT_TRUE(runUntil(
                 [] { return dynamic_cast<SceneChapterLoading*>(engine::Director::getInstance()->getRunningScene()); }));
