@@ -24,6 +24,7 @@
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
+#include "engine/View.h"
 #include "engine/armature/Armature.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
@@ -555,6 +556,40 @@ TEST_F(LayerSettlementTest, ThePanelShowsWhatEachFightKindWon) {
     }
     ActivityModel::getInstance()->setCurActivityType(ACTIVITY_TYPE_1);
     HeroModel::destroyInstance();
+}
+
+TEST_F(LayerSettlementTest, TheCoinsAndTheSecondNumberMoveOnA2436WideOrAWideFrame) {
+    writeExports();
+    struct Case {
+        float frameWidth;
+        float frameHeight;
+        float coinsFromRight;
+        float gap;
+    };
+    const Case cases[] = {{1280, 720, 90, 110}, {2436, 1125, 195, 165}, {1440, 720, 90, 170}, {1439, 720, 90, 110}};
+    engine::View* view = engine::Director::getInstance()->getView();
+    const engine::Size before = view->getFrameSize();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frameWidth);
+        view->setFrameSize(c.frameWidth, c.frameHeight);
+        SceneFight* scene = open(FIGHT_TYPE_CHAPTER, 101001);
+        scene->setSkip(true);
+        tagSettlementInfo info;
+        info.isWin = true;
+        info.getCoin = 120;
+        info.getExp = 30;
+        LayerSettlement* layer = settle(scene, info);
+        ASSERT_TRUE(animateUntil([&] { return layer->isHintShown(); }));
+        const float W = visible().width;
+        ASSERT_EQ(texts(layer, "120").size(), 1u);
+        ASSERT_EQ(texts(layer, "30").size(), 1u);
+        EXPECT_FLOAT_EQ(texts(layer, "120")[0]->getPositionX(), W - c.coinsFromRight);
+        EXPECT_FLOAT_EQ(texts(layer, "30")[0]->getPositionX(), W - c.coinsFromRight - c.gap);
+        engine::Director::getInstance()->replaceScene(engine::Scene::create());
+        frame();
+        FightModel::destroyInstance();
+    }
+    view->setFrameSize(before.width, before.height);
 }
 
 }  // namespace
