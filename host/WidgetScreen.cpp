@@ -299,8 +299,8 @@ engine::Node* heroLevel() {
     return LayerHeroLevel::create(HeroModel::getInstance()->searchHeroById(2));
 }
 
-// A fighter of the sample fights: no skill, so it never attacks.
-Json::Value sampleFighter(int pos, int resId) {
+// A fighter of the sample fights with its normal skill (the sample SKILL table's).
+Json::Value sampleFighter(int pos, int resId, int skill) {
     Json::Value fighter;
     fighter["id"] = pos + 1;
     fighter["resID"] = resId;
@@ -308,23 +308,26 @@ Json::Value sampleFighter(int pos, int resId) {
     fighter["hp"] = 1500;
     fighter["curHp"] = 1500;
     fighter["atk"] = 200;
-    for (const char* skill : {"atkID", "a_sklID", "p1_sklID", "p3_sklID"}) fighter[skill] = -1;
+    for (const char* other : {"a_sklID", "p1_sklID", "p3_sklID"}) fighter[other] = -1;
+    fighter["atkID"] = skill;
     return fighter;
 }
 
-// A tower fight of two sample heroes against two sample monsters on background 1; without
-// skills nobody attacks, and the round limit ends it.
+// A tower fight of three sample heroes against three sample monsters on background 1;
+// their skills run, jump, throw and cast, so every kind of effect shows.
 engine::Node* battle() {
     FightModel::destroyInstance();
     FightModel::getInstance()->setBgResId(1);
     Json::Value heroes;
     heroes["totalSpeed"] = 30;
-    heroes["petList"].append(sampleFighter(0, 41099));
-    heroes["petList"].append(sampleFighter(4, 41098));
+    heroes["petList"].append(sampleFighter(0, 41001, 1));
+    heroes["petList"].append(sampleFighter(4, 41002, 8));
+    heroes["petList"].append(sampleFighter(8, 41003, 6));
     Json::Value monsters;
     monsters["totalSpeed"] = 20;
-    monsters["monsterList"].append(sampleFighter(1, 41098));
-    monsters["monsterList"].append(sampleFighter(3, 41099));
+    monsters["monsterList"].append(sampleFighter(1, 41002, 7));
+    monsters["monsterList"].append(sampleFighter(3, 41003, 1));
+    monsters["monsterList"].append(sampleFighter(5, 41001, 6));
     FightController::getInstance()->parseHeroList(heroes);
     FightController::getInstance()->praseMonsterList(monsters);
     return SceneFight::create(FIGHT_TYPE_TOWER, 200001);

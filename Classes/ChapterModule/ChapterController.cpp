@@ -453,7 +453,12 @@ bool ChapterController::handleStartSweep(int times, std::string& msg, int flag) 
 
 void ChapterController::procStartSweep(const char* json) {
     Json::Value root;
-    if (!acceptReply(json, root)) return;
+    if (!acceptReply(json, root)) {
+        // No results follow a refusal: the sweep is over, and its screen offers the way out.
+        m_sweepState.bSweeping = false;
+        ChapterModel::getInstance()->updateSweepState(m_sweepState);
+        return;
+    }
     m_sweepState.bSweeping = true;
     ChapterModel::getInstance()->updateSweepState(m_sweepState);
     if (m_nSweepFlag == 1) {
@@ -482,12 +487,12 @@ void ChapterController::settleSweep(const Json::Value& root) {
         const Json::Value& round = rounds[static_cast<Json::ArrayIndex>(i)];
         tagSweepSettlement result;
         result.nBarrierId = m_nCurrSelectedBarrier;
-        result.nRound = i + 1;
+        result.nIndex = i + 1;
         result.nCoin = reply::toInt(round, "coin");
         result.nExp = reply::toInt(round, "exp");
         const Json::Value& items = reply::object(round, "itemlist");
         for (const std::string& id : items.getMemberNames()) {
-            result.vcItems.emplace_back(leading::toInt(id.c_str()), reply::toInt(items, id.c_str()));
+            result.vecItems.emplace_back(leading::toInt(id.c_str()), reply::toInt(items, id.c_str()));
         }
         results.push_back(result);
     }

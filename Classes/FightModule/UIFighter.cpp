@@ -1,7 +1,9 @@
 #include "FightModule/UIFighter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FightModule/AbstractSkill.h"
@@ -18,9 +20,11 @@
 #include "FightModule/SkillResultParam.h"
 #include "FightModule/StreakAction.h"
 #include "FightModule/TriggerSkill.h"
+#include "FightModule/UIActSkillEffect.h"
 #include "FightModule/UIBuffDelegate.h"
 #include "FightModule/UIFighterDamage.h"
 #include "FightModule/UIFighterHp.h"
+#include "FightModule/UIPreSkillEffect.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Screen/ResourceUtils.h"
 #include "Utils/Tables/DataManager.h"
@@ -246,6 +250,88 @@ void UIFighter::addDamage(int harm, int harmType) {
     if (UIFighterDamage* damage = UIFighterDamage::create(harm, harmType)) addChild(damage, kDamageZOrder);
 }
 
+void UIFighter::startActionHit(HarmParam* harm, int skillType) {
+    ENGINE_LOG_DEBUG("-----UI[%d][%d]----- startActionHit", mSide, mIndex);
+    if (harm == nullptr) return;
+    if (harm->harm < 0) {
+        SceneFight* scene = mLayerFighter != nullptr ? mLayerFighter->getSceneFight() : nullptr;
+        if (skillType != AbstractSkill::STAR && scene != nullptr && scene->getLayerFightInfo() != nullptr) {
+            scene->getLayerFightInfo()->addHitCount(mSide == kMySide ? kEnemySide : kMySide);
+        }
+        mSkeleton->setAnimation(0, "hit", false);
+        mSkeleton->addAnimation(0, "wait", true);
+    }
+    // A record without hits (a dodge of a skill without combo) is shown as one.
+    const int combo = std::max(1, harm->combo);
+    const int perHit = harm->harm / combo;
+    addDamage(perHit, harm->harmType);
+    const Fighter* fighter = getFighterData(false);
+    if (fighter == nullptr || combo <= 1 || mHpBar == nullptr || fighter->getMaxHP() <= 0) return;
+    const double percent = mHpBar->getPercent() + perHit * 100.0 / static_cast<double>(fighter->getMaxHP());
+    mHpBar->setPercent(static_cast<float>(std::min(100.0, std::max(0.0, percent))));
+}
+
+void UIFighter::startActionHitFinal(UIFighter* attacker, int skillType) {
+    ENGINE_LOG_DEBUG("-----UI[%d][%d]----- startActionHitFinal", mSide, mIndex);
+    if (attacker != nullptr) {
+        attacker->addBloodDamage();
+        attacker->updateHP(false);
+    }
+    updateHP(false);
+    slowMotion();
+    const Fighter* fighter = getFighterData(false);
+    if (fighter == nullptr) return;
+    if (!fighter->isAlive()) {
+        startActionDead();
+    } else if (skillType == AbstractSkill::RUSH && fighter->getState() != 0) {
+        showTargetRushFlag(fighter->getState());
+    }
+}
+
+void UIFighter::addBloodDamage() {
+    const HarmParam& self = mSkillParam.mSelfHarmParam;
+    if (self.index != -1) addDamage(self.harm, self.harmType);
+}
+
+void UIFighter::startMotionDodge() {
+    SoundUtils::playSoundEffect("shanbi");
+    mSkeleton->setAnimation(0, "wait", true);
+}
+
+void UIFighter::showTargetRushFlag(int state) {
+    if (mRushFlag == nullptr) {
+        mRushFlag = flashFrom("AnicomboEnemy");
+        if (mRushFlag == nullptr) return;
+        mRushFlag->setPosition(engine::Vec2(0.0f, 0.0f));
+        addChild(mRushFlag, kFlashZOrder);
+    }
+    mRushFlag->stopAllActions();
+    mRushFlag->setVisible(true);
+    mRushFlag->setScale(1.0f);
+    mRushFlag->setOpacity(255);
+    mRushFlag->getAnimation()->setMovementEventCallFunc(
+        [this](engine::Armature*, engine::MovementEventType type, const std::string&) {
+            if (type == engine::MovementEventType::COMPLETE) hideRushFlag();
+        });
+    switch (state) {
+        case 1: mRushFlag->getAnimation()->play("Ani_Ren", -1, 0); break;
+        case 2: mRushFlag->getAnimation()->play("Ani_Di", -1, 0); break;
+        case 3: mRushFlag->getAnimation()->play("Ani_Tian", -1, 0); break;
+        default: hideRushFlag(); break;
+    }
+}
+
+void UIFighter::hideRushFlag() {
+    mRushFlag->runAction(engine::Sequence::create(
+        {engine::DelayTime::create(kRushFlagHold),
+         engine::Spawn::create({engine::FadeOut::create(kRushFlagFade), engine::ScaleTo::create(kRushFlagFade, 0.0f)}),
+         engine::Hide::create()}));
+}
+
+bool UIFighter::isNoHarmSkill() const {
+    return !mSkillParam.mVecHarmParam.empty() && mSkillParam.mVecHarmParam.back().harmType == 0;
+}
+
 void UIFighter::slowMotion() {
     FightModel* model = FightModel::getInstance();
     if (!model->isAllFighterDead(kMySide) && !model->isAllFighterDead(kEnemySide)) return;
@@ -305,6 +391,13 @@ void UIFighter::onActionDeadEnd(int trackIndex) {
 void UIFighter::playActionWait() { mSkeleton->setAnimation(0, "wait", true); }
 
 void UIFighter::playActionWin() { mSkeleton->setAnimation(0, "victory", true); }
+
+void UIFighter::onMotionReturnEnd() {
+    ENGINE_LOG_DEBUG("-----UI[%d][%d]----- onMotionReturnEnd", mSide, mIndex);
+    setOriginPosition();
+    stopAllActions();
+    playActionWait();
+}
 
 void UIFighter::updateBuff(BuffUpdateParam* update) {
     if (mBuffDelegate != nullptr) mBuffDelegate->updateBuff(update);
@@ -372,6 +465,12 @@ void UIFighter::startRushAniAndPause() {
     combo->setPosition(engine::Vec2(0.0f, 0.0f));
     combo->getAnimation()->playWithIndex(0);
     if (mSide == kEnemySide) combo->setScaleX(-1.0f);
+    UIFighter* stateFighter = mLayerFighter->getLastStateFighter();
+    const int state = mLayerFighter->getLastState();
+    combo->getAnimation()->setFrameEventCallFunc(
+        [stateFighter, state](engine::Bone*, const std::string& event, int, int) {
+            if (event == "next") stateFighter->showTargetRushFlag(state);
+        });
     removeAtMovementEnd(combo, nullptr);
     lastAttacker->addChild(combo, kCutInZOrder);
 }
@@ -663,13 +762,36 @@ void UIFighter::onActionSkillEnd() {
 
 void UIFighter::startSkillEffect() {
     ENGINE_LOG_DEBUG("-----UI[%d][%d] startSkillEffect! sklType:%d", mSide, mIndex, mSkillParam.mSkillType);
-    if (!mSkillEffect.isHavePreEffect()) mPreEffectEnd = true;
-    if (!mSkillEffect.isHavePreEffect() && !mSkillEffect.isHaveActEffect()) return;
-    // The effect views are not part of the battle yet: their ends count at once.
-    engine::log("-----UI[%d][%d] skill %d: effects %d/%d not shown", mSide, mIndex, mSkillParam.mSkillId,
-                mSkillEffect.preResId, mSkillEffect.actResId);
-    if (mSkillEffect.isHavePreEffect()) onSkillPreEffectEnd();
-    if (mSkillParam.isFinalCombo() || mSkillEffect.isHavePreEffect()) onSkillActEffectEnd();
+    const std::vector<UIFighter*>& targets = mSkillParam.mVecTarget;
+    if (!mSkillEffect.isHavePreEffect()) {
+        mPreEffectEnd = true;
+        if (!mSkillEffect.isHaveActEffect()) return;
+        for (size_t i = 0; i < targets.size(); ++i) {
+            const bool last = i + 1 == targets.size() && mSkillParam.isFinalCombo();
+            UIActSkillEffect::launch(mLayerFighter, mSkillParam, mSkillEffect, targets[i], last);
+        }
+        return;
+    }
+    std::vector<std::pair<UIFighter*, bool>> aims;
+    if (mSkillEffect.preTagTyp == 1 && !targets.empty()) {
+        aims.emplace_back(targets.back(), true);
+    } else if (mSkillEffect.preTagTyp == 2) {
+        for (size_t i = 0; i < targets.size(); ++i) aims.emplace_back(targets[i], i + 1 == targets.size());
+    }
+    bool closing = false;
+    for (const auto& [target, last] : aims) {
+        UIPreSkillEffect* pre = target != nullptr && mLayerFighter != nullptr
+                                    ? UIPreSkillEffect::create(mSkillParam, mSkillEffect, target, last)
+                                    : nullptr;
+        if (pre == nullptr) continue;
+        closing = closing || last;
+        mLayerFighter->addChild(pre);
+    }
+    if (closing) return;
+    // No pre-effect that could report the end: the attack must not wait for one.
+    engine::log("!!error, skill %d: no pre-effect to show (kind %d)", mSkillParam.mSkillId, mSkillEffect.preTagTyp);
+    onSkillPreEffectEnd();
+    onSkillActEffectEnd();
 }
 
 void UIFighter::onSkillPreEffectEnd() {

@@ -19,6 +19,7 @@ struct HarmParam;
 struct SkillResultParam;
 
 namespace engine {
+class Armature;
 class Sprite;
 namespace spine {
 struct EventData;
@@ -44,6 +45,8 @@ public:
     // Scaled seconds after which an attack whose end never came is finished anyway.
     static constexpr float kAttackWatchdog = 10.0f;
     static constexpr const char* kWatchdogKey = "attackWatchdog";
+    static constexpr float kRushFlagHold = 1.5f;
+    static constexpr float kRushFlagFade = 0.15f;
 
     static UIFighter* create(int resId, E_SIDE side, int index, bool isAssist);
     ~UIFighter() override;
@@ -96,17 +99,28 @@ public:
 
     void updateHP(bool isAssist);
     // A floating number over the view.
-    void addDamage(int harm, int harmType);
+    virtual void addDamage(int harm, int harmType);
+    // What a target shows of an attack: each hit (skillType -1 for a dodge's number), then
+    // the last one, which settles HP, death and the rush state banner.
+    virtual void startActionHit(HarmParam* harm, int skillType);
+    virtual void startActionHitFinal(UIFighter* attacker, int skillType);
+    // The attacker's own record of the current attack (a life drain) as a number on it.
+    void addBloodDamage();
+    void startMotionDodge();
+    void showTargetRushFlag(int state);
+    engine::Armature* getRushFlag() const { return mRushFlag; }
+    virtual bool isNoHarmSkill() const;
     // The blow that empties a side slows the whole battle for a moment.
     void slowMotion();
     void onSlowMotionReturn(float dt);
     // The buff ticks of a round end, one after the other; HP and death settle at the last.
-    void startBuffRoundEffect(std::vector<HarmParam>* ticks);
+    virtual void startBuffRoundEffect(std::vector<HarmParam>* ticks);
     void buffRoundEffect(HarmParam* tick, bool isLast);
     void startActionDead();
     virtual void onActionDeadEnd(int trackIndex);
     virtual void playActionWait();
     void playActionWin();
+    virtual void onMotionReturnEnd();
     void updateBuff(BuffUpdateParam* update);
     void removeAllUIBuff();
 
@@ -122,6 +136,7 @@ private:
     void startApproach(float speed, float height);
     void startMotionBack();
     void onMotionBackEnd();
+    void hideRushFlag();
     void onAttackWatchdog();
     void finishAttack();
     bool isRushSkill() const;
@@ -139,4 +154,5 @@ private:
     bool mActEffectEnd = false;
     tagSKILL_PARAM mSkillParam;
     tagSKILL_EFFECT mSkillEffect;
+    engine::Armature* mRushFlag = nullptr;
 };

@@ -3,6 +3,8 @@
 #include "engine/CreateHelper.h"
 #include "engine/ui/ImageView.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr const char* kTrackTop = "Image/UIFormation/ScrollViewBar/img_tanchukuang2_huatiao2_1.png";
@@ -56,7 +58,8 @@ void CustomScrollBar::setScrollBarLengthPercent(float fraction) {
 }
 
 void CustomScrollBar::setScrollBarPercentY(float percent) {
-    if (!mUi.thumbMiddle) return;
+    // A list exactly as tall as its view gives 0 / 0: the thumb stays where it is.
+    if (!mUi.thumbMiddle || !std::isfinite(percent)) return;
     float f = (100.0f - percent) / 100.0f;
     if (f < 0.001f) f = 0.0f;
     if (f > 1.001f) f = 1.0f;

@@ -75,7 +75,7 @@ protected:
         for (const char* file :
              {"game-script.json", "new-account-script.json", "update-script.json", "road.txt", "new-account.txt",
               "hero-roster.txt", "line-up-script.txt", "tactics-script.txt", "campaign-script.txt",
-              "activity-script.txt", "main-city-script.txt", "settlement-script.txt"}) {
+              "activity-script.txt", "main-city-script.txt", "settlement-script.txt", "sweep-script.txt"}) {
             fs::copy_file(kWorld + file, world + file);
         }
         const int central = freePort();
@@ -268,6 +268,26 @@ TEST_F(Road, TheSettlementScriptSettlesABarrierFightAndComesBackToTheNextBarrier
     ASSERT_NE(fought, std::string::npos);
     ASSERT_NE(next, std::string::npos);
     EXPECT_GT(next, fought);
+}
+
+// The sweep script: a three-star barrier of the first chapter swept from its panel, the
+// missing tickets paid with gold, three results shown, and the screen closed.
+TEST_F(Road, TheSweepScriptSweepsAThreeStarBarrierThreeTimes) {
+    ASSERT_EQ(play("--script " + world + "sweep-script.txt --seconds 150"), 0) << log;
+    EXPECT_TRUE(requested(R"(game 14005 {"flag":1,"guankaId":101001,"times":3})")) << requests;
+    // The dump at the sweep's end, then the one after closing it.
+    const size_t end = dumps.rfind("\"kind\" : \"LayerSweep\"");
+    ASSERT_NE(end, std::string::npos) << dumps;
+    size_t entries = 0;
+    for (size_t at = dumps.find("\"kind\" : \"SweepSettlementNode\""); at != std::string::npos;
+         at = dumps.find("\"kind\" : \"SweepSettlementNode\"", at + 1)) {
+        ++entries;
+    }
+    EXPECT_EQ(entries, 3u) << dumps;
+    const size_t closed = dumps.find("\"scene\"", end);
+    ASSERT_NE(closed, std::string::npos) << "a dump after closing";
+    EXPECT_EQ(dumps.find("\"kind\" : \"LayerSweep\"", closed), std::string::npos);
+    EXPECT_NE(dumps.find("\"kind\" : \"LayerBarrier\"", closed), std::string::npos);
 }
 
 TEST_F(Road, ACentralServerElsewhereStartsNoPeers) {

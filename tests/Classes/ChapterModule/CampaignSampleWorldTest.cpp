@@ -70,7 +70,7 @@ TEST_F(CampaignSampleWorldTest, TheDefaultWorldHoldsAChapterToSweepBoxAndReset) 
     ASSERT_TRUE(controller->handleStartSweep(3, msg, 1));
     ASSERT_TRUE(runUntil([&] { return recorder.has(ChapterController::kStartSweep); }));
     model->getFightRecordData(story);
-    EXPECT_EQ(story.mapPrevBarrier.at(10001).at(101001).nDayCount, 4);
+    EXPECT_EQ(story.mapPrevBarrier.at(10001).at(101001).nDayCount, 30);
 
     EXPECT_EQ(controller->handlePreResetBarrier(), 50 - 10);
     controller->handleResetBarrier();

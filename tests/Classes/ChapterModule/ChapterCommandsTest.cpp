@@ -248,10 +248,10 @@ TEST_F(ChapterCommandsTest, ASweepSettlesTheStoresThenRevealsOneResultAtATime) {
     EXPECT_EQ(notices.settledAt, (std::vector<long>{replied + 1, replied + 101, replied + 201}));
     for (size_t i = 0; i < 3; ++i) EXPECT_EQ(notices.settlements[i].size(), i + 1);
     const tagSweepSettlement& third = notices.settlements[2][2];
-    EXPECT_EQ(third.nRound, 3);
+    EXPECT_EQ(third.nIndex, 3);
     EXPECT_EQ(third.nCoin, 12);
     EXPECT_EQ(third.nPower, -6);
-    EXPECT_EQ(third.vcItems, (std::vector<std::pair<int, int>>{{2001, 1}}));
+    EXPECT_EQ(third.vecItems, (std::vector<std::pair<int, int>>{{2001, 1}}));
     EXPECT_EQ(notices.sweeping, (std::vector<bool>{true, false}));
     EXPECT_TRUE(logs.contains("+++++++++++++++++ sweep 4, size = 3"));
 }
@@ -279,11 +279,13 @@ TEST_F(ChapterCommandsTest, AGoldSweepIsReportedAndAPushStartsTheRevealOver) {
     EXPECT_EQ(notices.settlements.back().size(), 3u) << "the new results";
     EXPECT_EQ(notices.sweeping, (std::vector<bool>{false}));
 
-    // A refused sweep changes nothing.
+    // A refused sweep changes nothing but says the sweep is over, so its screen lets go.
     notices.clear();
     ASSERT_TRUE(exchange(ChapterController::kStartSweep, R"({"result":0,"msg":"No"})",
                          [&] { ASSERT_TRUE(controller()->handleStartSweep(1, msg, 0)); }));
-    EXPECT_TRUE(notices.ids.empty());
+    EXPECT_EQ(notices.ids, (std::vector<int>{OBS_PARAM_TYPE_SWEEP_STATE}));
+    EXPECT_EQ(notices.sweeping, (std::vector<bool>{false}));
+    EXPECT_EQ(recordOf(story(), kGate)->nDayCount, 3);
     EXPECT_FALSE(controller()->handleStartSweep(3, msg, 0));
     EXPECT_EQ(msg, "No fights left");
 }

@@ -332,12 +332,16 @@ TEST_F(SceneFightTest, AttackingFightPlaysThroughTheViewsToItsEnd) {
         {"act effect, in place", {{"disTyp", "1"}, {"actResId", "7"}}},
         {"pre-effect, to the middle", {{"disTyp", "4"}, {"preResId", "5"}, {"preTyp", "1"}, {"moveTyp", "2"}}},
         {"unknown place", {{"disTyp", "9"}, {"actResId", "7"}}},
+        {"pre-effect of an unknown kind", {{"disTyp", "1"}, {"preResId", "5"}, {"preTyp", "2"}, {"actResId", "7"}}},
+        {"in-place pre-effects without a skeleton",
+         {{"disTyp", "1"}, {"preResId", "5"}, {"preTyp", "3"}, {"preTagTyp", "2"}, {"actResId", "7"}}},
+        {"pre-effect aimed at no one", {{"disTyp", "1"}, {"preResId", "5"}, {"preTyp", "3"}, {"actResId", "7"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FightModel::destroyInstance();
         logs.clear();
-        tables.skill(1, {{"effId", "2"}}).effect(2, c.effect);
+        tables.skill(1, {{"actionId", "2"}, {"effId", "2"}}).effect(2, c.effect);
         tables.writeTo(folder);
         DataManager::getInstance()->resetAll();
         winningLineUps();
@@ -363,7 +367,7 @@ TEST_F(SceneFightTest, MultiHitAnimationLaunchesASetPerMomentAndFinishesOnceAtIt
          {"atk", 0.6, {{"cb_atk", 0.1}, {"cb_shake", 0.2}, {"cb_atk", 0.3}, {"cb_atk", 0.5}}},
          {"victory", 1.0, {}}}};
     ASSERT_TRUE(support::writeSkeleton(folder.packageRoot() + "Image/HeroAction/1/1", skeleton));
-    tables.skill(1, {{"effId", "2"}, {"cmb", "3"}}).effect(2, {{"disTyp", "3"}, {"actResId", "7"}});
+    tables.skill(1, {{"actionId", "2"}, {"effId", "2"}, {"cmb", "3"}}).effect(2, {{"disTyp", "3"}, {"actResId", "7"}});
     tables.writeTo(folder);
     DataManager::getInstance()->resetAll();
     winningLineUps();

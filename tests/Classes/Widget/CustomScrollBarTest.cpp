@@ -71,6 +71,17 @@ TEST_F(CustomScrollBarTest, ThumbLengthAndPlace) {
     }
 }
 
+TEST_F(CustomScrollBarTest, APlaceThatIsNoNumberLeavesTheThumbWhereItWas) {
+    bar->setScrollBarLengthPercent(0.25f);
+    bar->setScrollBarPercentY(100.0f);
+    for (float percent : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        SCOPED_TRACE(percent);
+        bar->setScrollBarPercentY(percent);
+        EXPECT_FLOAT_EQ(bar->getUi().thumbMiddle->getPositionY(), 50.0f);
+        EXPECT_FLOAT_EQ(bar->getUi().thumbTop->getPositionY(), 91.0f);
+    }
+}
+
 TEST_F(CustomScrollBarTest, ChangingTheFractionAloneLeavesTheThumbWhereItWas) {
     bar->setScrollBarLengthPercent(0.25f);
     bar->setScrollBarPercentY(100.0f);

@@ -4,6 +4,7 @@
 #include "support/fixtures/CityWindowLayouts.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
 #include "support/fixtures/FightHudLayouts.h"
+#include "support/fixtures/FightViewFiles.h"
 #include "support/fixtures/LoginLayouts.h"
 #include "support/fixtures/SettlementFiles.h"
 
@@ -65,6 +66,29 @@ TEST(SampleLayouts, ResourcesHoldTheBattleDisplaysArmatures) {
     }
 }
 
+TEST(SampleLayouts, ResourcesHoldTheBattleViewsSkeletonsAndArmatures) {
+    TempFolder folder("vardel-fight-views");
+    const std::string root = folder.path() + "/";
+    ASSERT_TRUE(support::writeFightViewFiles(root, support::kSampleBattleFighters));
+    std::vector<std::string> paths;
+    for (int id : support::kSampleBattleFighters) {
+        paths.push_back("Image/HeroAction/" + std::to_string(id) + "/" + std::to_string(id) + ".skel");
+    }
+    for (const support::EffectSkeleton& effect : support::effectSkeletons()) {
+        const std::string id = std::to_string(effect.resId);
+        paths.push_back("Image/HeroEffect/" + id + "/" + id + ".skel");
+        paths.push_back("Image/HeroEffect/" + id + "/" + id + ".atlas");
+    }
+    for (const std::string& name : support::fightViewArmatureNames()) {
+        paths.push_back("Image/" + name + "/" + name + ".ExportJson");
+    }
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(support::fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path),
+                  support::fileText(root + path));
+    }
+}
+
 TEST(SampleLayouts, ResourcesHoldTheFateArmature) {
     TempFolder folder("vardel-armatures");
     const std::string root = folder.path() + "/";
@@ -73,7 +97,7 @@ TEST(SampleLayouts, ResourcesHoldTheFateArmature) {
     EXPECT_EQ(support::fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path), support::fileText(root + path));
 }
 
-TEST(SampleLayouts, ResourcesHoldTheBarrierPanelsLayoutsAndArmatures) {
+TEST(SampleLayouts, ResourcesHoldTheBarrierPanelsLayoutsArmaturesAndSweepPictures) {
     TempFolder folder("vardel-barrier");
     const std::string root = folder.path() + "/";
     ASSERT_TRUE(support::writeBarrierPanelFiles(root));
@@ -83,6 +107,7 @@ TEST(SampleLayouts, ResourcesHoldTheBarrierPanelsLayoutsAndArmatures) {
                              "Anishenmishangdian/Anishenmishangdian"}) {
         paths.push_back(std::string("Image/") + name + ".ExportJson");
     }
+    for (const std::string& picture : support::sweepPicturePaths()) paths.push_back(picture);
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
         EXPECT_EQ(support::fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path),
