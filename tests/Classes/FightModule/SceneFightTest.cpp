@@ -2,6 +2,7 @@
 #include "ChapterModule/SceneChapterLoading.h"
 #include "ChapterModule/Settlement/LayerSettlement.h"
 #include "Classes/Communication/LinkFixture.h"
+#include "Classes/FightModule/OneHitAttack.h"
 #include "FightModule/FightController.h"
 #include "FightModule/FightModel.h"
 #include "FightModule/FightRandom.h"
@@ -397,19 +398,7 @@ TEST_F(SceneFightTest, AttackWhoseSideNeverSettlesIsFinishedByTheWatchdog) {
     layer->getFighterByIndex(kEnemySide, 0)->setOriginPosition();
     // Nothing will bring it back, so the attacker would wait for ever.
     stray->setPosition(stray->getOriginPosition() + engine::Vec2(5.0f, 0.0f));
-    SkillResultParam result;
-    result.mSkillId = 1;
-    result.mSkillType = 1;
-    result.mComboCount = 1;
-    result.mAttackerIndex = 0;
-    result.mTargetSide = kEnemySide;
-    result.mVecTargetIndex = {0};
-    HarmParam harm;
-    harm.index = 0;
-    harm.side = kEnemySide;
-    harm.harm = -10;
-    harm.combo = 1;
-    result.mVecHarmParam = {harm};
+    SkillResultParam result = oneHitAttack(0, 1, kEnemySide);
     tagSKILL_EFFECT effect;
     effect.disTyp = 3;
     layer->onAttackStart(&result, &effect);
