@@ -57,15 +57,8 @@ protected:
 
     LayerBarrier* openPanel(int gateFoughtToday = 0) {
         progress({record(kGate, 3, gateFoughtToday), record(kWall, 2), record(kKeep, 0)});
-        controller()->onChapterSelected(kDawn);
-        engine::Scene* scene = engine::Scene::create();
-        engine::Director::getInstance()->replaceScene(scene);
-        frame();
-        LayerBarrier* panel = LayerBarrier::create();
-        EXPECT_NE(panel, nullptr);
+        LayerBarrier* panel = openBarrierPanel(kDawn);
         if (panel == nullptr) return nullptr;
-        scene->addChild(panel);
-        frame();
         panel->onBarrierSelected(kGate);
         advance(0.3f);
         return panel;

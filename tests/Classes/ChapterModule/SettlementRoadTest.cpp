@@ -89,13 +89,6 @@ protected:
         return director->getVisibleOrigin() +
                engine::Vec2(director->getVisibleSize().width / 2, director->getVisibleSize().height / 2);
     }
-    void touch(const engine::Vec2& at) {
-        engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
-        events->injectTouchBegan(0, at);
-        frame();
-        events->injectTouchEnded(0, at);
-        frame();
-    }
     bool framesUntil(const std::function<bool()>& done, int limit = 1500) {
         for (int i = 0; i < limit && !done(); ++i) frame(0.02f);
         return done();
@@ -131,21 +124,15 @@ TEST_F(SettlementRoadTest, AFightSkippedFromThePanelSettlesAndComesBackOnTheNext
     support::ServerClock clock;
     clock.start(1000);
     progress({record(kFord, 0)});
-    controller()->onChapterSelected(kRiver);
-    engine::Scene* chapter = engine::Scene::create();
-    engine::Director::getInstance()->replaceScene(chapter);
-    frame();
-    LayerBarrier* panel = LayerBarrier::create();
+    LayerBarrier* panel = openBarrierPanel(kRiver);
     ASSERT_NE(panel, nullptr);
-    chapter->addChild(panel);
-    frame();
     advance(0.3f);
     ASSERT_EQ(controller()->getCurrSelectedBarrier(), kFord);
 
     // The line-up asks for its tactics first.
     server.answer(10020, R"({"result":1,"msg":"","data":{"matrix":{"matrixList":[403],"matrixId":403}}})");
     server.answer(FightController::kPveFight, fightStart());
-    touch(panel->getFightButton()->convertToWorldSpace(engine::Vec2(0, 0)));
+    touchAt(panel->getFightButton()->convertToWorldSpace(engine::Vec2(0, 0)));
     auto* lineUp = dynamic_cast<SceneFormation*>(running());
     ASSERT_NE(lineUp, nullptr);
     lineUp->getLayer()->onBtnClicked(nullptr, engine::ui::Widget::TouchEventType::ENDED, UI_FORMATION_WIDGET_FIGHT);
@@ -162,7 +149,7 @@ TEST_F(SettlementRoadTest, AFightSkippedFromThePanelSettlesAndComesBackOnTheNext
                   R"({"result":1,"msg":"","rewards":[],"data":{"power":24,"coin":1100,"getCoin":100,"getExp":20,)"
                   R"("getItemList":[{"id":3002,"amount":2},{"id":2001,"amount":1}],"itemList":[],"petList":[]}})");
     const engine::Size size = skip->getContentSize();
-    touch(skip->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+    touchAt(skip->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
     EXPECT_TRUE(fight->getSkip());
     ASSERT_TRUE(framesUntil([&] { return fight->getLayerSettlement() != nullptr; }));
     const std::vector<std::string> results = bodies(FightController::kPveSettlement);
@@ -180,11 +167,11 @@ TEST_F(SettlementRoadTest, AFightSkippedFromThePanelSettlesAndComesBackOnTheNext
 
     server.answer(14001, R"({"result":1,"msg":"","data":{"fightRecord":{"10002":{"rewards":[],"gkrecord":[)"
                          R"({"id":102001,"daycount":1,"buycount":0,"star":3}]}}}})");
-    touch(middle());
+    touchAt(middle());
     LayerGetCard* card = child<LayerGetCard>(running());
     ASSERT_NE(card, nullptr) << "the hero card's show first";
     ASSERT_TRUE(framesUntil([&] { return card->getContinueMask()->isVisible(); }));
-    touch(middle());
+    touchAt(middle());
     ASSERT_TRUE(framesUntil([] { return dynamic_cast<SceneChapter*>(running()) != nullptr; }));
     ASSERT_TRUE(framesUntil([] { return descendant<LayerBarrier>(running()) != nullptr; }));
     frame();
