@@ -453,11 +453,11 @@ const std::map<std::string, Maker>& makers() {
                  // A won chapter fight: two stars, coins, experience and two sample items.
                  tagSettlementInfo info;
                  info.fightType = FIGHT_TYPE_CHAPTER;
-                 info.win = true;
-                 info.stars = 2;
-                 info.coinGain = 120;
-                 info.expGain = 30;
-                 info.items = {{1001, 2}, {1002, 1}};
+                 info.isWin = true;
+                 info.starCount = 2;
+                 info.getCoin = 120;
+                 info.getExp = 30;
+                 info.itemMap = {{1001, 2}, {1002, 1}};
                  return static_cast<engine::Node*>(LayerSettlement::create(info));
              }},
             {"task", [] { return static_cast<engine::Node*>(MainTaskLayer::create()); }},

@@ -487,12 +487,12 @@ void ChapterController::settleSweep(const Json::Value& root) {
         const Json::Value& round = rounds[static_cast<Json::ArrayIndex>(i)];
         tagSweepSettlement result;
         result.nBarrierId = m_nCurrSelectedBarrier;
-        result.nIndex = i + 1;
+        result.nRound = i + 1;
         result.nCoin = reply::toInt(round, "coin");
         result.nExp = reply::toInt(round, "exp");
         const Json::Value& items = reply::object(round, "itemlist");
         for (const std::string& id : items.getMemberNames()) {
-            result.vecItems.emplace_back(leading::toInt(id.c_str()), reply::toInt(items, id.c_str()));
+            result.vcItems.emplace_back(leading::toInt(id.c_str()), reply::toInt(items, id.c_str()));
         }
         results.push_back(result);
     }

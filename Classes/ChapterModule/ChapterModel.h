@@ -55,11 +55,11 @@ struct tagFightRecordChapterStory {
 // One round of a sweep.
 struct tagSweepSettlement {
     int nBarrierId = -1;
-    int nIndex = 1;
+    int nRound = 1;
     int nCoin = 0;
     int nExp = 0;
     int nPower = 0;
-    std::vector<std::pair<int, int>> vecItems;
+    std::vector<std::pair<int, int>> vcItems;
 };
 
 struct tagUI_STAR_REWARD_PARAM {

@@ -266,7 +266,7 @@ void LayerSweep::updateSweepSettlement(std::vector<tagSweepSettlement> results) 
 void LayerSweep::addEntry(engine::ui::ScrollView* list, const tagSweepSettlement& result, int tag) {
     SweepSettlementNode* entry = SweepSettlementNode::create(result);
     if (entry == nullptr) return;
-    const float height = entryHeight(result.vecItems.size());
+    const float height = entryHeight(result.vcItems.size());
     m_fTotalHeight += height;
     entry->setSingleHeight(height);
     list->setInnerContainerSize(engine::Size(kListWidth, std::max(m_fTotalHeight, kListLeastHeight)));

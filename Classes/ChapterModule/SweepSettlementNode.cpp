@@ -42,7 +42,7 @@ SweepSettlementNode* SweepSettlementNode::create(tagSweepSettlement result) {
 
 bool SweepSettlementNode::init(tagSweepSettlement result) {
     if (!Layout::init()) return false;
-    m_nIndex = result.nIndex;
+    m_nIndex = result.nRound;
     initUI(result);
     return true;
 }
@@ -61,9 +61,9 @@ void SweepSettlementNode::initUI(const tagSweepSettlement& result) {
     addChild(m_ui.pTitle);
 
     const float titleBottom = m_ui.pTitle->getPositionY() - titleHeight / 2;
-    const float block = itemRows(result.vecItems.size()) * kRowStep;
+    const float block = itemRows(result.vcItems.size()) * kRowStep;
     int i = 0;
-    for (const auto& [templateId, count] : result.vecItems) {
+    for (const auto& [templateId, count] : result.vcItems) {
         const int slot = i++;
         UIToolHeader* icon = UIToolHeader::create(templateId);
         if (icon == nullptr) continue;

@@ -521,14 +521,14 @@ bool FightController::parseSettlementConfirm(int command, const char* text) {
     const int gold = reply::has(data, "gold") ? reply::toInt(data, "gold") : player->gold;
     const int coin = reply::has(data, "coin") ? reply::toInt(data, "coin") : player->coin;
     tagSettlementInfo record;
-    record.power = power;
-    record.energy = energy;
-    record.gold = gold;
-    record.coin = coin;
-    record.coinGain = std::max(0, reply::toInt(data, "getCoin"));
-    record.expGain = std::max(0, reply::toInt(data, "getExp"));
-    record.bagSize = reply::toInt(data, "pkgsize");
-    record.bagUsed = reply::toInt(data, "pkgUsesize");
+    record.curPower = power;
+    record.curEnergy = energy;
+    record.curGold = gold;
+    record.curCoin = coin;
+    record.getCoin = std::max(0, reply::toInt(data, "getCoin"));
+    record.getExp = std::max(0, reply::toInt(data, "getExp"));
+    record.pkgSize = reply::toInt(data, "pkgsize");
+    record.pkgUseSize = reply::toInt(data, "pkgUsesize");
     record.completionPercent = FightModel::getInstance()->getCompletionPercent();
 
     const int shopEnd = reply::toInt(data, "guankaStoreTime");
@@ -540,7 +540,7 @@ bool FightController::parseSettlementConfirm(int command, const char* text) {
     }
     LoveModel::getInstance()->addNewPetId(reply::toInt(data, "qingyuanPetId"), true);
     for (const Json::Value& item : reply::array(data, "getItemList")) {
-        record.items.emplace(reply::toInt(item, "id"), reply::toInt(item, "amount"));
+        record.itemMap.emplace(reply::toInt(item, "id"), reply::toInt(item, "amount"));
     }
     const Json::Value& rewards = reply::array(root, "rewards");
     for (Json::ArrayIndex i = 0; i < rewards.size() && i < 3; ++i) record.rewards[i] = reply::asInt(rewards[i]);
@@ -571,12 +571,12 @@ bool FightController::parsePvpSettlementConfirm(const char* text) {
     IFightSettlement* scene = takeScene(kPvpSettlement);
     if (scene == nullptr) return false;
     tagSettlementInfo record;
-    record.coinGain = reply::toInt(data, "getCoin");
-    record.expGain = reply::toInt(data, "getExp");
+    record.getCoin = reply::toInt(data, "getCoin");
+    record.getExp = reply::toInt(data, "getExp");
     const Json::Value& change = reply::object(data, "changeInfo");
     std::vector<tagTOOL_New_INFO> gained;
     ToolModel::getInstance()->updateToolJsonData(reply::array(change, "itemList"), nullptr, &gained);
-    for (const tagTOOL_New_INFO& item : gained) record.items.emplace(item.templateId, item.count);
+    for (const tagTOOL_New_INFO& item : gained) record.itemMap.emplace(item.templateId, item.count);
     MainModel::getInstance()->updateData(change, nullptr);
     HeroModel::getInstance()->updateData(reply::array(change, "petList"));
     scene->onSettlementConfirmed(record);
@@ -591,8 +591,8 @@ bool FightController::parseTrailSettlement(const char* text) {
     tagSettlementInfo record;
     // A difference of totals; a reply without a total gained nothing.
     const int coinBefore = MainModel::getInstance()->getMainParam()->coin;
-    record.coinGain = reply::has(data, "coin") ? reply::toInt(data, "coin") - coinBefore : 0;
-    record.scoreGain = reply::toInt(data, "getScore");
+    record.getCoin = reply::has(data, "coin") ? reply::toInt(data, "coin") - coinBefore : 0;
+    record.getScore = reply::toInt(data, "getScore");
     MainModel::getInstance()->updateData(data, nullptr);
     TowerModel* tower = TowerModel::getInstance();
     tower->setBuffTriggered(reply::toInt(data, "eventTyp") != -1);
@@ -617,11 +617,11 @@ bool FightController::parseRobSettlement(const char* text) {
         main->updateData(data, nullptr);
         HeroModel::getInstance()->updateData(reply::array(data, "petList"));
         ToolModel::getInstance()->updateToolJsonData(reply::array(data, "itemList"), nullptr, nullptr);
-        record.coinGain = reply::toInt(data, "getCoin");
-        record.expGain = reply::toInt(data, "getExp");
-        record.robSuccess = reply::toInt(data, "robflag") >= 1;
+        record.getCoin = reply::toInt(data, "getCoin");
+        record.getExp = reply::toInt(data, "getExp");
+        record.robflag = reply::toInt(data, "robflag") >= 1;
         const int fragId = reply::toInt(data, "fragId");
-        if (fragId >= 1) record.items[fragId] = reply::toInt(data, "fragAmount");
+        if (fragId >= 1) record.itemMap[fragId] = reply::toInt(data, "fragAmount");
     } else {
         // A lost plunder costs energy only; a reply without the total keeps the player's.
         if (reply::has(data, "energy")) main->setEnergy(reply::toInt(data, "energy"));
@@ -667,11 +667,11 @@ bool FightController::parseGroupBossSettlement(const char* text) {
     if (scene == nullptr) return false;
     const Json::Value& data = reply::object(root, "data");
     tagSettlementInfo record;
-    record.coinGain = reply::toInt(data, "getCoin");
-    record.expGain = reply::toInt(data, "getExp");
+    record.getCoin = reply::toInt(data, "getCoin");
+    record.getExp = reply::toInt(data, "getExp");
     std::vector<tagTOOL_New_INFO> gained;
     ToolModel::getInstance()->updateToolJsonData(reply::array(data, "itemList"), nullptr, &gained);
-    for (const tagTOOL_New_INFO& item : gained) record.items.emplace(item.templateId, item.count);
+    for (const tagTOOL_New_INFO& item : gained) record.itemMap.emplace(item.templateId, item.count);
     MainModel::getInstance()->updateData(data, nullptr);
     HeroModel::getInstance()->updateData(reply::array(data, "petList"));
     scene->onSettlementConfirmed(record);

@@ -441,16 +441,16 @@ void SceneFight::onSettlementConfirmed(tagSettlementInfo info) {
     info.barrierId = barrierId;
     info.fightType = fightType;
     if (fightType == FIGHT_TYPE_ACTIVITY && isScoredActivity()) {
-        info.win = true;
-        info.stars = activityStars(info.completionPercent);
+        info.isWin = true;
+        info.starCount = activityStars(info.completionPercent);
     } else if (fightType == FIGHT_TYPE_GROUP_BOSS) {
-        info.win = true;
-        info.stars = 3;
+        info.isWin = true;
+        info.starCount = 3;
     } else {
-        info.win = win;
-        info.stars = stars;
+        info.isWin = win;
+        info.starCount = stars;
     }
-    if (info.win) {
+    if (info.isWin) {
         if (fightType == FIGHT_TYPE_ROB) {
             info.robEnergyCost = RobModel::getInstance()->getRobCostEnergy();
         } else if (fightType == FIGHT_TYPE_CHAPTER) {
@@ -464,14 +464,12 @@ void SceneFight::onSettlementConfirmed(tagSettlementInfo info) {
         FightModel* model = FightModel::getInstance();
         const std::string count = std::to_string(model->getWinCondCount());
         switch (model->getWinCond()) {
-            case 1: info.condition = commonText(kTextTowerAllDead); break;
+            case 1: info.towerTip = commonText(kTextTowerAllDead); break;
             case 2:
-                info.condition = commonText(kTextTowerRoundsBefore) + count + "," + commonText(kTextTowerRoundsAfter);
+                info.towerTip = commonText(kTextTowerRoundsBefore) + count + "," + commonText(kTextTowerRoundsAfter);
                 break;
-            case 3:
-                info.condition = commonText(kTextTowerAliveBefore) + count + commonText(kTextTowerAliveAfter);
-                break;
-            default: info.condition = commonText(kTextTowerOther); break;
+            case 3: info.towerTip = commonText(kTextTowerAliveBefore) + count + commonText(kTextTowerAliveAfter); break;
+            default: info.towerTip = commonText(kTextTowerOther); break;
         }
     }
     m_layerSettlement = LayerSettlement::create(info);

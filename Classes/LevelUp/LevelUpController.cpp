@@ -6,6 +6,7 @@
 #include "MainModule/MainModel.h"
 #include "StarsCamp/StarsCampController.h"
 #include "engine/Director.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
 
 LevelUpController::LevelUpController() { SocketCommunicator::getInstance()->addListener(this); }
@@ -30,11 +31,14 @@ bool LevelUpController::checkLevelUp(std::function<void()> onClosed) {
     mParam.energyAfter = player->energy;
     mParam.powerAfter = player->power;
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (LayerLevelUp* popup = LayerLevelUp::create(&mParam, std::move(onClosed));
-        popup != nullptr && scene != nullptr) {
-        scene->addChild(popup, kPopupZOrder);
-    }
+    LayerLevelUp* popup = scene != nullptr ? LayerLevelUp::create(&mParam, std::move(onClosed)) : nullptr;
     mParam.clear();
+    // The caller waits for the close callback only when it has a pop-up to close.
+    if (popup == nullptr) {
+        engine::log("LevelUpController: the level-up pop-up could not be shown");
+        return false;
+    }
+    scene->addChild(popup, kPopupZOrder);
     return true;
 }
 

@@ -246,7 +246,8 @@ TEST_F(FightProtocolTest, TheDevWorldAnswersTheChapterFightAndItsSettlement) {
     controller()->handleSettlement(FIGHT_TYPE_CHAPTER, 101001, 3, &scene);
     ASSERT_TRUE(heard(FightController::kPveSettlement));
     ASSERT_EQ(scene.records.size(), 1u);
-    EXPECT_EQ(scene.records[0].coinGain, 100);
+    EXPECT_EQ(scene.records[0].getCoin, 100);
+    EXPECT_EQ(scene.records[0].itemMap, (std::map<int, int>{{1002, 2}, {41004, 1}})) << "an ore and a hero card";
     EXPECT_TRUE(support::popups().empty());
 }
 
@@ -348,15 +349,15 @@ TEST_F(FightProtocolTest, TheChapterSettlementBuildsTheRecordAndUpdatesTheStores
     ASSERT_TRUE(heard(FightController::kPveSettlement, 2));
     ASSERT_EQ(scene.records.size(), 1u);
     const tagSettlementInfo& record = scene.records[0];
-    EXPECT_EQ(record.power, 55);
-    EXPECT_EQ(record.energy, 21);
-    EXPECT_EQ(record.gold, 70);
-    EXPECT_EQ(record.coin, 900);
-    EXPECT_EQ(record.coinGain, 0) << "a loss shows as no gain";
-    EXPECT_EQ(record.expGain, 40);
-    EXPECT_EQ(record.bagSize, 100);
-    EXPECT_EQ(record.bagUsed, 7);
-    EXPECT_EQ(record.items, (std::map<int, int>{{3001, 2}, {3002, 1}})) << "a repeated id keeps its first amount";
+    EXPECT_EQ(record.curPower, 55);
+    EXPECT_EQ(record.curEnergy, 21);
+    EXPECT_EQ(record.curGold, 70);
+    EXPECT_EQ(record.curCoin, 900);
+    EXPECT_EQ(record.getCoin, 0) << "a loss shows as no gain";
+    EXPECT_EQ(record.getExp, 40);
+    EXPECT_EQ(record.pkgSize, 100);
+    EXPECT_EQ(record.pkgUseSize, 7);
+    EXPECT_EQ(record.itemMap, (std::map<int, int>{{3001, 2}, {3002, 1}})) << "a repeated id keeps its first amount";
     EXPECT_EQ(std::vector<int>(record.rewards, record.rewards + 3), (std::vector<int>{5, 6, 7}));
     EXPECT_EQ(record.completionPercent, model()->getCompletionPercent());
 
@@ -424,9 +425,9 @@ TEST_F(FightProtocolTest, TheArenaSettlementRanksEvenWithoutAScene) {
     controller()->handleSettlement(FIGHT_TYPE_ARENA, -1, 1, &scene);
     ASSERT_TRUE(heard(FightController::kPvpSettlement, 2));
     ASSERT_EQ(scene.records.size(), 1u);
-    EXPECT_EQ(scene.records[0].coinGain, 80);
-    EXPECT_EQ(scene.records[0].expGain, 6);
-    EXPECT_EQ(scene.records[0].items, (std::map<int, int>{{3003, 4}}));
+    EXPECT_EQ(scene.records[0].getCoin, 80);
+    EXPECT_EQ(scene.records[0].getExp, 6);
+    EXPECT_EQ(scene.records[0].itemMap, (std::map<int, int>{{3003, 4}}));
     EXPECT_EQ(player()->coin, 480);
 }
 
@@ -453,8 +454,8 @@ TEST_F(FightProtocolTest, TheTrialSettlementCountsTheCoinAndOffersBuffs) {
         controller()->handleSettlement(FIGHT_TYPE_TRAIL, 5, 3, &scene);
         ASSERT_TRUE(heard(FightController::kTrailSettlement));
         ASSERT_EQ(scene.records.size(), 1u);
-        EXPECT_EQ(scene.records[0].coinGain, c.gain);
-        EXPECT_EQ(scene.records[0].scoreGain, 15);
+        EXPECT_EQ(scene.records[0].getCoin, c.gain);
+        EXPECT_EQ(scene.records[0].getScore, 15);
         EXPECT_EQ(player()->coin, c.coin);
         EXPECT_TRUE(TowerModel::getInstance()->isBuffTriggered());
         EXPECT_EQ(TowerModel::getInstance()->getBuffPrice(9055), 5);
@@ -483,9 +484,9 @@ TEST_F(FightProtocolTest, ALostPlunderCostsOnlyEnergy) {
     EXPECT_EQ(player()->energy, 28);
     EXPECT_EQ(player()->coin, 100);
     EXPECT_EQ(ToolModel::getInstance()->searchNumByTemplateId(3004), 0);
-    EXPECT_EQ(scene.records[0].coinGain, 0);
-    EXPECT_TRUE(scene.records[0].items.empty());
-    EXPECT_FALSE(scene.records[0].robSuccess);
+    EXPECT_EQ(scene.records[0].getCoin, 0);
+    EXPECT_TRUE(scene.records[0].itemMap.empty());
+    EXPECT_FALSE(scene.records[0].robflag);
     advance(0.2f);
     EXPECT_EQ(robNotices.ids, (std::vector<int>{ROB_COUNT_DOWN})) << "the peace shield counts down";
     EXPECT_EQ(RobController::getInstance()->getRestSeconds(), 1);
@@ -498,9 +499,9 @@ TEST_F(FightProtocolTest, ALostPlunderCostsOnlyEnergy) {
     ASSERT_TRUE(heard(FightController::kRobSettlement));
     ASSERT_EQ(scene.records.size(), 2u);
     EXPECT_EQ(player()->coin, 170);
-    EXPECT_EQ(scene.records[1].coinGain, 70);
-    EXPECT_TRUE(scene.records[1].robSuccess);
-    EXPECT_EQ(scene.records[1].items, (std::map<int, int>{{3004, 1}}));
+    EXPECT_EQ(scene.records[1].getCoin, 70);
+    EXPECT_TRUE(scene.records[1].robflag);
+    EXPECT_EQ(scene.records[1].itemMap, (std::map<int, int>{{3004, 1}}));
     RobModel::getInstance()->removeObserver(&robNotices);
 }
 
@@ -560,8 +561,8 @@ TEST_F(FightProtocolTest, TheGuildBossSettlementListsTheNewItems) {
     controller()->setBossFightSettlement(1, 2, 3000, FIGHT_TYPE_GROUP_BOSS, &scene);
     ASSERT_TRUE(heard(FightController::kGroupBossSettlement));
     ASSERT_EQ(scene.records.size(), 1u);
-    EXPECT_EQ(scene.records[0].coinGain, 12);
-    EXPECT_EQ(scene.records[0].items, (std::map<int, int>{{3005, 2}}));
+    EXPECT_EQ(scene.records[0].getCoin, 12);
+    EXPECT_EQ(scene.records[0].itemMap, (std::map<int, int>{{3005, 2}}));
     EXPECT_EQ(player()->gold, 90);
 }
 

@@ -75,7 +75,7 @@ protected:
         for (const char* file :
              {"game-script.json", "new-account-script.json", "update-script.json", "road.txt", "new-account.txt",
               "hero-roster.txt", "line-up-script.txt", "tactics-script.txt", "campaign-script.txt",
-              "activity-script.txt", "main-city-script.txt", "sweep-script.txt"}) {
+              "activity-script.txt", "main-city-script.txt", "settlement-script.txt", "sweep-script.txt"}) {
             fs::copy_file(kWorld + file, world + file);
         }
         const int central = freePort();
@@ -257,6 +257,31 @@ TEST_F(Road, TheCampaignBuildingOpensTheChapterMap) {
                              "\"kind\" : \"LayerBarrier\"", "\"kind\" : \"BarrierNode\""}) {
         EXPECT_NE(dumps.find(kind), std::string::npos) << kind;
     }
+}
+
+// The settlement script: a barrier fight from the panel through the line-up, its result, the
+// settlement's chain to its hint on the exports' own events, the won hero card's show and
+// back on the panel with the next barrier selected.
+TEST_F(Road, TheSettlementScriptSettlesABarrierFightAndComesBackToTheNextBarrier) {
+    ASSERT_EQ(play("--script " + world + "settlement-script.txt --seconds 150"), 0) << log;
+    EXPECT_TRUE(requested(R"(game 14002 {"flag":0,"guankaId":101002,)")) << requests;
+    EXPECT_TRUE(requested(R"(game 14003 {"flag":3,"guankaId":101002})")) << requests;
+    for (const char* node :
+         {"\"kind\" : \"LayerSettlement\"", "\"name\" : \"touchHint\"", "\"text\" : \"Experience: 60/200\"",
+          "\"name\" : \"AniDaojujiangli\"", "\"kind\" : \"LayerGetCard\""}) {
+        EXPECT_NE(dumps.find(node), std::string::npos) << node;
+    }
+    EXPECT_EQ(log.find("the animation never reached its end"), std::string::npos);
+    const std::vector<std::string> kinds = sceneKinds();
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), "SceneFight"), kinds.end()) << dumps;
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_EQ(kinds.back(), "SceneChapter");
+    // The panel's barrier name: the fought one before the fight, the next one after it.
+    const std::size_t fought = dumps.rfind("\"text\" : \"1-2 Broken Bridge\"");
+    const std::size_t next = dumps.rfind("\"text\" : \"1-3 Bandit Chief\"");
+    ASSERT_NE(fought, std::string::npos);
+    ASSERT_NE(next, std::string::npos);
+    EXPECT_GT(next, fought);
 }
 
 // The sweep script: a three-star barrier of the first chapter swept from its panel, the

@@ -3,9 +3,9 @@
 // creation, update screen, pop-up), of the main city with its pictures and of its windows
 // (level-up, task screen), of the campaign's frame and chapter map with their pictures, of
 // the barrier panel with its armatures, of the battle's head-up display and skill slot, the
-// level-up's, the fate screen's, the training's and the battle display's armatures and role
-// creation's two skeletons, and the battle views' fighter and effect skeletons with the
-// rush chain's armatures, under a resource folder.
+// level-up's, the fate screen's, the training's and the battle display's armatures, the
+// settlement's armatures and pictures and role creation's two skeletons, and the battle views'
+// fighter and effect skeletons with the rush chain's armatures, under a resource folder.
 //   samplelayouts <resources folder>
 #include "support/fixtures/BarrierLayouts.h"
 #include "support/fixtures/ChapterMapLayouts.h"
@@ -15,6 +15,7 @@
 #include "support/fixtures/FightViewFiles.h"
 #include "support/fixtures/LoginLayouts.h"
 #include "support/fixtures/MainCityLayouts.h"
+#include "support/fixtures/SettlementFiles.h"
 
 #include <cstdio>
 #include <string>
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
         !support::writeFateArmature(root) || !support::writeTrainArmatures(root) ||
         !support::writeFightHudLayouts(root) || !support::writeFightHudArmatures(root) ||
         !support::writeBarrierPanelFiles(root) || !support::writeChapterMapLayouts(root) ||
+        !support::writeSettlementArmatures(root) || !support::writeSettlementPictures(root) ||
         !support::writeFightViewFiles(root, support::kSampleBattleFighters)) {
         std::fprintf(stderr, "samplelayouts: cannot write under %s\n", root.c_str());
         return 1;

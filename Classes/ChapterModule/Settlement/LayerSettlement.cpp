@@ -102,13 +102,14 @@ engine::Action* blinking() {
                                   engine::EaseSineInOut::create(engine::FadeIn::create(kBlinkInSeconds))}));
 }
 
-// Rise, rise while fading, leave, then `after`.
+// Rise, rise while fading, `after`, leave. Leaving stops the node's actions, so `after`
+// comes in the same instant just before it.
 engine::Action* markRise(std::function<void()> after) {
     return engine::Sequence::create(
         {engine::MoveBy::create(3 * kMarkStep, engine::Vec2(0, kMarkRise)),
          engine::Spawn::create(
              {engine::MoveBy::create(kMarkStep, engine::Vec2(0, kMarkFadeRise)), engine::FadeOut::create(kMarkStep)}),
-         engine::RemoveSelf::create(), engine::CallFunc::create(std::move(after))});
+         engine::CallFunc::create(std::move(after)), engine::RemoveSelf::create()});
 }
 
 float frameWidth() {
@@ -164,9 +165,9 @@ LayerSettlement* LayerSettlement::create(tagSettlementInfo info) {
 bool LayerSettlement::init(tagSettlementInfo info) {
     if (!engine::Layer::init()) return false;
     mInfo = std::move(info);
-    if (mInfo.stars < 0 || mInfo.stars > 3) {
-        engine::log("LayerSettlement: star count %d clamped", mInfo.stars);
-        mInfo.stars = std::clamp(mInfo.stars, 0, 3);
+    if (mInfo.starCount < 0 || mInfo.starCount > 3) {
+        engine::log("LayerSettlement: star count %d clamped", mInfo.starCount);
+        mInfo.starCount = std::clamp(mInfo.starCount, 0, 3);
     }
     initUI();
     return true;
@@ -185,7 +186,7 @@ void LayerSettlement::initUI() {
         [this](float) {
             if (mHintShown) return;
             engine::log("LayerSettlement: the animation never reached its end, the tap hint comes anyway");
-            showTouchContinue(mInfo.win);
+            showTouchContinue(mInfo.isWin);
         },
         kHintFallbackSeconds, kFallbackKey);
 }
@@ -196,7 +197,7 @@ void LayerSettlement::showOpening() {
     const auto onMovement = [this](engine::Armature*, engine::MovementEventType type, const std::string& movement) {
         movementEventCallFunc(type, movement);
     };
-    if (mInfo.win) {
+    if (mInfo.isWin) {
         mAniWin = makeArmature("AniWin_1");
         mAniWin->setPosition(centre);
         mRoot->addChild(mAniWin, 1);
@@ -209,7 +210,7 @@ void LayerSettlement::showOpening() {
         mAniStars->getAnimation()->setFrameEventCallFunc([](engine::Bone*, const std::string& event, int, int) {
             if (event == "sound") SoundUtils::playSoundEffect("xingxing1");
         });
-        mAniStars->getAnimation()->play("AniCountingStars" + StringFormat::intToStr(mInfo.stars));
+        mAniStars->getAnimation()->play("AniCountingStars" + StringFormat::intToStr(mInfo.starCount));
         return;
     }
     const bool treasureMap = mInfo.fightType == FIGHT_TYPE_TREASURE_MAP;
@@ -231,17 +232,17 @@ void LayerSettlement::showOpening() {
 
 void LayerSettlement::movementEventCallFunc(engine::MovementEventType type, const std::string& movement) {
     if (type != engine::MovementEventType::COMPLETE) return;
-    if (mInfo.win && movement == "AniCountingStars" + StringFormat::intToStr(mInfo.stars)) {
+    if (mInfo.isWin && movement == "AniCountingStars" + StringFormat::intToStr(mInfo.starCount)) {
         showSecondWinStage();
-    } else if (!mInfo.win && movement == "lost") {
+    } else if (!mInfo.isWin && movement == "lost") {
         if (mInfo.fightType == FIGHT_TYPE_TOWER) {
-            engine::ui::Text* tip = makeText(mInfo.condition, 33, kTowerTipColour);
+            engine::ui::Text* tip = makeText(mInfo.towerTip, 33, kTowerTipColour);
             setTextAddStroke(tip, kTowerTipOutline, 2.0f);
             tip->setAnchorPoint(engine::Vec2(0, 0));
             tip->setPosition(engine::Vec2(50, 340));
             mRoot->addChild(tip, 3);
         }
-        showTouchContinue(mInfo.win);
+        showTouchContinue(mInfo.isWin);
     }
 }
 
@@ -296,13 +297,13 @@ void LayerSettlement::showResultPanel() {
     const float W = visible.width;
     const bool frame2436 = frameWidth() == kWideFrameWidth;
 
-    engine::ui::Text* coins = makeText(StringFormat::intToStr(mInfo.coinGain), 35, kGainColour);
+    engine::ui::Text* coins = makeText(StringFormat::intToStr(mInfo.getCoin), 35, kGainColour);
     coins->setAnchorPoint(engine::Vec2(0, 0));
     coins->setPosition(engine::Vec2(W - (frame2436 ? 195 : 90), 265));
     mRoot->addChild(coins, 3);
 
     if (mInfo.fightType != FIGHT_TYPE_MAZE && mInfo.fightType != FIGHT_TYPE_TREASURE_MAP) {
-        const int amount = mInfo.fightType == FIGHT_TYPE_TRAIL ? mInfo.scoreGain : mInfo.expGain;
+        const int amount = mInfo.fightType == FIGHT_TYPE_TRAIL ? mInfo.getScore : mInfo.getExp;
         engine::ui::Text* second = makeText(StringFormat::intToStr(amount), 35, kGainColour);
         second->setAnchorPoint(engine::Vec2(0, 0));
         const float gap = frame2436 ? 165.0f : (wideFrame() ? 170.0f : 110.0f);
@@ -337,20 +338,20 @@ void LayerSettlement::showResultPanel() {
 
     if (mInfo.fightType == FIGHT_TYPE_ROB) {
         engine::ui::ImageView* rob = engine::ui::ImageView::create(
-            mInfo.win && mInfo.robSuccess ? "Image/UIChapter/Settlement/img_lveduochenggong.png"
-                                          : "Image/UIChapter/Settlement/img_meiqiangdao.png");
+            mInfo.isWin && mInfo.robflag ? "Image/UIChapter/Settlement/img_lveduochenggong.png"
+                                         : "Image/UIChapter/Settlement/img_meiqiangdao.png");
         rob->setPosition(title->getPosition() + engine::Vec2(0, 65));
         mRoot->addChild(rob, 5);
     }
 
-    if (mInfo.items.empty()) {
+    if (mInfo.itemMap.empty()) {
         engine::ui::ImageView* none =
             engine::ui::ImageView::create("Image/UIChapter/Settlement/img_wudaojujiangli.png");
         none->setPosition(title->getPosition() + engine::Vec2(-33, -60));
         mRoot->addChild(none, 5);
     } else {
         int i = 0;
-        for (const auto& [id, count] : mInfo.items) {
+        for (const auto& [id, count] : mInfo.itemMap) {
             UIToolHeader* head = UIToolHeader::create(id);
             if (head == nullptr) continue;
             head->setToolId(id);
@@ -365,11 +366,11 @@ void LayerSettlement::showResultPanel() {
         runItemAnimation(0);
     }
 
-    showTouchContinue(mInfo.win);
+    showTouchContinue(mInfo.isWin);
 }
 
 void LayerSettlement::showGlobalExp() {
-    if (mInfo.expGain <= 0) return;
+    if (mInfo.getExp <= 0) return;
     SceneFight* fight = dynamic_cast<SceneFight*>(getParent());
     if (fight == nullptr) return;
     LayerFighter* fighters = fight->getLayerFighter();
@@ -381,7 +382,7 @@ void LayerSettlement::showGlobalExp() {
     std::vector<std::pair<int, engine::Vec2>> alive;
     fighters->getAllAliveFighterIndex(kMySide, alive);
     for (const auto& [index, position] : alive) {
-        engine::ui::Text* mark = makeText("EXP+" + StringFormat::intToStr(mInfo.expGain), 22, kExpMarkColour);
+        engine::ui::Text* mark = makeText("EXP+" + StringFormat::intToStr(mInfo.getExp), 22, kExpMarkColour);
         setTextAddStroke(mark, kExpMarkOutline, 3.0f);
         mark->setPosition(position + engine::Vec2(-ox, kMarkAboveFighter));
         mRoot->addChild(mark, 3);
@@ -395,12 +396,12 @@ void LayerSettlement::showGlobalLevelUp(int index, const engine::Vec2& position)
     HeroModel* heroes = HeroModel::getInstance();
     const HeroParam* hero = heroes->searchHeroById(fighter->getHeroID());
     if (hero == nullptr) return;
-    if (hero->level <= 1 || hero->level > heroes->getMainHeroLevel() || hero->exp >= mInfo.expGain) return;
+    if (hero->level <= 1 || hero->level > heroes->getMainHeroLevel() || hero->exp >= mInfo.getExp) return;
     engine::ui::ImageView* badge = engine::ui::ImageView::create("Image/Icon/global/img_shengji2.png");
     const float ox = engine::Director::getInstance()->getVisibleOrigin().x;
     badge->setPosition(position + engine::Vec2(-ox, kMarkAboveFighter));
     mRoot->addChild(badge, 3);
-    badge->runAction(markRise([] {}));
+    badge->runAction(markRise(nullptr));
 }
 
 void LayerSettlement::runItemAnimation(int index) {
@@ -494,7 +495,7 @@ void LayerSettlement::onLayerTouched(engine::Ref*, engine::ui::Widget::TouchEven
     LayerWaiting* waiting = LayerWaiting::create();
     if (waiting != nullptr) addChild(waiting, kWaitingZOrder);
     DataManager* data = DataManager::getInstance();
-    for (const auto& [id, count] : mInfo.items) {
+    for (const auto& [id, count] : mInfo.itemMap) {
         const RowData* row = data->searchToolById(id);
         if (row == nullptr || row->getIntData("itemTyp") != kItemTypeHeroCard) continue;
         if (waiting != nullptr) waiting->removeFromParent();
@@ -512,7 +513,7 @@ void LayerSettlement::onLayerTouched(engine::Ref*, engine::ui::Widget::TouchEven
 }
 
 void LayerSettlement::leave(int widget) {
-    if (mInfo.win) {
+    if (mInfo.isWin) {
         if (LevelUpController::getInstance()->checkLevelUp([this] { onLevelUpDone(); })) {
             mRoot->setVisible(false);
             return;
@@ -567,5 +568,5 @@ void LayerSettlement::onBtnCLicked(int tag) {
 
 void LayerSettlement::onEnter() {
     engine::Layer::onEnter();
-    SoundUtils::playSoundEffect(mInfo.win ? "shengli" : "shibai");
+    SoundUtils::playSoundEffect(mInfo.isWin ? "shengli" : "shibai");
 }

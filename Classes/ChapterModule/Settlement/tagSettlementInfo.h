@@ -7,27 +7,31 @@
 // 0 stars, zero totals and empty lists.
 struct tagSettlementInfo {
     int fightType = 0;
-    int barrierId = 0;
-    bool win = false;
-    int stars = 0;
+    int barrierId = -1;
+    bool isWin = false;
+    int starCount = 0;
     // Totals after the fight.
-    int power = 0;
-    int energy = 0;
-    int gold = 0;
-    int coin = 0;
-    int coinGain = 0;
-    int expGain = 0;
-    int scoreGain = 0;
-    int bagSize = 0;
-    int bagUsed = 0;
+    int curPower = 0;
+    int curEnergy = 0;
+    int curGold = 0;
+    int curCoin = 0;
+    int getCoin = 0;
+    int getExp = 0;
+    int getScore = 0;
+    int pkgSize = 0;
+    int pkgUseSize = 0;
     // Item template id to amount.
-    std::map<int, int> items;
+    std::map<int, int> itemMap;
     int rewards[3] = {0, 0, 0};
-    bool robSuccess = false;
-    float completionPercent = 0.0f;
+    // Kept for the record's layout; no settlement sets or reads them.
+    bool reservedFlag = false;
+    int reservedA = 0;
+    int reservedB = 0;
     // The power a won fight costs: the barrier's or the activity's.
     int powerCost = 0;
     int robEnergyCost = 0;
+    bool robflag = false;
+    float completionPercent = 0.0f;
     // The tower's failed win condition.
-    std::string condition;
+    std::string towerTip;
 };

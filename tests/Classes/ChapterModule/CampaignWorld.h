@@ -4,6 +4,7 @@
 #include "ChapterModule/BarrierModel.h"
 #include "ChapterModule/ChapterController.h"
 #include "ChapterModule/ChapterModel.h"
+#include "ChapterModule/LayerBarrier.h"
 #include "Classes/Communication/LinkFixture.h"
 #include "Classes/HeroModule/HeroWorld.h"
 #include "CommonBuy/LayerCommonBuy.h"
@@ -14,6 +15,9 @@
 #include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
 #include "VipModule/VipModel.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/Scene.h"
 #include "support/SentBodies.h"
 #include "support/peers/TableFolder.h"
 
@@ -176,6 +180,27 @@ protected:
     static void select(int barrier) {
         controller()->onChapterSelected(ChapterModel::constructChapterId(barrier));
         controller()->onBarrierSelected(barrier);
+    }
+    // The chapter's barrier panel in a new running scene, one frame after it was added.
+    LayerBarrier* openBarrierPanel(int chapter) {
+        controller()->onChapterSelected(chapter);
+        engine::Scene* scene = engine::Scene::create();
+        engine::Director::getInstance()->replaceScene(scene);
+        frame();
+        LayerBarrier* panel = LayerBarrier::create();
+        EXPECT_NE(panel, nullptr);
+        if (panel == nullptr) return nullptr;
+        scene->addChild(panel);
+        frame();
+        return panel;
+    }
+    // A tap at a point of the screen: down, a frame, up, a frame.
+    void touchAt(const engine::Vec2& at) {
+        engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
+        events->injectTouchBegan(0, at);
+        frame();
+        events->injectTouchEnded(0, at);
+        frame();
     }
     // Answers the command, sends and waits for the reply to be handled.
     bool exchange(int command, const std::string& reply, const std::function<void()>& send) {

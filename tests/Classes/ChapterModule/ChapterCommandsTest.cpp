@@ -248,10 +248,10 @@ TEST_F(ChapterCommandsTest, ASweepSettlesTheStoresThenRevealsOneResultAtATime) {
     EXPECT_EQ(notices.settledAt, (std::vector<long>{replied + 1, replied + 101, replied + 201}));
     for (size_t i = 0; i < 3; ++i) EXPECT_EQ(notices.settlements[i].size(), i + 1);
     const tagSweepSettlement& third = notices.settlements[2][2];
-    EXPECT_EQ(third.nIndex, 3);
+    EXPECT_EQ(third.nRound, 3);
     EXPECT_EQ(third.nCoin, 12);
     EXPECT_EQ(third.nPower, -6);
-    EXPECT_EQ(third.vecItems, (std::vector<std::pair<int, int>>{{2001, 1}}));
+    EXPECT_EQ(third.vcItems, (std::vector<std::pair<int, int>>{{2001, 1}}));
     EXPECT_EQ(notices.sweeping, (std::vector<bool>{true, false}));
     EXPECT_TRUE(logs.contains("+++++++++++++++++ sweep 4, size = 3"));
 }

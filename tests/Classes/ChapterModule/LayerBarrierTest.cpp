@@ -59,15 +59,8 @@ protected:
 
     LayerBarrier* open(const std::vector<tagFightRecordBarrier>& records) {
         progress(records);
-        controller()->onChapterSelected(kDawn);
-        engine::Scene* scene = engine::Scene::create();
-        engine::Director::getInstance()->replaceScene(scene);
-        frame();
-        LayerBarrier* panel = LayerBarrier::create();
-        EXPECT_NE(panel, nullptr);
+        LayerBarrier* panel = openBarrierPanel(kDawn);
         if (panel == nullptr) return nullptr;
-        scene->addChild(panel);
-        frame();
         frame();
         advance(0.3f);  // past the enter animation, which grows the boxes from nothing
         return panel;
@@ -82,13 +75,6 @@ protected:
     static void tap(LayerBarrier* panel, int tag) {
         panel->onBtnClicked(nullptr, TouchType::BEGAN, tag);
         panel->onBtnClicked(nullptr, TouchType::ENDED, tag);
-    }
-    void touchAt(const engine::Vec2& at) {
-        engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
-        events->injectTouchBegan(0, at);
-        frame();
-        events->injectTouchEnded(0, at);
-        frame();
     }
     template <class T>
     static std::vector<T*> childrenOf(engine::Node* parent) {

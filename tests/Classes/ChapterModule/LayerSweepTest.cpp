@@ -57,15 +57,8 @@ protected:
 
     LayerBarrier* openPanel(int gateFoughtToday = 0) {
         progress({record(kGate, 3, gateFoughtToday), record(kWall, 2), record(kKeep, 0)});
-        controller()->onChapterSelected(kDawn);
-        engine::Scene* scene = engine::Scene::create();
-        engine::Director::getInstance()->replaceScene(scene);
-        frame();
-        LayerBarrier* panel = LayerBarrier::create();
-        EXPECT_NE(panel, nullptr);
+        LayerBarrier* panel = openBarrierPanel(kDawn);
         if (panel == nullptr) return nullptr;
-        scene->addChild(panel);
-        frame();
         panel->onBarrierSelected(kGate);
         advance(0.3f);
         return panel;
@@ -403,11 +396,11 @@ protected:
     SweepSettlementNode* show(int index, int items) {
         tagSweepSettlement result;
         result.nBarrierId = kGate;
-        result.nIndex = index;
+        result.nRound = index;
         result.nCoin = 120;
         result.nExp = 9;
         result.nPower = -6;
-        for (int n = 0; n < items; ++n) result.vecItems.emplace_back(3001 + n, n + 1);
+        for (int n = 0; n < items; ++n) result.vcItems.emplace_back(3001 + n, n + 1);
         SweepSettlementNode* entry = SweepSettlementNode::create(result);
         EXPECT_NE(entry, nullptr);
         if (entry != nullptr) engine::Director::getInstance()->getRunningScene()->addChild(entry);

@@ -2,6 +2,7 @@
 #include "ChapterModule/SceneChapterLoading.h"
 #include "ChapterModule/Settlement/LayerSettlement.h"
 #include "Classes/Communication/LinkFixture.h"
+#include "Classes/FightModule/OneHitAttack.h"
 #include "FightModule/FightController.h"
 #include "FightModule/FightModel.h"
 #include "FightModule/FightRandom.h"
@@ -120,7 +121,7 @@ TEST_F(SceneFightTest, LostChapterBarrierSettlesAtOnceWithoutARequest) {
     EXPECT_FALSE(scene->getWin());
     advance(2.0f);
     ASSERT_NE(scene->getLayerSettlement(), nullptr) << "the settlement opens without waiting";
-    EXPECT_FALSE(scene->getLayerSettlement()->getInfo().win);
+    EXPECT_FALSE(scene->getLayerSettlement()->getInfo().isWin);
     EXPECT_EQ(scene->getLayerSettlement()->getInfo().barrierId, 101001);
     EXPECT_EQ(scene->getLayerSettlement()->getLocalZOrder(), SceneFight::kSettlementZOrder);
     EXPECT_TRUE(support::bodiesOf(server, FightController::kPveSettlement).empty());
@@ -144,8 +145,8 @@ TEST_F(SceneFightTest, ScoredActivitiesShowAWinWithStarsByCompletion) {
         info.completionPercent = c.percent;
         scene->onSettlementConfirmed(info);
         ASSERT_NE(scene->getLayerSettlement(), nullptr);
-        EXPECT_EQ(scene->getLayerSettlement()->getInfo().win, c.win);
-        EXPECT_EQ(scene->getLayerSettlement()->getInfo().stars, c.stars);
+        EXPECT_EQ(scene->getLayerSettlement()->getInfo().isWin, c.win);
+        EXPECT_EQ(scene->getLayerSettlement()->getInfo().starCount, c.stars);
         EXPECT_EQ(scene->getLayerSettlement()->getInfo().fightType, FIGHT_TYPE_ACTIVITY);
         engine::Director::getInstance()->replaceScene(engine::Scene::create());
         frame();
@@ -179,8 +180,8 @@ TEST_F(SceneFightTest, GuildBossEndsAfterFiveRoundsAndShowsThreeStars) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]["bossId"].asInt(), 3) << "the boss index goes back";
     EXPECT_EQ(GroupBossModel::getInstance()->getRestLife(), 2);
-    EXPECT_TRUE(scene->getLayerSettlement()->getInfo().win);
-    EXPECT_EQ(scene->getLayerSettlement()->getInfo().stars, 3);
+    EXPECT_TRUE(scene->getLayerSettlement()->getInfo().isWin);
+    EXPECT_EQ(scene->getLayerSettlement()->getInfo().starCount, 3);
 }
 
 TEST_F(SceneFightTest, SkipButtonWaitsForTheDelayFromTheSecondStage) {
@@ -397,19 +398,7 @@ TEST_F(SceneFightTest, AttackWhoseSideNeverSettlesIsFinishedByTheWatchdog) {
     layer->getFighterByIndex(kEnemySide, 0)->setOriginPosition();
     // Nothing will bring it back, so the attacker would wait for ever.
     stray->setPosition(stray->getOriginPosition() + engine::Vec2(5.0f, 0.0f));
-    SkillResultParam result;
-    result.mSkillId = 1;
-    result.mSkillType = 1;
-    result.mComboCount = 1;
-    result.mAttackerIndex = 0;
-    result.mTargetSide = kEnemySide;
-    result.mVecTargetIndex = {0};
-    HarmParam harm;
-    harm.index = 0;
-    harm.side = kEnemySide;
-    harm.harm = -10;
-    harm.combo = 1;
-    result.mVecHarmParam = {harm};
+    SkillResultParam result = oneHitAttack(0, 1, kEnemySide);
     tagSKILL_EFFECT effect;
     effect.disTyp = 3;
     layer->onAttackStart(&result, &effect);

@@ -1,4 +1,5 @@
 #include "Classes/Communication/LinkFixture.h"
+#include "Classes/FightModule/OneHitAttack.h"
 #include "FightModule/BlinkEffect.h"
 #include "FightModule/FightController.h"
 #include "FightModule/FightModel.h"
@@ -359,19 +360,7 @@ TEST_F(SkillEffectsTest, LastHitSettlesDeathSlowMotionAndTheRushBanner) {
 TEST_F(SkillEffectsTest, LifeDrainShowsOnTheAttackerAtTheLastHit) {
     openIdleScene();
     UIFighter* attacker = view(kMySide, 0);
-    SkillResultParam result;
-    result.mSkillId = 1;
-    result.mSkillType = 1;
-    result.mComboCount = 1;
-    result.mAttackerIndex = 0;
-    result.mTargetSide = kEnemySide;
-    result.mVecTargetIndex = {0};
-    HarmParam harm;
-    harm.index = 0;
-    harm.side = kEnemySide;
-    harm.harm = -10;
-    harm.combo = 1;
-    result.mVecHarmParam = {harm};
+    SkillResultParam result = oneHitAttack(0, 1, kEnemySide);
     result.mSelfHarmParam.index = 0;
     result.mSelfHarmParam.side = kMySide;
     result.mSelfHarmParam.harm = 5;
@@ -391,31 +380,15 @@ TEST_F(SkillEffectsTest, LifeDrainShowsOnTheAttackerAtTheLastHit) {
 
 TEST_F(SkillEffectsTest, RushChainOpeningRaisesTheBannerOnTheLastStateFighter) {
     openIdleScene();
-    auto result = [](int attacker, int type) {
-        SkillResultParam r;
-        r.mSkillId = 1;
-        r.mSkillType = type;
-        r.mComboCount = 1;
-        r.mAttackerIndex = attacker;
-        r.mTargetSide = kEnemySide;
-        r.mVecTargetIndex = {0};
-        HarmParam harm;
-        harm.index = 0;
-        harm.side = kEnemySide;
-        harm.harm = -10;
-        harm.combo = 1;
-        r.mVecHarmParam = {harm};
-        return r;
-    };
     tagSKILL_EFFECT effect;
     effect.disTyp = 1;
     effect.aniId = "atk";
     FightModel::getInstance()->getFighter(kEnemySide, 0)->setState(2);
-    SkillResultParam first = result(0, 1);
+    SkillResultParam first = oneHitAttack(0, 1, kEnemySide);
     layer->onAttackStart(&first, &effect);
     for (int i = 0; i < 100 && !logs.contains("-----UI[0][0] onAttackFinish!"); ++i) frame(0.02f);
     ASSERT_TRUE(logs.contains("-----UI[0][0] onAttackFinish!"));
-    SkillResultParam rush = result(2, 3);
+    SkillResultParam rush = oneHitAttack(2, 3, kEnemySide);
     layer->onAttackStart(&rush, &effect);
     std::vector<engine::Armature*> chain;
     for (engine::Node* child : view(kMySide, 0)->getChildren()) {

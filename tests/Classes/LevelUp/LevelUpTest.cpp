@@ -24,6 +24,7 @@
 
 #include <json/json.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,20 @@ TEST_F(LevelUpTest, NothingPendingOpensNothing) {
     frame();
     EXPECT_EQ(called, 0);
     EXPECT_EQ(popupInScene(), nullptr);
+}
+
+// A caller that is told of a pop-up waits for its close: with no pop-up to show, the
+// level-up is used up and the caller carries on itself.
+TEST_F(LevelUpTest, APopupThatCannotBeBuiltIsReportedAsNoLevelUp) {
+    ASSERT_EQ(std::remove((folder.packageRoot() + LayerLevelUp::kLayoutFile).c_str()), 0);
+    player(30, 40);
+    LevelUpController::getInstance()->confirmLevelUp(12);
+    int called = 0;
+    EXPECT_FALSE(LevelUpController::getInstance()->checkLevelUp([&called] { ++called; }));
+    frame();
+    EXPECT_EQ(popupInScene(), nullptr);
+    EXPECT_EQ(called, 0);
+    EXPECT_TRUE(LevelUpController::getInstance()->getLevelUpParam().empty());
 }
 
 TEST_F(LevelUpTest, WideFramesButThe2436OneTakeTheWideLayout) {

@@ -4,6 +4,7 @@
 #include "SmithyModule/LayerEquipSource.h"
 #include "Tactics/LayerAddMat.h"
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
+#include "Widget/LayerWaiting.h"
 #include "engine/EventDispatcher.h"
 #include "engine/armature/Armature.h"
 #include "engine/ui/LoadingBar.h"
@@ -63,6 +64,8 @@ TEST_F(LayerTacticsTest, TheBackButtonLeavesOnTheNextFramePoppingOrOpeningTheCit
         ASSERT_NE(layer, nullptr);
         engine::Scene* own = running();
         advance(0.6f);
+        // Under load the list's reply can come later; its waiting mask would swallow the tap.
+        ASSERT_TRUE(runUntil([] { return LayerWaiting::shown() == nullptr; }));
         LayerCommHeadInfo* head = nullptr;
         for (engine::Node* child : layer->ui().m_pRoot->getChildren()) {
             if (auto* bar = dynamic_cast<LayerCommHeadInfo*>(child)) head = bar;

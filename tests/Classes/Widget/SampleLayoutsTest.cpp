@@ -6,6 +6,7 @@
 #include "support/fixtures/FightHudLayouts.h"
 #include "support/fixtures/FightViewFiles.h"
 #include "support/fixtures/LoginLayouts.h"
+#include "support/fixtures/SettlementFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +108,23 @@ TEST(SampleLayouts, ResourcesHoldTheBarrierPanelsLayoutsArmaturesAndSweepPicture
         paths.push_back(std::string("Image/") + name + ".ExportJson");
     }
     for (const std::string& picture : support::sweepPicturePaths()) paths.push_back(picture);
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(support::fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path),
+                  support::fileText(root + path));
+    }
+}
+
+TEST(SampleLayouts, ResourcesHoldTheSettlementsArmaturesAndPictures) {
+    TempFolder folder("vardel-settlement");
+    const std::string root = folder.path() + "/";
+    ASSERT_TRUE(support::writeSettlementArmatures(root));
+    ASSERT_TRUE(support::writeSettlementPictures(root));
+    std::vector<std::string> paths;
+    for (const auto& armature : support::settlementArmatures()) {
+        paths.push_back("Image/" + armature.name + "/" + armature.name + ".ExportJson");
+    }
+    for (const auto& [path, size] : support::settlementPictures()) paths.push_back(path);
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
         EXPECT_EQ(support::fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path),
