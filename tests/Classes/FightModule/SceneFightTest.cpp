@@ -2,7 +2,7 @@
 #include "ChapterModule/SceneChapterLoading.h"
 #include "ChapterModule/Settlement/LayerSettlement.h"
 #include "Classes/Communication/LinkFixture.h"
-#include "Classes/FightModule/OneHitAttack.h"
+#include "Classes/FightModule/ViewFightParts.h"
 #include "FightModule/FightController.h"
 #include "FightModule/FightModel.h"
 #include "FightModule/FightRandom.h"
@@ -69,17 +69,7 @@ protected:
         ASSERT_TRUE(support::writeFightHudArmatures(folder.packageRoot()));
     }
 
-    Fighter* fighter(FightSide side, int pos, const Json::Value& cells) {
-        Fighter* made = Fighter::create();
-        made->setSide(side);
-        FightController::getInstance()->parseFighter(fightjson::fighter(pos, cells), made);
-        if (side == kMySide) {
-            FightModel::getInstance()->addHero(made);
-        } else {
-            FightModel::getInstance()->addMonster(made);
-        }
-        return made;
-    }
+    static Fighter* fighter(FightSide side, int pos, const Json::Value& cells) { return addFighter(side, pos, cells); }
     // Two strong heroes against a weak enemy: the own side wins with 3 stars.
     void winningLineUps() {
         fighter(kMySide, 0, cells({{"atkID", 1}, {"atk", 5000}}));

@@ -1,5 +1,5 @@
 #include "Classes/Communication/LinkFixture.h"
-#include "Classes/FightModule/OneHitAttack.h"
+#include "Classes/FightModule/ViewFightParts.h"
 #include "FightModule/BlinkEffect.h"
 #include "FightModule/FightController.h"
 #include "FightModule/FightModel.h"
@@ -76,16 +76,8 @@ protected:
         FightController::destroyInstance();
     }
 
-    Fighter* fighter(FightSide side, int pos, const Json::Value& cells = Json::Value(Json::objectValue)) {
-        Fighter* made = Fighter::create();
-        made->setSide(side);
-        FightController::getInstance()->parseFighter(fightjson::fighter(pos, cells), made);
-        if (side == kMySide) {
-            FightModel::getInstance()->addHero(made);
-        } else {
-            FightModel::getInstance()->addMonster(made);
-        }
-        return made;
+    static Fighter* fighter(FightSide side, int pos, const Json::Value& cells = Json::Value(Json::objectValue)) {
+        return addFighter(side, pos, cells);
     }
     // Three idle fighters a side, every view on its grid point.
     void openIdleScene() {
