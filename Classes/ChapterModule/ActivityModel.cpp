@@ -1,25 +1,20 @@
 #include "ChapterModule/ActivityModel.h"
 
+#include "ChapterModule/ChapterModel.h"
 #include "MainModule/MainModel.h"
 #include "Utils/Tables/DataManager.h"
-#include "Utils/Tables/DataTable.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
-#include "VipModule/VipModel.h"
 #include "engine/Log.h"
 
 namespace {
+
+constexpr const char* kVipColumn = "activity";
 
 std::vector<int> listOf(const RowData& row, const char* column) {
     std::vector<int> values;
     StringFormat::parseCsvStringVec(row.getStringData(column), values);
     return values;
-}
-
-// The purchases a VIP level allows; null without its row.
-const RowData* vipRow(int level) {
-    DataTable* vip = DataManager::getInstance()->getDTVip();
-    return vip != nullptr ? vip->searchDataById(level) : nullptr;
 }
 
 }  // namespace
@@ -78,10 +73,7 @@ int ActivityModel::getPowerCost(int barrierId) const {
     return found == m_mapActivityBarrier.end() ? 0 : found->second.cost;
 }
 
-int ActivityModel::getCurMaxTimes() const {
-    const RowData* row = vipRow(VipModel::getInstance()->getCurVipLv());
-    return row != nullptr ? row->getIntData("activity") : 0;
-}
+int ActivityModel::getCurMaxTimes() const { return ChapterModel::getCurMaxTimes(kVipColumn); }
 
 int ActivityModel::getCurVipLeftTimes(int activityId) const {
     const auto found = m_mapActivityState.find(activityId);
@@ -89,18 +81,7 @@ int ActivityModel::getCurVipLeftTimes(int activityId) const {
     return saturatedInt(getCurMaxTimes() - bought);
 }
 
-int ActivityModel::getNextValidVip(int& times) const {
-    const int current = VipModel::getInstance()->getCurVipLv();
-    const int most = getCurMaxTimes();
-    times = most;
-    for (int level = current + 1;; ++level) {
-        const RowData* row = vipRow(level);
-        if (row == nullptr) break;
-        times = row->getIntData("activity");
-        if (times > most) return level;
-    }
-    return current;
-}
+int ActivityModel::getNextValidVip(int& times) const { return ChapterModel::getNextValidVip(kVipColumn, times); }
 
 int ActivityModel::getBuyActivityCost(int activityId) const {
     const RowData* row = DataManager::getInstance()->searchToolSystemById(kPriceRow);

@@ -379,23 +379,28 @@ int ChapterModel::getBarrierTotalTimes(int barrierId) {
     return barrier != nullptr ? barrier->time : 0;
 }
 
-int ChapterModel::getCurMaxTimes() {
+int ChapterModel::getCurMaxTimes() { return getCurMaxTimes("barrier"); }
+
+int ChapterModel::getNextValidVip(int& times) { return getNextValidVip("barrier", times); }
+
+int ChapterModel::getCurMaxTimes(const char* column) {
     DataTable* vip = DataManager::getInstance()->getDTVip();
     ENGINE_FAIL_IF_RETURN(vip == nullptr, 0, "_dt != nullptr");
     const RowData* row = vip->searchDataById(VipModel::getInstance()->getCurVipLv());
-    return row != nullptr ? row->getIntData("barrier") : 0;
+    return row != nullptr ? row->getIntData(column) : 0;
 }
 
-int ChapterModel::getNextValidVip(int& times) {
-    DataTable* vip = DataManager::getInstance()->getDTVip();
-    ENGINE_FAIL_IF_RETURN(vip == nullptr, 0, "_dt != nullptr");
+int ChapterModel::getNextValidVip(const char* column, int& times) {
     const int current = VipModel::getInstance()->getCurVipLv();
-    const int most = getCurMaxTimes();
+    const int most = getCurMaxTimes(column);
     times = most;
-    for (int level = current + 1;; ++level) {
-        const RowData* row = vip->searchDataById(level);
+    DataTable* vip = DataManager::getInstance()->getDTVip();
+    if (vip == nullptr) return current;
+    // The level comes from the server: the search stops short of overflowing it.
+    for (int level = current; level < std::numeric_limits<int>::max();) {
+        const RowData* row = vip->searchDataById(++level);
         if (row == nullptr) break;
-        times = row->getIntData("barrier");
+        times = row->getIntData(column);
         if (times > most) return level;
     }
     return current;

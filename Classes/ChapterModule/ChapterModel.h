@@ -156,6 +156,11 @@ public:
     static int getBarrierTotalTimes(int barrierId);
     static int getCurMaxTimes();
     static int getNextValidVip(int& times);
+    // The same for any daily allowance column of the VIP table: the current level's times
+    // (0 without its row), and the lowest higher level allowing more, its times in `times`
+    // (the current level when none does).
+    static int getCurMaxTimes(const char* column);
+    static int getNextValidVip(const char* column, int& times);
     static int getVipLvBySweepFunc();
 
     int getStarRewardsByLv(int chapterId, int boxIndex, std::map<int, int>& rewards) const;

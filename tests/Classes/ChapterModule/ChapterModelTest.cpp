@@ -4,6 +4,8 @@
 #include "engine/Log.h"
 #include "support/ServerClock.h"
 
+#include <limits>
+
 namespace {
 
 using ChapterModelTest = CampaignWorld;
@@ -208,6 +210,8 @@ TEST_F(ChapterModelTest, VipLevelsThatBuyMoreResetsAndUnlockSweeping) {
         {"3,2,0\n4,2,0\n5,2,0\n6,4,1\n", 3, 6, 4, 6},
         {"3,2,0\n", 3, 3, 2, 0},
         {"2,1,1\n3,2,0\n4,1,0\n", 3, 3, 1, 2},
+        // A server's highest level has no level above it to look for.
+        {"3,2,0\n", std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rows);
