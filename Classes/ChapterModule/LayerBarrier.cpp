@@ -108,9 +108,9 @@ void showMessage(const std::string& msg) {
     if (!msg.empty()) CustomPop::showUtf8(msg, nullptr, CustomPopType::Ok);
 }
 
-void addToRunningScene(engine::Node* node) {
+void addToRunningScene(engine::Node* node, int zOrder = 0) {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (node != nullptr && scene != nullptr) scene->addChild(node);
+    if (node != nullptr && scene != nullptr) scene->addChild(node, zOrder);
 }
 
 void setText(engine::ui::Text* label, const std::string& text) {
@@ -577,7 +577,7 @@ void LayerBarrier::updateSelf(void* param) {
             scheduleOnce(
                 [this](float) {
                     unschedule(kShopKey);
-                    if (mysteryShopDue()) showMysteryShop();
+                    if (MysteryShopModel::getInstance()->isEntranceDue()) showMysteryShop();
                 },
                 0.0f, kShopKey);
             break;
@@ -722,7 +722,7 @@ void LayerBarrier::endNextBarrier() {
 
 void LayerBarrier::continueToNextBarrier() {
     ChapterController* controller = ChapterController::getInstance();
-    if (controller->getCurrSelectedBarrier() == -1 || mysteryShopDue()) {
+    if (controller->getCurrSelectedBarrier() == -1 || MysteryShopModel::getInstance()->isEntranceDue()) {
         endNextBarrier();
         return;
     }
@@ -743,16 +743,7 @@ void LayerBarrier::continueToNextBarrier() {
     FightController::sendPVEFightMsg(barrier);
 }
 
-bool LayerBarrier::mysteryShopDue() const {
-    const MysteryShopModel* shop = MysteryShopModel::getInstance();
-    return shop->getIsInterShow() && shop->getIsMainShow();
-}
-
-void LayerBarrier::showMysteryShop() {
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    MysteryInterLayer* entrance = MysteryInterLayer::create();
-    if (scene != nullptr && entrance != nullptr) scene->addChild(entrance, getLocalZOrder() + 1);
-}
+void LayerBarrier::showMysteryShop() { addToRunningScene(MysteryInterLayer::create(), getLocalZOrder() + 1); }
 
 void LayerBarrier::selectBarrierLv(BARRIER_LEVEL level) {
     if (!m_mapBarrierNode.empty() && level == m_eShownLv) return;

@@ -180,7 +180,6 @@ private:
     void openSweep(int times, int count, int payFlag);
     void continueToNextBarrier();
     void endNextBarrier();
-    bool mysteryShopDue() const;
     void showMysteryShop();
     void setBoxGlow(int index, bool glow);
 

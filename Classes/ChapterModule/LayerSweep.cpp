@@ -295,7 +295,7 @@ void LayerSweep::onSweepEnd() {
     m_bRevealed = false;
     const bool levelUp = LevelUpController::getInstance()->checkLevelUp(nullptr);
     MysteryShopModel* shop = MysteryShopModel::getInstance();
-    if (!shop->getIsInterShow() || !shop->getIsMainShow()) return;
+    if (!shop->isEntranceDue()) return;
     if (levelUp) {
         shop->setIsInterShow(false);
     } else {

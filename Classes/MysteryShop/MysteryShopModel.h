@@ -14,6 +14,8 @@ public:
     bool getIsMainShow() const { return mIsMainShow; }
     void setIsInterShow(bool show) { mIsInterShow = show; }
     bool getIsInterShow() const { return mIsInterShow; }
+    // The campaign screens open the shop's entrance when both flags stand.
+    bool isEntranceDue() const { return mIsInterShow && mIsMainShow; }
 
 private:
     friend class SingleInstance<MysteryShopModel>;
