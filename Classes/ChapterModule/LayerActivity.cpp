@@ -4,6 +4,7 @@
 #include "ChapterModule/ActivityController.h"
 #include "ChapterModule/ActivityModel.h"
 #include "ChapterModule/ActivityNode.h"
+#include "ChapterModule/LayerBarrier.h"
 #include "CommonBuy/LayerCommonBuy.h"
 #include "FormationModule/SceneFormation.h"
 #include "MainModule/MainCityScene.h"
@@ -100,9 +101,7 @@ bool LayerActivity::init(bool pushed) {
     return true;
 }
 
-std::string LayerActivity::getVipIcon(int level) {
-    return "Image/UIVip/VipLv/img_vip_" + std::to_string(level) + ".png";
-}
+std::string LayerActivity::getVipIcon(int level) { return LayerBarrier::getVipIcon(level); }
 
 std::function<void(engine::Ref*, TouchType)> LayerActivity::tagged(int tag) {
     return [this, tag](engine::Ref* sender, TouchType type) { onBtnClicked(sender, type, tag); };
