@@ -32,7 +32,9 @@ LayerFrame::~LayerFrame() {
     ChapterController* controller = ChapterController::existingInstance();
     if (controller == nullptr) return;
     if (controller->getChapterFrameView() == this) controller->setChapterFrameView(nullptr);
-    if (ms_nLiveFrames == 0 && !ChapterModel::getInstance()->getSweepState().bSweeping) {
+    // The store goes first at logout: a frame outliving it makes no new one, and no sweep runs.
+    const ChapterModel* model = ChapterModel::existingInstance();
+    if (ms_nLiveFrames == 0 && (model == nullptr || !model->getSweepState().bSweeping)) {
         ChapterController::destroyInstance();
     }
 }

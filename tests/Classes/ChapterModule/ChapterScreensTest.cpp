@@ -186,6 +186,15 @@ TEST_F(ChapterScreensTest, TwoCampaignsKeepTheirOwnRegistrationsAndASweepKeepsTh
     EXPECT_EQ(controller()->getChapterView(), nullptr);
 }
 
+TEST_F(ChapterScreensTest, AFrameOutlivingTheStoreMakesNoNewOne) {
+    LayerFrame* view = openFrame();
+    ChapterModel::destroyInstance();
+    view->removeFromParent();
+    frame();
+    EXPECT_EQ(ChapterModel::existingInstance(), nullptr);
+    EXPECT_EQ(ChapterController::existingInstance(), nullptr) << "the controller went with its last frame";
+}
+
 TEST_F(ChapterScreensTest, TheMapHasSevenLayersAndANodePerChapter) {
     progress({record(kGate, 3), record(kWall, 2)});
     LayerFrame* view = openFrame();
