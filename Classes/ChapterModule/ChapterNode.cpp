@@ -26,15 +26,7 @@ engine::ui::TextAtlas* digits() {
 
 }  // namespace
 
-ChapterNode* ChapterNode::create(int chapterId) {
-    auto* node = new ChapterNode();
-    if (!node->init(chapterId)) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
-}
+ChapterNode* ChapterNode::create(int chapterId) { return engine::createInitialised(new ChapterNode(), chapterId); }
 
 bool ChapterNode::init(int chapterId) {
     if (!Node::init()) return false;

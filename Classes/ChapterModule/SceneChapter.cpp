@@ -4,6 +4,7 @@
 #include "ChapterModule/LayerFrame.h"
 #include "GuideModule/GuideManager.h"
 #include "Utils/Device/SoundUtils.h"
+#include "engine/CreateHelper.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 #include "engine/armature/ArmatureDataManager.h"
@@ -13,14 +14,10 @@ bool SceneChapter::mChapterBackFlag = false;
 bool SceneChapter::mBarrierBackFlag = false;
 
 SceneChapter* SceneChapter::create(int chapterId, int barrierId, bool chapterBack, bool barrierBack) {
-    auto* scene = new SceneChapter();
-    if (!scene->init(chapterId, barrierId)) {
-        delete scene;
-        return nullptr;
-    }
+    SceneChapter* scene = engine::createInitialised(new SceneChapter(), chapterId, barrierId);
+    if (scene == nullptr) return nullptr;
     mChapterBackFlag = chapterBack;
     mBarrierBackFlag = barrierBack;
-    scene->autorelease();
     return scene;
 }
 

@@ -8,13 +8,7 @@
 #include "engine/TextureCache.h"
 
 SceneChapterLoading* SceneChapterLoading::create(int chapterId, int barrierId, bool chapterBack, bool barrierBack) {
-    auto* scene = new SceneChapterLoading();
-    if (!scene->init(chapterId, barrierId, chapterBack, barrierBack)) {
-        delete scene;
-        return nullptr;
-    }
-    scene->autorelease();
-    return scene;
+    return engine::createInitialised(new SceneChapterLoading(), chapterId, barrierId, chapterBack, barrierBack);
 }
 
 bool SceneChapterLoading::init(int chapterId, int barrierId, bool chapterBack, bool barrierBack) {
