@@ -413,9 +413,8 @@ void UIFighter::onAttackStart(SkillResultParam* result, tagSKILL_EFFECT* effect)
     const HarmParam last = result->mVecHarmParam.empty() ? HarmParam() : result->mVecHarmParam.back();
     ENGINE_LOG_DEBUG("-----UI[%d][%d] onAttackStart! target:[%d][%d], harm=%d", mSide, mIndex, result->mTargetSide,
                      result->mVecTargetIndex.empty() ? -1 : result->mVecTargetIndex.back(), last.harm);
-    if (result->mVecTargetIndex.empty()) {
-        engine::log("Classes/FightModule/UIFighter onAttackStart: mVecTargetIndex is empty in onAttackStart!");
-    }
+    ENGINE_ASSERT(!result->mVecTargetIndex.empty(),
+                  "Classes/FightModule/UIFighter onAttackStart: mVecTargetIndex is empty in onAttackStart!");
     mSkillEffect = *effect;
     mSkillParam = tagSKILL_PARAM();
     mSkillParam.mSkillId = result->mSkillId;

@@ -370,6 +370,26 @@ TEST_F(SkillEffectsTest, LifeDrainShowsOnTheAttackerAtTheLastHit) {
     EXPECT_FALSE(logs.contains("never ended"));
 }
 
+TEST_F(SkillEffectsTest, AttackWithoutTargetsIsAFailedAssertionAndStillFinishes) {
+    openIdleScene();
+    engine::clearRecordedAssertions();
+    SkillResultParam result = oneHitAttack(0, 1, kEnemySide);
+    result.mVecTargetIndex.clear();
+    result.mVecHarmParam.clear();
+    tagSKILL_EFFECT effect;
+    effect.disTyp = 1;
+    effect.aniId = "atk";
+    view(kMySide, 0)->onAttackStart(&result, &effect);
+    const std::vector<std::string> failed = engine::recordedAssertions();
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed.front(),
+              "Classes/FightModule/UIFighter onAttackStart: mVecTargetIndex is empty in onAttackStart!");
+    for (int i = 0; i < 100 && !logs.contains("-----UI[0][0] onAttackFinish!"); ++i) frame(0.02f);
+    EXPECT_TRUE(logs.contains("-----UI[0][0] onAttackFinish!")) << "the sequence goes on";
+    EXPECT_FALSE(logs.contains("never ended"));
+    engine::clearRecordedAssertions();
+}
+
 TEST_F(SkillEffectsTest, RushChainOpeningRaisesTheBannerOnTheLastStateFighter) {
     openIdleScene();
     tagSKILL_EFFECT effect;
