@@ -3,6 +3,7 @@
 #include "BossModule/BossScene.h"
 #include "ChatModule/ChatController.h"
 #include "ChatModule/LayerChatMessage.h"
+#include "DataCollection.h"
 #include "DoubleBonus/DoubleBonusModel.h"
 #include "FirstRecharge/FirstRechargeController.h"
 #include "FirstRecharge/FirstRechargeLayer.h"
@@ -399,6 +400,19 @@ TEST_F(MainInfoLayerTest, WorldBossTakesTheSlotOnlyWhileItIsOpen) {
     EXPECT_EQ(again->getUi().labOpen->getString(), "15 opens");
     tapWidget(again->getUi().btnNewFunc);
     EXPECT_TRUE(again->getUi().tipPanel->isVisible());
+}
+
+TEST_F(MainInfoLayerTest, ADisplayGoneAfterTheLogoutMakesNoNewStores) {
+    hud();
+    DataCollection::clearData();
+    engine::Director::getInstance()->replaceScene(engine::Scene::create());
+    frame();
+    EXPECT_EQ(FriendModel::existingInstance(), nullptr);
+    EXPECT_EQ(NewAreaActivityModel::existingInstance(), nullptr);
+    EXPECT_EQ(OperateActModel::existingInstance(), nullptr);
+    EXPECT_EQ(ChatController::existingInstance(), nullptr);
+    EXPECT_EQ(LimitTimeHeroModel::existingInstance(), nullptr);
+    EXPECT_EQ(GoldActivityModel::existingInstance(), nullptr);
 }
 
 }  // namespace
