@@ -18,13 +18,6 @@ constexpr int kPurchase = 4;
 constexpr int kOnce = 5;
 constexpr int kLastDay = 7;
 
-// "a<separator>b" split at the first separator; a text without it gives the same number twice.
-std::pair<int, int> numberPair(const std::string& text, char separator) {
-    const size_t at = text.find(separator);
-    const int first = leading::toInt(text.substr(0, at).c_str());
-    return {first, at == std::string::npos ? first : leading::toInt(text.substr(at + 1).c_str())};
-}
-
 }  // namespace
 
 NewAreaActivityModel::NewAreaActivityModel() { initFromLocal(); }
@@ -44,7 +37,7 @@ void NewAreaActivityModel::initFromLocal() {
         const std::string amount = row.getStringData("amount1");
         if (!amount.empty()) {
             if (amount.find(';') != std::string::npos) {
-                std::tie(entry.param, entry.target) = numberPair(amount, ';');
+                std::tie(entry.param, entry.target) = StringFormat::parseNumberPair(amount, ';');
             } else if (entry.refTyp == kOnce) {
                 entry.param = leading::toInt(amount.c_str());
                 entry.target = 1;
@@ -55,7 +48,7 @@ void NewAreaActivityModel::initFromLocal() {
         }
         if (entry.refTyp == kPurchase) {
             const std::string price = row.getStringData("price");
-            if (!price.empty()) std::tie(entry.costPrice, entry.curPrice) = numberPair(price, '|');
+            if (!price.empty()) std::tie(entry.costPrice, entry.curPrice) = StringFormat::parseNumberPair(price, '|');
             entry.buyLimit = row.getIntData("amount2");
             entry.buyLeft = entry.buyLimit;
         }
@@ -63,7 +56,7 @@ void NewAreaActivityModel::initFromLocal() {
         const std::string items = row.getStringData("item");
         if (!items.empty()) StringFormat::split(pieces, items, "|");
         for (const std::string& piece : pieces) {
-            const auto [itemId, count] = numberPair(piece, ';');
+            const auto [itemId, count] = StringFormat::parseNumberPair(piece, ';');
             entry.items.push_back({itemId, count});
         }
         mEntries.push_back(std::move(entry));
