@@ -1,6 +1,8 @@
 #include "NewAreaActivity/NewAreaActivityModel.h"
 
 #include "HeroModule/HeroModel.h"
+#include "NewAreaActivity/NewAreaActivityController.h"
+#include "Utils/Numbers/SaturatedInt.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Text/JsonReader.h"
 #include "Utils/Text/LeadingNumber.h"
@@ -98,7 +100,7 @@ void NewAreaActivityModel::initFromSvr(const Json::Value& data) {
     }
     for (const Json::Value& bought : reply::array(data, "buycount")) {
         if (NewAreaActivityData* entry = entryOf(reply::toInt(bought, "id"))) {
-            entry->buyLeft = entry->buyLimit - reply::toInt(bought, "count");
+            entry->buyLeft = saturatedInt(static_cast<long long>(entry->buyLimit) - reply::toInt(bought, "count"));
             if (!entry->isGot) entry->canGet = entry->buyLeft > 0;
         }
     }
@@ -118,14 +120,13 @@ void NewAreaActivityModel::initFromSvr(const Json::Value& data) {
 void NewAreaActivityModel::updateFromSvr(const Json::Value& taskList) {
     if (taskList.isArray()) {
         for (const Json::Value& id : taskList) {
-            for (NewAreaActivityData& entry : mEntries) {
-                if (entry.id != reply::asInt(id)) continue;
-                entry.canGet = true;
-                if (entry.refTyp == kOnce) entry.progress = 1;
-            }
+            NewAreaActivityData* entry = entryOf(reply::asInt(id));
+            if (!entry) continue;
+            entry->canGet = true;
+            if (entry->refTyp == kOnce) entry->progress = 1;
         }
     }
-    notifyChange(11010);
+    notifyChange(NewAreaActivityController::kClaimablePush);
 }
 
 bool NewAreaActivityModel::isHaveCanGetReward() const {

@@ -1169,6 +1169,8 @@ TEST_F(HudEventTest, NewServerButtonRunsWithTheActivityAndItsDotWaitsForAReached
         {R"({"curday":1,"countdown":100,"buycount":[{"id":4,"count":1}]})", true, true},
         {R"({"curday":1,"countdown":100,"buycount":[{"id":4,"count":3}]})", true, false},
         {R"({"curday":1,"countdown":100,"finish3List":[4],"buycount":[{"id":4,"count":1}]})", true, false},
+        // A count out of all reason leaves the purchases left at the end of the range, not wrapped.
+        {R"({"curday":1,"countdown":100,"buycount":[{"id":4,"count":-2147483648}]})", true, true},
         {R"({"curday":1,"countdown":100,"active3List":[99]})", true, false},
         {R"({"curday":[1],"countdown":100,"active3List":"1","buycount":{"id":4}})", false, false},
     };
