@@ -58,7 +58,7 @@ std::string text(int id) { return DataManager::getInstance()->searchCommonTexdtB
 
 }  // namespace
 
-LayerChat::LayerChat() : mController(ChatController::getInstance()) { mController->onSetView(this); }
+LayerChat::LayerChat() { ChatController::getInstance()->onSetView(this); }
 
 LayerChat::~LayerChat() {
     engine::log("LayerChat destroy");
@@ -350,7 +350,7 @@ void LayerChat::onBtnNotify(engine::Ref* sender, engine::ui::Widget::TouchEventT
         mLastSendTime = now;
         clearInput();
         restoreInputSize();
-        mController->onSendMessage(mPartnerId, mChannel, typed);
+        ChatController::getInstance()->onSendMessage(mPartnerId, mChannel, typed);
     } else if (sender == mUi.btnClose) {
         scheduleOnce([this](float dt) { callBackDispose(dt); }, 0.0f, "LayerChat::callBackDispose");
     } else if (sender == mUi.btnPrivate) {

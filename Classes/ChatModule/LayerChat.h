@@ -96,7 +96,6 @@ private:
     static void tip(int textId);
 
     UI_Friend_Chat mUi;
-    ChatController* mController;
     FRIEND_CHAT_TYPE mChannel = CHAT_TYPE_WORLD;
     int mPartnerId = 0;
     long mLastSendTime = 0;

@@ -18,9 +18,7 @@ constexpr float kCountedShare = 1.2f;
 
 LayerChatMessage* LayerChatMessage::create() { return engine::createInitialised(new LayerChatMessage()); }
 
-LayerChatMessage::LayerChatMessage() : mController(ChatController::getInstance()) {
-    mController->onSetNoticeView(this);
-}
+LayerChatMessage::LayerChatMessage() { ChatController::getInstance()->onSetNoticeView(this); }
 
 LayerChatMessage::~LayerChatMessage() {
     if (ChatController* controller = ChatController::existingInstance()) controller->onRemoveNoticeView();

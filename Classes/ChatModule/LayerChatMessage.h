@@ -51,7 +51,6 @@ private:
     engine::ui::Widget* mBackground = nullptr;
     engine::ui::Widget* mStrip = nullptr;
     SuperRichText* mText = nullptr;
-    ChatController* mController;
     std::string mContent;
     int mX = 0;
     bool mCounted = false;

@@ -14,6 +14,7 @@
 #include "Utils/Time/LocalTimer.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/Actions.h"
+#include "engine/CreateHelper.h"
 #include "engine/Director.h"
 #include "engine/Easing.h"
 #include "engine/Log.h"
@@ -82,15 +83,7 @@ void showOnBone(engine::Armature* armature, const char* bone, engine::Node* disp
 
 }  // namespace
 
-LayerFightInfo* LayerFightInfo::create() {
-    LayerFightInfo* layer = new LayerFightInfo();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+LayerFightInfo* LayerFightInfo::create() { return engine::createInitialised(new LayerFightInfo()); }
 
 LayerFightInfo::~LayerFightInfo() {
     if (LocalTimer* clock = LocalTimer::existingInstance()) clock->removeLocalTimerListener(this);
@@ -237,19 +230,15 @@ void LayerFightInfo::updateUI() {
     const int sp = model->getMyTotalSp();
     const int max = model->getTotalMaxSp();
     const float percent = max > 0 ? static_cast<float>(sp) * 100.0f / static_cast<float>(max) : 0.0f;
-    if (m_ui.barSpFront && m_ui.barSpTrail) {
-        if (percent < m_ui.barSpFront->getPercentage()) {
-            m_ui.barSpFront->stopAllActions();
-            m_ui.barSpTrail->stopAllActions();
-            m_ui.barSpFront->runAction(engine::ProgressTo::create(kBarSeconds, percent));
-            m_ui.barSpTrail->runAction(engine::Sequence::create(engine::DelayTime::create(kTrailDelay),
-                                                                engine::ProgressTo::create(kBarSeconds, percent)));
-        } else if (percent > m_ui.barSpFront->getPercentage()) {
-            m_ui.barSpFront->stopAllActions();
-            m_ui.barSpTrail->stopAllActions();
-            m_ui.barSpFront->runAction(engine::ProgressTo::create(kBarSeconds, percent));
-            m_ui.barSpTrail->runAction(engine::ProgressTo::create(kBarSeconds, percent));
-        }
+    const float shown = m_ui.barSpFront ? m_ui.barSpFront->getPercentage() : percent;
+    if (m_ui.barSpFront && m_ui.barSpTrail && percent != shown) {
+        m_ui.barSpFront->stopAllActions();
+        m_ui.barSpTrail->stopAllActions();
+        m_ui.barSpFront->runAction(engine::ProgressTo::create(kBarSeconds, percent));
+        // A fall leaves the red bar behind for a moment.
+        engine::ActionInterval* trail = engine::ProgressTo::create(kBarSeconds, percent);
+        if (percent < shown) trail = engine::Sequence::create(engine::DelayTime::create(kTrailDelay), trail);
+        m_ui.barSpTrail->runAction(trail);
     }
     if (m_ui.aniSpFull) {
         m_ui.aniSpFull->setVisible(sp == max);

@@ -8,6 +8,7 @@
 #include "Utils/Screen/ResourceUtils.h"
 #include "Widget/SkillTips.h"
 #include "engine/Actions.h"
+#include "engine/CreateHelper.h"
 #include "engine/Director.h"
 #include "engine/Easing.h"
 #include "engine/Log.h"
@@ -70,15 +71,7 @@ void showGlow(UIManualSkillItem* item) {
 
 }  // namespace
 
-LayerManualSkill* LayerManualSkill::create() {
-    LayerManualSkill* layer = new LayerManualSkill();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+LayerManualSkill* LayerManualSkill::create() { return engine::createInitialised(new LayerManualSkill()); }
 
 bool LayerManualSkill::init() {
     if (!Layer::init()) return false;

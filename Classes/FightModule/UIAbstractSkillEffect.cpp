@@ -77,7 +77,11 @@ void UIAbstractSkillEffect::callBackRemove(float) {
     removeFromParent();
 }
 
+SceneFight* UIAbstractSkillEffect::sceneFight() const {
+    return mLayerFighter != nullptr ? mLayerFighter->getSceneFight() : nullptr;
+}
+
 void UIAbstractSkillEffect::shakeScreen() {
-    SceneFight* scene = mLayerFighter != nullptr ? mLayerFighter->getSceneFight() : nullptr;
+    SceneFight* scene = sceneFight();
     if (scene != nullptr) scene->onShakeScreen();
 }

@@ -6,6 +6,7 @@
 #include "engine/Node.h"
 
 class LayerFighter;
+class SceneFight;
 class SpineAnimation;
 class UIFighter;
 
@@ -35,6 +36,8 @@ protected:
     UIAbstractSkillEffect() = default;
 
     void copyAttack(const tagSKILL_PARAM& param, const tagSKILL_EFFECT& effect, UIFighter* target, bool isLast);
+    // The battle scene of the layer, or null outside one.
+    SceneFight* sceneFight() const;
     void shakeScreen();
 
     SpineAnimation* mSkeleton = nullptr;

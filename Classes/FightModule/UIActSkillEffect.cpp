@@ -90,7 +90,7 @@ void UIActSkillEffect::hitTarget() {
     }
     doFinal();
     if (mSkillParam.mSkillType != AbstractSkill::RUSH) return;
-    SceneFight* scene = mLayerFighter != nullptr ? mLayerFighter->getSceneFight() : nullptr;
+    SceneFight* scene = sceneFight();
     if (scene != nullptr) {
         if (BlinkEffect* blink = BlinkEffect::create()) scene->addChild(blink);
     }

@@ -1,5 +1,6 @@
 #include "FightModule/UIComboItem.h"
 
+#include "engine/CreateHelper.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/ui/TextAtlas.h"
@@ -22,15 +23,7 @@ void showOnBone(engine::Armature* armature, const char* bone, engine::Node* disp
 
 }  // namespace
 
-UIComboItem* UIComboItem::create(bool isLeft) {
-    UIComboItem* item = new UIComboItem();
-    if (!item->init(isLeft)) {
-        delete item;
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
-}
+UIComboItem* UIComboItem::create(bool isLeft) { return engine::createInitialised(new UIComboItem(), isLeft); }
 
 bool UIComboItem::init(bool isLeft) {
     if (!Node::init()) return false;

@@ -254,7 +254,7 @@ void UIFighter::startActionHit(HarmParam* harm, int skillType) {
     ENGINE_LOG_DEBUG("-----UI[%d][%d]----- startActionHit", mSide, mIndex);
     if (harm == nullptr) return;
     if (harm->harm < 0) {
-        SceneFight* scene = mLayerFighter != nullptr ? mLayerFighter->getSceneFight() : nullptr;
+        SceneFight* scene = sceneFight();
         if (skillType != AbstractSkill::STAR && scene != nullptr && scene->getLayerFightInfo() != nullptr) {
             scene->getLayerFightInfo()->addHitCount(mSide == kMySide ? kEnemySide : kMySide);
         }
@@ -409,13 +409,16 @@ void UIFighter::removeAllUIBuff() {
 
 bool UIFighter::isRushSkill() const { return mSkillParam.mSkillType == AbstractSkill::RUSH; }
 
+SceneFight* UIFighter::sceneFight() const {
+    return mLayerFighter != nullptr ? mLayerFighter->getSceneFight() : nullptr;
+}
+
 void UIFighter::onAttackStart(SkillResultParam* result, tagSKILL_EFFECT* effect) {
     const HarmParam last = result->mVecHarmParam.empty() ? HarmParam() : result->mVecHarmParam.back();
     ENGINE_LOG_DEBUG("-----UI[%d][%d] onAttackStart! target:[%d][%d], harm=%d", mSide, mIndex, result->mTargetSide,
                      result->mVecTargetIndex.empty() ? -1 : result->mVecTargetIndex.back(), last.harm);
-    if (result->mVecTargetIndex.empty()) {
-        engine::log("Classes/FightModule/UIFighter onAttackStart: mVecTargetIndex is empty in onAttackStart!");
-    }
+    ENGINE_ASSERT(!result->mVecTargetIndex.empty(),
+                  "Classes/FightModule/UIFighter onAttackStart: mVecTargetIndex is empty in onAttackStart!");
     mSkillEffect = *effect;
     mSkillParam = tagSKILL_PARAM();
     mSkillParam.mSkillId = result->mSkillId;
@@ -441,7 +444,7 @@ void UIFighter::onAttackStart(SkillResultParam* result, tagSKILL_EFFECT* effect)
         startSkillEffect();
         return;
     }
-    SceneFight* scene = mLayerFighter != nullptr ? mLayerFighter->getSceneFight() : nullptr;
+    SceneFight* scene = sceneFight();
     if (mLayerFighter != nullptr && mLayerFighter->isStartRushAttack()) {
         if (scene != nullptr) scene->setLayerMaskVisible(true);
         startRushAniAndPause();
@@ -512,7 +515,7 @@ void UIFighter::waitMoveBack() {
 
 void UIFighter::startActiveSkillFlash() {
     engine::Sprite* card = engine::Sprite::create(ResourceUtils::getHeroCompleteCardPath(mResId));
-    SceneFight* scene = mLayerFighter != nullptr ? mLayerFighter->getSceneFight() : nullptr;
+    SceneFight* scene = sceneFight();
     engine::Armature* cutIn = card != nullptr && scene != nullptr ? flashFrom("AniBeforeManuskl2") : nullptr;
     if (cutIn == nullptr) {
         scheduleOnce([this](float) { onActiveSkillFlashEnd(); }, kNoCardDelay, kActiveFlashKey);
@@ -541,7 +544,7 @@ void UIFighter::startActiveSkillFlash() {
 
 void UIFighter::onActiveSkillFlashEnd() {
     unschedule(kActiveFlashKey);
-    SceneFight* scene = mLayerFighter != nullptr ? mLayerFighter->getSceneFight() : nullptr;
+    SceneFight* scene = sceneFight();
     LayerFightBack* back = scene != nullptr ? scene->getLayerFightBack() : nullptr;
     if (back != nullptr) {
         back->start3dEffect([this] { startMotionFront(); });
@@ -666,7 +669,7 @@ void UIFighter::setFightZorder() {
 void UIFighter::startMotionFront() {
     ENGINE_LOG_DEBUG("-----UI[%d][%d] startMoveFront! skill: %d", mSide, mIndex, mSkillParam.mSkillId);
     stopAllActions();
-    SceneFight* scene = mLayerFighter != nullptr ? mLayerFighter->getSceneFight() : nullptr;
+    SceneFight* scene = sceneFight();
     if (scene != nullptr && scene->getLayerFightInfo() != nullptr) {
         scene->getLayerFightInfo()->showSkillTips(mSkillParam.mSkillId, mSkillParam.mSkillType);
     }
@@ -744,7 +747,7 @@ void UIFighter::onActionSkillEvent(int, const engine::spine::EventData& event) {
     ENGINE_LOG_DEBUG("-----UI[%d][%d] onActionSkillEvent! skill:%d, event:%s", mSide, mIndex, mSkillParam.mSkillId,
                      event.name.c_str());
     if (event.name == "cb_shake") {
-        SceneFight* scene = mLayerFighter != nullptr ? mLayerFighter->getSceneFight() : nullptr;
+        SceneFight* scene = sceneFight();
         if (scene != nullptr) scene->onShakeScreen();
     } else if (event.name == "cb_atk") {
         if (!mSkillEffect.isHavePreEffect()) ++mSkillParam.mComboIndex;
@@ -813,7 +816,7 @@ void UIFighter::onAttackFinish() {
 
 void UIFighter::finishAttack() {
     unschedule(kWatchdogKey);
-    SceneFight* scene = mLayerFighter != nullptr ? mLayerFighter->getSceneFight() : nullptr;
+    SceneFight* scene = sceneFight();
     if (mSkillParam.mSkillType == AbstractSkill::ACTIVE) {
         if (scene != nullptr && scene->getLayerFightBack() != nullptr) scene->getLayerFightBack()->return3dEffect({});
         if (mLayerFighter != nullptr) mLayerFighter->startMoveInAnimation(mSkillParam);

@@ -11,6 +11,7 @@
 
 class Fighter;
 class LayerFighter;
+class SceneFight;
 class SpineAnimation;
 class UIBuffDelegate;
 class UIFighterHp;
@@ -140,6 +141,8 @@ private:
     void onAttackWatchdog();
     void finishAttack();
     bool isRushSkill() const;
+    // The battle scene of the layer, or null outside one.
+    SceneFight* sceneFight() const;
 
     E_SIDE mSide = kMySide;
     int mIndex = -1;

@@ -3,6 +3,7 @@
 #include "Utils/Device/SystemUtils.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Widget/WidgetBinder.h"
+#include "engine/CreateHelper.h"
 #include "engine/Sprite.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureDataManager.h"
@@ -45,12 +46,7 @@ void showOnBone(engine::Armature* armature, const char* bone, const std::string&
 UIManualSkillItem* UIManualSkillItem::create(engine::ui::Layout* root) {
     UIManualSkillItem* item = new UIManualSkillItem();
     item->setRoot(root);
-    if (!item->init()) {
-        delete item;
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
+    return engine::createInitialised(item);
 }
 
 bool UIManualSkillItem::init() {

@@ -16,10 +16,8 @@ std::vector<RankRewardItem> boxItems(const std::string& group) {
     StringFormat::split(entries, group, ";");
     for (const std::string& entry : entries) {
         if (entry.empty()) continue;
-        const size_t comma = entry.find(',');
-        const int itemId = leading::toInt(entry.substr(0, comma).c_str());
-        items.push_back(
-            {itemId, comma == std::string::npos ? itemId : leading::toInt(entry.substr(comma + 1).c_str())});
+        const auto [itemId, count] = StringFormat::parseNumberPair(entry, ',');
+        items.push_back({itemId, count});
     }
     return items;
 }

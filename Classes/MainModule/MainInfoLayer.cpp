@@ -191,53 +191,27 @@ void onRelease(engine::ui::Widget* button, std::function<void()> action) {
 
 }  // namespace
 
+template <class... Models>
+static std::vector<Observable*> modelsOf(bool make) {
+    return {(make ? static_cast<Observable*>(Models::getInstance())
+                  : static_cast<Observable*>(Models::existingInstance()))...};
+}
+
 // The models whose notifications the head-up display follows, in the order it registers.
-static std::vector<Observable*> observedModels() {
-    return {MainModel::getInstance(),
-            HeroModel::getInstance(),
-            MainTaskModel::getInstance(),
-            LayerSignModel::getInstance(),
-            MailModel::getInstance(),
-            FriendModel::getInstance(),
-            NewAreaActivityModel::getInstance(),
-            FirstRechargeModel::getInstance(),
-            OperateActModel::getInstance(),
-            ChatController::getInstance(),
-            LevelUpModel::getInstance(),
-            LimitTimeHeroModel::getInstance(),
-            VipModel::getInstance(),
-            GoldActivityModel::getInstance(),
-            MysteryShopModel::getInstance(),
-            GiftMallModel::getInstance()};
+// Without `make`, only those that still exist (the others null): a display that outlives
+// the logout's teardown must not make them again.
+static std::vector<Observable*> observedModels(bool make) {
+    return modelsOf<MainModel, HeroModel, MainTaskModel, LayerSignModel, MailModel, FriendModel, NewAreaActivityModel,
+                    FirstRechargeModel, OperateActModel, ChatController, LevelUpModel, LimitTimeHeroModel, VipModel,
+                    GoldActivityModel, MysteryShopModel, GiftMallModel>(make);
 }
 
 MainInfoLayer::MainInfoLayer() {
-    for (Observable* model : observedModels()) model->addObserver(this);
-}
-
-// The same models, those that still exist: a display that outlives the logout's teardown
-// must not make them again.
-static std::vector<Observable*> existingObservedModels() {
-    return {MainModel::existingInstance(),
-            HeroModel::existingInstance(),
-            MainTaskModel::existingInstance(),
-            LayerSignModel::existingInstance(),
-            MailModel::existingInstance(),
-            FriendModel::existingInstance(),
-            NewAreaActivityModel::existingInstance(),
-            FirstRechargeModel::existingInstance(),
-            OperateActModel::existingInstance(),
-            ChatController::existingInstance(),
-            LevelUpModel::existingInstance(),
-            LimitTimeHeroModel::existingInstance(),
-            VipModel::existingInstance(),
-            GoldActivityModel::existingInstance(),
-            MysteryShopModel::existingInstance(),
-            GiftMallModel::existingInstance()};
+    for (Observable* model : observedModels(true)) model->addObserver(this);
 }
 
 MainInfoLayer::~MainInfoLayer() {
-    for (Observable* model : existingObservedModels()) {
+    for (Observable* model : observedModels(false)) {
         if (model) model->removeObserver(this);
     }
     if (FriendModel* friends = FriendModel::existingInstance()) friends->saveLocalChatMessage();

@@ -3,6 +3,7 @@
 #include "FirstRecharge/FirstRechargeModel.h"
 #include "PlayerInfo/PlayerInfoModel.h"
 #include "SDK/TalkingData.h"
+#include "Utils/Numbers/SaturatedInt.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/JsonReader.h"
@@ -11,19 +12,12 @@
 #include "engine/Log.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
 constexpr int kPowerIntervalRow = 10077;
 constexpr int kEnergyIntervalRow = 10078;
 constexpr int kNoGain = 0;
-
-// Sums of outside values stay in range.
-int clampToInt(long long value) {
-    return static_cast<int>(
-        std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 int deviceSeconds() { return static_cast<int>(engine::DeviceClock::nowSeconds()); }
 
@@ -37,7 +31,7 @@ int intervalOf(int row, const char* resource) {
 }
 
 int timeToFull(int nextTime, int value, int cap, int interval) {
-    return clampToInt(static_cast<long long>(nextTime) + (static_cast<long long>(cap) - value - 1) * interval);
+    return saturatedInt(static_cast<long long>(nextTime) + (static_cast<long long>(cap) - value - 1) * interval);
 }
 
 // The keys a reply's currencies and resources arrive under, in the order they are applied.
@@ -72,7 +66,7 @@ void applyCurrencies(MainModel* model, const Json::Value& data, std::vector<CHAB
         const int current = record->*currency.field;
         const int value = reply::toInt(data, currency.key, current);
         if (gains != nullptr && currency.gainId != kNoGain && value > current) {
-            gains->push_back({currency.gainId, clampToInt(static_cast<long long>(value) - current)});
+            gains->push_back({currency.gainId, saturatedInt(static_cast<long long>(value) - current)});
         }
         if (currency.set != nullptr) {
             (model->*currency.set)(value);
@@ -144,7 +138,7 @@ void MainModel::initData(const Json::Value& data) {
     mShowActiveCode = reply::toInt(data, "showActiveCode") != 0;
     notifyObservers(nullptr);
 
-    mLoginTimestamp = clampToInt(reply::toInt64(data, "timestamp"));
+    mLoginTimestamp = saturatedInt(reply::toInt64(data, "timestamp"));
     mPowerNextTime = p.powerTime / 1000;
     mEnergyNextTime = p.energyTime / 1000;
     mLoginLocalTime = deviceSeconds();
@@ -218,7 +212,7 @@ void MainModel::openTimer() {
         recovering = recovering || (r.interval > 0 && r.value < r.cap);
     }
     if (!recovering) return;
-    listUntil(clampToInt(static_cast<long long>(std::max(mPowerLeftTime, mEnergyLeftTime)) + mLoginTimestamp));
+    listUntil(saturatedInt(static_cast<long long>(std::max(mPowerLeftTime, mEnergyLeftTime)) + mLoginTimestamp));
 }
 
 void MainModel::setTimerState() {
@@ -237,7 +231,7 @@ void MainModel::setTimerState() {
         return;
     }
     const long long sinceLogin = static_cast<long long>(deviceSeconds()) - mLoginLocalTime;
-    listUntil(clampToInt(std::max(mPowerLeftTime, mEnergyLeftTime) + mLoginTimestamp + sinceLogin));
+    listUntil(saturatedInt(std::max(mPowerLeftTime, mEnergyLeftTime) + mLoginTimestamp + sinceLogin));
 }
 
 void MainModel::listUntil(int endTimeStamp) {
@@ -258,7 +252,7 @@ void MainModel::tick(Recovery r, int elapsed) {
         r.leftTime -= elapsed;
         // At or past the point: a login countdown of 0 would otherwise never come back to 0.
         if (elapsed <= 1 && r.nextTime <= 0) {
-            r.value = clampToInt(static_cast<long long>(r.value) + 1);
+            r.value = saturatedInt(static_cast<long long>(r.value) + 1);
             hub->tell(r.valueId);
             notifyObservers(nullptr);
             if (r.value < r.cap) {
@@ -273,7 +267,7 @@ void MainModel::tick(Recovery r, int elapsed) {
     }
     // Back from the background: every point due at once.
     const long long overdue = static_cast<long long>(elapsed) - r.nextTime;
-    r.value = clampToInt(r.value + overdue / r.interval + 1);
+    r.value = saturatedInt(r.value + overdue / r.interval + 1);
     if (r.value < r.cap) {
         r.nextTime = r.interval - static_cast<int>(overdue % r.interval);
         r.leftTime -= elapsed;

@@ -1,6 +1,8 @@
 #include "NewAreaActivity/NewAreaActivityModel.h"
 
 #include "HeroModule/HeroModel.h"
+#include "NewAreaActivity/NewAreaActivityController.h"
+#include "Utils/Numbers/SaturatedInt.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Text/JsonReader.h"
 #include "Utils/Text/LeadingNumber.h"
@@ -17,13 +19,6 @@ constexpr int kByLevel = 2;
 constexpr int kPurchase = 4;
 constexpr int kOnce = 5;
 constexpr int kLastDay = 7;
-
-// "a<separator>b" split at the first separator; a text without it gives the same number twice.
-std::pair<int, int> numberPair(const std::string& text, char separator) {
-    const size_t at = text.find(separator);
-    const int first = leading::toInt(text.substr(0, at).c_str());
-    return {first, at == std::string::npos ? first : leading::toInt(text.substr(at + 1).c_str())};
-}
 
 }  // namespace
 
@@ -44,7 +39,7 @@ void NewAreaActivityModel::initFromLocal() {
         const std::string amount = row.getStringData("amount1");
         if (!amount.empty()) {
             if (amount.find(';') != std::string::npos) {
-                std::tie(entry.param, entry.target) = numberPair(amount, ';');
+                std::tie(entry.param, entry.target) = StringFormat::parseNumberPair(amount, ';');
             } else if (entry.refTyp == kOnce) {
                 entry.param = leading::toInt(amount.c_str());
                 entry.target = 1;
@@ -55,7 +50,7 @@ void NewAreaActivityModel::initFromLocal() {
         }
         if (entry.refTyp == kPurchase) {
             const std::string price = row.getStringData("price");
-            if (!price.empty()) std::tie(entry.costPrice, entry.curPrice) = numberPair(price, '|');
+            if (!price.empty()) std::tie(entry.costPrice, entry.curPrice) = StringFormat::parseNumberPair(price, '|');
             entry.buyLimit = row.getIntData("amount2");
             entry.buyLeft = entry.buyLimit;
         }
@@ -63,7 +58,7 @@ void NewAreaActivityModel::initFromLocal() {
         const std::string items = row.getStringData("item");
         if (!items.empty()) StringFormat::split(pieces, items, "|");
         for (const std::string& piece : pieces) {
-            const auto [itemId, count] = numberPair(piece, ';');
+            const auto [itemId, count] = StringFormat::parseNumberPair(piece, ';');
             entry.items.push_back({itemId, count});
         }
         mEntries.push_back(std::move(entry));
@@ -105,7 +100,7 @@ void NewAreaActivityModel::initFromSvr(const Json::Value& data) {
     }
     for (const Json::Value& bought : reply::array(data, "buycount")) {
         if (NewAreaActivityData* entry = entryOf(reply::toInt(bought, "id"))) {
-            entry->buyLeft = entry->buyLimit - reply::toInt(bought, "count");
+            entry->buyLeft = saturatedInt(static_cast<long long>(entry->buyLimit) - reply::toInt(bought, "count"));
             if (!entry->isGot) entry->canGet = entry->buyLeft > 0;
         }
     }
@@ -125,14 +120,13 @@ void NewAreaActivityModel::initFromSvr(const Json::Value& data) {
 void NewAreaActivityModel::updateFromSvr(const Json::Value& taskList) {
     if (taskList.isArray()) {
         for (const Json::Value& id : taskList) {
-            for (NewAreaActivityData& entry : mEntries) {
-                if (entry.id != reply::asInt(id)) continue;
-                entry.canGet = true;
-                if (entry.refTyp == kOnce) entry.progress = 1;
-            }
+            NewAreaActivityData* entry = entryOf(reply::asInt(id));
+            if (!entry) continue;
+            entry->canGet = true;
+            if (entry->refTyp == kOnce) entry->progress = 1;
         }
     }
-    notifyChange(11010);
+    notifyChange(NewAreaActivityController::kClaimablePush);
 }
 
 bool NewAreaActivityModel::isHaveCanGetReward() const {

@@ -64,14 +64,15 @@ void StringFormat::parseCsvStringVec(std::string text, std::vector<std::string>&
     forEachPiece(text, separator, [&](const std::string& piece) { out.push_back(piece); });
 }
 
+std::pair<int, int> StringFormat::parseNumberPair(const std::string& text, char separator) {
+    const size_t at = text.find(separator);
+    const int first = toInt(text.substr(0, at));
+    return {first, at == std::string::npos ? first : toInt(text.substr(at + 1))};
+}
+
 void StringFormat::parseCsvStringMap(std::string text, std::map<int, int>& out) {
     if (isNothing(text)) return;
-    forEachPiece(text, '|', [&](const std::string& group) {
-        const size_t comma = group.find(',');
-        const int key = toInt(group.substr(0, comma));
-        const int value = comma == std::string::npos ? key : toInt(group.substr(comma + 1));
-        out.emplace(key, value);
-    });
+    forEachPiece(text, '|', [&](const std::string& group) { out.insert(parseNumberPair(group, ',')); });
 }
 
 void StringFormat::parseCsvStringVec(std::string text, std::vector<std::vector<int>>& out) {

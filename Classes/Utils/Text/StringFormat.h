@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Geometry.h"
@@ -20,6 +21,8 @@ public:
     // "a|b|c" as floats; "-1" reads as -1.
     static void parseCsvFloatVec(std::string text, std::vector<float>& out);
     static void parseCsvStringVec(std::string text, std::vector<std::string>& out, char separator);
+    // "a<separator>b" split at the first separator; a text without it gives the same number twice.
+    static std::pair<int, int> parseNumberPair(const std::string& text, char separator);
     // "k,v|k,v"; the first pair of a key wins.
     static void parseCsvStringMap(std::string text, std::map<int, int>& out);
     // "a,b|c,d,e": one vector per group, an empty number inside a group reads as 0.

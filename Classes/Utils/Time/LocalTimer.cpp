@@ -1,8 +1,8 @@
 #include "Utils/Time/LocalTimer.h"
 
 #include <algorithm>
-#include <limits>
 
+#include "Utils/Numbers/SaturatedInt.h"
 #include "Utils/Time/HourListener.h"
 #include "Utils/Time/TimeLocalListener.h"
 #include "Utils/Time/TimeStampListener.h"
@@ -44,18 +44,12 @@ void compact(std::vector<T*>& list) {
 // Server times are 32-bit Unix seconds.
 int deviceSeconds() { return static_cast<int>(engine::DeviceClock::nowSeconds()); }
 
-// A server time near the end of the range must not wrap.
-int clampedSeconds(long long seconds) {
-    return static_cast<int>(
-        std::clamp<long long>(seconds, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
 }  // namespace
 
 LocalTimer::~LocalTimer() { stopTimer(); }
 
 void LocalTimer::startTimer(long serverTime) {
-    mSyncServerTime = clampedSeconds(serverTime);
+    mSyncServerTime = saturatedInt(serverTime);
     mSyncLocalTime = deviceSeconds();
     mPrevServerTime = mSyncServerTime;
     mCurServerTime = mSyncServerTime;
@@ -69,10 +63,9 @@ bool LocalTimer::isTimeOut(int hour) const { return engine::DeviceClock::localTi
 
 void LocalTimer::updateTime(float) {
     mPrevServerTime = mCurServerTime;
-    mCurServerTime = clampedSeconds(static_cast<long long>(mSyncServerTime) + deviceSeconds() - mSyncLocalTime);
+    mCurServerTime = saturatedInt(static_cast<long long>(mSyncServerTime) + deviceSeconds() - mSyncLocalTime);
     // A device clock set back moves "now" back, but listeners never get a negative tick.
-    const int elapsed =
-        clampedSeconds(std::max<long long>(0, static_cast<long long>(mCurServerTime) - mPrevServerTime));
+    const int elapsed = saturatedInt(std::max<long long>(0, static_cast<long long>(mCurServerTime) - mPrevServerTime));
 
     mTicking = true;
     const int prevHour = engine::DeviceClock::localTime(mPrevServerTime).tm_hour;

@@ -1,4 +1,7 @@
+#include "ArenaModule/PvpModel.h"
+#include "ArenaModule/PvpScene.h"
 #include "ChapterModule/ActivityModel.h"
+#include "ChapterModule/ChapterModel.h"
 #include "ChapterModule/SceneChapterLoading.h"
 #include "ChapterModule/Settlement/LayerSettlement.h"
 #include "Classes/Communication/LinkFixture.h"
@@ -16,9 +19,12 @@
 #include "FightModule/UIFighterHp.h"
 #include "FightModule/tagSKILL_EFFECT.h"
 #include "GroupBossModule/GroupBossModel.h"
+#include "GroupBossModule/GroupBossScene.h"
 #include "MainModule/MainCityLoadingScene.h"
 #include "TowerModule/MazeController.h"
 #include "TowerModule/MazeModel.h"
+#include "TowerModule/SceneMaze.h"
+#include "TowerModule/SceneTower.h"
 #include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Time/LocalTimer.h"
@@ -242,6 +248,90 @@ TEST_F(SceneFightTest, MazeFightWithoutAnEventDoesNothingAtItsEnd) {
     EXPECT_EQ(director->getSceneStack().size(), depth);
     EXPECT_EQ(scene->getLayerSettlement(), nullptr);
     EXPECT_TRUE(support::bodiesOf(server, MazeController::kEventThingInfo).empty());
+}
+
+TEST_F(SceneFightTest, LeavingGoesToTheScreenOfTheFightType) {
+    engine::Director* director = engine::Director::getInstance();
+    // Leaves a lost fight of the type and gives the screen the player sees next.
+    const auto leave = [&](FIGHT_TYPE type, int id, bool pushed) -> engine::Scene* {
+        idleLineUps();
+        SceneFight* scene = SceneFight::create(type, id);
+        EXPECT_NE(scene, nullptr);
+        if (pushed) {
+            director->pushScene(scene);
+        } else {
+            director->replaceScene(scene);
+        }
+        frame(0.02f);
+        scene->jumpScene();
+        frame();
+        return director->getRunningScene();
+    };
+
+    ChapterModel::getInstance()->setJumpType(CHAPTER_JUMP_TYPE_ITEM_SOURCE);
+    auto* chapter = dynamic_cast<SceneChapterLoading*>(leave(FIGHT_TYPE_CHAPTER, 101001, false));
+    ASSERT_NE(chapter, nullptr);
+    EXPECT_EQ(chapter->getBarrier(), 101001);
+    EXPECT_EQ(chapter->getChapter(), ChapterModel::constructChapterId(101001));
+    EXPECT_EQ(ChapterModel::getInstance()->getJumpType(), CHAPTER_JUMP_TYPE_FIGHT);
+
+    PvpModel::getInstance()->setWin(true);
+    EXPECT_NE(dynamic_cast<PvpScene*>(leave(FIGHT_TYPE_ARENA, -1, false)), nullptr);
+    EXPECT_FALSE(PvpModel::getInstance()->getWin()) << "the arena hears the result";
+
+    MazeModel::getInstance()->setCurEventId(4);
+    EXPECT_NE(dynamic_cast<SceneMaze*>(leave(FIGHT_TYPE_MAZE, 1, false)), nullptr);
+    EXPECT_EQ(MazeModel::getInstance()->getCurEventId(), 0) << "the board event is over";
+
+    // The tower and the trial are rebuilt the way the last tower scene was opened.
+    SceneTower::create(SceneTower::kHub, true);
+    for (const auto& [type, tab] : {std::pair<FIGHT_TYPE, int>{FIGHT_TYPE_TOWER, SceneTower::kTower},
+                                    std::pair<FIGHT_TYPE, int>{FIGHT_TYPE_TRAIL, SceneTower::kTrial}}) {
+        auto* tower = dynamic_cast<SceneTower*>(leave(type, 200001, false));
+        ASSERT_NE(tower, nullptr);
+        EXPECT_EQ(tower->getTab(), tab);
+        EXPECT_TRUE(tower->isPushed());
+    }
+
+    auto* guildBoss = dynamic_cast<GroupBossScene*>(leave(FIGHT_TYPE_GROUP_BOSS, 300001, false));
+    ASSERT_NE(guildBoss, nullptr);
+    EXPECT_FALSE(guildBoss->isPushed());
+
+    // Plunder and the treasure map pop back to the screen that pushed the fight.
+    for (FIGHT_TYPE type : {FIGHT_TYPE_ROB, FIGHT_TYPE_TREASURE_MAP}) {
+        SCOPED_TRACE(type);
+        engine::Scene* below = director->getRunningScene();
+        EXPECT_EQ(leave(type, 5, true), below);
+    }
+
+    // The world boss leaves through its settlement reply, not here.
+    engine::Scene* boss = leave(FIGHT_TYPE_WORLD_BOSS, -1, false);
+    EXPECT_NE(dynamic_cast<SceneFight*>(boss), nullptr);
+}
+
+TEST_F(SceneFightTest, AttackTheViewsCannotShowStillLetsTheMachineGoOn) {
+    struct Case {
+        const char* name;
+        int attacker;
+        bool targets;
+        const char* log;
+    };
+    // A star skill has no attacker place; a skill may find no one to hit.
+    const Case cases[] = {{"no attacker view", -1, true, "!!error, m_pUIFighter[0][-1] null"},
+                          {"no fighter there", 3, true, "!!error, m_pUIFighter[0][3] null"},
+                          {"no target", 0, false, "!!error, Skill target empty"}};
+    idleLineUps();
+    SceneFight* scene = open(FIGHT_TYPE_TOWER, 200001);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scene->getFSM()->setCurrentState(FightStateMachine::TARGET_SELECT);
+        SkillResultParam result = oneHitAttack(c.attacker, 1, kEnemySide);
+        if (!c.targets) result.mVecTargetIndex.clear();
+        tagSKILL_EFFECT effect;
+        scene->onAttack(&result, &effect);
+        EXPECT_TRUE(logs.contains(c.log));
+        EXPECT_EQ(scene->getFSM()->getCurrentState(), FightStateMachine::TARGET_SELECT) << "the hold is lifted";
+    }
 }
 
 TEST_F(SceneFightTest, FighterGridOnA1080PointScreen) {

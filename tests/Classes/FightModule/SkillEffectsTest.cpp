@@ -349,6 +349,41 @@ TEST_F(SkillEffectsTest, LastHitSettlesDeathSlowMotionAndTheRushBanner) {
     EXPECT_TRUE(logs.contains("-----UI[1][0]----- onActionDeadEnd: dead"));
 }
 
+TEST_F(SkillEffectsTest, BuffTicksShowOneByOneAndSettleHpAndDeathAtTheLast) {
+    openIdleScene();
+    UIFighter* target = view(kEnemySide, 0);
+    FightModel::getInstance()->getFighter(kEnemySide, 0)->setCurrHP(0);
+    {
+        std::vector<HarmParam> ticks(3);
+        for (HarmParam& tick : ticks) {
+            tick.index = 0;
+            tick.side = kEnemySide;
+            tick.harm = -10;
+            tick.harmType = HarmParam::POISON;
+        }
+        target->startBuffRoundEffect(&ticks);
+    }  // the sequence keeps its own copies
+    frame(0.02f);
+    EXPECT_EQ(childrenOf<UIFighterDamage>(target).size(), 1u);
+    advance(0.30f);
+    EXPECT_EQ(childrenOf<UIFighterDamage>(target).size(), 1u);
+    advance(0.06f);
+    EXPECT_EQ(childrenOf<UIFighterDamage>(target).size(), 2u) << "0.35 s apart";
+    advance(0.28f);
+    EXPECT_EQ(childrenOf<UIFighterDamage>(target).size(), 2u);
+    EXPECT_FLOAT_EQ(target->getHpBar()->getPercent(), 100.0f) << "HP waits for the last tick";
+    EXPECT_NE(target->getSkeletonAnimation()->getCurrent()->getAnimationName(), "dead");
+    advance(0.08f);
+    EXPECT_EQ(childrenOf<UIFighterDamage>(target).size(), 3u);
+    EXPECT_FLOAT_EQ(target->getHpBar()->getPercent(), 0.0f);
+    EXPECT_EQ(target->getSkeletonAnimation()->getCurrent()->getAnimationName(), "dead");
+
+    std::vector<HarmParam> none;
+    view(kEnemySide, 2)->startBuffRoundEffect(&none);
+    advance(0.4f);
+    EXPECT_TRUE(childrenOf<UIFighterDamage>(view(kEnemySide, 2)).empty());
+}
+
 TEST_F(SkillEffectsTest, LifeDrainShowsOnTheAttackerAtTheLastHit) {
     openIdleScene();
     UIFighter* attacker = view(kMySide, 0);
@@ -368,6 +403,26 @@ TEST_F(SkillEffectsTest, LifeDrainShowsOnTheAttackerAtTheLastHit) {
     EXPECT_EQ(childrenOf<UIFighterDamage>(attacker).size(), 1u);
     EXPECT_TRUE(heard("slash")) << "the skill animation's sound";
     EXPECT_FALSE(logs.contains("never ended"));
+}
+
+TEST_F(SkillEffectsTest, AttackWithoutTargetsIsAFailedAssertionAndStillFinishes) {
+    openIdleScene();
+    engine::clearRecordedAssertions();
+    SkillResultParam result = oneHitAttack(0, 1, kEnemySide);
+    result.mVecTargetIndex.clear();
+    result.mVecHarmParam.clear();
+    tagSKILL_EFFECT effect;
+    effect.disTyp = 1;
+    effect.aniId = "atk";
+    view(kMySide, 0)->onAttackStart(&result, &effect);
+    const std::vector<std::string> failed = engine::recordedAssertions();
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed.front(),
+              "Classes/FightModule/UIFighter onAttackStart: mVecTargetIndex is empty in onAttackStart!");
+    for (int i = 0; i < 100 && !logs.contains("-----UI[0][0] onAttackFinish!"); ++i) frame(0.02f);
+    EXPECT_TRUE(logs.contains("-----UI[0][0] onAttackFinish!")) << "the sequence goes on";
+    EXPECT_FALSE(logs.contains("never ended"));
+    engine::clearRecordedAssertions();
 }
 
 TEST_F(SkillEffectsTest, RushChainOpeningRaisesTheBannerOnTheLastStateFighter) {

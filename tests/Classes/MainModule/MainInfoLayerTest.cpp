@@ -3,6 +3,7 @@
 #include "BossModule/BossScene.h"
 #include "ChatModule/ChatController.h"
 #include "ChatModule/LayerChatMessage.h"
+#include "DataCollection.h"
 #include "DoubleBonus/DoubleBonusModel.h"
 #include "FirstRecharge/FirstRechargeController.h"
 #include "FirstRecharge/FirstRechargeLayer.h"
@@ -399,6 +400,19 @@ TEST_F(MainInfoLayerTest, WorldBossTakesTheSlotOnlyWhileItIsOpen) {
     EXPECT_EQ(again->getUi().labOpen->getString(), "15 opens");
     tapWidget(again->getUi().btnNewFunc);
     EXPECT_TRUE(again->getUi().tipPanel->isVisible());
+}
+
+TEST_F(MainInfoLayerTest, ADisplayGoneAfterTheLogoutMakesNoNewStores) {
+    hud();
+    DataCollection::clearData();
+    engine::Director::getInstance()->replaceScene(engine::Scene::create());
+    frame();
+    EXPECT_EQ(FriendModel::existingInstance(), nullptr);
+    EXPECT_EQ(NewAreaActivityModel::existingInstance(), nullptr);
+    EXPECT_EQ(OperateActModel::existingInstance(), nullptr);
+    EXPECT_EQ(ChatController::existingInstance(), nullptr);
+    EXPECT_EQ(LimitTimeHeroModel::existingInstance(), nullptr);
+    EXPECT_EQ(GoldActivityModel::existingInstance(), nullptr);
 }
 
 }  // namespace
@@ -1155,6 +1169,8 @@ TEST_F(HudEventTest, NewServerButtonRunsWithTheActivityAndItsDotWaitsForAReached
         {R"({"curday":1,"countdown":100,"buycount":[{"id":4,"count":1}]})", true, true},
         {R"({"curday":1,"countdown":100,"buycount":[{"id":4,"count":3}]})", true, false},
         {R"({"curday":1,"countdown":100,"finish3List":[4],"buycount":[{"id":4,"count":1}]})", true, false},
+        // A count out of all reason leaves the purchases left at the end of the range, not wrapped.
+        {R"({"curday":1,"countdown":100,"buycount":[{"id":4,"count":-2147483648}]})", true, true},
         {R"({"curday":1,"countdown":100,"active3List":[99]})", true, false},
         {R"({"curday":[1],"countdown":100,"active3List":"1","buycount":{"id":4}})", false, false},
     };

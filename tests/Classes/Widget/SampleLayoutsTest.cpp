@@ -1,6 +1,7 @@
 #include "support/SampleWorld.h"
 #include "support/TempFolder.h"
 #include "support/fixtures/BarrierLayouts.h"
+#include "support/fixtures/ChapterMapLayouts.h"
 #include "support/fixtures/CityWindowLayouts.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
 #include "support/fixtures/FightHudLayouts.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -113,6 +115,22 @@ TEST(SampleLayouts, ResourcesHoldTheBarrierPanelsLayoutsArmaturesAndSweepPicture
         EXPECT_EQ(support::fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path),
                   support::fileText(root + path));
     }
+}
+
+TEST(SampleLayouts, ResourcesHoldTheChapterMapsLayoutsSheetAndPictures) {
+    TempFolder folder("vardel-chapter-map");
+    const std::string root = folder.path() + "/";
+    ASSERT_TRUE(support::writeChapterMapLayouts(root));
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string path = std::filesystem::relative(entry.path(), root).string();
+        SCOPED_TRACE(path);
+        EXPECT_EQ(support::fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path),
+                  support::fileText(entry.path().string()));
+        ++files;
+    }
+    EXPECT_GT(files, 0u);
 }
 
 TEST(SampleLayouts, ResourcesHoldTheSettlementsArmaturesAndPictures) {

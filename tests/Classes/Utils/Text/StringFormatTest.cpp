@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "Utils/Tables/DataFileNames.h"
 #include "support/peers/TableFolder.h"
 
@@ -61,6 +63,10 @@ TEST(StringFormat, MapsAndGroups) {
     std::map<int, int> pairs;
     StringFormat::parseCsvStringMap("1,10|2,20|1,30|5", pairs);
     EXPECT_EQ(pairs, (std::map<int, int>{{1, 10}, {2, 20}, {5, 5}}));
+    EXPECT_EQ(StringFormat::parseNumberPair("1001;3", ';'), std::make_pair(1001, 3));
+    EXPECT_EQ(StringFormat::parseNumberPair("100|60|5", '|'), std::make_pair(100, 60)) << "split at the first";
+    EXPECT_EQ(StringFormat::parseNumberPair("7", ';'), std::make_pair(7, 7));
+    EXPECT_EQ(StringFormat::parseNumberPair("x;", ';'), std::make_pair(0, 0));
 
     std::vector<std::vector<int>> groups;
     StringFormat::parseCsvStringVec("1,2|3,,4", groups);
