@@ -1,7 +1,7 @@
 #include "SDKComponent.h"
 
 #include "LoginModule/LoginController.h"
-#include "LoginModule/SceneLogout.h"
+#include "LoginModule/Screens/SceneLogout.h"
 #include "SDK/U8LoginResult.h"
 #include "SDK/U8SDKInterface.h"
 #include "VipModule/VipModel.h"

@@ -1,7 +1,7 @@
 #include "ChapterModule/ChapterModel.h"
 
 #include "ChapterModule/BarrierModel.h"
-#include "CommonBuy/LayerCommonBuy.h"
+#include "CommonBuy/Screens/LayerCommonBuy.h"
 #include "DoubleBonus/DoubleBonusModel.h"
 #include "HeroModule/HeroModel.h"
 #include "MainModule/MainModel.h"

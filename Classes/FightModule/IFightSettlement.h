@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChapterModule/Settlement/tagSettlementInfo.h"
+#include "FightModule/tagSettlementInfo.h"
 
 // What the fight controller needs of the battle scene that waits for a settlement: the
 // record of a settled fight, and the way out when the settlement fails. One that goes

@@ -1,7 +1,7 @@
 #include "GiftMall/GiftPopModel.h"
 
 #include "GiftMall/GiftPopController.h"
-#include "GiftMall/GiftPopLayer.h"
+#include "GiftMall/Screens/GiftPopLayer.h"
 #include "HeroModule/HeroModel.h"
 #include "MainModule/MainModel.h"
 #include "ToolModule/ToolModel.h"

@@ -1,7 +1,7 @@
 #include "LevelUp/LevelUpController.h"
 
 #include "Communication/SocketCommunicator.h"
-#include "LevelUp/LayerLevelUp.h"
+#include "LevelUp/Screens/LayerLevelUp.h"
 #include "LevelUp/LevelUpModel.h"
 #include "MainModule/MainModel.h"
 #include "StarsCamp/StarsCampController.h"

@@ -4,7 +4,7 @@
 #include "Communication/SocketCommunicator.h"
 #include "DataCollection.h"
 #include "FirstRecharge/FirstRechargeModel.h"
-#include "LoginModule/SceneLogout.h"
+#include "LoginModule/Screens/SceneLogout.h"
 #include "MainModule/MainModel.h"
 #include "SDK/TalkingData.h"
 #include "SDKComponent.h"

@@ -1,7 +1,7 @@
 #include "UpgradeModule/UpgradeController.h"
 
 #include "ToolModule/CustomPop.h"
-#include "UpgradeModule/LayerUpgrade.h"
+#include "UpgradeModule/Screens/LayerUpgrade.h"
 #include "UpgradeModule/Package/UpdateNames.h"
 #include "UpgradeModule/Package/UpdateStore.h"
 #include "UpgradeModule/Package/UpgradeManager.h"

@@ -1,6 +1,6 @@
 #include "Classes/CommonBuy/BuyTables.h"
 #include "Classes/Communication/LinkFixture.h"
-#include "CommonBuy/LayerCommonBuy.h"
+#include "CommonBuy/Screens/LayerCommonBuy.h"
 #include "ToolModule/CustomGoldTips.h"
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
 #include "engine/EventDispatcher.h"

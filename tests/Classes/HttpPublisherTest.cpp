@@ -1,4 +1,4 @@
-#include "HttpPublisher.h"
+#include "LoginModule/HttpPublisher.h"
 
 #include "LoginModule/LoginModel.h"
 #include "MainModule/MainModel.h"

@@ -2,7 +2,7 @@
 
 #include "LoginModule/LoginController.h"
 #include "LoginModule/LoginModel.h"
-#include "LoginModule/SceneLogout.h"
+#include "LoginModule/Screens/SceneLogout.h"
 #include "SDK/NDKHelper.h"
 #include "SDK/U8SDKInterface.h"
 #include "Utils/Storage/CLocalData.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GiftMall/GiftPopLayer.h"
+#include "GiftMall/Screens/GiftPopLayer.h"
 #include "engine/Director.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"

@@ -1,6 +1,6 @@
 #include "ToolModule/Bag/LayerTool.h"
 
-#include "MainModule/MainCityScene.h"
+#include "MainModule/Screens/MainCityScene.h"
 #include "ToolModule/ToolModel.h"
 #include "ToolModule/UIToolHeader.h"
 #include "Utils/Device/SoundUtils.h"

@@ -1,7 +1,7 @@
 #include "ToolModule/HeroCard/UICardHead.h"
 
 #include "HeroModule/HeroModel.h"
-#include "HeroModule/LayerHero.h"
+#include "HeroModule/Screens/LayerHero.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Screen/ResourceUtils.h"

@@ -1,7 +1,7 @@
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
 
 #include "Artifact/ArtifactModel.h"
-#include "CommonBuy/LayerCommonBuy.h"
+#include "CommonBuy/Screens/LayerCommonBuy.h"
 #include "HeroFate/FateModel.h"
 #include "MainModule/MainModel.h"
 #include "ToolModule/ToolModel.h"

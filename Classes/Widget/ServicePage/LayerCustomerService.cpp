@@ -1,6 +1,6 @@
 #include "Widget/ServicePage/LayerCustomerService.h"
 
-#include "HttpPublisher.h"
+#include "LoginModule/HttpPublisher.h"
 #include "Widget/PopupClose.h"
 #include "Widget/WebPage.h"
 #include "engine/CreateHelper.h"

@@ -1,6 +1,6 @@
 #include "BagScreen.h"
 
-#include "MainModule/MainCityScene.h"
+#include "MainModule/Screens/MainCityScene.h"
 #include "Widget/CustomScrollBar.h"
 #include "engine/ui/Layout.h"
 

@@ -5,8 +5,8 @@
 #include "support/fixtures/ChapterMapLayouts.h"
 #include "support/fixtures/CityWindowLayouts.h"
 
-#include "ChapterModule/LayerChapter.h"
-#include "ChapterModule/LayerFrame.h"
+#include "ChapterModule/Screens/LayerChapter.h"
+#include "ChapterModule/Screens/LayerFrame.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/ui/ScrollView.h"

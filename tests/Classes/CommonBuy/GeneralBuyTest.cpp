@@ -1,10 +1,10 @@
-#include "CommonBuy/GeneralBuy.h"
+#include "CommonBuy/Screens/GeneralBuy.h"
 
 #include "MainModule/MainModel.h"
 #include "ToolModule/CustomGoldTips.h"
 #include "ToolModule/CustomTips.h"
 #include "Utils/Tables/DataFileNames.h"
-#include "VipModule/VipScene.h"
+#include "VipModule/Screens/VipScene.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Scene.h"

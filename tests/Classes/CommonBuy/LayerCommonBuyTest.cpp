@@ -1,4 +1,4 @@
-#include "CommonBuy/LayerCommonBuy.h"
+#include "CommonBuy/Screens/LayerCommonBuy.h"
 
 #include "BuyTables.h"
 #include "CommonBuy/CommonBuyModel.h"

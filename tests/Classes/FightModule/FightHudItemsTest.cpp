@@ -1,7 +1,7 @@
 #include "HudFixture.h"
 
-#include "FightModule/UIComboItem.h"
-#include "FightModule/UIManualSkillItem.h"
+#include "FightModule/Screens/UIComboItem.h"
+#include "FightModule/Screens/UIManualSkillItem.h"
 #include "engine/armature/Armature.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "FightModule/HarmParam.h"
-#include "FightModule/UIFighterDamage.h"
-#include "FightModule/UIFighterHp.h"
+#include "FightModule/Screens/UIFighterDamage.h"
+#include "FightModule/Screens/UIFighterHp.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/Log.h"

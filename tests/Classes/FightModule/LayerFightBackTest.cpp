@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "FightModule/LayerFightBack.h"
+#include "FightModule/Screens/LayerFightBack.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"

@@ -1,9 +1,9 @@
 #include "HudFixture.h"
 
 #include "FightModule/ActiveSkill.h"
-#include "FightModule/LayerFightInfo.h"
-#include "FightModule/LayerManualSkill.h"
-#include "FightModule/SceneFight.h"
+#include "FightModule/Screens/LayerFightInfo.h"
+#include "FightModule/Screens/LayerManualSkill.h"
+#include "FightModule/Screens/SceneFight.h"
 #include "engine/ui/Button.h"
 #include "platform/JavaSide.h"
 #include "support/Popups.h"

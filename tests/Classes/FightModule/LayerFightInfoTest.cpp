@@ -1,7 +1,7 @@
 #include "HudFixture.h"
 
 #include "FightModule/AbstractSkill.h"
-#include "FightModule/LayerFightInfo.h"
+#include "FightModule/Screens/LayerFightInfo.h"
 #include "Utils/Screen/ResourceUtils.h"
 #include "engine/ProgressTimer.h"
 #include "engine/armature/Armature.h"

@@ -1,7 +1,7 @@
 #include "HudFixture.h"
 
 #include "FightModule/ActiveSkill.h"
-#include "FightModule/LayerManualSkill.h"
+#include "FightModule/Screens/LayerManualSkill.h"
 #include "Utils/Screen/ResourceUtils.h"
 #include "Widget/SkillTips.h"
 #include "engine/Sprite.h"

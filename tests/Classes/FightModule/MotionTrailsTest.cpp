@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "FightModule/BlinkEffect.h"
+#include "FightModule/Screens/BlinkEffect.h"
 #include "FightModule/ShadowAction.h"
 #include "FightModule/StreakAction.h"
 #include "engine/Actions.h"

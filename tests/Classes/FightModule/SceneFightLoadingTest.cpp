@@ -1,7 +1,7 @@
 #include "BattleFixture.h"
 
-#include "FightModule/SceneFightLoading.h"
-#include "MainModule/MainCityLoadingScene.h"
+#include "FightModule/Screens/SceneFightLoading.h"
+#include "MainModule/Screens/MainCityLoadingScene.h"
 #include "Utils/Screen/ResourceLoader.h"
 #include "Utils/Tables/DataFileNames.h"
 #include "support/FreshEngine.h"

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "FightModule/AbstractBuff.h"
-#include "FightModule/UIBuff.h"
-#include "FightModule/UIBuffDelegate.h"
-#include "FightModule/UIFighter.h"
+#include "FightModule/Screens/UIBuff.h"
+#include "FightModule/Screens/UIBuffDelegate.h"
+#include "FightModule/Screens/UIFighter.h"
 #include "engine/Scene.h"
 #include "engine/armature/Armature.h"
 #include "support/FreshEngine.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "FightModule/UIBuff.h"
+#include "FightModule/Screens/UIBuff.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"

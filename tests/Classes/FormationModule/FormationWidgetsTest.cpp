@@ -1,6 +1,6 @@
 #include "Classes/FormationModule/FormationWorld.h"
-#include "FormationModule/FormationHero.h"
-#include "FormationModule/HeroListNode.h"
+#include "FormationModule/Screens/FormationHero.h"
+#include "FormationModule/Screens/HeroListNode.h"
 #include "ToolModule/UIToolHeader.h"
 #include "Widget/SpineAnimation.h"
 #include "engine/ui/ImageView.h"

@@ -1,5 +1,5 @@
 #include "Classes/FormationScreen/FormationScreenWorld.h"
-#include "MainModule/MainCityScene.h"
+#include "MainModule/Screens/MainCityScene.h"
 #include "Utils/Text/JsonReader.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "GuideWorld.h"
 
-#include "FightModule/SceneFightLoading.h"
-#include "GuideModule/ChatLayer.h"
-#include "GuideModule/GuideLayer.h"
-#include "MainModule/MainCityScene.h"
+#include "FightModule/Screens/SceneFightLoading.h"
+#include "GuideModule/Screens/ChatLayer.h"
+#include "GuideModule/Screens/GuideLayer.h"
+#include "MainModule/Screens/MainCityScene.h"
 #include "ToolModule/CustomTips.h"
 #include "engine/ui/Text.h"
 

@@ -1,8 +1,8 @@
 #include "GuideWorld.h"
 
-#include "GuideModule/AnimationLayer.h"
-#include "GuideModule/ChatLayer.h"
-#include "GuideModule/GuideLayer.h"
+#include "GuideModule/Screens/AnimationLayer.h"
+#include "GuideModule/Screens/ChatLayer.h"
+#include "GuideModule/Screens/GuideLayer.h"
 #include "MainModule/MainModel.h"
 #include "Widget/SimpleRichText.h"
 #include "engine/ClippingNode.h"

@@ -1,9 +1,9 @@
 #include "GuideWorld.h"
 
-#include "FightModule/SceneFight.h"
-#include "FightModule/SceneFightLoading.h"
-#include "GuideModule/ChatLayer.h"
-#include "MainModule/MainCityLoadingScene.h"
+#include "FightModule/Screens/SceneFight.h"
+#include "FightModule/Screens/SceneFightLoading.h"
+#include "GuideModule/Screens/ChatLayer.h"
+#include "MainModule/Screens/MainCityLoadingScene.h"
 #include "Utils/Crypto/TEACrypt.h"
 #include "Utils/Storage/GameSettings.h"
 #include "engine/Scheduler.h"

@@ -2,7 +2,7 @@
 #include "Classes/HeroModule/HeroWorld.h"
 #include "HeroReset/HeroResetController.h"
 #include "HeroReset/HeroResetModel.h"
-#include "HeroReset/LayerHeroReset.h"
+#include "HeroReset/Screens/LayerHeroReset.h"
 #include "Widget/CustomScrollBar.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"

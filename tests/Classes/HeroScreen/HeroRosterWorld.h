@@ -1,8 +1,8 @@
 #pragma once
 
-#include "HeroModule/LayerAllHero.h"
-#include "HeroModule/SceneAllHero.h"
-#include "HeroModule/UIHeroCard.h"
+#include "HeroModule/Screens/LayerAllHero.h"
+#include "HeroModule/Screens/SceneAllHero.h"
+#include "HeroModule/Screens/UIHeroCard.h"
 #include "HeroScreenWorld.h"
 #include "engine/EventDispatcher.h"
 #include "engine/ui/Layout.h"

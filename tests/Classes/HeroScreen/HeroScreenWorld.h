@@ -3,7 +3,7 @@
 #include "Classes/Communication/LinkFixture.h"
 #include "Classes/HeroModule/HeroWorld.h"
 #include "GuideModule/GuideManager.h"
-#include "HeroModule/LayerHero.h"
+#include "HeroModule/Screens/LayerHero.h"
 #include "HeroReset/HeroResetModel.h"
 #include "StarsSuModule/StarsSuModel.h"
 #include "ToolModule/CustomTips.h"

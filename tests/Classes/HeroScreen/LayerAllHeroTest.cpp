@@ -3,8 +3,8 @@
 #include "Classes/GuideModule/GuideWorld.h"
 
 #include "HeroModule/HeroRecruitController.h"
-#include "HeroModule/LayerHeroInfo.h"
-#include "HeroModule/SceneHero.h"
+#include "HeroModule/Screens/LayerHeroInfo.h"
+#include "HeroModule/Screens/SceneHero.h"
 #include "Widget/CustomScrollBar.h"
 #include "Widget/HeroShow/LayerGetCard.h"
 #include "engine/ui/CheckBox.h"

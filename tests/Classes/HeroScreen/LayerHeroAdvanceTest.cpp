@@ -1,9 +1,9 @@
 #include "HeroScreenWorld.h"
 
-#include "CommonBuy/LayerCommonBuy.h"
+#include "CommonBuy/Screens/LayerCommonBuy.h"
 #include "HeroModule/HeroController.h"
 #include "HeroModule/HeroModel.h"
-#include "HeroModule/LayerHeroGrowResult.h"
+#include "HeroModule/Screens/LayerHeroGrowResult.h"
 #include "HeroRelation/HeroRelationModel.h"
 #include "Widget/HeroShow/LayerHeroRelation.h"
 #include "engine/armature/Armature.h"

@@ -2,12 +2,12 @@
 
 #include "HeroModule/HeroController.h"
 #include "HeroModule/HeroModel.h"
-#include "HeroModule/LayerHeroLevel.h"
+#include "HeroModule/Screens/LayerHeroLevel.h"
 #include "HeroReset/HeroResetController.h"
-#include "HeroReset/LayerHeroReset.h"
-#include "StarsSuModule/StarsSUScene.h"
-#include "Talent/TalentScene.h"
-#include "Train/TrainScene.h"
+#include "HeroReset/Screens/LayerHeroReset.h"
+#include "StarsSuModule/Screens/StarsSUScene.h"
+#include "Talent/Screens/TalentScene.h"
+#include "Train/Screens/TrainScene.h"
 #include "engine/EventDispatcher.h"
 #include "engine/ui/Layout.h"
 

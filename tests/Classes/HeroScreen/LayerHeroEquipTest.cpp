@@ -1,9 +1,9 @@
 #include "HeroScreenWorld.h"
 
 #include "HeroModule/HeroController.h"
-#include "HeroModule/LayerEquipPutOn.h"
-#include "SmithyModule/LayerEquipSource.h"
-#include "SmithyModule/SceneSmithy.h"
+#include "HeroModule/Screens/LayerEquipPutOn.h"
+#include "SmithyModule/Screens/LayerEquipSource.h"
+#include "SmithyModule/Screens/SceneSmithy.h"
 #include "SmithyModule/SmithyModel.h"
 #include "Utils/Screen/ResourceUtils.h"
 #include "engine/Log.h"

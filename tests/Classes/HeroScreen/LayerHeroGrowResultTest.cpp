@@ -1,7 +1,7 @@
 #include "HeroScreenWorld.h"
 
 #include "HeroModule/HeroModel.h"
-#include "HeroModule/LayerHeroGrowResult.h"
+#include "HeroModule/Screens/LayerHeroGrowResult.h"
 #include "Widget/SkillIcon.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"

@@ -2,8 +2,8 @@
 
 #include "HeroModule/HeroController.h"
 #include "HeroModule/HeroModel.h"
-#include "HeroModule/LayerHeroGrowResult.h"
-#include "SmithyModule/LayerEquipSource.h"
+#include "HeroModule/Screens/LayerHeroGrowResult.h"
+#include "SmithyModule/Screens/LayerEquipSource.h"
 #include "Widget/SkillIcon.h"
 #include "engine/ProgressTimer.h"
 #include "engine/ui/Button.h"

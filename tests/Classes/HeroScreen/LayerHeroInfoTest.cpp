@@ -1,8 +1,8 @@
 #include "HeroRosterWorld.h"
 
-#include "HeroModule/LayerHeroInfo.h"
-#include "HeroModule/SceneHero.h"
-#include "SmithyModule/LayerEquipSource.h"
+#include "HeroModule/Screens/LayerHeroInfo.h"
+#include "HeroModule/Screens/SceneHero.h"
+#include "SmithyModule/Screens/LayerEquipSource.h"
 #include "ToolModule/UIToolHeader.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/ui/ImageView.h"

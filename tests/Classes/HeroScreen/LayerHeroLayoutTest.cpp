@@ -1,9 +1,9 @@
 #include "HeroScreenWorld.h"
 
 #include "HeroModule/HeroModel.h"
-#include "StarsSuModule/StarsSUScene.h"
+#include "StarsSuModule/Screens/StarsSUScene.h"
 #include "StarsSuModule/StarsSuController.h"
-#include "Talent/TalentScene.h"
+#include "Talent/Screens/TalentScene.h"
 #include "Widget/CustomScrollBar.h"
 #include "engine/ProgressTimer.h"
 #include "engine/Scheduler.h"

@@ -1,7 +1,7 @@
 #include "HeroScreenWorld.h"
 
 #include "HeroModule/HeroController.h"
-#include "HeroModule/LayerHeroLevel.h"
+#include "HeroModule/Screens/LayerHeroLevel.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"

@@ -4,7 +4,7 @@
 #include "HeroModule/HeroModel.h"
 #include "HeroReset/HeroResetController.h"
 #include "HeroReset/HeroResetModel.h"
-#include "Train/TrainScene.h"
+#include "Train/Screens/TrainScene.h"
 #include "engine/ui/Layout.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 
 #include "FirstRecharge/FirstRechargeModel.h"
 #include "LoginFixture.h"
-#include "LoginModule/SceneLogout.h"
-#include "MainModule/MainCityLoadingScene.h"
+#include "LoginModule/Screens/SceneLogout.h"
+#include "MainModule/Screens/MainCityLoadingScene.h"
 #include "MainModule/MainModel.h"
 #include "Utils/Crypto/MD5Checksum.h"
 #include "Utils/Model/Observer.h"

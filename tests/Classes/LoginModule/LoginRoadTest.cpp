@@ -1,8 +1,8 @@
 #include "LoginFixture.h"
-#include "LoginModule/LayerLogin.h"
-#include "LoginModule/SceneLogin.h"
-#include "LoginModule/SceneLogo.h"
-#include "MainModule/MainCityLoadingScene.h"
+#include "LoginModule/Screens/LayerLogin.h"
+#include "LoginModule/Screens/SceneLogin.h"
+#include "LoginModule/Screens/SceneLogo.h"
+#include "MainModule/Screens/MainCityLoadingScene.h"
 #include "engine/TransitionFade.h"
 
 namespace {

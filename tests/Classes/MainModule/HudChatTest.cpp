@@ -1,8 +1,8 @@
 #include "MainCityWorld.h"
 
 #include "ChatModule/ChatController.h"
-#include "ChatModule/LayerChat.h"
-#include "ChatModule/LayerChatMessage.h"
+#include "ChatModule/Screens/LayerChat.h"
+#include "ChatModule/Screens/LayerChatMessage.h"
 #include "FriendModule/FriendController.h"
 #include "FriendModule/FriendModel.h"
 #include "MainModule/MainModel.h"

@@ -1,9 +1,9 @@
 #include "MainCityWorld.h"
 
-#include "ChapterModule/SceneChapterLoading.h"
-#include "LoginModule/SceneLogin.h"
-#include "LoginModule/SceneLogout.h"
-#include "MainModule/MainCityLoadingScene.h"
+#include "ChapterModule/Screens/SceneChapterLoading.h"
+#include "LoginModule/Screens/SceneLogin.h"
+#include "LoginModule/Screens/SceneLogout.h"
+#include "MainModule/Screens/MainCityLoadingScene.h"
 #include "Utils/Screen/ResourceLoader.h"
 
 namespace {

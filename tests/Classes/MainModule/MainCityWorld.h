@@ -2,9 +2,9 @@
 
 #include "ChapterModule/ChapterModel.h"
 #include "Classes/GuideModule/GuideWorld.h"
-#include "MainModule/MainBuildingLayer.h"
-#include "MainModule/MainCityScene.h"
-#include "MainModule/MainInfoLayer.h"
+#include "MainModule/Screens/MainBuildingLayer.h"
+#include "MainModule/Screens/MainCityScene.h"
+#include "MainModule/Screens/MainInfoLayer.h"
 #include "ToolModule/CustomTips.h"
 #include "ToolModule/ToolModel.h"
 #include "engine/AudioEngine.h"

@@ -1,4 +1,4 @@
-#include "PlayerInfo/PlayerInfoLayer.h"
+#include "PlayerInfo/Screens/PlayerInfoLayer.h"
 
 #include "Classes/Communication/LinkFixture.h"
 #include "Classes/HeroModule/HeroWorld.h"
@@ -11,7 +11,7 @@
 #include "Utils/Screen/ResourceUtils.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Text/JsonReader.h"
-#include "VipModule/VipScene.h"
+#include "VipModule/Screens/VipScene.h"
 #include "Widget/ButtonSwitch.h"
 #include "Widget/EditBoxEx.h"
 #include "Widget/ServicePage/LayerCustomerService.h"

@@ -1,6 +1,6 @@
 #include "Classes/TacticsScreen/TacticsScreenWorld.h"
 #include "GuideModule/GuideManager.h"
-#include "Tactics/LayerAddMat.h"
+#include "Tactics/Screens/LayerAddMat.h"
 #include "Widget/CustomScrollBar.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Scheduler.h"

@@ -2,7 +2,7 @@
 #include "Classes/HeroModule/HeroWorld.h"
 #include "Talent/TalentController.h"
 #include "Talent/TalentModel.h"
-#include "Talent/TalentScene.h"
+#include "Talent/Screens/TalentScene.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/ui/CheckBox.h"

@@ -1,6 +1,6 @@
 #include "ItemScreen.h"
 
-#include "HeroModule/LayerHeroInfo.h"
+#include "HeroModule/Screens/LayerHeroInfo.h"
 #include "ToolModule/ItemTipInfo.h"
 #include "ToolModule/UIToolHeader.h"
 #include "Utils/Tables/DataFileNames.h"

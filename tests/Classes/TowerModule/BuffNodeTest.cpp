@@ -1,6 +1,6 @@
-#include "TowerModule/BuffNode.h"
+#include "TowerModule/Screens/BuffNode.h"
 
-#include "TowerModule/LayerOp.h"
+#include "TowerModule/Screens/LayerOp.h"
 #include "Utils/Tables/DataFileNames.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"

@@ -1,6 +1,6 @@
 #include "Classes/Train/TrainScreenWorld.h"
-#include "CommonBuy/LayerCommonBuy.h"
-#include "SmithyModule/LayerEquipSource.h"
+#include "CommonBuy/Screens/LayerCommonBuy.h"
+#include "SmithyModule/Screens/LayerEquipSource.h"
 #include "engine/armature/Armature.h"
 #include "engine/ui/ImageView.h"
 #include "support/fixtures/LayerEquipSourceLayout.h"

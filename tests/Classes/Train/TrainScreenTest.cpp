@@ -1,5 +1,5 @@
 #include "Classes/Train/TrainScreenWorld.h"
-#include "MainModule/MainCityScene.h"
+#include "MainModule/Screens/MainCityScene.h"
 #include "ToolModule/CustomGoldTips.h"
 #include "Widget/LayerGameRules.h"
 

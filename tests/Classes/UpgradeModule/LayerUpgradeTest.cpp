@@ -1,4 +1,4 @@
-#include "UpgradeModule/LayerUpgrade.h"
+#include "UpgradeModule/Screens/LayerUpgrade.h"
 
 #include "UpdateFlow.h"
 #include "UpgradeModule/Package/UpgradeManager.h"

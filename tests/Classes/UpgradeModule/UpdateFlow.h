@@ -2,7 +2,7 @@
 
 #include "ToolModule/CustomPop.h"
 #include "UpgradeModule/IUpgradeOwner.h"
-#include "UpgradeModule/LayerUpgrade.h"
+#include "UpgradeModule/Screens/LayerUpgrade.h"
 #include "UpgradeModule/UpgradeController.h"
 #include "Utils/Crypto/MD5Checksum.h"
 #include "Utils/Device/SoundUtils.h"

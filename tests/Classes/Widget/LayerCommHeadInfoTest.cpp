@@ -2,7 +2,7 @@
 
 #include "Artifact/ArtifactModel.h"
 #include "Classes/CommonBuy/BuyTables.h"
-#include "CommonBuy/LayerCommonBuy.h"
+#include "CommonBuy/Screens/LayerCommonBuy.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Scene.h"

@@ -1,0 +1,47 @@
+#include "Navigation/Route.h"
+
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+
+namespace navigation {
+
+void reportUnset(const char* name) { engine::log("Route %s: no screen is registered for it", name); }
+
+namespace {
+
+engine::Scene* asScene(engine::Node* node, const char* name) {
+    if (node == nullptr) return nullptr;
+    auto* scene = dynamic_cast<engine::Scene*>(node);
+    if (scene == nullptr) engine::log("Route %s: its screen is no scene", name);
+    return scene;
+}
+
+}  // namespace
+
+bool pushScene(engine::Node* node, const char* name) {
+    engine::Scene* scene = asScene(node, name);
+    if (scene == nullptr) return false;
+    engine::Director::getInstance()->pushScene(scene);
+    return true;
+}
+
+bool replaceScene(engine::Node* node, const char* name) {
+    engine::Scene* scene = asScene(node, name);
+    if (scene == nullptr) return false;
+    engine::Director::getInstance()->replaceScene(scene);
+    return true;
+}
+
+bool addToRunningScene(engine::Node* node, int zOrder, const char* name) {
+    if (node == nullptr) return false;
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    if (running == nullptr) {
+        engine::log("Route %s: no scene runs to show it over", name);
+        return false;
+    }
+    running->addChild(node, zOrder);
+    return true;
+}
+
+}  // namespace navigation

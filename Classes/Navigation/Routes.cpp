@@ -1,0 +1,29 @@
+#include "Navigation/Routes.h"
+
+namespace routes {
+
+Route<> mainCity{"mainCity"};
+Route<> mainCityLoading{"mainCityLoading"};
+Route<int, int> vipScene{"vipScene"};
+Route<int, int, bool, bool> chapterLoading{"chapterLoading"};
+Route<bool> activityScene{"activityScene"};
+Route<int, int> fightLoading{"fightLoading"};
+Route<int> formationScene{"formationScene"};
+Route<> heroList{"heroList"};
+Route<> talentScene{"talentScene"};
+Route<bool> tacticsScene{"tacticsScene"};
+Route<bool> starsSuScene{"starsSuScene"};
+Route<int, int, int, int> smithyScene{"smithyScene"};
+Route<engine::Node*, int, int> equipSource{"equipSource"};
+Route<int> heroInfo{"heroInfo"};
+Route<bool> takeCardScene{"takeCardScene"};
+Route<int, bool> shopScene{"shopScene"};
+Route<> mysteryShopEntrance{"mysteryShopEntrance"};
+Route<bool> mazeScene{"mazeScene"};
+Route<int, bool> towerScene{"towerScene"};
+Route<bool> robScene{"robScene"};
+Route<> bossScene{"bossScene"};
+Route<int> commonBuy{"commonBuy"};
+Route<> logoutScene{"logoutScene"};
+
+}  // namespace routes

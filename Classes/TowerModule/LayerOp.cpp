@@ -1,3 +1,0 @@
-#include "TowerModule/LayerOp.h"
-
-void LayerOp::onBuffClicked(int buffId) { mChosenBuff = buffId; }

@@ -1,0 +1,3 @@
+#include "TowerModule/Screens/LayerOp.h"
+
+void LayerOp::onBuffClicked(int buffId) { mChosenBuff = buffId; }
