@@ -1,9 +1,7 @@
 #pragma once
 
+#include "VipModule/VipTypes.h"
 #include "engine/Scene.h"
-
-// Which page the VIP scene opens on.
-enum Panel_Type { Panel_Type_Vip = 0, Panel_Type_Recharge = 1 };
 
 // The VIP and recharge scene. Callers push it on the scene stack, so that closing it
 // returns to their screen.
