@@ -4,7 +4,20 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 
+#include <algorithm>
+
 namespace navigation {
+
+namespace {
+
+std::vector<const RouteEntry*>& entries() {
+    static std::vector<const RouteEntry*> all;
+    return all;
+}
+
+}  // namespace
+
+const std::vector<const RouteEntry*>& allRoutes() { return entries(); }
 
 void reportUnset(const char* name) { engine::log("Route %s: no screen is registered for it", name); }
 
@@ -45,3 +58,10 @@ bool addToRunningScene(engine::Node* node, int zOrder, const char* name) {
 }
 
 }  // namespace navigation
+
+RouteEntry::RouteEntry(const char* name) : mName(name) { navigation::entries().push_back(this); }
+
+RouteEntry::~RouteEntry() {
+    auto& all = navigation::entries();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
