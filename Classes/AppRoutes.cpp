@@ -1,12 +1,15 @@
 #include "AppRoutes.h"
 
+#include "ArenaModule/Screens/PvpScene.h"
 #include "ArenaModule/Screens/SceneRob.h"
 #include "BossModule/Screens/BossScene.h"
 #include "ChapterModule/Screens/SceneActivity.h"
+#include "ChapterModule/Screens/SceneChapter.h"
 #include "ChapterModule/Screens/SceneChapterLoading.h"
 #include "CommonBuy/Screens/LayerCommonBuy.h"
 #include "FightModule/Screens/SceneFightLoading.h"
 #include "FormationModule/Screens/SceneFormation.h"
+#include "GroupBossModule/Screens/GroupBossScene.h"
 #include "HeroModule/Screens/LayerHeroInfo.h"
 #include "HeroModule/Screens/SceneAllHero.h"
 #include "LoginModule/Screens/SceneLogout.h"
@@ -21,6 +24,7 @@
 #include "Tactics/Screens/SceneTactics.h"
 #include "TakeCardModule/Screens/SceneTakeCard.h"
 #include "Talent/Screens/TalentScene.h"
+#include "TowerModule/Screens/LayerMaze.h"
 #include "TowerModule/Screens/SceneMaze.h"
 #include "TowerModule/Screens/SceneTower.h"
 #include "VipModule/Screens/VipScene.h"
@@ -65,4 +69,19 @@ void AppRoutes::install() {
     routes::commonBuy.set(
         [](int kind) -> Node* { return LayerCommonBuy::create(static_cast<COMMON_BUY_TYPE>(kind)); });
     routes::logoutScene.set([]() -> Node* { return SceneLogout::create(); });
+    routes::chapterLoadingAgain.set([](int chapterId, int barrierId) -> Node* {
+        return SceneChapterLoading::create(chapterId, barrierId, SceneChapter::getChapterBackFlag(),
+                                           SceneChapter::getBarrierBackFlag());
+    });
+    routes::activitySceneAgain.set([]() -> Node* { return SceneActivity::create(SceneActivity::getPushScene()); });
+    routes::pvpSceneAgain.set([]() -> Node* { return PvpScene::create(PvpScene::getPushScene()); });
+    routes::towerSceneAgain.set([](bool trial) -> Node* {
+        return SceneTower::create(trial ? SceneTower::kTrial : SceneTower::kTower, SceneTower::getPushScene());
+    });
+    routes::mazeSceneAfterEvent.set([](bool pushed, bool finished) -> Node* {
+        SceneMaze* maze = SceneMaze::create(pushed);
+        if (maze != nullptr && maze->getLayerMaze() != nullptr) maze->getLayerMaze()->setFilishedFlag(finished);
+        return maze;
+    });
+    routes::groupBossScene.set([](bool pushed) -> Node* { return GroupBossScene::create(pushed); });
 }

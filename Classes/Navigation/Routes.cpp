@@ -25,5 +25,11 @@ Route<bool> robScene{"robScene"};
 Route<> bossScene{"bossScene"};
 Route<int> commonBuy{"commonBuy"};
 Route<> logoutScene{"logoutScene"};
+Route<int, int> chapterLoadingAgain{"chapterLoadingAgain"};
+Route<> activitySceneAgain{"activitySceneAgain"};
+Route<> pvpSceneAgain{"pvpSceneAgain"};
+Route<bool> towerSceneAgain{"towerSceneAgain"};
+Route<bool, bool> mazeSceneAfterEvent{"mazeSceneAfterEvent"};
+Route<bool> groupBossScene{"groupBossScene"};
 
 }  // namespace routes

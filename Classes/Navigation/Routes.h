@@ -46,5 +46,15 @@ extern Route<> bossScene;
 // The common buy dialog of a kind (COMMON_BUY_TYPE).
 extern Route<int /*kind*/> commonBuy;
 extern Route<> logoutScene;
+// The screens a battle goes back to, rebuilt the way each was last opened: the campaign's
+// loading scene on a barrier with the chapter's last back flags, the activity, the arena,
+// and the tower (trial: false) or the trial (true).
+extern Route<int /*chapterId*/, int /*barrierId*/> chapterLoadingAgain;
+extern Route<> activitySceneAgain;
+extern Route<> pvpSceneAgain;
+extern Route<bool /*trial*/> towerSceneAgain;
+// The maze after one of its board events was fought, its board marked finished or not.
+extern Route<bool /*pushed*/, bool /*finished*/> mazeSceneAfterEvent;
+extern Route<bool /*pushed*/> groupBossScene;
 
 }  // namespace routes

@@ -6,8 +6,8 @@
 #include "ChapterModule/Screens/ActivityNode.h"
 #include "ChapterModule/Screens/LayerBarrier.h"
 #include "CommonBuy/Screens/LayerCommonBuy.h"
-#include "FormationModule/Screens/SceneFormation.h"
-#include "MainModule/Screens/MainCityScene.h"
+#include "FormationModule/FormationParams.h"
+#include "Navigation/Routes.h"
 #include "ToolModule/CustomTips.h"
 #include "ToolModule/PopReward.h"
 #include "ToolModule/PopRewardItem.h"
@@ -17,7 +17,7 @@
 #include "Utils/Screen/ResourceLoader.h"
 #include "Utils/Tables/DataManager.h"
 #include "VipModule/VipModel.h"
-#include "VipModule/Screens/VipScene.h"
+#include "VipModule/VipTypes.h"
 #include "Widget/ActionCreator.h"
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
 #include "Widget/UiFont.h"
@@ -206,7 +206,7 @@ void LayerActivity::update(float) {
     if (m_bIsPushScene) {
         director->popScene();
     } else {
-        director->replaceScene(MainCityScene::create());
+        routes::mainCity.replace();
     }
 }
 
@@ -326,10 +326,8 @@ void LayerActivity::onChallenge(int barrierId) {
     if (!m_bCanChallenge) return;
     m_nPendingAction = PENDING_CHALLENGE;
     if (!preChallenge(barrierId)) return;
-    SceneFormation* lineUp = SceneFormation::create(FORMATION_MODE_ACTIVITY);
-    if (lineUp == nullptr) return;
+    if (!routes::formationScene.push(FORMATION_MODE_ACTIVITY)) return;
     m_bCanChallenge = false;
-    engine::Director::getInstance()->pushScene(lineUp);
 }
 
 void LayerActivity::onSweep(int barrierId) {
@@ -389,10 +387,7 @@ void LayerActivity::onBtnClicked(engine::Ref*, TouchType type, int tag) {
     if (type != TouchType::ENDED) return;
     switch (tag) {
         case UI_ACTIVITY_WIDGET_BACK: scheduleUpdate(); break;
-        case UI_ACTIVITY_WIDGET_VIP_OK:
-            if (VipScene* vip = VipScene::createScene(Panel_Type_Recharge, kLevelNextVipPage))
-                engine::Director::getInstance()->pushScene(vip);
-            break;
+        case UI_ACTIVITY_WIDGET_VIP_OK: routes::vipScene.push(Panel_Type_Recharge, kLevelNextVipPage); break;
         case UI_ACTIVITY_WIDGET_VIP_CANCEL:
         case UI_ACTIVITY_WIDGET_VIP_CLOSE:
             if (m_ui.pVipRoot != nullptr) m_ui.pVipRoot->setVisible(false);

@@ -9,13 +9,13 @@
 #include "CommonBuy/Screens/LayerCommonBuy.h"
 #include "DoubleBonus/DoubleBonusModel.h"
 #include "FightModule/FightController.h"
-#include "FightModule/Screens/SceneFightLoading.h"
-#include "FormationModule/Screens/SceneFormation.h"
+#include "FightModule/FightType.h"
+#include "FormationModule/FormationParams.h"
 #include "GuideModule/GuideManager.h"
 #include "HeroModule/HeroModel.h"
 #include "MainModule/MainModel.h"
-#include "MysteryShop/Screens/MysteryInterLayer.h"
 #include "MysteryShop/MysteryShopModel.h"
+#include "Navigation/Routes.h"
 #include "ToolModule/CustomGoldTips.h"
 #include "ToolModule/CustomPop.h"
 #include "ToolModule/CustomTips.h"
@@ -31,7 +31,7 @@
 #include "Utils/Tables/DataTable.h"
 #include "Utils/Tables/RowData.h"
 #include "VipModule/VipModel.h"
-#include "VipModule/Screens/VipScene.h"
+#include "VipModule/VipTypes.h"
 #include "Widget/ActionCreator.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
@@ -419,9 +419,7 @@ void LayerBarrier::onBtnClicked(engine::Ref*, engine::ui::Widget::TouchEventType
         case UI_BARRIER_WIDGET_BUY_OK: onBuyReset(); break;
         case UI_BARRIER_WIDGET_BUY_CANCEL:
         case UI_BARRIER_WIDGET_BUY_CLOSE: show(m_ui.pVip1Root, false); break;
-        case UI_BARRIER_WIDGET_VIP_OK:
-            engine::Director::getInstance()->pushScene(VipScene::createScene(Panel_Type_Recharge, -1));
-            break;
+        case UI_BARRIER_WIDGET_VIP_OK: routes::vipScene.push(Panel_Type_Recharge, -1); break;
         case UI_BARRIER_WIDGET_VIP_CANCEL:
         case UI_BARRIER_WIDGET_VIP_CLOSE: show(m_ui.pVip2Root, false); break;
         default: break;
@@ -552,7 +550,7 @@ void LayerBarrier::onFight() {
         return;
     }
     m_bFightEnabled = false;
-    engine::Director::getInstance()->pushScene(SceneFormation::create(FORMATION_MODE_BARRIER));
+    routes::formationScene.push(FORMATION_MODE_BARRIER);
 }
 
 void LayerBarrier::onBuyReset() {
@@ -739,11 +737,11 @@ void LayerBarrier::continueToNextBarrier() {
     m_bFightEnabled = false;
     controller->setEnterNextBarrier(false);
     const int barrier = controller->getCurrSelectedBarrier();
-    engine::Director::getInstance()->replaceScene(SceneFightLoading::create(FIGHT_TYPE_CHAPTER, barrier));
+    routes::fightLoading.replace(FIGHT_TYPE_CHAPTER, barrier);
     FightController::sendPVEFightMsg(barrier);
 }
 
-void LayerBarrier::showMysteryShop() { addToRunningScene(MysteryInterLayer::create(), getLocalZOrder() + 1); }
+void LayerBarrier::showMysteryShop() { routes::mysteryShopEntrance.open(getLocalZOrder() + 1); }
 
 void LayerBarrier::selectBarrierLv(BARRIER_LEVEL level) {
     if (!m_mapBarrierNode.empty() && level == m_eShownLv) return;

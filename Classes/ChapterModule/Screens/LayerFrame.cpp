@@ -4,7 +4,7 @@
 #include "ChapterModule/ChapterModel.h"
 #include "ChapterModule/Screens/LayerChapter.h"
 #include "ChapterModule/Screens/SceneChapter.h"
-#include "MainModule/Screens/MainCityLoadingScene.h"
+#include "Navigation/Routes.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
 #include "Widget/WidgetBinder.h"
@@ -107,8 +107,8 @@ void LayerFrame::onBtnClicked(engine::Ref*, engine::ui::Widget::TouchEventType t
     engine::Director* director = engine::Director::getInstance();
     if (SceneChapter::getChapterBackFlag()) {
         director->popScene();
-    } else if (MainCityLoadingScene* city = MainCityLoadingScene::create()) {
-        director->replaceScene(city);
+    } else {
+        routes::mainCityLoading.replace();
     }
 }
 

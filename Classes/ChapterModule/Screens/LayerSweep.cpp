@@ -7,8 +7,8 @@
 #include "CommonBuy/Screens/LayerCommonBuy.h"
 #include "LevelUp/LevelUpController.h"
 #include "MainModule/MainModel.h"
-#include "MysteryShop/Screens/MysteryInterLayer.h"
 #include "MysteryShop/MysteryShopModel.h"
+#include "Navigation/Routes.h"
 #include "ToolModule/CustomGoldTips.h"
 #include "ToolModule/CustomPop.h"
 #include "ToolModule/ToolModel.h"
@@ -299,7 +299,7 @@ void LayerSweep::onSweepEnd() {
     if (levelUp) {
         shop->setIsInterShow(false);
     } else {
-        addToRunningScene(MysteryInterLayer::create(), getLocalZOrder() + 1);
+        routes::mysteryShopEntrance.open(getLocalZOrder() + 1);
     }
 }
 

@@ -5,15 +5,10 @@
 #include <string>
 
 #include "ArenaModule/PvpModel.h"
-#include "ArenaModule/Screens/PvpScene.h"
 #include "BossModule/BossModel.h"
 #include "ChapterModule/ActivityModel.h"
 #include "ChapterModule/BarrierModel.h"
 #include "ChapterModule/ChapterModel.h"
-#include "ChapterModule/Screens/SceneActivity.h"
-#include "ChapterModule/Screens/SceneChapter.h"
-#include "ChapterModule/Screens/SceneChapterLoading.h"
-#include "ChapterModule/Screens/Settlement/LayerSettlement.h"
 #include "FightModule/FightController.h"
 #include "FightModule/FightModel.h"
 #include "FightModule/FightRandom.h"
@@ -22,18 +17,15 @@
 #include "FightModule/Screens/LayerFightInfo.h"
 #include "FightModule/Screens/LayerFighter.h"
 #include "FightModule/Screens/LayerManualSkill.h"
+#include "FightModule/Screens/Settlement/LayerSettlement.h"
 #include "GroupBossModule/GroupBossModel.h"
-#include "GroupBossModule/Screens/GroupBossScene.h"
 #include "GuideModule/GuideManager.h"
-#include "MainModule/Screens/MainCityLoadingScene.h"
+#include "Navigation/Routes.h"
 #include "RobModule/RobModel.h"
 #include "SDK/TalkingData.h"
 #include "TowerModule/IMazeView.h"
-#include "TowerModule/Screens/LayerMaze.h"
 #include "TowerModule/MazeController.h"
 #include "TowerModule/MazeModel.h"
-#include "TowerModule/Screens/SceneMaze.h"
-#include "TowerModule/Screens/SceneTower.h"
 #include "TowerModule/TowerModel.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Device/SystemUtils.h"
@@ -404,9 +396,7 @@ void SceneFight::doFightEnd() {
             }
             return;
         }
-        case FIGHT_TYPE_GUIDE:
-            if (MainCityLoadingScene* city = MainCityLoadingScene::create()) director()->replaceScene(city);
-            return;
+        case FIGHT_TYPE_GUIDE: routes::mainCityLoading.replace(); return;
         case FIGHT_TYPE_WORLD_BOSS: {
             BossModel* boss = BossModel::getInstance();
             const int index = boss->m_fightBossIndex;
@@ -482,46 +472,24 @@ void SceneFight::onSettlementConfirmed(tagSettlementInfo info) {
 
 void SceneFight::jumpScene() {
     switch (fightType) {
-        case FIGHT_TYPE_CHAPTER: {
+        case FIGHT_TYPE_CHAPTER:
             ChapterModel::getInstance()->setJumpType(CHAPTER_JUMP_TYPE_FIGHT);
-            if (SceneChapterLoading* loading = SceneChapterLoading::create(
-                    ChapterModel::constructChapterId(barrierId), barrierId, SceneChapter::getChapterBackFlag(),
-                    SceneChapter::getBarrierBackFlag())) {
-                director()->replaceScene(loading);
-            }
+            routes::chapterLoadingAgain.replace(ChapterModel::constructChapterId(barrierId), barrierId);
             return;
-        }
-        case FIGHT_TYPE_ACTIVITY:
-            if (SceneActivity* activity = SceneActivity::create(SceneActivity::getPushScene())) {
-                director()->replaceScene(activity);
-            }
-            return;
+        case FIGHT_TYPE_ACTIVITY: routes::activitySceneAgain.replace(); return;
         case FIGHT_TYPE_ARENA:
             PvpModel::getInstance()->setWin(win);
-            if (PvpScene* arena = PvpScene::create(PvpScene::getPushScene())) director()->replaceScene(arena);
+            routes::pvpSceneAgain.replace();
             return;
         case FIGHT_TYPE_MAZE:
             MazeModel::getInstance()->clearMazEvent();
-            if (SceneMaze* maze = SceneMaze::create(false)) {
-                director()->replaceScene(maze);
-                if (LayerMaze* layer = maze->getLayerMaze()) layer->setFilishedFlag(true);
-            }
+            routes::mazeSceneAfterEvent.replace(false, true);
             return;
         case FIGHT_TYPE_ROB:
         case FIGHT_TYPE_TREASURE_MAP: director()->popScene(); return;
-        case FIGHT_TYPE_TOWER:
-            if (SceneTower* tower = SceneTower::create(SceneTower::kTower, SceneTower::getPushScene())) {
-                director()->replaceScene(tower);
-            }
-            return;
-        case FIGHT_TYPE_TRAIL:
-            if (SceneTower* trial = SceneTower::create(SceneTower::kTrial, SceneTower::getPushScene())) {
-                director()->replaceScene(trial);
-            }
-            return;
-        case FIGHT_TYPE_GROUP_BOSS:
-            if (GroupBossScene* boss = GroupBossScene::create(false)) director()->replaceScene(boss);
-            return;
+        case FIGHT_TYPE_TOWER: routes::towerSceneAgain.replace(false); return;
+        case FIGHT_TYPE_TRAIL: routes::towerSceneAgain.replace(true); return;
+        case FIGHT_TYPE_GROUP_BOSS: routes::groupBossScene.replace(false); return;
         case FIGHT_TYPE_GUIDE:
         case FIGHT_TYPE_WORLD_BOSS: return;
     }

@@ -9,7 +9,7 @@
 #include "FightModule/RushSkill.h"
 #include "FightModule/Screens/SceneFight.h"
 #include "FightModule/TriggerSkill.h"
-#include "MainModule/Screens/MainCityLoadingScene.h"
+#include "Navigation/Routes.h"
 #include "ToolModule/CustomPop.h"
 #include "Utils/Screen/ResourceLoader.h"
 #include "Utils/Screen/ResourceUtils.h"
@@ -35,7 +35,7 @@ int systemValue(int id) {
 void backToMainCity() {
     engine::Director* director = engine::Director::getInstance();
     director->popToRootScene();
-    if (MainCityLoadingScene* loading = MainCityLoadingScene::create()) director->replaceScene(loading);
+    routes::mainCityLoading.replace();
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "ChapterModule/ActivityModel.h"
 #include "ChapterModule/ChapterController.h"
 #include "FightModule/FightController.h"
-#include "FightModule/Screens/SceneFightLoading.h"
+#include "FightModule/FightType.h"
 #include "FormationModule/FormationController.h"
 #include "FormationModule/Screens/FormationHero.h"
 #include "FormationModule/FormationModel.h"
@@ -12,10 +12,9 @@
 #include "GuideModule/GuideManager.h"
 #include "HeroModule/HeroModel.h"
 #include "HeroModule/HeroParam.h"
+#include "Navigation/Routes.h"
 #include "Tactics/ModelTactics.h"
-#include "Tactics/Screens/SceneTactics.h"
 #include "Tactics/TacticsController.h"
-#include "Talent/Screens/TalentScene.h"
 #include "ToolModule/CustomPop.h"
 #include "ToolModule/CustomTips.h"
 #include "ToolModule/UIToolHeader.h"
@@ -483,14 +482,14 @@ void LayerFormation::onBtnClicked(engine::Ref*, TouchType type, int tag) {
         case UI_FORMATION_WIDGET_BACK: closeScreen(); break;
         case UI_FORMATION_WIDGET_EDIT_SKILL:
             if (GuideManager::getInstance()->isFunctionOpen(FUNC_TALENT, true)) {
-                engine::Director::getInstance()->pushScene(TalentScene::create());
+                routes::talentScene.push();
             }
             break;
         case UI_FORMATION_WIDGET_COMBO: showComboPanel(true); break;
         case UI_FORMATION_WIDGET_CLOSE_COMBO: showComboPanel(false); break;
         case UI_FORMATION_WIDGET_ZHENFA:
             if (GuideManager::getInstance()->isFunctionOpen(FUNC_TACTICS, true)) {
-                engine::Director::getInstance()->pushScene(SceneTactics::create(true));
+                routes::tacticsScene.push(true);
             }
             break;
         case UI_FORMATION_WIDGET_FIGHT: startFight(); break;
@@ -533,21 +532,21 @@ void LayerFormation::startFight() {
         case FORMATION_MODE_BARRIER: {
             const int barrier = ChapterController::getInstance()->getCurrSelectedBarrier();
             director->popScene();
-            director->replaceScene(SceneFightLoading::create(FIGHT_TYPE_CHAPTER, barrier));
+            routes::fightLoading.replace(FIGHT_TYPE_CHAPTER, barrier);
             FightController::sendPVEFightMsg(barrier);
             break;
         }
         case FORMATION_MODE_ACTIVITY: {
             const int barrier = ActivityModel::getInstance()->getCurActivityBarrierId();
             director->popScene();
-            director->replaceScene(SceneFightLoading::create(FIGHT_TYPE_ACTIVITY, barrier));
+            routes::fightLoading.replace(FIGHT_TYPE_ACTIVITY, barrier);
             FightController::sendActivityFightMsg(barrier);
             break;
         }
         case FORMATION_MODE_TOWER: {
             const int barrier = TowerModel::getInstance()->getTowerCurBarrierId();
             director->popScene();
-            director->replaceScene(SceneFightLoading::create(FIGHT_TYPE_TOWER, barrier));
+            routes::fightLoading.replace(FIGHT_TYPE_TOWER, barrier);
             FightController::sendTowerFightMsg(barrier);
             break;
         }
@@ -632,7 +631,7 @@ void LayerFormation::updateSelf(void* param) {
                 TowerModel* tower = TowerModel::getInstance();
                 engine::Director* director = engine::Director::getInstance();
                 director->popScene();
-                director->replaceScene(SceneFightLoading::create(FIGHT_TYPE_TRAIL, tower->getTrailCurFloor()));
+                routes::fightLoading.replace(FIGHT_TYPE_TRAIL, tower->getTrailCurFloor());
                 FightController::sendTrailFightMsg(tower->getSelectedOpLv());
             } else {
                 closeByParent();

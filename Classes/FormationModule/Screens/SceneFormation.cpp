@@ -1,7 +1,7 @@
 #include "FormationModule/Screens/SceneFormation.h"
 
 #include "FormationModule/Screens/LayerFormation.h"
-#include "MainModule/Screens/MainCityScene.h"
+#include "Navigation/Routes.h"
 #include "engine/CreateHelper.h"
 #include "engine/Director.h"
 
@@ -20,7 +20,7 @@ bool SceneFormation::init(Formation_Mode mode) {
 void SceneFormation::onBtnClose() {
     engine::Director* director = engine::Director::getInstance();
     if (m_nMode == FORMATION_MODE_NORMAL) {
-        director->replaceScene(MainCityScene::create());
+        routes::mainCity.replace();
     } else {
         director->popScene();
     }

@@ -1,12 +1,10 @@
 #include "Tactics/Screens/LayerTactics.h"
 
-#include "ArenaModule/Screens/SceneRob.h"
 #include "CommonBuy/Screens/LayerCommonBuy.h"
 #include "FormationModule/FormationModel.h"
 #include "GuideModule/GuideManager.h"
-#include "MainModule/Screens/MainCityScene.h"
 #include "MainModule/MainModel.h"
-#include "SmithyModule/Screens/LayerEquipSource.h"
+#include "Navigation/Routes.h"
 #include "Tactics/Screens/LayerAddMat.h"
 #include "Tactics/ModelTactics.h"
 #include "Tactics/TacticsController.h"
@@ -30,6 +28,7 @@
 #include "engine/Director.h"
 #include "engine/Easing.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureAnimation.h"
 #include "engine/armature/ArmatureDataManager.h"
@@ -357,7 +356,7 @@ void LayerTactics::update(float) {
     if (m_isPushScene) {
         director->popScene();
     } else {
-        director->replaceScene(MainCityScene::create());
+        routes::mainCity.replace();
     }
 }
 
@@ -783,9 +782,8 @@ void LayerTactics::onBtnClicked(engine::Ref*, TouchType type, int flag) {
             if (LayerAddMat* picker = LayerAddMat::create(&m_selMaterialIds, static_cast<eRowType>(m_curRowType))) {
                 addChild(picker, 10);
             }
-        } else if (LayerEquipSource* sources = LayerEquipSource::create()) {
-            addChild(sources, 10);
-            sources->showSrc(m_rowMaterialIds.front());
+        } else {
+            routes::equipSource.make(this, 10, m_rowMaterialIds.front());
         }
     } else if (flag >= BTN_CLOSE1 && flag <= BTN_CLOSE4) {
         closeSlot(flag - BTN_CLOSE1);
@@ -799,7 +797,7 @@ void LayerTactics::onBtnClicked(engine::Ref*, TouchType type, int flag) {
         refineTactics();
     } else if (flag == BTN_LUEDUO) {
         if (GuideManager::getInstance()->isFunctionOpen(FUNC_ROB, true)) {
-            engine::Director::getInstance()->pushScene(SceneRob::create(true));
+            routes::robScene.push(true);
         }
     }
 }

@@ -2,12 +2,12 @@
 
 #include "ChapterModule/Screens/LayerBarrier.h"
 #include "ChapterModule/Screens/SceneChapter.h"
-#include "ChapterModule/Screens/Settlement/LayerSettlement.h"
 #include "FightModule/FightController.h"
 #include "FightModule/FightModel.h"
 #include "FightModule/FightRandom.h"
 #include "FightModule/Screens/LayerFightInfo.h"
 #include "FightModule/Screens/SceneFight.h"
+#include "FightModule/Screens/Settlement/LayerSettlement.h"
 #include "FormationModule/FormationModel.h"
 #include "FormationModule/Screens/LayerFormation.h"
 #include "FormationModule/Screens/SceneFormation.h"

@@ -2,8 +2,8 @@
 #include "ArenaModule/Screens/PvpScene.h"
 #include "ChapterModule/ActivityModel.h"
 #include "ChapterModule/ChapterModel.h"
+#include "ChapterModule/Screens/SceneChapter.h"
 #include "ChapterModule/Screens/SceneChapterLoading.h"
-#include "ChapterModule/Screens/Settlement/LayerSettlement.h"
 #include "Classes/Communication/LinkFixture.h"
 #include "Classes/FightModule/ViewFightParts.h"
 #include "FightModule/FightController.h"
@@ -14,6 +14,7 @@
 #include "FightModule/Screens/LayerFightInfo.h"
 #include "FightModule/Screens/LayerFighter.h"
 #include "FightModule/Screens/SceneFight.h"
+#include "FightModule/Screens/Settlement/LayerSettlement.h"
 #include "FightModule/SkillResultParam.h"
 #include "FightModule/Screens/UIFighter.h"
 #include "FightModule/Screens/UIFighterHp.h"
@@ -23,6 +24,7 @@
 #include "MainModule/Screens/MainCityLoadingScene.h"
 #include "TowerModule/MazeController.h"
 #include "TowerModule/MazeModel.h"
+#include "TowerModule/Screens/LayerMaze.h"
 #include "TowerModule/Screens/SceneMaze.h"
 #include "TowerModule/Screens/SceneTower.h"
 #include "Utils/Tables/DataFileNames.h"
@@ -307,6 +309,28 @@ TEST_F(SceneFightTest, LeavingGoesToTheScreenOfTheFightType) {
     // The world boss leaves through its settlement reply, not here.
     engine::Scene* boss = leave(FIGHT_TYPE_WORLD_BOSS, -1, false);
     EXPECT_NE(dynamic_cast<SceneFight*>(boss), nullptr);
+}
+
+TEST_F(SceneFightTest, LeavingKeepsTheCampaignsBackFlagsAndMarksTheMazeBoardFinished) {
+    const auto leave = [&](FIGHT_TYPE type, int id) -> engine::Scene* {
+        idleLineUps();
+        open(type, id)->jumpScene();
+        frame();
+        return engine::Director::getInstance()->getRunningScene();
+    };
+    for (const bool back : {true, false}) {
+        SCOPED_TRACE(back);
+        ASSERT_NE(SceneChapter::create(-1, -1, back, back), nullptr);
+        auto* chapter = dynamic_cast<SceneChapterLoading*>(leave(FIGHT_TYPE_CHAPTER, 101001));
+        ASSERT_NE(chapter, nullptr);
+        EXPECT_EQ(chapter->isPushed(), back);
+        EXPECT_EQ(chapter->isFromFight(), back);
+    }
+
+    auto* maze = dynamic_cast<SceneMaze*>(leave(FIGHT_TYPE_MAZE, 1));
+    ASSERT_NE(maze, nullptr);
+    ASSERT_NE(maze->getLayerMaze(), nullptr);
+    EXPECT_TRUE(maze->getLayerMaze()->getFilishedFlag());
 }
 
 TEST_F(SceneFightTest, AttackTheViewsCannotShowStillLetsTheMachineGoOn) {

@@ -1,4 +1,4 @@
-#include "ChapterModule/Screens/Settlement/LayerSettlement.h"
+#include "FightModule/Screens/Settlement/LayerSettlement.h"
 
 #include "ChapterModule/ActivityModel.h"
 #include "ChapterModule/ChapterController.h"
@@ -9,12 +9,10 @@
 #include "FightModule/Screens/LayerFighter.h"
 #include "FightModule/Screens/SceneFight.h"
 #include "FormationModule/FormationParams.h"
-#include "FormationModule/Screens/SceneFormation.h"
 #include "HeroModule/HeroModel.h"
 #include "HeroModule/HeroParam.h"
-#include "HeroModule/Screens/SceneAllHero.h"
 #include "LevelUp/LevelUpController.h"
-#include "TakeCardModule/Screens/SceneTakeCard.h"
+#include "Navigation/Routes.h"
 #include "ToolModule/UIToolHeader.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Device/SystemUtils.h"
@@ -555,15 +553,26 @@ void LayerSettlement::enableTouch(engine::Bone* bone, Btn_Tag tag) {
 void LayerSettlement::onBtnCLicked(int tag) {
     if (tag < BTN_RECRUIT || tag > BTN_FORMATION) return;
     engine::Director* director = engine::Director::getInstance();
-    engine::Scene* next = nullptr;
+    // Made while the battle still runs: a screen may read the running scene as it is built.
+    const char* route = nullptr;
+    engine::Node* next = nullptr;
     switch (tag) {
-        case BTN_RECRUIT: next = SceneTakeCard::create(false); break;
+        case BTN_RECRUIT:
+            route = routes::takeCardScene.name();
+            next = routes::takeCardScene.make(false);
+            break;
         case BTN_HERO_GROWTH:
-        case BTN_EQUIP_GROWTH: next = SceneAllHero::create(); break;
-        default: next = SceneFormation::create(FORMATION_MODE_NORMAL); break;
+        case BTN_EQUIP_GROWTH:
+            route = routes::heroList.name();
+            next = routes::heroList.make();
+            break;
+        default:
+            route = routes::formationScene.name();
+            next = routes::formationScene.make(FORMATION_MODE_NORMAL);
+            break;
     }
     director->popToRootScene();
-    if (next != nullptr) director->replaceScene(next);
+    navigation::replaceScene(next, route);
 }
 
 void LayerSettlement::onEnter() {
