@@ -39,7 +39,7 @@ extern Route<bool /*pushed*/> takeCardScene;
 extern Route<int /*kind*/, bool /*pushed*/> shopScene;
 extern Route<> mysteryShopEntrance;
 extern Route<bool /*pushed*/> mazeScene;
-// The tower (0) or the trial (1).
+// The tower and trial hub (0), the tower (1) or the trial (2).
 extern Route<int /*tab*/, bool /*pushed*/> towerScene;
 extern Route<bool /*pushed*/> robScene;
 extern Route<> bossScene;
