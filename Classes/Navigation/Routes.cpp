@@ -25,5 +25,22 @@ Route<bool> robScene{"robScene"};
 Route<> bossScene{"bossScene"};
 Route<int> commonBuy{"commonBuy"};
 Route<> logoutScene{"logoutScene"};
+Route<> allPvpScene{"allPvpScene"};
+Route<> myGroupScene{"myGroupScene"};
+Route<> joinGroupScene{"joinGroupScene"};
+Route<> bagScene{"bagScene"};
+Route<> mainTask{"mainTask"};
+Route<> signWindow{"signWindow"};
+Route<> firstRecharge{"firstRecharge"};
+Route<int> mysteryShopScene{"mysteryShopScene"};
+Route<> playerInfo{"playerInfo"};
+Route<> playerSettings{"playerSettings"};
+Route<int, int, std::string> chatWindow{"chatWindow"};
+Route<> chatTicker{"chatTicker"};
+Route<bool> rankTopScene{"rankTopScene"};
+Route<std::string> servicePage{"servicePage"};
+Route<const GIFTMALL_INFO_ITEM&> giftPopup{"giftPopup"};
+Route<engine::Node*, IUpgradeOwner*> upgradeCheck{"upgradeCheck"};
+Route<engine::Node*, bool, int> cityGoto{"cityGoto"};
 
 }  // namespace routes
