@@ -1,17 +1,19 @@
 #include "FirstRecharge/Screens/FirstRechargeLayer.h"
 
 #include "FirstRecharge/FirstRechargeModel.h"
+#include "Navigation/Routes.h"
 #include "ToolModule/PopReward.h"
 #include "ToolModule/PopRewardItem.h"
 #include "ToolModule/UIToolHeader.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Model/ObserverParam.h"
 #include "Utils/Tables/DataManager.h"
-#include "VipModule/Screens/VipScene.h"
+#include "VipModule/VipTypes.h"
 #include "Widget/ActionCreator.h"
 #include "Widget/HeroShow/LayerGetCard.h"
 #include "engine/CreateHelper.h"
 #include "engine/Director.h"
+#include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
@@ -179,10 +181,7 @@ void FirstRechargeLayer::onBtnClick(engine::Ref*, engine::ui::Widget::TouchEvent
     if (type != engine::ui::Widget::TouchEventType::ENDED) return;
     SoundUtils::playSoundEffect("dianji");
     switch (tag) {
-        case FIRST_RECHARGE_BTN_PAY:
-            if (VipScene* scene = VipScene::createScene(Panel_Type_Recharge, -1))
-                engine::Director::getInstance()->pushScene(scene);
-            break;
+        case FIRST_RECHARGE_BTN_PAY: routes::vipScene.push(Panel_Type_Recharge, -1); break;
         case FIRST_RECHARGE_BTN_GET: FirstRechargeController::sendGetRewardMsg(); break;
         case FIRST_RECHARGE_BTN_CLOSE: dispose(); break;
     }

@@ -1,7 +1,7 @@
 #include "LevelUp/Screens/LayerLevelUp.h"
 
 #include "HeroModule/HeroModel.h"
-#include "MainModule/Screens/MainCityLoadingScene.h"
+#include "Navigation/Routes.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Tables/DataManager.h"
@@ -257,9 +257,8 @@ void LayerLevelUp::onBtnClicked(engine::ui::Widget::TouchEventType type, int jum
     if (jumpType == LVUP_JUMP_CLOSE) {
         jumpScene();
     } else if (jumpType == LVUP_JUMP_MAIN_CITY) {
-        engine::Director* director = engine::Director::getInstance();
-        director->popToRootScene();
-        if (MainCityLoadingScene* loading = MainCityLoadingScene::create()) director->replaceScene(loading);
+        engine::Director::getInstance()->popToRootScene();
+        routes::mainCityLoading.replace();
     }
 }
 

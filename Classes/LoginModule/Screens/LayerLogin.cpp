@@ -4,8 +4,8 @@
 #include "LoginModule/Screens/LayerCreateRole.h"
 #include "LoginModule/Screens/LayerLoginRole.h"
 #include "LoginModule/LoginController.h"
+#include "Navigation/Routes.h"
 #include "ToolModule/CustomPop.h"
-#include "UpgradeModule/Screens/LayerUpgrade.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Device/SystemUtils.h"
 #include "Utils/Tables/DataManager.h"
@@ -93,20 +93,10 @@ void LayerLogin::onExit() {
 
 void LayerLogin::checkUpdate() {
     engine::log("+++++++++++++++ checkUpdate +++++++++++++++++");
-    LayerUpgrade* upgrade = LayerUpgrade::create();
-    if (!upgrade) {
+    if (!routes::upgradeCheck.make(this, this)) {
         engine::log("create layerUpgrade error !!!!!!!!!!");
         CustomPop::showUtf8(commonText(kTextNoUpdateScreen), nullptr, CustomPopType::Ok);
-        return;
     }
-    addChild(upgrade);
-    upgrade->setParent(this);
-    scheduleOnce(
-        [this, upgrade](float) {
-            unschedule(kCheckUpdateKey);
-            upgrade->checkUpgrade();
-        },
-        0.0f, kCheckUpdateKey);
 }
 
 void LayerLogin::onUpgradeDone(std::string) {

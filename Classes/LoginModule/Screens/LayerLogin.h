@@ -44,7 +44,6 @@ public:
 
     static constexpr const char* kLayoutFile = "Image/UILogin/UILogin.ExportJson";
     static constexpr const char* kZoneLayerName = "LAYER_LOGIN_ROLE";
-    static constexpr const char* kCheckUpdateKey = "LayerLogin::checkUpdate";
     static constexpr const char* kLoginSdkKey = "LayerLogin::loginSdk";
 
 private:

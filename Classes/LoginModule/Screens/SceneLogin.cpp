@@ -1,7 +1,7 @@
 #include "LoginModule/Screens/SceneLogin.h"
 
 #include "LoginModule/Screens/LayerLogin.h"
-#include "MainModule/Screens/MainBuildingLayer.h"
+#include "MainModule/CityScroll.h"
 #include "engine/CreateHelper.h"
 
 SceneLogin* SceneLogin::create() { return engine::createInitialised(new SceneLogin()); }
@@ -11,6 +11,6 @@ bool SceneLogin::init() {
     mLayer = LayerLogin::create();
     if (mLayer) addChild(mLayer);
     // Every login starts the main city's panorama at its first position.
-    MainBuildingLayer::setInitialPercent();
+    CityScroll::restart();
     return true;
 }

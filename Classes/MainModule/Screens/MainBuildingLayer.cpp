@@ -1,21 +1,13 @@
 #include "MainModule/Screens/MainBuildingLayer.h"
 
-#include "ArenaModule/Screens/AllPvpScene.h"
-#include "ChapterModule/Screens/SceneActivity.h"
-#include "ChapterModule/Screens/SceneChapterLoading.h"
-#include "GroupModule/Screens/JoinGroupScene.h"
-#include "GroupModule/Screens/MyGroupScene.h"
 #include "GuideModule/GuideManager.h"
 #include "MainModule/MainModel.h"
+#include "Navigation/Routes.h"
 #include "ShopModule/ShopController.h"
 #include "ShopModule/ShopModel.h"
-#include "ShopModule/Screens/ShopScene.h"
-#include "TakeCardModule/Screens/SceneTakeCard.h"
 #include "TakeCardModule/TakeCardController.h"
 #include "TakeCardModule/TakeCardModel.h"
 #include "ToolModule/ToolModel.h"
-#include "TowerModule/Screens/SceneMaze.h"
-#include "TowerModule/Screens/SceneTower.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Model/ObserverParam.h"
 #include "engine/Director.h"
@@ -26,7 +18,6 @@
 #include "engine/Scheduler.h"
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
-#include "engine/View.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureAnimation.h"
 #include "engine/armature/ArmatureDataManager.h"
@@ -70,30 +61,13 @@ constexpr int kShopBuilding = 19;
 
 bool submissionLook() { return SoundUtils::getInstance()->isSubmissionBuild(); }
 
-void replaceScene(engine::Scene* scene) {
-    if (scene) engine::Director::getInstance()->replaceScene(scene);
-}
-
 }  // namespace
 
-float MainBuildingLayer::mScrollPercent = 0.0f;
 bool MainBuildingLayer::mIsInitScrollPercent = false;
-
-float MainBuildingLayer::getInitialPercent() {
-    const engine::View* view = engine::Director::getInstance()->getView();
-    if (!view) return 0.5741627f;
-    const engine::Size frame = view->getFrameSize();
-    const float ratio = frame.height > 0 ? frame.width / frame.height : 0.0f;
-    if (ratio < 1.5f) return 0.5741627f;
-    // Past this the formula leaves the range and, near r = 2.649, divides by zero.
-    const float denominator = 1907.0f - 720.0f * ratio;
-    if (denominator <= 360.0f) return 1.0f;
-    return 360.0f / denominator;
-}
 
 MainBuildingLayer::MainBuildingLayer() {
     if (!mIsInitScrollPercent) {
-        setInitialPercent();
+        CityScroll::restart();
         mIsInitScrollPercent = true;
     }
     TakeCardModel::getInstance()->addObserver(this);
@@ -235,7 +209,7 @@ void MainBuildingLayer::onScrollViewEvent(engine::Ref* sender, engine::ui::Scrol
 
 void MainBuildingLayer::jumpToPercent(float percent) {
     // The layers follow a bounce past an end; the position kept for the next city does not.
-    mScrollPercent = std::min(1.0f, std::max(0.0f, percent));
+    CityScroll::setPercent(std::min(1.0f, std::max(0.0f, percent)));
     for (engine::ui::ScrollView* floor : mUi.floors) floor->jumpToPercentHorizontal(percent * 100.0f);
     for (const tagUIBuilding& building : mUi.buildings) {
         if (building.image) building.image->setSkewY(3.0f - 5.0f * percent);
@@ -252,28 +226,29 @@ void MainBuildingLayer::jumpToPercent(float percent) {
 }
 
 void MainBuildingLayer::scrollToPercent(float target, const std::function<void()>& done) {
-    if (std::fabs(mScrollPercent - target) <= kArrived) {
-        jumpToPercent(mScrollPercent);
+    const float start = CityScroll::percent();
+    if (std::fabs(start - target) <= kArrived) {
+        jumpToPercent(start);
         if (done) done();
         return;
     }
-    const bool up = target > mScrollPercent;
+    const bool up = target > start;
     mScrollTarget = target;
     mScrollDone = done;
     schedule(
         [this, up](float dt) {
             // Within the rounding of the steps counts as there, so a sweep lands in its own frame.
-            mScrollPercent += (up ? kScrollSpeed : -kScrollSpeed) * dt;
-            const bool arrived =
-                up ? mScrollPercent > mScrollTarget - kArrived : mScrollPercent < mScrollTarget + kArrived;
+            const float step = CityScroll::percent() + (up ? kScrollSpeed : -kScrollSpeed) * dt;
+            CityScroll::setPercent(step);
+            const bool arrived = up ? step > mScrollTarget - kArrived : step < mScrollTarget + kArrived;
             if (arrived) {
-                mScrollPercent = mScrollTarget;
+                CityScroll::setPercent(mScrollTarget);
                 unschedule(kScrollKey);
                 const std::function<void()> done = std::move(mScrollDone);
                 mScrollDone = nullptr;
                 if (done) done();
             }
-            jumpToPercent(mScrollPercent);
+            jumpToPercent(CityScroll::percent());
         },
         kScrollKey);
 }
@@ -286,20 +261,20 @@ void MainBuildingLayer::onBuildingClick(int id) {
         }
     }
     switch (id) {
-        case 5: replaceScene(SceneMaze::create(false)); break;
-        case 6: replaceScene(SceneTakeCard::create(false)); break;
-        case 7: replaceScene(SceneChapterLoading::create(-1, -1, false, false)); break;
-        case 11: replaceScene(SceneTower::create(0, false)); break;
-        case 12: replaceScene(SceneActivity::create(false)); break;
+        case 5: routes::mazeScene.replace(false); break;
+        case 6: routes::takeCardScene.replace(false); break;
+        case 7: routes::chapterLoading.replace(-1, -1, false, false); break;
+        case 11: routes::towerScene.replace(0, false); break;
+        case 12: routes::activityScene.replace(false); break;
         case 17:
             if (MainModel::getInstance()->getMainParam()->bangpaiId > 0) {
-                replaceScene(MyGroupScene::create());
+                routes::myGroupScene.replace();
             } else {
-                replaceScene(JoinGroupScene::create());
+                routes::joinGroupScene.replace();
             }
             break;
-        case kShopBuilding: replaceScene(ShopScene::createScene(3, false)); break;
-        case 23: replaceScene(AllPvpScene::create()); break;
+        case kShopBuilding: routes::shopScene.replace(3, false); break;
+        case 23: routes::allPvpScene.replace(); break;
         default: break;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MainModule/CityScroll.h"
 #include "Utils/Model/Observer.h"
 #include "engine/Layer.h"
 #include "engine/ui/ScrollView.h"
@@ -34,8 +35,7 @@ struct tagUIPerspect {
 
 // The main city's panorama: seven layers that scroll together at their own depths under
 // the front one the player drags, with twenty-five building pictures to tap. Its scroll
-// position outlives every panorama: each login starts it again at the position for the
-// screen's shape.
+// position is the city's (CityScroll).
 class MainBuildingLayer : public engine::Layer, public Observer {
 public:
     static constexpr const char* kLayoutFile = "Image/UInewmain/UInewmain.ExportJson";
@@ -50,14 +50,8 @@ public:
     bool init() override;
     void onEnter() override;
 
-    // From the device's frame: 360 / (1907 - 720 r) for a ratio r of 1.5 or more, 1.0
-    // where that leaves the range.
-    static float getInitialPercent();
-    static void setInitialPercent() { mScrollPercent = getInitialPercent(); }
-    static float getScrollPercent() { return mScrollPercent; }
-
     void jumpToPercent(float percent);
-    void jumpToCurrent() { jumpToPercent(mScrollPercent); }
+    void jumpToCurrent() { jumpToPercent(CityScroll::percent()); }
     void scrollToPercent(float target, const std::function<void()>& done);
     void onBuildingClick(int id);
     void jumpToScene(int id) { onBuildingClick(id); }
@@ -96,6 +90,5 @@ private:
     float mScrollTarget = 0.0f;
     std::function<void()> mScrollDone;
 
-    static float mScrollPercent;
     static bool mIsInitScrollPercent;
 };

@@ -4,9 +4,9 @@
 #include "ChapterModule/ChapterModel.h"
 #include "HeroModule/HeroModel.h"
 #include "LoginModule/LoginController.h"
-#include "LoginModule/Screens/SceneLogout.h"
 #include "MainModule/Screens/MainCityScene.h"
 #include "MainTask/MainTaskController.h"
+#include "Navigation/Routes.h"
 #include "ToolModule/CustomPop.h"
 #include "ToolModule/ToolModel.h"
 #include "Utils/Device/SoundUtils.h"
@@ -94,8 +94,8 @@ void MainCityLoadingScene::askToRetry() {
                 mWaited = 0.0f;
                 if (button == CustomRetType::Ok) {
                     requestMissing(false);
-                } else if (SceneLogout* logout = SceneLogout::create()) {
-                    engine::Director::getInstance()->replaceScene(logout);
+                } else {
+                    routes::logoutScene.replace();
                 }
             }
         },

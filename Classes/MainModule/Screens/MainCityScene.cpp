@@ -2,6 +2,7 @@
 
 #include "ChapterModule/ChapterController.h"
 #include "GuideModule/GuideManager.h"
+#include "MainModule/CityScroll.h"
 #include "MainModule/Screens/MainBuildingLayer.h"
 #include "MainModule/Screens/MainInfoLayer.h"
 #include "Utils/Device/SoundUtils.h"
@@ -39,7 +40,7 @@ void MainCityScene::startDueGuide() {
         return;
     }
     switch (step->scrollArea) {
-        case 0: mBuildingLayer->scrollToPercent(MainBuildingLayer::getInitialPercent(), start); break;
+        case 0: mBuildingLayer->scrollToPercent(CityScroll::initialPercent(), start); break;
         case 1: mBuildingLayer->scrollToPercent(0.0f, start); break;
         case 2: mBuildingLayer->scrollToPercent(1.0f, start); break;
         default: start(); break;

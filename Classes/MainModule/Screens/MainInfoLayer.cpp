@@ -1,49 +1,33 @@
 #include "MainModule/Screens/MainInfoLayer.h"
 
-#include "ArenaModule/Screens/RankTopScene.h"
-#include "ArenaModule/Screens/SceneRob.h"
-#include "BossModule/Screens/BossScene.h"
 #include "ChatModule/ChatController.h"
-#include "ChatModule/Screens/LayerChat.h"
-#include "ChatModule/Screens/LayerChatMessage.h"
 #include "CommonBuy/Screens/LayerCommonBuy.h"
-#include "FirstRecharge/Screens/FirstRechargeLayer.h"
 #include "FirstRecharge/FirstRechargeModel.h"
-#include "FormationModule/Screens/SceneFormation.h"
+#include "FormationModule/FormationParams.h"
 #include "FriendModule/FriendController.h"
 #include "FriendModule/FriendModel.h"
 #include "GiftMall/GiftMallController.h"
 #include "GiftMall/GiftMallModel.h"
-#include "GiftMall/Screens/GiftPopLayer.h"
 #include "GoldActivity/GoldActivityController.h"
 #include "GoldActivity/GoldActivityModel.h"
 #include "GuideModule/GuideManager.h"
 #include "HeroModule/HeroModel.h"
 #include "HeroModule/HeroParam.h"
-#include "HeroModule/Screens/SceneAllHero.h"
 #include "LevelUp/LevelUpModel.h"
 #include "LimitTimeHero/LimitTimeHeroModel.h"
 #include "Mail/MailController.h"
 #include "Mail/MailModel.h"
 #include "MainModule/MainModel.h"
-#include "MainTask/Screens/MainTaskLayer.h"
 #include "MainTask/MainTaskModel.h"
 #include "MysteryShop/MysteryShopModel.h"
-#include "MysteryShop/Screens/MysteryShopScene.h"
+#include "Navigation/Routes.h"
 #include "NewAreaActivity/NewAreaActivityController.h"
 #include "NewAreaActivity/NewAreaActivityModel.h"
 #include "OperateActivity/OperateActController.h"
 #include "OperateActivity/OperateActModel.h"
-#include "PlayerInfo/Screens/PlayerInfoLayer.h"
-#include "ShopModule/Screens/ShopScene.h"
-#include "Sign/Screens/LayerSign.h"
 #include "Sign/LayerSignController.h"
 #include "Sign/LayerSignModel.h"
 #include "StarsCamp/StarsCampController.h"
-#include "StarsSuModule/Screens/StarsSUScene.h"
-#include "Tactics/Screens/SceneTactics.h"
-#include "ToolModule/Bag/SceneTool.h"
-#include "TowerModule/Screens/SceneMaze.h"
 #include "UpgradeModule/UpgradeController.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Device/SystemUtils.h"
@@ -56,10 +40,9 @@
 #include "Utils/Time/LocalTimer.h"
 #include "VipModule/VipController.h"
 #include "VipModule/VipModel.h"
-#include "VipModule/Screens/VipScene.h"
+#include "VipModule/VipTypes.h"
 #include "Widget/ActionCreator.h"
 #include "Widget/AniButton.h"
-#include "Widget/ServicePage/LayerCustomerService.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
@@ -135,14 +118,6 @@ constexpr Bound kButtons[] = {
     {"img_jinbi_tiao", MAIN_BTN_RECHARGE},
     {"img_yinbi_tiao", MAIN_BTN_BUY_COIN},
 };
-
-void replaceScene(engine::Scene* scene) {
-    if (scene) engine::Director::getInstance()->replaceScene(scene);
-}
-
-void pushScene(engine::Scene* scene) {
-    if (scene) engine::Director::getInstance()->pushScene(scene);
-}
 
 void addOverScene(engine::Node* window) {
     engine::Scene* running = engine::Director::getInstance()->getRunningScene();
@@ -413,31 +388,31 @@ void MainInfoLayer::jumpToScene(MAIN_BTN_TAG tag) {
         if (gate.tag == tag && !GuideManager::getInstance()->isFunctionOpen(gate.type, true)) return;
     }
     switch (tag) {
-        case MAIN_BTN_FORMATION: replaceScene(SceneFormation::create(FORMATION_MODE_NORMAL)); break;
-        case MAIN_BTN_BAG: replaceScene(SceneTool::create()); break;
-        case MAIN_BTN_HERO: replaceScene(SceneAllHero::create()); break;
-        case MAIN_BTN_STARS_SU: replaceScene(StarsSUScene::create(false)); break;
-        case MAIN_BTN_TASK: addOverScene(MainTaskLayer::create()); break;
+        case MAIN_BTN_FORMATION: routes::formationScene.replace(FORMATION_MODE_NORMAL); break;
+        case MAIN_BTN_BAG: routes::bagScene.replace(); break;
+        case MAIN_BTN_HERO: routes::heroList.replace(); break;
+        case MAIN_BTN_STARS_SU: routes::starsSuScene.replace(false); break;
+        case MAIN_BTN_TASK: addOverScene(routes::mainTask.make()); break;
         case MAIN_BTN_TEAM_PANEL: slidePanel(); break;
-        case MAIN_BTN_WORLD_BOSS: replaceScene(BossScene::create()); break;
+        case MAIN_BTN_WORLD_BOSS: routes::bossScene.replace(); break;
         case MAIN_BTN_SIGN:
-            if (LayerSignModel::getInstance()->getShowHeroId() > 0) addOverScene(LayerSign::create());
+            if (LayerSignModel::getInstance()->getShowHeroId() > 0) addOverScene(routes::signWindow.make());
             break;
-        case MAIN_BTN_VIP: pushScene(VipScene::createScene(Panel_Type_Vip, -1)); break;
-        case MAIN_BTN_FIRST_RECHARGE: addOverScene(FirstRechargeLayer::create()); break;
+        case MAIN_BTN_VIP: routes::vipScene.push(Panel_Type_Vip, -1); break;
+        case MAIN_BTN_FIRST_RECHARGE: addOverScene(routes::firstRecharge.make()); break;
         case MAIN_BTN_OPERATE_ACT: CLocalData::getInstance()->setIntegerForKeyValue(kWelfareSeenFlag, 1); break;
-        case MAIN_BTN_SHOP: replaceScene(ShopScene::createScene(0, false)); break;
-        case MAIN_BTN_MYSTERY_SHOP: replaceScene(MysteryShopScene::createScene(10)); break;
+        case MAIN_BTN_SHOP: routes::shopScene.replace(0, false); break;
+        case MAIN_BTN_MYSTERY_SHOP: routes::mysteryShopScene.replace(10); break;
         case MAIN_BTN_SETTINGS:
-            if (PlayerInfoLayer* settings = PlayerInfoLayer::createSysSetLayer()) addChild(settings, kWindowZOrder);
+            if (engine::Node* settings = routes::playerSettings.make()) addChild(settings, kWindowZOrder);
             break;
         case MAIN_BTN_CHAT: openChat(); break;
-        case MAIN_BTN_ROB: replaceScene(SceneRob::create(false)); break;
-        case MAIN_BTN_TACTICS: replaceScene(SceneTactics::create(false)); break;
-        case MAIN_BTN_MAZE: replaceScene(SceneMaze::create(false)); break;
-        case MAIN_BTN_PLAYER_INFO: addOverScene(PlayerInfoLayer::create()); break;
-        case MAIN_BTN_RANK: replaceScene(RankTopScene::createScene(false)); break;
-        case MAIN_BTN_RECHARGE: pushScene(VipScene::createScene(Panel_Type_Recharge, -1)); break;
+        case MAIN_BTN_ROB: routes::robScene.replace(false); break;
+        case MAIN_BTN_TACTICS: routes::tacticsScene.replace(false); break;
+        case MAIN_BTN_MAZE: routes::mazeScene.replace(false); break;
+        case MAIN_BTN_PLAYER_INFO: addOverScene(routes::playerInfo.make()); break;
+        case MAIN_BTN_RANK: routes::rankTopScene.replace(false); break;
+        case MAIN_BTN_RECHARGE: routes::vipScene.push(Panel_Type_Recharge, -1); break;
         case MAIN_BTN_BUY_COIN: addOverScene(LayerCommonBuy::create(COMMON_BUY_COIN)); break;
         case MAIN_BTN_BUY_POWER: addOverScene(LayerCommonBuy::create(COMMON_BUY_POWER)); break;
         case MAIN_BTN_BUY_ENERGY: addOverScene(LayerCommonBuy::create(COMMON_BUY_ENERGY)); break;
@@ -447,15 +422,15 @@ void MainInfoLayer::jumpToScene(MAIN_BTN_TAG tag) {
 
 // On the private channel with the sender of an unread private line, else on the world channel.
 void MainInfoLayer::openChat() {
-    LayerChat* chat = LayerChat::create();
-    if (!chat) return;
     FriendModel* friends = FriendModel::getInstance();
+    engine::Node* chat = nullptr;
     if (friends->getHavePrivateChatMessagesNotRead()) {
         const CHAT_CONTENT& message = friends->getPopPrivateMessage();
-        chat->setPrivateChat(CHAT_TYPE_PRIVATE, message.userId, message.strName);
+        chat = routes::chatWindow.make(CHAT_TYPE_PRIVATE, message.userId, message.strName);
     } else {
-        chat->setPrivateChat(CHAT_TYPE_WORLD, 0, "");
+        chat = routes::chatWindow.make(CHAT_TYPE_WORLD, 0, "");
     }
+    if (!chat) return;
     addChild(chat, kWindowZOrder);
     setChildVisible(search(mUi.root, "btn_liaotian"), "Img_redDot", false);
     friends->setPrivateMessageIsRead();
@@ -988,7 +963,7 @@ void MainInfoLayer::showFirstRechargeWindow() {
         return;
     }
     if (flags->getBoolForKeyValue(kFirstRechargeShownFlag, false)) return;
-    FirstRechargeLayer* window = FirstRechargeLayer::create();
+    engine::Node* window = routes::firstRecharge.make();
     if (!window) return;
     flags->setBoolForKeyValue(kFirstRechargeShownFlag, true);
     addOverScene(window);
@@ -1002,7 +977,7 @@ void MainInfoLayer::setSignWindow() {
         return;
     }
     if (flags->getBoolForKeyValue(kSignShownFlag, false)) return;
-    LayerSign* window = LayerSign::create();
+    engine::Node* window = routes::signWindow.make();
     if (!window) return;
     flags->setBoolForKeyValue(kSignShownFlag, true);
     addOverScene(window);
@@ -1026,7 +1001,7 @@ void MainInfoLayer::showActivityWindow() {
                 engine::log("notice address refused: %s", address->substr(0, 100).c_str());
                 continue;
             }
-            addOverScene(LayerCustomerService::create(*address));
+            addOverScene(routes::servicePage.make(*address));
         }
     }
     flags->setBoolForKeyValue(kNoticesShownFlag, true);
@@ -1039,12 +1014,7 @@ bool onOffer(const GIFTMALL_INFO_ITEM& item, int kind) {
     return item.refTyp == kind && item.packageCloseStatu == 0 && item.buyCount < item.limitNum;
 }
 
-void popGift(const GIFTMALL_INFO_ITEM& item) {
-    GiftPopLayer* window = GiftPopLayer::create();
-    if (!window) return;
-    window->setData(item);
-    addOverScene(window);
-}
+void popGift(const GIFTMALL_INFO_ITEM& item) { addOverScene(routes::giftPopup.make(item)); }
 
 }  // namespace
 
@@ -1089,7 +1059,7 @@ void MainInfoLayer::setGiftOnlinePopWindow() {
 }
 
 void MainInfoLayer::addChatMsgItem() {
-    LayerChatMessage* ticker = LayerChatMessage::create();
+    engine::Node* ticker = routes::chatTicker.make();
     if (!ticker) return;
     ticker->setPosition(engine::Director::getInstance()->getVisibleOrigin());
     addChild(ticker, kChatTickerZOrder, "LayerChatMessage");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LimitTimeHero/LimitTimeHeroController.h"
+#include "MainModule/MainTypes.h"
 #include "Utils/Model/Observer.h"
 #include "engine/Geometry.h"
 #include "engine/Layer.h"
@@ -19,42 +20,6 @@ class Text;
 class TextAtlas;
 }  // namespace ui
 }  // namespace engine
-
-// Destinations of the head-up display's buttons (and of the task screen's go-to buttons).
-enum MAIN_BTN_TAG : int {
-    MAIN_BTN_FORMATION = 0,
-    MAIN_BTN_BAG = 1,
-    MAIN_BTN_HERO = 2,
-    MAIN_BTN_STARS_SU = 3,
-    MAIN_BTN_TASK = 4,
-    MAIN_BTN_TEAM_PANEL = 5,
-    MAIN_BTN_TACTICS = 6,
-    MAIN_BTN_ARTIFACT = 7,
-    MAIN_BTN_STAR_CAMP = 8,
-    MAIN_BTN_WORLD_BOSS = 9,
-    MAIN_BTN_SIGN = 10,
-    MAIN_BTN_VIP = 11,
-    MAIN_BTN_OPERATE_ACT = 12,
-    MAIN_BTN_FIRST_RECHARGE = 13,
-    MAIN_BTN_SHOP = 14,
-    MAIN_BTN_LIMIT_TIME_HERO = 15,
-    MAIN_BTN_GOLD_ACTIVITY = 16,
-    MAIN_BTN_MYSTERY_SHOP = 17,
-    MAIN_BTN_GIFT_MALL = 18,
-    MAIN_BTN_MAIL = 19,
-    MAIN_BTN_FRIEND = 20,
-    MAIN_BTN_SETTINGS = 21,
-    MAIN_BTN_CHAT = 22,
-    MAIN_BTN_ROB = 23,
-    MAIN_BTN_MAZE = 24,
-    MAIN_BTN_PLAYER_INFO = 25,
-    MAIN_BTN_NEW_AREA_ACT = 26,
-    MAIN_BTN_RANK = 27,
-    MAIN_BTN_RECHARGE = 28,
-    MAIN_BTN_BUY_COIN = 29,
-    MAIN_BTN_BUY_POWER = 30,
-    MAIN_BTN_BUY_ENERGY = 31,
-};
 
 struct tagUI_MAIN_INFO {
     engine::ui::Widget* root = nullptr;

@@ -2,13 +2,12 @@
 
 #include "GuideModule/GuideManager.h"
 #include "LevelUp/LevelUpController.h"
-#include "MainModule/Screens/MainBuildingLayer.h"
-#include "MainModule/Screens/MainCityScene.h"
-#include "MainModule/Screens/MainInfoLayer.h"
+#include "MainModule/MainTypes.h"
 #include "MainTask/MainTaskController.h"
 #include "MainTask/MainTaskModel.h"
 #include "MainTask/Screens/MainTaskNode.h"
 #include "MainTask/MainTaskParam.h"
+#include "Navigation/Routes.h"
 #include "ToolModule/PopReward.h"
 #include "ToolModule/PopRewardItem.h"
 #include "ToolModule/ToolModel.h"
@@ -67,14 +66,9 @@ constexpr GotoRoute kGotoRoutes[] = {
 // Codes 1 to 18, through the main city that lies under the screen; any other code goes
 // nowhere.
 void followGoto(engine::Node* parent, int gotoTarget) {
-    auto* city = dynamic_cast<MainCityScene*>(parent);
-    if (!city || gotoTarget < 1 || gotoTarget > static_cast<int>(std::size(kGotoRoutes))) return;
+    if (gotoTarget < 1 || gotoTarget > static_cast<int>(std::size(kGotoRoutes))) return;
     const GotoRoute& route = kGotoRoutes[gotoTarget - 1];
-    if (route.building) {
-        if (MainBuildingLayer* buildings = city->getBuildingLayer()) buildings->jumpToScene(route.id);
-    } else if (MainInfoLayer* hud = city->getInfoLayer()) {
-        hud->jumpToScene(static_cast<MAIN_BTN_TAG>(route.id));
-    }
+    routes::cityGoto.make(parent, route.building, route.id);
 }
 
 constexpr float kScrollBarOffset = 12.0f;

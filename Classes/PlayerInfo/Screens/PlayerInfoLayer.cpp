@@ -4,6 +4,7 @@
 #include "LoginModule/LoginController.h"
 #include "MainModule/MainModel.h"
 #include "MainModule/MainParam.h"
+#include "Navigation/Routes.h"
 #include "PlayerInfo/PlayerInfoController.h"
 #include "PlayerInfo/PlayerInfoModel.h"
 #include "ToolModule/CustomGoldTips.h"
@@ -21,11 +22,10 @@
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
-#include "VipModule/Screens/VipScene.h"
+#include "VipModule/VipTypes.h"
 #include "Widget/ActionCreator.h"
 #include "Widget/ButtonSwitch.h"
 #include "Widget/EditBoxEx.h"
-#include "Widget/ServicePage/LayerCustomerService.h"
 #include "Widget/UiFont.h"
 #include "engine/CreateHelper.h"
 #include "engine/Director.h"
@@ -334,11 +334,11 @@ void PlayerInfoLayer::onBtnClick(engine::Ref*, engine::ui::Widget::TouchEventTyp
         case Btn_modifyClose:
         case Btn_Cancel: closeModifyName(); break;
         case Btn_settingClose: closeSettings(); break;
-        case Btn_vipLv: engine::Director::getInstance()->pushScene(VipScene::createScene(Panel_Type_Vip, -1)); break;
+        case Btn_vipLv: routes::vipScene.push(Panel_Type_Vip, -1); break;
         case Btn_Change: openModifyName(); break;
         case Btn_BackLogin: askLogout(); break;
         case Btn_Set: openSettings(); break;
-        case Btn_GM: addToRunningScene(LayerCustomerService::create("")); break;
+        case Btn_GM: addToRunningScene(routes::servicePage.make("")); break;
         case Btn_Dice: setRoleName(); break;
         case Btn_Sure: confirmName(); break;
         case Btn_Exchange: exchange(); break;

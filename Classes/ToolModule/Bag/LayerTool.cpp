@@ -1,6 +1,6 @@
 #include "ToolModule/Bag/LayerTool.h"
 
-#include "MainModule/Screens/MainCityScene.h"
+#include "Navigation/Routes.h"
 #include "ToolModule/ToolModel.h"
 #include "ToolModule/UIToolHeader.h"
 #include "Utils/Device/SoundUtils.h"
@@ -497,7 +497,7 @@ void LayerTool::onScrollViewEvent(engine::Ref*, engine::ui::ScrollView::EventTyp
 
 void LayerTool::onBtnBack(engine::Ref*, TouchType type) {
     if (!clickAndEnded(type)) return;
-    if (MainCityScene* city = MainCityScene::create()) engine::Director::getInstance()->replaceScene(city);
+    routes::mainCity.replace();
 }
 
 void LayerTool::updateSelf(void* data) {

@@ -76,25 +76,25 @@ TEST_F(MainCityTest, InitialPositionFollowsTheScreenShapeAndStaysInRange) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width);
         engine::Director::getInstance()->getView()->setFrameSize(c.width, c.height);
-        EXPECT_NEAR(MainBuildingLayer::getInitialPercent(), c.percent, 0.0001f);
+        EXPECT_NEAR(CityScroll::initialPercent(), c.percent, 0.0001f);
     }
     engine::Director::getInstance()->getView()->setFrameSize(1280, 720);
 }
 
 TEST_F(MainCityTest, PositionOutlivesTheCityUntilTheNextLogin) {
     MainCityScene* city = openCity();
-    EXPECT_NEAR(MainBuildingLayer::getScrollPercent(), 0.5742f, 0.0001f);
+    EXPECT_NEAR(CityScroll::percent(), 0.5742f, 0.0001f);
     EXPECT_TRUE(city->getBuildingLayer()->getPerspect().front->getDragFactor() == 0.4f);
     city->getBuildingLayer()->jumpToPercent(0.9f);
     MainCityScene* again = openCity();
-    EXPECT_FLOAT_EQ(MainBuildingLayer::getScrollPercent(), 0.9f);
+    EXPECT_FLOAT_EQ(CityScroll::percent(), 0.9f);
     EXPECT_NEAR(-again->getBuildingLayer()->getPerspect().front->getInnerContainerPosition().x, 900.0f, 0.01f);
     // A bounce moves the layers past the end, but the next city opens inside the range.
     again->getBuildingLayer()->jumpToPercent(1.05f);
-    EXPECT_FLOAT_EQ(MainBuildingLayer::getScrollPercent(), 1.0f);
-    MainBuildingLayer::setInitialPercent();
+    EXPECT_FLOAT_EQ(CityScroll::percent(), 1.0f);
+    CityScroll::restart();
     openCity();
-    EXPECT_NEAR(MainBuildingLayer::getScrollPercent(), 0.5742f, 0.0001f);
+    EXPECT_NEAR(CityScroll::percent(), 0.5742f, 0.0001f);
 }
 
 TEST_F(MainCityTest, GlareAndLeanFollowThePosition) {
@@ -132,7 +132,7 @@ TEST_F(MainCityTest, DragMovesTheFrontLayerAtFourTenthsOfTheFinger) {
     input->injectTouchEnded(0, engine::Vec2(600, 320));
     frame();
     EXPECT_NEAR(panorama->getPerspect().front->getInnerContainerPosition().x - before, -40.0f, 0.01f);
-    EXPECT_NEAR(MainBuildingLayer::getScrollPercent(), 0.5742f + 0.04f, 0.001f);
+    EXPECT_NEAR(CityScroll::percent(), 0.5742f + 0.04f, 0.001f);
 }
 
 TEST_F(MainCityTest, ScrollToPercentSweepsAtItsSpeedAndLandsExactly) {
@@ -147,7 +147,7 @@ TEST_F(MainCityTest, ScrollToPercentSweepsAtItsSpeedAndLandsExactly) {
     }
     EXPECT_EQ(frames, 20);
     EXPECT_EQ(done, 1);
-    EXPECT_FLOAT_EQ(MainBuildingLayer::getScrollPercent(), 1.0f);
+    EXPECT_FLOAT_EQ(CityScroll::percent(), 1.0f);
     panorama->scrollToPercent(1.0f, [&] { ++done; });
     EXPECT_EQ(done, 2);
 }
@@ -178,7 +178,7 @@ TEST_F(MainCityTest, DueStepScrollsToItsPositionAndThenStarts) {
             ++frames;
         }
         EXPECT_EQ(frames, c.frames);
-        EXPECT_NEAR(MainBuildingLayer::getScrollPercent(), c.target, 0.0001f);
+        EXPECT_NEAR(CityScroll::percent(), c.target, 0.0001f);
         ASSERT_NE(center()->getRunningChain(), nullptr);
     }
 }

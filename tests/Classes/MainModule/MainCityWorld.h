@@ -2,6 +2,7 @@
 
 #include "ChapterModule/ChapterModel.h"
 #include "Classes/GuideModule/GuideWorld.h"
+#include "MainModule/CityScroll.h"
 #include "MainModule/Screens/MainBuildingLayer.h"
 #include "MainModule/Screens/MainCityScene.h"
 #include "MainModule/Screens/MainInfoLayer.h"
@@ -33,7 +34,7 @@ protected:
                                  "id,context\n10218,Opens at level \n10001, \n10064,Lord\n"
                                  "10086,Still loading. Try again?\n");
         folder.writePackageTable(DATA_HERO_EXP, "id,expRequired\n10,200\n11,0\n");
-        MainBuildingLayer::setInitialPercent();
+        CityScroll::restart();
     }
     ~MainCityWorld() override {
         ChapterModel::destroyInstance();

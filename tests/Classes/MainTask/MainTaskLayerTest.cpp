@@ -277,6 +277,18 @@ TEST_F(MainTaskLayerTest, TheScrollBarFollowsTheListAndStaysAtTheTopOfAFullView)
     EXPECT_GT(half, bottom);
 }
 
+// Away from the main city a go-to code leads nowhere; the screen still closes.
+TEST_F(MainTaskLayerTest, GoToAwayFromTheCityOnlyCloses) {
+    MainTaskLayer* layer = open();
+    ASSERT_NE(layer, nullptr);
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    layer->onGotoClicked(nullptr, engine::ui::Widget::TouchEventType::ENDED, 2);
+    frame();
+    frame();
+    EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), scene);
+    EXPECT_EQ(inScene<MainTaskLayer>(), nullptr);
+}
+
 // The dev peers' world: its sample tables (read with the development key) list
 // task 102 claimable, and the claim's answer raises the main hero from 12 to 13.
 TEST_F(MainTaskLayerTest, TheDevWorldsClaimEndsWithTheLevelUp) {
