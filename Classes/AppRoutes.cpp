@@ -1,23 +1,37 @@
 #include "AppRoutes.h"
 
 #include "ArenaModule/Screens/PvpScene.h"
+#include "ArenaModule/Screens/AllPvpScene.h"
+#include "ArenaModule/Screens/RankTopScene.h"
 #include "ArenaModule/Screens/SceneRob.h"
 #include "BossModule/Screens/BossScene.h"
 #include "ChapterModule/Screens/SceneActivity.h"
 #include "ChapterModule/Screens/SceneChapter.h"
 #include "ChapterModule/Screens/SceneChapterLoading.h"
+#include "ChatModule/Screens/LayerChat.h"
+#include "ChatModule/Screens/LayerChatMessage.h"
 #include "CommonBuy/Screens/LayerCommonBuy.h"
 #include "FightModule/Screens/SceneFightLoading.h"
+#include "FirstRecharge/Screens/FirstRechargeLayer.h"
 #include "FormationModule/Screens/SceneFormation.h"
 #include "GroupBossModule/Screens/GroupBossScene.h"
+#include "GiftMall/Screens/GiftPopLayer.h"
+#include "GroupModule/Screens/JoinGroupScene.h"
+#include "GroupModule/Screens/MyGroupScene.h"
 #include "HeroModule/Screens/LayerHeroInfo.h"
 #include "HeroModule/Screens/SceneAllHero.h"
 #include "LoginModule/Screens/SceneLogout.h"
+#include "MainModule/Screens/MainBuildingLayer.h"
 #include "MainModule/Screens/MainCityLoadingScene.h"
 #include "MainModule/Screens/MainCityScene.h"
+#include "MainModule/Screens/MainInfoLayer.h"
+#include "MainTask/Screens/MainTaskLayer.h"
 #include "MysteryShop/Screens/MysteryInterLayer.h"
+#include "MysteryShop/Screens/MysteryShopScene.h"
 #include "Navigation/Routes.h"
+#include "PlayerInfo/Screens/PlayerInfoLayer.h"
 #include "ShopModule/Screens/ShopScene.h"
+#include "Sign/Screens/LayerSign.h"
 #include "SmithyModule/Screens/LayerEquipSource.h"
 #include "SmithyModule/Screens/SceneSmithy.h"
 #include "StarsSuModule/Screens/StarsSUScene.h"
@@ -25,9 +39,22 @@
 #include "TakeCardModule/Screens/SceneTakeCard.h"
 #include "Talent/Screens/TalentScene.h"
 #include "TowerModule/Screens/LayerMaze.h"
+#include "ToolModule/Bag/SceneTool.h"
 #include "TowerModule/Screens/SceneMaze.h"
 #include "TowerModule/Screens/SceneTower.h"
+#include "UpgradeModule/Screens/LayerUpgrade.h"
 #include "VipModule/Screens/VipScene.h"
+#include "Widget/ServicePage/LayerCustomerService.h"
+
+#include <string>
+#include <utility>
+
+namespace {
+
+// The update check's start, on its parent's timers: the check goes with the parent.
+constexpr const char* kUpgradeCheckKey = "routes::upgradeCheck";
+
+}  // namespace
 
 void AppRoutes::install() {
     using engine::Node;
@@ -84,4 +111,52 @@ void AppRoutes::install() {
         return maze;
     });
     routes::groupBossScene.set([](bool pushed) -> Node* { return GroupBossScene::create(pushed); });
+    routes::allPvpScene.set([]() -> Node* { return AllPvpScene::create(); });
+    routes::myGroupScene.set([]() -> Node* { return MyGroupScene::create(); });
+    routes::joinGroupScene.set([]() -> Node* { return JoinGroupScene::create(); });
+    routes::bagScene.set([]() -> Node* { return SceneTool::create(); });
+    routes::mainTask.set([]() -> Node* { return MainTaskLayer::create(); });
+    routes::signWindow.set([]() -> Node* { return LayerSign::create(); });
+    routes::firstRecharge.set([]() -> Node* { return FirstRechargeLayer::create(); });
+    routes::mysteryShopScene.set([](int kind) -> Node* { return MysteryShopScene::createScene(kind); });
+    routes::playerInfo.set([]() -> Node* { return PlayerInfoLayer::create(); });
+    routes::playerSettings.set([]() -> Node* { return PlayerInfoLayer::createSysSetLayer(); });
+    routes::chatWindow.set([](int channel, int partnerId, std::string partnerName) -> Node* {
+        LayerChat* chat = LayerChat::create();
+        if (chat == nullptr) return nullptr;
+        chat->setPrivateChat(static_cast<FRIEND_CHAT_TYPE>(channel), partnerId, std::move(partnerName));
+        return chat;
+    });
+    routes::chatTicker.set([]() -> Node* { return LayerChatMessage::create(); });
+    routes::rankTopScene.set([](bool pushed) -> Node* { return RankTopScene::createScene(pushed); });
+    routes::servicePage.set([](std::string url) -> Node* { return LayerCustomerService::create(url); });
+    routes::giftPopup.set([](const GIFTMALL_INFO_ITEM& item) -> Node* {
+        GiftPopLayer* popup = GiftPopLayer::create();
+        if (popup == nullptr) return nullptr;
+        popup->setData(item);
+        return popup;
+    });
+    routes::upgradeCheck.set([](Node* parent, IUpgradeOwner* owner) -> Node* {
+        LayerUpgrade* upgrade = parent != nullptr ? LayerUpgrade::create() : nullptr;
+        if (upgrade == nullptr) return nullptr;
+        parent->addChild(upgrade);
+        upgrade->setParent(owner);
+        parent->scheduleOnce(
+            [parent, upgrade](float) {
+                parent->unschedule(kUpgradeCheckKey);
+                upgrade->checkUpgrade();
+            },
+            0.0f, kUpgradeCheckKey);
+        return upgrade;
+    });
+    routes::cityGoto.set([](Node* city, bool building, int id) -> Node* {
+        auto* scene = dynamic_cast<MainCityScene*>(city);
+        if (scene == nullptr) return nullptr;
+        if (building) {
+            if (MainBuildingLayer* buildings = scene->getBuildingLayer()) buildings->jumpToScene(id);
+        } else if (MainInfoLayer* hud = scene->getInfoLayer()) {
+            hud->jumpToScene(static_cast<MAIN_BTN_TAG>(id));
+        }
+        return scene;
+    });
 }

@@ -31,5 +31,22 @@ Route<> pvpSceneAgain{"pvpSceneAgain"};
 Route<bool> towerSceneAgain{"towerSceneAgain"};
 Route<bool, bool> mazeSceneAfterEvent{"mazeSceneAfterEvent"};
 Route<bool> groupBossScene{"groupBossScene"};
+Route<> allPvpScene{"allPvpScene"};
+Route<> myGroupScene{"myGroupScene"};
+Route<> joinGroupScene{"joinGroupScene"};
+Route<> bagScene{"bagScene"};
+Route<> mainTask{"mainTask"};
+Route<> signWindow{"signWindow"};
+Route<> firstRecharge{"firstRecharge"};
+Route<int> mysteryShopScene{"mysteryShopScene"};
+Route<> playerInfo{"playerInfo"};
+Route<> playerSettings{"playerSettings"};
+Route<int, int, std::string> chatWindow{"chatWindow"};
+Route<> chatTicker{"chatTicker"};
+Route<bool> rankTopScene{"rankTopScene"};
+Route<std::string> servicePage{"servicePage"};
+Route<const GIFTMALL_INFO_ITEM&> giftPopup{"giftPopup"};
+Route<engine::Node*, IUpgradeOwner*> upgradeCheck{"upgradeCheck"};
+Route<engine::Node*, bool, int> cityGoto{"cityGoto"};
 
 }  // namespace routes

@@ -2,9 +2,13 @@
 
 #include "Navigation/Route.h"
 
+#include <string>
+
 namespace engine {
 class Node;
 }
+struct GIFTMALL_INFO_ITEM;
+class IUpgradeOwner;
 
 // Every screen that another feature opens, by what it needs to be made. Kinds and modes
 // are the destination store's own numbers (its enums, passed as int). The application
@@ -56,5 +60,33 @@ extern Route<bool /*trial*/> towerSceneAgain;
 // The maze after one of its board events was fought, its board marked finished or not.
 extern Route<bool /*pushed*/, bool /*finished*/> mazeSceneAfterEvent;
 extern Route<bool /*pushed*/> groupBossScene;
+extern Route<> allPvpScene;
+// The guild: the player's own, or the list to join one.
+extern Route<> myGroupScene;
+extern Route<> joinGroupScene;
+extern Route<> bagScene;
+extern Route<> mainTask;
+extern Route<> signWindow;
+extern Route<> firstRecharge;
+// The mystery shop by its kind.
+extern Route<int /*kind*/> mysteryShopScene;
+// The player's panel, and the same panel on its settings.
+extern Route<> playerInfo;
+extern Route<> playerSettings;
+// The chat window on a channel (FRIEND_CHAT_TYPE), with the partner of a private chat.
+extern Route<int /*channel*/, int /*partnerId*/, std::string /*partnerName*/> chatWindow;
+// The notice ticker over the city.
+extern Route<> chatTicker;
+extern Route<bool /*pushed*/> rankTopScene;
+// A web page in a pop-up; an empty address opens the customer service.
+extern Route<std::string /*url*/> servicePage;
+// The pop-up offering one gift package.
+extern Route<const GIFTMALL_INFO_ITEM& /*item*/> giftPopup;
+// The update check, added to a parent and answering its owner; it starts checking in the
+// next frame.
+extern Route<engine::Node* /*parent*/, IUpgradeOwner* /*owner*/> upgradeCheck;
+// Through the main city (null: nowhere), as its building of that id is tapped or its
+// head-up display's button (MAIN_BTN_TAG) is released.
+extern Route<engine::Node* /*city*/, bool /*building*/, int /*id*/> cityGoto;
 
 }  // namespace routes
