@@ -2,6 +2,7 @@
 
 #include "AppLinkHooks.h"
 #include "AppRoutes.h"
+#include "AppStoreHooks.h"
 #include "Communication/SocketCommunicator.h"
 #include "GuideModule/GuideManager.h"
 #include "HeroModule/Screens/LayerHeroInfo.h"
@@ -38,6 +39,7 @@ const double kCommonAspect = 16.0 / 9.0;
 AppDelegate::AppDelegate() {
     AppLinkHooks::install();
     AppRoutes::install();
+    AppStoreHooks::install();
     UIToolHeader::setHeroInfoMaker([](int heroTemplateId) { return LayerHeroInfo::create(heroTemplateId); });
     CustomGoldTips::setRechargeSceneMaker([] { return VipScene::createScene(Panel_Type_Recharge, -1); });
     GuideHook::set([](int interfaceId) { GuideManager::getInstance()->startGuide(interfaceId); },

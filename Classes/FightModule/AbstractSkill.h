@@ -5,6 +5,7 @@
 #include "FightModule/FightSide.h"
 #include "FightModule/SkillResultParam.h"
 #include "FightModule/tagSKILL_EFFECT.h"
+#include "FormationModule/SkillTypes.h"
 #include "Utils/Crypto/MaskedValue.h"
 #include "engine/Ref.h"
 
@@ -18,9 +19,14 @@ struct SkillRow;
 // counter advantage, damage or heal, buffs), recorded in its result for the views.
 class AbstractSkill : public engine::Ref {
 public:
-    enum SKILL_TYPE { NORMAL = 1, ACTIVE = 2, RUSH = 3, BUFF = 4, TRIGGER = 5, STAR = 6 };
-    // The state a hit leaves its target in: 0 none, or one of the states 1 to 3.
-    using RESULT_STATE = int;
+    using SKILL_TYPE = SkillTypes::SKILL_TYPE;
+    static constexpr SKILL_TYPE NORMAL = SkillTypes::NORMAL;
+    static constexpr SKILL_TYPE ACTIVE = SkillTypes::ACTIVE;
+    static constexpr SKILL_TYPE RUSH = SkillTypes::RUSH;
+    static constexpr SKILL_TYPE BUFF = SkillTypes::BUFF;
+    static constexpr SKILL_TYPE TRIGGER = SkillTypes::TRIGGER;
+    static constexpr SKILL_TYPE STAR = SkillTypes::STAR;
+    using RESULT_STATE = SkillTypes::RESULT_STATE;
 
     ~AbstractSkill() override = default;
 

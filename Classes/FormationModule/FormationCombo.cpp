@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kHeroMissing = "searchHeroById  FALSE!!!!!";
 constexpr int kTriggerByHits = 4;
 
-AbstractSkill::RESULT_STATE comboKind(int value) { return value >= 1 && value <= 3 ? value : 0; }
+SkillTypes::RESULT_STATE comboKind(int value) { return value >= 1 && value <= 3 ? value : 0; }
 
 const RowData* skillRow(int skillId) { return DataManager::getInstance()->searchSkillById(skillId); }
 
@@ -33,19 +33,19 @@ void fillSkill(tagFORMATION_SKILL_PARAM& row, int skillId, const RowData& skill,
 void tagCombo_Skill_Param::clear() {
     starterIndex = 0;
     comboCount = 0;
-    startType = AbstractSkill::NORMAL;
+    startType = SkillTypes::NORMAL;
     heroIds.clear();
     picIds.clear();
     triggerHeroIds.clear();
     states.clear();
 }
 
-void tagCombo_Skill_Param::addHero(int heroId, AbstractSkill::SKILL_TYPE type, AbstractSkill::RESULT_STATE in,
-                                   AbstractSkill::RESULT_STATE out) {
-    if (type == AbstractSkill::RUSH) {
+void tagCombo_Skill_Param::addHero(int heroId, SkillTypes::SKILL_TYPE type, SkillTypes::RESULT_STATE in,
+                                   SkillTypes::RESULT_STATE out) {
+    if (type == SkillTypes::RUSH) {
         heroIds.push_back(heroId);
         states.push_back({heroId, {in, out}});
-    } else if (type == AbstractSkill::TRIGGER) {
+    } else if (type == SkillTypes::TRIGGER) {
         triggerHeroIds.push_back(heroId);
     }
     comboCount = getComboListCount();
@@ -62,7 +62,7 @@ int FormationModel::calcMaxCombo(tagCombo_Skill_Param& best) {
     for (size_t i = 0; i < heroes.size(); ++i) {
         const int heroId = heroes[i];
         mStartHero = heroId;
-        const auto tryChain = [&](AbstractSkill::SKILL_TYPE type) {
+        const auto tryChain = [&](SkillTypes::SKILL_TYPE type) {
             mHitCount = 0;
             tagCombo_Skill_Param chain;
             chain.starterIndex = static_cast<int>(i);
@@ -71,9 +71,9 @@ int FormationModel::calcMaxCombo(tagCombo_Skill_Param& best) {
             startAtk(heroId, type, chain);
             return chain;
         };
-        candidates.push_back(tryChain(AbstractSkill::NORMAL));
+        candidates.push_back(tryChain(SkillTypes::NORMAL));
         const int normalCount = candidates.back().comboCount;
-        tagCombo_Skill_Param active = tryChain(AbstractSkill::ACTIVE);
+        tagCombo_Skill_Param active = tryChain(SkillTypes::ACTIVE);
         if (active.comboCount >= normalCount) candidates.push_back(std::move(active));
     }
     if (!candidates.empty()) {
@@ -85,29 +85,27 @@ int FormationModel::calcMaxCombo(tagCombo_Skill_Param& best) {
 
 bool FormationModel::sortComboList(const tagCombo_Skill_Param& a, const tagCombo_Skill_Param& b) {
     if (a.comboCount != b.comboCount) return a.comboCount > b.comboCount;
-    if (a.startType != b.startType) return a.startType == AbstractSkill::ACTIVE;
+    if (a.startType != b.startType) return a.startType == SkillTypes::ACTIVE;
     return a.starterIndex < b.starterIndex;
 }
 
-void FormationModel::startAtk(int heroId, AbstractSkill::SKILL_TYPE type, tagCombo_Skill_Param& chain) {
+void FormationModel::startAtk(int heroId, SkillTypes::SKILL_TYPE type, tagCombo_Skill_Param& chain) {
     chain.startType = type;
     const HeroParam* hero = ownedHero(heroId);
     if (hero == nullptr) {
         engine::log("ERROR! ---> startAtk():heroParam not exists");
         return;
     }
-    const int skillId = type == AbstractSkill::NORMAL   ? hero->atkID
-                        : type == AbstractSkill::ACTIVE ? hero->a_sklID
-                                                        : -1;
+    const int skillId = type == SkillTypes::NORMAL ? hero->atkID : type == SkillTypes::ACTIVE ? hero->a_sklID : -1;
     const RowData* skill = skillRow(skillId);
     if (skill == nullptr) {
         engine::log("ERROR! ---> startAtk():skillData not exists");
         return;
     }
-    if (isStartTrigger(skillId) != -1) chain.addHero(heroId, AbstractSkill::TRIGGER, 0, 0);
-    const int state = skill->getIntData(type == AbstractSkill::NORMAL ? "staTyp" : "addTpy");
+    if (isStartTrigger(skillId) != -1) chain.addHero(heroId, SkillTypes::TRIGGER, 0, 0);
+    const int state = skill->getIntData(type == SkillTypes::NORMAL ? "staTyp" : "addTpy");
     if (state == -1) return;
-    chain.addHero(heroId, AbstractSkill::RUSH, 0, comboKind(state));
+    chain.addHero(heroId, SkillTypes::RUSH, 0, comboKind(state));
     startRush(heroId, state, chain);
 }
 
@@ -116,14 +114,14 @@ void FormationModel::startRush(int heroId, int state, tagCombo_Skill_Param& chai
     int post = -1;
     const int next = isHeroCanRush(heroId, state, post) ? heroId : getNextHeroCanRush(heroId, state, post);
     if (next == -1 || post == -1) return;
-    chain.addHero(next, AbstractSkill::RUSH, comboKind(state), comboKind(post));
+    chain.addHero(next, SkillTypes::RUSH, comboKind(state), comboKind(post));
     setHeroRushRecord(next, true);
     const HeroParam* member = ownedHero(next);
     if (member == nullptr) {
         engine::log("%s", kHeroMissing);
         return;
     }
-    if (isStartTrigger(member->p1_sklID) != -1) chain.addHero(next, AbstractSkill::TRIGGER, 0, 0);
+    if (isStartTrigger(member->p1_sklID) != -1) chain.addHero(next, SkillTypes::TRIGGER, 0, 0);
     startRush(next, post, chain);
 }
 

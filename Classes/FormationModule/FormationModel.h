@@ -66,7 +66,7 @@ private:
     // A record with the capacity, the line-up and nine default rows.
     tagUI_FORMATION_PARAM formationRecord() const;
 
-    void startAtk(int heroId, AbstractSkill::SKILL_TYPE type, tagCombo_Skill_Param& chain);
+    void startAtk(int heroId, SkillTypes::SKILL_TYPE type, tagCombo_Skill_Param& chain);
     void startRush(int heroId, int state, tagCombo_Skill_Param& chain);
     bool isHeroCanRush(int heroId, int state, int& post) const;
     int getNextHeroCanRush(int heroId, int state, int& post) const;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FightModule/AbstractSkill.h"
+#include "FormationModule/SkillTypes.h"
 
 #include <string>
 #include <utility>
@@ -83,15 +83,14 @@ struct tagCombo_Skill_Param {
     tagCombo_Skill_Param() { clear(); }
 
     void clear();
-    void addHero(int heroId, AbstractSkill::SKILL_TYPE type, AbstractSkill::RESULT_STATE in,
-                 AbstractSkill::RESULT_STATE out);
+    void addHero(int heroId, SkillTypes::SKILL_TYPE type, SkillTypes::RESULT_STATE in, SkillTypes::RESULT_STATE out);
     int getComboListCount() const { return static_cast<int>(heroIds.size()); }
 
     int starterIndex = 0;
     int comboCount = 0;
-    AbstractSkill::SKILL_TYPE startType = AbstractSkill::NORMAL;
+    SkillTypes::SKILL_TYPE startType = SkillTypes::NORMAL;
     std::vector<int> heroIds;
     std::vector<int> picIds;
     std::vector<int> triggerHeroIds;
-    std::vector<std::pair<int, std::pair<AbstractSkill::RESULT_STATE, AbstractSkill::RESULT_STATE>>> states;
+    std::vector<std::pair<int, std::pair<SkillTypes::RESULT_STATE, SkillTypes::RESULT_STATE>>> states;
 };

@@ -1,7 +1,7 @@
 #include "HeroModule/HeroModel.h"
 
+#include "HeroModule/HeroHooks.h"
 #include "SDK/TalkingData.h"
-#include "Talent/TalentModel.h"
 #include "ToolModule/ToolModel.h"
 #include "ToolModule/ToolTypes.h"
 #include "Utils/Tables/DataManager.h"
@@ -42,7 +42,7 @@ void HeroModel::initData(const Json::Value& heroArray) {
         mHeroList.pushBack(record);
         if (record->isMainHero()) {
             TalkingData::setLevel(record->level);
-            TalentModel::getInstance()->setRecordMainHeroLv(record->level);
+            HeroHooks::mainHeroLevelSeen(record->level);
         }
     }
     notifyObservers(nullptr);

@@ -1,10 +1,9 @@
 #include "HeroModule/HeroParam.h"
 
+#include "HeroModule/HeroHooks.h"
 #include "HeroModule/HeroModel.h"
-#include "LevelUp/LevelUpController.h"
 #include "MainModule/MainModel.h"
 #include "SDK/TalkingData.h"
-#include "SmithyModule/SmithyModel.h"
 #include "ToolModule/ToolModel.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
@@ -76,7 +75,7 @@ void HeroParam::initFromServerData(const Json::Value& hero) {
     }
     if (isMainHero() && newLevel > level && level != 0) {
         TalkingData::setLevel(newLevel);
-        LevelUpController::getInstance()->confirmLevelUp(newLevel);
+        HeroHooks::mainHeroLevelUp(newLevel);
         store->notifyObservers(nullptr);
     }
     level = newLevel;
@@ -196,9 +195,8 @@ bool HeroParam::isHeroEquipPutOn() const {
 }
 
 bool HeroParam::isHeroEquipAdvValid() const {
-    SmithyModel* smithy = SmithyModel::getInstance();
     for (const int worn : {weapon, body, earring, head, warhorse, warbook}) {
-        if (worn > 0 && smithy->checkEquState(worn)) return true;
+        if (worn > 0 && HeroHooks::wornItemImprovable(worn)) return true;
     }
     return false;
 }

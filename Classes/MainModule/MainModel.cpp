@@ -1,7 +1,7 @@
 #include "MainModule/MainModel.h"
 
-#include "FirstRecharge/FirstRechargeModel.h"
-#include "PlayerInfo/PlayerInfoModel.h"
+#include "MainModule/MainHooks.h"
+#include "MainModule/RecoveryTicks.h"
 #include "SDK/TalkingData.h"
 #include "Utils/Numbers/SaturatedInt.h"
 #include "Utils/Tables/DataManager.h"
@@ -132,7 +132,7 @@ void MainModel::initData(const Json::Value& data) {
     };
     for (const auto& [key, field] : counts) *field = reply::toInt(data, key);
 
-    FirstRechargeModel::getInstance()->setRewardState(reply::toInt(data, "payReward"));
+    MainHooks::firstRechargeState(reply::toInt(data, "payReward"));
     mBossOpenFlag = reply::toInt(data, "bossOpenFlag");
     mShowMonthCard = reply::toInt(data, "showMonthCard") != 0;
     mShowActiveCode = reply::toInt(data, "showActiveCode") != 0;
@@ -184,23 +184,13 @@ void MainModel::setGroupInfo(int id, std::string name) {
 }
 
 MainModel::Recovery MainModel::power() {
-    return {mMainParam.power,
-            mMainParam.maxPower,
-            mPowerNextTime,
-            mPowerLeftTime,
-            mPowerInterval,
-            PlayerInfoModel::kNotifyPowerLeftTime,
-            PlayerInfoModel::kNotifyPower};
+    return {mMainParam.power, mMainParam.maxPower,           mPowerNextTime,       mPowerLeftTime,
+            mPowerInterval,   RecoveryTicks::kPowerLeftTime, RecoveryTicks::kPower};
 }
 
 MainModel::Recovery MainModel::energy() {
-    return {mMainParam.energy,
-            mMainParam.maxEnergy,
-            mEnergyNextTime,
-            mEnergyLeftTime,
-            mEnergyInterval,
-            PlayerInfoModel::kNotifyEnergyLeftTime,
-            PlayerInfoModel::kNotifyEnergy};
+    return {mMainParam.energy, mMainParam.maxEnergy,           mEnergyNextTime,       mEnergyLeftTime,
+            mEnergyInterval,   RecoveryTicks::kEnergyLeftTime, RecoveryTicks::kEnergy};
 }
 
 void MainModel::openTimer() {
@@ -246,14 +236,13 @@ void MainModel::timeTick(int elapsedSeconds) {
 
 void MainModel::tick(Recovery r, int elapsed) {
     if (r.interval <= 0) return;
-    PlayerInfoModel* hub = PlayerInfoModel::getInstance();
     if (elapsed <= 1 || elapsed < r.nextTime) {
         r.nextTime -= elapsed;
         r.leftTime -= elapsed;
         // At or past the point: a login countdown of 0 would otherwise never come back to 0.
         if (elapsed <= 1 && r.nextTime <= 0) {
             r.value = saturatedInt(static_cast<long long>(r.value) + 1);
-            hub->tell(r.valueId);
+            RecoveryTicks::tell(r.valueId);
             notifyObservers(nullptr);
             if (r.value < r.cap) {
                 r.nextTime = r.interval;
@@ -262,7 +251,7 @@ void MainModel::tick(Recovery r, int elapsed) {
                 r.leftTime = 0;
             }
         }
-        hub->tell(r.leftTimeId);
+        RecoveryTicks::tell(r.leftTimeId);
         return;
     }
     // Back from the background: every point due at once.
@@ -276,6 +265,6 @@ void MainModel::tick(Recovery r, int elapsed) {
         r.nextTime = 0;
         r.leftTime = 0;
     }
-    hub->tell(r.valueId);
+    RecoveryTicks::tell(r.valueId);
     notifyObservers(nullptr);
 }

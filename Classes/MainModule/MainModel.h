@@ -71,7 +71,7 @@ private:
         int& nextTime;
         int& leftTime;
         int interval;
-        int leftTimeId;  // told to the player information hub
+        int leftTimeId;  // told to the recovery hub
         int valueId;
     };
     Recovery power();

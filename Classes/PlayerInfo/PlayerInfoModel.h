@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MainModule/RecoveryTicks.h"
 #include "ToolModule/tagTOOL_INFO.h"
 #include "Utils/Model/Observable.h"
 #include "Utils/Model/SingleInstance.h"
@@ -11,10 +12,10 @@
 class PlayerInfoModel : public Observable, public SingleInstance<PlayerInfoModel> {
 public:
     // Ids told by the player record's countdowns (data null).
-    static constexpr int kNotifyPowerLeftTime = 101;
-    static constexpr int kNotifyEnergyLeftTime = 102;
-    static constexpr int kNotifyPower = 103;
-    static constexpr int kNotifyEnergy = 104;
+    static constexpr int kNotifyPowerLeftTime = RecoveryTicks::kPowerLeftTime;
+    static constexpr int kNotifyEnergyLeftTime = RecoveryTicks::kEnergyLeftTime;
+    static constexpr int kNotifyPower = RecoveryTicks::kPower;
+    static constexpr int kNotifyEnergy = RecoveryTicks::kEnergy;
 
     // What the last exchange code brought.
     std::vector<tagTOOL_New_INFO>* getNewTools() { return &mNewTools; }
@@ -24,8 +25,9 @@ public:
 
 private:
     friend class SingleInstance<PlayerInfoModel>;
-    PlayerInfoModel() = default;
-    virtual ~PlayerInfoModel() = default;
+    // The record's countdowns reach the hub only while it lives.
+    PlayerInfoModel() { RecoveryTicks::setHub(this); }
+    virtual ~PlayerInfoModel() { RecoveryTicks::setHub(nullptr); }
 
     std::vector<tagTOOL_New_INFO> mNewTools;
 };

@@ -5,7 +5,7 @@
 
 // The card-drawing state the main city reads: whether a free draw is due (empty until
 // the draw information arrives) and whether a draw ticket is held, which the item store
-// writes. Header-only: the item store below the features writes it.
+// tells it through the application.
 class TakeCardModel : public Observable, public SingleInstance<TakeCardModel> {
 public:
     virtual ~TakeCardModel() = default;

@@ -1,7 +1,7 @@
 #include "ToolModule/ToolModel.h"
 
 #include "SDK/TalkingData.h"
-#include "TakeCardModule/TakeCardModel.h"
+#include "ToolModule/ToolHooks.h"
 #include "Utils/Screen/ResourceUtils.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
@@ -274,10 +274,9 @@ void ToolModel::searchShopCardOder() {
     const tagTOOL_INFO* gold = GetToolInfoBytemplateId(toolSystemValue(kGoldTicketRow));
     const int coinCount = coin != nullptr ? coin->stack : 0;
     const int goldCount = gold != nullptr ? gold->stack : 0;
-    TakeCardModel* cards = TakeCardModel::getInstance();
-    cards->sethaveTakeCardOrder(0);
+    ToolHooks::drawTicketHeld(0);
     if (coinCount <= 0 && goldCount <= 0) return;
-    cards->sethaveTakeCardOrder(1);
+    ToolHooks::drawTicketHeld(1);
     notifyChange(kNotifyDrawTicket);
 }
 

@@ -1,6 +1,14 @@
 #include "AppDelegate.h"
 
+#include "DataCollection.h"
+#include "FirstRecharge/FirstRechargeModel.h"
+#include "HeroModule/HeroHooks.h"
+#include "LevelUp/LevelUpController.h"
+#include "MainModule/MainHooks.h"
 #include "SDKComponent.h"
+#include "TakeCardModule/TakeCardModel.h"
+#include "Talent/TalentModel.h"
+#include "ToolModule/ToolHooks.h"
 #include "Utils/Storage/GameSettings.h"
 
 #include "engine/AudioEngine.h"
@@ -196,6 +204,28 @@ TEST_F(AppDelegateTest, BackgroundStopsTheLoopAndPausesSoundInOrder) {
     const std::vector<std::string> expected = {"pauseBackgroundMusic", "pauseAllEffects", "resumeBackgroundMusic",
                                                "resumeAllEffects"};
     EXPECT_EQ(ops, expected);
+}
+
+// The lower stores reach the ones above them only through what the application sets.
+TEST_F(AppDelegateTest, MakingTheAppConnectsTheLowerStoresToTheUpperOnes) {
+    app_.reset();
+    MainHooks::setFirstRechargeState(nullptr);
+    HeroHooks::setMainHeroLevelUp(nullptr);
+    HeroHooks::setMainHeroLevelSeen(nullptr);
+    ToolHooks::setDrawTicketHeld(nullptr);
+    HeroHooks::setWornItemImprovable([](int) { return true; });
+    app_ = std::make_unique<AppDelegate>();
+
+    MainHooks::firstRechargeState(2);
+    HeroHooks::mainHeroLevelUp(12);
+    HeroHooks::mainHeroLevelSeen(11);
+    ToolHooks::drawTicketHeld(1);
+    EXPECT_EQ(FirstRechargeModel::getInstance()->getRewardState(), 2);
+    EXPECT_EQ(LevelUpController::getInstance()->getLevelUpParam().level, 12);
+    EXPECT_EQ(TalentModel::getInstance()->getRecordMainHeroLv(), 11);
+    EXPECT_EQ(TakeCardModel::getInstance()->gethaveTakeCardOrder(), 1);
+    EXPECT_FALSE(HeroHooks::wornItemImprovable(7)) << "the workshop's verdict: an item not held";
+    DataCollection::clearData();
 }
 
 }  // namespace

@@ -916,8 +916,8 @@ void LayerFormation::updateCombo(const tagCombo_Skill_Param* chain) {
             for (engine::Node* child : m_ui.pImgRush[0]->getChildren()) child->setVisible(false);
         }
     } else {
-        show(m_ui.pImgRushSkillManual, chain->startType == AbstractSkill::ACTIVE);
-        show(m_ui.pImgRushSkillAtk, chain->startType == AbstractSkill::NORMAL);
+        show(m_ui.pImgRushSkillManual, chain->startType == SkillTypes::ACTIVE);
+        show(m_ui.pImgRushSkillAtk, chain->startType == SkillTypes::NORMAL);
         loadPicture(m_ui.pImgRushSkillDst[0], comboKindPicture(chain->states[0].second.second), 1.7f);
         makeHead(0);
     }

@@ -19,7 +19,7 @@ TEST_F(FormationComboTest, TheBestChainOfTheLineUp) {
         int count;
         std::vector<int> heroIds;
         States states;
-        AbstractSkill::SKILL_TYPE startType;
+        SkillTypes::SKILL_TYPE startType;
         int starterIndex;
         std::vector<int> triggers;
     };
@@ -32,7 +32,7 @@ TEST_F(FormationComboTest, TheBestChainOfTheLineUp) {
          3,
          {1, 2, 3},
          {{1, {0, 1}}, {2, {1, 2}}, {3, {2, 3}}},
-         AbstractSkill::NORMAL,
+         SkillTypes::NORMAL,
          0,
          {}},
         {"a hero rushing on its own hit",
@@ -42,7 +42,7 @@ TEST_F(FormationComboTest, TheBestChainOfTheLineUp) {
          2,
          {1, 1},
          {{1, {0, 1}}, {1, {1, 2}}},
-         AbstractSkill::NORMAL,
+         SkillTypes::NORMAL,
          0,
          {}},
         {"equal counts: the active skill starts",
@@ -52,7 +52,7 @@ TEST_F(FormationComboTest, TheBestChainOfTheLineUp) {
          2,
          {1, 2},
          {{1, {0, 1}}, {2, {1, 2}}},
-         AbstractSkill::ACTIVE,
+         SkillTypes::ACTIVE,
          0,
          {}},
         {"equal counts and starts: the earlier starter",
@@ -62,7 +62,7 @@ TEST_F(FormationComboTest, TheBestChainOfTheLineUp) {
          1,
          {2},
          {{2, {0, 2}}},
-         AbstractSkill::NORMAL,
+         SkillTypes::NORMAL,
          0,
          {}},
         {"a state left outside 1 to 3 is no combo kind",
@@ -72,7 +72,7 @@ TEST_F(FormationComboTest, TheBestChainOfTheLineUp) {
          1,
          {1},
          {{1, {0, 0}}},
-         AbstractSkill::NORMAL,
+         SkillTypes::NORMAL,
          0,
          {}},
         // With nothing longer, the active skill's empty chain ranks first.
@@ -83,7 +83,7 @@ TEST_F(FormationComboTest, TheBestChainOfTheLineUp) {
          0,
          {},
          {},
-         AbstractSkill::ACTIVE,
+         SkillTypes::ACTIVE,
          0,
          {}},
         {"a trigger by hits fires once, at the follow-up",
@@ -94,11 +94,11 @@ TEST_F(FormationComboTest, TheBestChainOfTheLineUp) {
          3,
          {1, 2, 4},
          {{1, {0, 1}}, {2, {1, 2}}, {4, {2, 3}}},
-         AbstractSkill::NORMAL,
+         SkillTypes::NORMAL,
          0,
          {2}},
-        {"a hero not owned ends its chain", {{101, 1}}, {}, slots({{0, 9}}), 0, {}, {}, AbstractSkill::ACTIVE, 0, {}},
-        {"an empty line-up", {}, {}, slots({}), 0, {}, {}, AbstractSkill::NORMAL, 0, {}},
+        {"a hero not owned ends its chain", {{101, 1}}, {}, slots({{0, 9}}), 0, {}, {}, SkillTypes::ACTIVE, 0, {}},
+        {"an empty line-up", {}, {}, slots({}), 0, {}, {}, SkillTypes::NORMAL, 0, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

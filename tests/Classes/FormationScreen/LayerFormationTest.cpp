@@ -485,8 +485,8 @@ TEST_F(LayerFormationTest, TheComboPanelShowsTheChain) {
 
     // The chains as the store builds them: members of rush skills, one picture each.
     tagCombo_Skill_Param one;
-    one.startType = AbstractSkill::NORMAL;
-    one.addHero(1, AbstractSkill::RUSH, 0, 2);
+    one.startType = SkillTypes::NORMAL;
+    one.addHero(1, SkillTypes::RUSH, 0, 2);
     one.picIds = {901};
     layer->updateCombo(&one);
     EXPECT_TRUE(ui.pImgRushEmpty->isVisible());
@@ -496,10 +496,10 @@ TEST_F(LayerFormationTest, TheComboPanelShowsTheChain) {
     EXPECT_TRUE(ui.pImgRushSkillAtk->isVisible());
 
     tagCombo_Skill_Param three;
-    three.startType = AbstractSkill::ACTIVE;
-    three.addHero(1, AbstractSkill::RUSH, 0, 2);
-    three.addHero(2, AbstractSkill::RUSH, 2, 3);
-    three.addHero(3, AbstractSkill::RUSH, 3, 0);
+    three.startType = SkillTypes::ACTIVE;
+    three.addHero(1, SkillTypes::RUSH, 0, 2);
+    three.addHero(2, SkillTypes::RUSH, 2, 3);
+    three.addHero(3, SkillTypes::RUSH, 3, 0);
     three.picIds = {901, 902, 903};
     layer->updateCombo(&three);
     EXPECT_FALSE(ui.pImgRushEmpty->isVisible());

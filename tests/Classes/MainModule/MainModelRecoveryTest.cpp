@@ -154,4 +154,17 @@ TEST_F(MainModelRecovery, SpendingKeepsARunningCountdownAndStartsOneFromFull) {
     EXPECT_TRUE(listed());
 }
 
+// The logout teardown drops the hub before the record: a tick in between neither reaches
+// the dead hub nor makes another; the next hub hears the ticks.
+TEST_F(MainModelRecovery, TicksReachOnlyALivingHub) {
+    logIn(login(40, 100, 20000, 10, 10, 0));
+    PlayerInfoModel::destroyInstance();
+    pass(1);
+    EXPECT_EQ(PlayerInfoModel::existingInstance(), nullptr);
+
+    PlayerInfoModel::getInstance()->addObserver(&hub);
+    pass(1);
+    EXPECT_EQ(hub.ids, (std::vector<int>{PlayerInfoModel::kNotifyPowerLeftTime}));
+}
+
 }  // namespace
