@@ -7,13 +7,19 @@
 #include "CommonBuy/Screens/LayerCommonBuy.h"
 #include "FightModule/Screens/SceneFightLoading.h"
 #include "FormationModule/Screens/SceneFormation.h"
+#include "HeroFate/Screens/LayerHeroFate.h"
 #include "HeroModule/Screens/LayerHeroInfo.h"
 #include "HeroModule/Screens/SceneAllHero.h"
+#include "HeroModule/Screens/SceneHero.h"
+#include "HeroRelation/Screens/HeroRelationScene.h"
+#include "HeroReset/Screens/LayerHeroReset.h"
 #include "LoginModule/Screens/SceneLogout.h"
+#include "LoveModule/Screens/LoveScene.h"
 #include "MainModule/Screens/MainCityLoadingScene.h"
 #include "MainModule/Screens/MainCityScene.h"
 #include "MysteryShop/Screens/MysteryInterLayer.h"
 #include "Navigation/Routes.h"
+#include "Refinery/Screens/RefineryScene.h"
 #include "ShopModule/Screens/ShopScene.h"
 #include "SmithyModule/Screens/LayerEquipSource.h"
 #include "SmithyModule/Screens/SceneSmithy.h"
@@ -23,7 +29,11 @@
 #include "Talent/Screens/TalentScene.h"
 #include "TowerModule/Screens/SceneMaze.h"
 #include "TowerModule/Screens/SceneTower.h"
+#include "Train/Screens/TrainScene.h"
 #include "VipModule/Screens/VipScene.h"
+
+#include <functional>
+#include <utility>
 
 void AppRoutes::install() {
     using engine::Node;
@@ -65,4 +75,14 @@ void AppRoutes::install() {
     routes::commonBuy.set(
         [](int kind) -> Node* { return LayerCommonBuy::create(static_cast<COMMON_BUY_TYPE>(kind)); });
     routes::logoutScene.set([]() -> Node* { return SceneLogout::create(); });
+    routes::trainScene.set(
+        [](bool pushed, int heroTemplateId) -> Node* { return TrainScene::create(pushed, heroTemplateId); });
+    routes::heroReset.set([](int heroId) -> Node* { return LayerHeroReset::create(heroId); });
+    routes::heroFateScene.set([]() -> Node* { return SceneHeroFate::create(); });
+    routes::heroRelationScene.set([](int heroTemplateId, bool pushed, std::function<void(int)> onPartner) -> Node* {
+        return HeroRelationScene::create(heroTemplateId, pushed, std::move(onPartner));
+    });
+    routes::heroScene.set([](int heroId) -> Node* { return SceneHero::create(heroId); });
+    routes::loveScene.set([](bool pushed) -> Node* { return LoveScene::create(pushed); });
+    routes::refineryScene.set([](bool pushed) -> Node* { return RefineryScene::create(pushed); });
 }

@@ -26,4 +26,12 @@ Route<> bossScene{"bossScene"};
 Route<int> commonBuy{"commonBuy"};
 Route<> logoutScene{"logoutScene"};
 
+Route<bool, int> trainScene{"trainScene"};
+Route<int> heroReset{"heroReset"};
+Route<> heroFateScene{"heroFateScene"};
+Route<int, bool, std::function<void(int)>> heroRelationScene{"heroRelationScene"};
+Route<int> heroScene{"heroScene"};
+Route<bool> loveScene{"loveScene"};
+Route<bool> refineryScene{"refineryScene"};
+
 }  // namespace routes

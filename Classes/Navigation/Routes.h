@@ -2,6 +2,8 @@
 
 #include "Navigation/Route.h"
 
+#include <functional>
+
 namespace engine {
 class Node;
 }
@@ -46,5 +48,18 @@ extern Route<> bossScene;
 // The common buy dialog of a kind (COMMON_BUY_TYPE).
 extern Route<int /*kind*/> commonBuy;
 extern Route<> logoutScene;
+
+// The training scene on a hero, by template id.
+extern Route<bool /*pushed*/, int /*heroTemplateId*/> trainScene;
+// The reset pop-up of a hero, by server id.
+extern Route<int /*heroId*/> heroReset;
+extern Route<> heroFateScene;
+// A hero's relations, by template id. Pushed, a tapped partner the player owns is handed
+// to the callback (its server id) before the scene pops.
+extern Route<int /*heroTemplateId*/, bool /*pushed*/, std::function<void(int /*heroId*/)>> heroRelationScene;
+// The hero screen on a hero, by server id (0: the bare hero list).
+extern Route<int /*heroId*/> heroScene;
+extern Route<bool /*pushed*/> loveScene;
+extern Route<bool /*pushed*/> refineryScene;
 
 }  // namespace routes
