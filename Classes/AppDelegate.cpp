@@ -5,14 +5,10 @@
 #include "AppStoreHooks.h"
 #include "Communication/SocketCommunicator.h"
 #include "GuideModule/GuideManager.h"
-#include "HeroModule/Screens/LayerHeroInfo.h"
 #include "LoginModule/Screens/SceneLogo.h"
 #include "SDKComponent.h"
-#include "ToolModule/CustomGoldTips.h"
-#include "ToolModule/UIToolHeader.h"
 #include "UpgradeModule/Package/UpdateStore.h"
 #include "Utils/Device/SystemUtils.h"
-#include "VipModule/Screens/VipScene.h"
 #include "Widget/GuideHook.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
@@ -40,8 +36,6 @@ AppDelegate::AppDelegate() {
     AppLinkHooks::install();
     AppRoutes::install();
     AppStoreHooks::install();
-    UIToolHeader::setHeroInfoMaker([](int heroTemplateId) { return LayerHeroInfo::create(heroTemplateId); });
-    CustomGoldTips::setRechargeSceneMaker([] { return VipScene::createScene(Panel_Type_Recharge, -1); });
     GuideHook::set([](int interfaceId) { GuideManager::getInstance()->startGuide(interfaceId); },
                    [](int interfaceId) { GuideManager::getInstance()->startGuideNextFrame(interfaceId); });
 }

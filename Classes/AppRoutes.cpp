@@ -18,10 +18,15 @@
 #include "GiftMall/Screens/GiftPopLayer.h"
 #include "GroupModule/Screens/JoinGroupScene.h"
 #include "GroupModule/Screens/MyGroupScene.h"
+#include "HeroFate/Screens/LayerHeroFate.h"
 #include "HeroModule/Screens/LayerHeroInfo.h"
 #include "HeroModule/Screens/SceneAllHero.h"
+#include "HeroModule/Screens/SceneHero.h"
+#include "HeroRelation/Screens/HeroRelationScene.h"
+#include "HeroReset/Screens/LayerHeroReset.h"
 #include "LoginModule/Screens/SceneLogout.h"
 #include "MainModule/Screens/MainBuildingLayer.h"
+#include "LoveModule/Screens/LoveScene.h"
 #include "MainModule/Screens/MainCityLoadingScene.h"
 #include "MainModule/Screens/MainCityScene.h"
 #include "MainModule/Screens/MainInfoLayer.h"
@@ -30,6 +35,7 @@
 #include "MysteryShop/Screens/MysteryShopScene.h"
 #include "Navigation/Routes.h"
 #include "PlayerInfo/Screens/PlayerInfoLayer.h"
+#include "Refinery/Screens/RefineryScene.h"
 #include "ShopModule/Screens/ShopScene.h"
 #include "Sign/Screens/LayerSign.h"
 #include "SmithyModule/Screens/LayerEquipSource.h"
@@ -43,6 +49,7 @@
 #include "TowerModule/Screens/SceneMaze.h"
 #include "TowerModule/Screens/SceneTower.h"
 #include "UpgradeModule/Screens/LayerUpgrade.h"
+#include "Train/Screens/TrainScene.h"
 #include "VipModule/Screens/VipScene.h"
 #include "Widget/ServicePage/LayerCustomerService.h"
 
@@ -55,6 +62,9 @@ namespace {
 constexpr const char* kUpgradeCheckKey = "routes::upgradeCheck";
 
 }  // namespace
+
+#include <functional>
+#include <utility>
 
 void AppRoutes::install() {
     using engine::Node;
@@ -159,4 +169,14 @@ void AppRoutes::install() {
         }
         return scene;
     });
+    routes::trainScene.set(
+        [](bool pushed, int heroTemplateId) -> Node* { return TrainScene::create(pushed, heroTemplateId); });
+    routes::heroReset.set([](int heroId) -> Node* { return LayerHeroReset::create(heroId); });
+    routes::heroFateScene.set([]() -> Node* { return SceneHeroFate::create(); });
+    routes::heroRelationScene.set([](int heroTemplateId, bool pushed, std::function<void(int)> onPartner) -> Node* {
+        return HeroRelationScene::create(heroTemplateId, pushed, std::move(onPartner));
+    });
+    routes::heroScene.set([](int heroId) -> Node* { return SceneHero::create(heroId); });
+    routes::loveScene.set([](bool pushed) -> Node* { return LoveScene::create(pushed); });
+    routes::refineryScene.set([](bool pushed) -> Node* { return RefineryScene::create(pushed); });
 }

@@ -49,4 +49,12 @@ Route<const GIFTMALL_INFO_ITEM&> giftPopup{"giftPopup"};
 Route<engine::Node*, IUpgradeOwner*> upgradeCheck{"upgradeCheck"};
 Route<engine::Node*, bool, int> cityGoto{"cityGoto"};
 
+Route<bool, int> trainScene{"trainScene"};
+Route<int> heroReset{"heroReset"};
+Route<> heroFateScene{"heroFateScene"};
+Route<int, bool, std::function<void(int)>> heroRelationScene{"heroRelationScene"};
+Route<int> heroScene{"heroScene"};
+Route<bool> loveScene{"loveScene"};
+Route<bool> refineryScene{"refineryScene"};
+
 }  // namespace routes

@@ -3,6 +3,7 @@
 #include "Navigation/Route.h"
 
 #include <string>
+#include <functional>
 
 namespace engine {
 class Node;
@@ -88,5 +89,18 @@ extern Route<engine::Node* /*parent*/, IUpgradeOwner* /*owner*/> upgradeCheck;
 // Through the main city (null: nowhere), as its building of that id is tapped or its
 // head-up display's button (MAIN_BTN_TAG) is released.
 extern Route<engine::Node* /*city*/, bool /*building*/, int /*id*/> cityGoto;
+
+// The training scene on a hero, by template id.
+extern Route<bool /*pushed*/, int /*heroTemplateId*/> trainScene;
+// The reset pop-up of a hero, by server id.
+extern Route<int /*heroId*/> heroReset;
+extern Route<> heroFateScene;
+// A hero's relations, by template id. Pushed, a tapped partner the player owns is handed
+// to the callback (its server id) before the scene pops.
+extern Route<int /*heroTemplateId*/, bool /*pushed*/, std::function<void(int /*heroId*/)>> heroRelationScene;
+// The hero screen on a hero, by server id (0: the bare hero list).
+extern Route<int /*heroId*/> heroScene;
+extern Route<bool /*pushed*/> loveScene;
+extern Route<bool /*pushed*/> refineryScene;
 
 }  // namespace routes

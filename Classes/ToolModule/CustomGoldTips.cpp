@@ -1,12 +1,12 @@
 #include "ToolModule/CustomGoldTips.h"
 
+#include "Navigation/Routes.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Widget/ActionCreator.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
 #include "engine/Director.h"
-#include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
@@ -15,14 +15,12 @@
 
 namespace {
 
-CustomGoldTips::RechargeSceneMaker& rechargeSceneMaker() {
-    static CustomGoldTips::RechargeSceneMaker maker;
-    return maker;
-}
+// The VIP scene's recharge page (Panel_Type_Recharge), on the player's own level: a widget
+// may not include the VIP store.
+constexpr int kRechargePanel = 1;
+constexpr int kOwnVipLevel = -1;
 
 }  // namespace
-
-void CustomGoldTips::setRechargeSceneMaker(RechargeSceneMaker maker) { rechargeSceneMaker() = std::move(maker); }
 
 CustomGoldTips* CustomGoldTips::create() { return engine::createInitialised(new CustomGoldTips()); }
 
@@ -61,9 +59,7 @@ void CustomGoldTips::initUI() {
                                 setVisible(false);
                                 dispose();
                                 // Pushed, so that leaving the recharge screen returns to the caller's.
-                                if (!rechargeSceneMaker()) return;
-                                if (engine::Scene* vip = rechargeSceneMaker()())
-                                    engine::Director::getInstance()->pushScene(vip);
+                                routes::vipScene.push(kRechargePanel, kOwnVipLevel);
                             }},
                        });
 }

@@ -1,5 +1,6 @@
 #include "ToolModule/UIToolHeader.h"
 
+#include "Navigation/Routes.h"
 #include "ToolModule/ItemTipInfo.h"
 #include "ToolModule/UIToolHeaderLayers.h"
 #include "Utils/Screen/CommonUtils.h"
@@ -15,17 +16,6 @@
 #include <climits>
 
 using namespace toolheader;
-
-namespace {
-
-UIToolHeader::HeroInfoMaker& heroInfoMaker() {
-    static UIToolHeader::HeroInfoMaker maker;
-    return maker;
-}
-
-}  // namespace
-
-void UIToolHeader::setHeroInfoMaker(HeroInfoMaker maker) { heroInfoMaker() = std::move(maker); }
 
 UIToolHeader* UIToolHeader::create() {
     return engine::createInitialisedWith(new UIToolHeader(), [](UIToolHeader& header) {
@@ -247,8 +237,7 @@ void UIToolHeader::showTips(bool show) {
     RowData* row = DataManager::getInstance()->searchToolById(mToolId);
     if (row == nullptr) return;
     if (row->getIntData("itemTyp") == kHeroKind) {
-        if (!heroInfoMaker()) return;
-        if (engine::Node* hero = heroInfoMaker()(mToolId)) scene->addChild(hero);
+        if (engine::Node* hero = routes::heroInfo.make(mToolId)) scene->addChild(hero);
         return;
     }
     if (ItemTipInfo* tip = ItemTipInfo::create(mToolId)) scene->addChild(tip, INT_MAX, kTipsName);

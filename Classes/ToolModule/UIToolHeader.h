@@ -3,7 +3,6 @@
 #include "engine/ui/Button.h"
 
 #include <array>
-#include <functional>
 #include <string>
 
 namespace engine {
@@ -29,11 +28,6 @@ public:
     static constexpr const char* kLevelName = "LvText";
     static constexpr const char* kTipsName = "m_pnlTips";
     static constexpr float kTapDistance = 20.0f;
-
-    // The hero information pop-up a hero item's tap opens (the hero screens make it; the
-    // application installs the maker). Without one a hero item opens nothing.
-    using HeroInfoMaker = std::function<engine::Node*(int heroTemplateId)>;
-    static void setHeroInfoMaker(HeroInfoMaker maker);
 
     // An empty frame.
     static UIToolHeader* create();

@@ -5,7 +5,7 @@
 #include "HeroModule/HeroRecruitController.h"
 #include "HeroModule/Screens/LayerHeroInfo.h"
 #include "HeroModule/Screens/SceneHero.h"
-#include "MainModule/Screens/MainCityScene.h"
+#include "Navigation/Routes.h"
 #include "ToolModule/ToolModel.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Model/ObserverParam.h"
@@ -254,7 +254,7 @@ void LayerAllHero::onBtnClicked(engine::Ref*, engine::ui::Widget::TouchEventType
     }
     if (type != engine::ui::Widget::TouchEventType::ENDED) return;
     if (id == HERO_BTN_CLOSE) {
-        engine::Director::getInstance()->replaceScene(MainCityScene::create());
+        routes::mainCity.replace();
         return;
     }
     for (const Tab& tab : kTabs) {

@@ -6,19 +6,15 @@
 #include "HeroModule/Screens/LayerHeroLevel.h"
 #include "HeroReset/HeroResetController.h"
 #include "HeroReset/HeroResetModel.h"
-#include "HeroReset/Screens/LayerHeroReset.h"
 #include "MainModule/MainModel.h"
-#include "StarsSuModule/Screens/StarsSUScene.h"
+#include "Navigation/Routes.h"
 #include "StarsSuModule/StarsSuController.h"
 #include "StarsSuModule/StarsSuModel.h"
-#include "Talent/Screens/TalentScene.h"
 #include "ToolModule/CustomTips.h"
 #include "ToolModule/HeroCard/UICardHead.h"
 #include "ToolModule/UIToolHeader.h"
-#include "Train/Screens/TrainScene.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Model/ObserverParam.h"
-#include "Utils/Screen/CommonUtils.h"
 #include "Utils/Screen/ResourceLoader.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
@@ -33,20 +29,6 @@
 #include <iterator>
 
 namespace {
-
-struct QualityColour {
-    engine::Color3B text;
-    engine::Color3B outline;
-};
-
-const QualityColour kQualityColours[] = {
-    {engine::Color3B(255, 255, 255), engine::Color3B(98, 62, 23)},
-    {engine::Color3B(169, 255, 93), engine::Color3B(16, 96, 20)},
-    {engine::Color3B(132, 255, 239), engine::Color3B(43, 63, 130)},
-    {engine::Color3B(231, 157, 255), engine::Color3B(65, 23, 107)},
-    {engine::Color3B(250, 255, 106), engine::Color3B(101, 39, 12)},
-    {engine::Color3B(255, 0, 0), engine::Color3B(99, 6, 6)},
-};
 
 constexpr int kWarhorseOpenRow = 10113;
 constexpr int kWarbookOpenRow = 10114;
@@ -75,13 +57,6 @@ void setChildVisible(engine::Node* parent, const char* name, bool visible) {
 }
 
 }  // namespace
-
-void LayerHero::setNameColor(engine::ui::Text* label, int quality) {
-    if (label == nullptr || quality < 1 || quality > static_cast<int>(std::size(kQualityColours))) return;
-    const QualityColour& colour = kQualityColours[quality - 1];
-    label->setTextColor(engine::Color4B(colour.text.r, colour.text.g, colour.text.b, 255));
-    setTextAddStroke(label, colour.outline, 2.0f);
-}
 
 LayerHero* LayerHero::create() { return engine::createInitialised(new LayerHero()); }
 
@@ -177,7 +152,7 @@ void LayerHero::onBtnClicked(engine::Ref*, engine::ui::Widget::TouchEventType ty
     switch (id) {
         case HERO_BTN_CLOSE: engine::Director::getInstance()->popScene(); break;
         case HERO_BTN_TALENT:
-            if (isOpen(FUNC_TALENT)) engine::Director::getInstance()->pushScene(TalentScene::create());
+            if (isOpen(FUNC_TALENT)) routes::talentScene.push();
             break;
         case HERO_BTN_ATTRIBUTES:
         case HERO_BTN_CARD: {
@@ -191,7 +166,7 @@ void LayerHero::onBtnClicked(engine::Ref*, engine::ui::Widget::TouchEventType ty
         // The buttons that read the shown hero do nothing once the store has dropped it.
         case HERO_BTN_TRAINING:
             if (curHero != nullptr && isOpen(FUNC_TRAIN)) {
-                engine::Director::getInstance()->pushScene(TrainScene::create(true, curHero->templateId));
+                routes::trainScene.push(true, curHero->templateId);
             }
             break;
         case HERO_BTN_LEVEL_UP:
@@ -223,7 +198,7 @@ void LayerHero::onBtnClicked(engine::Ref*, engine::ui::Widget::TouchEventType ty
                     schedule(
                         [this](float) {
                             unschedule(kSwitchStarsSuKey);
-                            engine::Director::getInstance()->pushScene(StarsSUScene::create(true));
+                            routes::starsSuScene.push(true);
                         },
                         0.0f, 0, 0.0f, kSwitchStarsSuKey);
                 }
@@ -261,7 +236,7 @@ void LayerHero::onBtnClicked(engine::Ref*, engine::ui::Widget::TouchEventType ty
             } else {
                 const int heroId = curHero->id;
                 HeroResetController::getInstance()->sendHeroReset(heroId);
-                if (LayerHeroReset* reset = LayerHeroReset::create(heroId)) addChild(reset);
+                if (engine::Node* reset = routes::heroReset.make(heroId)) addChild(reset);
             }
             break;
         case HERO_BTN_QUESTION:

@@ -213,9 +213,6 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    // Quality 1 to 6: the text colour and an outline of width 2; another value changes nothing.
-    static void setNameColor(engine::ui::Text* label, int quality);
-
     void showHeroList(int heroId);
     void setCurrentHeroId(int heroId);
     void scrollHeroList();

@@ -3,8 +3,7 @@
 #include "HeroModule/HeroParam.h"
 #include "HeroModule/Screens/LayerEquipPutOn.h"
 #include "HeroModule/Screens/LayerHero.h"
-#include "SmithyModule/Screens/LayerEquipSource.h"
-#include "SmithyModule/Screens/SceneSmithy.h"
+#include "Navigation/Routes.h"
 #include "SmithyModule/SmithyModel.h"
 #include "ToolModule/CustomTips.h"
 #include "ToolModule/ToolModel.h"
@@ -15,7 +14,6 @@
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/WidgetBinder.h"
-#include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -227,17 +225,10 @@ void LayerHero::popupToolInfo(EQUIP_ITEM_TYPE kind) {
     }
     if (!GuideManager::getInstance()->isFunctionOpen(FUNC_EQUIP_STRENGTHEN, true)) return;
     keepBaseAttributes(*curHero);
-    if (SceneSmithy* smithy = SceneSmithy::create(curHero->id, itemId, kind, SMITHY_OP_TYPE_NONE)) {
-        engine::Director::getInstance()->pushScene(smithy);
-    }
+    routes::smithyScene.push(curHero->id, itemId, kind, SMITHY_OP_TYPE_NONE);
 }
 
-void LayerHero::openEquipSource(int templateId) {
-    LayerEquipSource* source = LayerEquipSource::create();
-    if (source == nullptr) return;
-    addChild(source);
-    source->showSrc(templateId);
-}
+void LayerHero::openEquipSource(int templateId) { routes::equipSource.make(this, 0, templateId); }
 
 void LayerHero::onBtnMatClicked(engine::Ref*, engine::ui::Widget::TouchEventType type, int templateId) {
     if (type == engine::ui::Widget::TouchEventType::BEGAN) SoundUtils::playSoundEffect("dianji");

@@ -1,17 +1,15 @@
-#include "HeroFate/Screens/LayerHeroFate.h"
 #include "GuideModule/GuideManager.h"
 #include "HeroModule/HeroModel.h"
 #include "HeroModule/HeroParam.h"
 #include "HeroModule/Screens/LayerHero.h"
 #include "HeroRelation/HeroRelationModel.h"
-#include "HeroRelation/Screens/HeroRelationScene.h"
+#include "Navigation/Routes.h"
 #include "ToolModule/UIToolHeader.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Screen/ResourceUtils.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/HeroShow/LayerHeroRelation.h"
-#include "engine/Director.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 
@@ -121,7 +119,7 @@ void LayerHero::onBtnFateClicked(engine::Ref*, engine::ui::Widget::TouchEventTyp
 
 void LayerHero::switchFate() {
     unschedule(kSwitchFateKey);
-    if (SceneHeroFate* scene = SceneHeroFate::create()) engine::Director::getInstance()->pushScene(scene);
+    routes::heroFateScene.push();
 }
 
 // The hero is looked up again: the store may have changed since the touch.
@@ -129,8 +127,7 @@ void LayerHero::switchHeroFate() {
     unschedule(kSwitchHeroFateKey);
     const HeroParam* hero = HeroModel::getInstance()->searchHeroById(curHeroId);
     if (hero == nullptr) return;
-    if (HeroRelationScene* scene = HeroRelationScene::create(hero->templateId, true, this))
-        engine::Director::getInstance()->pushScene(scene);
+    routes::heroRelationScene.push(hero->templateId, true, [this](int heroId) { showHeroList(heroId); });
 }
 
 bool LayerHero::isFateActivatedAt(const HeroParam& hero) {

@@ -10,6 +10,7 @@
 #include "Utils/Text/StringFormat.h"
 #include "Widget/ArmatureEnd.h"
 #include "Widget/HeroShow/LayerHeroRelation.h"
+#include "Widget/QualityName.h"
 #include "Widget/SimpleRichText.h"
 #include "Widget/SkillIcon.h"
 #include "Widget/UiFont.h"
@@ -359,9 +360,9 @@ void LayerHeroAdvance::updateUI() {
         return;
     }
     setText(mName1, before->getStringData("name"));
-    LayerHero::setNameColor(mName1, before->getIntData("qua"));
+    setQualityNameColour(mName1, before->getIntData("qua"));
     setText(mName2, after->getStringData("name"));
-    LayerHero::setNameColor(mName2, after->getIntData("qua"));
+    setQualityNameColour(mName2, after->getIntData("qua"));
     addCard(mRoot, *hero);
 
     const SkillUpdateParam param = getSkillUpdateParam(before, after);

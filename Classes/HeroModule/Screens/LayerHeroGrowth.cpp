@@ -12,6 +12,7 @@
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/LeadingNumber.h"
 #include "Utils/Text/StringFormat.h"
+#include "Widget/QualityName.h"
 #include "Widget/SkillIcon.h"
 #include "engine/ProgressTimer.h"
 #include "engine/armature/Armature.h"
@@ -124,9 +125,9 @@ void LayerHero::updateAdvInfo() {
 
     if (cur != nullptr) {
         setText(ui.advSkillLabel1, cur->getStringData("name"));
-        setNameColor(ui.advSkillLabel1, cur->getIntData("qua"));
+        setQualityNameColour(ui.advSkillLabel1, cur->getIntData("qua"));
         setText(ui.advSkillLabel2, cur->getStringData("nextName"));
-        setNameColor(ui.advSkillLabel2, cur->getIntData("nextQua"));
+        setQualityNameColour(ui.advSkillLabel2, cur->getIntData("nextQua"));
     }
 
     setShown(ui.advTitleLabel, !curHero->isMainHero());

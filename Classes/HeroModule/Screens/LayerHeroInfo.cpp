@@ -1,6 +1,6 @@
 #include "HeroModule/Screens/LayerHeroInfo.h"
 
-#include "SmithyModule/Screens/LayerEquipSource.h"
+#include "Navigation/Routes.h"
 #include "ToolModule/HeroCard/UICardHead.h"
 #include "ToolModule/ToolModel.h"
 #include "ToolModule/UIToolHeader.h"
@@ -125,9 +125,6 @@ void LayerHeroInfo::onBtnClicked(engine::Ref*, engine::ui::Widget::TouchEventTyp
         dispose();
     } else if (id == HERO_BTN_SOURCE && getParent() != nullptr) {
         // Above this pop-up, which stays open beneath it.
-        if (LayerEquipSource* source = LayerEquipSource::create()) {
-            getParent()->addChild(source, getLocalZOrder());
-            source->showSrc(mDebrisId);
-        }
+        routes::equipSource.make(getParent(), getLocalZOrder(), mDebrisId);
     }
 }

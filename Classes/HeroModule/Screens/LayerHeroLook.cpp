@@ -7,6 +7,7 @@
 #include "Utils/Text/StringFormat.h"
 #include "Widget/ActionCreator.h"
 #include "Widget/CustomScrollBar.h"
+#include "Widget/QualityName.h"
 #include "Widget/SpineAnimation.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
@@ -133,7 +134,7 @@ void LayerHero::updateUIAttri() {
     showRate(ui.critResistValue, hero.criRes);
     if (ui.nameLabel != nullptr) {
         ui.nameLabel->setString(hero.getAdvName());
-        setNameColor(ui.nameLabel, hero.qua);
+        setQualityNameColour(ui.nameLabel, hero.qua);
     }
     load(ui.aptitudeImage, ResourceUtils::getHeroTalentPath(hero.apt));
     load(ui.aptitudeLevelImage, ResourceUtils::getHeroTalentPath(hero.apt));

@@ -1,13 +1,13 @@
 #include "HeroModule/Screens/UIHeroCard.h"
 
 #include "HeroModule/HeroModel.h"
-#include "HeroModule/Screens/LayerHero.h"
 #include "ToolModule/ToolModel.h"
 #include "Utils/Device/SystemUtils.h"
 #include "Utils/Screen/ResourceUtils.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringsFile.h"
+#include "Widget/QualityName.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
 #include "engine/Log.h"
@@ -168,7 +168,7 @@ void UIHeroCard::setQuality(int value) {
     DataManager* tables = DataManager::getInstance();
     const RowData* row =
         mHero != nullptr ? tables->searchHeroAdvanceById(mTemplateId, value) : tables->searchCharacterById(mTemplateId);
-    if (row != nullptr) LayerHero::setNameColor(mUi.name, row->getIntData("qua"));
+    if (row != nullptr) setQualityNameColour(mUi.name, row->getIntData("qua"));
 }
 
 void UIHeroCard::setStars(int count) {

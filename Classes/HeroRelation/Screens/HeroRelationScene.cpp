@@ -2,11 +2,9 @@
 
 #include "GuideModule/GuideManager.h"
 #include "HeroModule/HeroModel.h"
-#include "HeroModule/Screens/LayerHero.h"
-#include "HeroModule/Screens/LayerHeroInfo.h"
-#include "HeroModule/Screens/SceneHero.h"
 #include "HeroRelation/HeroRelationModel.h"
-#include "SmithyModule/Screens/SceneSmithy.h"
+#include "Navigation/Routes.h"
+#include "SmithyModule/SmithyTypes.h"
 #include "ToolModule/UIToolHeader.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Screen/ResourceUtils.h"
@@ -23,6 +21,8 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
+
+#include <utility>
 
 namespace {
 
@@ -93,13 +93,13 @@ std::vector<uiAttri> bindRows(engine::Node* summary, int rows) {
 
 }  // namespace
 
-HeroRelationScene* HeroRelationScene::create(int heroTemplateId, bool isPush, LayerHero* heroLayer) {
-    return engine::createInitialised(new HeroRelationScene(), heroTemplateId, isPush, heroLayer);
+HeroRelationScene* HeroRelationScene::create(int heroTemplateId, bool isPush, ShowPartner showPartner) {
+    return engine::createInitialised(new HeroRelationScene(), heroTemplateId, isPush, std::move(showPartner));
 }
 
-bool HeroRelationScene::init(int heroTemplateId, bool isPush, LayerHero* heroLayer) {
+bool HeroRelationScene::init(int heroTemplateId, bool isPush, ShowPartner showPartner) {
     if (!engine::Scene::init()) return false;
-    mLayer = HeroRelationLayer::create(heroTemplateId, isPush, heroLayer);
+    mLayer = HeroRelationLayer::create(heroTemplateId, isPush, std::move(showPartner));
     if (mLayer != nullptr) addChild(mLayer);
     return true;
 }
@@ -111,15 +111,15 @@ void HeroRelationScene::onEnter() {
 
 void HeroRelationScene::onExit() { engine::Scene::onExit(); }
 
-HeroRelationLayer* HeroRelationLayer::create(int heroTemplateId, bool isPush, LayerHero* heroLayer) {
-    return engine::createInitialised(new HeroRelationLayer(), heroTemplateId, isPush, heroLayer);
+HeroRelationLayer* HeroRelationLayer::create(int heroTemplateId, bool isPush, ShowPartner showPartner) {
+    return engine::createInitialised(new HeroRelationLayer(), heroTemplateId, isPush, std::move(showPartner));
 }
 
-bool HeroRelationLayer::init(int heroTemplateId, bool isPush, LayerHero* heroLayer) {
+bool HeroRelationLayer::init(int heroTemplateId, bool isPush, ShowPartner showPartner) {
     if (!engine::Layer::init()) return false;
     m_isPush = isPush;
     m_heroTemplateId = heroTemplateId;
-    m_pLayerHero = heroLayer;
+    m_showPartner = std::move(showPartner);
     initUI();
     return true;
 }
@@ -286,9 +286,7 @@ void HeroRelationLayer::showSixFataPnl() {
     }
 }
 
-void HeroRelationLayer::showHeroScreen(int heroServerId) {
-    if (SceneHero* scene = SceneHero::create(heroServerId)) engine::Director::getInstance()->replaceScene(scene);
-}
+void HeroRelationLayer::showHeroScreen(int heroServerId) { routes::heroScene.replace(heroServerId); }
 
 void HeroRelationLayer::onBtnClick(engine::Ref*, engine::ui::Widget::TouchEventType type, int flag, int value) {
     if (type != engine::ui::Widget::TouchEventType::ENDED) return;
@@ -307,7 +305,7 @@ void HeroRelationLayer::onBtnClick(engine::Ref*, engine::ui::Widget::TouchEventT
             if (value == 0) break;
             const HeroParam* partner = heroes->searchHeroByTemplateId(value);
             if (partner == nullptr) {
-                if (LayerHeroInfo* info = LayerHeroInfo::create(value)) info->show(this, 0);
+                if (engine::Node* info = routes::heroInfo.make(value)) addChild(info, 0);
                 break;
             }
             const int serverId = partner->id;
@@ -315,7 +313,7 @@ void HeroRelationLayer::onBtnClick(engine::Ref*, engine::ui::Widget::TouchEventT
                 [this, serverId](float) {
                     unschedule("HeroRelationLayer::switchScene");
                     if (m_isPush) {
-                        if (m_pLayerHero != nullptr) m_pLayerHero->showHeroList(serverId);
+                        if (m_showPartner) m_showPartner(serverId);
                         engine::Director::getInstance()->popScene();
                     } else {
                         showHeroScreen(serverId);
@@ -347,9 +345,7 @@ void HeroRelationLayer::switchToWorkshop(int flag) {
                 worn = hero->warbook;
                 slot = EQUIP_ITEM_TYPE_BOOK;
             }
-            if (SceneSmithy* scene = SceneSmithy::create(hero->id, worn, slot, SMITHY_OP_TYPE_CL)) {
-                engine::Director::getInstance()->pushScene(scene);
-            }
+            routes::smithyScene.push(hero->id, worn, slot, SMITHY_OP_TYPE_CL);
         },
         0.0f, 0, 0.0f, name);
 }

@@ -5,10 +5,9 @@
 #include "engine/Scene.h"
 #include "engine/ui/Widget.h"
 
+#include <functional>
 #include <string>
 #include <vector>
-
-class LayerHero;
 
 namespace engine {
 namespace ui {
@@ -56,6 +55,9 @@ enum relation_BtnFlag {
     RELATION_BTN_HERO = 4,
 };
 
+// A partner the player owns, by server id, that the screen beneath should show.
+using ShowPartner = std::function<void(int heroId)>;
+
 // One hero's relations: card art, a slot per relation and a summary of what each grants.
 class HeroRelationLayer : public engine::Layer {
 public:
@@ -64,9 +66,9 @@ public:
     static constexpr int kSlots = 6;
     static constexpr int kWorkshopFunction = 10039;
 
-    static HeroRelationLayer* create(int heroTemplateId, bool isPush, LayerHero* heroLayer);
+    static HeroRelationLayer* create(int heroTemplateId, bool isPush, ShowPartner showPartner);
     using engine::Layer::init;
-    virtual bool init(int heroTemplateId, bool isPush, LayerHero* heroLayer);
+    virtual bool init(int heroTemplateId, bool isPush, ShowPartner showPartner);
     void onEnter() override;
     void onExit() override;
     void update(float dt) override;
@@ -96,7 +98,7 @@ private:
     tag_RelationUI m_ui;
     bool m_isPush = false;
     int m_heroTemplateId = 0;
-    LayerHero* m_pLayerHero = nullptr;
+    ShowPartner m_showPartner;
     std::vector<fateHeroOrder> m_relationHeroes;
     std::vector<int> m_relationIds;
     std::vector<fateAttri> m_relationAttri;
@@ -104,9 +106,9 @@ private:
 
 class HeroRelationScene : public engine::Scene {
 public:
-    static HeroRelationScene* create(int heroTemplateId, bool isPush, LayerHero* heroLayer);
+    static HeroRelationScene* create(int heroTemplateId, bool isPush, ShowPartner showPartner);
     using engine::Scene::init;
-    virtual bool init(int heroTemplateId, bool isPush, LayerHero* heroLayer);
+    virtual bool init(int heroTemplateId, bool isPush, ShowPartner showPartner);
     void onEnter() override;
     void onExit() override;
 

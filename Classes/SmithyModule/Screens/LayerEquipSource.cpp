@@ -1,21 +1,13 @@
 #include "SmithyModule/Screens/LayerEquipSource.h"
 
-#include "ArenaModule/Screens/SceneRob.h"
 #include "ChapterModule/ChapterModel.h"
-#include "ChapterModule/Screens/SceneActivity.h"
-#include "ChapterModule/Screens/SceneChapterLoading.h"
 #include "GuideModule/GuideManager.h"
-#include "LoveModule/Screens/LoveScene.h"
 #include "MainModule/MainModel.h"
-#include "Refinery/Screens/RefineryScene.h"
-#include "ShopModule/Screens/ShopScene.h"
+#include "Navigation/Routes.h"
 #include "SmithyModule/SmithyModel.h"
 #include "SmithyModule/Screens/UIEquipSrcItem.h"
-#include "TakeCardModule/Screens/SceneTakeCard.h"
 #include "ToolModule/CustomTips.h"
 #include "ToolModule/UIToolHeader.h"
-#include "TowerModule/Screens/SceneMaze.h"
-#include "TowerModule/Screens/SceneTower.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
@@ -82,10 +74,6 @@ const char* srcImgFile(int kind) {
 bool isShopStyle(int kind) { return kind == 1 || kind == 12; }
 
 bool isOpen(FUNCTION_TYPE function) { return GuideManager::getInstance()->isFunctionOpen(function, true); }
-
-void push(engine::Scene* scene) {
-    if (scene != nullptr) engine::Director::getInstance()->pushScene(scene);
-}
 
 void showTip(int textId) {
     CustomTips::showUtf8(DataManager::getInstance()->searchCommonTexdtById(textId),
@@ -216,7 +204,7 @@ void LayerEquipSource::onBtnSrcItem(engine::Ref* sender, TouchType type, const i
             return;
         }
         ChapterModel::getInstance()->setJumpType(CHAPTER_JUMP_TYPE_ITEM_SOURCE);
-        push(SceneChapterLoading::create(chapterId, barrierId, true, true));
+        routes::chapterLoading.push(chapterId, barrierId, true, true);
         return;
     }
     goToSource(kind);
@@ -226,47 +214,47 @@ void LayerEquipSource::goToSource(int kind) {
     switch (kind) {
         case 1:
         case 12:
-            if (isOpen(FUNC_TAKE_CARD)) push(SceneTakeCard::create(true));
+            if (isOpen(FUNC_TAKE_CARD)) routes::takeCardScene.push(true);
             break;
         case 2:
-            if (isOpen(FUNC_ROB)) push(SceneRob::create(true));
+            if (isOpen(FUNC_ROB)) routes::robScene.push(true);
             break;
         case 3:
-            if (isOpen(FUNC_ACTIVITY_BARRIER)) push(SceneActivity::create(true));
+            if (isOpen(FUNC_ACTIVITY_BARRIER)) routes::activityScene.push(true);
             break;
         case 4:
-            if (isOpen(FUNC_TOWER)) push(SceneTower::create(0, true));
+            if (isOpen(FUNC_TOWER)) routes::towerScene.push(0, true);
             break;
         case 5:
-            if (isOpen(FUNC_TRIAL)) push(ShopScene::createScene(5, true));
+            if (isOpen(FUNC_TRIAL)) routes::shopScene.push(5, true);
             break;
         case 6:
-            if (isOpen(FUNC_CHAPTER)) push(SceneChapterLoading::create(-1, -1, true, false));
+            if (isOpen(FUNC_CHAPTER)) routes::chapterLoading.push(-1, -1, true, false);
             break;
         case 8:
-            if (isOpen(FUNC_LOVE)) push(LoveScene::create(true));
+            if (isOpen(FUNC_LOVE)) routes::loveScene.push(true);
             break;
         case 10:
-            if (isOpen(FUNC_MAZE)) push(SceneMaze::create(true));
+            if (isOpen(FUNC_MAZE)) routes::mazeScene.push(true);
             break;
         case 11:
-            if (isOpen(FUNC_ARENA)) push(ShopScene::createScene(4, true));
+            if (isOpen(FUNC_ARENA)) routes::shopScene.push(4, true);
             break;
         case 13:
-            if (isOpen(FUNC_REFINERY)) push(RefineryScene::create(true));
+            if (isOpen(FUNC_REFINERY)) routes::refineryScene.push(true);
             break;
         case 14:
             if (!isOpen(FUNC_GUILD)) break;
             if (MainModel::getInstance()->getMainParam()->bangpaiId > 0) {
-                push(ShopScene::createScene(6, true));
+                routes::shopScene.push(6, true);
             } else {
                 showTip(kTextNoGuild);
             }
             break;
         case 15:
-            if (isOpen(FUNC_EQUIP_REFINE)) push(ShopScene::createScene(0, true));
+            if (isOpen(FUNC_EQUIP_REFINE)) routes::shopScene.push(0, true);
             break;
-        case 19: push(ShopScene::createScene(3, true)); break;
+        case 19: routes::shopScene.push(3, true); break;
         default: break;
     }
 }

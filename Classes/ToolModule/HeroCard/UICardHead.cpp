@@ -1,7 +1,6 @@
 #include "ToolModule/HeroCard/UICardHead.h"
 
 #include "HeroModule/HeroModel.h"
-#include "HeroModule/Screens/LayerHero.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Screen/ResourceUtils.h"
@@ -9,6 +8,7 @@
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
 #include "Utils/Text/StringsFile.h"
+#include "Widget/QualityName.h"
 #include "Widget/SimpleRichText.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
@@ -154,11 +154,11 @@ void UICardHead::showName() {
     const HeroParam* hero = HeroModel::getInstance()->searchHeroByTemplateId(mHeroId);
     if (hero != nullptr && !mBaseName) {
         mName->setString(hero->getAdvName());
-        LayerHero::setNameColor(mName, hero->qua);
+        setQualityNameColour(mName, hero->qua);
     } else if (const RowData* character = DataManager::getInstance()->searchCharacterById(mHeroId)) {
         const int id = character->getIntData("id");
         mName->setString(nameFromStrings(id) ? StringsFile::text(id) : character->getStringData("name"));
-        LayerHero::setNameColor(mName, character->getIntData("qua"));
+        setQualityNameColour(mName, character->getIntData("qua"));
     }
     setTextAddStroke(mName, kNameStroke, 2.0f);
 }

@@ -2,7 +2,7 @@
 #include "CommonBuy/Screens/LayerCommonBuy.h"
 #include "HeroModule/HeroModel.h"
 #include "MainModule/MainModel.h"
-#include "SmithyModule/Screens/LayerEquipSource.h"
+#include "Navigation/Routes.h"
 #include "ToolModule/ToolModel.h"
 #include "ToolModule/UIToolHeader.h"
 #include "Train/Screens/TrainLayer.h"
@@ -489,8 +489,5 @@ void TrainLayer::playEnterAni() {
 void TrainLayer::onBtnMatClicked(engine::Ref*, engine::ui::Widget::TouchEventType type, int toolId) {
     if (type != engine::ui::Widget::TouchEventType::ENDED) return;
     SoundUtils::playSoundEffect("dianji");
-    LayerEquipSource* sources = LayerEquipSource::create();
-    if (sources == nullptr) return;
-    addChild(sources);
-    sources->showSrc(toolId);
+    routes::equipSource.make(this, 0, toolId);
 }

@@ -1,8 +1,8 @@
 #include "Train/Screens/TrainLayer.h"
 
 #include "HeroModule/HeroModel.h"
-#include "MainModule/Screens/MainCityScene.h"
 #include "MainModule/MainModel.h"
+#include "Navigation/Routes.h"
 #include "ToolModule/CustomGoldTips.h"
 #include "ToolModule/CustomPop.h"
 #include "ToolModule/UIToolHeader.h"
@@ -460,6 +460,6 @@ void TrainLayer::update(float) {
     if (m_isPush) {
         engine::Director::getInstance()->popScene();
     } else {
-        engine::Director::getInstance()->replaceScene(MainCityScene::create());
+        routes::mainCity.replace();
     }
 }

@@ -35,7 +35,6 @@ protected:
     ~GeneralBuyTest() override {
         support::freshEngine();
         MainModel::destroyInstance();
-        CustomGoldTips::setRechargeSceneMaker(nullptr);
     }
 
     GeneralBuy* open(int remaining, int price) {
@@ -169,8 +168,6 @@ TEST_F(GeneralBuyTest, ConfirmChecksTheGold) {
 }
 
 TEST_F(GeneralBuyTest, RechargeFromTheGoldDialogReturnsToTheCaller) {
-    // As the application installs it.
-    CustomGoldTips::setRechargeSceneMaker([] { return VipScene::createScene(Panel_Type_Recharge, -1); });
     MainModel::getInstance()->getMainParam()->gold = 0;
     GeneralBuy* dialog = open(-1, 25);
     press(dialog, "btn_queren");

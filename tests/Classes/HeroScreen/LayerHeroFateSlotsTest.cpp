@@ -208,4 +208,25 @@ TEST_F(LayerHeroFateSlotsTest, ASlotTouchPushesTheFateOrTheRelationScreen) {
     }
 }
 
+// The relation screen pushed from here hands an owned partner back: this screen shows it
+// once the relation screen has popped.
+TEST_F(LayerHeroFateSlotsTest, AnOwnedPartnerTappedOnTheRelationScreenIsShownHere) {
+    ownBlade(1, true);
+    LayerHero* layer = open(kHero);
+    ASSERT_NE(layer, nullptr);
+    engine::Scene* heroScene = running();
+    layer->onBtnFateClicked(nullptr, engine::ui::Widget::TouchEventType::ENDED, 0);
+    frame();
+    frame();
+    auto* relations = dynamic_cast<HeroRelationScene*>(running());
+    ASSERT_NE(relations, nullptr);
+    ASSERT_NE(relations->getLayer(), nullptr);
+    relations->getLayer()->onBtnClick(nullptr, engine::ui::Widget::TouchEventType::ENDED, RELATION_BTN_HERO, kArcher);
+    EXPECT_EQ(layer->getCurHeroId(), kHero) << "not before the next frame";
+    frame();
+    frame();
+    EXPECT_EQ(running(), heroScene);
+    EXPECT_EQ(layer->getCurHeroId(), 3);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "HeroModule/HeroModel.h"
 #include "ToolModule/HeroCard/UICardHead.h"
+#include "Widget/QualityName.h"
 #include "Widget/SpineAnimation.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureAnimation.h"
@@ -167,7 +168,7 @@ TEST_F(LayerHeroLookTest, NameColoursByQuality) {
                           {7, {255, 0, 0, 255}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.quality);
-        LayerHero::setNameColor(label, c.quality);
+        setQualityNameColour(label, c.quality);
         EXPECT_EQ(label->getTextColor().r, c.colour.r);
         EXPECT_EQ(label->getTextColor().g, c.colour.g);
         EXPECT_EQ(label->getTextColor().b, c.colour.b);

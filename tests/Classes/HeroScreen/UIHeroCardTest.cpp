@@ -1,5 +1,6 @@
 #include "HeroRosterWorld.h"
 
+#include "Widget/QualityName.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureAnimation.h"
 #include "engine/ui/ImageView.h"
@@ -26,7 +27,7 @@ protected:
     static engine::Armature* recruitAnimation(const UIHeroCard* card) { return card->getUi().recruitAnimation; }
     static engine::Color4B colourOf(int quality) {
         engine::ui::Text* label = engine::ui::Text::create();
-        LayerHero::setNameColor(label, quality);
+        setQualityNameColour(label, quality);
         return label->getTextColor();
     }
 };

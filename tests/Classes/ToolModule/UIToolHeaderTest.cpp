@@ -184,13 +184,11 @@ TEST_F(UIToolHeaderTest, NoTipWithoutTipsOrItem) {
 
 TEST_F(UIToolHeaderTest, AHeroItemOpensTheHeroPopupEachTime) {
     layout(LayerHeroInfo::kLayout, support::layout::panel("root", 1280, 720));
-    UIToolHeader::setHeroInfoMaker([](int id) { return LayerHeroInfo::create(id); });
     UIToolHeader* hero = iconOnScene(ItemTables::kHero);
     hero->showTips(true);
     hero->showTips(true);
     EXPECT_EQ(heroPopups(), 2);
     EXPECT_EQ(tipsShown(), 0);
-    UIToolHeader::setHeroInfoMaker(nullptr);
 }
 
 // A drag of more than 10 points from an icon in a scroll view becomes a scroll: the icon's
