@@ -1,6 +1,7 @@
 #include "AppDelegate.h"
 
 #include "AppLinkHooks.h"
+#include "AppLoginHooks.h"
 #include "AppRoutes.h"
 #include "Communication/SocketCommunicator.h"
 #include "GuideModule/GuideManager.h"
@@ -37,6 +38,7 @@ const double kCommonAspect = 16.0 / 9.0;
 
 AppDelegate::AppDelegate() {
     AppLinkHooks::install();
+    AppLoginHooks::install();
     AppRoutes::install();
     UIToolHeader::setHeroInfoMaker([](int heroTemplateId) { return LayerHeroInfo::create(heroTemplateId); });
     CustomGoldTips::setRechargeSceneMaker([] { return VipScene::createScene(Panel_Type_Recharge, -1); });
