@@ -5,10 +5,18 @@
 #include "ChapterModule/Screens/SceneActivity.h"
 #include "ChapterModule/Screens/SceneChapterLoading.h"
 #include "CommonBuy/Screens/LayerCommonBuy.h"
+#include "FightModule/FightController.h"
 #include "FightModule/Screens/SceneFightLoading.h"
 #include "FormationModule/Screens/SceneFormation.h"
+#include "GiftMall/GiftPopModel.h"
+#include "GiftMall/Screens/GiftPopLayer.h"
+#include "GuideModule/Screens/AnimationLayer.h"
+#include "GuideModule/Screens/ChatLayer.h"
+#include "GuideModule/Screens/GuideLayer.h"
 #include "HeroModule/Screens/LayerHeroInfo.h"
 #include "HeroModule/Screens/SceneAllHero.h"
+#include "LevelUp/LevelUpController.h"
+#include "LevelUp/Screens/LayerLevelUp.h"
 #include "LoginModule/Screens/SceneLogout.h"
 #include "MainModule/Screens/MainCityLoadingScene.h"
 #include "MainModule/Screens/MainCityScene.h"
@@ -24,6 +32,12 @@
 #include "TowerModule/Screens/SceneMaze.h"
 #include "TowerModule/Screens/SceneTower.h"
 #include "VipModule/Screens/VipScene.h"
+#include "engine/Director.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 void AppRoutes::install() {
     using engine::Node;
@@ -65,4 +79,28 @@ void AppRoutes::install() {
     routes::commonBuy.set(
         [](int kind) -> Node* { return LayerCommonBuy::create(static_cast<COMMON_BUY_TYPE>(kind)); });
     routes::logoutScene.set([]() -> Node* { return SceneLogout::create(); });
+    routes::giftOfferPopup.set([](int offerIndex) -> Node* {
+        const std::vector<GIFTMALL_INFO_ITEM>& offers = GiftPopModel::getInstance()->getOffers();
+        if (offerIndex < 0 || offerIndex >= static_cast<int>(offers.size())) return nullptr;
+        GiftPopLayer* window = GiftPopLayer::create();
+        if (window != nullptr) window->setData(offers[static_cast<size_t>(offerIndex)]);
+        return window;
+    });
+    routes::guideMask.set(
+        [](const std::string& layout, bool forced) -> Node* { return GuideLayer::create(layout, forced); });
+    routes::guideChat.set([](const std::string& line, const std::string& speaker, int pictureId, int side) -> Node* {
+        return ChatLayer::create(line, speaker, pictureId, side);
+    });
+    routes::guideAnimation.set([](const std::string& armature, const std::string& movement) -> Node* {
+        return AnimationLayer::create(armature, movement);
+    });
+    routes::guideFight.set([](int levelId) -> Node* {
+        SceneFightLoading* loading = SceneFightLoading::create(FIGHT_TYPE_GUIDE, levelId);
+        if (loading != nullptr) engine::Director::getInstance()->replaceScene(loading);
+        FightController::getInstance()->sendCommonFightMsg(levelId);
+        return loading;
+    });
+    routes::levelUpPopup.set([](std::function<void()> onClosed) -> Node* {
+        return LayerLevelUp::create(&LevelUpController::getInstance()->getLevelUpParam(), std::move(onClosed));
+    });
 }

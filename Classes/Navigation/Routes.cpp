@@ -25,5 +25,11 @@ Route<bool> robScene{"robScene"};
 Route<> bossScene{"bossScene"};
 Route<int> commonBuy{"commonBuy"};
 Route<> logoutScene{"logoutScene"};
+Route<int> giftOfferPopup{"giftOfferPopup"};
+Route<std::string, bool> guideMask{"guideMask"};
+Route<std::string, std::string, int, int> guideChat{"guideChat"};
+Route<std::string, std::string> guideAnimation{"guideAnimation"};
+Route<int> guideFight{"guideFight"};
+Route<std::function<void()>> levelUpPopup{"levelUpPopup"};
 
 }  // namespace routes
