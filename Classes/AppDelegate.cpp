@@ -1,6 +1,7 @@
 #include "AppDelegate.h"
 
 #include "AppLinkHooks.h"
+#include "AppLoginHooks.h"
 #include "AppRoutes.h"
 #include "AppStoreHooks.h"
 #include "Communication/SocketCommunicator.h"
@@ -34,6 +35,7 @@ const double kCommonAspect = 16.0 / 9.0;
 
 AppDelegate::AppDelegate() {
     AppLinkHooks::install();
+    AppLoginHooks::install();
     AppRoutes::install();
     AppStoreHooks::install();
     GuideHook::set([](int interfaceId) { GuideManager::getInstance()->startGuide(interfaceId); },

@@ -11,6 +11,7 @@
 #include "ChatModule/Screens/LayerChat.h"
 #include "ChatModule/Screens/LayerChatMessage.h"
 #include "CommonBuy/Screens/LayerCommonBuy.h"
+#include "FightModule/FightController.h"
 #include "FightModule/Screens/SceneFightLoading.h"
 #include "FirstRecharge/Screens/FirstRechargeLayer.h"
 #include "FormationModule/Screens/SceneFormation.h"
@@ -24,6 +25,15 @@
 #include "HeroModule/Screens/SceneHero.h"
 #include "HeroRelation/Screens/HeroRelationScene.h"
 #include "HeroReset/Screens/LayerHeroReset.h"
+#include "GiftMall/GiftPopModel.h"
+#include "GiftMall/Screens/GiftPopLayer.h"
+#include "GuideModule/Screens/AnimationLayer.h"
+#include "GuideModule/Screens/ChatLayer.h"
+#include "GuideModule/Screens/GuideLayer.h"
+#include "HeroModule/Screens/LayerHeroInfo.h"
+#include "HeroModule/Screens/SceneAllHero.h"
+#include "LevelUp/LevelUpController.h"
+#include "LevelUp/Screens/LayerLevelUp.h"
 #include "LoginModule/Screens/SceneLogout.h"
 #include "MainModule/Screens/MainBuildingLayer.h"
 #include "LoveModule/Screens/LoveScene.h"
@@ -65,6 +75,12 @@ constexpr const char* kUpgradeCheckKey = "routes::upgradeCheck";
 
 #include <functional>
 #include <utility>
+#include "engine/Director.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 void AppRoutes::install() {
     using engine::Node;
@@ -179,4 +195,28 @@ void AppRoutes::install() {
     routes::heroScene.set([](int heroId) -> Node* { return SceneHero::create(heroId); });
     routes::loveScene.set([](bool pushed) -> Node* { return LoveScene::create(pushed); });
     routes::refineryScene.set([](bool pushed) -> Node* { return RefineryScene::create(pushed); });
+    routes::giftOfferPopup.set([](int offerIndex) -> Node* {
+        const std::vector<GIFTMALL_INFO_ITEM>& offers = GiftPopModel::getInstance()->getOffers();
+        if (offerIndex < 0 || offerIndex >= static_cast<int>(offers.size())) return nullptr;
+        GiftPopLayer* window = GiftPopLayer::create();
+        if (window != nullptr) window->setData(offers[static_cast<size_t>(offerIndex)]);
+        return window;
+    });
+    routes::guideMask.set(
+        [](const std::string& layout, bool forced) -> Node* { return GuideLayer::create(layout, forced); });
+    routes::guideChat.set([](const std::string& line, const std::string& speaker, int pictureId, int side) -> Node* {
+        return ChatLayer::create(line, speaker, pictureId, side);
+    });
+    routes::guideAnimation.set([](const std::string& armature, const std::string& movement) -> Node* {
+        return AnimationLayer::create(armature, movement);
+    });
+    routes::guideFight.set([](int levelId) -> Node* {
+        SceneFightLoading* loading = SceneFightLoading::create(FIGHT_TYPE_GUIDE, levelId);
+        if (loading != nullptr) engine::Director::getInstance()->replaceScene(loading);
+        FightController::getInstance()->sendCommonFightMsg(levelId);
+        return loading;
+    });
+    routes::levelUpPopup.set([](std::function<void()> onClosed) -> Node* {
+        return LayerLevelUp::create(&LevelUpController::getInstance()->getLevelUpParam(), std::move(onClosed));
+    });
 }

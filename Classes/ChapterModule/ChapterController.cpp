@@ -3,8 +3,8 @@
 #include "ChapterModule/ActivityModel.h"
 #include "ChapterModule/BarrierModel.h"
 #include "ChapterModule/ChapterModel.h"
-#include "ChapterModule/Screens/LayerChapter.h"
-#include "ChapterModule/Screens/LayerFrame.h"
+#include "ChapterModule/IChapterFrameView.h"
+#include "ChapterModule/IChapterMapView.h"
 #include "Communication/SocketCommunicator.h"
 #include "GiftMall/GiftPopModel.h"
 #include "GuideModule/GuideManager.h"
@@ -97,7 +97,7 @@ void ChapterController::send(int command, const Json::Value& body) {
     SocketCommunicator::getInstance()->sendMessage(command, reply::compact(body).c_str());
 }
 
-void ChapterController::setBarrierView(LayerBarrier* view) {
+void ChapterController::setBarrierView(engine::Node* view) {
     m_pBarrierView = view;
     if (view == nullptr) m_nCurrSelectedBarrier = -1;
 }

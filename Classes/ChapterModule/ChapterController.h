@@ -10,12 +10,14 @@
 #include <string>
 #include <vector>
 
-class LayerBarrier;
-class LayerChapter;
-class LayerFrame;
+class IChapterFrameView;
+class IChapterMapView;
 struct tagFightRecordBarrier;
 struct tagFightRecordChapterStory;
 struct tagSweepSettlement;
+namespace engine {
+class Node;
+}
 
 // The campaign's server hand and navigator: reads the chapter tables once a login, asks
 // for the progress, picks the chapter, level and barrier the screens open on, checks
@@ -61,13 +63,13 @@ public:
     static void procBarrierListData(const Json::Value& entry, tagFightRecordBarrier& barrier);
 
     int getCurrSelectedBarrier() const { return m_nCurrSelectedBarrier; }
-    LayerFrame* getChapterFrameView() const { return m_pChapterFrameView; }
-    void setChapterFrameView(LayerFrame* view) { m_pChapterFrameView = view; }
-    LayerChapter* getChapterView() const { return m_pChapterView; }
-    void setChapterView(LayerChapter* view) { m_pChapterView = view; }
-    // Null also forgets the selected barrier.
-    LayerBarrier* getBarrierView() const { return m_pBarrierView; }
-    void setBarrierView(LayerBarrier* view);
+    IChapterFrameView* getChapterFrameView() const { return m_pChapterFrameView; }
+    void setChapterFrameView(IChapterFrameView* view) { m_pChapterFrameView = view; }
+    IChapterMapView* getChapterView() const { return m_pChapterView; }
+    void setChapterView(IChapterMapView* view) { m_pChapterView = view; }
+    // The open barrier panel, only known by its node; null also forgets the selected barrier.
+    engine::Node* getBarrierView() const { return m_pBarrierView; }
+    void setBarrierView(engine::Node* view);
     void onChapterSelected(int chapterId) { m_nCurChapter = chapterId; }
     void setEnterNextBarrier(bool enter) { m_bEnterNextBarrier = enter; }
     bool getEnterNextBarrier() const { return m_bEnterNextBarrier; }
@@ -88,9 +90,9 @@ private:
     void revealSweep(const std::vector<tagSweepSettlement>& results);
     void procResetBarrier(const char* json);
 
-    LayerFrame* m_pChapterFrameView = nullptr;
-    LayerChapter* m_pChapterView = nullptr;
-    LayerBarrier* m_pBarrierView = nullptr;
+    IChapterFrameView* m_pChapterFrameView = nullptr;
+    IChapterMapView* m_pChapterView = nullptr;
+    engine::Node* m_pBarrierView = nullptr;
     int m_nDstChapter = -1;
     int m_nDstBarrier = -1;
     int m_nCurChapter = -1;

@@ -1,16 +1,16 @@
 #include "ChapterModule/ChapterModel.h"
 
 #include "ChapterModule/BarrierModel.h"
-#include "CommonBuy/Screens/LayerCommonBuy.h"
+#include "CommonBuy/CommonBuyTypes.h"
 #include "DoubleBonus/DoubleBonusModel.h"
 #include "HeroModule/HeroModel.h"
 #include "MainModule/MainModel.h"
+#include "Navigation/Routes.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
 #include "VipModule/VipModel.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
-#include "engine/Scene.h"
 
 #include <algorithm>
 #include <limits>
@@ -339,10 +339,8 @@ bool ChapterModel::isBarrierAllowed(int chapterId, int barrierId, int times, std
         return false;
     }
     if (MainModel::getInstance()->getMainParam()->power < static_cast<long long>(barrier->cost) * times) {
-        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-        if (scene != nullptr) {
-            if (LayerCommonBuy* buy = LayerCommonBuy::create(COMMON_BUY_POWER)) scene->addChild(buy);
-        }
+        // No dialog is made without a scene to show it over.
+        if (engine::Director::getInstance()->getRunningScene() != nullptr) routes::commonBuy.open(0, COMMON_BUY_POWER);
         return false;
     }
     if (getBarrierLeftTimes(barrierId) < times) {

@@ -8,7 +8,6 @@
 
 #include "ArenaModule/PvpModel.h"
 #include "BossModule/BossModel.h"
-#include "BossModule/Screens/BossScene.h"
 #include "FightModule/tagSettlementInfo.h"
 #include "Communication/SocketCommunicator.h"
 #include "FightModule/FightModel.h"
@@ -19,9 +18,9 @@
 #include "GuideModule/GuideManager.h"
 #include "HeroModule/HeroModel.h"
 #include "LoveModule/LoveModel.h"
-#include "MainModule/Screens/MainCityLoadingScene.h"
 #include "MainModule/MainModel.h"
 #include "MysteryShop/MysteryShopModel.h"
+#include "Navigation/Routes.h"
 #include "RobModule/RobController.h"
 #include "RobModule/RobModel.h"
 #include "ToolModule/CustomPop.h"
@@ -82,14 +81,11 @@ bool isFightStart(int command) {
 }
 
 void backToMainCity() {
-    engine::Director* director = engine::Director::getInstance();
-    director->popToRootScene();
-    if (MainCityLoadingScene* loading = MainCityLoadingScene::create()) director->replaceScene(loading);
+    engine::Director::getInstance()->popToRootScene();
+    routes::mainCityLoading.replace();
 }
 
-void openBossScene() {
-    if (BossScene* scene = BossScene::create()) engine::Director::getInstance()->replaceScene(scene);
-}
+void openBossScene() { routes::bossScene.replace(); }
 
 // The one message of a failure; `then` runs on its confirm, or at once when no scene can
 // show it (nothing would be left to confirm).

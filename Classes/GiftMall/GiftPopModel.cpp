@@ -1,27 +1,21 @@
 #include "GiftMall/GiftPopModel.h"
 
 #include "GiftMall/GiftPopController.h"
-#include "GiftMall/Screens/GiftPopLayer.h"
 #include "HeroModule/HeroModel.h"
 #include "MainModule/MainModel.h"
+#include "Navigation/Routes.h"
 #include "ToolModule/ToolModel.h"
 #include "Utils/Text/JsonReader.h"
 #include "engine/Director.h"
-#include "engine/Scene.h"
 
 void GiftPopModel::parseGiftPopData(const Json::Value& data) {
     mOffers.clear();
     for (const Json::Value& entry : reply::array(data, "packageStatus")) {
         mOffers.push_back(GIFTMALL_INFO_ITEM::fromStatus(entry));
     }
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (scene == nullptr) return;
-    for (const GIFTMALL_INFO_ITEM& offer : mOffers) {
-        GiftPopLayer* window = GiftPopLayer::create();
-        if (window == nullptr) continue;
-        window->setData(offer);
-        scene->addChild(window, kWindowZOrder);
-    }
+    // No window is made without a scene to show it over.
+    if (engine::Director::getInstance()->getRunningScene() == nullptr) return;
+    for (size_t i = 0; i < mOffers.size(); ++i) routes::giftOfferPopup.open(kWindowZOrder, static_cast<int>(i));
 }
 
 void GiftPopModel::parseGiftMallBuy(const Json::Value& data) {

@@ -1,20 +1,14 @@
 #include "GuideModule/GuideManager.h"
 
-#include "FightModule/FightController.h"
-#include "FightModule/Screens/SceneFightLoading.h"
-#include "GuideModule/Screens/AnimationLayer.h"
-#include "GuideModule/Screens/ChatLayer.h"
 #include "GuideModule/GuideCenter.h"
-#include "GuideModule/Screens/GuideLayer.h"
 #include "HeroModule/HeroModel.h"
-#include "MainModule/Screens/MainCityScene.h"
+#include "Navigation/Routes.h"
 #include "ToolModule/CustomTips.h"
 #include "Utils/Model/ObserverParam.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Text/JsonReader.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
-#include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/View.h"
 
@@ -25,7 +19,8 @@ namespace {
 constexpr int kTextOpensAt = 10218;
 constexpr int kTextLevel = 10001;
 
-engine::Scene* runningScene() { return engine::Director::getInstance()->getRunningScene(); }
+// A step's layer is made only when a scene runs to show it over.
+bool sceneRuns() { return engine::Director::getInstance()->getRunningScene() != nullptr; }
 
 }  // namespace
 
@@ -115,10 +110,9 @@ void GuideManager::next() {
     const bool toCity = finishing && node->clearInterface == 0;
     mCenter->next();
     if (!toCity) return;
-    if (MainCityScene* city = MainCityScene::create()) {
-        engine::Director* director = engine::Director::getInstance();
-        director->popToRootScene();
-        director->replaceScene(city);
+    if (engine::Node* city = routes::mainCity.make()) {
+        engine::Director::getInstance()->popToRootScene();
+        navigation::replaceScene(city, routes::mainCity.name());
     }
 }
 
@@ -174,9 +168,8 @@ void GuideManager::showGuide() {
             if (std::fabs(frame.width / frame.height - 1.5f) < 0.0001f) name = mCurrentNode->guideRes1;
         }
     }
-    engine::Scene* scene = runningScene();
-    if (scene == nullptr) return;
-    if (GuideLayer* layer = GuideLayer::create(name, mCurrentNode->isForced)) scene->addChild(layer, kMaskZOrder);
+    if (!sceneRuns()) return;
+    routes::guideMask.open(kMaskZOrder, name, mCurrentNode->isForced);
 }
 
 void GuideManager::showChat() {
@@ -194,29 +187,19 @@ void GuideManager::showChat() {
         next();
         return;
     }
-    engine::Scene* scene = runningScene();
-    if (scene == nullptr) return;
-    if (ChatLayer* layer = ChatLayer::create(row->getStringData("info"), row->getStringData("NpcName"),
-                                             row->getIntData("Npc"), row->getIntData("NpcPos"))) {
-        scene->addChild(layer, kLayerZOrder);
-    }
+    if (!sceneRuns()) return;
+    routes::guideChat.open(kLayerZOrder, row->getStringData("info"), row->getStringData("NpcName"),
+                           row->getIntData("Npc"), row->getIntData("NpcPos"));
 }
 
 void GuideManager::showGuideFight() {
-    const int levelId = mCurrentNode->levelId;
-    if (SceneFightLoading* loading = SceneFightLoading::create(kFightType, levelId)) {
-        engine::Director::getInstance()->replaceScene(loading);
-    }
-    FightController::getInstance()->sendCommonFightMsg(levelId);
+    routes::guideFight.make(mCurrentNode->levelId);
     mCenter->next();
 }
 
 void GuideManager::showGuideEmpty() { next(); }
 
 void GuideManager::showGuideAnimation() {
-    engine::Scene* scene = runningScene();
-    if (scene == nullptr) return;
-    if (AnimationLayer* layer = AnimationLayer::create(mCurrentNode->guideRes, mCurrentNode->guideRes1)) {
-        scene->addChild(layer, kLayerZOrder);
-    }
+    if (!sceneRuns()) return;
+    routes::guideAnimation.open(kLayerZOrder, mCurrentNode->guideRes, mCurrentNode->guideRes1);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "FightModule/FightType.h"
 #include "GuideModule/GuideController.h"
 #include "GuideModule/GuideNode.h"
 #include "Utils/Model/Observer.h"
@@ -61,7 +60,6 @@ public:
     static constexpr const char* kNextFrameKey = "GuideManager::startGuideNextFrame";
     static constexpr int kMaskZOrder = 2147483646;
     static constexpr int kLayerZOrder = 2147483647;
-    static constexpr FIGHT_TYPE kFightType = FIGHT_TYPE_GUIDE;
 
     // The role login's "guideMap"; only the first call of a login counts.
     void initGuideProcess(const Json::Value& guideMap);

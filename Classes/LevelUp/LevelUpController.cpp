@@ -1,9 +1,9 @@
 #include "LevelUp/LevelUpController.h"
 
 #include "Communication/SocketCommunicator.h"
-#include "LevelUp/Screens/LayerLevelUp.h"
 #include "LevelUp/LevelUpModel.h"
 #include "MainModule/MainModel.h"
+#include "Navigation/Routes.h"
 #include "StarsCamp/StarsCampController.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -31,7 +31,7 @@ bool LevelUpController::checkLevelUp(std::function<void()> onClosed) {
     mParam.energyAfter = player->energy;
     mParam.powerAfter = player->power;
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    LayerLevelUp* popup = scene != nullptr ? LayerLevelUp::create(&mParam, std::move(onClosed)) : nullptr;
+    engine::Node* popup = scene != nullptr ? routes::levelUpPopup.make(std::move(onClosed)) : nullptr;
     mParam.clear();
     // The caller waits for the close callback only when it has a pop-up to close.
     if (popup == nullptr) {

@@ -4,9 +4,9 @@
 
 #include "Communication/HttpCommunicator.h"
 #include "LoginModule/ILoginView.h"
+#include "LoginModule/LoginHooks.h"
 #include "LoginModule/LoginModel.h"
 #include "SDK/U8LoginResult.h"
-#include "SDKComponent.h"
 #include "Utils/Crypto/MD5Checksum.h"
 #include "Utils/Device/SystemUtils.h"
 #include "Utils/Storage/CLocalData.h"
@@ -35,7 +35,7 @@ void LoginController::loginAcount(const std::string&, const char*) {
         if (m_pView) m_pView->onRecvLoginData(kLoginSucceeded, "");
         return;
     }
-    SDKComponent::getInstance()->login();
+    LoginHooks::get()->sdkLogin();
 }
 
 void LoginController::onSdkLoginAccountResult(U8LoginResult* result) {

@@ -8,13 +8,13 @@
 #include "HeroModule/HeroModel.h"
 #include "LoginModule/HttpPublisher.h"
 #include "LoginModule/ILoginView.h"
+#include "LoginModule/LoginHooks.h"
 #include "LoginModule/LoginModel.h"
-#include "MainModule/Screens/MainCityLoadingScene.h"
 #include "MainModule/MainModel.h"
 #include "MysteryShop/MysteryShopModel.h"
+#include "Navigation/Routes.h"
 #include "SDK/TalkingData.h"
 #include "SDK/U8ExtraGameData.h"
-#include "SDKComponent.h"
 #include "ToolModule/ToolModel.h"
 #include "Utils/Device/SystemUtils.h"
 #include "Utils/Storage/CLocalData.h"
@@ -23,7 +23,6 @@
 #include "Utils/Text/LogMask.h"
 #include "Utils/Time/LocalTimer.h"
 #include "engine/DeviceClock.h"
-#include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
 
@@ -188,11 +187,7 @@ void LoginController::applyLoginReply(const Json::Value& root, const Json::Value
     GuideManager* guide = GuideManager::getInstance();
     // An array: the tutorial checks its kind and its elements itself.
     guide->initGuideProcess(reply::has(data, "guideMap") ? data["guideMap"] : Json::Value::nullSingleton());
-    if (!guide->startGuide(kTutorialAtLogin)) {
-        if (MainCityLoadingScene* loading = MainCityLoadingScene::create()) {
-            engine::Director::getInstance()->replaceScene(loading);
-        }
-    }
+    if (!guide->startGuide(kTutorialAtLogin)) routes::mainCityLoading.replace();
 
     std::vector<int> formation;
     // A slot id that is no number is an empty slot.
@@ -289,5 +284,5 @@ void LoginController::submitExtraData(int dataType) {
     engine::log("VipLayer:: data.moneyNum = %d", record.moneyNum);
     engine::log("VipLayer:: data.roleVip = %d", record.roleVip);
     engine::log("VipLayer:: data.roleGroup = %s", record.roleGroup.c_str());
-    SDKComponent::getInstance()->submitExtraData(&record);
+    LoginHooks::get()->submitExtraData(&record);
 }

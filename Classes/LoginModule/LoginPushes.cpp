@@ -2,12 +2,11 @@
 #include "LoginModule/LoginController.h"
 
 #include "Communication/SocketCommunicator.h"
-#include "DataCollection.h"
 #include "FirstRecharge/FirstRechargeModel.h"
-#include "LoginModule/Screens/SceneLogout.h"
+#include "LoginModule/LoginHooks.h"
 #include "MainModule/MainModel.h"
+#include "Navigation/Routes.h"
 #include "SDK/TalkingData.h"
-#include "SDKComponent.h"
 #include "ToolModule/CustomPop.h"
 #include "Utils/Storage/CLocalData.h"
 #include "Utils/Tables/DataManager.h"
@@ -26,9 +25,7 @@ constexpr int kTextLoggedInElsewhere = 10284;
 
 }  // namespace
 
-void LoginController::showLogoutScene() {
-    if (SceneLogout* scene = SceneLogout::create()) engine::Director::getInstance()->replaceScene(scene);
-}
+void LoginController::showLogoutScene() { routes::logoutScene.replace(); }
 
 void LoginController::showLogoutPop(int textId) {
     CustomPop::showUtf8(
@@ -99,6 +96,6 @@ void LoginController::logoutAccount() {
     m_isAutoLogin = false;
     SocketCommunicator::getInstance()->clear();
     engine::TextureCache::getInstance()->removeUnusedTextures();
-    DataCollection::clearData();
-    SDKComponent::getInstance()->logout();
+    LoginHooks::get()->clearLoginData();
+    LoginHooks::get()->sdkLogout();
 }

@@ -4,6 +4,8 @@
 
 #include <string>
 #include <functional>
+#include <functional>
+#include <string>
 
 namespace engine {
 class Node;
@@ -102,5 +104,19 @@ extern Route<int /*heroTemplateId*/, bool /*pushed*/, std::function<void(int /*h
 extern Route<int /*heroId*/> heroScene;
 extern Route<bool /*pushed*/> loveScene;
 extern Route<bool /*pushed*/> refineryScene;
+// The pop-up window of the gift offer at that place in the offers a reply carried
+// (GiftPopModel).
+extern Route<int /*offerIndex*/> giftOfferPopup;
+// The tutorial's steps: the mask over the control to use (its layout; forced: only a
+// release on that control ends it), a line of dialogue, a story animation.
+extern Route<std::string /*layout*/, bool /*forced*/> guideMask;
+extern Route<std::string /*line*/, std::string /*speaker*/, int /*pictureId*/, int /*side*/> guideChat;
+extern Route<std::string /*armature*/, std::string /*movement*/> guideAnimation;
+// The tutorial's battle on a level: replaces the running scene by the battle's loading
+// scene and asks the server for the fight.
+extern Route<int /*levelId*/> guideFight;
+// The pop-up of the pending level-up (LevelUpController); onClosed (may be empty) runs when
+// the player closes it.
+extern Route<std::function<void()> /*onClosed*/> levelUpPopup;
 
 }  // namespace routes

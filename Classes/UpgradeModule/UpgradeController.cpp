@@ -1,7 +1,7 @@
 #include "UpgradeModule/UpgradeController.h"
 
 #include "ToolModule/CustomPop.h"
-#include "UpgradeModule/Screens/LayerUpgrade.h"
+#include "UpgradeModule/IUpgradeView.h"
 #include "UpgradeModule/Package/UpdateNames.h"
 #include "UpgradeModule/Package/UpdateStore.h"
 #include "UpgradeModule/Package/UpgradeManager.h"
@@ -44,7 +44,7 @@ std::optional<int64_t> javaActivity() {
 
 }  // namespace
 
-void UpgradeController::detachUpgradeView(LayerUpgrade* view) {
+void UpgradeController::detachUpgradeView(const IUpgradeView* view) {
     UpgradeController* controller = existingInstance();
     if (controller != nullptr && controller->m_pUpgradeView == view) controller->m_pUpgradeView = nullptr;
 }
@@ -141,7 +141,7 @@ void UpgradeController::choosePath() {
         onError(VERSION_CHECK_FAILED);
         return;
     }
-    LayerUpgrade* view = m_pUpgradeView;
+    IUpgradeView* view = m_pUpgradeView;
     if (type == UPGRADE_FULL) {
         if (view != nullptr) view->onFullUpgrade();
     } else if (type == UPGRADE_PATCH && isPatchReaday()) {

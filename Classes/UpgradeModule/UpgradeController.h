@@ -6,7 +6,7 @@
 
 #include <string>
 
-class LayerUpgrade;
+class IUpgradeView;
 class UpgradeManager;
 
 // The single update controller: owns the update folder, reads the version reply,
@@ -16,11 +16,11 @@ class UpgradeManager;
 class UpgradeController : public UpgradeManagerDelegateProtocol, public SingleInstance<UpgradeController> {
 public:
     // Forgets the screen when it is the one set; does nothing when there is no controller.
-    static void detachUpgradeView(LayerUpgrade* view);
+    static void detachUpgradeView(const IUpgradeView* view);
 
     ~UpgradeController() override;
 
-    void setUpgradeView(LayerUpgrade* view) { m_pUpgradeView = view; }
+    void setUpgradeView(IUpgradeView* view) { m_pUpgradeView = view; }
     UpgradeManager* getUpgradeManager();
 
     bool checkUpgrade();
@@ -65,7 +65,7 @@ private:
     void forgetDownloadedPackage(const std::string& path);
     void notifyHost(const char* method, const std::string& text);
 
-    LayerUpgrade* m_pUpgradeView = nullptr;
+    IUpgradeView* m_pUpgradeView = nullptr;
     UpgradeManager* mManager = nullptr;
     std::string mStoragePath;
     tagVersionInfo mVersionInfo;

@@ -1,5 +1,6 @@
 #include "AppDelegate.h"
 
+#include "AppLoginHooks.h"
 #include "DataCollection.h"
 #include "FirstRecharge/FirstRechargeModel.h"
 #include "HeroModule/HeroHooks.h"
@@ -129,6 +130,14 @@ TEST_F(AppDelegateTest, FixedHeightTakesTheWidthFromTheFrame) {
     launchOn(2160, 1080);
     EXPECT_FLOAT_EQ(Director::getInstance()->getVisibleSize().height, 720.0f);
     EXPECT_FLOAT_EQ(Director::getInstance()->getWinSize().width, 1440.0f);
+}
+
+// Without them a logout would leave every store of the login behind.
+TEST_F(AppDelegateTest, MakingTheAppInstallsTheLoginHooks) {
+    app_.reset();
+    LoginHooks::install(nullptr);
+    app_ = std::make_unique<AppDelegate>();
+    EXPECT_NE(dynamic_cast<AppLoginHooks*>(LoginHooks::get()), nullptr);
 }
 
 TEST_F(AppDelegateTest, LaunchSetsTheLoopAndRunsTheLogoScene) {

@@ -143,6 +143,11 @@ void growIn(engine::Node* node) {
 
 int gold() { return MainModel::getInstance()->getMainParam()->gold; }
 
+// The campaign's frame the controller has registered, or null.
+LayerFrame* registeredFrame(const ChapterController* controller) {
+    return dynamic_cast<LayerFrame*>(controller->getChapterFrameView());
+}
+
 }  // namespace
 
 LayerBarrier::LayerBarrier() {
@@ -339,7 +344,7 @@ void LayerBarrier::initVipUI_2() {
 void LayerBarrier::onEnter() {
     Layer::onEnter();
     if (getParent() != nullptr) {
-        if (LayerFrame* frame = ChapterController::getInstance()->getChapterFrameView()) frame->setFrameEnabled(false);
+        if (LayerFrame* frame = registeredFrame(ChapterController::getInstance())) frame->setFrameEnabled(false);
     }
     m_bFightEnabled = true;
     if (m_bFirstEnter) {
@@ -355,7 +360,7 @@ void LayerBarrier::onEnter() {
 void LayerBarrier::onExit() {
     if (getParent() != nullptr) {
         if (ChapterController* controller = ChapterController::existingInstance()) {
-            if (LayerFrame* frame = controller->getChapterFrameView()) frame->setFrameEnabled(true);
+            if (LayerFrame* frame = registeredFrame(controller)) frame->setFrameEnabled(true);
         }
     }
     if (!m_bNotBack) SoundUtils::playSoundMusic("main_1");
@@ -712,7 +717,7 @@ void LayerBarrier::updateBarrierInfo(tagUI_BARRIER_INFO_PARAM* param) {
 
 void LayerBarrier::endNextBarrier() {
     ChapterController* controller = ChapterController::getInstance();
-    if (LayerFrame* frame = controller->getChapterFrameView()) {
+    if (LayerFrame* frame = registeredFrame(controller)) {
         if (engine::Node* loading = frame->getChildByName(kLoadingName)) loading->removeFromParent();
     }
     controller->setEnterNextBarrier(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChapterModule/IChapterMapView.h"
 #include "Utils/Model/Observer.h"
 #include "engine/Geometry.h"
 #include "engine/Layer.h"
@@ -18,12 +19,6 @@ class ImageView;
 class Layout;
 }  // namespace engine::ui
 
-// Where switch2Chapter places the chosen chapter's node in the view.
-enum CHAPTER_NODE_POS {
-    CHAPTER_NODE_POS_LEFT = 0,
-    CHAPTER_NODE_POS_CENTRE = 1,
-};
-
 struct tagUI_Chapter {
     engine::ui::Layout* pRoot = nullptr;
     engine::ui::ScrollView* pMapLayer[7] = {};
@@ -33,7 +28,7 @@ struct tagUI_Chapter {
 // The world map of the story chapters: seven parallax picture layers scrolled by one
 // invisible scroll view, and a node per chapter on the ground layer. Registers itself as
 // the chapter controller's chapter view while it lives.
-class LayerChapter : public engine::Layer, public Observer {
+class LayerChapter : public engine::Layer, public Observer, public IChapterMapView {
 public:
     static constexpr const char* kLayout = "Image/UIChapter/UIChapter.ExportJson";
     static constexpr const char* kSheet = "Image/UIChapter/Bg/Bg.plist";
@@ -55,10 +50,8 @@ public:
     void updateChapterState(tagUI_CHAPTER_STORY_PARAM* param);
     // The player chose a node; a node not of this map does nothing.
     void onChapterSelected(ChapterNode* node);
-    // Opens the chapter's barrier panel.
-    void onChapterSelected(int chapterId);
-    // Scrolls the map so that the chapter of that order stands at pos.
-    void switch2Chapter(int chapterOrder, CHAPTER_NODE_POS pos);
+    void onChapterSelected(int chapterId) override;
+    void switch2Chapter(int chapterOrder, CHAPTER_NODE_POS pos) override;
     void onChapterScroll(float x, float y);
     void initTouchEvent();
     void releaseTouchEvent();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChapterModule/IChapterFrameView.h"
 #include "engine/Layer.h"
 #include "engine/ui/Widget.h"
 
@@ -11,13 +12,6 @@ class Button;
 class Layout;
 }  // namespace engine::ui
 
-// The campaign frame's pages: 0 the chapter map; 2 has an entry but never a page.
-enum CHAPTER_TYPE : int {
-    CHAPTER_TYPE_NORMAL = 0,
-    CHAPTER_TYPE_OTHER = 2,
-    CHAPTER_TYPE_NONE = 99,
-};
-
 struct tagUI_Frame {
     engine::ui::Layout* pRoot = nullptr;
     engine::ui::Layout* pPnlFrame = nullptr;
@@ -27,7 +21,7 @@ struct tagUI_Frame {
 // The campaign's frame: the top bar with its back button, five index buttons that scroll the
 // chapter map, and the chapter pages by type. Registers itself as the chapter controller's
 // frame view while it lives.
-class LayerFrame : public engine::Layer {
+class LayerFrame : public engine::Layer, public IChapterFrameView {
 public:
     static constexpr const char* kLayout = "Image/UIChapter/UIFrame.ExportJson";
     static constexpr int kHeadInfoType = 20;
@@ -39,8 +33,7 @@ public:
     void onEnter() override;
     void initUI();
 
-    // Shows the page of that type, making the chapter map on first use.
-    void switchLayerChapter(CHAPTER_TYPE type, int zOrder);
+    void switchLayerChapter(CHAPTER_TYPE type, int zOrder) override;
     void showLayerChapter(CHAPTER_TYPE type);
     // The barrier panel hides the frame and its page while it is open.
     void setFrameEnabled(bool enabled);

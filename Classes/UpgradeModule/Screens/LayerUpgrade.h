@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UpgradeModule/IUpgradeView.h"
 #include "UpgradeModule/UpgradeTypes.h"
 #include "UpgradeModule/tagUI_Upgrade.h"
 #include "engine/DeviceClock.h"
@@ -14,7 +15,7 @@ class IUpgradeOwner;
 // for, download progress with percentage and speed, every status as a text line, and
 // the hand-back to the login screen once there is nothing (more) to update. Every
 // refusing button ends the game. It works without its layout, showing nothing.
-class LayerUpgrade : public engine::Layer {
+class LayerUpgrade : public engine::Layer, public IUpgradeView {
 public:
     enum UI_Upgrade_Widget {
         BTN_NPC_OK = 0,
@@ -38,11 +39,11 @@ public:
     void checkUpgrade();
     void onBtnClicked(engine::Ref* sender, engine::ui::Widget::TouchEventType type, UI_Upgrade_Widget id);
 
-    void onError(ErrorCode code);
-    void onProgress(float percent);
-    void onForceUpgrade(long size);
-    void onDownloadUnfinished(long remaining);
-    void onFullUpgrade();
+    void onError(ErrorCode code) override;
+    void onProgress(float percent) override;
+    void onForceUpgrade(long size) override;
+    void onDownloadUnfinished(long remaining) override;
+    void onFullUpgrade() override;
     void onUpgradeDone(ErrorCode code);
     void onSuccess();
 

@@ -53,6 +53,8 @@ protected:
         }
         return out;
     }
+    // The frame the controller has registered, or null.
+    static LayerFrame* registeredFrame() { return dynamic_cast<LayerFrame*>(controller()->getChapterFrameView()); }
     // A frame on the running scene with its map, after the store told it of the progress.
     LayerFrame* openFrame() {
         LayerFrame* view = LayerFrame::create();
@@ -114,12 +116,11 @@ TEST_F(ChapterScreensTest, APushedCampaignPlaysItsMusicAndPopsBack) {
     EXPECT_TRUE(SceneChapter::getBarrierBackFlag());
     const std::vector<std::string> music = played("playBackgroundMusic");
     EXPECT_NE(std::find(music.begin(), music.end(), "Sound/music/main_1.mp3"), music.end());
-    EXPECT_EQ(controller()->getChapterFrameView(), running()->getChildren().at(0));
+    EXPECT_EQ(registeredFrame(), running()->getChildren().at(0));
     EXPECT_NE(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("tiankong.png"), nullptr);
     const unsigned purged = engine::TextureCache::getInstance()->getRemoveUnusedTexturesCount();
 
-    controller()->getChapterFrameView()->onBtnClicked(nullptr, engine::ui::Widget::TouchEventType::ENDED,
-                                                      LayerFrame::kTagBack);
+    registeredFrame()->onBtnClicked(nullptr, engine::ui::Widget::TouchEventType::ENDED, LayerFrame::kTagBack);
     frame();
     EXPECT_EQ(running(), below);
     EXPECT_EQ(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("tiankong.png"), nullptr)

@@ -1,5 +1,6 @@
 #include "LoginModule/LoginController.h"
 
+#include "AppLoginHooks.h"
 #include "FirstRecharge/FirstRechargeModel.h"
 #include "LoginFixture.h"
 #include "LoginModule/Screens/SceneLogout.h"
@@ -17,6 +18,8 @@
 #include "engine/TextureCache.h"
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -284,6 +287,26 @@ TEST_F(LoginControllerTest, LogoutClearsTheLinkTheTexturesAndTheStores) {
     for (const std::string& message : support::sdkMessages())
         sdkLogouts += message == R"({"calling_method_name":"logout"})";
     EXPECT_EQ(sdkLogouts, 1u);
+}
+
+// The stores go after the link and the textures, and the channel's session last.
+TEST(LoginControllerLogout, ReleasesTheStoresThenEndsTheSdkSession) {
+    struct Recording final : LoginHooks {
+        std::vector<std::string> calls;
+        unsigned removalsAtClear = 0;
+        void clearLoginData() override {
+            calls.push_back("clearLoginData");
+            removalsAtClear = engine::TextureCache::getInstance()->getRemoveUnusedTexturesCount();
+        }
+        void sdkLogout() override { calls.push_back("sdkLogout"); }
+    } hooks;
+    support::freshEngine();
+    const unsigned removals = engine::TextureCache::getInstance()->getRemoveUnusedTexturesCount();
+    LoginHooks::install(&hooks);
+    LoginController::getInstance()->logoutAccount();
+    AppLoginHooks::install();
+    EXPECT_EQ(hooks.calls, (std::vector<std::string>{"clearLoginData", "sdkLogout"}));
+    EXPECT_EQ(hooks.removalsAtClear, removals + 1);
 }
 
 // The account requests against the loopback account service.

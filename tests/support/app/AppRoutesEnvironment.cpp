@@ -1,3 +1,4 @@
+#include "AppLoginHooks.h"
 #include "AppRoutes.h"
 #include "AppStoreHooks.h"
 
@@ -5,13 +6,14 @@
 
 namespace {
 
-// Every test program opens screens through the application's routes, and its lower stores
-// tell the upper ones through the application's hooks, as the game does.
+// Every test program opens screens through the application's routes, its lower stores tell
+// the upper ones and a login ends through the application's hooks, as the game does.
 class AppRoutesEnvironment : public testing::Environment {
 public:
     void SetUp() override {
         AppRoutes::install();
         AppStoreHooks::install();
+        AppLoginHooks::install();
     }
 };
 
