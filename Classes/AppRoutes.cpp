@@ -1,7 +1,7 @@
 #include "AppRoutes.h"
 
-#include "ArenaModule/Screens/PvpScene.h"
 #include "ArenaModule/Screens/AllPvpScene.h"
+#include "ArenaModule/Screens/PvpScene.h"
 #include "ArenaModule/Screens/RankTopScene.h"
 #include "ArenaModule/Screens/SceneRob.h"
 #include "BossModule/Screens/BossScene.h"
@@ -15,28 +15,25 @@
 #include "FightModule/Screens/SceneFightLoading.h"
 #include "FirstRecharge/Screens/FirstRechargeLayer.h"
 #include "FormationModule/Screens/SceneFormation.h"
-#include "GroupBossModule/Screens/GroupBossScene.h"
+#include "GiftMall/GiftPopModel.h"
 #include "GiftMall/Screens/GiftPopLayer.h"
+#include "GroupBossModule/Screens/GroupBossScene.h"
 #include "GroupModule/Screens/JoinGroupScene.h"
 #include "GroupModule/Screens/MyGroupScene.h"
+#include "GuideModule/Screens/AnimationLayer.h"
+#include "GuideModule/Screens/ChatLayer.h"
+#include "GuideModule/Screens/GuideLayer.h"
 #include "HeroFate/Screens/LayerHeroFate.h"
 #include "HeroModule/Screens/LayerHeroInfo.h"
 #include "HeroModule/Screens/SceneAllHero.h"
 #include "HeroModule/Screens/SceneHero.h"
 #include "HeroRelation/Screens/HeroRelationScene.h"
 #include "HeroReset/Screens/LayerHeroReset.h"
-#include "GiftMall/GiftPopModel.h"
-#include "GiftMall/Screens/GiftPopLayer.h"
-#include "GuideModule/Screens/AnimationLayer.h"
-#include "GuideModule/Screens/ChatLayer.h"
-#include "GuideModule/Screens/GuideLayer.h"
-#include "HeroModule/Screens/LayerHeroInfo.h"
-#include "HeroModule/Screens/SceneAllHero.h"
 #include "LevelUp/LevelUpController.h"
 #include "LevelUp/Screens/LayerLevelUp.h"
 #include "LoginModule/Screens/SceneLogout.h"
-#include "MainModule/Screens/MainBuildingLayer.h"
 #include "LoveModule/Screens/LoveScene.h"
+#include "MainModule/Screens/MainBuildingLayer.h"
 #include "MainModule/Screens/MainCityLoadingScene.h"
 #include "MainModule/Screens/MainCityScene.h"
 #include "MainModule/Screens/MainInfoLayer.h"
@@ -54,12 +51,12 @@
 #include "Tactics/Screens/SceneTactics.h"
 #include "TakeCardModule/Screens/SceneTakeCard.h"
 #include "Talent/Screens/TalentScene.h"
-#include "TowerModule/Screens/LayerMaze.h"
 #include "ToolModule/Bag/SceneTool.h"
+#include "TowerModule/Screens/LayerMaze.h"
 #include "TowerModule/Screens/SceneMaze.h"
 #include "TowerModule/Screens/SceneTower.h"
-#include "UpgradeModule/Screens/LayerUpgrade.h"
 #include "Train/Screens/TrainScene.h"
+#include "UpgradeModule/Screens/LayerUpgrade.h"
 #include "VipModule/Screens/VipScene.h"
 #include "Widget/ServicePage/LayerCustomerService.h"
 
@@ -73,9 +70,9 @@ constexpr const char* kUpgradeCheckKey = "routes::upgradeCheck";
 
 }  // namespace
 
+#include "engine/Director.h"
 #include <functional>
 #include <utility>
-#include "engine/Director.h"
 
 #include <functional>
 #include <string>

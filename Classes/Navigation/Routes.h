@@ -2,8 +2,6 @@
 
 #include "Navigation/Route.h"
 
-#include <string>
-#include <functional>
 #include <functional>
 #include <string>
 
