@@ -15,7 +15,6 @@
 #include "FightModule/Screens/SceneFightLoading.h"
 #include "FirstRecharge/Screens/FirstRechargeLayer.h"
 #include "FormationModule/Screens/SceneFormation.h"
-#include "GiftMall/GiftPopModel.h"
 #include "GiftMall/Screens/GiftPopLayer.h"
 #include "GroupBossModule/Screens/GroupBossScene.h"
 #include "GroupModule/Screens/JoinGroupScene.h"
@@ -192,13 +191,6 @@ void AppRoutes::install() {
     routes::heroScene.set([](int heroId) -> Node* { return SceneHero::create(heroId); });
     routes::loveScene.set([](bool pushed) -> Node* { return LoveScene::create(pushed); });
     routes::refineryScene.set([](bool pushed) -> Node* { return RefineryScene::create(pushed); });
-    routes::giftOfferPopup.set([](int offerIndex) -> Node* {
-        const std::vector<GIFTMALL_INFO_ITEM>& offers = GiftPopModel::getInstance()->getOffers();
-        if (offerIndex < 0 || offerIndex >= static_cast<int>(offers.size())) return nullptr;
-        GiftPopLayer* window = GiftPopLayer::create();
-        if (window != nullptr) window->setData(offers[static_cast<size_t>(offerIndex)]);
-        return window;
-    });
     routes::guideMask.set(
         [](const std::string& layout, bool forced) -> Node* { return GuideLayer::create(layout, forced); });
     routes::guideChat.set([](const std::string& line, const std::string& speaker, int pictureId, int side) -> Node* {

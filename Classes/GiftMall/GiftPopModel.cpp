@@ -15,7 +15,7 @@ void GiftPopModel::parseGiftPopData(const Json::Value& data) {
     }
     // No window is made without a scene to show it over.
     if (engine::Director::getInstance()->getRunningScene() == nullptr) return;
-    for (size_t i = 0; i < mOffers.size(); ++i) routes::giftOfferPopup.open(kWindowZOrder, static_cast<int>(i));
+    for (const GIFTMALL_INFO_ITEM& offer : mOffers) routes::giftPopup.open(kWindowZOrder, offer);
 }
 
 void GiftPopModel::parseGiftMallBuy(const Json::Value& data) {

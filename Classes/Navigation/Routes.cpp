@@ -56,7 +56,6 @@ Route<int, bool, std::function<void(int)>> heroRelationScene{"heroRelationScene"
 Route<int> heroScene{"heroScene"};
 Route<bool> loveScene{"loveScene"};
 Route<bool> refineryScene{"refineryScene"};
-Route<int> giftOfferPopup{"giftOfferPopup"};
 Route<std::string, bool> guideMask{"guideMask"};
 Route<std::string, std::string, int, int> guideChat{"guideChat"};
 Route<std::string, std::string> guideAnimation{"guideAnimation"};

@@ -81,7 +81,7 @@ extern Route<> chatTicker;
 extern Route<bool /*pushed*/> rankTopScene;
 // A web page in a pop-up; an empty address opens the customer service.
 extern Route<std::string /*url*/> servicePage;
-// The pop-up offering one gift package.
+// The pop-up offering one gift package (the mall's, or an offer a reply carried).
 extern Route<const GIFTMALL_INFO_ITEM& /*item*/> giftPopup;
 // The update check, added to a parent and answering its owner; it starts checking in the
 // next frame.
@@ -102,9 +102,6 @@ extern Route<int /*heroTemplateId*/, bool /*pushed*/, std::function<void(int /*h
 extern Route<int /*heroId*/> heroScene;
 extern Route<bool /*pushed*/> loveScene;
 extern Route<bool /*pushed*/> refineryScene;
-// The pop-up window of the gift offer at that place in the offers a reply carried
-// (GiftPopModel).
-extern Route<int /*offerIndex*/> giftOfferPopup;
 // The tutorial's steps: the mask over the control to use (its layout; forced: only a
 // release on that control ends it), a line of dialogue, a story animation.
 extern Route<std::string /*layout*/, bool /*forced*/> guideMask;
