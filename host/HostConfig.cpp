@@ -5,7 +5,12 @@
 #include <fstream>
 #include <sstream>
 
-bool HostConfig::loadFile(const std::string& path, std::string& error) {
+namespace {
+
+// The frames' key and the device report's signing key.
+const char* const kLinkKeys[] = {"socketKey", "accountSignKey"};
+
+bool readObject(const std::string& path, Json::Value& root, std::string& error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "cannot read " + path;
@@ -13,11 +18,39 @@ bool HostConfig::loadFile(const std::string& path, std::string& error) {
     }
     std::stringstream text;
     text << in.rdbuf();
-    Json::Value root;
     if (!reply::parse(text.str(), root) || !root.isObject()) {
         error = path + " is not a JSON object";
         return false;
     }
+    return true;
+}
+
+// Settings already given stay: the first source of a name wins.
+void takeSettings(const Json::Value& values, std::map<std::string, std::string>& settings) {
+    for (const std::string& name : values.getMemberNames()) {
+        if (values[name].isString()) settings.emplace(name, values[name].asString());
+    }
+}
+
+}  // namespace
+
+bool HostConfig::addSettingsFile(const std::string& path, std::string& error) {
+    Json::Value root;
+    if (!readObject(path, root, error)) return false;
+    takeSettings(root, settings);
+    return true;
+}
+
+std::string HostConfig::missingLinkKey() const {
+    for (const char* key : kLinkKeys) {
+        if (!settings.count(key)) return key;
+    }
+    return std::string();
+}
+
+bool HostConfig::loadFile(const std::string& path, std::string& error) {
+    Json::Value root;
+    if (!readObject(path, root, error)) return false;
 
     const Json::Value& frame = reply::array(root, "frameSize");
     if (frame.size() == 2) {
@@ -52,7 +85,10 @@ bool HostConfig::loadFile(const std::string& path, std::string& error) {
         }
         channelSdk.paySucceeds = pay == "success";
     }
-    const Json::Value& settings = reply::object(root, "settings");
-    if (!settings.empty()) settingsJson = Json::FastWriter().write(settings);
-    return true;
+    takeSettings(reply::object(root, "settings"), settings);
+    const std::string settingsFile = reply::toString(root, "settingsFile", "");
+    if (settingsFile.empty()) return true;
+    const size_t slash = path.rfind('/');
+    const bool relative = settingsFile[0] != '/' && slash != std::string::npos;
+    return addSettingsFile(relative ? path.substr(0, slash + 1) + settingsFile : settingsFile, error);
 }

@@ -12,15 +12,23 @@ struct HostConfig {
     float frameWidth = 1280.0f;
     float frameHeight = 720.0f;
     std::string writablePath;
+    // The config's own folders, searched before the assets so that they can override them.
     std::vector<std::string> resourceFolders;
+    // The built-in resources and the build's tables: the package's assets.
+    std::vector<std::string> assetFolders;
     // Static string methods of the host activity: method name to answer.
     std::map<std::string, std::string> activityAnswers;
-    // JSON text handed to the game's settings (keys); never printed.
-    std::string settingsJson;
+    // Handed to the game's settings (keys); never printed.
+    std::map<std::string, std::string> settings;
     // "channelSdk": {"userID", "sdkUserID", "username", "sdkUsername", "token", "pay":
     // "success" | "failure"}; without it the SDK's Java side is missing, as before.
     ChannelSdkScript channelSdk;
 
-    // Reads a JSON config file; false with `error` set when it cannot be used.
+    // Reads a JSON config file; false with `error` set when it cannot be used. Its
+    // "settings" win over those of the file its "settingsFile" names (from its folder).
     bool loadFile(const std::string& path, std::string& error);
+    // Takes the settings of a JSON file that the config does not give itself.
+    bool addSettingsFile(const std::string& path, std::string& error);
+    // The first key the server link needs that no settings give; empty when none is missing.
+    std::string missingLinkKey() const;
 };

@@ -7,6 +7,7 @@
 #include "TreeDump.h"
 #include "Utils/Device/SystemUtils.h"
 #include "Utils/Storage/GameSettings.h"
+#include "Utils/Text/JsonReader.h"
 #include "WidgetScreen.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -40,6 +41,7 @@ void HostRunner::preparePlatform() {
         files->setWritablePath(config_.writablePath);
     }
     for (const std::string& folder : config_.resourceFolders) files->addSearchPath(folder);
+    for (const std::string& folder : config_.assetFolders) files->addSearchPath(folder);
 
     platform::JavaSide* java = platform::JavaSide::getInstance();
     for (const auto& answer : config_.activityAnswers) {
@@ -47,7 +49,11 @@ void HostRunner::preparePlatform() {
         java->setStaticMethod(kActivity, answer.first, "()Ljava/lang/String;",
                               [text](const std::vector<platform::JavaValue>&) { return platform::JavaValue(text); });
     }
-    if (!config_.settingsJson.empty()) GameSettings::getInstance()->loadFromText(config_.settingsJson);
+    if (!config_.settings.empty()) {
+        Json::Value settings(Json::objectValue);
+        for (const auto& setting : config_.settings) settings[setting.first] = setting.second;
+        GameSettings::getInstance()->loadFromText(reply::compact(settings));
+    }
     if (config_.channelSdk.enabled) ScriptedChannelSdk::install(config_.channelSdk);
 
     // The activity makes its surface before the game launches.
@@ -144,7 +150,21 @@ bool HostRunner::runCommand(const ScriptCommand& command) {
     return true;
 }
 
+bool HostRunner::linkKeysGiven() const {
+    const auto central = config_.activityAnswers.find("getCentralServer");
+    if (central == config_.activityAnswers.end() || central->second.empty()) return true;
+    const std::string missing = config_.missingLinkKey();
+    if (missing.empty()) return true;
+    // The development keys on the search paths serve the bundled dev peers only.
+    engine::log("host: no \"%s\" for the central server %s in the config's \"settings\" or the file its "
+                "\"settingsFile\" names; the game does not start",
+                missing.c_str(), central->second.c_str());
+    return false;
+}
+
 int HostRunner::run(const Limits& limits, const std::atomic<bool>& interrupted) {
+    const bool game = !limits.sampleScreen && limits.widgetScreen.empty();
+    if (game && !linkKeysGiven()) return 2;
     preparePlatform();
     vardelAppInit();
     if (limits.sampleScreen) {

@@ -33,6 +33,8 @@ public:
 
 private:
     void preparePlatform();
+    // False, with a line naming the key, when a named central server lacks a link key.
+    bool linkKeysGiven() const;
     bool runCommand(const ScriptCommand& command);
     void dumpRunningScene();
     engine::Node* findNamed(const std::string& name, const char* verb, int line) const;

@@ -22,10 +22,12 @@ void onSignal(int) { interrupted = true; }
 void usage() {
     std::cerr << "usage: vardel [--config file.json] [--script file|-] [--frames N] [--seconds S] [--fast] "
                  "[--sample-screen] [--widget NAME]\n"
-                 "              [--compact-dump]\n"
+                 "              [--compact-dump] [--settings file.json]\n"
                  "  --script -   read commands from standard input as they come\n"
                  "  --fast       run frames without waiting for real time\n"
                  "  --compact-dump  dumps as one node a line (name, kind, text, position, visible)\n"
+                 "  --settings   keys the config does not give itself (a named central server needs\n"
+                 "               \"socketKey\" and \"accountSignKey\")\n"
                  "  --sample-screen  a fixture screen (button, text, text field, scroll view) in place of the game\n"
                  "  --widget NAME    one common widget in place of the game: loading, rules, skill-tips,\n"
                  "                   item-icons, item-tip, reward, bag, buy-quantity, not-enough-gold,\n"
@@ -44,12 +46,13 @@ std::string defaultWritablePath() {
 int main(int argc, char** argv) {
     HostConfig config;
     config.writablePath = defaultWritablePath();
-    config.resourceFolders.push_back(VARDEL_RESOURCES_DIR);
+    config.assetFolders.push_back(VARDEL_RESOURCES_DIR);
     // The sample tables the build enciphered from resources/tables/.
-    config.resourceFolders.push_back(VARDEL_GENERATED_DIR);
+    config.assetFolders.push_back(VARDEL_GENERATED_DIR);
     InputScript script;
     HostRunner::Limits limits;
     std::string scriptPath;
+    std::string settingsPath;
 
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -60,6 +63,8 @@ int main(int argc, char** argv) {
                 std::cerr << "vardel: " << error << "\n";
                 return 2;
             }
+        } else if (arg == "--settings" && hasValue) {
+            settingsPath = argv[++i];
         } else if (arg == "--script" && hasValue) {
             scriptPath = argv[++i];
         } else if ((arg == "--frames" || arg == "--seconds") && hasValue) {
@@ -93,6 +98,13 @@ int main(int argc, char** argv) {
         }
     }
 
+    std::string error;
+    // Under the config's own keys, whatever order the arguments came in.
+    if (!settingsPath.empty() && !config.addSettingsFile(settingsPath, error)) {
+        std::cerr << "vardel: " << error << "\n";
+        return 2;
+    }
+
     std::thread standardInput;
     if (scriptPath == "-") {
         standardInput = std::thread([&script] {
@@ -112,7 +124,6 @@ int main(int argc, char** argv) {
         standardInput.detach();
     } else if (!scriptPath.empty()) {
         std::ifstream in(scriptPath);
-        std::string error;
         if (!in || !script.loadAll(in, error)) {
             std::cerr << "vardel: " << (in ? error : "cannot read " + scriptPath) << "\n";
             return 2;

@@ -39,4 +39,29 @@ TEST(HostConfig, TheScriptedChannelSdkIsReadFromTheConfig) {
     EXPECT_EQ(config.channelSdk.token, "t");
 }
 
+// The config's own keys win over those of the settings file it names, which is found from
+// the config's folder, and both over a settings file given beside the config.
+TEST(HostConfig, SettingsComeFromTheConfigThenItsSettingsFileThenTheOneGiven) {
+    TempFolder folder;
+    ASSERT_TRUE(support::writeFile(folder / "keys/link.json",
+                                   R"({"socketKey": "from-file", "accountSignKey": "from-file", "n": 3})"));
+    ASSERT_TRUE(support::writeFile(folder / "dev.json", R"({"socketKey": "dev", "tableKey": "dev"})"));
+    ASSERT_TRUE(support::writeFile(folder / "host.json",
+                                   R"({"settings": {"socketKey": "own"}, "settingsFile": "keys/link.json"})"));
+    HostConfig config;
+    std::string error;
+    ASSERT_TRUE(config.loadFile(folder / "host.json", error)) << error;
+    ASSERT_TRUE(config.addSettingsFile(folder / "dev.json", error)) << error;
+    const std::map<std::string, std::string> expected = {
+        {"socketKey", "own"}, {"accountSignKey", "from-file"}, {"tableKey", "dev"}};
+    EXPECT_EQ(config.settings, expected);
+    EXPECT_EQ(config.missingLinkKey(), "");
+
+    ASSERT_TRUE(support::writeFile(folder / "host.json", R"({"settingsFile": "none.json"})"));
+    HostConfig unreadable;
+    EXPECT_FALSE(unreadable.loadFile(folder / "host.json", error));
+    EXPECT_NE(error.find("none.json"), std::string::npos) << error;
+    EXPECT_EQ(unreadable.missingLinkKey(), "socketKey");
+}
+
 }  // namespace

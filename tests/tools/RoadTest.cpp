@@ -304,16 +304,55 @@ TEST_F(Road, TheSweepScriptSweepsAThreeStarBarrierThreeTimes) {
     EXPECT_NE(dumps.find("\"kind\" : \"LayerBarrier\"", closed), std::string::npos);
 }
 
-TEST_F(Road, ACentralServerElsewhereStartsNoPeers) {
-    Json::Value host = jsonFile(world + "host-config.json");
-    host["activity"]["getCentralServer"] = "192.0.2.1:80";
-    writeJson(world + "elsewhere.json", host);
+// The dev peers start for the world's own config or when asked; a config of one's own plays
+// against its server (here one already listening on this machine) with the keys it gives,
+// and without them the host does not start.
+TEST_F(Road, PeersStartForTheWorldsConfigOrWhenAsked) {
+    const int held = freePort();
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<uint16_t>(held));
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    ASSERT_EQ(listen(listener, 4), 0);
+
+    const Json::Value world_config = jsonFile(world + "host-config.json");
+    Json::Value own = world_config;
+    own["activity"]["getCentralServer"] = "127.0.0.1:" + std::to_string(held);
+    own["settings"]["socketKey"] = "00112233445566778899aabbccddeeff";
+    own["settings"]["accountSignKey"] = "own-sign-key";
+    writeJson(world + "own.json", own);
+    Json::Value elsewhere = own;
+    elsewhere["activity"]["getCentralServer"] = "192.0.2.1:80";
+    writeJson(world + "elsewhere.json", elsewhere);
+    Json::Value asked = own;
+    asked["activity"] = world_config["activity"];
+    writeJson(world + "asked.json", asked);
     std::ofstream(world + "quit.txt") << "wait 5\nquit\n";
-    ASSERT_EQ(play("--config " + world + "elsewhere.json --script " + world + "quit.txt --fast"), 0) << log;
-    EXPECT_NE(log.find("the central server \"192.0.2.1:80\" is not on this machine; no peers started"),
-              std::string::npos)
-        << log;
-    EXPECT_TRUE(requests.empty());
+
+    struct Case {
+        const char* arguments;
+        int status;
+        const char* logLine;
+    };
+    const Case cases[] = {
+        {"--config own.json", 0, "play: no dev peers started (--peers starts them)"},
+        {"--no-peers", 2, "host: no \"socketKey\" for the central server 127.0.0.1:"},
+        {"--peers --config elsewhere.json", 0,
+         "the central server \"192.0.2.1:80\" is not on this machine; no peers started"},
+        {"--config asked.json --peers", 0, "play: dev peers running"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        std::string arguments = c.arguments;
+        const size_t name = arguments.find("--config ");
+        if (name != std::string::npos) arguments.insert(name + 9, world);
+        EXPECT_EQ(play(arguments + " --script " + world + "quit.txt --fast"), c.status) << log;
+        EXPECT_NE(log.find(c.logLine), std::string::npos) << log;
+        EXPECT_EQ(log.find("did not start"), std::string::npos) << log;
+    }
+    close(listener);
 }
 
 }  // namespace

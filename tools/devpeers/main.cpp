@@ -9,8 +9,8 @@
 //            [--host-config host.json] [--log requests.log]
 //
 // Without --game-port the game server listens at the port the account script's zone list
-// names. --host-config reads the central server (and the keys, when it holds "settings")
-// from the host's config: on this machine, the account and update services listen at its
+// names. --host-config reads the central server (and the keys, when it holds "settings" or
+// names a "settingsFile") from the host's config: on this machine, the account and update services listen at its
 // port; on another, nothing is started. --log writes every request received, secrets masked.
 
 #include "AccountServiceScript.h"
@@ -70,17 +70,31 @@ int readPeerOptions(std::map<std::string, std::string>& options, const std::stri
 }
 
 // Takes the central server's port (when it is on this machine) and the keys from the
-// host's config. 0 when usable, else the exit code; `elsewhere` when it names another host.
-int readHostConfig(std::map<std::string, std::string>& options, std::string& settings, bool& elsewhere) {
+// host's config, as the host does: its "settings" over those of its "settingsFile", over
+// the settings file given. 0 when usable, else the exit code; `elsewhere` when it names
+// another host.
+int readHostConfig(std::map<std::string, std::string>& options, GameSettings& keys, bool& elsewhere) {
     elsewhere = false;
+    const std::string& path = options["--host-config"];
     std::string text;
     Json::Value root;
-    if (!readWholeFile(options["--host-config"], text) || !reply::parse(text, root) || !root.isObject()) {
+    if (!readWholeFile(path, text) || !reply::parse(text, root) || !root.isObject()) {
         std::fprintf(stderr, "devpeers: the host config is no readable JSON object\n");
         return 1;
     }
+    const std::string settingsFile = reply::toString(root, "settingsFile", "");
+    if (!settingsFile.empty()) {
+        const size_t slash = path.rfind('/');
+        const bool relative = settingsFile[0] != '/' && slash != std::string::npos;
+        std::string settings;
+        if (!readWholeFile(relative ? path.substr(0, slash + 1) + settingsFile : settingsFile, settings) ||
+            !keys.loadFromText(settings)) {
+            std::fprintf(stderr, "devpeers: cannot read the host config's settings file\n");
+            return 1;
+        }
+    }
     const Json::Value& hostSettings = reply::object(root, "settings");
-    if (!hostSettings.empty()) settings = reply::compact(hostSettings);
+    if (!hostSettings.empty()) keys.loadFromText(reply::compact(hostSettings));
     const std::string central = reply::toString(reply::object(root, "activity"), "getCentralServer");
     const size_t colon = central.rfind(':');
     const std::string host = central.substr(0, colon == std::string::npos ? central.size() : colon);
@@ -134,14 +148,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "devpeers: cannot read the settings file\n");
         return 1;
     }
+    GameSettings* keys = GameSettings::getInstance();
+    if (!keys->loadFromText(settings)) {
+        std::fprintf(stderr, "devpeers: the settings file is no JSON object\n");
+        return 1;
+    }
     if (options.count("--host-config")) {
         bool elsewhere = false;
-        if (const int failed = readHostConfig(options, settings, elsewhere)) return failed;
+        if (const int failed = readHostConfig(options, *keys, elsewhere)) return failed;
         if (elsewhere) return 0;
     }
-    GameSettings* keys = GameSettings::getInstance();
     GameSettings::Key key{};
-    if (!keys->loadFromText(settings) || !GameSettings::parseKey(keys->secret("socketKey"), key)) {
+    if (!GameSettings::parseKey(keys->secret("socketKey"), key)) {
         std::fprintf(stderr, "devpeers: the settings hold no valid \"socketKey\"\n");
         return 1;
     }
