@@ -32,6 +32,8 @@ bool ActiveSkill::isSpEnough() const { return sidePoints() >= getSpCost(); }
 
 bool ActiveSkill::isReady() const { return getCurrentCD() == 0 && isSpEnough() && !mActived; }
 
+bool ActiveSkill::isEnabledFor(const Fighter& fighter) { return isReady() && fighter.isAlive() && onJudgeStart(); }
+
 void ActiveSkill::launchSkill() {
     if (!isReady()) return;
     mActived = true;

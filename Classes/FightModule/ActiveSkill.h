@@ -26,6 +26,8 @@ public:
     bool isActived() const { return mActived; }
     bool isSpEnough() const;
     bool isReady() const;
+    // What the skill bar offers: ready, its fighter alive and not kept from it by a ban.
+    bool isEnabledFor(const Fighter& fighter);
     // Marks the skill launched and pays its cost at once; nothing unless it is ready.
     void launchSkill();
     void decreaseCD();

@@ -4,6 +4,7 @@
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/View.h"
+#include "support/ExitGuard.h"
 
 namespace support {
 
@@ -11,6 +12,7 @@ engine::Scene* freshEngine() {
     LayerWaiting::hideWaiting();
     engine::Director* director = engine::Director::getInstance();
     director->reset();
+    guardEngineExit();
     director->setView(engine::View::create("test"));
     director->getView()->setFrameSize(1280.0f, 720.0f);
     director->getView()->setDesignResolutionSize(1280.0f, 720.0f, engine::ResolutionPolicy::FIXED_HEIGHT);

@@ -186,7 +186,7 @@ void LayerManualSkill::updateUI(bool) {
         item->setCurCD(skill->getCurrentCD());
 
         const bool free = skill->onJudgeStart();
-        const bool enable = skill->isReady() && alive && free;
+        const bool enable = skill->isEnabledFor(*fighter);
         setShown(item->getImgShade(), !enable);
         item->setSkillEnable(enable);
         setShown(item->getImgClickable(), false);

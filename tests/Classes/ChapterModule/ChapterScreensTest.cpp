@@ -24,6 +24,8 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextAtlas.h"
 
+#include <gtest/gtest-spi.h>
+
 #include <algorithm>
 #include <map>
 #include <string>
@@ -43,6 +45,8 @@ protected:
         server.clearRecords();
         engine::AudioEngine::getInstance()->clearCalls();
     }
+    // The back flags are class-wide: the next test starts from a campaign opened from the city.
+    ~ChapterScreensTest() override { SceneChapter::create(-1, -1, false, false); }
 
     static engine::Director* director() { return engine::Director::getInstance(); }
     static engine::Scene* running() { return director()->getRunningScene(); }
@@ -127,6 +131,23 @@ TEST_F(ChapterScreensTest, APushedCampaignPlaysItsMusicAndPopsBack) {
         << "the map's sheet goes with the scene";
     EXPECT_EQ(engine::TextureCache::getInstance()->getRemoveUnusedTexturesCount(), purged + 1);
     EXPECT_EQ(ChapterController::existingInstance(), nullptr) << "the campaign's controller went with its frame";
+}
+
+// A campaign marked as pushed that is the only scene: its back tap pops the last scene,
+// which fails the test that did it, and the program goes on with the next test.
+TEST_F(ChapterScreensTest, PoppingTheLastSceneFailsTheTestInsteadOfEndingTheProgram) {
+    progress({record(kGate, 3)});
+    director()->replaceScene(SceneChapterLoading::create(kDawn, kGate, true, true));
+    ASSERT_TRUE(runUntil([] { return dynamic_cast<SceneChapter*>(running()) != nullptr; }));
+    ASSERT_EQ(director()->getSceneStack().size(), 1u);
+    EXPECT_NONFATAL_FAILURE(
+        {
+            registeredFrame()->onBtnClicked(nullptr, engine::ui::Widget::TouchEventType::ENDED, LayerFrame::kTagBack);
+            frame();
+            frame();
+        },
+        "the test popped the last scene");
+    EXPECT_FALSE(director()->isAnimationRunning());
 }
 
 TEST_F(ChapterScreensTest, TheFrameSwitchesPagesAndGivesWayToThePanel) {

@@ -73,6 +73,7 @@ TEST_F(AttackResolutionTest, DodgeAndCriticalShares) {
     };
     const Case cases[] = {
         {0.5f, 1.0f, 0.0f, 751619277L, HarmParam::DODGE},          // d capped at 0.38: randNum 3500 < 3800
+        {0.5f, 1.0f, 0.0f, 837518848L, HarmParam::HIT},            // randNum 3900: past the cap, a hit
         {0.1f, 1.2f, 0.0f, 0, HarmParam::HIT},                     // d = -0.1: finalDodge 0
         {0.5f, 1.0f, 0.7f, kMaxDraw - 1024, HarmParam::CRITICAL},  // finalCrit 6200: randNum 9999 is critical
         {0.5f, 1.0f, 0.7f, kMaxDraw, HarmParam::HIT},              // a draw of exactly 1.0

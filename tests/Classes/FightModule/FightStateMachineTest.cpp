@@ -5,7 +5,10 @@
 #include "FightModule/FightStateMachine.h"
 #include "engine/Director.h"
 #include "support/FreshEngine.h"
+#include "support/battle/FightRun.h"
 #include "support/battle/RecordingFightUI.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -33,6 +36,8 @@ protected:
             .skill(4, {{"sklTyp", "3"}, {"preTyp", "2"}})  // rush on state 2
             .skill(5, {{"sklTyp", "5"}, {"triTyp", "5"}, {"dmgTyp", "0"}, {"mTarTyp", "2"}, {"mRngTyp", "11"}})
             .skill(6, {{"sklTyp", "2"}, {"sp", "40"}, {"ini_cd", "0"}})
+            .skill(7, {{"sklTyp", "3"}, {"preTyp", "2"}, {"pstTyp", "2"}})  // rush leaving its own pre-state
+            .buff(2, {{"bufTyp", "2"}, {"rnd", "5"}})
             .buff(3, {{"bufTyp", "3"}, {"rnd", "5"}})
             .buff(11, {{"bufTyp", "11"}, {"factorB", "-100"}, {"rnd", "30"}});
         writeTables();
@@ -124,6 +129,38 @@ TEST_F(FightStateMachineTest, RushFollowsOnceAndBeforeAttackTriggersReselect) {
     // Hero 0: its trigger fires before the normal attack, which then reselects and hits,
     // leaving state 2; hero 1 rushes on it (once), then takes its own turn.
     EXPECT_EQ(moves(5), (std::vector<Move>{{0, 0, 5}, {0, 0, 3}, {0, 1, 4}, {0, 1, 1}, {1, 0, 1}}));
+}
+
+// Each rush leaves the target in state 2 again: every fighter still rushes once a round.
+TEST_F(FightStateMachineTest, ARushLeavingItsOwnPreStateRushesOncePerFighter) {
+    hero(0, tough({{"atkID", 3}, {"ctrPrb", 1.0}}));
+    hero(1, tough({{"p1_sklID", 7}}));
+    hero(2, tough({{"p1_sklID", 7}}));
+    monster(0, tough());
+    makeMachine()->setMaxRoundCount(1);
+    run();
+    EXPECT_EQ(moves(6), (std::vector<Move>{{0, 0, 3}, {0, 1, 7}, {0, 2, 7}, {0, 1, 1}, {0, 2, 1}, {1, 0, 1}}));
+}
+
+// A replayed tap buys only what the skill bar offers: a ban on the active skill refuses it.
+TEST_F(FightStateMachineTest, AReplayedLaunchIsRefusedWhileTheFighterIsBanned) {
+    for (const bool banned : {false, true}) {
+        SCOPED_TRACE(banned);
+        FightModel::destroyInstance();
+        Fighter* fighter = hero(2, tough({{"a_sklID", 2}}));
+        monster(0, tough());
+        if (banned) AbstractBuff::create(2)->addToTarget(fighter);
+        fightrun::Inputs inputs;
+        inputs.seed = 7;
+        inputs.launches = {{1, 2}};
+        const fightrun::Outcome outcome = fightrun::run(inputs);
+        ASSERT_EQ(outcome.error, "");
+        const bool launched = std::any_of(outcome.lines.begin(), outcome.lines.end(), [](const std::string& line) {
+            return line.find("\"call\":\"attack\"") != std::string::npos &&
+                   line.find("\"kind\":2") != std::string::npos;
+        });
+        EXPECT_EQ(launched, !banned);
+    }
 }
 
 TEST_F(FightStateMachineTest, PvpAlternatesThreeAgainstFive) {

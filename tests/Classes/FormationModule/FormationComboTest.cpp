@@ -127,6 +127,29 @@ TEST_F(FormationComboTest, TheBestChainOfTheLineUp) {
     }
 }
 
+// The starter's hits by its range type, then a follow-up bringing them to 4 and one more
+// hit: a trigger needing 5 fires at the last member only when every count is right.
+TEST_F(FormationComboTest, EachRangeTypeCountsItsHitsTowardsATrigger) {
+    const std::pair<int, int> rangeHits[] = {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 3}, {6, 3}, {9, 4}, {7, 0}};
+    for (const auto& [range, hits] : rangeHits) {
+        SCOPED_TRACE(range);
+        const int rest = 4 - hits;
+        writeSkills({{101, 1, -1, -1, -1, range},
+                     {302, -1, -1, 1, 2, rest == 0 ? 7 : rest},
+                     {304, -1, -1, 2, 3, 1},
+                     {503, -1, -1, -1, -1, 0, 4, 5}});
+        Json::Value heroes(Json::arrayValue);
+        for (const Json::Value& hero : {skilled(1, 1, {101}), skilled(2, 2, {-1, -1, 302}),
+                                        skilled(3, 3, {-1, -1, -1, -1, 503}), skilled(4, 4, {-1, -1, 304})})
+            heroes.append(hero);
+        store()->initData(heroes);
+        model()->setFormation(slots({{0, 1}, {1, 2}, {2, 3}, {3, 4}}));
+        tagCombo_Skill_Param best;
+        EXPECT_EQ(model()->calcMaxCombo(best), 3);
+        EXPECT_EQ(best.triggerHeroIds, (std::vector<int>{4}));
+    }
+}
+
 TEST_F(FormationComboTest, SkillRowsShowTheSkillsStillToComeFromTheCharacterTable) {
     folder.writePackageTable(DATA_CHARACTER,
                              "id,tagTyp,atkTyp,jobType,sexTyp,apt,atkID,a_sklID,p1_sklID,p2_sklID,p3_sklID\n"

@@ -195,8 +195,8 @@ Outcome run(const Inputs& inputs) {
             if (launch.first != round) continue;
             Fighter* fighter = model->getAliveFighter(kMySide, launch.second);
             ActiveSkill* skill = fighter != nullptr ? fighter->getActiveSkill() : nullptr;
-            // As a tap: nothing unless the skill is ready.
-            if (skill != nullptr) skill->launchSkill();
+            // As a tap on the skill bar: nothing unless the bar offers the skill.
+            if (skill != nullptr && skill->isEnabledFor(*fighter)) skill->launchSkill();
         }
     };
     BoundedUI bounded(ui, *machine, inputs.maxCalls);
