@@ -3,6 +3,7 @@
 #include "LoginModule/Screens/SceneLogin.h"
 #include "LoginModule/Screens/SceneLogo.h"
 #include "MainModule/Screens/MainCityLoadingScene.h"
+#include "ToolModule/ToolModel.h"
 #include "engine/TransitionFade.h"
 #include "support/SentBodies.h"
 
@@ -65,6 +66,7 @@ TEST_F(LoginFlow, TheRoadFromTheLogoToTheMainCity) {
     // The hero and item lists are asked for with an empty body.
     EXPECT_EQ(support::textsOf(server, 10005), std::vector<std::string>{""});
     EXPECT_EQ(support::textsOf(server, 12001), std::vector<std::string>{""});
+    EXPECT_TRUE(runUntil([] { return ToolModel::getInstance()->isInit(); }));
     EXPECT_FALSE(logs.contains("tok-SECRET-1"));
 }
 
