@@ -250,14 +250,13 @@ int FightModel::getBossDamage() const {
 }
 
 float FightModel::getCompletionPercent() const {
-    double total = 0.0;
-    double done = 0.0;
+    int64_t total = 0;
     for (Fighter* fighter : mMonsterList) {
-        if (fighter == nullptr) continue;
-        total += static_cast<double>(fighter->getInitialHp());
-        done += static_cast<double>(fighter->getInitialHp()) - static_cast<double>(fighter->getCurrHP());
+        if (fighter != nullptr) total = fightnum::saturatingAdd(total, fighter->getInitialHp());
     }
-    if (!(total > 0.0)) return 0.0f;
-    const double percent = done / total * 100.0;
-    return static_cast<float>(std::min(100.0, std::max(0.0, percent)));
+    const float whole = static_cast<float>(fightnum::clampToInt(total));
+    const float done = static_cast<float>(getTotalDamage());
+    // Single precision on purpose: the settlement shows the percent the server computes.
+    if (whole == 0.0f) return done > 0.0f ? 100.0f : 0.0f;
+    return std::min(100.0f, std::max(0.0f, done / whole * 100.0f));
 }

@@ -146,9 +146,9 @@ void LoginController::sendGetRandomNameMsg(bool male) {
     sendSocket(kRandomNames, body);
 }
 
-void LoginController::sendGetHeroDataMsg() { sendSocket(kHeroList, Json::Value(Json::objectValue)); }
+void LoginController::sendGetHeroDataMsg() { SocketCommunicator::getInstance()->sendMessage(kHeroList, ""); }
 
-void LoginController::sendGetToolsMsg() { sendSocket(kItemList, Json::Value(Json::objectValue)); }
+void LoginController::sendGetToolsMsg() { SocketCommunicator::getInstance()->sendMessage(kItemList, ""); }
 
 void LoginController::processLoginRoleData(const char* json, bool newRole) {
     Json::Value root;

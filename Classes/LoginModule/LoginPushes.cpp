@@ -11,6 +11,7 @@
 #include "Utils/Storage/CLocalData.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Text/JsonReader.h"
+#include "VipModule/VipModel.h"
 #include "Widget/LayerWaiting.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -83,6 +84,7 @@ void LoginController::processPayResult(const char* json) {
     firstRecharge->setRewardState(reply::toInt(data, "payReward"));
     firstRecharge->notifyChange(FirstRechargeModel::kNotifyPayResult);
     mainModel->notifyObservers(nullptr);
+    VipModel::getInstance()->payResultPush(data);
 
     const int totalPay = reply::toInt(data, "totalPay");
     CLocalData::getInstance()->setIntegerForKeyValue(kTotalPayKey, totalPay);

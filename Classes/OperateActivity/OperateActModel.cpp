@@ -1,5 +1,6 @@
 #include "OperateActivity/OperateActModel.h"
 
+#include "Utils/Tables/DataManager.h"
 #include "Utils/Text/JsonReader.h"
 #include "Utils/Text/LeadingNumber.h"
 #include "Utils/Text/StringFormat.h"
@@ -61,3 +62,20 @@ void OperateActModel::parseOprateSuppleMentTable(const Json::Value& data) {
 }
 
 void OperateActModel::notify(OPRATEACT_EVENT_TYPE event, void* data) { notifyChange(event, data); }
+
+namespace {
+
+constexpr int kMonthCardDaysRow = 10125;
+
+}  // namespace
+
+void OperateActModel::setBuyMonthCard() {
+    mIsBuyMonthCard = true;
+    const RowData* row = DataManager::getInstance()->searchToolSystemById(kMonthCardDaysRow);
+    if (row != nullptr) mRemaday += row->getIntData("value");
+}
+
+void OperateActModel::setBuyExtremeCard() {
+    mIsBuyExtremeCard = true;
+    mCard2Status = true;
+}

@@ -67,9 +67,22 @@ public:
 
     void notify(OPRATEACT_EVENT_TYPE event, void* data);
 
+    // A month card was paid: it runs for ToolSystem row 10125's days more.
+    void setBuyMonthCard();
+    // The extreme card was paid; it is held for good.
+    void setBuyExtremeCard();
+    bool& getIsBuyMonthCard() { return mIsBuyMonthCard; }
+    bool& getIsBuyExtremeCard() { return mIsBuyExtremeCard; }
+    int getRemaday() const { return mRemaday; }
+    bool getCard2Status() const { return mCard2Status; }
+
 private:
     friend class SingleInstance<OperateActModel>;
     OperateActModel() = default;
 
     std::vector<OPERATE_ACT_SORT_ITEM> mOperatActivty;
+    int mRemaday = 0;
+    bool mCard2Status = false;
+    bool mIsBuyMonthCard = false;
+    bool mIsBuyExtremeCard = false;
 };

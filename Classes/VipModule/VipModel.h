@@ -2,6 +2,7 @@
 
 #include "Utils/Model/Observable.h"
 #include "Utils/Model/SingleInstance.h"
+#include "Utils/Time/TimeLocalListener.h"
 
 #include <json/value.h>
 
@@ -12,6 +13,8 @@
 enum VIP_EVENT_TYPE : int {
     VIP_EVENT_LIST = 12026,
     VIP_EVENT_LIST_APPLIED = 12027,
+    VIP_EVENT_PAY_RESULT = 99003,
+    VIP_EVENT_MONTH_CARD_DAYS = 555555,
 };
 
 // One VIP level and its gift box.
@@ -21,8 +24,22 @@ struct VipData {
     bool bought = false;
 };
 
+// One recharge product of this build's payment channel.
+struct rechargeData {
+    int id = -1;
+    int channel = -1;
+    int money = 0;
+    int payGold = 0;
+    int resId = -1;
+    // 0 plain gold, 1 month card, 2 permanent card, 3 first-purchase double gold.
+    int mark = 0;
+    std::string markDes;
+    std::string des;
+    bool bought = false;
+};
+
 // The player's VIP state and the payment under way for one login.
-class VipModel : public Observable, public SingleInstance<VipModel> {
+class VipModel final : public TimeLocalListener, public Observable, public SingleInstance<VipModel> {
 public:
     // The amount of the payment the recharge screen starts.
     void setCurPayRmb(int amount) { mCurPayRmb = amount; }
@@ -31,10 +48,23 @@ public:
     void onPaySuc(std::string text);
     // The player's VIP level, the id of its Vip table row.
     int getCurVipLv() const { return mCurVipLv; }
+    int getCurVipExp() const { return mCurVipExp; }
+    int getCurVipMaxExp() const { return mCurVipMaxExp; }
+    const std::vector<rechargeData>& getVecRechargeInfo() const { return mRecharges; }
+    // -1 while no month card runs.
+    int& getMonthCardResDays() { return mMonthCardResDays; }
+    void setMonthCardResDays(int days) { mMonthCardResDays = days; }
+    long& getMonthCardOutTime() { return mMonthCardOutTime; }
+    void setMonthCardOutTime(long end) { mMonthCardOutTime = end; }
 
     // The VIP list reply's "data" (outside input: wrong kinds read as defaults).
     void initFromSvr(const Json::Value& data);
     bool& getIsInitted() { return mInitted; }
+    // The pay-result push's "data", after the login controller wrote its gold and VIP
+    // values into the player record.
+    void payResultPush(const Json::Value& data);
+    // Counts the month card's days left down.
+    void timeTick(int elapsedSeconds) override;
     const std::vector<VipData>& getVecVipInfo() const { return mVipLevels; }
     // A gift box at or below the player's VIP level, not bought, that the player's gold pays.
     bool isCanGetVipBox() const;
@@ -46,10 +76,18 @@ private:
     friend class SingleInstance<VipModel>;
     // Starts from the player record's VIP level and the VIP table's levels.
     VipModel();
+    ~VipModel();
     void initFromLocal();
+    void initRechargesFromLocal();
+    int daysUntilMonthCardEnd() const;
 
     int mCurPayRmb = 0;
     int mCurVipLv = 0;
+    int mCurVipExp = 0;
+    int mCurVipMaxExp = 0;
+    int mMonthCardResDays = -1;
+    long mMonthCardOutTime = 0;
     bool mInitted = false;
     std::vector<VipData> mVipLevels;
+    std::vector<rechargeData> mRecharges;
 };

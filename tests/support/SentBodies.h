@@ -27,4 +27,13 @@ inline std::vector<Json::Value> bodiesOf(const LoopbackGameServer& server, int c
     return bodies;
 }
 
+// The texts as they came, unparsed, for commands whose body is the empty text.
+inline std::vector<std::string> textsOf(const LoopbackGameServer& server, int command) {
+    std::vector<std::string> texts;
+    for (const auto& record : server.records()) {
+        if (record.command == command) texts.push_back(record.json);
+    }
+    return texts;
+}
+
 }  // namespace support

@@ -145,7 +145,7 @@ TEST_F(Road, PlaysFromTheLogoToTheMainCity) {
     EXPECT_NE(dumps.find("\"text\" : \"Zone 002   Dev zone two\""), std::string::npos);
 
     for (const char* line : {"update /userver/game/checkVersion {", "account /userver/game/getSvrList {",
-                             "account /userver/game/getHisRoleList {", "game 10005 {}", "game 12001 {}"}) {
+                             "account /userver/game/getHisRoleList {", "game 10005\n", "game 12001\n"}) {
         EXPECT_TRUE(requested(line)) << line << "\n" << requests;
     }
     EXPECT_TRUE(requested("\"sign\":\"***\"")) << requests;

@@ -106,3 +106,11 @@ TEST_F(FightModelTest, TotalsSumInSixtyFourBitsAndStayInRange) {
     EXPECT_GE(percent, 0.0f);
     EXPECT_LE(percent, 100.0f);
 }
+
+// The settlement shows the percent in single precision: 16077 of 27900 is 57.6236534,
+// where double precision would round to 57.6236572.
+TEST_F(FightModelTest, CompletionPercentIsSinglePrecision) {
+    monster(0, cells({{"hp", 20000}, {"curHp", 20000}}))->setCurrHP(7000);
+    monster(4, cells({{"hp", 7900}, {"curHp", 7900}}))->setCurrHP(4823);
+    EXPECT_EQ(model()->getCompletionPercent(), 57.6236534f);
+}

@@ -181,6 +181,8 @@ TEST_F(HeroTests, StarUpSumsStacksAndStopsAtSixStarsAndForTheMainHero) {
     EXPECT_FALSE(store()->isHeroStarUpValid(3));
     EXPECT_FALSE(store()->isHeroStarUpValid(1));
     EXPECT_FALSE(store()->isHeroStarUpValid(99));
+    holdItems({item(100, kChip, 60)});
+    EXPECT_FALSE(store()->isHeroStarUpValid(3)) << "affords the 50 chips of its row, yet at six stars";
     holdItems({item(100, kChip, 19)});
     EXPECT_FALSE(store()->isHeroStarUpValid(2));
 }

@@ -6,12 +6,14 @@
 #include "LoginModule/Screens/SceneLogout.h"
 #include "MainModule/Screens/MainCityLoadingScene.h"
 #include "MainModule/MainModel.h"
+#include "OperateActivity/OperateActModel.h"
 #include "Utils/Crypto/MD5Checksum.h"
 #include "Utils/Model/Observer.h"
 #include "Utils/Model/ObserverParam.h"
 #include "Utils/Storage/CLocalData.h"
 #include "Utils/Time/LocalTimer.h"
 #include "Utils/Time/TimeLocalListener.h"
+#include "VipModule/VipModel.h"
 #include "Widget/LayerWaiting.h"
 #include "engine/DeviceClock.h"
 #include "engine/Scheduler.h"
@@ -269,6 +271,51 @@ TEST_F(LoginControllerTest, PayResultSetsTheRecordAndTheTotals) {
     EXPECT_EQ(local()->getIntegerForKeyValue(LoginController::kTotalPaySeenKey), 60);
     EXPECT_TRUE(logs.contains("++++++++++++++++ PayResult: [gold]10 -> 110 "));
     FirstRechargeModel::getInstance()->removeObserver(&recharge);
+}
+
+// The push names the product paid and the month card's end; the VIP model marks the
+// product, records a month or extreme card in the operations events and counts the days.
+TEST_F(LoginControllerTest, PayResultPushReachesTheVipModel) {
+    tables.writePackageTable(DATA_PAY, "id,channel,money,payGold,resId,mark,markDes,des\n"
+                                       "1,1001,30,300,12001,1,,\n2,1001,98,980,12002,2,,\n3,2002,6,60,12003,0,,\n");
+    tables.writePackageTable(DATA_TOOL_SYSTEM, "id,value\n10140,12\n10077,300\n10078,300\n10125,30\n");
+    DataManager::destroyInstance();
+    connect();
+    ASSERT_TRUE(runUntil([&] { return controller()->isRoleLoggedIn(); }));
+    VipModel* vip = VipModel::getInstance();
+    EXPECT_TRUE(logs.contains("渠道号和配表不一致! 当前渠道号 = 1001, 表中渠道号 = 2002"));
+    ASSERT_EQ(vip->getVecRechargeInfo().size(), 2u);
+    RechargeRecorder seen;
+    vip->addObserver(&seen);
+    const long now = LocalTimer::getInstance()->getCurServerTime();
+    const auto push = [&](int product, long monthCardEnd) {
+        server.push(99003, R"({"result":1,"data":{"gold":110,"vipLevel":2,"vipexp":300,"payReward":1,"totalPay":60,)"
+                           R"("buyItemId":)" + std::to_string(product) + R"(,"monthcard":)" +
+                               std::to_string(monthCardEnd) + "}}");
+        const size_t before = seen.ids.size();
+        return runUntil([&] { return seen.ids.size() > before; });
+    };
+
+    ASSERT_TRUE(push(1, now + 3 * 86400 + 5));
+    OperateActModel* operations = OperateActModel::getInstance();
+    EXPECT_EQ(seen.ids, (std::vector<int>{VIP_EVENT_PAY_RESULT}));
+    EXPECT_EQ(vip->getCurVipLv(), 2);
+    EXPECT_EQ(vip->getCurVipExp(), 300);
+    EXPECT_EQ(vip->getMonthCardResDays(), 3);
+    EXPECT_TRUE(vip->getVecRechargeInfo()[0].bought);
+    EXPECT_FALSE(vip->getVecRechargeInfo()[1].bought);
+    EXPECT_TRUE(operations->getIsBuyMonthCard());
+    EXPECT_EQ(operations->getRemaday(), 30);
+    EXPECT_FALSE(operations->getIsBuyExtremeCard());
+
+    // An end already past: no card runs.
+    ASSERT_TRUE(push(2, now - 1));
+    EXPECT_EQ(vip->getMonthCardResDays(), -1);
+    EXPECT_TRUE(vip->getVecRechargeInfo()[1].bought);
+    EXPECT_TRUE(operations->getIsBuyExtremeCard());
+    EXPECT_TRUE(operations->getCard2Status());
+    EXPECT_EQ(operations->getRemaday(), 30);
+    vip->removeObserver(&seen);
 }
 
 TEST_F(LoginControllerTest, LogoutClearsTheLinkTheTexturesAndTheStores) {

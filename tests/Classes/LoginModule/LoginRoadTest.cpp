@@ -3,7 +3,9 @@
 #include "LoginModule/Screens/SceneLogin.h"
 #include "LoginModule/Screens/SceneLogo.h"
 #include "MainModule/Screens/MainCityLoadingScene.h"
+#include "ToolModule/ToolModel.h"
 #include "engine/TransitionFade.h"
+#include "support/SentBodies.h"
 
 namespace {
 
@@ -61,6 +63,10 @@ TEST_F(LoginFlow, TheRoadFromTheLogoToTheMainCity) {
     EXPECT_EQ(lastBody(11000), parsed(R"({"subChannelId":0,"token":"tok-SECRET-1","userId":4242})"));
     ASSERT_TRUE(runUntil([] { return dynamic_cast<MainCityLoadingScene*>(scene()) != nullptr; }));
     ASSERT_TRUE(runUntil([&] { return sent(10005) && sent(12001); }));
+    // The hero and item lists are asked for with an empty body.
+    EXPECT_EQ(support::textsOf(server, 10005), std::vector<std::string>{""});
+    EXPECT_EQ(support::textsOf(server, 12001), std::vector<std::string>{""});
+    EXPECT_TRUE(runUntil([] { return ToolModel::getInstance()->isInit(); }));
     EXPECT_FALSE(logs.contains("tok-SECRET-1"));
 }
 
