@@ -208,6 +208,38 @@ engine::Node* heroRelations() {
     return HeroRelationLayer::create(41001, false, nullptr);
 }
 
+// The fate the first refine of the Blade's (41001) sword opens: the Blade wears the sample
+// sword (7001) refined once, and the refine row is marked as a fate.
+engine::Node* equipFate() {
+    HeroModel* store = HeroModel::getInstance();
+    if (!store->isInit()) {
+        Json::Value blade;
+        blade["id"] = 2;
+        blade["templateId"] = 41001;
+        blade["level"] = 10;
+        blade["stars"] = 3;
+        blade["advLvl"] = 1;
+        Json::Value heroes(Json::arrayValue);
+        heroes.append(blade);
+        store->initData(heroes);
+    }
+    ToolModel* items = ToolModel::getInstance();
+    if (items->GetToolInfo(701) == nullptr) {
+        Json::Value sword;
+        sword["id"] = 701;
+        sword["templateId"] = 7001;
+        sword["stack"] = 1;
+        sword["advLvl"] = 1;
+        sword["level"] = 1;
+        sword["warePetId"] = 2;
+        sword["stat"] = "I";
+        Json::Value list(Json::arrayValue);
+        list.append(sword);
+        items->updateToolJsonData(list, nullptr, nullptr);
+    }
+    return LayerHeroRelation::create(41001, false, nullptr, true, 701, EQUIP_ITEM_TYPE_WEAPON);
+}
+
 // The fate screen over the sample hero list; it asks the fates of the dev peers.
 engine::Node* heroFates() {
     sampleHeroes();
@@ -488,6 +520,7 @@ const std::map<std::string, Maker>& makers() {
              }},
             {"formation", [] { return static_cast<engine::Node*>(LayerCommFormation::create(sampleOpponent())); }},
             {"hero-relation", [] { return static_cast<engine::Node*>(LayerHeroRelation::create(0, false, nullptr)); }},
+            {"equip-fate", equipFate},
             {"new-card", [] { return static_cast<engine::Node*>(LayerGetCard::create(0, true, 10, nullptr)); }},
             {"rolling-numbers",
              [] {

@@ -10,7 +10,8 @@ class Scene;
 // The common widgets one at a time on a scene of their own, so the host can show each
 // without the game's flow: "loading", "rules", "skill-tips", "buy-<kind>" (power, energy,
 // move-power, coin), "head-bar-<type>" (0 to 41), "notice-board", "web-page", "formation",
-// "hero-relation", "new-card" (a converted card), "rolling-numbers", "quantity-slider",
+// "hero-relation", "equip-fate" (the relation pop-up on a sword's first refine), "new-card"
+// (a converted card), "rolling-numbers", "quantity-slider",
 // "switch", "bag" (the bag screen over the player's item store), "buy-quantity" (5 left at
 // 25 gold), "not-enough-gold", "card-head", "card-prize", "buff-node" (a trial buff card),
 // "ani-button", the main city's "level-up" (the main hero's level celebrated) and "task"

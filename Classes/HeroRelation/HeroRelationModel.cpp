@@ -18,22 +18,6 @@ std::vector<int> listCell(const RowData* row, const char* column) {
     return values;
 }
 
-// The first non-zero of the three coefficients is the relation's attribute.
-void readAttribute(const RowData* row, fateAttri& attri) {
-    struct Column {
-        const char* key;
-        int label;
-    };
-    for (const Column& column : {Column{"hpCoe", 10008}, Column{"atkCoe", 10009}, Column{"pddCoe", 10244}}) {
-        const float value = row->getFloatData(column.key);
-        if (value == 0.0f) continue;
-        attri.attriKey = column.key;
-        attri.value = value;
-        attri.attriName = DataManager::getInstance()->searchCommonTexdtById(column.label);
-        return;
-    }
-}
-
 // Relation types of the fixed slots; any other type is a partner hero.
 constexpr int kMountType = 4, kBookType = 5, kWeaponType = 6;
 constexpr int kMountSlot = 4, kBookSlot = 5, kWeaponSlot = 6;
@@ -134,14 +118,8 @@ void HeroRelationModel::parseFateAttri(int heroTemplateId) {
                 }
             }
         }
-        const std::string skill = row->getStringData("skill");
-        if (skill != "-1" && !skill.empty()) {
-            std::vector<std::string> pieces;
-            StringFormat::split(pieces, skill, "|");
-            attri.skillFirst = pieces.front();
-            attri.skillLast = pieces.back();
-        }
-        readAttribute(row, attri);
+        readSkill(*row, attri);
+        readAttribute(*row, attri);
         mRelationAttri.push_back(attri);
     }
 }
@@ -201,7 +179,7 @@ void HeroRelationModel::parseFatedAttri(int heroTemplateId) {
         if (row == nullptr) continue;
         fateAttri attri = fatedRecordOf(id, *row);
         attri.isActive = owned && attri.type >= 1 && attri.type <= 3;
-        readAttribute(row, attri);
+        readAttribute(*row, attri);
         mFatedAttri.push_back(attri);
     }
 }
@@ -216,4 +194,28 @@ fateAttri HeroRelationModel::fatedRecordOf(int relationId, const RowData& row) {
     attri.nextDec = row.getStringData("dec2");
     attri.name = row.getStringData("name");
     return attri;
+}
+
+void HeroRelationModel::readAttribute(const RowData& row, fateAttri& attri) {
+    struct Column {
+        const char* key;
+        int label;
+    };
+    for (const Column& column : {Column{"hpCoe", 10008}, Column{"atkCoe", 10009}, Column{"pddCoe", 10244}}) {
+        const float value = row.getFloatData(column.key);
+        if (value == 0.0f) continue;
+        attri.attriKey = column.key;
+        attri.value = value;
+        attri.attriName = DataManager::getInstance()->searchCommonTexdtById(column.label);
+        return;
+    }
+}
+
+void HeroRelationModel::readSkill(const RowData& row, fateAttri& attri) {
+    const std::string skill = row.getStringData("skill");
+    if (skill == "-1" || skill.empty()) return;
+    std::vector<std::string> pieces;
+    StringFormat::split(pieces, skill, "|");
+    attri.skillFirst = pieces.front();
+    attri.skillLast = pieces.back();
 }

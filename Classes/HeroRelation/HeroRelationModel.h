@@ -42,6 +42,12 @@ public:
 
     // The fields of a fated record that come straight from its relation row.
     static fateAttri fatedRecordOf(int relationId, const RowData& row);
+    // The row's attribute is the first non-zero of its three coefficients; left empty when
+    // all are zero.
+    static void readAttribute(const RowData& row, fateAttri& attri);
+    // A weapon row's skill texts before and after, the first and last of its "skill" list;
+    // left empty without one.
+    static void readSkill(const RowData& row, fateAttri& attri);
 
 private:
     friend class SingleInstance<HeroRelationModel>;

@@ -2,8 +2,10 @@
 
 #include "HeroModule/HeroModel.h"
 #include "HeroRelation/HeroRelationModel.h"
+#include "SmithyModule/SmithyModel.h"
 #include "ToolModule/UIToolHeader.h"
 #include "Utils/Device/SoundUtils.h"
+#include "Utils/Screen/ResourceUtils.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/DataTable.h"
 #include "Utils/Tables/RowData.h"
@@ -26,6 +28,8 @@
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
+#include <limits>
+
 namespace {
 
 const char* const kObtainedTitle = "Image/Icon/Fate/img_huodeyuanfen.png";
@@ -33,8 +37,35 @@ const char* const kLevelUpTitle = "Image/Icon/Fate/img_yuanfentisheng.png";
 const char* const kObtainedText = "Image/Icon/ActTip/img_huodeyuanfen.png";
 const char* const kLevelUpText = "Image/Icon/ActTip/img_yuanfentisheng.png";
 constexpr int kLevelUpTitleText = 20003;
+constexpr int kEquipTitleText = 20004;
 constexpr float kItemHeadScale = 0.6f;
 constexpr float kItemHeadRaise = 24.0f;
+
+// A slot's fate rows, as offsets on the wearer's template id: x 100 for the quench row of
+// the unrefined look, x 1000 for the relation row.
+struct EquipFateRows {
+    EQUIP_ITEM_TYPE slot;
+    int quench;
+    int relation;
+};
+constexpr EquipFateRows kEquipFateRows[] = {
+    {EQUIP_ITEM_TYPE_WEAPON, 30, 601},
+    {EQUIP_ITEM_TYPE_HORSE, 50, 401},
+    {EQUIP_ITEM_TYPE_BOOK, 60, 501},
+};
+
+const EquipFateRows* equipFateRows(EQUIP_ITEM_TYPE slot) {
+    for (const EquipFateRows& rows : kEquipFateRows) {
+        if (rows.slot == slot) return &rows;
+    }
+    return nullptr;
+}
+
+// -1, which names no row, when a hostile template id takes it out of range.
+int rowIdOf(int heroId, int scale, int offset) {
+    const long long id = static_cast<long long>(heroId) * scale + offset;
+    return id < 0 || id > std::numeric_limits<int>::max() ? -1 : static_cast<int>(id);
+}
 
 std::string commonText(int id) { return DataManager::getInstance()->searchCommonTexdtById(id); }
 
@@ -45,6 +76,8 @@ engine::Vec2 centreOf(const engine::Node* node) {
 
 // The value as a whole percentage, truncated in single precision (0.53 shows 52).
 std::string percentOf(float value) { return std::to_string(static_cast<int>(value * 100.0f)); }
+
+std::string propertyLine(const std::string& label, const std::string& percent) { return label + "+" + percent + "%"; }
 
 void setText(engine::ui::Text* text, const std::string& value) {
     if (text == nullptr) return;
@@ -61,23 +94,48 @@ UIToolHeader* heroHead(int heroId, const HeroParam& hero) {
 }
 
 void putInto(engine::Node* panel, engine::Node* head) {
-    if (panel == nullptr || head == nullptr) return;
+    if (panel == nullptr) return;
     panel->removeAllChildren();
+    if (head == nullptr) return;
     head->setPosition(centreOf(panel));
     panel->addChild(head);
 }
 
-}  // namespace
+UIToolHeader* iconHead(int icon) { return UIToolHeader::create(ResourceUtils::getSmallIconPath(icon), -1); }
 
-LayerHeroRelation* LayerHeroRelation::create(int heroId, bool isFateLevelUp, Callback onClosed) {
-    return engine::createInitialised(new LayerHeroRelation(), heroId, isFateLevelUp, std::move(onClosed));
+// A fate line's hero head sits small and raised in its panel.
+void putItemHead(engine::Node* item, int heroId) {
+    engine::Node* panel = engine::ui::Helper::seekChildByName(item, "Pnl_headIcon");
+    if (panel == nullptr) return;
+    panel->removeAllChildren();
+    panel->setScale(kItemHeadScale);
+    if (UIToolHeader* head = UIToolHeader::create(heroId)) {
+        head->setPosition(centreOf(panel) + engine::Vec2(0, kItemHeadRaise));
+        panel->addChild(head);
+    }
 }
 
-bool LayerHeroRelation::init(int heroId, bool isFateLevelUp, Callback onClosed) {
+void setItemText(engine::Node* item, const char* name, const std::string& value) {
+    setText(engine::ui::Helper::seekWidgetByName<engine::ui::Text>(item, name), value);
+}
+
+}  // namespace
+
+LayerHeroRelation* LayerHeroRelation::create(int heroId, bool isFateLevelUp, Callback onClosed, bool isEquipFate,
+                                             int equipToolId, EQUIP_ITEM_TYPE equipType) {
+    return engine::createInitialised(new LayerHeroRelation(), heroId, isFateLevelUp, std::move(onClosed), isEquipFate,
+                                     equipToolId, equipType);
+}
+
+bool LayerHeroRelation::init(int heroId, bool isFateLevelUp, Callback onClosed, bool isEquipFate, int equipToolId,
+                             EQUIP_ITEM_TYPE equipType) {
     if (!ModalLayer::init()) return false;
     mHeroId = heroId;
     mIsFateLevelUp = isFateLevelUp;
     mOnClosed = std::move(onClosed);
+    mIsEquipFate = isEquipFate;
+    mEquipToolId = equipToolId;
+    mEquipType = equipType;
     return initUI();
 }
 
@@ -136,12 +194,17 @@ void LayerHeroRelation::updateUI() {
         engine::log("%s", kNotOwnedLog);
         return;
     }
-    if (mIsFateLevelUp) {
-        showAdvanceHeads(*hero);
+    if (mIsEquipFate) {
+        showEquipHeads();
+        updateViewByCL();
     } else {
-        showOwnHead(*hero);
+        if (mIsFateLevelUp) {
+            showAdvanceHeads(*hero);
+        } else {
+            showOwnHead(*hero);
+        }
+        updateFateInfo();
     }
-    updateFateInfo();
     if (mContent != nullptr) mContent->runAction(engine::FadeIn::create(kFadeInSeconds));
 }
 
@@ -170,6 +233,51 @@ void LayerHeroRelation::showAdvanceHeads(const HeroParam& hero) {
     }
     putInto(engine::ui::Helper::seekChildByName(mHeadUpPanel, "Pnl_leftHead"), left);
     putInto(engine::ui::Helper::seekChildByName(mHeadUpPanel, "Pnl_rightHead"), right);
+}
+
+void LayerHeroRelation::showEquipHeads() {
+    setText(mTitleLabel, commonText(kEquipTitleText));
+    if (mTitleImage != nullptr) mTitleImage->loadTexture(kObtainedTitle);
+    if (mHeadPanel != nullptr) mHeadPanel->setVisible(false);
+    if (mHeadUpPanel == nullptr) return;
+    mHeadUpPanel->setVisible(true);
+    tagCL_Param preview;
+    SmithyModel::getInstance()->getCLParam(mEquipToolId, mEquipType, preview);
+    // The piece's look before any refine on the left, its refined look on the right.
+    UIToolHeader* unrefined = nullptr;
+    if (const EquipFateRows* rows = equipFateRows(mEquipType)) {
+        const int id = rowIdOf(mHeroId, 100, rows->quench);
+        if (const RowData* row = DataManager::getInstance()->searchEquipmentQuenchById(id)) {
+            unrefined = iconHead(row->getIntData("icon"));
+        }
+    }
+    putInto(engine::ui::Helper::seekChildByName(mHeadUpPanel, "Pnl_leftHead"), unrefined);
+    putInto(engine::ui::Helper::seekChildByName(mHeadUpPanel, "Pnl_rightHead"), iconHead(preview.nIcon));
+}
+
+void LayerHeroRelation::updateViewByCL() {
+    for (size_t i = 0; i < mFateItems.size(); ++i) {
+        if (mFateItems[i] != nullptr) mFateItems[i]->setVisible(i == 0);
+    }
+    const EquipFateRows* rows = equipFateRows(mEquipType);
+    if (mFateItems.empty() || mFateItems.front() == nullptr || rows == nullptr) return;
+    const int id = rowIdOf(mHeroId, 1000, rows->relation);
+    const RowData* row = DataManager::getInstance()->searchHeroRelationById(id);
+    if (row == nullptr) return;
+    engine::ui::Layout* item = mFateItems.front();
+    putItemHead(item, mHeroId);
+    fateAttri attri = HeroRelationModel::fatedRecordOf(id, *row);
+    setItemText(item, "Text_FateNameAndLevel", attri.name + " lv1");
+    // A weapon's fate changes its skill; the others add to an attribute.
+    if (mEquipType == EQUIP_ITEM_TYPE_WEAPON) {
+        HeroRelationModel::readSkill(*row, attri);
+        setItemText(item, "Text_OldProperty", attri.skillFirst);
+        setItemText(item, "Text_NewProperty", attri.skillLast);
+    } else {
+        HeroRelationModel::readAttribute(*row, attri);
+        setItemText(item, "Text_OldProperty", propertyLine(attri.attriName, "0"));
+        setItemText(item, "Text_NewProperty", propertyLine(attri.attriName, percentOf(attri.value)));
+    }
 }
 
 void LayerHeroRelation::updateFateInfo() {
@@ -215,27 +323,18 @@ void LayerHeroRelation::calculateFrontAdvLv(const std::vector<fateAttri>& fated)
 }
 
 void LayerHeroRelation::updateFateDetails(const std::vector<fateAttri>& fated) {
+    if (mFateItems.empty()) return;
     for (size_t i = 0; i < fated.size(); ++i) {
         // Rows past the third all go to the third item: the last one stays.
         engine::ui::Layout* item = mFateItems[std::min<size_t>(i, mFateItems.size() - 1)];
         if (item == nullptr) continue;
         const fateAttri& attri = fated[i];
-        if (engine::Node* panel = engine::ui::Helper::seekChildByName(item, "Pnl_headIcon")) {
-            panel->removeAllChildren();
-            panel->setScale(kItemHeadScale);
-            if (UIToolHeader* head = UIToolHeader::create(attri.fateHero)) {
-                head->setPosition(centreOf(panel) + engine::Vec2(0, kItemHeadRaise));
-                panel->addChild(head);
-            }
-        }
-        const auto text = [item](const char* name) {
-            return engine::ui::Helper::seekWidgetByName<engine::ui::Text>(item, name);
-        };
-        setText(text("Text_FateNameAndLevel"), attri.name + " lv" + std::to_string(attri.level));
+        putItemHead(item, attri.fateHero);
+        setItemText(item, "Text_FateNameAndLevel", attri.name + " lv" + std::to_string(attri.level));
         const bool hasBefore = mIsFateLevelUp && i < mFrontAttris.size();
-        setText(text("Text_OldProperty"),
-                attri.attriName + "+" + (hasBefore ? percentOf(mFrontAttris[i].value) : "0") + "%");
-        setText(text("Text_NewProperty"), attri.attriName + "+" + percentOf(attri.value) + "%");
+        setItemText(item, "Text_OldProperty",
+                    propertyLine(attri.attriName, hasBefore ? percentOf(mFrontAttris[i].value) : "0"));
+        setItemText(item, "Text_NewProperty", propertyLine(attri.attriName, percentOf(attri.value)));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HeroRelation/FateRecords.h"
+#include "ToolModule/ToolTypes.h"
 #include "Utils/Screen/ModalLayer.h"
 #include "engine/ui/Widget.h"
 
@@ -17,8 +18,9 @@ class Text;
 }  // namespace ui
 }  // namespace engine
 
-// Tells the player that a hero gained fates (with the heroes it completes them with) or
-// that its fates rose a level with an advance; a tap closes it and runs the callback.
+// Tells the player that a hero gained fates (with the heroes it completes them with), that
+// its fates rose a level with an advance, or that the first refine of its weapon, war-horse
+// or war-book opened the piece's fate; a tap closes it and runs the callback.
 class LayerHeroRelation : public ModalLayer {
 public:
     using Callback = std::function<void()>;
@@ -31,10 +33,13 @@ public:
     static constexpr int kThresholdsRow = 10138;
     static constexpr float kFadeInSeconds = 1.0f;
 
-    // Null when the base or the layout cannot be made. The caller adds it to a parent.
-    static LayerHeroRelation* create(int heroId, bool isFateLevelUp, Callback onClosed);
+    // Null when the base or the layout cannot be made. The caller adds it to a parent. The
+    // equipment view takes the worn piece's item id and slot (weapon, war-horse, war-book).
+    static LayerHeroRelation* create(int heroId, bool isFateLevelUp, Callback onClosed, bool isEquipFate = false,
+                                     int equipToolId = 0, EQUIP_ITEM_TYPE equipType = {});
     using ModalLayer::init;
-    bool init(int heroId, bool isFateLevelUp, Callback onClosed);
+    bool init(int heroId, bool isFateLevelUp, Callback onClosed, bool isEquipFate, int equipToolId,
+              EQUIP_ITEM_TYPE equipType);
 
     void onEnter() override;
 
@@ -51,6 +56,8 @@ private:
     void updateUI();
     void showOwnHead(const HeroParam& hero);
     void showAdvanceHeads(const HeroParam& hero);
+    void showEquipHeads();
+    void updateViewByCL();
     void updateFateInfo();
     void calculateFrontAdvLv(const std::vector<fateAttri>& fated);
     void updateFateDetails(const std::vector<fateAttri>& fated);
@@ -68,6 +75,9 @@ private:
     engine::Armature* mBackground = nullptr;
     int mHeroId = 0;
     bool mIsFateLevelUp = false;
+    bool mIsEquipFate = false;
+    int mEquipToolId = 0;
+    EQUIP_ITEM_TYPE mEquipType = {};
     Callback mOnClosed;
     std::vector<fateAttri> mFrontAttris;
     int mFrontAdvLv = 0;

@@ -43,7 +43,7 @@ TEST_F(RelationSampleWorldTest, TheBladesRelationsAreAllInTheTables) {
     model->initData(41001);
     std::vector<int> ids;
     model->getRelationIDList(ids);
-    EXPECT_EQ(ids, (std::vector<int>{41001103, 41001201, 41001301, 41001401, 41001501}));
+    EXPECT_EQ(ids, (std::vector<int>{41001103, 41001201, 41001301, 41001401, 41001501, 41001601}));
     std::vector<fateAttri> records;
     model->getRelationAttriList(records);
     ASSERT_EQ(records.size(), ids.size()) << "a row for every id";

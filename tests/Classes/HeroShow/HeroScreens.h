@@ -37,7 +37,7 @@ protected:
             "201105,1,1,201,Brothers,0,0.2,0\n202205,2,1,202,Oath,0.1,0,0\n");
         folder.writePackageTable(DATA_COMMON_TEXT,
                                  "id,context\n10008,HP\n10009,Attack\n10244,Defence\n"
-                                 "20001,Converted into \n20002, fragments\n20003,Fates rose\n");
+                                 "20001,Converted into \n20002, fragments\n20003,Fates rose\n20004,Fate gained\n");
         support::writeArmatureExport(folder.packageRoot() + "Image/Anitupo1/Anitupo1.ExportJson",
                                      {{"Anitupo1",
                                        {{"TIHUAN_TEXT2", {}}, {"TIHUAN_TEXT", {}}},

@@ -1,6 +1,8 @@
 #include "Widget/HeroShow/LayerHeroRelation.h"
 
 #include "HeroScreens.h"
+#include "SmithyModule/SmithyModel.h"
+#include "ToolModule/ToolModel.h"
 #include "ToolModule/UIToolHeader.h"
 #include "engine/Log.h"
 #include "engine/armature/Armature.h"
@@ -30,7 +32,114 @@ protected:
     }
 };
 
+// Hero 101 wears a sword (700), a war-horse (701) and a war-book (702), each refined once.
+// The quench rows give the looks before any refine (x30, x50; the book has none) and after.
+class EquipFateTest : public LayerHeroRelationTest {
+protected:
+    EquipFateTest() {
+        folder.writePackageTable(DATA_EQUIPMENT, "id,partTyp\n7001,3\n7005,5\n7006,6\n");
+        folder.writePackageTable(DATA_QUENCH, "id,icon\n10130,901\n10131,902\n10150,903\n10151,904\n10161,906\n");
+        own(10);
+        Json::Value pieces(Json::arrayValue);
+        int id = 700;
+        for (int templateId : {7001, 7005, 7006}) {
+            Json::Value piece;
+            piece["id"] = id++;
+            piece["templateId"] = templateId;
+            piece["stack"] = 1;
+            piece["level"] = 1;
+            piece["warePetId"] = 1;
+            piece["stat"] = "I";
+            pieces.append(piece);
+        }
+        ToolModel::getInstance()->updateToolJsonData(pieces, nullptr, nullptr);
+    }
+    ~EquipFateTest() override {
+        ToolModel::destroyInstance();
+        SmithyModel::destroyInstance();
+    }
+
+    void equipRelations(const std::string& rows) const {
+        folder.writePackageTable(DATA_HERO_RELATION, "id,type,level,hero,name,skill,hpCoe,atkCoe,pddCoe\n" + rows);
+        DataManager::destroyInstance();
+    }
+    LayerHeroRelation* openEquip(int piece, EQUIP_ITEM_TYPE slot) {
+        LayerHeroRelation* pop = LayerHeroRelation::create(kHero, false, nullptr, true, piece, slot);
+        EXPECT_NE(pop, nullptr);
+        if (pop != nullptr) scene->addChild(pop, 99);
+        return pop;
+    }
+    // The picture of the head in that panel; empty without one.
+    static std::string look(engine::Node* pop, const char* panel) {
+        const auto& heads = engine::ui::Helper::seekWidgetByName(pop, panel)->getChildren();
+        auto* head = heads.empty() ? nullptr : dynamic_cast<UIToolHeader*>(heads.at(0));
+        return head != nullptr ? head->getMainIcon()->getTextureName() : "";
+    }
+};
+
 }  // namespace
+
+TEST_F(EquipFateTest, ASwordsFirstRefineShowsItsLooksAndItsSkillBeforeAndAfter) {
+    equipRelations("101601,6,1,0,Blade soul,Cut|Swift cut|Cleave,0,0,0\n101401,4,1,0,Charge,-1,0.25,0,0\n");
+    LayerHeroRelation* pop = openEquip(700, EQUIP_ITEM_TYPE_WEAPON);
+    EXPECT_EQ(engine::ui::Helper::seekWidgetByName<engine::ui::Text>(pop, "Lab_adv")->getString(), "Fate gained");
+    EXPECT_EQ(engine::ui::Helper::seekWidgetByName<engine::ui::ImageView>(pop, "Img_fateUp")->getTextureName(),
+              "Image/Icon/Fate/img_huodeyuanfen.png");
+    EXPECT_FALSE(engine::ui::Helper::seekWidgetByName(pop, "Pnl_headIcon")->isVisible());
+    EXPECT_TRUE(engine::ui::Helper::seekWidgetByName(pop, "Pnl_headUp")->isVisible());
+    EXPECT_EQ(look(pop, "Pnl_leftHead"), "Image/Icon/Small/901.png");
+    EXPECT_EQ(look(pop, "Pnl_rightHead"), "Image/Icon/Small/902.png");
+
+    ASSERT_TRUE(item(pop, 1)->isVisible());
+    EXPECT_FALSE(item(pop, 2)->isVisible());
+    EXPECT_FALSE(item(pop, 3)->isVisible());
+    EXPECT_EQ(text(item(pop, 1), "Text_FateNameAndLevel"), "Blade soul lv1");
+    EXPECT_EQ(text(item(pop, 1), "Text_OldProperty"), "Cut");
+    EXPECT_EQ(text(item(pop, 1), "Text_NewProperty"), "Cleave");
+    auto* wearer = dynamic_cast<UIToolHeader*>(
+        engine::ui::Helper::seekChildByName(item(pop, 1), "Pnl_headIcon")->getChildren().at(0));
+    ASSERT_NE(wearer, nullptr);
+    EXPECT_EQ(wearer->getToolId(), kHero);
+    frames(51);
+    EXPECT_EQ(pop->getContentPanel()->getOpacity(), 255);
+}
+
+TEST_F(EquipFateTest, AWarHorseOrBookFateRaisesItsAttributeFromNothing) {
+    struct Case {
+        const char* what;
+        int piece;
+        EQUIP_ITEM_TYPE slot;
+        const char* rows;
+        const char* name;
+        const char* before;
+        const char* after;
+        const char* unrefined;
+        const char* refined;
+    };
+    const Case cases[] = {
+        {"war-horse", 701, EQUIP_ITEM_TYPE_HORSE, "101401,4,1,0,Charge,-1,0.25,0,0\n101501,5,1,0,Lore,-1,0.5,0,0\n",
+         "Charge lv1", "HP+0%", "HP+25%", "Image/Icon/Small/903.png", "Image/Icon/Small/904.png"},
+        {"war-book without a look before", 702, EQUIP_ITEM_TYPE_BOOK,
+         "101401,4,1,0,Charge,-1,0.5,0,0\n101501,5,1,0,Lore,-1,0,0,0.3\n", "Lore lv1", "Defence+0%", "Defence+30%", "",
+         "Image/Icon/Small/906.png"},
+        {"no coefficient", 702, EQUIP_ITEM_TYPE_BOOK, "101501,5,1,0,Lore,-1,0,0,0\n", "Lore lv1", "+0%", "+0%", "",
+         "Image/Icon/Small/906.png"},
+        {"no relation row: the line as laid out", 701, EQUIP_ITEM_TYPE_HORSE, "101601,6,1,0,Blade soul,A|B,0,0,0\n", "",
+         "", "", "Image/Icon/Small/903.png", "Image/Icon/Small/904.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        equipRelations(c.rows);
+        LayerHeroRelation* pop = openEquip(c.piece, c.slot);
+        ASSERT_TRUE(item(pop, 1)->isVisible());
+        EXPECT_FALSE(item(pop, 2)->isVisible());
+        EXPECT_EQ(text(item(pop, 1), "Text_FateNameAndLevel"), c.name);
+        EXPECT_EQ(text(item(pop, 1), "Text_OldProperty"), c.before);
+        EXPECT_EQ(text(item(pop, 1), "Text_NewProperty"), c.after);
+        EXPECT_EQ(look(pop, "Pnl_leftHead"), c.unrefined);
+        EXPECT_EQ(look(pop, "Pnl_rightHead"), c.refined);
+    }
+}
 
 TEST_F(LayerHeroRelationTest, FatesObtainedShowEachPartnerFromNothingToItsPercentage) {
     own(10);
@@ -155,4 +264,21 @@ TEST_F(LayerHeroRelationTest, AHeroNotOwnedIsLoggedAndLeavesTheContentTransparen
     EXPECT_EQ(clicks(), 2);
     frame();
     EXPECT_FALSE(inScene(pop));
+}
+
+TEST_F(LayerHeroRelationTest, ALayoutWithoutItsContentStillOpensAndCloses) {
+    layout(
+        LayerHeroRelation::kLayoutFile,
+        support::layout::panel("root", 1280, 720).add(support::layout::panel("Pnl_mask", 1280, 720).touchable(true)));
+    own(10);
+    for (const bool equipFate : {false, true}) {
+        SCOPED_TRACE(equipFate);
+        LayerHeroRelation* pop =
+            LayerHeroRelation::create(kHero, false, nullptr, equipFate, 700, EQUIP_ITEM_TYPE_WEAPON);
+        ASSERT_NE(pop, nullptr);
+        scene->addChild(pop);
+        tapOn(engine::ui::Helper::seekWidgetByName(pop, "Pnl_mask"));
+        frame();
+        EXPECT_FALSE(inScene(pop));
+    }
 }
