@@ -3,6 +3,9 @@
 #include "Artifact/ArtifactModel.h"
 #include "Classes/CommonBuy/BuyTables.h"
 #include "CommonBuy/Screens/LayerCommonBuy.h"
+#include "SmithyModule/Screens/LayerEquipSource.h"
+#include "Utils/Tables/DataFileNames.h"
+#include "VipModule/Screens/VipScene.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Scene.h"
@@ -210,6 +213,46 @@ TEST_F(LayerCommHeadInfoTest, AddButtonsOpenTheBuyDialogOfTheirSlot) {
         ASSERT_NE(openDialog(), nullptr);
         EXPECT_EQ(openDialog()->getBuyData().type, c.kind);
     }
+}
+
+TEST_F(LayerCommHeadInfoTest, GoldAddButtonPushesTheRechargePage) {
+    struct Case {
+        int type;
+        int slot;
+    };
+    // Type 0 carries gold in its silver slot.
+    for (const Case& c : {Case{1, 1}, Case{0, 2}}) {
+        SCOPED_TRACE(c.type * 10 + c.slot);
+        scene->removeAllChildren();
+        LayerCommHeadInfo* made = bar(c.type);
+        frames(15);
+        tapAdd(made->getSlot(c.slot), true);
+        frames(1);
+        EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), scene) << "a cancelled touch opens nothing";
+        tapAdd(made->getSlot(c.slot));
+        frames(1);
+        auto* vip = dynamic_cast<VipScene*>(engine::Director::getInstance()->getRunningScene());
+        ASSERT_NE(vip, nullptr);
+        EXPECT_EQ(vip->getPanel(), Panel_Type_Recharge);
+        EXPECT_EQ(vip->getVipLevel(), -1);
+        engine::Director::getInstance()->popScene();
+        frames(2);
+        EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), scene);
+    }
+}
+
+TEST_F(LayerCommHeadInfoTest, KechienDanAddButtonTellsWhereToGetIt) {
+    folder.writePackageTable(DATA_TOOL, "id,itemName\n10008,XiLianShi\n10015,KechienDan\n");
+    LayerCommHeadInfo* made = bar(HEAD_INFO_TYPE_HERO_FATE);
+    frames(15);
+    tapAdd(made->getSlot(0), true);
+    EXPECT_EQ(dynamic_cast<LayerEquipSource*>(scene->getChildren().back()), nullptr);
+    tapAdd(made->getSlot(0));
+    auto* source = dynamic_cast<LayerEquipSource*>(scene->getChildren().back());
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(source->getLocalZOrder(), 0);
+    EXPECT_EQ(source->getUi().pLabEquName->getString(), "KechienDan");
+    EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), scene);
 }
 
 }  // namespace
