@@ -3,7 +3,9 @@
 #include "Artifact/ArtifactModel.h"
 #include "Classes/CommonBuy/BuyTables.h"
 #include "CommonBuy/Screens/LayerCommonBuy.h"
+#include "HeroFate/FateModel.h"
 #include "SmithyModule/Screens/LayerEquipSource.h"
+#include "ToolModule/ToolModel.h"
 #include "Utils/Tables/DataFileNames.h"
 #include "VipModule/Screens/VipScene.h"
 #include "engine/Director.h"
@@ -37,6 +39,7 @@ protected:
         support::freshEngine();
         MainModel::destroyInstance();
         VipModel::destroyInstance();
+        ToolModel::destroyInstance();
     }
 
     LayerCommHeadInfo* bar(int type, LayerCommHeadInfo::BackCallback back = nullptr) {
@@ -141,11 +144,19 @@ TEST_F(LayerCommHeadInfoTest, EveryTypeDressesItsTitleAndSlots) {
 }
 
 TEST_F(LayerCommHeadInfoTest, ValuesAtBuildInTheirFormats) {
+    folder.writePackageTable(DATA_MAZE_MAZE, "id,move\n10001,20\n10002,30\n");
     LayerCommHeadInfo* made = bar(HEAD_INFO_TYPE_ALL_PVP);
     EXPECT_EQ(made->getSlot(0).label->getString(), "40/100");
     EXPECT_EQ(made->getSlot(1).label->getString(), "500");
     EXPECT_EQ(made->getSlot(2).label->getString(), "100W");  // 1,000,000 in ten-thousands
     EXPECT_EQ(bar(36)->getSlot(2).label->getString(), "0");  // no JinNang owned
+    // A maze without a base row reads the first maze's.
+    MainParam* record = MainModel::getInstance()->getMainParam();
+    record->movePower = 7;
+    record->mazeId = 10009;
+    EXPECT_EQ(bar(17)->getSlot(0).label->getString(), "7/20");
+    record->mazeId = 10002;
+    EXPECT_EQ(bar(17)->getSlot(0).label->getString(), "7/30");
 }
 
 TEST_F(LayerCommHeadInfoTest, BackButtonOnlyWithACallback) {
@@ -175,8 +186,9 @@ TEST_F(LayerCommHeadInfoTest, ChangedValuePulsesAndShowsTheValueOfThatMoment) {
     MainModel::getInstance()->getMainParam()->gold = 900;  // before the text step
     frames(4);
     EXPECT_EQ(gold->getString(), "500");
-    EXPECT_GT(gold->getScale(), 1.0f);
-    frames(1);  // 0.15 s up: the text of this moment
+    engine::Director::getInstance()->mainLoop(0.01f);
+    EXPECT_NEAR(gold->getScale(), 1.6f, 1e-3f);  // the top of the pulse at 0.15 s
+    frames(1);  // the text of this moment
     EXPECT_EQ(gold->getString(), "900");
     frames(5);
     EXPECT_FLOAT_EQ(gold->getScale(), 1.0f);
@@ -194,6 +206,24 @@ TEST_F(LayerCommHeadInfoTest, OnlyTheThreeObservedModelsRefreshIt) {
     frames(20);
     EXPECT_EQ(made->getSlot(1).label->getString(), "800");
     ArtifactModel::destroyInstance();
+    MainModel::getInstance()->getMainParam()->gold = 900;
+    FateModel::getInstance()->notifyObservers(nullptr);
+    frames(20);
+    EXPECT_EQ(made->getSlot(1).label->getString(), "900");
+}
+
+TEST_F(LayerCommHeadInfoTest, AnUnchangedItemCountIsRewrittenAtOnce) {
+    tagTOOL_INFO stone;
+    stone.id = 1;
+    stone.templateId = LayerCommHeadInfo::kKechienDanId;
+    stone.stack = 1000000;
+    ToolModel::getInstance()->addToolInfo(stone.id, stone, 1);
+    LayerCommHeadInfo* made = bar(HEAD_INFO_TYPE_HERO_FATE);
+    engine::ui::Text* count = made->getSlot(0).label;
+    EXPECT_EQ(count->getString(), "100W");
+    MainModel::getInstance()->notifyObservers(nullptr);
+    EXPECT_EQ(count->getString(), "1000000");  // in full, without the pulse
+    EXPECT_EQ(count->getNumberOfRunningActions(), 0);
 }
 
 TEST_F(LayerCommHeadInfoTest, AddButtonsOpenTheBuyDialogOfTheirSlot) {
