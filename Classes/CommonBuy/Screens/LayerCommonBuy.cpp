@@ -3,12 +3,14 @@
 #include "CommonBuy/CommonBuyModel.h"
 #include "DoubleBonus/DoubleBonusModel.h"
 #include "MainModule/MainModel.h"
+#include "Navigation/Routes.h"
 #include "ToolModule/CustomGoldTips.h"
 #include "ToolModule/CustomTips.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Model/ObserverParam.h"
 #include "Utils/Tables/DataManager.h"
 #include "VipModule/VipModel.h"
+#include "VipModule/VipTypes.h"
 #include "Widget/ActionCreator.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
@@ -266,7 +268,10 @@ void LayerCommonBuy::onBtnClicked(engine::Ref*, engine::ui::Widget::TouchEventTy
             break;
         case BTN_MULTI_CANCEL:
         case BTN_MULTI_CLOSE: setShown(mUi.multiPanel, false); break;
-        case BTN_VIP_OK: close(); break;
+        case BTN_VIP_OK:
+            routes::vipScene.push(Panel_Type_Recharge, -1);
+            close();
+            break;
         case BTN_VIP_CANCEL:
         case BTN_VIP_CLOSE:
             setShown(mUi.vipPanel, false);

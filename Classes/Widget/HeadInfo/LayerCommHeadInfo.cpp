@@ -4,6 +4,7 @@
 #include "CommonBuy/Screens/LayerCommonBuy.h"
 #include "HeroFate/FateModel.h"
 #include "MainModule/MainModel.h"
+#include "Navigation/Routes.h"
 #include "ToolModule/ToolModel.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Model/ObserverParam.h"
@@ -11,6 +12,7 @@
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
+#include "VipModule/VipTypes.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/Actions.h"
@@ -150,8 +152,10 @@ int mazeMove(bool fallback) {
     return row ? row->getIntData("move") : -1;
 }
 
+engine::Scene* runningScene() { return engine::Director::getInstance()->getRunningScene(); }
+
 void addToRunningScene(engine::Node* node) {
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    engine::Scene* scene = runningScene();
     if (scene != nullptr && node != nullptr) scene->addChild(node);
 }
 
@@ -432,10 +436,13 @@ void LayerCommHeadInfo::onAdd(Content content, engine::ui::Widget::TouchEventTyp
     }
     if (type != engine::ui::Widget::TouchEventType::ENDED) return;
     switch (content) {
+        // Pushed, so that closing the recharge page comes back here.
+        case Content::GOLD: routes::vipScene.push(Panel_Type_Recharge, -1); break;
         case Content::COIN: addToRunningScene(LayerCommonBuy::create(COMMON_BUY_COIN)); break;
         case Content::POWER: addToRunningScene(LayerCommonBuy::create(COMMON_BUY_POWER)); break;
         case Content::ENERGY: addToRunningScene(LayerCommonBuy::create(COMMON_BUY_ENERGY)); break;
         case Content::MAZE_POWER: addToRunningScene(LayerCommonBuy::create(COMMON_BUY_MOVE_POWER)); break;
+        case Content::KECHIEN_DAN: routes::equipSource.make(runningScene(), 0, kKechienDanId); break;
         default: break;
     }
 }

@@ -104,6 +104,7 @@ TEST_F(GeneralBuyTest, StepButtonsFollowTheRemainingPurchases) {
         {"+10 at the limit", 5, {{"btn_jia10", 1}}, {"btn_jia10", 1}, 5, {"None left"}},
         {"+1 at the limit", 5, {{"btn_jia10", 1}}, {"btn_jia1", 1}, 5, {"None left"}},
         {"+1 stops at 100", 150, {}, {"btn_jia1", 110}, 100, {}},
+        {"+10 at 90 adds ten", 150, {{"btn_jia10", 8}, {"btn_jia1", 9}}, {"btn_jia10", 1}, 100, {}},
         {"+10 above 90 jumps to the limit", 150, {{"btn_jia10", 9}}, {"btn_jia10", 1}, 150, {}},
         {"no limit, +10 from 100", -1, {{"btn_jia10", 9}, {"btn_jia1", 9}}, {"btn_jia10", 1}, 110, {}},
         {"no limit stops at 999", -1, {}, {"btn_jia10", 101}, 999, {}},

@@ -5,7 +5,9 @@
 #include "DoubleBonus/DoubleBonusModel.h"
 #include "ToolModule/CustomTips.h"
 #include "Utils/Model/ObserverParam.h"
+#include "VipModule/Screens/VipScene.h"
 #include "engine/Director.h"
+#include "engine/EventDispatcher.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -116,6 +118,28 @@ TEST_F(LayerCommonBuyTest, NothingLeftOffersTheFirstVipLevelThatRaisesTheLimit) 
     EXPECT_EQ(ui.vipLabCount->getString(), "VIP allows 20 times");
     frame();
     EXPECT_TRUE(isOpen(dialog));
+}
+
+TEST_F(LayerCommonBuyTest, GoingToRechargePushesTheRechargePageAndCloses) {
+    setPlayer(1, 5, 1000);
+    LayerCommonBuy* dialog = open(COMMON_BUY_COIN);
+    for (int i = 0; i < 15; ++i) frame();  // the offer's pop-in
+    engine::ui::Button* recharge = dialog->getUi().btnVipOk;
+    const engine::Size size = recharge->getContentSize();
+    engine::tap(recharge->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+    frame();
+    frame();
+    auto* vip = dynamic_cast<VipScene*>(engine::Director::getInstance()->getRunningScene());
+    ASSERT_NE(vip, nullptr);
+    EXPECT_EQ(vip->getPanel(), Panel_Type_Recharge);
+    EXPECT_EQ(vip->getVipLevel(), -1);
+    // The push left the caller's scene paused before the deferred close ran: it runs on
+    // the way back.
+    engine::Director::getInstance()->popScene();
+    frame();
+    frame();
+    EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), scene);
+    EXPECT_FALSE(isOpen(dialog));
 }
 
 TEST_F(LayerCommonBuyTest, SnapshotOfAnotherKindIsIgnored) {

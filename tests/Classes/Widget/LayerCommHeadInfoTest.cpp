@@ -3,6 +3,11 @@
 #include "Artifact/ArtifactModel.h"
 #include "Classes/CommonBuy/BuyTables.h"
 #include "CommonBuy/Screens/LayerCommonBuy.h"
+#include "HeroFate/FateModel.h"
+#include "SmithyModule/Screens/LayerEquipSource.h"
+#include "ToolModule/ToolModel.h"
+#include "Utils/Tables/DataFileNames.h"
+#include "VipModule/Screens/VipScene.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Scene.h"
@@ -34,6 +39,7 @@ protected:
         support::freshEngine();
         MainModel::destroyInstance();
         VipModel::destroyInstance();
+        ToolModel::destroyInstance();
     }
 
     LayerCommHeadInfo* bar(int type, LayerCommHeadInfo::BackCallback back = nullptr) {
@@ -138,11 +144,19 @@ TEST_F(LayerCommHeadInfoTest, EveryTypeDressesItsTitleAndSlots) {
 }
 
 TEST_F(LayerCommHeadInfoTest, ValuesAtBuildInTheirFormats) {
+    folder.writePackageTable(DATA_MAZE_MAZE, "id,move\n10001,20\n10002,30\n");
     LayerCommHeadInfo* made = bar(HEAD_INFO_TYPE_ALL_PVP);
     EXPECT_EQ(made->getSlot(0).label->getString(), "40/100");
     EXPECT_EQ(made->getSlot(1).label->getString(), "500");
     EXPECT_EQ(made->getSlot(2).label->getString(), "100W");  // 1,000,000 in ten-thousands
     EXPECT_EQ(bar(36)->getSlot(2).label->getString(), "0");  // no JinNang owned
+    // A maze without a base row reads the first maze's.
+    MainParam* record = MainModel::getInstance()->getMainParam();
+    record->movePower = 7;
+    record->mazeId = 10009;
+    EXPECT_EQ(bar(17)->getSlot(0).label->getString(), "7/20");
+    record->mazeId = 10002;
+    EXPECT_EQ(bar(17)->getSlot(0).label->getString(), "7/30");
 }
 
 TEST_F(LayerCommHeadInfoTest, BackButtonOnlyWithACallback) {
@@ -172,8 +186,9 @@ TEST_F(LayerCommHeadInfoTest, ChangedValuePulsesAndShowsTheValueOfThatMoment) {
     MainModel::getInstance()->getMainParam()->gold = 900;  // before the text step
     frames(4);
     EXPECT_EQ(gold->getString(), "500");
-    EXPECT_GT(gold->getScale(), 1.0f);
-    frames(1);  // 0.15 s up: the text of this moment
+    engine::Director::getInstance()->mainLoop(0.01f);
+    EXPECT_NEAR(gold->getScale(), 1.6f, 1e-3f);  // the top of the pulse at 0.15 s
+    frames(1);  // the text of this moment
     EXPECT_EQ(gold->getString(), "900");
     frames(5);
     EXPECT_FLOAT_EQ(gold->getScale(), 1.0f);
@@ -191,6 +206,24 @@ TEST_F(LayerCommHeadInfoTest, OnlyTheThreeObservedModelsRefreshIt) {
     frames(20);
     EXPECT_EQ(made->getSlot(1).label->getString(), "800");
     ArtifactModel::destroyInstance();
+    MainModel::getInstance()->getMainParam()->gold = 900;
+    FateModel::getInstance()->notifyObservers(nullptr);
+    frames(20);
+    EXPECT_EQ(made->getSlot(1).label->getString(), "900");
+}
+
+TEST_F(LayerCommHeadInfoTest, AnUnchangedItemCountIsRewrittenAtOnce) {
+    tagTOOL_INFO stone;
+    stone.id = 1;
+    stone.templateId = LayerCommHeadInfo::kKechienDanId;
+    stone.stack = 1000000;
+    ToolModel::getInstance()->addToolInfo(stone.id, stone, 1);
+    LayerCommHeadInfo* made = bar(HEAD_INFO_TYPE_HERO_FATE);
+    engine::ui::Text* count = made->getSlot(0).label;
+    EXPECT_EQ(count->getString(), "100W");
+    MainModel::getInstance()->notifyObservers(nullptr);
+    EXPECT_EQ(count->getString(), "1000000");  // in full, without the pulse
+    EXPECT_EQ(count->getNumberOfRunningActions(), 0);
 }
 
 TEST_F(LayerCommHeadInfoTest, AddButtonsOpenTheBuyDialogOfTheirSlot) {
@@ -210,6 +243,46 @@ TEST_F(LayerCommHeadInfoTest, AddButtonsOpenTheBuyDialogOfTheirSlot) {
         ASSERT_NE(openDialog(), nullptr);
         EXPECT_EQ(openDialog()->getBuyData().type, c.kind);
     }
+}
+
+TEST_F(LayerCommHeadInfoTest, GoldAddButtonPushesTheRechargePage) {
+    struct Case {
+        int type;
+        int slot;
+    };
+    // Type 0 carries gold in its silver slot.
+    for (const Case& c : {Case{1, 1}, Case{0, 2}}) {
+        SCOPED_TRACE(c.type * 10 + c.slot);
+        scene->removeAllChildren();
+        LayerCommHeadInfo* made = bar(c.type);
+        frames(15);
+        tapAdd(made->getSlot(c.slot), true);
+        frames(1);
+        EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), scene) << "a cancelled touch opens nothing";
+        tapAdd(made->getSlot(c.slot));
+        frames(1);
+        auto* vip = dynamic_cast<VipScene*>(engine::Director::getInstance()->getRunningScene());
+        ASSERT_NE(vip, nullptr);
+        EXPECT_EQ(vip->getPanel(), Panel_Type_Recharge);
+        EXPECT_EQ(vip->getVipLevel(), -1);
+        engine::Director::getInstance()->popScene();
+        frames(2);
+        EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), scene);
+    }
+}
+
+TEST_F(LayerCommHeadInfoTest, KechienDanAddButtonTellsWhereToGetIt) {
+    folder.writePackageTable(DATA_TOOL, "id,itemName\n10008,XiLianShi\n10015,KechienDan\n");
+    LayerCommHeadInfo* made = bar(HEAD_INFO_TYPE_HERO_FATE);
+    frames(15);
+    tapAdd(made->getSlot(0), true);
+    EXPECT_EQ(dynamic_cast<LayerEquipSource*>(scene->getChildren().back()), nullptr);
+    tapAdd(made->getSlot(0));
+    auto* source = dynamic_cast<LayerEquipSource*>(scene->getChildren().back());
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(source->getLocalZOrder(), 0);
+    EXPECT_EQ(source->getUi().pLabEquName->getString(), "KechienDan");
+    EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), scene);
 }
 
 }  // namespace
