@@ -124,6 +124,7 @@ TEST_F(ToolModelTest, ChangeListRows) {
         {"insert of a held id adds the amount", "I", 11, kPotion, 9, 2, 7, {"11:1001x9"}, {}, {}},
         {"update of a new id inserts it", "U", 21, kOre, 3, 0, 3, {"21:1003x3"}, {}, {}},
         {"update that raises the stack", "U", 13, kOre, 10, 0, 10, {"13:1003x6"}, {"13:1003+6"}, {}},
+        {"update with the same stack gains nothing", "U", 11, kPotion, 5, 0, 5, {}, {"11:1001+0"}, {}},
         {"update that lowers a consumable", "U", 11, kPotion, 2, 0, 2, {}, {"11:1001-3"}, {"Potion x3"}},
         {"update that lowers a material", "U", 13, kOre, 1, 0, 1, {}, {"13:1003-3"}, {}},
         {"unknown stat", "X", 11, kPotion, 1, 1, 5, {}, {}, {}},
@@ -259,6 +260,25 @@ TEST_F(ToolModelTest, TheWholeBagSortsByLocationFirst) {
     ToolModel::sortAllTools(bag);
 
     EXPECT_EQ(bag, (std::vector<tagTOOL_INFO*>{&strong, &weak, &chip, &ore}));
+}
+
+// Slot numbers run head, body, weapon; the weapon still leads.
+TEST_F(ToolModelTest, EquipmentSortsWeaponHeadBodyThenTheRest) {
+    tagTOOL_INFO pieces[5]{};
+    const int slots[] = {EQUIP_ITEM_TYPE_BOOK, -1, EQUIP_ITEM_TYPE_CLOTHES, EQUIP_ITEM_TYPE_HAT,
+                         EQUIP_ITEM_TYPE_WEAPON};
+    std::vector<tagTOOL_INFO*> bag;
+    for (size_t i = 0; i < std::size(pieces); ++i) {
+        pieces[i].partTyp = slots[i];
+        bag.push_back(&pieces[i]);
+    }
+
+    ToolModel::sortEquipTools(bag);
+
+    std::vector<int> order;
+    for (const tagTOOL_INFO* piece : bag) order.push_back(piece->partTyp);
+    EXPECT_EQ(order, (std::vector<int>{EQUIP_ITEM_TYPE_WEAPON, EQUIP_ITEM_TYPE_HAT, EQUIP_ITEM_TYPE_CLOTHES,
+                                       EQUIP_ITEM_TYPE_BOOK, -1}));
 }
 
 }  // namespace
