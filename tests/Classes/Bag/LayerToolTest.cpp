@@ -57,6 +57,19 @@ TEST_F(LayerToolTest, AllTabLaysStacksOutInConsecutiveCells) {
     EXPECT_EQ(bag->getUi().consume.labNum->getString(), "拥有1个");
 }
 
+// The consumables fill eight cells, two full rows, on a grid lower than that: the inner
+// container is exactly two rows high (the ore of another tab takes no cell).
+TEST_F(LayerToolTest, EightCellsMakeTwoRows) {
+    BagTables::hold({BagTables::item(10, BagTables::kPotion, 60), BagTables::item(13, BagTables::kElixir, 2),
+                     BagTables::item(14, BagTables::kChest, 1), BagTables::item(12, BagTables::kOre, 5)});
+    LayerTool* bag = open();
+    engine::ui::ScrollView* cells = bag->getUi().scrollTool;
+    cells->setContentSize(engine::Size(cells->getContentSize().width, 200));
+    tapOn(bag->getUi().cbItem);
+    ASSERT_EQ(shownIcons(bag).size(), 8u);
+    EXPECT_FLOAT_EQ(cells->getInnerContainerSize().height, 218.8f);
+}
+
 TEST_F(LayerToolTest, TabsListTheirLocationsAndReuseIcons) {
     LayerTool* bag = open();
     const size_t made = bag->getGridIcons().size();
