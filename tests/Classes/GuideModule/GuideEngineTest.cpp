@@ -186,6 +186,8 @@ TEST_F(GuideEngineTest, NothingDueCallsEachCallbackOnceWithNoStep) {
 TEST_F(GuideEngineTest, StepsAtOneInterfaceFollowAtOnceAndTheChainPausesElsewhere) {
     guide({GuideRow(101, 1).rear(102).kind(1).canv("mask").head(), GuideRow(102, 1).rear(103).kind(1).canv("mask"),
            GuideRow(103, 1).rear(104).kind(1).canv("mask"), GuideRow(104, 1).kind(1).at(10002).canv("mask")});
+    // A battle's trigger left from before: the pause clears it with the interface.
+    center()->setRoundTrigger(5, 2);
     ASSERT_TRUE(manager()->startGuide(10001));
     for (int step : {101, 102, 103}) {
         SCOPED_TRACE(step);
@@ -197,6 +199,10 @@ TEST_F(GuideEngineTest, StepsAtOneInterfaceFollowAtOnceAndTheChainPausesElsewher
     EXPECT_EQ(manager()->getCurrentNode(), nullptr);
     EXPECT_EQ(currentId(1), 104);
     EXPECT_EQ(center()->getRunningChain(), center()->getChain(1));
+    EXPECT_EQ(center()->getTriggerInterfaceId(), -1);
+    EXPECT_EQ(center()->getTriggerType(), -1);
+    EXPECT_EQ(center()->getTriggerLevelId(), -1);
+    EXPECT_EQ(center()->getTriggerRound(), -1);
     EXPECT_TRUE(
         logs.contains("========chainId=1, groupId=101, nodeId=101, triggerInterfaceId=10001, "
                       "nextInterfaceId=-1, guideRes=mask========"));
