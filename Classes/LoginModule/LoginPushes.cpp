@@ -91,7 +91,7 @@ void LoginController::processPayResult(const char* json) {
     CLocalData::getInstance()->setIntegerForKeyValue(kTotalPaySeenKey, totalPay);
 }
 
-void LoginController::sendLogoutMsg() { SocketCommunicator::getInstance()->sendMessage(kLogout, "{}"); }
+void LoginController::sendLogoutMsg() { SocketCommunicator::getInstance()->sendMessage(kLogout, ""); }
 
 void LoginController::logoutAccount() {
     m_isRoleLoggedIn = false;

@@ -330,6 +330,7 @@ TEST_F(PlayerInfoLayerTest, LogoutAsksAndOnlyConfirmSends) {
         settle();
         EXPECT_EQ(bodiesOf(9998).size(), sent);
     }
+    EXPECT_EQ(bodiesOf(9998), std::vector<std::string>{""});
     press(Btn_GM);
     EXPECT_EQ(shown<LayerCustomerService>().size(), 1u);
 }
