@@ -124,8 +124,8 @@ int main(int argc, char** argv) {
     const double idleTouch = reporter.seconds("IdleFrameOfTheTouchScene");
     const double tap = reporter.seconds("FrameWithATap");
     const double idleActions = reporter.seconds("IdleFrameOfTheActionScene");
-    const std::string large = "/" + std::to_string(kRemovedNodes) + "/";
-    const std::string small = "/" + std::to_string(kFewerRemovedNodes) + "/";
+    const std::string large = "/" + std::to_string(kRemovedNodes);
+    const std::string small = "/" + std::to_string(kFewerRemovedNodes);
     const double withActions = reporter.seconds("RemoveSceneWithActions" + large);
     const double withFewer = reporter.seconds("RemoveSceneWithActions" + small);
     const double without = reporter.seconds("RemoveSceneWithoutActions" + large);
