@@ -43,23 +43,24 @@ public:
             const bool repeated = run.run_type == Run::RT_Iteration && run.repetitions > 1 && !run.error_occurred;
             if (!repeated) shown.push_back(run);
             if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0) continue;
-            Samples& samples = samples_[run.benchmark_name()];
+            Samples& samples = samples_[nameOf(run)];
             samples.seconds.push_back(run.real_accumulated_time / static_cast<double>(run.iterations));
             for (const auto& counter : run.counters) samples.counters[counter.first].push_back(counter.second.value);
         }
         if (!shown.empty()) ConsoleReporter::ReportRuns(shown);
     }
 
-    // The median over the repetitions of the seconds per iteration of the first benchmark
-    // whose name starts with `prefix`; 0 when none ran (a filter left it out).
-    double seconds(const std::string& prefix) const {
-        const Samples* samples = find(prefix);
+    // The median over the repetitions of the seconds per iteration of the benchmark named
+    // `name` ("Function" or "Function/arguments", without the library's settings such as
+    // "iterations:8" or "real_time"); 0 when it did not run (a filter left it out).
+    double seconds(const std::string& name) const {
+        const Samples* samples = find(name);
         return samples ? median(samples->seconds) : 0.0;
     }
 
     // The median over the repetitions of a counter the benchmark set; 0 when it has none.
-    double counter(const std::string& prefix, const std::string& name) const {
-        const Samples* samples = find(prefix);
+    double counter(const std::string& benchmark, const std::string& name) const {
+        const Samples* samples = find(benchmark);
         if (!samples) return 0.0;
         const auto found = samples->counters.find(name);
         return found == samples->counters.end() ? 0.0 : median(found->second);
@@ -80,10 +81,20 @@ private:
         std::map<std::string, std::vector<double>> counters;
     };
 
-    const Samples* find(const std::string& prefix) const {
-        const auto found = samples_.lower_bound(prefix);
-        if (found == samples_.end() || found->first.compare(0, prefix.size(), prefix) != 0) return nullptr;
-        return &found->second;
+    // A whole name, never a prefix: "Receive/2048" must not stand for "Receive/20480".
+    static std::string nameOf(const Run& run) {
+        benchmark::BenchmarkName name = run.run_name;
+        name.min_time.clear();
+        name.min_warmup_time.clear();
+        name.iterations.clear();
+        name.repetitions.clear();
+        name.time_type.clear();
+        return name.str();
+    }
+
+    const Samples* find(const std::string& name) const {
+        const auto found = samples_.find(name);
+        return found == samples_.end() ? nullptr : &found->second;
     }
 
     static double median(std::vector<double> values) {

@@ -1,17 +1,29 @@
-// Engine frames against the idle frame of the same scene: a frame with a tap in a 2,000-node
-// scene whose every node listens for touches (also right after the tree changed), and the
-// frame that removes a 20,000-node scene whose nodes run actions (and one whose nodes run
-// none), with the removal's cost per node at two sizes to show it grows linearly.
+// The host's frames that matter, the main city and a three-on-three battle over the sample
+// resources and tables, each frame timed (median and 99th percentile against the game's
+// 20 ms frame); a frame with a tap in a 2,000-node scene whose every node listens for
+// touches (also right after the tree changed); and the frame that removes a 20,000-node
+// scene whose nodes run actions (and one whose nodes run none), against that scene's idle
+// frame, with the removal's cost per node at two sizes to show it grows linearly.
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <vector>
 
+#include "AppDelegate.h"
 #include "BenchmarkRatio.h"
+#include "WidgetScreen.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerTouch.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "engine/View.h"
 
 namespace {
 
@@ -59,7 +71,76 @@ void idleFrame(benchmark::State& state, int count, Extra extra) {
     engine::Director::getInstance()->reset();
 }
 
-void IdleFrameOfTheTouchScene(benchmark::State& state) { idleFrame(state, kTouchNodes, Extra::Listeners); }
+// The game's frame interval (the application sets it at launch).
+constexpr float kGameFrame = 0.02f;
+constexpr int kHostFrames = 300;
+
+// The host's platform as it prepares it: a 1280 x 720 surface, the resources and the
+// build's sample tables on the search paths (the table key comes from the settings file
+// there), a writable folder of its own and the application's hooks and routes.
+void prepareHost() {
+    static bool prepared = false;
+    if (!prepared) {
+        prepared = true;
+        engine::FileUtils* files = engine::FileUtils::getInstance();
+        char pattern[] = "/tmp/vardel-bench-frames-XXXXXX";
+        if (mkdtemp(pattern) != nullptr) {
+            files->setWritablePath(std::string(pattern) + "/");
+            std::atexit([] { std::filesystem::remove_all(engine::FileUtils::getInstance()->getWritablePath()); });
+        }
+        files->addSearchPath(VARDEL_RESOURCES_DIR);
+        files->addSearchPath(VARDEL_GENERATED_DIR);
+        vardelAppInit();
+    }
+    engine::Director* director = engine::Director::getInstance();
+    director->reset();
+    engine::View* view = engine::View::create("My Game");
+    view->setFrameSize(1280.0f, 720.0f);
+    director->setView(view);
+}
+
+double percentile(std::vector<double> values, double fraction) {
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, static_cast<size_t>(fraction * static_cast<double>(values.size())))];
+}
+
+// One host screen's frames, each timed alone. The log is kept in memory, as a phone's
+// goes to its log buffer, not to a terminal.
+void hostFrames(benchmark::State& state, const char* screen) {
+    prepareHost();
+    engine::LogCapture logs;
+    engine::Scene* scene = WidgetScreen::createScene(screen);
+    engine::Director* director = engine::Director::getInstance();
+    director->runWithScene(scene);
+    director->mainLoop(kGameFrame);
+    if (director->getRunningScene() != scene || scene->getChildrenCount() == 0) {
+        state.SkipWithError("the host's screen did not show");
+        return;
+    }
+    std::vector<double> frames;
+    frames.reserve(kHostFrames);
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        director->mainLoop(kGameFrame);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        frames.push_back(seconds);
+    }
+    if (director->getRunningScene() != scene) {
+        state.SkipWithError("the host's screen was left before its frames ran");
+        return;
+    }
+    state.counters["median_us"] = percentile(frames, 0.5) * 1e6;
+    state.counters["p99_us"] = percentile(frames, 0.99) * 1e6;
+    // The city's first frame sends its requests: a one-off that the percentiles pass over.
+    state.counters["max_us"] = percentile(frames, 1.0) * 1e6;
+    director->reset();
+}
+
+void MainCityFrame(benchmark::State& state) { hostFrames(state, WidgetScreen::kMainCity); }
+
+// The host's sample fight, three heroes against three monsters, from its start.
+void BattleFrame(benchmark::State& state) { hostFrames(state, "battle"); }
 
 void IdleFrameOfTheActionScene(benchmark::State& state) { idleFrame(state, kRemovedNodes, Extra::Actions); }
 
@@ -104,7 +185,8 @@ void RemoveSceneWithActions(benchmark::State& state) { removal(state, Extra::Act
 
 void RemoveSceneWithoutActions(benchmark::State& state) { removal(state, Extra::Nothing); }
 
-BENCHMARK(IdleFrameOfTheTouchScene)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MainCityFrame)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(kHostFrames);
+BENCHMARK(BattleFrame)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(kHostFrames);
 BENCHMARK(FrameWithATap)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FrameWithATapAfterATreeChange)->Unit(benchmark::kMicrosecond);
 BENCHMARK(IdleFrameOfTheActionScene)->Unit(benchmark::kMicrosecond);
@@ -121,20 +203,32 @@ int main(int argc, char** argv) {
     initializeRepeated(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double idleTouch = reporter.seconds("IdleFrameOfTheTouchScene");
     const double tap = reporter.seconds("FrameWithATap");
     const double idleActions = reporter.seconds("IdleFrameOfTheActionScene");
-    const std::string large = "/" + std::to_string(kRemovedNodes) + "/";
-    const std::string small = "/" + std::to_string(kFewerRemovedNodes) + "/";
+    const std::string large = "/" + std::to_string(kRemovedNodes);
+    const std::string small = "/" + std::to_string(kFewerRemovedNodes);
     const double withActions = reporter.seconds("RemoveSceneWithActions" + large);
     const double withFewer = reporter.seconds("RemoveSceneWithActions" + small);
     const double without = reporter.seconds("RemoveSceneWithoutActions" + large);
     const double tapAfterChange = reporter.seconds("FrameWithATapAfterATreeChange");
-    if (idleTouch > 0.0 && tap > 0.0 && tapAfterChange > 0.0) {
+    struct HostScreen {
+        const char* benchmark;
+        const char* what;
+    };
+    for (const HostScreen screen : {HostScreen{"MainCityFrame", "main city"},
+                                    HostScreen{"BattleFrame", "three-on-three battle"}}) {
+        const double median = reporter.counter(screen.benchmark, "median_us");
+        const double p99 = reporter.counter(screen.benchmark, "p99_us");
+        if (median <= 0.0 || p99 <= 0.0) continue;
+        std::printf("%s on the host, %d frames: median %.1f us, 99th percentile %.1f us (%.2f %% of the game's 20 ms "
+                    "frame), slowest %.0f us\n",
+                    screen.what, kHostFrames, median, p99, p99 / (kGameFrame * 1e6) * 100.0,
+                    reporter.counter(screen.benchmark, "max_us"));
+    }
+    if (tap > 0.0 && tapAfterChange > 0.0) {
         std::printf(
-            "frame with a tap, 2,000 nodes with touch listeners: %.1f us, %.0f times the idle frame (%.2f us); "
-            "right after a change to the tree: %.1f us\n",
-            tap * 1e6, tap / idleTouch, idleTouch * 1e6, tapAfterChange * 1e6);
+            "frame with a tap, 2,000 nodes with touch listeners: %.1f us; right after a change to the tree: %.1f us\n",
+            tap * 1e6, tapAfterChange * 1e6);
     }
     if (idleActions > 0.0 && withActions > 0.0 && without > 0.0) {
         std::printf(

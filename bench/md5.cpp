@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
     initializeRepeated(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("MD5 of a 64 MiB file vs md5sum (time)", "MD5ChecksumOfFile", "Md5sum", "<= 1.5");
+    reporter.printRatio("MD5 of a 64 MiB file vs md5sum (time)", "MD5ChecksumOfFile", "Md5sum", "<= 1.1");
     benchmark::Shutdown();
     return 0;
 }

@@ -1,14 +1,13 @@
-// Our patcher against Debian's bspatch on one 20 MiB file with scattered changes, both
-// timed in this run. "x_bspatch" is the patcher's time over bspatch's, called in-process as
-// the host does (Patcher) and started as a process like bspatch (PatcherProcess). Peak
-// memory is each one's peak resident set as a separate process (this program re-run with
-// --apply-patch, and bspatch), less an idle run of this program, set against old + new size.
-#include <benchmark/benchmark.h>
+// Our patcher against Debian's bspatch on one 20 MiB file with scattered changes, in
+// interleaved repetitions of the same run; the figures are medians. Time is the patcher's
+// over bspatch's, called in-process as the host does (Patcher) and started as a process like
+// bspatch (PatcherProcess). Peak memory is each program's peak resident set as a separate
+// process (this program re-run with --apply-patch, and bspatch) less that program's own run
+// on a patch of a few bytes, set against old + new size.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchmarkRatio.h"
 #include "UpgradeModule/Package/bspatch.h"
 #include "engine/Log.h"
 #include "support/peers/ChildProgram.h"
@@ -30,6 +30,8 @@ constexpr size_t kBlock = 64u << 10;
 
 struct Workload {
     std::string dir, oldPath, newPath, patchPath;
+    // A patch of a few bytes: a program's idle run, its size at rest.
+    std::string tinyOldPath, tinyNewPath, tinyPatchPath;
     std::string fresh;
     bool ready = false;
 };
@@ -91,7 +93,14 @@ Workload& workload() {
         writeFile(made.dir + "/fresh.apk", made.fresh);
         const ChildProgramResult diffed =
             runChildProgram({"bsdiff", made.oldPath, made.dir + "/fresh.apk", made.patchPath});
-        made.ready = diffed.started && diffed.exitStatus == 0;
+        made.tinyOldPath = made.dir + "/tiny-old.bin";
+        made.tinyNewPath = made.dir + "/tiny-new.bin";
+        made.tinyPatchPath = made.dir + "/tiny.patch";
+        writeFile(made.tinyOldPath, "hero card guild");
+        writeFile(made.dir + "/tiny-fresh.bin", "hero card tower");
+        const ChildProgramResult tiny =
+            runChildProgram({"bsdiff", made.tinyOldPath, made.dir + "/tiny-fresh.bin", made.tinyPatchPath});
+        made.ready = diffed.started && diffed.exitStatus == 0 && tiny.started && tiny.exitStatus == 0;
         return made;
     }();
     return w;
@@ -122,93 +131,78 @@ int reportPeakOf(const char* report, char** program) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }
 
-double gBspatchSeconds = 0;
+// Started as separate processes: the figure is the program's own, not this one's.
+double netPeakMiB(const Workload& w, const std::vector<std::string>& program) {
+    std::vector<std::string> work = program, idle = program;
+    work.insert(work.end(), {w.oldPath, w.newPath, w.patchPath});
+    idle.insert(idle.end(), {w.tinyOldPath, w.tinyNewPath, w.tinyPatchPath});
+    const double peak = peakMiB(w, work);
+    const double rest = peakMiB(w, idle);
+    return peak < 0 || rest < 0 ? -1 : peak - rest;
+}
+
+bool ready(benchmark::State& state) {
+    if (workload().ready) return true;
+    state.SkipWithError("bsdiff could not make the patches (is Debian's bsdiff installed?)");
+    return false;
+}
+
+bool rebuilt(benchmark::State& state, const char* who) {
+    if (readFile(workload().newPath) == workload().fresh) return true;
+    state.SkipWithError((std::string(who) + " rebuilt a different file").c_str());
+    return false;
+}
 
 void DebianBspatch(benchmark::State& state) {
-    Workload& w = workload();
-    if (!w.ready) {
-        state.SkipWithError("bsdiff could not make the patch (is Debian's bsdiff installed?)");
-        return;
-    }
-    double seconds = 0;
+    if (!ready(state)) return;
+    const Workload& w = workload();
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
         const ChildProgramResult run = runChildProgram({"bspatch", w.oldPath, w.newPath, w.patchPath});
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (!run.started || run.exitStatus != 0) {
             state.SkipWithError("bspatch failed");
             return;
         }
     }
-    if (readFile(w.newPath) != w.fresh) {
-        state.SkipWithError("bspatch rebuilt a different file");
-        return;
-    }
-    gBspatchSeconds = seconds / static_cast<double>(state.iterations());
-    state.counters["peak_MiB"] = peakMiB(w, {"bspatch", w.oldPath, w.newPath, w.patchPath});
+    if (!rebuilt(state, "bspatch")) return;
+    state.counters["net_peak_MiB"] = netPeakMiB(w, {"bspatch"});
 }
 
+// Called in-process, as the host does.
 void Patcher(benchmark::State& state) {
-    Workload& w = workload();
-    if (!w.ready) {
-        state.SkipWithError("bsdiff could not make the patch (is Debian's bsdiff installed?)");
-        return;
-    }
+    if (!ready(state)) return;
+    const Workload& w = workload();
     const char* const argv[] = {"bspatch", w.oldPath.c_str(), w.newPath.c_str(), w.patchPath.c_str(), nullptr};
-    double seconds = 0;
+    engine::LogCapture quiet;
     for (auto _ : state) {
-        engine::LogCapture quiet;
-        const auto start = std::chrono::steady_clock::now();
-        const int result = bspatch(argv);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (result != 0) {
+        if (bspatch(argv) != 0) {
             state.SkipWithError("patcher failed");
             return;
         }
     }
-    if (readFile(w.newPath) != w.fresh) {
-        state.SkipWithError("patcher rebuilt a different file");
-        return;
-    }
-    const double mean = seconds / static_cast<double>(state.iterations());
-    if (gBspatchSeconds > 0) state.counters["x_bspatch"] = mean / gBspatchSeconds;
-
+    if (!rebuilt(state, "patcher")) return;
     const std::string self = std::filesystem::read_symlink("/proc/self/exe");
-    const double idle = peakMiB(w, {self, "--idle"});
-    const double peak = peakMiB(w, {self, "--apply-patch", w.oldPath, w.newPath, w.patchPath});
-    const double oldPlusNew = static_cast<double>(kOldSize + w.fresh.size()) / (1 << 20);
-    state.counters["old_new_MiB"] = oldPlusNew;
-    state.counters["peak_MiB"] = peak - idle;
-    state.counters["over_old_new_MiB"] = peak - idle - oldPlusNew;
+    state.counters["net_peak_MiB"] = netPeakMiB(w, {self, "--apply-patch"});
 }
 
 // Like for like with bspatch: this program started as a process per patch, so both pay
 // for the start-up.
 void PatcherProcess(benchmark::State& state) {
-    Workload& w = workload();
-    if (!w.ready) {
-        state.SkipWithError("bsdiff could not make the patch (is Debian's bsdiff installed?)");
-        return;
-    }
+    if (!ready(state)) return;
+    const Workload& w = workload();
     const std::string self = std::filesystem::read_symlink("/proc/self/exe");
-    double seconds = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
         const ChildProgramResult run = runChildProgram({self, "--apply-patch", w.oldPath, w.newPath, w.patchPath});
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (!run.started || run.exitStatus != 0) {
             state.SkipWithError("patcher process failed");
             return;
         }
     }
-    const double mean = seconds / static_cast<double>(state.iterations());
-    if (gBspatchSeconds > 0) state.counters["x_bspatch"] = mean / gBspatchSeconds;
+    rebuilt(state, "patcher process");
 }
 
-// Registered in this order so the baseline has run when the patcher's ratios are taken.
-BENCHMARK(DebianBspatch)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(8);
-BENCHMARK(Patcher)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(8);
-BENCHMARK(PatcherProcess)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(8);
+BENCHMARK(DebianBspatch)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(Patcher)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(PatcherProcess)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 }  // namespace
 
@@ -218,11 +212,24 @@ int main(int argc, char** argv) {
         const char* const args[] = {"bspatch", argv[2], argv[3], argv[4], nullptr};
         return bspatch(args) == 0 ? 0 : 1;
     }
-    if (argc == 2 && std::string(argv[1]) == "--idle") return 0;
     if (argc >= 4 && std::string(argv[1]) == "--peak-of") return reportPeakOf(argv[2], argv + 3);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    initializeRepeated(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double bspatchSeconds = reporter.seconds("DebianBspatch");
+    const double inProcess = reporter.seconds("Patcher");
+    const double process = reporter.seconds("PatcherProcess");
+    if (bspatchSeconds > 0.0 && inProcess > 0.0 && process > 0.0) {
+        std::printf("patcher vs bspatch (time): called in-process %.3f, started as a process %.3f (bspatch %.0f ms)\n",
+                    inProcess / bspatchSeconds, process / bspatchSeconds, bspatchSeconds * 1e3);
+    }
+    const double ours = reporter.counter("Patcher", "net_peak_MiB");
+    const double theirs = reporter.counter("DebianBspatch", "net_peak_MiB");
+    if (ours > 0.0 && theirs > 0.0) {
+        std::printf("peak memory net of each program's idle run: patcher %.1f MiB, bspatch %.1f MiB, old + new %.1f MiB; "
+                    "patcher vs bspatch %.3f\n",
+                    ours, theirs, static_cast<double>(kOldSize + workload().fresh.size()) / (1 << 20), ours / theirs);
+    }
     benchmark::Shutdown();
     if (!workload().dir.empty()) std::filesystem::remove_all(workload().dir);
     return 0;

@@ -139,7 +139,7 @@ int main(int argc, char** argv) {
                     static_cast<double>(tableSet().csvBytes) / load / 1e6);
     }
     reporter.printRatio("table load (decipher + parse) vs decipher + line split", "LoadEveryTable",
-                        "DecipherAndSplitLines", "<= 2.0");
+                        "DecipherAndSplitLines", "<= 1.5");
     benchmark::Shutdown();
     return 0;
 }

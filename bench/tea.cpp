@@ -79,8 +79,8 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     // Throughput ratios: reference time over envelope time.
-    reporter.printRatio("TEA encrypt throughput vs reference loop", "ReferenceLoop", "EnvelopeEncrypt", ">= 0.9");
-    reporter.printRatio("TEA decrypt throughput vs reference loop", "ReferenceLoop", "EnvelopeDecrypt", ">= 0.9");
+    reporter.printRatio("TEA encrypt throughput vs reference loop", "ReferenceLoop", "EnvelopeEncrypt", ">= 4");
+    reporter.printRatio("TEA decrypt throughput vs reference loop", "ReferenceLoop", "EnvelopeDecrypt", ">= 4");
     benchmark::Shutdown();
     return 0;
 }
