@@ -49,6 +49,13 @@ void feedFates(HeroFateController& controller, const std::vector<std::string>& p
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > (1u << 16)) return 0;
+    // The folder and the fate screen's layout are the same for every input.
+    static const TableFolder* folder = [] {
+        auto* made = new TableFolder();
+        support::writeLayout(made->packageRoot() + LayerHeroFate::kLayoutFile, support::heroFateLayout());
+        return made;
+    }();
+    (void)folder;
     const std::vector<std::string> parts = fuzzSections(std::string(reinterpret_cast<const char*>(data), size), 9);
     engine::LogCapture quiet;
     Json::Value heroes;
@@ -82,8 +89,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     FateModel::destroyInstance();
     {
-        TableFolder folder;
-        support::writeLayout(folder.packageRoot() + LayerHeroFate::kLayoutFile, support::heroFateLayout());
         LayerHeroFate* screen = LayerHeroFate::create();
         if (screen == nullptr) __builtin_trap();
         screen->retain();
