@@ -91,12 +91,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     folder.writePackageTable(DATA_CHAPTER, kChapterHeader + parts[0] + "\n");
     folder.writePackageTable(DATA_CHAPTER_POS, "id,location\n" + parts[1] + "\n");
     folder.writePackageTable(DATA_BARRIER, kBarrierHeader + parts[2] + "\n");
-    folder.writePackageTable(DATA_TOOL_SYSTEM, "id,value\n10010,2\n10071,10|20|50\n10106,15\n10070,10|20|50\n");
-    folder.writePackageTable(DATA_ACTIVITY_SHOW,
-                             "id,type,rewardShow,monsterShow,fightId,resId\n"
-                             "1,1,11001,2001|2002,201001|201002|201003,11\n"
-                             "2,2,-1,-1,202001,12\n");
-    folder.writePackageTable(DATA_VIP, "id,barrier,sweep,activity\n0,1,0,1\n1,1,0,2\n2,2,1,4\n");
+    static const bool fixedTables = [] {
+        folder.writePackageTable(DATA_TOOL_SYSTEM, "id,value\n10010,2\n10071,10|20|50\n10106,15\n10070,10|20|50\n");
+        folder.writePackageTable(DATA_ACTIVITY_SHOW,
+                                 "id,type,rewardShow,monsterShow,fightId,resId\n"
+                                 "1,1,11001,2001|2002,201001|201002|201003,11\n"
+                                 "2,2,-1,-1,202001,12\n");
+        folder.writePackageTable(DATA_VIP, "id,barrier,sweep,activity\n0,1,0,1\n1,1,0,2\n2,2,1,4\n");
+        return true;
+    }();
+    (void)fixedTables;
     DataManager::getInstance()->resetAll();
 
     ChapterController* controller = ChapterController::getInstance();

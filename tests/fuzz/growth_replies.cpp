@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "DataCollection.h"
+#include "FuzzReply.h"
 #include "FuzzSections.h"
 #include "HeroFate/FateModel.h"
 #include "HeroFate/HeroFateController.h"
@@ -26,12 +27,6 @@
 #include "support/peers/TableFolder.h"
 
 namespace {
-
-// Read as the link delivers it: the text ends at its first NUL.
-bool accepted(const std::string& text) {
-    Json::Value root;
-    return reply::parse(text.c_str(), root) && root.isObject() && reply::toInt(root, "result") == 1;
-}
 
 // The five fate replies in command order, twice; a second fate list must add nothing.
 void feedFates(HeroFateController& controller, const std::vector<std::string>& parts) {
@@ -49,6 +44,13 @@ void feedFates(HeroFateController& controller, const std::vector<std::string>& p
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > (1u << 16)) return 0;
+    // The folder and the fate screen's layout are the same for every input.
+    static const TableFolder* folder = [] {
+        auto* made = new TableFolder();
+        support::writeLayout(made->packageRoot() + LayerHeroFate::kLayoutFile, support::heroFateLayout());
+        return made;
+    }();
+    (void)folder;
     const std::vector<std::string> parts = fuzzSections(std::string(reinterpret_cast<const char*>(data), size), 9);
     engine::LogCapture quiet;
     Json::Value heroes;
@@ -61,14 +63,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             const int before = main != nullptr ? main->a_sklID : 0;
             talents.onRecvMessage(TalentController::kReplaceSkill, parts[1].c_str());
             main = HeroModel::getInstance()->getMainHero();
-            if (main != nullptr && !accepted(parts[1]) && main->a_sklID != before) __builtin_trap();
+            if (main != nullptr && !fuzzAccepted(parts[1]) && main->a_sklID != before) __builtin_trap();
         }
     }
     HeroResetController* reset = HeroResetController::getInstance();
     HeroResetModel* preview = HeroResetModel::getInstance();
     for (int pass = 0; pass < 2; ++pass) {
         reset->onRecvMessage(HeroResetController::kResetPreview, parts[2].c_str());
-        if (accepted(parts[2])) {
+        if (fuzzAccepted(parts[2])) {
             Json::Value root;
             reply::parse(parts[2].c_str(), root);
             const Json::Value& items = reply::array(reply::object(root, "data"), "materialList");
@@ -82,8 +84,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     FateModel::destroyInstance();
     {
-        TableFolder folder;
-        support::writeLayout(folder.packageRoot() + LayerHeroFate::kLayoutFile, support::heroFateLayout());
         LayerHeroFate* screen = LayerHeroFate::create();
         if (screen == nullptr) __builtin_trap();
         screen->retain();

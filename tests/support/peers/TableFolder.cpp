@@ -18,6 +18,10 @@ std::string slashEnded(const TempFolder& folder) {
 
 void writeBytes(const std::string& path, const std::string& bytes) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    // A new file, not a truncated one: the file system flushes a truncated file to disk on
+    // close, which makes a rewrite cost a disk round trip.
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }

@@ -1,0 +1,32 @@
+// The first recharge's claim reply comes from the server: any text, read twice as the
+// claim, applies its currencies, heroes and items and the reward state, and leaves the
+// reward lists readable, without a fault or a leak.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "FirstRecharge/FirstRechargeController.h"
+#include "FirstRecharge/FirstRechargeModel.h"
+#include "HeroModule/HeroModel.h"
+#include "MainModule/MainModel.h"
+#include "ToolModule/ToolModel.h"
+#include "engine/Log.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size > (1u << 16)) return 0;
+    engine::LogCapture quiet;
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    {
+        FirstRechargeController window;
+        for (int pass = 0; pass < 2; ++pass) window.onRecvMessage(FirstRechargeController::kGetReward, text.c_str());
+    }
+    FirstRechargeModel* model = FirstRechargeModel::getInstance();
+    model->getRewardState();
+    model->getFirstRechargeReward();
+    model->getThirdRechargeReward();
+    FirstRechargeModel::destroyInstance();
+    ToolModel::destroyInstance();
+    HeroModel::destroyInstance();
+    MainModel::destroyInstance();
+    return 0;
+}

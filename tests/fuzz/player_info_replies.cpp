@@ -1,0 +1,61 @@
+// The player information replies come from the server: any text, read as a random-name
+// list, a rename and an exchange code's rewards, fills the names, the gold and the gained
+// items behind the panel; a currency's gain is never below one, and nothing escapes or leaks.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "FuzzReply.h"
+#include "HeroModule/HeroModel.h"
+#include "MainModule/MainModel.h"
+#include "PlayerInfo/PlayerInfoController.h"
+#include "PlayerInfo/PlayerInfoModel.h"
+#include "ToolModule/ToolModel.h"
+#include "Utils/Tables/DataFileNames.h"
+#include "engine/Log.h"
+#include "support/peers/TableFolder.h"
+
+namespace {
+
+// The rename's price and name, and a held item's row.
+const TableFolder& tables() {
+    static TableFolder* folder = [] {
+        auto* made = new TableFolder();
+        made->writePackageTable(DATA_TOOL_SYSTEM, "id,value\n10090,100\n");
+        made->writePackageTable(DATA_COMMON_TEXT, "id,context\n20223,Rename\n");
+        made->writePackageTable(DATA_TOOL,
+                                "id,itemName,resId,itemTyp,locat,maxSta,itemQua,transNeed,amount,isEff,itemInfo\n"
+                                "1001,Potion,501,1,1,99,2,-1,-1,1,\n");
+        return made;
+    }();
+    return *folder;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size > (1u << 16)) return 0;
+    engine::LogCapture quiet;
+    tables();
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    PlayerInfoController* info = PlayerInfoController::getInstance();
+    info->onRecvMessage(PlayerInfoController::kRandomName, text.c_str());
+    Json::Value root;
+    if (fuzzAccepted(text, root) &&
+        info->getNameList().size() != reply::array(reply::object(root, "data"), "nameList").size()) {
+        __builtin_trap();
+    }
+    info->onRecvMessage(PlayerInfoController::kModifyName, text.c_str());
+    for (int pass = 0; pass < 2; ++pass) {
+        info->onRecvMessage(PlayerInfoController::kExchange, text.c_str());
+        for (const tagTOOL_New_INFO& gain : *PlayerInfoModel::getInstance()->getNewTools()) {
+            if (gain.id == -1 && gain.count < 1) __builtin_trap();
+        }
+    }
+    PlayerInfoController::destroyInstance();
+    PlayerInfoModel::destroyInstance();
+    ToolModel::destroyInstance();
+    HeroModel::destroyInstance();
+    MainModel::destroyInstance();
+    return 0;
+}
