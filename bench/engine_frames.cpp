@@ -130,11 +130,16 @@ int main(int argc, char** argv) {
     const double withFewer = reporter.seconds("RemoveSceneWithActions" + small);
     const double without = reporter.seconds("RemoveSceneWithoutActions" + large);
     const double tapAfterChange = reporter.seconds("FrameWithATapAfterATreeChange");
-    if (idleTouch > 0.0 && tap > 0.0 && tapAfterChange > 0.0) {
+    if (idleTouch > 0.0 && tap > 0.0) {
         std::printf(
-            "frame with a tap, 2,000 nodes with touch listeners: %.1f us, %.0f times the idle frame (%.2f us); "
-            "right after a change to the tree: %.1f us\n",
-            tap * 1e6, tap / idleTouch, idleTouch * 1e6, tapAfterChange * 1e6);
+            "frame with a tap, 2,000 nodes with touch listeners: %.1f us, %.0f times the idle frame (%.2f us)\n",
+            tap * 1e6, tap / idleTouch, idleTouch * 1e6);
+    }
+    if (tap > 0.0 && tapAfterChange > 0.0) {
+        std::printf(
+            "frame with a tap right after a change to the tree, 2,000 listeners: %.1f us (goal at most 100 us), "
+            "%.2f times the tap without a change\n",
+            tapAfterChange * 1e6, tapAfterChange / tap);
     }
     if (idleActions > 0.0 && withActions > 0.0 && without > 0.0) {
         std::printf(
