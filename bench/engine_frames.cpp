@@ -225,10 +225,12 @@ int main(int argc, char** argv) {
                     screen.what, kHostFrames, median, p99, p99 / (kGameFrame * 1e6) * 100.0,
                     reporter.counter(screen.benchmark, "max_us"));
     }
+    if (tap > 0.0) std::printf("frame with a tap, 2,000 nodes with touch listeners: %.1f us\n", tap * 1e6);
     if (tap > 0.0 && tapAfterChange > 0.0) {
         std::printf(
-            "frame with a tap, 2,000 nodes with touch listeners: %.1f us; right after a change to the tree: %.1f us\n",
-            tap * 1e6, tapAfterChange * 1e6);
+            "frame with a tap right after a change to the tree, 2,000 listeners: %.1f us (goal at most 100 us), "
+            "%.2f times the tap without a change\n",
+            tapAfterChange * 1e6, tapAfterChange / tap);
     }
     if (idleActions > 0.0 && withActions > 0.0 && without > 0.0) {
         std::printf(

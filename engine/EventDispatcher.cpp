@@ -1,7 +1,6 @@
 #include "engine/EventDispatcher.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "engine/Director.h"
 #include "engine/Event.h"
@@ -16,15 +15,8 @@ namespace engine {
 
 namespace {
 
-using DrawOrder = std::unordered_map<const Node*, size_t>;
-
-void collectDrawOrder(const Node* node, DrawOrder& order) {
-    const std::vector<Node*>& children = node->getChildren();
-    size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) collectDrawOrder(children[i], order);
-    order[node] = order.size();
-    for (; i < children.size(); ++i) collectDrawOrder(children[i], order);
-}
+// Shared by every dispatcher, so that a node's stamp never matches another walk's.
+uint64_t lastDrawWalk = 0;
 
 const Node* rootOf(const Node* node) {
     while (node->getParent() != nullptr) node = node->getParent();
@@ -139,8 +131,17 @@ bool EventDispatcher::isActive(const EventListener* listener) const {
     return running != nullptr && listener->node_->isRunning() && rootOf(listener->node_) == running;
 }
 
+void EventDispatcher::numberInDrawOrder(Node* node, uint64_t walk, size_t& next) {
+    const std::vector<Node*>& children = node->getChildren();
+    size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) numberInDrawOrder(children[i], walk, next);
+    node->drawWalk_ = walk;
+    node->drawNumber_ = next++;
+    for (; i < children.size(); ++i) numberInDrawOrder(children[i], walk, next);
+}
+
 const std::vector<EventListener*>& EventDispatcher::listenersInDrawOrder() {
-    const Scene* running = Director::getInstance()->getRunningScene();
+    Scene* running = Director::getInstance()->getRunningScene();
     DrawOrderCache& cache = drawOrder_;
     if (cache.valid && cache.scene == running && cache.treeVersion == Node::getTreeVersion() &&
         cache.listenersVersion == listenersVersion_) {
@@ -148,15 +149,24 @@ const std::vector<EventListener*>& EventDispatcher::listenersInDrawOrder() {
     }
     cache.listeners.clear();
     if (running != nullptr) {
-        DrawOrder order;
-        collectDrawOrder(running, order);
-        for (EventListener* listener : listeners_) {
-            if (listener->node_ != nullptr && order.count(listener->node_) != 0) cache.listeners.push_back(listener);
+        const uint64_t walk = ++lastDrawWalk;
+        size_t nodes = 0;
+        numberInDrawOrder(running, walk, nodes);
+        // A counting sort on the node's place, front-most first: one pass to count, one to
+        // place, and stable, so the listeners of one node keep the order they were added in.
+        std::vector<size_t>& starts = cache.bucketStarts;
+        starts.assign(nodes + 1, 0);
+        const auto walked = [walk](const EventListener* listener) {
+            return listener->node_ != nullptr && listener->node_->drawWalk_ == walk;
+        };
+        for (const EventListener* listener : listeners_) {
+            if (walked(listener)) ++starts[nodes - listener->node_->drawNumber_];
         }
-        std::stable_sort(cache.listeners.begin(), cache.listeners.end(),
-                         [&order](const EventListener* a, const EventListener* b) {
-                             return order.at(a->node_) > order.at(b->node_);
-                         });
+        for (size_t i = 1; i <= nodes; ++i) starts[i] += starts[i - 1];
+        cache.listeners.resize(starts[nodes]);
+        for (EventListener* listener : listeners_) {
+            if (walked(listener)) cache.listeners[starts[nodes - 1 - listener->node_->drawNumber_]++] = listener;
+        }
     }
     cache.scene = running;
     cache.treeVersion = Node::getTreeVersion();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -65,6 +66,8 @@ private:
     // Every listener bound to a node of the running scene, front-most first; worked out
     // again only when the tree, the running scene or the listeners have changed.
     const std::vector<EventListener*>& listenersInDrawOrder();
+    // Stamps every node under `node` with `walk` and its place in the drawing order.
+    static void numberInDrawOrder(Node* node, uint64_t walk, size_t& next);
     bool isActive(const EventListener* listener) const;
     void unregister(EventListener* listener);
 
@@ -74,6 +77,7 @@ private:
         uint64_t listenersVersion = 0;
         bool valid = false;
         std::vector<EventListener*> listeners;  // not retained: any removal invalidates it
+        std::vector<size_t> bucketStarts;       // the sort's room, kept between rebuilds
     };
 
     std::vector<EventListener*> listeners_;  // in the order added, retained

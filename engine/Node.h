@@ -182,6 +182,8 @@ protected:
     Node() = default;
 
 private:
+    friend class EventDispatcher;
+
     void insertChild(Node* child, int localZOrder);
     void placeChild(Node* child);
     bool isAncestorOrSelf(const Node* node) const;
@@ -213,6 +215,10 @@ private:
     bool transitionFinished_ = false;
     // The node's own pause state, handed on to what it schedules or runs.
     bool paused_ = true;
+    // Set by the input dispatcher's last walk of the running scene that reached this node:
+    // which walk, and the node's place in the drawing order then.
+    uint64_t drawWalk_ = 0;
+    size_t drawNumber_ = 0;
 };
 
 }  // namespace engine

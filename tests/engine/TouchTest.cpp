@@ -64,11 +64,12 @@ TEST_F(TouchInput, FrontMostNodeHearsFirst) {
     listen(onFront, "on front", false, false);
     listen(node_, "top", false, false);
     listen(node_, "top second listener", false, false);
+    listen(back, "back second listener", false, false);  // added after listeners of nodes in front
     tap(Vec2(1, 1));
     frames(1);
-    EXPECT_EQ(take(),
-              (std::vector<std::string>{"top began", "top second listener began", "on front began", "front began",
-                                        "on back began", "back began", "behind back began", "scene began"}));
+    EXPECT_EQ(take(), (std::vector<std::string>{"top began", "top second listener began", "on front began",
+                                                "front began", "on back began", "back began",
+                                                "back second listener began", "behind back began", "scene began"}));
 }
 
 // The order is kept between events, so every kind of change to the tree must show in the next one.
@@ -94,6 +95,23 @@ TEST_F(TouchInput, OrderFollowsTheTreeFromOneTouchToTheNext) {
              t.a->retain();
              t.a->removeFromParent();
              t.b->addChild(t.a);
+             t.a->release();
+         },
+         {"a began", "b began"}},
+        {"a node with a listener leaves the scene",
+         [](Tree& t) {
+             t.b->retain();
+             t.b->removeFromParent();
+             t.c->addChild(t.b);
+             t.b->release();
+         },
+         {"a began"}},
+        {"a node leaves and comes back in front",
+         [](Tree& t) {
+             Node* holder = t.a->getParent();
+             t.a->retain();
+             t.a->removeFromParent();
+             holder->addChild(t.a);
              t.a->release();
          },
          {"a began", "b began"}},
