@@ -14,6 +14,9 @@ public:
 
     void setKey(unsigned int* key);
     void setLoop(int loop);
+    // Moves on at every setKey or setLoop, so a reader can tell a failure under the
+    // old key from one under the new.
+    unsigned int keyVersion() const { return mKeyVersion; }
 
     // Replaces the buffer with the envelope of `length` bytes.
     void encrypt(const char* data, unsigned int length);
@@ -42,4 +45,5 @@ private:
     char* mBuffer;
     int mBufferSize;
     int mLoop;
+    unsigned int mKeyVersion;
 };

@@ -61,29 +61,44 @@ void csvline_populate(std::vector<std::string>& cells, const std::string& line, 
     cells.push_back(std::move(cell));
 }
 
-DataTable::DataTable() : mLoaded(false), mCipher(nullptr) {}
+DataTable::DataTable() : mLoaded(false), mFailed(false), mFailedAttempt{0, 0}, mCipher(nullptr) {}
 
 void DataTable::init(const char* fileName, TEACrypt* cipher) {
     mFileName = fileName != nullptr ? fileName : "";
     mCipher = cipher;
+    mFailed = false;
+}
+
+DataTable::Attempt DataTable::currentAttempt() const {
+    return {engine::FileUtils::getInstance()->lookupGeneration(), mCipher != nullptr ? mCipher->keyVersion() : 0};
 }
 
 void DataTable::loadFile() {
     if (mLoaded) return;
+    // A missing table is looked up once per item of a list: search the disk again only
+    // when a hot update or a new key could change the outcome.
+    const Attempt attempt = currentAttempt();
+    if (mFailed && attempt == mFailedAttempt) return;
+    mLoaded = readFile();
+    mFailed = !mLoaded;
+    mFailedAttempt = attempt;
+}
+
+bool DataTable::readFile() {
     const std::string bytes = engine::FileUtils::getInstance()->getDataFromFile("Data/" + mFileName);
     if (bytes.empty() || mCipher == nullptr) {
         engine::log("!!error, data null");
-        return;
+        return false;
     }
     if (!mCipher->decrypt(bytes.data(), static_cast<unsigned int>(bytes.size()))) {
         engine::log("DataTable: %s is not an enciphered table", mFileName.c_str());
-        return;
+        return false;
     }
     const char* text = mCipher->getBuffer();
     // A zero byte ends the text.
     parseText(text, std::strlen(text));
     mCipher->clear();
-    mLoaded = true;
+    return true;
 }
 
 void DataTable::parseText(const char* text, size_t length) {
@@ -117,6 +132,7 @@ void DataTable::reset() {
     mRows.clear();
     mColumns.clear();
     mLoaded = false;
+    mFailed = false;
 }
 
 RowData* DataTable::searchDataById(int id) {

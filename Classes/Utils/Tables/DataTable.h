@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@ class TEACrypt;
 
 // One enciphered CSV table under "Data/", read on first use. Rows are keyed by their
 // "id" cell; equal ids are kept in file order. Row pointers stay valid until `reset`.
+// A failed read is remembered (one log line) until the search paths or the key change.
 class DataTable {
 public:
     DataTable();
@@ -31,11 +33,22 @@ public:
     static std::string& strim(std::string& text);
 
 private:
+    // False (logged) when the file is missing or not a table under this key.
+    bool readFile();
     void parseText(const char* text, size_t length);
+    // What a read depends on besides the file: a failure under the same is not retried.
+    struct Attempt {
+        uint64_t lookups;
+        unsigned int key;
+        bool operator==(const Attempt& other) const { return lookups == other.lookups && key == other.key; }
+    };
+    Attempt currentAttempt() const;
 
     std::multimap<int, RowData> mRows;
     std::map<std::string, int> mColumns;
     bool mLoaded;
+    bool mFailed;
+    Attempt mFailedAttempt;
     std::string mFileName;
     TEACrypt* mCipher;
 };
