@@ -123,7 +123,8 @@ void FileUtils::destroyInstance() {
     instanceSlot().reset();
 }
 
-FileUtils::FileUtils() : writablePath_(workingDirectory()), searchPaths_{""}, lookupGeneration_(nextLookupGeneration()) {}
+FileUtils::FileUtils()
+    : writablePath_(workingDirectory()), searchPaths_{""}, lookupGeneration_(nextLookupGeneration()) {}
 
 std::string FileUtils::getWritablePath() const {
     std::lock_guard<std::mutex> lock(mutex_);
