@@ -114,6 +114,13 @@ void TEACrypt::setLoop(int loop) {
     ++mKeyVersion;
 }
 
+std::unique_ptr<char[]> TEACrypt::release() {
+    std::unique_ptr<char[]> buffer(mBuffer);
+    mBuffer = nullptr;
+    mBufferSize = 0;
+    return buffer;
+}
+
 void TEACrypt::clear() {
     delete[] mBuffer;
     mBuffer = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 // TEA with a one-byte-header envelope: byte 0 holds the plain length modulo 8, then
 // whole 8-byte blocks (big-endian words), the last one zero-padded. One object holds at
@@ -29,6 +30,8 @@ public:
     char* getBuffer() const { return mBuffer; }
     int getBufferSize() const { return mBufferSize; }
     void clear();
+    // Hands the buffer over; the object is left empty.
+    std::unique_ptr<char[]> release();
 
     // One 8-byte block in place under this object's key.
     void encrypt(char* block);

@@ -97,6 +97,30 @@ TEST_F(DataTableTest, ParsesTheTrickyCases) {
     EXPECT_EQ(std::next(sevens.first)->second.getStringData("name"), "second");
 }
 
+// Rows read their cells from the table's storage, which grows as rows come in.
+TEST_F(DataTableTest, RowsKeepTheirCellsWhileTheTableGrowsAndCopiesSurviveReset) {
+    DataTable& t = tableOf("id,name\n1,one\n");
+    const RowData* first = t.searchDataById(1);
+    ASSERT_NE(first, nullptr);
+    for (int id = 2; id <= 2000; ++id) {
+        std::vector<std::string> cells = {std::to_string(id), "n" + std::to_string(id)};
+        t.addRowData(cells);
+        EXPECT_TRUE(cells.empty());
+    }
+    EXPECT_EQ(first->getStringData("name"), "one");
+    ASSERT_NE(t.searchDataById(1500), nullptr);
+    const RowData copy = *t.searchDataById(1500);
+    EXPECT_EQ(copy.getStringData("name"), "n1500");
+
+    // A copy kept past a reset reads nothing, before and after the next read.
+    engine::LogCapture log;
+    t.reset();
+    EXPECT_EQ(copy.getStringData("name"), "");
+    ASSERT_NE(t.searchDataById(1), nullptr);
+    EXPECT_EQ(copy.getStringData("name"), "");
+    EXPECT_EQ(log.count("Not Found Field name"), 2u);
+}
+
 TEST_F(DataTableTest, LastLineIsKeptOnlyWithItsLineFeed) {
     EXPECT_EQ(tableOf("id,name\n1,a\n2,b").getTableData().size(), 1u);
     table.reset();
