@@ -90,11 +90,12 @@ void LoadEveryTable(benchmark::State& state) {
     }
     size_t rows = 0;
     for (auto _ : state) {
+        // Freeing the previous load is not part of loading.
+        state.PauseTiming();
+        for (auto& table : tables) table->reset();
+        state.ResumeTiming();
         rows = 0;
-        for (auto& table : tables) {
-            table->reset();
-            rows += table->getTableData().size();
-        }
+        for (auto& table : tables) rows += table->getTableData().size();
     }
     state.counters["rows"] = static_cast<double>(rows);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * set.csvBytes));

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -36,6 +37,11 @@ std::string withoutSlash(const std::string& path) {
     std::string trimmed = path;
     while (trimmed.size() > 1 && trimmed.back() == '/') trimmed.pop_back();
     return trimmed;
+}
+
+uint64_t nextLookupGeneration() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
 }
 
 bool isAbsolute(const std::string& path) { return !path.empty() && path[0] == '/'; }
@@ -117,7 +123,8 @@ void FileUtils::destroyInstance() {
     instanceSlot().reset();
 }
 
-FileUtils::FileUtils() : writablePath_(workingDirectory()), searchPaths_{""} {}
+FileUtils::FileUtils()
+    : writablePath_(workingDirectory()), searchPaths_{""}, lookupGeneration_(nextLookupGeneration()) {}
 
 std::string FileUtils::getWritablePath() const {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -139,6 +146,7 @@ void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
         }
     }
     fullPathCache_.clear();
+    lookupGeneration_ = nextLookupGeneration();
 }
 
 void FileUtils::addSearchPath(const std::string& path, bool front) {
@@ -151,6 +159,7 @@ void FileUtils::addSearchPath(const std::string& path, bool front) {
     }
     searchPaths_.insert(front ? searchPaths_.begin() : searchPaths_.end(), entry);
     fullPathCache_.clear();
+    lookupGeneration_ = nextLookupGeneration();
 }
 
 std::vector<std::string> FileUtils::getSearchPaths() const {
@@ -177,6 +186,12 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) {
 void FileUtils::purgeCachedEntries() {
     std::lock_guard<std::mutex> lock(mutex_);
     fullPathCache_.clear();
+    lookupGeneration_ = nextLookupGeneration();
+}
+
+uint64_t FileUtils::lookupGeneration() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return lookupGeneration_;
 }
 
 std::string FileUtils::getStringFromFile(const std::string& filename) {

@@ -2,6 +2,7 @@
 
 #include "engine/Value.h"
 
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <string>
@@ -36,6 +37,10 @@ public:
     // purgeCachedEntries() or a change of the search paths.
     std::string fullPathForFilename(const std::string& filename);
     void purgeCachedEntries();
+    // Moves on whenever a name may resolve differently: the search paths change or the
+    // cache is purged. Never repeats within the process, even across instances, so a
+    // reader may remember a failed lookup until it moves.
+    uint64_t lookupGeneration() const;
 
     // The whole file's bytes; empty when it is missing or unreadable.
     std::string getStringFromFile(const std::string& filename);
@@ -76,6 +81,7 @@ private:
     std::string writablePath_;
     std::vector<std::string> searchPaths_;
     std::map<std::string, std::string> fullPathCache_;
+    uint64_t lookupGeneration_;
 };
 
 }  // namespace engine

@@ -100,15 +100,26 @@ inline void storeWord(uint32_t w, char* p) {
 
 }  // namespace
 
-TEACrypt::TEACrypt() : mKey{0, 0, 0, 0}, mBuffer(nullptr), mBufferSize(0), mLoop(32) {}
+TEACrypt::TEACrypt() : mKey{0, 0, 0, 0}, mBuffer(nullptr), mBufferSize(0), mLoop(32), mKeyVersion(0) {}
 
 TEACrypt::~TEACrypt() { clear(); }
 
 void TEACrypt::setKey(unsigned int* key) {
     for (int i = 0; i < 4; ++i) mKey[i] = key[i];
+    ++mKeyVersion;
 }
 
-void TEACrypt::setLoop(int loop) { mLoop = loop; }
+void TEACrypt::setLoop(int loop) {
+    mLoop = loop;
+    ++mKeyVersion;
+}
+
+std::unique_ptr<char[]> TEACrypt::release() {
+    std::unique_ptr<char[]> buffer(mBuffer);
+    mBuffer = nullptr;
+    mBufferSize = 0;
+    return buffer;
+}
 
 void TEACrypt::clear() {
     delete[] mBuffer;

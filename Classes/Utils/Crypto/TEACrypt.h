@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 // TEA with a one-byte-header envelope: byte 0 holds the plain length modulo 8, then
 // whole 8-byte blocks (big-endian words), the last one zero-padded. One object holds at
@@ -14,6 +15,9 @@ public:
 
     void setKey(unsigned int* key);
     void setLoop(int loop);
+    // Moves on at every setKey or setLoop, so a reader can tell a failure under the
+    // old key from one under the new.
+    unsigned int keyVersion() const { return mKeyVersion; }
 
     // Replaces the buffer with the envelope of `length` bytes.
     void encrypt(const char* data, unsigned int length);
@@ -26,6 +30,8 @@ public:
     char* getBuffer() const { return mBuffer; }
     int getBufferSize() const { return mBufferSize; }
     void clear();
+    // Hands the buffer over; the object is left empty.
+    std::unique_ptr<char[]> release();
 
     // One 8-byte block in place under this object's key.
     void encrypt(char* block);
@@ -42,4 +48,5 @@ private:
     char* mBuffer;
     int mBufferSize;
     int mLoop;
+    unsigned int mKeyVersion;
 };

@@ -1,30 +1,75 @@
 #include "Utils/Tables/DataTable.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "Utils/Crypto/TEACrypt.h"
+#include "Utils/Text/LeadingNumber.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 
-void csvline_populate(std::vector<std::string>& cells, const std::string& line, char separator) {
-    cells.clear();
-    std::string cell;
+namespace {
+
+using RunEnds = std::array<bool, 256>;
+
+// The characters that end a run of plain ones.
+constexpr RunEnds runEndsFor(char separator) {
+    RunEnds ends{};
+    for (const char c : {separator, '"', '\\', '\r', '\n', '\0'}) ends[static_cast<unsigned char>(c)] = true;
+    return ends;
+}
+
+constexpr RunEnds kCommaRunEnds = runEndsFor(',');
+
+const RunEnds& runEnds(char separator) {
+    if (separator == ',') return kCommaRunEnds;
+    thread_local RunEnds ends;
+    ends = runEndsFor(separator);
+    return ends;
+}
+
+// Takes the characters from `i` (that one whatever it is) up to the first that `stops`
+// or the end, moving them down to `write` when the text before has shrunk; returns
+// where it stopped. Split in place, most runs are where they belong already.
+template <typename Stops>
+size_t takeRun(const char* text, size_t i, size_t length, char*& write, Stops stops) {
+    size_t end = i + 1;
+    if (write == text + i) {
+        while (end < length && !stops(text[end])) ++end;
+        write += end - i;
+    } else {
+        *write++ = text[i];
+        while (end < length && !stops(text[end])) *write++ = text[end++];
+    }
+    return end;
+}
+
+}  // namespace
+
+size_t splitCsvLine(const char* text, size_t length, char separator, char*& out, const char* base,
+                    std::vector<uint32_t>& starts) {
+    // Unescaping only shortens, and each separator leaves room for its cell's zero byte,
+    // so writing never overtakes reading and `out` may be `text` itself.
+    char* cell = out;
+    char* write = out;
+    starts.push_back(static_cast<uint32_t>(cell - base));
+    const auto endCell = [&] {
+        *write = '\0';
+        cell = ++write;
+    };
+    const RunEnds& ends = runEnds(separator);
     bool quoted = false;
-    const char* text = line.data();
-    const size_t length = line.size();
     size_t i = 0;
     while (i < length) {
         const char c = text[i];
-        if (c == '\0') break;
+        if (c == '\0' || c == '\n') break;
         if (quoted) {
             if (c != '"') {
                 // Everything up to the closing quote is taken as it is.
-                size_t end = i + 1;
-                while (end < length && text[end] != '"' && text[end] != '\0') ++end;
-                cell.append(text + i, end - i);
-                i = end;
+                i = takeRun(text, i, length, write, [](char d) { return d == '"' || d == '\0' || d == '\n'; });
             } else if (i + 1 < length && text[i + 1] == '"') {
-                cell.push_back('"');
+                *write++ = '"';
                 i += 2;
             } else {
                 quoted = false;
@@ -32,91 +77,145 @@ void csvline_populate(std::vector<std::string>& cells, const std::string& line, 
             }
             continue;
         }
-        if (c == '"' && cell.empty()) {
+        if (c == '"' && write == cell) {
             quoted = true;
         } else if (c == separator) {
-            cells.push_back(std::move(cell));
-            cell.clear();
-        } else if (c == '\r' || c == '\n') {
+            endCell();
+            starts.push_back(static_cast<uint32_t>(cell - base));
+        } else if (c == '\r') {
             break;
         } else if (c == '\\') {
             if (i + 1 < length && text[i + 1] == 'n') {
-                cell.push_back('\n');
+                *write++ = '\n';
                 ++i;
             }
         } else {
-            // A run of plain characters in one append.
-            size_t end = i + 1;
-            while (end < length) {
-                const char d = text[end];
-                if (d == separator || d == '"' || d == '\\' || d == '\r' || d == '\n' || d == '\0') break;
-                ++end;
-            }
-            cell.append(text + i, end - i);
-            i = end;
+            // A run of plain characters in one copy.
+            i = takeRun(text, i, length, write, [&ends](char d) { return ends[static_cast<unsigned char>(d)]; });
             continue;
         }
         ++i;
     }
-    cells.push_back(std::move(cell));
+    // Found before the last cell's zero byte may take the line feed's place.
+    size_t next = 0;
+    if (i < length && text[i] == '\n') {
+        next = i + 1;
+    } else if (i < length) {
+        const char* feed = static_cast<const char*>(std::memchr(text + i, '\n', length - i));
+        if (feed != nullptr) next = static_cast<size_t>(feed - text) + 1;
+    }
+    endCell();
+    out = write;
+    return next;
 }
 
-DataTable::DataTable() : mLoaded(false), mCipher(nullptr) {}
+void csvline_populate(std::vector<std::string>& cells, const std::string& line, char separator) {
+    cells.clear();
+    std::string text(line.size() + 1, '\0');
+    std::vector<uint32_t> starts;
+    char* end = &text[0];
+    splitCsvLine(line.data(), line.size(), separator, end, text.data(), starts);
+    starts.push_back(static_cast<uint32_t>(end - text.data()));
+    for (size_t i = 0; i + 1 < starts.size(); ++i) cells.emplace_back(text, starts[i], starts[i + 1] - starts[i] - 1);
+}
+
+DataTable::DataTable()
+    : mIdColumn(-1),
+      mTextSize(0),
+      mTextCapacity(0),
+      mLoaded(false),
+      mFailed(false),
+      mFailedAttempt{0, 0},
+      mCipher(nullptr) {}
 
 void DataTable::init(const char* fileName, TEACrypt* cipher) {
     mFileName = fileName != nullptr ? fileName : "";
     mCipher = cipher;
+    mFailed = false;
+}
+
+DataTable::Attempt DataTable::currentAttempt() const {
+    return {engine::FileUtils::getInstance()->lookupGeneration(), mCipher != nullptr ? mCipher->keyVersion() : 0};
 }
 
 void DataTable::loadFile() {
     if (mLoaded) return;
+    // A missing table is looked up once per item of a list: search the disk again only
+    // when a hot update or a new key could change the outcome.
+    const Attempt attempt = currentAttempt();
+    if (mFailed && attempt == mFailedAttempt) return;
+    mLoaded = readFile();
+    mFailed = !mLoaded;
+    mFailedAttempt = attempt;
+}
+
+bool DataTable::readFile() {
     const std::string bytes = engine::FileUtils::getInstance()->getDataFromFile("Data/" + mFileName);
     if (bytes.empty() || mCipher == nullptr) {
         engine::log("!!error, data null");
-        return;
+        return false;
     }
     if (!mCipher->decrypt(bytes.data(), static_cast<unsigned int>(bytes.size()))) {
         engine::log("DataTable: %s is not an enciphered table", mFileName.c_str());
-        return;
+        return false;
     }
-    const char* text = mCipher->getBuffer();
     // A zero byte ends the text.
-    parseText(text, std::strlen(text));
-    mCipher->clear();
-    mLoaded = true;
+    const size_t length = std::strlen(mCipher->getBuffer());
+    size_t base = 0;
+    if (mTextSize == 0) {
+        // The plain text becomes the cells' storage, split in place.
+        mText = mCipher->release();
+        mTextSize = mTextCapacity = length + 1;
+    } else {
+        base = appendText(mCipher->getBuffer(), length + 1);
+        mCipher->clear();
+    }
+    parseText(base, length);
+    return true;
 }
 
-void DataTable::parseText(const char* text, size_t length) {
-    std::vector<std::string> cells;
-    std::string line;
-    bool header = true;
+void DataTable::parseText(size_t base, size_t length) {
+    char* text = mText.get() + base;
     size_t start = 0;
+    bool sized = false;
     while (start < length) {
-        const char* feed = static_cast<const char*>(std::memchr(text + start, '\n', length - start));
-        if (feed == nullptr) {
+        const uint32_t first = static_cast<uint32_t>(mCellStarts.size());
+        char* written = text + start;
+        const size_t line = splitCsvLine(text + start, length - start, ',', written, mText.get(), mCellStarts);
+        if (line == 0) {
             // Shipped files end with a line feed; an unterminated last line is not a row.
+            mCellStarts.resize(first);
             engine::log("DataTable: %s: last line has no line feed, not read", mFileName.c_str());
             break;
         }
-        const size_t end = static_cast<size_t>(feed - text);
-        line.assign(text + start, end - start);
-        // Rows take their cells away, so each needs room of its own.
-        cells.reserve(mColumns.size());
-        csvline_populate(cells, line, ',');
-        if (header) {
-            setTableHead(cells);
-            header = false;
+        mCellStarts.push_back(static_cast<uint32_t>(written - mText.get()));
+        const uint32_t count = static_cast<uint32_t>(mCellStarts.size()) - first - 1;
+        if (start == 0) {
+            std::vector<std::string> names;
+            for (uint32_t i = 0; i < count; ++i) names.emplace_back(cellText(first, i));
+            mCellStarts.resize(first);
+            setTableHead(names);
         } else {
-            addRowData(cells);
+            addRow(first, count);
+            if (!sized) {
+                // Rows of a table are alike: the first sizes the cell index for the rest.
+                mCellStarts.reserve(mCellStarts.size() + (length - start) / line * (count + 1));
+                sized = true;
+            }
         }
-        start = end + 1;
+        start += line;
     }
 }
 
 void DataTable::reset() {
     mRows.clear();
     mColumns.clear();
+    mIdColumn = -1;
+    mCellStarts.clear();
+    mText.reset();
+    mTextSize = mTextCapacity = 0;
     mLoaded = false;
+    mFailed = false;
 }
 
 RowData* DataTable::searchDataById(int id) {
@@ -140,16 +239,64 @@ void DataTable::setTableHead(std::vector<std::string>& cells) {
     for (size_t i = 0; i < cells.size(); ++i) {
         mColumns.emplace(strim(cells[i]), static_cast<int>(i));
     }
+    mIdColumn = getFieldIndex("id");
+}
+
+uint32_t DataTable::storeCells(std::vector<std::string>& cells) {
+    const uint32_t first = static_cast<uint32_t>(mCellStarts.size());
+    for (const std::string& text : cells) mCellStarts.push_back(appendText(text.c_str(), text.size() + 1));
+    mCellStarts.push_back(static_cast<uint32_t>(mTextSize));
+    cells.clear();
+    return first;
+}
+
+uint32_t DataTable::appendText(const char* text, size_t size) {
+    if (mTextSize + size > mTextCapacity) {
+        // Rows hold offsets, not pointers, so the storage may move as it grows.
+        mTextCapacity = std::max(mTextSize + size, mTextCapacity * 2);
+        std::unique_ptr<char[]> grown(new char[mTextCapacity]);
+        if (mTextSize > 0) std::memcpy(grown.get(), mText.get(), mTextSize);
+        mText = std::move(grown);
+    }
+    std::memcpy(mText.get() + mTextSize, text, size);
+    const uint32_t offset = static_cast<uint32_t>(mTextSize);
+    mTextSize += size;
+    return offset;
+}
+
+std::string_view DataTable::cellText(uint32_t firstCell, uint32_t index) const {
+    const uint32_t start = mCellStarts[firstCell + index];
+    return std::string_view(mText.get() + start, mCellStarts[firstCell + index + 1] - start - 1);
+}
+
+bool DataTable::cell(uint32_t firstCell, uint32_t cellCount, uint32_t index, std::string_view& text) const {
+    if (index >= cellCount || static_cast<size_t>(firstCell) + cellCount >= mCellStarts.size()) return false;
+    text = cellText(firstCell, index);
+    return true;
 }
 
 void DataTable::addRowData(std::vector<std::string>& cells) {
-    RowData row(this);
-    row.setData(cells);
-    const int id = row.getIntData("id");
-    // A multimap puts an equal id after those already there, so file order is kept.
-    if (id >= 0) mRows.emplace(id, std::move(row));
+    const uint32_t count = static_cast<uint32_t>(cells.size());
+    addRow(storeCells(cells), count);
 }
 
+void DataTable::addRow(uint32_t firstCell, uint32_t cellCount) {
+    int key = -1;
+    if (mIdColumn < 0 || static_cast<uint32_t>(mIdColumn) >= cellCount) {
+        engine::log("Not Found Field id");
+    } else {
+        const std::string_view id = cellText(firstCell, static_cast<uint32_t>(mIdColumn));
+        if (!id.empty()) key = leading::toInt(id.data());
+    }
+    if (key < 0) {
+        // A dropped row's cells are the last ones stored.
+        mCellStarts.resize(firstCell);
+        return;
+    }
+    // Files are mostly in id order, so the end is the likely place; an equal id goes
+    // after those already there either way, keeping file order.
+    mRows.emplace_hint(mRows.end(), key, RowData(this, firstCell, cellCount));
+}
 std::string& DataTable::strim(std::string& text) {
     const size_t first = text.find_first_not_of(' ');
     if (first == std::string::npos) {

@@ -21,41 +21,43 @@ int64_t truncateToInt64(double value) {
 
 }  // namespace
 
-RowData::RowData(DataTable* table) : mTable(table) {}
+RowData::RowData(DataTable* table) : mTable(table), mFirstCell(0), mCellCount(0) {}
+
+RowData::RowData(DataTable* table, uint32_t firstCell, uint32_t cellCount)
+    : mTable(table), mFirstCell(firstCell), mCellCount(cellCount) {}
 
 void RowData::setData(std::vector<std::string>& cells) {
-    mCells.clear();
-    mCells.swap(cells);
+    mCellCount = mTable != nullptr ? static_cast<uint32_t>(cells.size()) : 0;
+    if (mTable != nullptr) mFirstCell = mTable->storeCells(cells);
+    cells.clear();
 }
 
-const std::string* RowData::cellOf(const std::string& name) const {
+bool RowData::cellOf(const std::string& name, std::string_view& cell) const {
     const int index = mTable != nullptr ? mTable->getFieldIndex(name) : -1;
-    if (index < 0 || static_cast<size_t>(index) >= mCells.size()) {
-        engine::log("Not Found Field %s", name.c_str());
-        return nullptr;
-    }
-    return &mCells[static_cast<size_t>(index)];
+    if (index >= 0 && mTable->cell(mFirstCell, mCellCount, static_cast<uint32_t>(index), cell)) return true;
+    engine::log("Not Found Field %s", name.c_str());
+    return false;
 }
 
 int RowData::getIntData(std::string name) const {
-    const std::string* cell = cellOf(name);
-    if (cell == nullptr || cell->empty()) return -1;
-    return leading::toInt(cell->c_str());
+    std::string_view cell;
+    if (!cellOf(name, cell) || cell.empty()) return -1;
+    return leading::toInt(cell.data());
 }
 
 float RowData::getFloatData(std::string name) const {
-    const std::string* cell = cellOf(name);
-    if (cell == nullptr || cell->empty()) return -1.0f;
-    return leading::toFloat(cell->c_str());
+    std::string_view cell;
+    if (!cellOf(name, cell) || cell.empty()) return -1.0f;
+    return leading::toFloat(cell.data());
 }
 
 int64_t RowData::getLongData(std::string name) const {
-    const std::string* cell = cellOf(name);
-    if (cell == nullptr || cell->empty()) return -1;
-    return truncateToInt64(std::strtod(cell->c_str(), nullptr));
+    std::string_view cell;
+    if (!cellOf(name, cell) || cell.empty()) return -1;
+    return truncateToInt64(std::strtod(cell.data(), nullptr));
 }
 
 std::string RowData::getStringData(std::string name) const {
-    const std::string* cell = cellOf(name);
-    return cell != nullptr ? *cell : std::string();
+    std::string_view cell;
+    return cellOf(name, cell) ? std::string(cell) : std::string();
 }

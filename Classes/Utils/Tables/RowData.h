@@ -2,21 +2,24 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class DataTable;
 
-// One row of a data table; cells are read by column name through the owning table.
+// One row of a data table; cells are read by column name through the owning table,
+// which also holds their text: a row and its copies read it until the table's `reset`.
 // A missing column or an empty cell reads as -1, -1.0 or "".
 class RowData {
 public:
     explicit RowData(DataTable* table);
+    RowData(DataTable* table, uint32_t firstCell, uint32_t cellCount);
     RowData(const RowData& other) = default;
     RowData& operator=(const RowData& other) = default;
     RowData(RowData&& other) noexcept = default;
     RowData& operator=(RowData&& other) noexcept = default;
 
-    // Takes the cells; `cells` is left empty.
+    // Takes the cells into the table's storage; `cells` is left empty.
     void setData(std::vector<std::string>& cells);
 
     int getIntData(std::string name) const;
@@ -26,9 +29,11 @@ public:
     std::string getStringData(std::string name) const;
 
 private:
-    // The cell of the column, or null (logged) when the table or the row lacks it.
-    const std::string* cellOf(const std::string& name) const;
+    // The cell of the column (zero-terminated); false (logged) when the table or the
+    // row lacks it.
+    bool cellOf(const std::string& name, std::string_view& cell) const;
 
-    std::vector<std::string> mCells;
     DataTable* mTable;
+    uint32_t mFirstCell;
+    uint32_t mCellCount;
 };

@@ -45,13 +45,13 @@ TEST_F(DataManagerTest, DestroyInstanceRereadsFiles) {
     EXPECT_EQ(DataManager::getInstance()->searchCommonTexdtById(1), "second");
 }
 
-TEST_F(DataManagerTest, MissingFileLogsOnEveryAccess) {
+TEST_F(DataManagerTest, MissingFileLogsOncePerTable) {
     engine::LogCapture log;
     DataManager* manager = DataManager::getInstance();
     EXPECT_EQ(manager->searchCommonTexdtById(1), "");
     EXPECT_EQ(manager->searchCommonTexdtById(1), "");
     EXPECT_EQ(manager->searchToolById(1), nullptr);
-    EXPECT_EQ(log.count("!!error, data null"), 3u);
+    EXPECT_EQ(log.count("!!error, data null"), 2u);
 }
 
 TEST_F(DataManagerTest, CommonTextEdges) {

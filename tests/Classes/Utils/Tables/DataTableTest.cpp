@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <iterator>
+#include <vector>
 
 #include "Utils/Crypto/TEACrypt.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "support/TempFolder.h"
 #include "support/peers/TableFolder.h"
 
 namespace {
@@ -93,6 +97,30 @@ TEST_F(DataTableTest, ParsesTheTrickyCases) {
     EXPECT_EQ(std::next(sevens.first)->second.getStringData("name"), "second");
 }
 
+// Rows read their cells from the table's storage, which grows as rows come in.
+TEST_F(DataTableTest, RowsKeepTheirCellsWhileTheTableGrowsAndCopiesSurviveReset) {
+    DataTable& t = tableOf("id,name\n1,one\n");
+    const RowData* first = t.searchDataById(1);
+    ASSERT_NE(first, nullptr);
+    for (int id = 2; id <= 2000; ++id) {
+        std::vector<std::string> cells = {std::to_string(id), "n" + std::to_string(id)};
+        t.addRowData(cells);
+        EXPECT_TRUE(cells.empty());
+    }
+    EXPECT_EQ(first->getStringData("name"), "one");
+    ASSERT_NE(t.searchDataById(1500), nullptr);
+    const RowData copy = *t.searchDataById(1500);
+    EXPECT_EQ(copy.getStringData("name"), "n1500");
+
+    // A copy kept past a reset reads nothing, before and after the next read.
+    engine::LogCapture log;
+    t.reset();
+    EXPECT_EQ(copy.getStringData("name"), "");
+    ASSERT_NE(t.searchDataById(1), nullptr);
+    EXPECT_EQ(copy.getStringData("name"), "");
+    EXPECT_EQ(log.count("Not Found Field name"), 2u);
+}
+
 TEST_F(DataTableTest, LastLineIsKeptOnlyWithItsLineFeed) {
     EXPECT_EQ(tableOf("id,name\n1,a\n2,b").getTableData().size(), 1u);
     table.reset();
@@ -114,25 +142,51 @@ TEST_F(DataTableTest, ZeroByteEndsTheText) {
               1u);
 }
 
-TEST_F(DataTableTest, MissingFileIsRetriedOnEveryAccess) {
-    engine::LogCapture log;
-    table.init("Missing.d", &cipher);
-    EXPECT_EQ(table.searchDataById(1), nullptr);
-    EXPECT_TRUE(table.getTableData().empty());
-    EXPECT_EQ(log.count("!!error, data null"), 2u);
+// The file appears right after the first miss: a lookup that searched again would find
+// it, so a null from the later ones shows the disk was not searched.
+TEST_F(DataTableTest, MissingTableIsSearchedOnceUntilPathsOrKeyChange) {
+    TempFolder hotUpdate("vardel-hot");
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::vector<std::string> paths = files->getSearchPaths();
+    unsigned int words[4] = {TableFolder::key()[0], TableFolder::key()[1], TableFolder::key()[2],
+                             TableFolder::key()[3]};
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+    };
+    const Case cases[] = {
+        {"a hot update adds a search path", [&] { files->addSearchPath(hotUpdate.path() + "/", true); }},
+        {"the search paths are set", [&] { files->setSearchPaths(paths); }},
+        {"the file cache is purged", [&] { files->purgeCachedEntries(); }},
+        {"the key is set", [&] { cipher.setKey(words); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        files->setSearchPaths(paths);
+        std::filesystem::remove(folder.packageRoot() + "Data/Late.d");
+        engine::LogCapture log;
+        DataTable late;
+        late.init("Late.d", &cipher);
+        EXPECT_EQ(late.searchDataById(1), nullptr);
+        folder.writePackageTable("Late.d", "id,name\n1,late\n");
+        for (int i = 1; i < 1000; ++i) ASSERT_EQ(late.searchDataById(1), nullptr);
+        EXPECT_TRUE(late.getTableData().empty());
+        EXPECT_EQ(log.count("!!error, data null"), 1u);
 
-    folder.writePackageTable("Missing.d", "id,name\n1,late\n");
-    engine::FileUtils::getInstance()->purgeCachedEntries();
-    ASSERT_NE(table.searchDataById(1), nullptr);
-    EXPECT_EQ(table.searchDataById(1)->getStringData("name"), "late");
+        c.apply();
+        const RowData* row = late.searchDataById(1);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->getStringData("name"), "late");
+    }
 }
 
-TEST_F(DataTableTest, NotAnEnvelopeIsRefusedAndCipherLeftEmpty) {
+TEST_F(DataTableTest, NotAnEnvelopeIsRefusedOnceAndCipherLeftEmpty) {
     engine::LogCapture log;
     folder.writePackageBytes("Plain.d", "id,name\n1,a\n");  // 12 bytes: not 1 + 8k
     table.init("Plain.d", &cipher);
     EXPECT_EQ(table.searchDataById(1), nullptr);
-    EXPECT_TRUE(log.contains("Plain.d is not an enciphered table"));
+    EXPECT_EQ(table.searchDataById(1), nullptr);
+    EXPECT_EQ(log.count("Plain.d is not an enciphered table"), 1u);
     EXPECT_EQ(cipher.getBuffer(), nullptr);
 }
 
