@@ -7,6 +7,7 @@
 #include "AppLinkHooks.h"
 #include "BenchmarkRatio.h"
 #include "Communication/ICommListener.h"
+#include "Communication/LinkHooks.h"
 #include "Communication/Message.h"
 #include "Communication/SocketCommunicator.h"
 #include "LoginModule/LoginModel.h"
@@ -29,6 +30,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -65,6 +67,24 @@ public:
 private:
     engine::LogCapture capture_;
     unsigned count_ = 0;
+};
+
+// The application's hooks less the role login on connecting: the login controller would
+// become a listener of the link then, and every later benchmark's 12001 would run its
+// item-list handler too. Each benchmark has only the listeners it adds.
+class HooksWithoutLogin : public LinkHooks {
+public:
+    void showWaiting() override { app_.showWaiting(); }
+    void hideWaiting() override { app_.hideWaiting(); }
+    void askPlayer(int textId, bool withCancel, AnswerCallback onAnswer) override {
+        app_.askPlayer(textId, withCancel, std::move(onAnswer));
+    }
+    void showRefusal(const std::string& msg) override { app_.showRefusal(msg); }
+    void onConnected() override {}
+    LinkZone zone() override { return app_.zone(); }
+
+private:
+    AppLinkHooks app_;
 };
 
 class CountingListener : public ICommListener {
@@ -222,7 +242,8 @@ BENCHMARK(SendPath)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     initializeRepeated(&argc, argv);
     // The link's mask, pop-ups and zone, as the application puts them in.
-    AppLinkHooks::install();
+    HooksWithoutLogin hooks;
+    LinkHooks::install(&hooks);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     struct Size {
@@ -247,5 +268,6 @@ int main(int argc, char** argv) {
             1.0 / cpuPerFrame, 1.0 / wallPerFrame);
     }
     benchmark::Shutdown();
+    LinkHooks::install(nullptr);
     return 0;
 }

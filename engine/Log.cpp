@@ -35,11 +35,14 @@ std::deque<std::string> assertionTail;
 size_t assertionCount = 0;
 
 std::string vformat(const char* format, va_list args) {
+    // Most lines fit here and are formatted once; a longer one is formatted again at its size.
+    char line[1024];
     va_list copy;
     va_copy(copy, args);
-    const int size = std::vsnprintf(nullptr, 0, format, copy);
+    const int size = std::vsnprintf(line, sizeof line, format, copy);
     va_end(copy);
     if (size <= 0) return std::string();
+    if (static_cast<size_t>(size) < sizeof line) return std::string(line, static_cast<size_t>(size));
     std::string text(static_cast<size_t>(size), '\0');
     std::vsnprintf(&text[0], text.size() + 1, format, args);
     return text;

@@ -137,6 +137,13 @@ bool Scheduler::isScheduled(const std::string& key, const Ref* target) const {
     return state != nullptr && state->timers.count(key) != 0;
 }
 
+bool Scheduler::isPending(const std::string& key, const Ref* target) const {
+    const TargetState* state = findState(target);
+    if (state == nullptr) return false;
+    const auto found = state->timers.find(key);
+    return found != state->timers.end() && found->second->addedInFrame == frame_;
+}
+
 void Scheduler::scheduleUpdate(Ref* target, int priority, bool paused, Callback callback) {
     ENGINE_ASSERT(callback && target != nullptr, "an update needs a callback and a target");
     if (!callback || target == nullptr) return;

@@ -48,6 +48,9 @@ public:
     void schedule(Callback callback, Ref* target, float interval, bool paused, const std::string& key);
     void unschedule(const std::string& key, Ref* target);
     bool isScheduled(const std::string& key, const Ref* target) const;
+    // Scheduled in this frame and not looked at by a pass yet: its time has not begun, so
+    // unscheduling and scheduling it again would change nothing.
+    bool isPending(const std::string& key, const Ref* target) const;
 
     // Member callbacks: the member function itself is the key.
     template <class T>

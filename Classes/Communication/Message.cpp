@@ -12,9 +12,14 @@ const signed char kSignature[5] = {0x4E, 0x25, 0x26, 0x30, 0x09};
 }  // namespace
 
 Message Message::createMessage(const char* body, unsigned int length, int command) {
+    if (length > 0 && !body) return Message();
+    return createMessage(length, command, [&](char* out) { std::memcpy(out, body, length); });
+}
+
+Message Message::withHeader(unsigned int length, int command) {
     Message message;
     // The length field is a signed 32-bit count; nothing that large is ever sent.
-    if (length > static_cast<unsigned int>(INT_MAX - kHeaderSize) || (length > 0 && !body)) return message;
+    if (length > static_cast<unsigned int>(INT_MAX - kHeaderSize)) return message;
     std::memcpy(message.mHeader.data(), kSignature, sizeof kSignature);
     const auto lengthField = ByteBuffer::intToByte(static_cast<int>(length) + 4);
     const auto commandField = ByteBuffer::intToByte(command);
@@ -22,7 +27,6 @@ Message Message::createMessage(const char* body, unsigned int length, int comman
     std::memcpy(message.mHeader.data() + kCommandOffset, commandField.data(), 4);
     message.mData.resize(kHeaderSize + static_cast<size_t>(length));
     std::memcpy(message.mData.data(), message.mHeader.data(), kHeaderSize);
-    if (length > 0) std::memcpy(message.mData.data() + kHeaderSize, body, length);
     return message;
 }
 

@@ -16,6 +16,14 @@ public:
 
     // A frame to send. A body too long for the length field gives an empty message.
     static Message createMessage(const char* body, unsigned int length, int command);
+    // The same with the body written in place: `writeBody(char* start)` fills its `length`
+    // bytes, so an enciphered body needs no buffer of its own.
+    template <class Writer>
+    static Message createMessage(unsigned int length, int command, Writer&& writeBody) {
+        Message message = withHeader(length, command);
+        if (length > 0 && !message.empty()) writeBody(message.mData.data() + kHeaderSize);
+        return message;
+    }
     // A frame cut from the byte stream: its header as read and its body.
     static Message createReceived(const signed char* header, const char* body, int bodyLength);
 
@@ -36,6 +44,9 @@ public:
     Message clone() const;
 
 private:
+    // The header and room for the body; empty when the length field cannot hold it.
+    static Message withHeader(unsigned int length, int command);
+
     std::array<signed char, kHeaderSize> mHeader{};
     std::vector<char> mData;
 };

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cstdarg>
 #include <cstdint>
@@ -25,21 +26,36 @@ constexpr int kConnectWaitMs = 6000;
 constexpr int kSocketWaitMs = 1000;
 constexpr long kIdleSleepMicros = 50;
 
+constexpr char kLogPrefix[] = "============SocketClient::";
+constexpr char kLogSuffix[] = "============";
+
 void clientLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 void clientLog(const char* format, ...) {
-    // Formatted once, in place: the sending thread logs every frame it sends.
-    static constexpr char kPrefix[] = "============SocketClient::";
-    static constexpr char kSuffix[] = "============";
-    char text[512 + sizeof kPrefix + sizeof kSuffix];
-    std::memcpy(text, kPrefix, sizeof kPrefix - 1);
+    // Formatted once, in place.
+    char text[512 + sizeof kLogPrefix + sizeof kLogSuffix];
+    std::memcpy(text, kLogPrefix, sizeof kLogPrefix - 1);
     va_list args;
     va_start(args, format);
-    const int written = std::vsnprintf(text + sizeof kPrefix - 1, 512, format, args);
+    const int written = std::vsnprintf(text + sizeof kLogPrefix - 1, 512, format, args);
     va_end(args);
-    const size_t length = sizeof kPrefix - 1 + (written < 0 ? 0 : std::min<size_t>(static_cast<size_t>(written), 511));
-    std::memcpy(text + length, kSuffix, sizeof kSuffix);
-    engine::logLine(engine::kDefaultLogTag, std::string(text, length + sizeof kSuffix - 1));
+    const size_t length =
+        sizeof kLogPrefix - 1 + (written < 0 ? 0 : std::min<size_t>(static_cast<size_t>(written), 511));
+    std::memcpy(text + length, kLogSuffix, sizeof kLogSuffix);
+    engine::logLine(engine::kDefaultLogTag, std::string(text, length + sizeof kLogSuffix - 1));
+}
+
+// The line of every frame sent, put together without printf: the sending thread writes
+// one per frame.
+void logSentLength(int length) {
+    static constexpr char kWhat[] = "threadSend:send message length=";
+    std::string text;
+    text.reserve(sizeof kLogPrefix + sizeof kWhat + 12 + sizeof kLogSuffix);
+    text.append(kLogPrefix, sizeof kLogPrefix - 1).append(kWhat, sizeof kWhat - 1);
+    char number[12];
+    text.append(number, std::to_chars(number, number + sizeof number, length).ptr);
+    text.append(kLogSuffix, sizeof kLogSuffix - 1);
+    engine::logLine(engine::kDefaultLogTag, text);
 }
 
 bool isRecoverableSendError(int error) {
@@ -153,6 +169,8 @@ void SocketClient::clear() {
     }
     std::lock_guard<std::mutex> lock(mSendMutex);
     mSendQueue.clear();
+    mTaken.clear();
+    mTakenHead = 0;
     mSendBacklog = 0;
     mSendBuffer.clear();
 }
@@ -174,7 +192,9 @@ void SocketClient::failThreads() {
 }
 
 void SocketClient::wakeSender() {
-    std::lock_guard<std::mutex> lock(mWakeMutex);
+    // Passing through the lock puts a sender that saw no work in its wait; notified after
+    // the lock is let go, it does not wake only to wait for the lock.
+    { std::lock_guard<std::mutex> lock(mWakeMutex); }
     mWakeCondition.notify_all();
 }
 
@@ -322,30 +342,29 @@ void SocketClient::threadSend() {
 }
 
 bool SocketClient::stageQueuedFrames() {
-    // The staging buffer is this thread's alone while it runs (clear() joins it first), so
-    // only the queue needs the lock. Frames go in whole, as many as fit behind what waits.
-    mStagedLengths.clear();
-    bool tooLarge = false;
-    int headLength = 0;
-    {
+    // The staging buffer and the frames taken are this thread's alone while it runs
+    // (clear() joins it first). The queue is taken whole, so the game thread never waits
+    // on the copying; frames go in whole, as many as fit behind what waits.
+    if (mTakenHead == mTaken.size()) {
+        mTaken.clear();
+        mTakenHead = 0;
         std::lock_guard<std::mutex> lock(mSendMutex);
-        while (!mSendQueue.empty()) {
-            const Message& head = mSendQueue.front();
-            if (head.getDataSize() > mSendBuffer.remaining()) {
-                tooLarge = mSendBuffer.getPosition() == 0;
-                headLength = head.datalength();
-                break;
-            }
-            mSendBuffer.put(head.getData(), 0, head.getDataSize());
-            mStagedLengths.push_back(head.datalength());
-            mSendQueue.pop_front();
-            --mSendBacklog;
-        }
+        mTaken.swap(mSendQueue);
     }
-    for (const int length : mStagedLengths) clientLog("threadSend:send message length=%d", length);
-    if (!tooLarge) return true;
-    clientLog("threadSend:send message length=%d", headLength);
-    return false;
+    size_t staged = 0;
+    bool tooLarge = false;
+    for (; mTakenHead < mTaken.size(); ++mTakenHead, ++staged) {
+        const Message& head = mTaken[mTakenHead];
+        if (head.getDataSize() > mSendBuffer.remaining()) {
+            tooLarge = mSendBuffer.getPosition() == 0;
+            if (tooLarge) logSentLength(head.datalength());
+            break;
+        }
+        mSendBuffer.put(head.getData(), 0, head.getDataSize());
+        logSentLength(head.datalength());
+    }
+    mSendBacklog -= staged;
+    return !tooLarge;
 }
 
 void SocketClient::sendQueuedFrames() {

@@ -52,7 +52,7 @@ public:
 private:
     void connectSocket();
     void threadSend();
-    // Moves the queued frames that fit into the staging buffer; false when the head frame
+    // Moves the queued frames that fit into the staging buffer; false when the next frame
     // cannot fit even an empty one.
     bool stageQueuedFrames();
     void sendQueuedFrames();
@@ -78,11 +78,13 @@ private:
     std::atomic<int> mSocketId{-1};
     ByteBuffer mRecvBuffer{kBufferSize};
     ByteBuffer mSendBuffer{kBufferSize};
-    std::vector<int> mStagedLengths;  // of the frames staged in one pass, for the log
     std::deque<Message> mReceivedQueue;
-    std::deque<Message> mSendQueue;
-    // Frames in the send queue, readable without the send mutex so that the sending
-    // thread can test for work under the wake mutex alone.
+    std::vector<Message> mSendQueue;
+    // The sending thread's: the queue as last taken, staged up to mTakenHead.
+    std::vector<Message> mTaken;
+    size_t mTakenHead = 0;
+    // Frames queued or taken and not staged yet, readable without the send mutex so that
+    // the sending thread can test for work under the wake mutex alone.
     std::atomic<size_t> mSendBacklog{0};
     std::thread mReceiveThread;
     std::thread mSendThread;

@@ -8,13 +8,15 @@
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
 
-#include <cstring>
+#include <string>
+#include <string_view>
 
 namespace {
 
-const char* const kPumpKey = "SocketCommunicator::update";
-const char* const kHeartbeatKey = "SocketCommunicator::heartbeat";
-const char* const kTimeOutKey = "SocketCommunicator::msgTimeOut";
+// Made once: the time-out is looked up with every request.
+const std::string kPumpKey = "SocketCommunicator::update";
+const std::string kHeartbeatKey = "SocketCommunicator::heartbeat";
+const std::string kTimeOutKey = "SocketCommunicator::msgTimeOut";
 
 engine::Scheduler* scheduler() { return engine::Director::getInstance()->getScheduler(); }
 
@@ -56,18 +58,28 @@ void SocketCommunicator::stopSocket() {
 }
 
 void SocketCommunicator::sendMessage(int command, const char* json) {
-    const char* text = json ? json : "";
-    engine::log("------Send Socket Message %d:%s------", command, LogMask::masked(text).c_str());
+    const std::string_view text = json ? json : "";
+    // Built by hand, not formatted: this line goes out with every request.
+    std::string line;
+    line.reserve(48 + text.size());
+    line += "------Send Socket Message ";
+    line += std::to_string(command);
+    line += ':';
+    LogMask::appendMasked(line, text);
+    line += "------";
+    engine::logLine(engine::kDefaultLogTag, line);
     if (!mKeyed) {
         // Nothing is enciphered with a key nobody set; trying to connect looks for it again
         // and, failing, ends in the reconnection pop-up.
         if (command != kHeartbeat) reconnection();
         return;
     }
-    mCipher.encrypt(text, static_cast<unsigned int>(std::strlen(text)));
-    Message frame =
-        Message::createMessage(mCipher.getBuffer(), static_cast<unsigned int>(mCipher.getBufferSize()), command);
-    mCipher.clear();
+    const auto length = static_cast<unsigned int>(text.size());
+    const unsigned int size = TEACrypt::envelopeSize(length);
+    // The envelope is written straight into the frame.
+    Message frame = size == 0 ? Message() : Message::createMessage(size, command, [&](char* body) {
+        mCipher.encryptInto(text.data(), length, body);
+    });
     if (frame.empty()) {
         engine::log("============sendMessage:message %d too long============", command);
         return;
@@ -121,6 +133,8 @@ void SocketCommunicator::sendMsgCache() {
 void SocketCommunicator::clearMsgCache() { mPendingMessages.clear(); }
 
 void SocketCommunicator::startMsgTimeOut() {
+    // A burst of requests in one frame starts the time-out once.
+    if (scheduler()->isPending(kTimeOutKey, this)) return;
     closeMsgTimeOut();
     scheduler()->schedule([this](float dt) { msgTimeOut(dt); }, this, kTimeOutSeconds, 0, 0.0f, false, kTimeOutKey);
 }

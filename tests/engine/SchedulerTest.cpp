@@ -118,6 +118,23 @@ TEST_F(SchedulerFrames, TimerScheduledDuringAFrameWaitsForTheNextFrame) {
     delete other;
 }
 
+// Pending: not looked at by a pass yet, so scheduling it afresh would change nothing.
+TEST_F(SchedulerFrames, ATimerIsPendingUntilAPassHasLookedAtIt) {
+    EXPECT_FALSE(scheduler_->isPending("timer", target_));
+    scheduler_->schedule([](float) {}, target_, 1.0f, false, "timer");
+    EXPECT_TRUE(scheduler_->isPending("timer", target_));
+    Director::getInstance()->mainLoop(kFrame);
+    EXPECT_FALSE(scheduler_->isPending("timer", target_));
+    EXPECT_TRUE(scheduler_->isScheduled("timer", target_));
+
+    scheduler_->schedule([&](float) { scheduler_->schedule([](float) {}, target_, 1.0f, false, "late"); }, target_,
+                         0.0f, 0, 0.0f, false, "outer");
+    Director::getInstance()->mainLoop(kFrame);
+    EXPECT_TRUE(scheduler_->isPending("late", target_));
+    Director::getInstance()->mainLoop(kFrame);
+    EXPECT_FALSE(scheduler_->isPending("late", target_));
+}
+
 TEST_F(SchedulerFrames, SchedulingAKeyAgainKeepsOneTimerWithTheNewInterval) {
     int calls = 0;
     scheduler_->schedule([&](float) { ++calls; }, target_, 1.0f, false, "timer");

@@ -43,46 +43,71 @@ constexpr unsigned int kLanes = 16;
 using Quad = uint32_t __attribute__((vector_size(16)));
 constexpr unsigned int kQuads = kLanes / 4;
 
+// The first `Quads` quads of the lanes; a group of fewer blocks runs only the quads it fills.
+template <unsigned int Quads>
 inline void toQuads(const uint32_t (&lanes)[kLanes], Quad (&quads)[kQuads]) {
-    for (unsigned int q = 0; q < kQuads; ++q) {
+    for (unsigned int q = 0; q < Quads; ++q) {
         quads[q] = Quad{lanes[4 * q], lanes[4 * q + 1], lanes[4 * q + 2], lanes[4 * q + 3]};
     }
 }
 
+template <unsigned int Quads>
 inline void fromQuads(const Quad (&quads)[kQuads], uint32_t (&lanes)[kLanes]) {
-    for (unsigned int q = 0; q < kQuads; ++q) {
+    for (unsigned int q = 0; q < Quads; ++q) {
         for (unsigned int j = 0; j < 4; ++j) lanes[4 * q + j] = quads[q][j];
     }
 }
 
-inline void encipherLanes(uint32_t (&left)[kLanes], uint32_t (&right)[kLanes], const uint32_t* k, int loop) {
+template <unsigned int Quads>
+inline void encipherQuads(uint32_t (&left)[kLanes], uint32_t (&right)[kLanes], const uint32_t* k, int loop) {
     const uint32_t k0 = k[0], k1 = k[1], k2 = k[2], k3 = k[3];
     Quad l[kQuads], r[kQuads];
-    toQuads(left, l);
-    toQuads(right, r);
+    toQuads<Quads>(left, l);
+    toQuads<Quads>(right, r);
     uint32_t sum = 0;
     for (int i = 0; i < loop; ++i) {
         sum += kDelta;
-        for (unsigned int q = 0; q < kQuads; ++q) l[q] += ((r[q] << 4) + k0) ^ (r[q] + sum) ^ ((r[q] >> 5) + k1);
-        for (unsigned int q = 0; q < kQuads; ++q) r[q] += ((l[q] << 4) + k2) ^ (l[q] + sum) ^ ((l[q] >> 5) + k3);
+        for (unsigned int q = 0; q < Quads; ++q) l[q] += ((r[q] << 4) + k0) ^ (r[q] + sum) ^ ((r[q] >> 5) + k1);
+        for (unsigned int q = 0; q < Quads; ++q) r[q] += ((l[q] << 4) + k2) ^ (l[q] + sum) ^ ((l[q] >> 5) + k3);
     }
-    fromQuads(l, left);
-    fromQuads(r, right);
+    fromQuads<Quads>(l, left);
+    fromQuads<Quads>(r, right);
 }
 
-inline void decipherLanes(uint32_t (&left)[kLanes], uint32_t (&right)[kLanes], const uint32_t* k, int loop) {
+template <unsigned int Quads>
+inline void decipherQuads(uint32_t (&left)[kLanes], uint32_t (&right)[kLanes], const uint32_t* k, int loop) {
     const uint32_t k0 = k[0], k1 = k[1], k2 = k[2], k3 = k[3];
     Quad l[kQuads], r[kQuads];
-    toQuads(left, l);
-    toQuads(right, r);
+    toQuads<Quads>(left, l);
+    toQuads<Quads>(right, r);
     uint32_t sum = kDelta * static_cast<uint32_t>(loop);
     for (int i = 0; i < loop; ++i) {
-        for (unsigned int q = 0; q < kQuads; ++q) r[q] -= ((l[q] << 4) + k2) ^ (l[q] + sum) ^ ((l[q] >> 5) + k3);
-        for (unsigned int q = 0; q < kQuads; ++q) l[q] -= ((r[q] << 4) + k0) ^ (r[q] + sum) ^ ((r[q] >> 5) + k1);
+        for (unsigned int q = 0; q < Quads; ++q) r[q] -= ((l[q] << 4) + k2) ^ (l[q] + sum) ^ ((l[q] >> 5) + k3);
+        for (unsigned int q = 0; q < Quads; ++q) l[q] -= ((r[q] << 4) + k0) ^ (r[q] + sum) ^ ((r[q] >> 5) + k1);
         sum -= kDelta;
     }
-    fromQuads(l, left);
-    fromQuads(r, right);
+    fromQuads<Quads>(l, left);
+    fromQuads<Quads>(r, right);
+}
+
+inline void encipherLanes(uint32_t (&left)[kLanes], uint32_t (&right)[kLanes], const uint32_t* k, int loop,
+                          unsigned int blocks) {
+    switch ((blocks + 3) / 4) {
+        case 1: encipherQuads<1>(left, right, k, loop); break;
+        case 2: encipherQuads<2>(left, right, k, loop); break;
+        case 3: encipherQuads<3>(left, right, k, loop); break;
+        default: encipherQuads<kQuads>(left, right, k, loop); break;
+    }
+}
+
+inline void decipherLanes(uint32_t (&left)[kLanes], uint32_t (&right)[kLanes], const uint32_t* k, int loop,
+                          unsigned int blocks) {
+    switch ((blocks + 3) / 4) {
+        case 1: decipherQuads<1>(left, right, k, loop); break;
+        case 2: decipherQuads<2>(left, right, k, loop); break;
+        case 3: decipherQuads<3>(left, right, k, loop); break;
+        default: decipherQuads<kQuads>(left, right, k, loop); break;
+    }
 }
 
 inline uint32_t loadWord(const char* p) {
@@ -127,38 +152,49 @@ void TEACrypt::clear() {
     mBufferSize = 0;
 }
 
+unsigned int TEACrypt::envelopeSize(unsigned int length) {
+    if (length > kMaxPlainLength) return 0;
+    const unsigned int tail = length % kBlock;
+    return 1 + length - tail + (tail > 0 ? kBlock : 0);
+}
+
 void TEACrypt::encrypt(const char* data, unsigned int length) {
     clear();
     if (length > kMaxPlainLength || (length > 0 && data == nullptr)) {
         engine::log("TEACrypt::encrypt: refused %u bytes", length);
         return;
     }
+    const unsigned int size = envelopeSize(length);
+    mBuffer = new char[size];
+    mBufferSize = static_cast<int>(size);
+    encryptInto(data, length, mBuffer);
+}
+
+void TEACrypt::encryptInto(const char* data, unsigned int length, char* out) const {
     const unsigned int tail = length % kBlock;
     const unsigned int whole = length - tail;
-    const unsigned int size = 1 + whole + (tail > 0 ? kBlock : 0);
-    mBuffer = new char[size]();
-    mBufferSize = static_cast<int>(size);
-    mBuffer[0] = static_cast<char>(tail);
+    out[0] = static_cast<char>(tail);
 
     for (unsigned int p = 0; p < whole; p += kLanes * kBlock) {
-        // A last group of fewer blocks still goes through all lanes: as fast as one block.
         const unsigned int blocks = std::min(kLanes, (whole - p) / kBlock);
         uint32_t l[kLanes] = {}, r[kLanes] = {};
         for (unsigned int j = 0; j < blocks; ++j) {
             l[j] = loadWord(data + p + j * kBlock);
             r[j] = loadWord(data + p + j * kBlock + 4);
         }
-        encipherLanes(l, r, mKey, mLoop);
+        encipherLanes(l, r, mKey, mLoop, blocks);
         for (unsigned int j = 0; j < blocks; ++j) {
-            storeWord(l[j], mBuffer + 1 + p + j * kBlock);
-            storeWord(r[j], mBuffer + 5 + p + j * kBlock);
+            storeWord(l[j], out + 1 + p + j * kBlock);
+            storeWord(r[j], out + 5 + p + j * kBlock);
         }
     }
     if (tail > 0) {
         char block[kBlock] = {};
         std::memcpy(block, data + whole, tail);
-        encrypt(block);
-        std::memcpy(mBuffer + 1 + whole, block, kBlock);
+        uint32_t l = loadWord(block), r = loadWord(block + 4);
+        encipher(l, r, mKey, mLoop);
+        storeWord(l, out + 1 + whole);
+        storeWord(r, out + 5 + whole);
     }
 }
 
@@ -180,7 +216,7 @@ bool TEACrypt::decrypt(const char* data, unsigned int length) {
             l[j] = loadWord(data + 1 + p + j * kBlock);
             r[j] = loadWord(data + 5 + p + j * kBlock);
         }
-        decipherLanes(l, r, mKey, mLoop);
+        decipherLanes(l, r, mKey, mLoop, blocks);
         for (unsigned int j = 0; j < blocks; ++j) {
             storeWord(l[j], mBuffer + p + j * kBlock);
             storeWord(r[j], mBuffer + p + j * kBlock + 4);

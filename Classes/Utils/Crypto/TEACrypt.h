@@ -21,6 +21,11 @@ public:
 
     // Replaces the buffer with the envelope of `length` bytes.
     void encrypt(const char* data, unsigned int length);
+    // The envelope's size for `length` plain bytes; 0 for a length no envelope can hold.
+    static unsigned int envelopeSize(unsigned int length);
+    // Writes the envelope of `length` bytes (of a size envelopeSize accepts) to `out`,
+    // which holds envelopeSize(length) bytes; the buffer is left alone.
+    void encryptInto(const char* data, unsigned int length, char* out) const;
     // Replaces the buffer with the plain bytes plus one zero byte not counted in the
     // size. Input that is not a well-formed envelope (length not 1 + 8k, header above 7,
     // a non-zero header with no block) leaves the buffer empty (null, size 0) and

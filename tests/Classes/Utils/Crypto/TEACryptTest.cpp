@@ -147,7 +147,7 @@ TEST(TeaEnvelope, ClearEmptiesBuffer) {
 // fill some groups and leave a part of one, each block must still be that block enciphered
 // alone, and decipher back.
 TEST(TeaEnvelope, EveryBlockOfALongEnvelopeIsTheBlockCipherOfItsPlainBlock) {
-    for (size_t n : {127, 128, 136, 333}) {
+    for (size_t n : {24, 56, 127, 128, 136, 333}) {
         SCOPED_TRACE(n);
         const std::string plain = patterned(n);
         const std::string env = envelopeOf(plain);

@@ -13,6 +13,9 @@ TEST(LogMask, SecretValuesAreMaskedWhereverTheyStand) {
         {R"({"data":{"Token":"x","list":[{"sign":{"a":"}"}}]}})",
          R"({"data":{"Token":"***","list":[{"sign":"***"}]}})"},
         {R"({"name":"token","tokens":"kept"})", R"({"name":"token","tokens":"kept"})"},
+        // An escaped backslash ends a string; escaped quotes do not.
+        {R"({"note":"a\\","token":"t"})", R"({"note":"a\\","token":"***"})"},
+        {R"({"note":"\"token\":1","pwd":"x"})", R"({"note":"\"token\":1","pwd":"***"})"},
         {R"(["token","pwd"])", R"(["token","pwd"])"},
         {"", ""},
         {R"({"token":"unterminated)", R"({"token":"***")"},
