@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "FuzzTables.h"
 #include "HeroModule/HeroModel.h"
 #include "MainModule/MainModel.h"
 #include "ToolModule/Bag/ToolController.h"
@@ -14,20 +15,16 @@
 #include "Utils/Tables/DataManager.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Log.h"
-#include "support/peers/TableFolder.h"
 
 namespace {
 
-const TableFolder& tables() {
-    static TableFolder* folder = [] {
-        auto* made = new TableFolder();
-        made->writePackageTable(DATA_TOOL,
-                                "id,itemName,resId,itemTyp,locat,maxSta,itemQua,transNeed,amount,isEff,itemInfo\n"
-                                "1001,Box,501,7,1,99,2,-1,-1,1,\n1002,Choice,502,16,1,99,3,-1,-1,1,\n"
-                                "1003,Potion,503,1,1,99,2,-1,-1,1,\n11001,Gold,11001,6,1,1,5,-1,-1,1,\n");
-        return made;
-    }();
-    return *folder;
+void writeTables() {
+    fuzzTablesOnce({
+        {DATA_TOOL,
+         "id,itemName,resId,itemTyp,locat,maxSta,itemQua,transNeed,amount,isEff,itemInfo\n"
+         "1001,Box,501,7,1,99,2,-1,-1,1,\n1002,Choice,502,16,1,99,3,-1,-1,1,\n"
+         "1003,Potion,503,1,1,99,2,-1,-1,1,\n11001,Gold,11001,6,1,1,5,-1,-1,1,\n"},
+    });
 }
 
 }  // namespace
@@ -35,7 +32,7 @@ const TableFolder& tables() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > (1u << 16)) return 0;
     engine::LogCapture quiet;
-    tables();
+    writeTables();
     const std::string text(reinterpret_cast<const char*>(data), size);
     {
         ToolController bag;

@@ -9,26 +9,23 @@
 #include "CommonBuy/CommonBuyController.h"
 #include "CommonBuy/CommonBuyModel.h"
 #include "FuzzReply.h"
+#include "FuzzTables.h"
 #include "MainModule/MainModel.h"
 #include "Utils/Tables/DataFileNames.h"
 #include "VipModule/VipModel.h"
 #include "engine/Log.h"
-#include "support/peers/TableFolder.h"
 
 namespace {
 
 // VIP levels 0 to 2 with their daily maximums, prices and amounts.
-const TableFolder& tables() {
-    static TableFolder* folder = [] {
-        auto* made = new TableFolder();
-        made->writePackageTable(DATA_VIP, "id,power,energy,action,coinNum\n0,2,3,1,5\n1,2,3,1,5\n2,4,3,1,20\n");
-        made->writePackageTable(DATA_TOOL_SYSTEM,
-                                "id,value\n10064,10|20|30\n10065,1000\n10066,50|100\n10068,120\n"
-                                "10067,30\n10069,10\n10072,40\n10073,5\n");
-        made->writePackageTable(DATA_COMMON_TEXT, "id,context\n10075,Power\n10076,Energy\n10077,Move\n10078,Coin\n");
-        return made;
-    }();
-    return *folder;
+void writeTables() {
+    fuzzTablesOnce({
+        {DATA_VIP, "id,power,energy,action,coinNum\n0,2,3,1,5\n1,2,3,1,5\n2,4,3,1,20\n"},
+        {DATA_TOOL_SYSTEM,
+         "id,value\n10064,10|20|30\n10065,1000\n10066,50|100\n10068,120\n"
+         "10067,30\n10069,10\n10072,40\n10073,5\n"},
+        {DATA_COMMON_TEXT, "id,context\n10075,Power\n10076,Energy\n10077,Move\n10078,Coin\n"},
+    });
 }
 
 }  // namespace
@@ -36,7 +33,7 @@ const TableFolder& tables() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > (1u << 16)) return 0;
     engine::LogCapture quiet;
-    tables();
+    writeTables();
     const std::string text(reinterpret_cast<const char*>(data), size);
     Json::Value root;
     const bool accepted = fuzzAccepted(text, root);

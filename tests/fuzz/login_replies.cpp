@@ -8,27 +8,24 @@
 #include <string>
 
 #include "DataCollection.h"
+#include "FuzzTables.h"
 #include "LoginModule/LoginController.h"
 #include "Utils/Tables/DataFileNames.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
-#include "support/peers/TableFolder.h"
 
 namespace {
 
 // The pop-ups' texts and an item, in a writable folder for the local store.
-const TableFolder& tables() {
-    static TableFolder* folder = [] {
-        auto* made = new TableFolder();
-        made->writePackageTable(DATA_COMMON_TEXT, "id,context\n10283,Refused\n10284,Elsewhere\n");
-        made->writePackageTable(DATA_TOOL,
-                                "id,itemName,resId,itemTyp,locat,maxSta,itemQua,transNeed,amount,isEff,itemInfo\n"
-                                "1001,Potion,501,1,1,99,2,-1,-1,1,\n");
-        return made;
-    }();
-    return *folder;
+void writeTables() {
+    fuzzTablesOnce({
+        {DATA_COMMON_TEXT, "id,context\n10283,Refused\n10284,Elsewhere\n"},
+        {DATA_TOOL,
+         "id,itemName,resId,itemTyp,locat,maxSta,itemQua,transNeed,amount,isEff,itemInfo\n"
+         "1001,Potion,501,1,1,99,2,-1,-1,1,\n"},
+    });
 }
 
 constexpr int kCommands[] = {12001, 10005, 10101, 11000, 10000, 10001, 98001, 99003, 905, 9998, 9999};
@@ -38,7 +35,7 @@ constexpr int kCommands[] = {12001, 10005, 10101, 11000, 10000, 10001, 98001, 99
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > (1u << 16)) return 0;
     engine::LogCapture quiet;
-    tables();
+    writeTables();
     const std::string text(reinterpret_cast<const char*>(data), size);
     LoginController* login = LoginController::getInstance();
     for (int command : kCommands) login->onRecvMessage(command, text.c_str());

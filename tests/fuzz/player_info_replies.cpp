@@ -6,6 +6,7 @@
 #include <string>
 
 #include "FuzzReply.h"
+#include "FuzzTables.h"
 #include "HeroModule/HeroModel.h"
 #include "MainModule/MainModel.h"
 #include "PlayerInfo/PlayerInfoController.h"
@@ -13,22 +14,18 @@
 #include "ToolModule/ToolModel.h"
 #include "Utils/Tables/DataFileNames.h"
 #include "engine/Log.h"
-#include "support/peers/TableFolder.h"
 
 namespace {
 
 // The rename's price and name, and a held item's row.
-const TableFolder& tables() {
-    static TableFolder* folder = [] {
-        auto* made = new TableFolder();
-        made->writePackageTable(DATA_TOOL_SYSTEM, "id,value\n10090,100\n");
-        made->writePackageTable(DATA_COMMON_TEXT, "id,context\n20223,Rename\n");
-        made->writePackageTable(DATA_TOOL,
-                                "id,itemName,resId,itemTyp,locat,maxSta,itemQua,transNeed,amount,isEff,itemInfo\n"
-                                "1001,Potion,501,1,1,99,2,-1,-1,1,\n");
-        return made;
-    }();
-    return *folder;
+void writeTables() {
+    fuzzTablesOnce({
+        {DATA_TOOL_SYSTEM, "id,value\n10090,100\n"},
+        {DATA_COMMON_TEXT, "id,context\n20223,Rename\n"},
+        {DATA_TOOL,
+         "id,itemName,resId,itemTyp,locat,maxSta,itemQua,transNeed,amount,isEff,itemInfo\n"
+         "1001,Potion,501,1,1,99,2,-1,-1,1,\n"},
+    });
 }
 
 }  // namespace
@@ -36,7 +33,7 @@ const TableFolder& tables() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > (1u << 16)) return 0;
     engine::LogCapture quiet;
-    tables();
+    writeTables();
     const std::string text(reinterpret_cast<const char*>(data), size);
     PlayerInfoController* info = PlayerInfoController::getInstance();
     info->onRecvMessage(PlayerInfoController::kRandomName, text.c_str());

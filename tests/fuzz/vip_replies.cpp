@@ -6,22 +6,19 @@
 #include <string>
 
 #include "FuzzReply.h"
+#include "FuzzTables.h"
 #include "MainModule/MainModel.h"
 #include "Utils/Tables/DataFileNames.h"
 #include "VipModule/VipController.h"
 #include "VipModule/VipModel.h"
 #include "engine/Log.h"
-#include "support/peers/TableFolder.h"
 
 namespace {
 
-const TableFolder& tables() {
-    static TableFolder* folder = [] {
-        auto* made = new TableFolder();
-        made->writePackageTable(DATA_VIP, "id,price\n0,0\n1,10\n2,20\n3,30\n");
-        return made;
-    }();
-    return *folder;
+void writeTables() {
+    fuzzTablesOnce({
+        {DATA_VIP, "id,price\n0,0\n1,10\n2,20\n3,30\n"},
+    });
 }
 
 }  // namespace
@@ -29,9 +26,10 @@ const TableFolder& tables() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > (1u << 16)) return 0;
     engine::LogCapture quiet;
-    tables();
+    writeTables();
     const std::string text(reinterpret_cast<const char*>(data), size);
-    for (int pass = 0; pass < 2; ++pass) VipController::getInstance()->onRecvMessage(VipController::kVipList, text.c_str());
+    for (int pass = 0; pass < 2; ++pass)
+        VipController::getInstance()->onRecvMessage(VipController::kVipList, text.c_str());
     VipModel* model = VipModel::getInstance();
     Json::Value root;
     if (fuzzAccepted(text, root)) {

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <initializer_list>
+#include <utility>
+
+#include "support/peers/TableFolder.h"
+
+// The package tables a target's stores read, by file name and CSV text, written on the
+// first call only: each target is a process of its own, and writing them per input would
+// cost a disk round trip each.
+inline void fuzzTablesOnce(std::initializer_list<std::pair<const char*, const char*>> tables) {
+    static TableFolder* folder = nullptr;
+    if (folder != nullptr) return;
+    folder = new TableFolder();
+    for (const auto& [name, csv] : tables) folder->writePackageTable(name, csv);
+}
