@@ -151,6 +151,26 @@ engine::Node* animatedButton() {
 
 // The hero screen on the main hero, over a sample roster when the store is still empty.
 // The sample hero list, once.
+// A sample sword (7001) of that item id in the bag, advanced once; worn at level 1 by the
+// hero of that id, or by nobody (0).
+void sampleSword(int itemId, int wearerId) {
+    ToolModel* items = ToolModel::getInstance();
+    if (items->GetToolInfo(itemId) != nullptr) return;
+    Json::Value sword;
+    sword["id"] = itemId;
+    sword["templateId"] = 7001;
+    sword["stack"] = 1;
+    sword["advLvl"] = 1;
+    if (wearerId > 0) {
+        sword["level"] = 1;
+        sword["warePetId"] = wearerId;
+    }
+    sword["stat"] = "I";
+    Json::Value list(Json::arrayValue);
+    list.append(sword);
+    items->updateToolJsonData(list, nullptr, nullptr);
+}
+
 void sampleHeroes() {
     HeroModel* store = HeroModel::getInstance();
     if (!store->isInit()) {
@@ -223,20 +243,7 @@ engine::Node* equipFate() {
         heroes.append(blade);
         store->initData(heroes);
     }
-    ToolModel* items = ToolModel::getInstance();
-    if (items->GetToolInfo(701) == nullptr) {
-        Json::Value sword;
-        sword["id"] = 701;
-        sword["templateId"] = 7001;
-        sword["stack"] = 1;
-        sword["advLvl"] = 1;
-        sword["level"] = 1;
-        sword["warePetId"] = 2;
-        sword["stat"] = "I";
-        Json::Value list(Json::arrayValue);
-        list.append(sword);
-        items->updateToolJsonData(list, nullptr, nullptr);
-    }
+    sampleSword(701, 2);
     return LayerHeroRelation::create(41001, false, nullptr, true, 701, EQUIP_ITEM_TYPE_WEAPON);
 }
 
@@ -310,18 +317,7 @@ engine::Node* equipSource() {
 // The put-on pop-up of a sample sword in the bag for the sample Blade (hero 2).
 engine::Node* equipPutOn() {
     sampleHeroes();
-    ToolModel* items = ToolModel::getInstance();
-    if (items->GetToolInfo(700) == nullptr) {
-        Json::Value sword;
-        sword["id"] = 700;
-        sword["templateId"] = 7001;
-        sword["stack"] = 1;
-        sword["advLvl"] = 1;
-        sword["stat"] = "I";
-        Json::Value list(Json::arrayValue);
-        list.append(sword);
-        items->updateToolJsonData(list, nullptr, nullptr);
-    }
+    sampleSword(700, 0);
     return LayerEquipPutOn::create(2, 700);
 }
 
