@@ -10,6 +10,7 @@
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/DataTable.h"
 #include "Utils/Tables/RowData.h"
+#include "Utils/Tables/TableRows.h"
 #include "Utils/Text/StringFormat.h"
 #include "engine/Log.h"
 
@@ -369,7 +370,7 @@ void SmithyModel::loadItemSource(int templateId) {
 void SmithyModel::loadGuanqiaItems(int templateId) {
     engine::log("SmithyModel::loadGuanqiaItems begin %f", getCurrTime());
     DataManager* data = DataManager::getInstance();
-    std::multimap<int, RowData>& chapters = data->getDTChapter()->getTableData();
+    const TableRows& chapters = data->getDTChapter()->getTableData();
     for (auto& [barrierId, barrier] : data->getDTBarrier()->getTableData()) {
         std::vector<int> rewards;
         StringFormat::parseCsvStringVec(barrier.getStringData("rewardShow"), rewards);

@@ -199,15 +199,19 @@ void DataTable::parseText(size_t base, size_t length) {
             addRow(first, count);
             if (!sized) {
                 // Rows of a table are alike: the first sizes the cell index for the rest.
-                mCellStarts.reserve(mCellStarts.size() + (length - start) / line * (count + 1));
+                const size_t rows = (length - start) / line;
+                mCellStarts.reserve(mCellStarts.size() + rows * (count + 1));
+                mIndex.reserve(mIndex.size() + rows);
                 sized = true;
             }
         }
         start += line;
     }
+    mIndex.order();
 }
 
 void DataTable::reset() {
+    mIndex.clear();
     mRows.clear();
     mColumns.clear();
     mIdColumn = -1;
@@ -220,14 +224,15 @@ void DataTable::reset() {
 
 RowData* DataTable::searchDataById(int id) {
     loadFile();
-    const auto found = mRows.lower_bound(id);
-    if (found == mRows.end() || found->first != id) return nullptr;
-    return &found->second;
+    mIndex.order();
+    TableRows::Row* row = mIndex.first(id);
+    return row != nullptr ? &row->second : nullptr;
 }
 
-std::multimap<int, RowData>& DataTable::getTableData() {
+const TableRows& DataTable::getTableData() {
     loadFile();
-    return mRows;
+    mIndex.order();
+    return mIndex;
 }
 
 int DataTable::getFieldIndex(std::string name) const {
@@ -293,9 +298,7 @@ void DataTable::addRow(uint32_t firstCell, uint32_t cellCount) {
         mCellStarts.resize(firstCell);
         return;
     }
-    // Files are mostly in id order, so the end is the likely place; an equal id goes
-    // after those already there either way, keeping file order.
-    mRows.emplace_hint(mRows.end(), key, RowData(this, firstCell, cellCount));
+    mIndex.add(mRows.emplace_back(key, RowData(this, firstCell, cellCount)));
 }
 std::string& DataTable::strim(std::string& text) {
     const size_t first = text.find_first_not_of(' ');

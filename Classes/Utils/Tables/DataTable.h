@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "Utils/Tables/RowData.h"
+#include "Utils/Tables/TableRows.h"
 
 class TEACrypt;
 
@@ -27,7 +29,8 @@ public:
 
     // The first row of that id in file order, or null.
     RowData* searchDataById(int id);
-    std::multimap<int, RowData>& getTableData();
+    // Every row as (id, row) pairs in id order.
+    const TableRows& getTableData();
     int getFieldIndex(std::string name) const;
 
     void setTableHead(std::vector<std::string>& cells);
@@ -59,7 +62,9 @@ private:
     uint32_t appendText(const char* text, size_t size);
     std::string_view cellText(uint32_t firstCell, uint32_t index) const;
 
-    std::multimap<int, RowData> mRows;
+    // In the order they came; a deque, so rows added after a load do not move the others.
+    std::deque<TableRows::Row> mRows;
+    TableRows mIndex;
     std::map<std::string, int> mColumns;
     int mIdColumn;
     // Every cell's text, each followed by a zero byte, and where each starts: a row's

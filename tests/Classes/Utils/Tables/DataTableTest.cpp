@@ -121,6 +121,36 @@ TEST_F(DataTableTest, RowsKeepTheirCellsWhileTheTableGrowsAndCopiesSurviveReset)
     EXPECT_EQ(log.count("Not Found Field name"), 2u);
 }
 
+// Enough rows that an unstable sort would reorder equal ids; rows added after the load
+// join the order without moving the rows already handed out.
+TEST_F(DataTableTest, RowsOutOfIdOrderReadInIdOrderWithEqualIdsInFileOrder) {
+    std::string csv = "id,line\n";
+    for (int line = 0; line < 300; ++line) csv += std::to_string(line * 7 % 10) + "," + std::to_string(line) + "\n";
+    DataTable& t = tableOf(csv);
+    const RowData* firstNine = t.searchDataById(9);
+    ASSERT_NE(firstNine, nullptr);
+    for (int line = 300; line < 310; ++line) {
+        std::vector<std::string> cells = {std::to_string(line * 7 % 10), std::to_string(line)};
+        t.addRowData(cells);
+    }
+
+    int previousId = -1;
+    int previousLine = -1;
+    size_t rows = 0;
+    for (const auto& [id, row] : t.getTableData()) {
+        const int line = row.getIntData("line");
+        ASSERT_EQ(row.getIntData("id"), id);
+        ASSERT_TRUE(id > previousId || (id == previousId && line > previousLine)) << id << " line " << line;
+        previousId = id;
+        previousLine = line;
+        ++rows;
+    }
+    EXPECT_EQ(rows, 310u);
+    EXPECT_EQ(t.searchDataById(9), firstNine);
+    EXPECT_EQ(firstNine->getIntData("line"), 7);
+    EXPECT_EQ(t.searchDataById(10), nullptr);
+}
+
 TEST_F(DataTableTest, LastLineIsKeptOnlyWithItsLineFeed) {
     EXPECT_EQ(tableOf("id,name\n1,a\n2,b").getTableData().size(), 1u);
     table.reset();
