@@ -151,6 +151,26 @@ engine::Node* animatedButton() {
 
 // The hero screen on the main hero, over a sample roster when the store is still empty.
 // The sample hero list, once.
+// The Blade (41001, hero 2) at level 10 with 3 stars, at that advance.
+Json::Value sampleBlade(int advance) {
+    Json::Value blade;
+    blade["id"] = 2;
+    blade["templateId"] = 41001;
+    blade["level"] = 10;
+    blade["stars"] = 3;
+    blade["advLvl"] = advance;
+    return blade;
+}
+
+// The hero list holding only that hero, unless heroes are already there.
+void sampleBladeOnly(const Json::Value& blade) {
+    HeroModel* store = HeroModel::getInstance();
+    if (store->isInit()) return;
+    Json::Value heroes(Json::arrayValue);
+    heroes.append(blade);
+    store->initData(heroes);
+}
+
 // A sample sword (7001) of that item id in the bag, advanced once; worn at level 1 by the
 // hero of that id, or by nobody (0).
 void sampleSword(int itemId, int wearerId) {
@@ -231,18 +251,7 @@ engine::Node* heroRelations() {
 // The fate the first refine of the Blade's (41001) sword opens: the Blade wears the sample
 // sword (7001) refined once, and the refine row is marked as a fate.
 engine::Node* equipFate() {
-    HeroModel* store = HeroModel::getInstance();
-    if (!store->isInit()) {
-        Json::Value blade;
-        blade["id"] = 2;
-        blade["templateId"] = 41001;
-        blade["level"] = 10;
-        blade["stars"] = 3;
-        blade["advLvl"] = 1;
-        Json::Value heroes(Json::arrayValue);
-        heroes.append(blade);
-        store->initData(heroes);
-    }
+    sampleBladeOnly(sampleBlade(1));
     sampleSword(701, 2);
     return LayerHeroRelation::create(41001, false, nullptr, true, 701, EQUIP_ITEM_TYPE_WEAPON);
 }
@@ -264,22 +273,13 @@ engine::Node* training() {
 // 3 stars from the stats in the snapshot.
 engine::Node* growResult(int type) {
     HeroModel* store = HeroModel::getInstance();
-    if (!store->isInit()) {
-        Json::Value blade;
-        blade["id"] = 2;
-        blade["templateId"] = 41001;
-        blade["level"] = 10;
-        blade["stars"] = 3;
-        blade["advLvl"] = 2;
-        blade["battlePower"] = 900;
-        blade["atk"] = 160;
-        blade["hp"] = 950;
-        blade["pdd"] = 52;
-        blade["mdd"] = 41;
-        Json::Value heroes(Json::arrayValue);
-        heroes.append(blade);
-        store->initData(heroes);
-    }
+    Json::Value blade = sampleBlade(2);
+    blade["battlePower"] = 900;
+    blade["atk"] = 160;
+    blade["hp"] = 950;
+    blade["pdd"] = 52;
+    blade["mdd"] = 41;
+    sampleBladeOnly(blade);
     engine::Node* screen = heroScreen();
     store->setBaseAttriParam({800.0f, 120.0f, 40.0f, 30.0f, 800});
     ModalLayer* window = nullptr;
