@@ -48,6 +48,7 @@
 #include "RobModule/RobModel.h"
 #include "Sign/LayerSignController.h"
 #include "Sign/LayerSignModel.h"
+#include "SmithyModule/SmithyController.h"
 #include "SmithyModule/SmithyModel.h"
 #include "StarsCamp/StarsCampModel.h"
 #include "StarsSuModule/StarsSuModel.h"
@@ -96,6 +97,8 @@ void DataCollection::clearData() {
     RobModel::destroyInstance();
     LayerSignModel::destroyInstance();
     SmithyModel::destroyInstance();
+    // The workshop's requests listen for one login, beside the rules they tell.
+    SmithyController::destroyInstance();
     StarsCampModel::destroyInstance();
     StarsSuModel::destroyInstance();
     ModelTactics::destroyInstance();

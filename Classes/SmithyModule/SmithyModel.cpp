@@ -1,11 +1,13 @@
 #include "SmithyModule/SmithyModel.h"
 
+#include "ChapterModule/ChapterModel.h"
 #include "GuideModule/GuideManager.h"
 #include "HeroModule/HeroModel.h"
 #include "HeroModule/HeroParam.h"
 #include "MainModule/MainModel.h"
 #include "ToolModule/ToolModel.h"
 #include "ToolModule/tagTOOL_INFO.h"
+#include "Utils/Numbers/SaturatedInt.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/DataTable.h"
@@ -65,6 +67,26 @@ void addMaterials(const RowData& row, std::map<int, std::vector<int>>& materials
         materials[material] = {ToolModel::getInstance()->searchNumByTemplateId(material),
                                row.getIntData("amount" + digit)};
     }
+}
+
+// An empty cell reads as -1: it must not lower a gold sum.
+int cellOrZero(const RowData& row, const std::string& column) { return std::max(0, row.getIntData(column)); }
+
+// The advance row's materials: [owned, needed] per id (the first column of an id wins), and
+// the gold that buys the missing units of every column.
+int addAdvanceMaterials(const RowData& row, std::map<int, std::vector<int>>& materials) {
+    long long gold = 0;
+    for (int i = 1; i <= 3; ++i) {
+        const std::string digit = std::to_string(i);
+        const int material = row.getIntData("mat" + digit + "Id");
+        if (material == -1) continue;
+        const int owned = ToolModel::getInstance()->searchNumByTemplateId(material);
+        const int need = row.getIntData("amount" + digit);
+        if (materials.count(material) == 0) materials[material] = {owned, need};
+        const long long missing = std::max(0LL, static_cast<long long>(need) - owned);
+        gold = saturatedInt(gold + static_cast<long long>(cellOrZero(row, "gold" + digit)) * missing);
+    }
+    return saturatedInt(gold);
 }
 
 }  // namespace
@@ -146,6 +168,13 @@ float SmithyModel::calcBaseAttrValue(int id, SMITHY_EQU_ATTR_TYPE kind, int leve
     return calcBaseAttrValueByFormula(base, growth, refineBase, refineGrowth, level);
 }
 
+float SmithyModel::calcBaseAttrValue_JJDstEqu(int templateId, SMITHY_EQU_ATTR_TYPE kind, int level, int refineRow) {
+    float base = 0.0f, growth = 0.0f, refineBase = 0.0f, refineGrowth = 0.0f;
+    getBase_Add_ByTemplateId(templateId, SMITHY_OP_TYPE_QH, kind, base, growth);
+    getBase_Add_ByTemplateId(refineRow, SMITHY_OP_TYPE_CL, kind, refineBase, refineGrowth);
+    return calcBaseAttrValueByFormula(base, growth, refineBase, refineGrowth, level);
+}
+
 float SmithyModel::calcBaseAttrValue_CL(int id, SMITHY_EQU_ATTR_TYPE kind, int refineLevel) {
     const tagTOOL_INFO* item = ownedItem(id);
     if (item == nullptr) return 0.0f;
@@ -167,6 +196,17 @@ int SmithyModel::getQH_X1_Cost(int id) {
     if (!(cost > static_cast<float>(std::numeric_limits<int>::min()))) return std::numeric_limits<int>::min();
     if (!(cost < static_cast<float>(std::numeric_limits<int>::max()))) return std::numeric_limits<int>::max();
     return static_cast<int>(cost);
+}
+
+int SmithyModel::calcJJLevel(int id) {
+    const tagTOOL_INFO* item = ownedItem(id);
+    if (item == nullptr) return 0;
+    const RowData* advance = DataManager::getInstance()->searchEquipmentAdvancedById(item->templateId);
+    if (advance == nullptr) return item->advLvl;
+    const float level = std::ceil(advance->getFloatData("factor") * static_cast<float>(item->advLvl));
+    if (!(level > static_cast<float>(std::numeric_limits<int>::min()))) return std::numeric_limits<int>::min();
+    if (!(level < static_cast<float>(std::numeric_limits<int>::max()))) return std::numeric_limits<int>::max();
+    return static_cast<int>(level);
 }
 
 void SmithyModel::getQHParam(int id, tagQH_Param& param) {
@@ -196,6 +236,60 @@ void SmithyModel::getQHParam(int id, tagQH_Param& param) {
             attrLine(kind, calcBaseAttrValue(id, kind, param.nLevel), calcBaseAttrValue(id, kind, param.nNextLevel)));
     }
     param.nCost = getQH_X1_Cost(id);
+}
+
+void SmithyModel::getJJParam(int id, tagJJ_Param& param) {
+    const tagTOOL_INFO* item = ownedItem(id);
+    if (item == nullptr) {
+        engine::log("SmithyModel::getJJParam: no item %d", id);
+        return;
+    }
+    DataManager* data = DataManager::getInstance();
+    param.nId = item->id;
+    param.nLevel = item->advLvl;
+    param.nQua = item->itemQua;
+    param.nCLId = calcCLId(item, item->level);
+    if (const RowData* refine = data->searchEquipmentQuenchById(param.nCLId)) {
+        param.nIcon = refine->getIntData("icon");
+        param.strName = refine->getStringData("name");
+    }
+    param.nDstId = param.nId;
+    if (const RowData* advance = data->searchEquipmentAdvancedById(item->templateId)) {
+        param.nNeedLevel = advance->getIntData("level");
+        param.nCostCoin = advance->getIntData("costCoin");
+        param.nDstTemplateId = advance->getIntData("newItemId");
+        param.nDstLevel = calcJJLevel(id);
+        if (const RowData* target = data->searchToolById(param.nDstTemplateId)) {
+            param.nDstQua = target->getIntData("itemQua");
+        } else {
+            engine::log("SmithyModel::getJJParam: no item row %d", param.nDstTemplateId);
+        }
+        const int part = getEquType(id);
+        if (part == EQUIP_ITEM_TYPE_HORSE) {
+            param.nTrials = advance->getIntData("trials");
+            param.nGold = saturatedInt(static_cast<long long>(param.nGold) + cellOrZero(*advance, "trialsGold"));
+        } else if (part == EQUIP_ITEM_TYPE_BOOK) {
+            param.nPvp = advance->getIntData("pvp");
+            param.nGold = saturatedInt(static_cast<long long>(param.nGold) + cellOrZero(*advance, "pvpGold"));
+        } else if (part < EQUIP_ITEM_TYPE_HORSE) {
+            param.nGold = saturatedInt(static_cast<long long>(param.nGold) +
+                                       addAdvanceMaterials(*advance, param.mapMaterial));
+        }
+    } else {
+        param.bMax = true;
+        param.nDstTemplateId = item->templateId;
+        param.nDstLevel = param.nLevel;
+        param.nDstQua = param.nQua;
+    }
+    param.nDstIcon = param.nIcon;
+    param.strDstName = param.strName;
+    std::vector<SMITHY_EQU_ATTR_TYPE> kinds;
+    getEquAttrType(id, kinds);
+    for (const SMITHY_EQU_ATTR_TYPE kind : kinds) {
+        param.vecAttr.push_back(
+            attrLine(kind, calcBaseAttrValue(id, kind, param.nLevel),
+                     calcBaseAttrValue_JJDstEqu(param.nDstTemplateId, kind, param.nDstLevel, param.nCLId)));
+    }
 }
 
 void SmithyModel::getCLParam(int id, EQUIP_ITEM_TYPE, tagCL_Param& param) {
@@ -326,8 +420,12 @@ std::vector<const tagTOOL_INFO*> SmithyModel::getQHMaterial_HorseBook(int id, in
     };
     std::sort(templates.begin(), templates.end(), [&](int a, int b) { return quality(a) < quality(b); });
     ToolModel* store = ToolModel::getInstance();
+    // With nothing placed, a few units of the cheapest qualities are all that is asked for:
+    // no template needs more than `count` of its units listed.
+    const bool few = chosen == nullptr && count < kAllUnits;
     for (const int templateId : templates) {
-        const int held = store->searchNumByTemplateId(templateId);
+        int held = store->searchNumByTemplateId(templateId);
+        if (few) held = std::min(held, std::max(0, count));
         if (held <= 0) continue;
         const tagTOOL_INFO* first = store->GetToolInfoBytemplateId(templateId);
         if (first != nullptr) units.insert(units.end(), static_cast<size_t>(held), first);
@@ -365,6 +463,31 @@ void SmithyModel::loadItemSource(int templateId) {
             m_vecEquipSource.push_back(source);
         }
     }
+}
+
+std::vector<int> SmithyModel::getBarrierListByTemplateId(int templateId) {
+    std::vector<int> barriers;
+    for (auto& [barrierId, barrier] : DataManager::getInstance()->getDTBarrier()->getTableData()) {
+        std::vector<int> rewards;
+        StringFormat::parseCsvStringVec(barrier.getStringData("rewardShow"), rewards);
+        if (std::find(rewards.begin(), rewards.end(), templateId) != rewards.end()) barriers.push_back(barrierId);
+    }
+    return barriers;
+}
+
+bool SmithyModel::isBarrierPassedWithTemplateId(int templateId) {
+    const std::vector<int> barriers = getBarrierListByTemplateId(templateId);
+    if (barriers.empty()) return false;
+    tagFightRecordChapterStory story;
+    ChapterModel::getInstance()->getFightRecordData(story);
+    for (const int barrierId : barriers) {
+        for (const auto& [chapterId, records] : story.mapPrevBarrier) {
+            for (const auto& [id, record] : records) {
+                if (record.nBarrierId == barrierId && record.nStar > 0) return true;
+            }
+        }
+    }
+    return false;
 }
 
 void SmithyModel::loadGuanqiaItems(int templateId) {

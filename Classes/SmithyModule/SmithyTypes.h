@@ -14,6 +14,14 @@ enum SMITHY_OP_TYPE {
     SMITHY_OP_TYPE_NONE = 99,
 };
 
+// The kind of a workshop notice: which operation's reply changed a piece.
+enum OBS_PARAM_TYPE_SM {
+    OBS_PARAM_TYPE_SM_QH = 1,
+    OBS_PARAM_TYPE_SM_JJ = 2,
+    OBS_PARAM_TYPE_SM_CL = 3,
+    OBS_PARAM_TYPE_SM_CL_DEGRADE = 4,
+};
+
 // An equipment attribute; 4 to 7 are fractions of the hero's own, shown as percentages.
 enum SMITHY_EQU_ATTR_TYPE {
     SMITHY_EQU_ATTR_TYPE_HP = 0,
@@ -70,6 +78,53 @@ struct tagQH_Param {
     }
 };
 using QH_Param = tagQH_Param;
+
+// The advance preview of one piece; the Dst fields describe it after advancing.
+struct tagJJ_Param {
+    int nId;
+    int nLevel;
+    int nQua;
+    std::string strName;
+    int nCLId;
+    int nIcon;
+    int nDstId;
+    int nDstTemplateId;
+    int nDstLevel;
+    int nDstQua;
+    std::string strDstName;
+    int nDstIcon;
+    std::vector<tagAttrParam> vecAttr;
+    // Material template id to [owned, needed].
+    std::map<int, std::vector<int>> mapMaterial;
+    int nPvp;
+    int nTrials;
+    int nCostCoin;
+    bool bMax;
+    int nNeedLevel;
+    // The gold that buys what is missing.
+    int nGold;
+
+    tagJJ_Param() { clear(); }
+    void clear() {
+        nId = -1;
+        nLevel = 1;
+        nQua = 0;
+        strName.clear();
+        nCLId = nIcon = -1;
+        nDstId = nDstTemplateId = -1;
+        nDstLevel = 1;
+        nDstQua = 0;
+        strDstName.clear();
+        nDstIcon = -1;
+        vecAttr.clear();
+        mapMaterial.clear();
+        nPvp = nTrials = nCostCoin = 0;
+        bMax = false;
+        nNeedLevel = 1;
+        nGold = 0;
+    }
+};
+using JJ_Param = tagJJ_Param;
 
 // The refine preview of one piece; the Dst fields are one refine level on.
 struct tagCL_Param {

@@ -17,7 +17,7 @@
 
 // Hero 7 (template 2001) beside the main hero (level 30). The sword 7001 (weapon, top level
 // 20, no advance), the helmet 7002 (advances for coin and ore 6001) and the war-horse 7101
-// (strengthened with 6101 and 6102); the sword's refine rows 200130 to 200135 need ore.
+// (strengthened with 6101 and 6102), the war-book 7201; the sword's refine rows 200130 to 200135 need ore.
 // Every workshop function opens at level 10.
 struct SmithyTables {
     explicit SmithyTables(const TableFolder& tables) : folder(tables) {
@@ -26,7 +26,7 @@ struct SmithyTables {
                                  "groHpCoe,iniCriPrb\n"
                                  "7001,3,1,20,0.5,2,0.9,100,10,-0.5,5,0.02,0.0000005,0.1\n"
                                  "7002,1,2,10,1,0,0,50,5,0,0,0,0,0\n7003,1,3,10,1,0,0,80,5,0,0,0,0,0\n"
-                                 "7101,5,1,10,0,0,0,30,3,0,0,0,0,0\n");
+                                 "7101,5,1,10,0,0,0,30,3,0,0,0,0,0\n7201,6,1,10,0,0,0,30,3,0,0,0,0,0\n");
         folder.writePackageTable(DATA_QUENCH,
                                  "id,icon,name,gold,fate,skillDes,mat1Id,amount1,mat2Id,amount2,mat3Id,amount3,"
                                  "iniHp,groHp\n"
@@ -43,7 +43,7 @@ struct SmithyTables {
         folder.writePackageTable(DATA_TOOL,
                                  "id,itemName,resId,itemTyp,locat,maxSta,itemQua\n"
                                  "7001,Sword,701,2,2,1,3\n7002,Helmet,702,2,2,1,3\n"
-                                 "7003,Great helm,703,2,2,1,4\n7101,Horse,711,2,2,1,3\n"
+                                 "7003,Great helm,703,2,2,1,4\n7101,Horse,711,2,2,1,3\n7201,Book,721,2,2,1,3\n"
                                  "6001,Ore,601,5,5,999,3\n6101,Oats,611,5,5,999,2\n"
                                  "6102,Hay,612,5,5,999,1\n");
         folder.writePackageTable(DATA_TOOL_SYSTEM, "id,value\n10109,6101|6102\n");
