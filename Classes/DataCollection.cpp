@@ -44,6 +44,8 @@
 #include "OperateActivity/OperateActModel.h"
 #include "PlayerInfo/PlayerInfoController.h"
 #include "PlayerInfo/PlayerInfoModel.h"
+#include "Refinery/RefineryController.h"
+#include "Refinery/RefineryModel.h"
 #include "RobModule/RobController.h"
 #include "RobModule/RobModel.h"
 #include "Sign/LayerSignController.h"
@@ -94,6 +96,9 @@ void DataCollection::clearData() {
     // The player information commands listen for one login, beside the hub they tell.
     PlayerInfoController::destroyInstance();
     PvpModel::destroyInstance();
+    RefineryModel::destroyInstance();
+    // The refine request listens for one login, beside the model it tells.
+    RefineryController::destroyInstance();
     RobModel::destroyInstance();
     LayerSignModel::destroyInstance();
     SmithyModel::destroyInstance();
