@@ -1,6 +1,7 @@
 #include "DataCollection.h"
 
 #include "ArenaModule/PvpModel.h"
+#include "Artifact/ArtifactController.h"
 #include "Artifact/ArtifactModel.h"
 #include "BossModule/BossModel.h"
 #include "ChapterModule/ActivityController.h"
@@ -117,6 +118,8 @@ void DataCollection::clearData() {
     ActivityModel::destroyInstance();
     FriendModel::destroyInstance();
     ArtifactModel::destroyInstance();
+    // The artifact commands listen for one login, beside the model they tell.
+    ArtifactController::destroyInstance();
     LimitTimeHeroModel::destroyInstance();
     GroupBossModel::destroyInstance();
     HeroRelationModel::destroyInstance();
