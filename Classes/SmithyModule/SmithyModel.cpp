@@ -89,6 +89,17 @@ int addAdvanceMaterials(const RowData& row, std::map<int, std::vector<int>>& mat
     return saturatedInt(gold);
 }
 
+// The templates that strengthen a war-horse or war-book (in the setting's order); none for
+// any other part.
+std::vector<int> materialTemplates(int part) {
+    std::vector<int> templates;
+    if (part != EQUIP_ITEM_TYPE_HORSE && part != EQUIP_ITEM_TYPE_BOOK) return templates;
+    const RowData* setting = DataManager::getInstance()->searchToolSystemById(
+        part == EQUIP_ITEM_TYPE_HORSE ? kHorseMaterialsRow : kBookMaterialsRow);
+    if (setting != nullptr) StringFormat::parseCsvStringVec(setting->getStringData("value"), templates);
+    return templates;
+}
+
 }  // namespace
 
 int SmithyModel::getEquType(int id) {
@@ -292,7 +303,7 @@ void SmithyModel::getJJParam(int id, tagJJ_Param& param) {
     }
 }
 
-void SmithyModel::getCLParam(int id, EQUIP_ITEM_TYPE, tagCL_Param& param) {
+void SmithyModel::getCLLevels(int id, tagCL_Param& param) {
     const tagTOOL_INFO* item = ownedItem(id);
     if (item == nullptr) return;
     DataManager* data = DataManager::getInstance();
@@ -329,6 +340,11 @@ void SmithyModel::getCLParam(int id, EQUIP_ITEM_TYPE, tagCL_Param& param) {
         param.nDstCLId = param.nCLId;
         param.bDstFate = param.bFate;
     }
+}
+
+void SmithyModel::getCLParam(int id, EQUIP_ITEM_TYPE, tagCL_Param& param) {
+    if (ownedItem(id) == nullptr) return;
+    getCLLevels(id, param);
     std::vector<SMITHY_EQU_ATTR_TYPE> kinds;
     getEquAttrType(id, kinds);
     for (const SMITHY_EQU_ATTR_TYPE kind : kinds) {
@@ -338,9 +354,21 @@ void SmithyModel::getCLParam(int id, EQUIP_ITEM_TYPE, tagCL_Param& param) {
 }
 
 SMITHY_OP_TYPE SmithyModel::checkOpType(int id) {
-    tagQH_Param param;
-    getQHParam(id, param);
-    return param.nLevel >= param.nMaxLevel && param.bCanAdv ? SMITHY_OP_TYPE_JJ : SMITHY_OP_TYPE_QH;
+    // The strengthen preview's levels and advance flag, without its attribute lines: the
+    // red dots ask this twice a piece.
+    const tagQH_Param cleared;
+    int level = cleared.nLevel;
+    int maxLevel = cleared.nMaxLevel;
+    bool canAdvance = cleared.bCanAdv;
+    if (const tagTOOL_INFO* item = ownedItem(id)) {
+        DataManager* data = DataManager::getInstance();
+        level = item->advLvl;
+        if (const RowData* equipment = data->searchEquipmentById(item->templateId)) {
+            maxLevel = equipment->getIntData("maxLevel");
+        }
+        canAdvance = data->searchEquipmentAdvancedById(item->templateId) != nullptr;
+    }
+    return level >= maxLevel && canAdvance ? SMITHY_OP_TYPE_JJ : SMITHY_OP_TYPE_QH;
 }
 
 int SmithyModel::isEquQHValid(int id) {
@@ -360,7 +388,13 @@ int SmithyModel::isEquQHValid(int id) {
     if (!isOpen(FUNC_EQUIP_HIGH_SLOTS)) return -7;
     if (equipment == nullptr) return -1;
     if (item->advLvl >= equipment->getIntData("maxLevel")) return -2;
-    if (getQHMaterial_HorseBook(id, 1, nullptr).empty()) return -5;
+    // Whether getQHMaterial_HorseBook(id, 1, nullptr) would give a unit, without listing one.
+    const std::vector<int> materials = materialTemplates(part);
+    ToolModel* store = ToolModel::getInstance();
+    const bool anyUnit = std::any_of(materials.begin(), materials.end(), [store](int templateId) {
+        return store->searchNumByTemplateId(templateId) > 0 && store->GetToolInfoBytemplateId(templateId) != nullptr;
+    });
+    if (!anyUnit) return -5;
     return 0;
 }
 
@@ -391,7 +425,7 @@ int SmithyModel::isEquCLValid(int id) {
     const int part = getEquType(id);
     if (part >= EQUIP_ITEM_TYPE_HORSE && !isOpen(FUNC_EQUIP_HIGH_SLOTS)) return -4;
     tagCL_Param param;
-    getCLParam(id, static_cast<EQUIP_ITEM_TYPE>(part), param);
+    getCLLevels(id, param);
     if (param.bMax) return -2;
     for (const auto& [material, counts] : param.mapMaterial) {
         if (counts.at(0) < counts.at(1)) return -3;
@@ -406,14 +440,8 @@ bool SmithyModel::checkEquState(int id) {
 std::vector<const tagTOOL_INFO*> SmithyModel::getQHMaterial_HorseBook(int id, int count,
                                                                       const std::vector<const tagTOOL_INFO*>* chosen) {
     std::vector<const tagTOOL_INFO*> units;
-    const int part = getEquType(id);
-    if (part != EQUIP_ITEM_TYPE_HORSE && part != EQUIP_ITEM_TYPE_BOOK) return units;
+    std::vector<int> templates = materialTemplates(getEquType(id));
     DataManager* data = DataManager::getInstance();
-    const RowData* setting =
-        data->searchToolSystemById(part == EQUIP_ITEM_TYPE_HORSE ? kHorseMaterialsRow : kBookMaterialsRow);
-    if (setting == nullptr) return units;
-    std::vector<int> templates;
-    StringFormat::parseCsvStringVec(setting->getStringData("value"), templates);
     auto quality = [data](int templateId) {
         const RowData* row = data->searchToolById(templateId);
         return row != nullptr ? row->getIntData("itemQua") : -1;

@@ -80,6 +80,8 @@ private:
     SmithyModel() = default;
 
     void loadGuanqiaItems(int templateId);
+    // The refine preview but its attribute lines.
+    void getCLLevels(int id, tagCL_Param& param);
 
     SmithyChangeParam m_changeParam;
     int m_nSourceTemplateId = -1;
