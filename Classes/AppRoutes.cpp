@@ -42,6 +42,7 @@
 #include "Navigation/Routes.h"
 #include "PlayerInfo/Screens/PlayerInfoLayer.h"
 #include "Refinery/Screens/RefineryScene.h"
+#include "ShopModule/Screens/LayerShopexc.h"
 #include "ShopModule/Screens/ShopScene.h"
 #include "Sign/Screens/LayerSign.h"
 #include "SmithyModule/Screens/LayerEquipSource.h"
@@ -208,4 +209,5 @@ void AppRoutes::install() {
     routes::levelUpPopup.set([](std::function<void()> onClosed) -> Node* {
         return LayerLevelUp::create(&LevelUpController::getInstance()->getLevelUpParam(), std::move(onClosed));
     });
+    routes::exchangeShop.set([](int kind) -> Node* { return LayerShopexc::create(kind); });
 }

@@ -49,6 +49,7 @@
 #include "Refinery/RefineryModel.h"
 #include "RobModule/RobController.h"
 #include "RobModule/RobModel.h"
+#include "ShopModule/ShopexcModel.h"
 #include "Sign/LayerSignController.h"
 #include "Sign/LayerSignModel.h"
 #include "SmithyModule/SmithyController.h"
@@ -101,6 +102,7 @@ void DataCollection::clearData() {
     // The refine request listens for one login, beside the model it tells.
     RefineryController::destroyInstance();
     RobModel::destroyInstance();
+    ShopexcModel::destroyInstance();
     LayerSignModel::destroyInstance();
     SmithyModel::destroyInstance();
     // The workshop's requests listen for one login, beside the rules they tell.

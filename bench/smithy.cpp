@@ -34,8 +34,9 @@ int pieceId(int hero, int part) { return 100000 + hero * 10 + part; }
 struct World {
     World() {
         // Every column the rules read, as the shipped tables have them.
-        const std::string values = "iniHp,groHp,iniAtk,groAtk,iniPdd,groPdd,iniMdd,groMdd,iniHpCoe,groHpCoe,iniAtkCoe,"
-                                   "groAtkCoe,iniPddCoe,groPddCoe,iniMddCoe,groMddCoe";
+        const std::string values =
+            "iniHp,groHp,iniAtk,groAtk,iniPdd,groPdd,iniMdd,groMdd,iniHpCoe,groHpCoe,iniAtkCoe,"
+            "groAtkCoe,iniPddCoe,groPddCoe,iniMddCoe,groMddCoe";
         const std::string someValues = "100,10,20,2,0,0,0,0,0,0,0,0,0,0,0,0";
         std::string equipment =
             "id,partTyp,stars,maxLevel,quaCoe,aCoe,bCoe," + values + ",iniCriPrb,iniCriRes,iniHit,iniMiss\n";
@@ -53,7 +54,8 @@ struct World {
         for (int m = 0; m < kMaterials; ++m) {
             tools += std::to_string(kFirstMaterial + m) + ",Ore,1,5,5,999," + std::to_string(1 + m % 4) + "\n";
         }
-        std::string quench = "id,icon,name,gold,fate,skillDes,mat1Id,amount1,mat2Id,amount2,mat3Id,amount3," + values + "\n";
+        std::string quench =
+            "id,icon,name,gold,fate,skillDes,mat1Id,amount1,mat2Id,amount2,mat3Id,amount3," + values + "\n";
         for (int h = 0; h < kHeroes; ++h) {
             for (int part = 1; part <= kParts; ++part) {
                 for (int level = 0; level <= 2; ++level) {
@@ -63,7 +65,8 @@ struct World {
             }
         }
         std::string exp = "id,exp\n";
-        for (int level = 1; level <= 40; ++level) exp += std::to_string(level) + "," + std::to_string(level * 10) + "\n";
+        for (int level = 1; level <= 40; ++level)
+            exp += std::to_string(level) + "," + std::to_string(level * 10) + "\n";
         folder.writePackageTable(DATA_EQUIPMENT, equipment);
         folder.writePackageTable(DATA_EQUIPMEN_ADVANCED, advanced);
         folder.writePackageTable(DATA_QUENCH, quench);

@@ -201,8 +201,8 @@ void ArtifactModel::updateDataFromSvr(const Json::Value& data) {
         }
         if (common.actived) continue;
         std::vector<Condition> conditions = artifact->getActiveCondition();
-        const auto star = std::find_if(conditions.begin(), conditions.end(),
-                                       [](const Condition& c) { return c.isStarLvl; });
+        const auto star =
+            std::find_if(conditions.begin(), conditions.end(), [](const Condition& c) { return c.isStarLvl; });
         if (star == conditions.end()) continue;
         star->curNum = starLevel;
         star->isReached = star->curNum >= star->needNum;
@@ -232,9 +232,7 @@ void ArtifactModel::changeCurrentAttributes(Change change) {
 
 void ArtifactModel::updateRefineData(const Json::Value& data) {
     const Json::Value& props = reply::object(data, "props");
-    changeCurrentAttributes([&](FightAttri& attribute) {
-        attribute.addValue = toFloat(props, attribute.key);
-    });
+    changeCurrentAttributes([&](FightAttri& attribute) { attribute.addValue = toFloat(props, attribute.key); });
     notifyChange(kRefine);
 }
 

@@ -113,5 +113,8 @@ extern Route<int /*levelId*/> guideFight;
 // The pop-up of the pending level-up (LevelUpController); onClosed (may be empty) runs when
 // the player closes it.
 extern Route<std::function<void()> /*onClosed*/> levelUpPopup;
+// The exchange shop of a kind (7 and 8: the refinery currencies'), to be laid over the
+// screen that opens it; null for a kind without one.
+extern Route<int /*kind*/> exchangeShop;
 
 }  // namespace routes

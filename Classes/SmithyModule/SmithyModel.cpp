@@ -283,8 +283,8 @@ void SmithyModel::getJJParam(int id, tagJJ_Param& param) {
             param.nPvp = advance->getIntData("pvp");
             param.nGold = saturatedInt(static_cast<long long>(param.nGold) + cellOrZero(*advance, "pvpGold"));
         } else if (part < EQUIP_ITEM_TYPE_HORSE) {
-            param.nGold = saturatedInt(static_cast<long long>(param.nGold) +
-                                       addAdvanceMaterials(*advance, param.mapMaterial));
+            param.nGold =
+                saturatedInt(static_cast<long long>(param.nGold) + addAdvanceMaterials(*advance, param.mapMaterial));
         }
     } else {
         param.bMax = true;

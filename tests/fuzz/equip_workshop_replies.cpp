@@ -62,18 +62,22 @@ ICommListener* controllerOf(int command) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > (1u << 16)) return 0;
     fuzzTablesOnce({
-        {DATA_EQUIPMENT, "id,partTyp,maxLevel,quaCoe,aCoe,bCoe,iniHp,groHp\n7001,3,20,0.5,2,1,100,10\n"
-                         "7002,3,20,0.5,2,1,120,10\n7101,5,10,0,0,0,30,3\n"},
+        {DATA_EQUIPMENT,
+         "id,partTyp,maxLevel,quaCoe,aCoe,bCoe,iniHp,groHp\n7001,3,20,0.5,2,1,100,10\n"
+         "7002,3,20,0.5,2,1,120,10\n7101,5,10,0,0,0,30,3\n"},
         {DATA_QUENCH, "id,icon,name,gold,fate,mat1Id,amount1,iniHp,groHp\n200130,901,I,50,1,6001,2,20,1\n"},
-        {DATA_EQUIPMEN_ADVANCED, "id,level,costCoin,newItemId,factor,mat1Id,amount1,gold1\n"
-                                 "7001,20,500,7002,0.75,6001,2,10\n"},
-        {DATA_TOOL, "id,itemName,resId,itemTyp,locat,maxSta,itemQua\n7001,Sword,1,2,2,1,3\n7002,Blade,1,2,2,1,4\n"
-                    "7101,Horse,1,2,2,1,3\n6001,Ore,1,5,5,999,3\n601,Shard,1,3,3,20,2\n"},
+        {DATA_EQUIPMEN_ADVANCED,
+         "id,level,costCoin,newItemId,factor,mat1Id,amount1,gold1\n"
+         "7001,20,500,7002,0.75,6001,2,10\n"},
+        {DATA_TOOL,
+         "id,itemName,resId,itemTyp,locat,maxSta,itemQua\n7001,Sword,1,2,2,1,3\n7002,Blade,1,2,2,1,4\n"
+         "7101,Horse,1,2,2,1,3\n6001,Ore,1,5,5,999,3\n601,Shard,1,3,3,20,2\n"},
         {DATA_TOOL_SYSTEM, "id,value\n10109,6001\n10057,2\n10000,100\n10001,20\n"},
         {DATA_SMELTER, "id,itemTyp,itemQua,type,hunTiandan,jiuZhuandan\n1,3,2,1,4,0\n"},
-        {DATA_ARTIFACT, "id,des,level,heroNum,heroStar,heroAD,barrier,star,hp,atk,miss\n"
-                        "5,a|b,20,-1,1|3,-1,-1,-1,1000,200,0.1\n9,c,-1,5,-1,2|1,101005,3,,50,0\n"
-                        "20,-1,-1,-1,-1,-1,-1,0,0,0,0\n"},
+        {DATA_ARTIFACT,
+         "id,des,level,heroNum,heroStar,heroAD,barrier,star,hp,atk,miss\n"
+         "5,a|b,20,-1,1|3,-1,-1,-1,1000,200,0.1\n9,c,-1,5,-1,2|1,101005,3,,50,0\n"
+         "20,-1,-1,-1,-1,-1,-1,0,0,0,0\n"},
     });
     const std::vector<std::string> parts =
         fuzzSections(std::string(reinterpret_cast<const char*>(data), size), std::size(kCommands));

@@ -266,6 +266,7 @@ void MainBuildingLayer::onBuildingClick(int id) {
         case 7: routes::chapterLoading.replace(-1, -1, false, false); break;
         case 11: routes::towerScene.replace(0, false); break;
         case 12: routes::activityScene.replace(false); break;
+        case 13: routes::refineryScene.replace(false); break;
         case 17:
             if (MainModel::getInstance()->getMainParam()->bangpaiId > 0) {
                 routes::myGroupScene.replace();

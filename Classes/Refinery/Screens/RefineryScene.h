@@ -1,17 +1,23 @@
 #pragma once
 
-#include "engine/CreateHelper.h"
 #include "engine/Scene.h"
+
+class RefineryLayer;
 
 // The refinery scene; pushed over the running scene (true) or replacing it.
 class RefineryScene : public engine::Scene {
 public:
-    static RefineryScene* create(bool pushed) { return engine::createInitialised(new RefineryScene(pushed)); }
+    static RefineryScene* create(bool pushed);
+    bool init(bool pushed);
 
     bool isPushed() const { return mPushed; }
+    RefineryLayer* getLayer() const { return m_pLayer; }
+
+    void onEnter() override;
 
 private:
-    explicit RefineryScene(bool pushed) : mPushed(pushed) {}
+    RefineryScene() = default;
 
-    bool mPushed;
+    RefineryLayer* m_pLayer = nullptr;
+    bool mPushed = false;
 };

@@ -73,11 +73,8 @@ TEST_F(RefineryRulesTest, TheYieldComesFromTheFirstSmelterRowOfTheItemsKind) {
         std::optional<int> yield;
     };
     const Case cases[] = {
-        {"the lower of two rows", 502, 4},
-        {"the second currency", 601, 3},
-        {"an unknown currency kind", 501, 0},
-        {"no row of its kind", 602, 0},
-        {"no item row", 999, std::nullopt},
+        {"the lower of two rows", 502, 4}, {"the second currency", 601, 3},    {"an unknown currency kind", 501, 0},
+        {"no row of its kind", 602, 0},    {"no item row", 999, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -31,8 +31,8 @@ protected:
 };
 
 TEST_F(SmithyAdvanceTest, ThePreviewBuysTheMissingUnitsOfEveryColumn) {
-    SmithyTables::hold({SmithyTables::item(102, 7002, 1, 7, 10), SmithyTables::item(200, 6001, 3),
-                        SmithyTables::item(201, 6101, 7)});
+    SmithyTables::hold(
+        {SmithyTables::item(102, 7002, 1, 7, 10), SmithyTables::item(200, 6001, 3), SmithyTables::item(201, 6101, 7)});
     tagJJ_Param param;
     model()->getJJParam(102, param);
     EXPECT_EQ(param.nCLId, 200110);
