@@ -207,6 +207,23 @@ TEST_F(RefineryScreenTest, RefiningSendsOnceAndTheResultEmptiesTheFurnaceHalfASe
     EXPECT_EQ(layer->getLuMateril()[1].nItemId, 0);
 }
 
+// Every occupied slot is refined, a gap before it or not.
+TEST_F(RefineryScreenTest, TheAnimationCountsEveryOccupiedSlot) {
+    server.answer(12010, R"({"result":1,"data":{"hunTiandan":30,"jiuZhuandan":0}})");
+    connect();
+    RefineryTables::hold({RefineryTables::item(10, 502, 5), RefineryTables::item(11, 502, 4),
+                          RefineryTables::item(12, 502, 3), RefineryTables::item(13, 502, 2)});
+    RefineryLayer* layer = open();
+    for (int i = 0; i < 4; ++i) tapOn(entry(layer, "BaGua" + std::to_string(i)));
+    tapOn(slotIcon(layer, 2));
+    frame();
+    tapOn(find(layer, "Button_Refining"));
+    ASSERT_TRUE(runUntil([&] { return MainModel::getInstance()->getMainParam()->hunTiandan == 30; }));
+    auto* armature = dynamic_cast<engine::Armature*>(find(layer, "Image_Pill_1")->getChildByName("Anilianhua_BaGua"));
+    ASSERT_NE(armature, nullptr);
+    EXPECT_EQ(armature->getAnimation()->getCurrentMovementID(), "3_GE");
+}
+
 TEST_F(RefineryScreenTest, ARefusalKeepsTheFurnaceAndLetsItBeSentAgain) {
     server.answer(12010, R"({"result":0,"msg":"Cold furnace"})");
     connect();
