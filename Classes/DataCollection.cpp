@@ -1,6 +1,8 @@
 #include "DataCollection.h"
 
+#include "ArenaModule/PvpController.h"
 #include "ArenaModule/PvpModel.h"
+#include "ArenaModule/RankTopModel.h"
 #include "Artifact/ArtifactModel.h"
 #include "BossModule/BossModel.h"
 #include "ChapterModule/ActivityController.h"
@@ -93,6 +95,7 @@ void DataCollection::clearData() {
     // The player information commands listen for one login, beside the hub they tell.
     PlayerInfoController::destroyInstance();
     PvpModel::destroyInstance();
+    PvpController::destroyInstance();
     RobModel::destroyInstance();
     LayerSignModel::destroyInstance();
     SmithyModel::destroyInstance();
@@ -103,6 +106,7 @@ void DataCollection::clearData() {
     ToolModel::destroyInstance();
     TowerModel::destroyInstance();
     VipModel::destroyInstance();
+    RankTopModel::destroyInstance();
     OperateActModel::destroyInstance();
     FirstRechargeModel::destroyInstance();
     TalentModel::destroyInstance();
