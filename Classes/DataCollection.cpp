@@ -1,7 +1,9 @@
 #include "DataCollection.h"
 
+#include "ArenaModule/PvpController.h"
 #include "ArenaModule/PvpModel.h"
 #include "Artifact/ArtifactController.h"
+#include "ArenaModule/RankTopModel.h"
 #include "Artifact/ArtifactModel.h"
 #include "BossModule/BossModel.h"
 #include "ChapterModule/ActivityController.h"
@@ -101,6 +103,7 @@ void DataCollection::clearData() {
     RefineryModel::destroyInstance();
     // The refine request listens for one login, beside the model it tells.
     RefineryController::destroyInstance();
+    PvpController::destroyInstance();
     RobModel::destroyInstance();
     ShopexcModel::destroyInstance();
     LayerSignModel::destroyInstance();
@@ -114,6 +117,7 @@ void DataCollection::clearData() {
     ToolModel::destroyInstance();
     TowerModel::destroyInstance();
     VipModel::destroyInstance();
+    RankTopModel::destroyInstance();
     OperateActModel::destroyInstance();
     FirstRechargeModel::destroyInstance();
     TalentModel::destroyInstance();

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "ArenaModule/PvpController.h"
 #include "ArenaModule/PvpModel.h"
+#include "ArenaModule/RankTopModel.h"
 #include "BossModule/BossModel.h"
 #include "ChapterModule/ActivityModel.h"
 #include "FightModule/FightController.h"
@@ -54,6 +56,16 @@ TEST(DataCollection, LogoutDropsTheStoresTheSettlementsFill) {
     EXPECT_EQ(TowerModel::existingInstance(), nullptr);
     EXPECT_EQ(LoveModel::existingInstance(), nullptr);
     EXPECT_EQ(BossModel::existingInstance(), nullptr);
+}
+
+TEST(DataCollection, LogoutDropsTheArenaCommandsAndTheLeaderboards) {
+    PvpController::getInstance();
+    RankTopModel::getInstance()->setCurRankTopType(RANK_TOP_GUILD);
+    DataCollection::clearData();
+    EXPECT_EQ(PvpController::existingInstance(), nullptr);
+    EXPECT_EQ(RankTopModel::existingInstance(), nullptr);
+    EXPECT_EQ(RankTopModel::getInstance()->getCurRankTopType(), RANK_TOP_LEVEL);
+    RankTopModel::destroyInstance();
 }
 
 TEST(DataCollection, LogoutDropsTheStoresTheBattleLeavesThrough) {

@@ -1,17 +1,23 @@
 #pragma once
 
-#include "engine/CreateHelper.h"
 #include "engine/Scene.h"
 
-// The rankings scene.
+class RankTopLayer;
+
+// The leaderboards scene; `pushed` tells whether leaving pops it or opens the main city.
 class RankTopScene : public engine::Scene {
 public:
-    static RankTopScene* createScene(bool pushed) { return engine::createInitialised(new RankTopScene(pushed)); }
+    static RankTopScene* createScene(bool pushed);
+    using engine::Scene::init;
+    virtual bool init(bool pushed);
+    void onEnter() override;
 
     bool isPushed() const { return mPushed; }
+    RankTopLayer* layer() const { return mLayer; }
 
 private:
-    explicit RankTopScene(bool pushed) : mPushed(pushed) {}
+    RankTopScene() = default;
 
-    bool mPushed;
+    bool mPushed = false;
+    RankTopLayer* mLayer = nullptr;
 };
