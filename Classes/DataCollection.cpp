@@ -2,8 +2,8 @@
 
 #include "ArenaModule/PvpController.h"
 #include "ArenaModule/PvpModel.h"
-#include "Artifact/ArtifactController.h"
 #include "ArenaModule/RankTopModel.h"
+#include "Artifact/ArtifactController.h"
 #include "Artifact/ArtifactModel.h"
 #include "BossModule/BossModel.h"
 #include "ChapterModule/ActivityController.h"
