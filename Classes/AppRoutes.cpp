@@ -12,6 +12,7 @@
 #include "ChatModule/Screens/LayerChatMessage.h"
 #include "CommonBuy/Screens/LayerCommonBuy.h"
 #include "FightModule/FightController.h"
+#include "FightModule/Screens/LayerFightBack.h"
 #include "FightModule/Screens/SceneFightLoading.h"
 #include "FirstRecharge/Screens/FirstRechargeLayer.h"
 #include "FormationModule/Screens/SceneFormation.h"
@@ -208,4 +209,5 @@ void AppRoutes::install() {
     routes::levelUpPopup.set([](std::function<void()> onClosed) -> Node* {
         return LayerLevelUp::create(&LevelUpController::getInstance()->getLevelUpParam(), std::move(onClosed));
     });
+    routes::fightBack.set([](int backgroundId) -> Node* { return LayerFightBack::create(backgroundId, nullptr); });
 }

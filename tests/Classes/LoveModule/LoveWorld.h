@@ -122,7 +122,7 @@ inline std::string accepted(const Json::Value& data) {
     return reply::compact(root);
 }
 
-// A 7 x 7 board of empty hidden cells with the marker on `marker` and these kinds.
+// A 7 x 7 board of empty hidden cells with the marker (revealed) on `marker` and these kinds.
 inline Json::Value board(int marker, int steps, std::initializer_list<std::pair<int, int>> kinds = {}) {
     Json::Value data;
     data["playStep"] = steps;
@@ -130,7 +130,7 @@ inline Json::Value board(int marker, int steps, std::initializer_list<std::pair<
     for (int i = 0; i < 49; ++i) {
         Json::Value cell;
         cell["event"] = i == marker ? 0 : 6;
-        cell["flg"] = 0;
+        cell["flg"] = i == marker ? 1 : 0;
         cells.append(cell);
     }
     for (const auto& [at, kind] : kinds) cells[at]["event"] = kind;
