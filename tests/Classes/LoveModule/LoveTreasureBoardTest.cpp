@@ -3,6 +3,7 @@
 
 #include "DataCollection.h"
 #include "FightModule/Screens/LayerFightBack.h"
+#include "FightModule/Screens/SceneFight.h"
 #include "FightModule/Screens/SceneFightLoading.h"
 #include "LoveModule/Screens/LoveGoodWillPrize.h"
 #include "LoveModule/Screens/LoveTreasureLayer.h"
@@ -123,12 +124,18 @@ protected:
         return out;
     }
     static engine::Scene* running() { return engine::Director::getInstance()->getRunningScene(); }
-    // Waits for the reward pop-up's last entry, then taps it closed.
-    void closeRewards(PopReward* pop) {
-        for (int i = 0; i < 200 && pop->getTouchHint() == nullptr; ++i) frame(0.02f);
-        const engine::Size size = pop->getRoot()->getContentSize();
-        engine::tap(pop->getRoot()->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
-        frame();
+    // Taps through the reward pop-up's pages until it has gone; false when it stays.
+    bool closeRewards(PopReward* pop) {
+        pop->retain();
+        for (int tries = 0; tries < 10 && pop->getParent() != nullptr; ++tries) {
+            for (int i = 0; i < 200 && pop->getTouchHint() == nullptr; ++i) frame(0.02f);
+            const engine::Size size = pop->getRoot()->getContentSize();
+            engine::tap(pop->getRoot()->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+            advance(0.1f);
+        }
+        const bool gone = pop->getParent() == nullptr;
+        pop->release();
+        return gone;
     }
 
     TableFolder folder;
@@ -409,7 +416,7 @@ TEST_F(LoveTreasureBoardTest, TheFinalRewardsLeadToTheGainAndTheLevelUpWithTheLe
     PopReward* pop = on<PopReward>(running());
     ASSERT_NE(pop, nullptr);
     model()->getLoveGiftReeardVec()->clear();
-    closeRewards(pop);
+    ASSERT_TRUE(closeRewards(pop));
     EXPECT_EQ(floatingTexts(board), (std::vector<std::string>{"+40"}));
     advance(0.8f);
     LoveGoodWillPrize* prize = on<LoveGoodWillPrize>(board);
@@ -418,6 +425,73 @@ TEST_F(LoveTreasureBoardTest, TheFinalRewardsLeadToTheGainAndTheLevelUpWithTheLe
     ASSERT_EQ(model()->getLoveGiftReeardVec()->size(), 1u);
     EXPECT_EQ(model()->getLoveGiftReeardVec()->at(0).patchItemId, LoveTables::kFriendShipItem);
     EXPECT_EQ(model()->getLoveGiftReeardVec()->at(0).patchAmount, 50);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LoveTreasureBoardTest, AWholeGameRunsAgainstTheServer) {
+    Json::Value chosen = lovejson::board(24, 3, {{25, 2}, {26, 1}, {27, 7}});
+    server.answer(LoveController::kChooseMap, accepted(chosen));
+    LoveController::chooseMap(LoveTables::kFirst, LoveTables::kMap);
+    ASSERT_TRUE(runUntil([&] { return recorder.has(LoveController::kChooseMap); }));
+    LoveTreasureScene* scene = LoveTreasureScene::create(0, LoveTables::kFirst);
+    ASSERT_NE(scene, nullptr);
+    engine::Director::getInstance()->pushScene(scene);
+    frame();
+    LoveTreasureLayer* board = scene->treasureLayer();
+    advance(1.0f);
+
+    // A box: the pop-up, closed, runs the end check (steps are left).
+    Json::Value box = event(25, 2);
+    box["boxItem"] = items(6201, 2);
+    ASSERT_TRUE(step(box, [&] { tap(board, 25); }));
+    PopReward* boxes = on<PopReward>(running());
+    ASSERT_NE(boxes, nullptr);
+    ASSERT_TRUE(closeRewards(boxes));
+    EXPECT_FALSE(board->ui().resultPanel->isVisible());
+
+    // A fight: the battle goes above the board. It is another screen's: the test ends it as
+    // its settlement does, popping back to the board.
+    server.answer(14040, R"({"result":1,"data":{"fightInfo":{}}})");
+    Json::Value fight = event(26, 1);
+    fight["fightId"] = 880;
+    ASSERT_TRUE(step(fight, [&] { tap(board, 26); }));
+    ASSERT_TRUE(runUntil([&] { return recorder.has(14040); }));
+    ASSERT_NE(dynamic_cast<SceneFightLoading*>(running()), nullptr);
+    advance(0.5f);
+    ASSERT_NE(dynamic_cast<SceneFight*>(running()), nullptr);
+    engine::Director::getInstance()->popScene();
+    frame();
+    ASSERT_EQ(running(), scene);
+
+    // The treasure: the last step, the final rewards and a level rise from 1 to 3.
+    Json::Value treasure = event(27, 0);
+    treasure["rewardItem"] = items(11001, 100);
+    treasure["groGoodwill"] = 25;
+    treasure["qingyuan"] = hero(LoveTables::kFirst, 3);
+    ASSERT_TRUE(step(treasure, [&] { tap(board, 27); }));
+    EXPECT_TRUE(board->ui().resultPanel->isVisible());
+    advance(1.5f);
+    EXPECT_EQ(board->talkText(), "Found it!");
+    board->onResultTouched(TouchType::ENDED);
+    PopReward* rewards = on<PopReward>(running());
+    ASSERT_NE(rewards, nullptr);
+    ASSERT_TRUE(closeRewards(rewards));
+    EXPECT_EQ(floatingTexts(board), (std::vector<std::string>{"+25"}));
+    EXPECT_EQ(on<PopReward>(running()), nullptr);
+    advance(0.8f);
+    LoveGoodWillPrize* prize = on<LoveGoodWillPrize>(board);
+    ASSERT_NE(prize, nullptr);
+    EXPECT_EQ(model()->getLoveGiftReeardVec()->back().patchAmount, 30) << "levels 1 and 2";
+    EXPECT_EQ(support::textsOf(server, 15005).size(), 3u);
+    EXPECT_EQ(support::textsOf(server, 14040), (std::vector<std::string>{R"({"fightId":880})"}));
+
+    board->onBack(TouchType::ENDED);
+    frame();
+    EXPECT_NE(running(), scene);
+    ASSERT_TRUE(runUntil([&] { return !support::textsOf(server, 15003).empty(); }));
 }
 
 }  // namespace
