@@ -45,9 +45,8 @@ void showChild(engine::Node* root, const char* name, bool shown) {
 
 void bob(engine::Node* arrow) {
     if (arrow == nullptr) return;
-    arrow->runAction(engine::RepeatForever::create(
-        engine::Sequence::create(engine::MoveBy::create(0.5f, engine::Vec2(0, 10)),
-                                 engine::MoveBy::create(0.5f, engine::Vec2(0, -10)))));
+    arrow->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        engine::MoveBy::create(0.5f, engine::Vec2(0, 10)), engine::MoveBy::create(0.5f, engine::Vec2(0, -10)))));
 }
 
 std::string itemName(int id) {
@@ -146,7 +145,8 @@ void LoveGoodWillPrize::setPnlPrize(std::vector<SEND_GIFT_REWARD>* rewards) {
         icon->setNumEx(reward.patchAmount, kWhite);
         icon->setToolId(reward.patchItemId);
         icon->setTipsEnabled(true);
-        engine::ui::Text* name = engine::ui::Text::create(itemName(reward.patchItemId), SystemUtils::getFontFileName(), 24);
+        engine::ui::Text* name =
+            engine::ui::Text::create(itemName(reward.patchItemId), SystemUtils::getFontFileName(), 24);
         name->setColor(kWhite);
         name->setPosition(engine::Vec2(icon->getContentSize().width / 2, -20));
         setTextAddStroke(name, engine::Color3B(121, 3, 3), 2);

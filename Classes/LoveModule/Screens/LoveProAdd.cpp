@@ -86,7 +86,8 @@ LoveProAdd* LoveProAdd::create(int heroId) {
 
 void LoveProAdd::initUi(int heroId) {
     mHeroId = heroId;
-    mUi.root = dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
+    mUi.root =
+        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
     if (mUi.root == nullptr) {
         engine::log("attribute panel: no layout %s", kLayoutFile);
         return;
@@ -282,23 +283,25 @@ void LoveProAdd::attributePiao() {
     bindWidgets(gain, {{"name", &name, useUiFont}, {"add", &add, useUiFont}, {"img", &img}});
 
     const LOVE_HERO_INFO* shown = hero();
-    const RowData* now = shown != nullptr && mLastKind >= 1 && mLastKind <= kKinds ? attributeRow(*shown, mLastKind)
-                                                                                    : nullptr;
+    const RowData* now =
+        shown != nullptr && mLastKind >= 1 && mLastKind <= kKinds ? attributeRow(*shown, mLastKind) : nullptr;
     if (now != nullptr) {
         const int ids[kKinds] = {shown->type1, shown->type2, shown->type3, shown->type4};
         const RowData* before = DataManager::getInstance()->searchLoveAtrributeById(ids[mLastKind - 1] - 1);
         const char* column = kColumns[mLastKind - 1];
-        const int nameText = mLastKind == 1 ? attackText(mHeroId) : mLastKind == 2 ? kTextHp
-                                                                  : mLastKind == 3 ? kTextGuard
-                                                                                   : kTextWard;
+        const int nameText = mLastKind == 1   ? attackText(mHeroId)
+                             : mLastKind == 2 ? kTextHp
+                             : mLastKind == 3 ? kTextGuard
+                                              : kTextWard;
         if (name != nullptr && nameText != 0) name->setString(commonText(nameText));
         std::string amount;
         if (mLastKind <= 2) {
             amount = std::to_string(before != nullptr ? now->getIntData(column) - before->getIntData(column) : 0);
         } else {
-            const int percent = before != nullptr ? static_cast<int>(now->getFloatData(column) * 100.0f -
-                                                                     before->getFloatData(column) * 100.0f)
-                                                  : 0;
+            const int percent =
+                before != nullptr
+                    ? static_cast<int>(now->getFloatData(column) * 100.0f - before->getFloatData(column) * 100.0f)
+                    : 0;
             amount = std::to_string(percent) + "%";
         }
         if (add != nullptr) add->setString("+" + amount);

@@ -126,8 +126,8 @@ void LoveTreasureLayer::initUi(int mapIndex, int heroId) {
     mUi.rootLayout->setContentSize(director->getVisibleSize());
     mUi.rootLayout->setPosition(origin);
     addChild(mUi.rootLayout, 1);
-    if (LayerCommHeadInfo* head = LayerCommHeadInfo::create(
-            [this](engine::Ref*, TouchType type) { onBack(type); }, static_cast<HEAD_INFO_TYPE>(kHeadInfoType))) {
+    if (LayerCommHeadInfo* head = LayerCommHeadInfo::create([this](engine::Ref*, TouchType type) { onBack(type); },
+                                                            static_cast<HEAD_INFO_TYPE>(kHeadInfoType))) {
         head->setPosition(engine::Vec2(-origin.x, origin.y));
         mUi.rootLayout->addChild(head);
     }
@@ -201,8 +201,7 @@ void LoveTreasureLayer::slideIn() {
                                                          engine::CallFunc::create([this] { setDuiBai("mapAnswer"); })));
     }
     if (mUi.taskPanel != nullptr) {
-        mUi.taskPanel->setPosition(
-            engine::Vec2(-origin.x - mUi.taskPanel->getContentSize().width, mUi.taskPanelPos.y));
+        mUi.taskPanel->setPosition(engine::Vec2(-origin.x - mUi.taskPanel->getContentSize().width, mUi.taskPanelPos.y));
         mUi.taskPanel->runAction(engine::MoveTo::create(0.4f, mUi.taskPanelPos));
     }
 }
@@ -273,7 +272,8 @@ void LoveTreasureLayer::setLatticeItemByData(int index, bool force) {
     const RowData* map = DataManager::getInstance()->searchLoveTreasureByid(mapId());
     const RowData* treasure =
         map != nullptr ? DataManager::getInstance()->searchToolById(map->getIntData("treasureId")) : nullptr;
-    dressButton(button, node.event, ResourceUtils::getSmallIconPath(treasure != nullptr ? treasure->getIntData("resId") : 0));
+    dressButton(button, node.event,
+                ResourceUtils::getSmallIconPath(treasure != nullptr ? treasure->getIntData("resId") : 0));
     const int kind = node.event;
     button->addTouchEventListener(
         [this, index, kind](engine::Ref*, TouchType type) { onLatticeTouched(type, index, kind); });

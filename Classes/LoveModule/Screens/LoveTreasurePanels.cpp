@@ -85,7 +85,9 @@ void floatGain(engine::Node* parent, int zOrder, const std::string& text, const 
 
 }  // namespace
 
-LOVE_HERO_INFO* LoveTreasureLayer::getHeroByHeroId(int petId) { return LoveModel::getInstance()->getHeroByHeroId(petId); }
+LOVE_HERO_INFO* LoveTreasureLayer::getHeroByHeroId(int petId) {
+    return LoveModel::getInstance()->getHeroByHeroId(petId);
+}
 
 void LoveTreasureLayer::addInfoPanel(engine::ui::Widget* parent, PLAY_MAP_RESULT_TYPE type) {
     engine::ui::Layout* card = loadLayout(kCardLayoutFile);
@@ -138,7 +140,8 @@ void LoveTreasureLayer::addInfoPanel(engine::ui::Widget* parent, PLAY_MAP_RESULT
     mIsFinished = true;
     const bool found = type == PLAY_MAP_RESULT_SUCCESS;
     stamp->setVisible(true);
-    stamp->loadTexture(found ? "Image/Icon/global/img_tanbao_chenggong.png" : "Image/Icon/global/img_tanbao_shibai.png");
+    stamp->loadTexture(found ? "Image/Icon/global/img_tanbao_chenggong.png"
+                             : "Image/Icon/global/img_tanbao_shibai.png");
     stamp->setScale(2.0f);
     stamp->runAction(engine::Sequence::create(
         engine::DelayTime::create(0.5f), engine::ScaleTo::create(0.2f, 1.0f),
@@ -238,12 +241,12 @@ void LoveTreasureLayer::setDuiBai(std::string column) {
     if (auto* next = seek<engine::ui::Button>(mUi.talkPanel, "Btn_next")) {
         next->addTouchEventListener(close.callback());
         next->stopAllActions();
-        next->runAction(engine::RepeatForever::create(
-            engine::Sequence::create(engine::MoveBy::create(0.5f, engine::Vec2(0, 10)),
-                                     engine::MoveBy::create(0.5f, engine::Vec2(0, -10)))));
+        next->runAction(engine::RepeatForever::create(engine::Sequence::create(
+            engine::MoveBy::create(0.5f, engine::Vec2(0, 10)), engine::MoveBy::create(0.5f, engine::Vec2(0, -10)))));
     }
     if (mUi.heroImg != nullptr) {
-        mUi.heroImg->loadTexture(ResourceUtils::getHeroCompleteCardPath(tool != nullptr ? tool->getIntData("resId") : 0));
+        mUi.heroImg->loadTexture(
+            ResourceUtils::getHeroCompleteCardPath(tool != nullptr ? tool->getIntData("resId") : 0));
         std::vector<float> point;
         if (const RowData* anchor = tables->searchCardAcPointById(mHeroId))
             StringFormat::parseCsvFloatVec(anchor->getStringData("point"), point);
@@ -271,8 +274,8 @@ void LoveTreasureLayer::onTalkTouched(engine::ui::Widget::TouchEventType type) {
     if (type == TouchType::BEGAN) SoundUtils::playSoundEffect("dianji");
     if (type != TouchType::ENDED) return;
     if (mUi.heroImg != nullptr) {
-        mUi.heroImg->runAction(engine::MoveTo::create(
-            0.2f, engine::Vec2(-mUi.heroImg->getContentSize().width / 2, mUi.heroImgPos.y)));
+        mUi.heroImg->runAction(
+            engine::MoveTo::create(0.2f, engine::Vec2(-mUi.heroImg->getContentSize().width / 2, mUi.heroImgPos.y)));
     }
     if (mUi.talkBubble == nullptr) return;
     mUi.talkBubble->runAction(engine::Sequence::create(

@@ -122,8 +122,8 @@ TEST_F(LoveGoodWillPrizeTest, PanelsAndTheHintComeInTime) {
     };
     for (const Case& c : {Case{false, 0.7f}, Case{true, 1.1f}}) {
         SCOPED_TRACE(c.rewards);
-        LoveGoodWillPrize* prize = open(hero(2, 1, 1), c.rewards ? std::vector<SEND_GIFT_REWARD>{{6201, 1}}
-                                                                : std::vector<SEND_GIFT_REWARD>{});
+        LoveGoodWillPrize* prize =
+            open(hero(2, 1, 1), c.rewards ? std::vector<SEND_GIFT_REWARD>{{6201, 1}} : std::vector<SEND_GIFT_REWARD>{});
         ASSERT_NE(prize, nullptr);
         EXPECT_EQ(prize->title()->getAnimation()->getCurrentMovementID(), "Anidown");
         EXPECT_FALSE(child(prize, "Pnl_information")->isVisible());

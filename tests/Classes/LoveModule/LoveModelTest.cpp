@@ -58,8 +58,8 @@ TEST_F(LoveModelTest, TheHeroListBuildsEveryRecordWithItsTableColumnsAndSorts) {
     EXPECT_EQ(*model()->getGuessCount(), 2);
     // New first, then aptitude (3101 is 9); the level 9 hero has no row and is locked like 3104,
     // the two by sort.
-    EXPECT_EQ(order(), (std::vector<int>{LoveTables::kSecond, LoveTables::kFirst, LoveTables::kLocked,
-                                          LoveTables::kThird}));
+    EXPECT_EQ(order(),
+              (std::vector<int>{LoveTables::kSecond, LoveTables::kFirst, LoveTables::kLocked, LoveTables::kThird}));
     const LOVE_HERO_INFO* second = model()->getHeroByHeroId(LoveTables::kSecond);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->sort, 3);
@@ -92,13 +92,12 @@ TEST_F(LoveModelTest, TheHeroListBuildsEveryRecordWithItsTableColumnsAndSorts) {
 TEST_F(LoveModelTest, NewHeroesAndLockedHeroesTakeTheirPlaceWhateverTheOtherKeys) {
     // 3104 has the lowest aptitude but is new; 3103 is locked with the smallest sort of the
     // locked ones, yet after every unlocked hero.
-    Json::Value data =
-        heroList({hero(LoveTables::kFirst, 4), hero(LoveTables::kThird, 0), hero(LoveTables::kLocked, 1),
-                  hero(LoveTables::kSecond, 0)});
+    Json::Value data = heroList({hero(LoveTables::kFirst, 4), hero(LoveTables::kThird, 0), hero(LoveTables::kLocked, 1),
+                                 hero(LoveTables::kSecond, 0)});
     model()->addNewPetId(LoveTables::kLocked, true);
     model()->parseHeroListInfoData(data);
-    EXPECT_EQ(order(), (std::vector<int>{LoveTables::kLocked, LoveTables::kFirst, LoveTables::kThird,
-                                          LoveTables::kSecond}));
+    EXPECT_EQ(order(),
+              (std::vector<int>{LoveTables::kLocked, LoveTables::kFirst, LoveTables::kThird, LoveTables::kSecond}));
     // Without the mark, aptitude leads; equal aptitude falls to the level.
     model()->removeNewPetId(LoveTables::kLocked);
     model()->parseHeroListInfoData(data);
@@ -298,9 +297,9 @@ TEST_F(LoveModelTest, PurchasesMapsAndAttributesSetTheirValues) {
     EXPECT_EQ(model()->getHeroByHeroId(LoveTables::kFirst)->type1, 102);
     EXPECT_EQ(model()->getHeroByHeroId(LoveTables::kFirst)->friendShip, 66);
     model()->parseResetAttribute(Json::Value(Json::objectValue));
-    EXPECT_EQ(notices.ids, (std::vector<int>{LOVE_EVENT_HERO_LIST, LOVE_EVENT_GUESS_COUNT_INFO,
-                                             LOVE_EVENT_BUY_GUESS_COUNT, LOVE_EVENT_PLAY_MAP,
-                                             LOVE_EVENT_ADD_ATTRIBUTE, LOVE_EVENT_RESET_ATTRIBUTE}));
+    EXPECT_EQ(notices.ids,
+              (std::vector<int>{LOVE_EVENT_HERO_LIST, LOVE_EVENT_GUESS_COUNT_INFO, LOVE_EVENT_BUY_GUESS_COUNT,
+                                LOVE_EVENT_PLAY_MAP, LOVE_EVENT_ADD_ATTRIBUTE, LOVE_EVENT_RESET_ATTRIBUTE}));
 }
 
 }  // namespace

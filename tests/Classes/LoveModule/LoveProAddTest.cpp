@@ -2,6 +2,7 @@
 #include "LoveWorld.h"
 
 #include "DataCollection.h"
+#include "GuideModule/GuideManager.h"
 #include "HeroModule/HeroModel.h"
 #include "LoveModule/Screens/LoveProAdd.h"
 #include "MainModule/MainModel.h"
@@ -122,6 +123,15 @@ TEST_F(LoveProAddTest, ShowsTheHeroBonusesLevelsCostsAndCaps) {
     EXPECT_EQ(other->ui().position->getTextureName(), "");
 }
 
+TEST_F(LoveProAddTest, EnteringOffersThePanelToTheTutorialOnTheNextFrame) {
+    LoveModel::getInstance()->parseHeroListInfoData(heroList({love(0)}));
+    LoveProAdd* panel = LoveProAdd::create(LoveTables::kFirst);
+    ASSERT_NE(panel, nullptr);
+    engine::Director::getInstance()->getRunningScene()->addChild(panel, 2);
+    EXPECT_TRUE(engine::Director::getInstance()->getScheduler()->isScheduled(GuideManager::kNextFrameKey,
+                                                                             GuideManager::getInstance()));
+}
+
 TEST_F(LoveProAddTest, AnAddNeedsTheCostAndRoomBelowTheCap) {
     struct Case {
         int friendShip;
@@ -129,7 +139,8 @@ TEST_F(LoveProAddTest, AnAddNeedsTheCostAndRoomBelowTheCap) {
         const char* tip;
         bool sent;
     };
-    const Case cases[] = {{20, 102, "", true}, {19, 102, "Too little friendship", false}, {30, 103, "At the cap", false}};
+    const Case cases[] = {
+        {20, 102, "", true}, {19, 102, "Too little friendship", false}, {30, 103, "At the cap", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.friendShip);
         server.clearRecords();

@@ -10,6 +10,7 @@
 #include "LoveModule/Screens/LoveTreasureScene.h"
 #include "ToolModule/PopReward.h"
 #include "ToolModule/UIToolHeader.h"
+#include "Widget/LayerGameRules.h"
 #include "engine/DeviceClock.h"
 #include "engine/EventDispatcher.h"
 #include "engine/ui/Button.h"
@@ -163,6 +164,11 @@ TEST_F(LoveTreasureBoardTest, TheBoardRevealsTheMarkersNeighboursInsideItsRows) 
         EXPECT_EQ(text(board->ui().boxCountLabel), "x2") << "hidden boxes count";
         EXPECT_NE(on<LayerFightBack>(board), nullptr);
         EXPECT_EQ(on<LayerFightBack>(board)->getBgId(), 7);
+        auto* help = in<engine::ui::Widget>(board->ui().rootLayout, "Btn_Help");
+        engine::tap(help->convertToWorldSpace(
+            engine::Vec2(help->getContentSize().width / 2, help->getContentSize().height / 2)));
+        frame();
+        EXPECT_NE(on<LayerGameRules>(board), nullptr) << "the rules";
         engine::Director::getInstance()->popScene();
         frame();
     }
@@ -302,7 +308,8 @@ TEST_F(LoveTreasureBoardTest, TheTaskCardShowsDifficultyAndTheFirstThreeRewards)
         EXPECT_EQ(text(in<engine::ui::Text>(task, "Lab_Name")), "Old crown");
         EXPECT_FALSE(in<engine::ui::Widget>(task, "result")->isVisible());
         EXPECT_FALSE(in<engine::ui::Widget>(task, "Btn_Go")->isVisible());
-        for (int m = 0; m < 5; ++m) EXPECT_EQ(in<engine::ui::Widget>(task, "Img_Difficult_" + std::to_string(m))->isVisible(), m < c.marks);
+        for (int m = 0; m < 5; ++m)
+            EXPECT_EQ(in<engine::ui::Widget>(task, "Img_Difficult_" + std::to_string(m))->isVisible(), m < c.marks);
         for (int s = 0; s < 3; ++s) {
             auto* slot = in<engine::ui::Widget>(task, "Pal_Reward_" + std::to_string(s));
             const bool filled = s < static_cast<int>(c.slots.size());
