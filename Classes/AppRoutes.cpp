@@ -12,6 +12,7 @@
 #include "ChatModule/Screens/LayerChatMessage.h"
 #include "CommonBuy/Screens/LayerCommonBuy.h"
 #include "FightModule/FightController.h"
+#include "FightModule/Screens/LayerFightBack.h"
 #include "FightModule/Screens/SceneFightLoading.h"
 #include "FirstRecharge/Screens/FirstRechargeLayer.h"
 #include "FormationModule/Screens/SceneFormation.h"
@@ -210,4 +211,5 @@ void AppRoutes::install() {
         return LayerLevelUp::create(&LevelUpController::getInstance()->getLevelUpParam(), std::move(onClosed));
     });
     routes::exchangeShop.set([](int kind) -> Node* { return LayerShopexc::create(kind); });
+    routes::fightBack.set([](int backgroundId) -> Node* { return LayerFightBack::create(backgroundId, nullptr); });
 }

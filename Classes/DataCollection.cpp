@@ -35,6 +35,7 @@
 #include "LevelUp/LevelUpController.h"
 #include "LimitTimeHero/LimitTimeHeroModel.h"
 #include "LoginModule/LoginModel.h"
+#include "LoveModule/LoveController.h"
 #include "LoveModule/LoveModel.h"
 #include "Mail/MailController.h"
 #include "Mail/MailModel.h"
@@ -91,6 +92,8 @@ void DataCollection::clearData() {
     FateModel::destroyInstance();
     LoginModel::destroyInstance();
     LoveModel::destroyInstance();
+    // The affection commands listen for one login, beside the store they fill.
+    LoveController::destroyInstance();
     MailModel::destroyInstance();
     MainModel::destroyInstance();
     MainTaskModel::destroyInstance();

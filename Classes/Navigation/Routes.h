@@ -116,5 +116,7 @@ extern Route<std::function<void()> /*onClosed*/> levelUpPopup;
 // The exchange shop of a kind (7 and 8: the refinery currencies'), to be laid over the
 // screen that opens it; null for a kind without one.
 extern Route<int /*kind*/> exchangeShop;
+// The battle's background layer of a background id, for a screen to add under its own.
+extern Route<int /*backgroundId*/> fightBack;
 
 }  // namespace routes

@@ -17,6 +17,7 @@
 #include "GroupBossModule/GroupBossModel.h"
 #include "GuideModule/GuideManager.h"
 #include "LimitTimeHero/LimitTimeHeroModel.h"
+#include "LoveModule/LoveController.h"
 #include "LoveModule/LoveModel.h"
 #include "NewAreaActivity/NewAreaActivityController.h"
 #include "NewAreaActivity/NewAreaActivityModel.h"
@@ -48,6 +49,7 @@ TEST(DataCollection, LogoutDropsTheStoresTheSettlementsFill) {
     RobController::getInstance()->startRestTimer(30);
     TowerModel::getInstance()->setBuffTriggered(true);
     LoveModel::getInstance()->addNewPetId(41001, true);
+    LoveController::getInstance();
     BossModel::getInstance()->m_endFlag = 1;
     DataCollection::clearData();
     EXPECT_EQ(PvpModel::existingInstance(), nullptr);
@@ -55,6 +57,7 @@ TEST(DataCollection, LogoutDropsTheStoresTheSettlementsFill) {
     EXPECT_EQ(RobController::existingInstance(), nullptr);
     EXPECT_EQ(TowerModel::existingInstance(), nullptr);
     EXPECT_EQ(LoveModel::existingInstance(), nullptr);
+    EXPECT_EQ(LoveController::existingInstance(), nullptr);
     EXPECT_EQ(BossModel::existingInstance(), nullptr);
 }
 

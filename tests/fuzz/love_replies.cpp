@@ -1,0 +1,103 @@
+// The affection replies with a treasure board on the screen. The input is text in
+// sections split by lines "%%": the texts of the replies 15001 to 15014 (15006 too, which
+// nobody takes), fed in that order over a board of map 501 with hero 3101, each followed
+// by a tap on every cell, a touch on the result panel and 0.4 s of frames. Whatever comes,
+// the marker stays on the board, nothing escapes or leaks.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "DataCollection.h"
+#include "FuzzSections.h"
+#include "FuzzTables.h"
+#include "LoveModule/LoveController.h"
+#include "LoveModule/LoveModel.h"
+#include "LoveModule/Screens/LoveTreasureLayer.h"
+#include "LoveModule/Screens/LoveTreasureScene.h"
+#include "Utils/Tables/DataFileNames.h"
+#include "Utils/Tables/DataManager.h"
+#include "engine/AutoreleasePool.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "support/fixtures/LoveLayouts.h"
+
+namespace {
+
+using TouchType = engine::ui::Widget::TouchEventType;
+
+void frames(int count) {
+    for (int i = 0; i < count; ++i) engine::Director::getInstance()->mainLoop(0.02f);
+}
+
+const char* const kStart[] = {
+    R"({"result":1,"data":{"playNum":2,"heroList":[{"petId":3101,"level":1,"type1":101}],"giftList":[]}})",
+    R"({"result":1,"data":{"allPlayCount":2,"mapIdList":[{"id":501,"flg":0}]}})",
+};
+
+std::string startBoard() {
+    std::string cells;
+    for (int i = 0; i < 49; ++i) {
+        if (i > 0) cells += ",";
+        cells += i == 24 ? R"({"event":0,"flg":1})" : i % 5 == 0 ? R"({"event":2,"flg":0})" : R"({"event":6,"flg":0})";
+    }
+    return R"({"result":1,"data":{"playStep":5,"mapCfg":[)" + cells + "]}}";
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size > (1u << 16)) return 0;
+    engine::LogCapture quiet;
+    fuzzTablesOnce({
+        {DATA_LOVE_HERO, "id,sort,heroTips\n3101,1,Blade\n"},
+        {DATA_LOVE_LEVEL, "id,level,loveType,exp,friendShip,attrLimit\n1,1,1,100,10,1\n2,2,1,200,20,2\n"},
+        {DATA_CHARACTER, "id,apt,atkTyp,jobType\n3101,9,1,1\n"},
+        {DATA_TOOL_SYSTEM, "id,value\n10111,11009\n10112,50\n"},
+        {DATA_TOOL, "id,itemName,resId,itemTyp\n3101,Ayla,931,4\n6101,Crown,961,5\n11009,Friendship,9,5\n"},
+        {DATA_LOVE_TREASURE,
+         "id,resID,treasureId,difficult,rewardItem,mapAnswer,findAnswer,failAnswer\n"
+         "501,7,6101,3,\"11001,100|6101,2\",9001,9001,\n"},
+        {DATA_LOVE_TALK, "id,answer\n9001,On we go\n"},
+    });
+    static const bool layouts = [] {
+        const std::string root = engine::FileUtils::getInstance()->getSearchPaths().front();
+        return support::writeLoveFiles(root);
+    }();
+    (void)layouts;
+    engine::Director* director = engine::Director::getInstance();
+    if (director->getRunningScene() == nullptr) {
+        director->runWithScene(engine::Scene::create());
+        frames(1);
+    }
+    DataManager::getInstance()->resetAll();
+    const std::vector<std::string> parts = fuzzSections(std::string(reinterpret_cast<const char*>(data), size), 14);
+    LoveController* controller = LoveController::getInstance();
+    controller->onRecvMessage(LoveController::kHeroList, kStart[0]);
+    controller->onRecvMessage(LoveController::kPlayMap, kStart[1]);
+    controller->onRecvMessage(LoveController::kChooseMap, startBoard().c_str());
+    LoveTreasureScene* scene = LoveTreasureScene::create(0, 3101);
+    if (scene == nullptr) __builtin_trap();
+    director->pushScene(scene);
+    frames(1);
+    LoveTreasureLayer* board = scene->treasureLayer();
+    board->retain();
+    for (int i = 0; i < 14; ++i) {
+        controller->onRecvMessage(15001 + i, parts[i].c_str());
+        if (board->curLatticeIndex() < -1 || board->curLatticeIndex() > 48) __builtin_trap();
+        const std::vector<PLAY_MAP_NODE_INFO>& cells = *LoveModel::getInstance()->getPlayMapNode();
+        for (int cell = 0; cell < 49 && cell < static_cast<int>(cells.size()); ++cell)
+            board->onLatticeTouched(TouchType::ENDED, cell, cells[cell].event);
+        board->onResultTouched(TouchType::ENDED);
+        frames(20);
+    }
+    if (director->getRunningScene() == scene) director->popScene();
+    frames(2);
+    board->release();
+    DataCollection::clearData();
+    frames(1);
+    engine::PoolManager::getInstance()->drain();
+    return 0;
+}
