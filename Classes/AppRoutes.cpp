@@ -4,6 +4,7 @@
 #include "ArenaModule/Screens/PvpScene.h"
 #include "ArenaModule/Screens/RankTopScene.h"
 #include "ArenaModule/Screens/SceneRob.h"
+#include "Artifact/Screens/ArtifactScene.h"
 #include "BossModule/Screens/BossScene.h"
 #include "ChapterModule/Screens/SceneActivity.h"
 #include "ChapterModule/Screens/SceneChapter.h"
@@ -210,4 +211,5 @@ void AppRoutes::install() {
         return LayerLevelUp::create(&LevelUpController::getInstance()->getLevelUpParam(), std::move(onClosed));
     });
     routes::exchangeShop.set([](int kind) -> Node* { return LayerShopexc::create(kind); });
+    routes::artifactScene.set([]() -> Node* { return ArtifactScene::create(); });
 }

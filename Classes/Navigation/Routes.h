@@ -116,5 +116,6 @@ extern Route<std::function<void()> /*onClosed*/> levelUpPopup;
 // The exchange shop of a kind (7 and 8: the refinery currencies'), to be laid over the
 // screen that opens it; null for a kind without one.
 extern Route<int /*kind*/> exchangeShop;
+extern Route<> artifactScene;
 
 }  // namespace routes

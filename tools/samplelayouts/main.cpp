@@ -5,8 +5,10 @@
 // the barrier panel with its armatures, of the battle's head-up display and skill slot, the
 // level-up's, the fate screen's, the training's and the battle display's armatures, the
 // settlement's armatures and pictures and role creation's two skeletons, and the battle views'
-// fighter and effect skeletons with the rush chain's armatures, under a resource folder.
+// fighter and effect skeletons with the rush chain's armatures, the refinery's and the
+// artifact screen's layouts and armatures, under a resource folder.
 //   samplelayouts <resources folder>
+#include "support/fixtures/ArtifactLayouts.h"
 #include "support/fixtures/BarrierLayouts.h"
 #include "support/fixtures/ChapterMapLayouts.h"
 #include "support/fixtures/CityWindowLayouts.h"
@@ -35,7 +37,8 @@ int main(int argc, char** argv) {
         !support::writeFightHudLayouts(root) || !support::writeFightHudArmatures(root) ||
         !support::writeBarrierPanelFiles(root) || !support::writeChapterMapLayouts(root) ||
         !support::writeSettlementArmatures(root) || !support::writeSettlementPictures(root) ||
-        !support::writeFightViewFiles(root, support::kSampleBattleFighters) || !support::writeRefineryFiles(root)) {
+        !support::writeFightViewFiles(root, support::kSampleBattleFighters) || !support::writeRefineryFiles(root) ||
+        !support::writeArtifactFiles(root)) {
         std::fprintf(stderr, "samplelayouts: cannot write under %s\n", root.c_str());
         return 1;
     }
