@@ -4,6 +4,7 @@
 #include "ArenaModule/Screens/PvpScene.h"
 #include "ArenaModule/Screens/RankTopScene.h"
 #include "ArenaModule/Screens/SceneRob.h"
+#include "Artifact/Screens/ArtifactScene.h"
 #include "BossModule/Screens/BossScene.h"
 #include "ChapterModule/Screens/SceneActivity.h"
 #include "ChapterModule/Screens/SceneChapter.h"
@@ -212,4 +213,5 @@ void AppRoutes::install() {
     });
     routes::exchangeShop.set([](int kind) -> Node* { return LayerShopexc::create(kind); });
     routes::fightBack.set([](int backgroundId) -> Node* { return LayerFightBack::create(backgroundId, nullptr); });
+    routes::artifactScene.set([]() -> Node* { return ArtifactScene::create(); });
 }

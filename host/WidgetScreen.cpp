@@ -62,6 +62,8 @@
 #include "engine/Layer.h"
 #include "engine/Scene.h"
 #include "widgets/LoveWidgets.h"
+#include "widgets/ArtifactWidgets.h"
+#include "widgets/RefineryWidgets.h"
 
 #include <json/value.h>
 
@@ -551,6 +553,8 @@ const std::map<std::string, Maker>& makers() {
             {"love-level-up", lovewidgets::levelUp},
             {"love-attributes", lovewidgets::attributes},
             {"treasure-map", lovewidgets::treasureBoard},
+            {"refinery", refineryWidget},
+            {"artifacts", artifactsWidget},
         };
         const char* kinds[] = {"power", "energy", "move-power", "coin"};
         for (int kind = 0; kind < 4; ++kind) {

@@ -63,5 +63,6 @@ Route<int> guideFight{"guideFight"};
 Route<std::function<void()>> levelUpPopup{"levelUpPopup"};
 Route<int> exchangeShop{"exchangeShop"};
 Route<int> fightBack{"fightBack"};
+Route<> artifactScene{"artifactScene"};
 
 }  // namespace routes

@@ -118,5 +118,6 @@ extern Route<std::function<void()> /*onClosed*/> levelUpPopup;
 extern Route<int /*kind*/> exchangeShop;
 // The battle's background layer of a background id, for a screen to add under its own.
 extern Route<int /*backgroundId*/> fightBack;
+extern Route<> artifactScene;
 
 }  // namespace routes

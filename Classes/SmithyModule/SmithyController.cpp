@@ -93,7 +93,7 @@ void SmithyController::onRecvMessage(int command, const char* json) {
 bool SmithyController::acceptOrTell(int command, const char* json, Json::Value& root) {
     if (acceptReply(json, root)) return true;
     if (!root.isObject()) engine::log("SmithyController: reply %d is not readable", command);
-    SmithyModel::getInstance()->updateUI(static_cast<OBS_PARAM_TYPE_SM>(kCommandRefused), &command);
+    SmithyModel::getInstance()->notifyChange(kCommandRefused, &command);
     return false;
 }
 

@@ -7,7 +7,10 @@
 // settlement's armatures and pictures and role creation's two skeletons, and the battle views'
 // fighter and effect skeletons with the rush chain's armatures, and the affection screens'
 // layouts with the level-up's armature, under a resource folder.
+// fighter and effect skeletons with the rush chain's armatures, the refinery's and the
+// artifact screen's layouts and armatures, under a resource folder.
 //   samplelayouts <resources folder>
+#include "support/fixtures/ArtifactLayouts.h"
 #include "support/fixtures/BarrierLayouts.h"
 #include "support/fixtures/ChapterMapLayouts.h"
 #include "support/fixtures/CityWindowLayouts.h"
@@ -17,6 +20,7 @@
 #include "support/fixtures/LoginLayouts.h"
 #include "support/fixtures/LoveLayouts.h"
 #include "support/fixtures/MainCityLayouts.h"
+#include "support/fixtures/RefineryLayouts.h"
 #include "support/fixtures/SettlementFiles.h"
 
 #include <cstdio>
@@ -37,6 +41,8 @@ int main(int argc, char** argv) {
         !support::writeBarrierPanelFiles(root) || !support::writeChapterMapLayouts(root) ||
         !support::writeSettlementArmatures(root) || !support::writeSettlementPictures(root) ||
         !support::writeFightViewFiles(root, support::kSampleBattleFighters) || !support::writeLoveFiles(root)) {
+        !support::writeFightViewFiles(root, support::kSampleBattleFighters) || !support::writeRefineryFiles(root) ||
+        !support::writeArtifactFiles(root)) {
         std::fprintf(stderr, "samplelayouts: cannot write under %s\n", root.c_str());
         return 1;
     }

@@ -44,6 +44,9 @@ constexpr const char* kArmature = "Anilianhua_BaGua";
 constexpr const char* kHoldKey = "RefineryLayer::onCallMaterilAdd";
 constexpr const char* kAutoAddKey = "RefineryLayer::onAddMateril";
 constexpr const char* kRemoveKey = "RefineryLayer::updateNextFram";
+// The exchange shops of the first and the second refinery currency.
+constexpr int kFirstCurrencyShop = 7;
+constexpr int kSecondCurrencyShop = 8;
 constexpr int kTextEmptyFurnace = 20212;
 constexpr int kTextBaGuaEmpty = 20213;
 constexpr int kTextNoSlot = 20214;
@@ -278,7 +281,9 @@ void RefineryLayer::onNotify(engine::Ref* sender, TouchType type) {
         return;
     }
     if (sender != m_pBtnShop1 && sender != m_pBtnShop2) return;
-    if (engine::Node* shop = routes::exchangeShop.make(sender == m_pBtnShop1 ? 7 : 8)) addChild(shop);
+    if (engine::Node* shop =
+            routes::exchangeShop.make(sender == m_pBtnShop1 ? kFirstCurrencyShop : kSecondCurrencyShop))
+        addChild(shop);
     resetLuMateril(true);
     m_nDanCount = 0;
     showDanCount();

@@ -31,6 +31,7 @@ public:
 
     static RefineryLayer* create(bool pushed);
     ~RefineryLayer() override;
+    using engine::Layer::init;
     bool init(bool pushed);
 
     void updateSelf(void* param) override;

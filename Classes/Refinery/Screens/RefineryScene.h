@@ -8,6 +8,7 @@ class RefineryLayer;
 class RefineryScene : public engine::Scene {
 public:
     static RefineryScene* create(bool pushed);
+    using engine::Scene::init;
     bool init(bool pushed);
 
     bool isPushed() const { return mPushed; }

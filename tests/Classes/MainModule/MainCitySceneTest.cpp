@@ -1,6 +1,7 @@
 #include "MainCityWorld.h"
 
 #include "ArenaModule/Screens/AllPvpScene.h"
+#include "Artifact/Screens/ArtifactScene.h"
 #include "ChapterModule/Screens/SceneChapterLoading.h"
 #include "CommonBuy/Screens/LayerCommonBuy.h"
 #include "FormationModule/Screens/SceneFormation.h"
@@ -10,6 +11,7 @@
 #include "MainTask/Screens/MainTaskLayer.h"
 #include "MysteryShop/Screens/MysteryShopScene.h"
 #include "PlayerInfo/Screens/PlayerInfoLayer.h"
+#include "Refinery/Screens/RefineryScene.h"
 #include "ShopModule/Screens/ShopScene.h"
 #include "TakeCardModule/Screens/SceneTakeCard.h"
 #include "TakeCardModule/TakeCardModel.h"
@@ -564,6 +566,17 @@ TEST_F(MainCityTest, SlideOutPanelSlidesOnceAtATimeAndStartsClosed) {
     EXPECT_FLOAT_EQ(next->getUi().bgJuese->getPositionY(), resting + 150.0f);
     advance(0.26f);
     EXPECT_FLOAT_EQ(next->getUi().bgJuese->getPositionY(), resting);
+}
+
+// Once open, the refinery building and the artifact button replace the city with their screens.
+TEST_F(MainCityTest, TheRefineryAndTheArtifactsOpenOnceTheirFunctionsAre) {
+    HeroModel::getInstance()->initData(HeroData::list({HeroData::mainHero(1, kClosedAt)}));
+    openCity()->getBuildingLayer()->jumpToScene(13);
+    frame();
+    EXPECT_NE(dynamic_cast<RefineryScene*>(running()), nullptr);
+    openCity()->getInfoLayer()->jumpToScene(MAIN_BTN_ARTIFACT);
+    frame();
+    EXPECT_NE(dynamic_cast<ArtifactScene*>(running()), nullptr);
 }
 
 }  // namespace
