@@ -1,14 +1,6 @@
-// samplelayouts: writes the sample layouts of the common widgets (skill tips, loading
-// screen, rules, head bar, buy dialog, ...), of the login road (login, zone list, role
-// creation, update screen, pop-up), of the main city with its pictures and of its windows
-// (level-up, task screen), of the campaign's frame and chapter map with their pictures, of
-// the barrier panel with its armatures, of the battle's head-up display and skill slot, the
-// level-up's, the fate screen's, the training's and the battle display's armatures, the
-// settlement's armatures and pictures and role creation's two skeletons, and the battle views'
-// fighter and effect skeletons with the rush chain's armatures, and the affection screens'
-// layouts with the level-up's armature, under a resource folder.
-// fighter and effect skeletons with the rush chain's armatures, the refinery's and the
-// artifact screen's layouts and armatures, under a resource folder.
+// samplelayouts: writes the sample layouts, pictures, armatures and skeletons of every
+// screen the host opens (common widgets, login road, main city and its windows, campaign,
+// battle, settlement, the features' screens) under a resource folder.
 //   samplelayouts <resources folder>
 #include "support/fixtures/ArtifactLayouts.h"
 #include "support/fixtures/BarrierLayouts.h"
@@ -24,6 +16,7 @@
 #include "support/fixtures/SettlementFiles.h"
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 int main(int argc, char** argv) {
@@ -33,16 +26,29 @@ int main(int argc, char** argv) {
     }
     std::string root = argv[1];
     if (root.back() != '/') root += '/';
-    if (!support::writeCommonWidgetLayouts(root) || !support::writeLoginLayouts(root) ||
-        !support::writeLoginSkeletons(root) || !support::writeMainCityLayouts(root) ||
-        !support::writeCityWindowLayouts(root) || !support::writeLevelUpArmatures(root) ||
-        !support::writeFateArmature(root) || !support::writeTrainArmatures(root) ||
-        !support::writeFightHudLayouts(root) || !support::writeFightHudArmatures(root) ||
-        !support::writeBarrierPanelFiles(root) || !support::writeChapterMapLayouts(root) ||
-        !support::writeSettlementArmatures(root) || !support::writeSettlementPictures(root) ||
-        !support::writeFightViewFiles(root, support::kSampleBattleFighters) || !support::writeLoveFiles(root)) {
-        !support::writeFightViewFiles(root, support::kSampleBattleFighters) || !support::writeRefineryFiles(root) ||
-        !support::writeArtifactFiles(root)) {
+    // One writer per line, so a feature adds its own without touching the others.
+    const std::function<bool()> writers[] = {
+        [&] { return support::writeCommonWidgetLayouts(root); },
+        [&] { return support::writeLoginLayouts(root); },
+        [&] { return support::writeLoginSkeletons(root); },
+        [&] { return support::writeMainCityLayouts(root); },
+        [&] { return support::writeCityWindowLayouts(root); },
+        [&] { return support::writeLevelUpArmatures(root); },
+        [&] { return support::writeFateArmature(root); },
+        [&] { return support::writeTrainArmatures(root); },
+        [&] { return support::writeFightHudLayouts(root); },
+        [&] { return support::writeFightHudArmatures(root); },
+        [&] { return support::writeBarrierPanelFiles(root); },
+        [&] { return support::writeChapterMapLayouts(root); },
+        [&] { return support::writeSettlementArmatures(root); },
+        [&] { return support::writeSettlementPictures(root); },
+        [&] { return support::writeFightViewFiles(root, support::kSampleBattleFighters); },
+        [&] { return support::writeLoveFiles(root); },
+        [&] { return support::writeRefineryFiles(root); },
+        [&] { return support::writeArtifactFiles(root); },
+    };
+    for (const auto& write : writers) {
+        if (write()) continue;
         std::fprintf(stderr, "samplelayouts: cannot write under %s\n", root.c_str());
         return 1;
     }
