@@ -3,6 +3,7 @@
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "support/FreshEngine.h"
+#include "support/fixtures/ArenaLayouts.h"
 #include "support/fixtures/BarrierLayouts.h"
 #include "support/fixtures/CityWindowLayouts.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
@@ -21,9 +22,10 @@ TEST(WidgetScreen, EveryNameShowsItsWidgetOnARunningScene) {
     support::writeCityWindowLayouts(folder.packageRoot());
     support::writeBarrierPanelFiles(folder.packageRoot());
     support::writeFightHudLayouts(folder.packageRoot());
+    support::writeArenaLayouts(folder.packageRoot());
     const std::vector<std::string> names = WidgetScreen::names();
     EXPECT_EQ(names.size(), 5u + 4u + 43u + 8u + 3u + 7u + 2u + 1u + 1u + 2u + 2u + 2u + 1u + 1u + 1u + 1u + 1u + 3u +
-                                1u + 1u + 1u + 1u + 1u + 1u + 1u);
+                                1u + 1u + 1u + 1u + 1u + 1u + 1u + 2u);
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         support::freshEngine();
