@@ -1,3 +1,4 @@
+#include "ArenaModule/RankTopModel.h"
 #include "ArenaModule/Screens/LayerRob.h"
 #include "ArenaModule/Screens/RecordItem.h"
 #include "ArenaModule/Screens/RobItem.h"
@@ -12,6 +13,7 @@
 #include "ToolModule/UIToolHeader.h"
 #include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Text/JsonReader.h"
 #include "engine/EventDispatcher.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -26,6 +28,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -351,6 +355,36 @@ TEST_F(LayerRobTest, BackFromAFightRebuildsWithTheSameToolSelected) {
     frame();
     EXPECT_EQ(layer->selectedToolId(), 9002);
     EXPECT_TRUE(layer->toolHeads().at(9002)->isSelected());
+}
+
+// The dev peers' default world, whose answers the host plays with.
+TEST_F(LayerRobTest, TheDevWorldAnswersTheScreensRequests) {
+    std::ifstream file(std::string(VARDEL_SOURCE_DIR) + "/tools/devpeers/game-script.json");
+    std::ostringstream textOfFile;
+    textOfFile << file.rdbuf();
+    const Json::Value answers = reply::object(support::parsed(textOfFile.str()), "answers");
+    for (int command : {RobController::kMainInfo, RobController::kRefreshEnemy, RobController::kRobRecord,
+                        RobController::kRobTen}) {
+        const Json::Value& answer = answers[std::to_string(command)];
+        ASSERT_TRUE(answer.isObject()) << command;
+        server.answer(command, reply::compact(answer));
+    }
+    LayerRob* layer = open(false, reply::compact(answers["14021"]));
+    EXPECT_EQ(layer->ui().restNum->getString(), "1");
+    layer->onChipTouched(9102, 0);
+    ASSERT_TRUE(runUntil([&] { return rowsIn<RobItem>(layer->ui().rob.list).size() == 3; }));
+    EXPECT_GT(RobModel::getInstance()->getRobFightId(), 0);
+    EXPECT_EQ(rowsIn<RobItem>(layer->ui().rob.list)[2]->ui().rob10->isVisible(), true) << "one robot";
+    layer->onRob(-1, 10);
+    ASSERT_TRUE(runUntil([&] { return rowsIn<RobResultItem>(layer->ui().result.list).size() == 2; }));
+    layer->onBtnClicked(nullptr, TouchType::ENDED, LayerRob::BTN_RECORD);
+    advance(1.0f);
+    ASSERT_TRUE(runUntil([&] { return rowsIn<RecordItem>(layer->ui().record_.list).size() == 1; }));
+    const Json::Value& leaderboard = answers["12030"];
+    ASSERT_TRUE(leaderboard.isObject());
+    RankTopModel::getInstance()->initFromSvr(reply::object(leaderboard, "data"));
+    EXPECT_FALSE(RankTopModel::getInstance()->getRankTopData(RANK_TOP_LEVEL).empty());
+    RankTopModel::destroyInstance();
 }
 
 }  // namespace
