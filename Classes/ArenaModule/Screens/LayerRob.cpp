@@ -138,7 +138,7 @@ void LayerRob::initUI() {
                               {"Pnl_Result", &mUi.result.panel},
                               {"Pnl_Detail", &mUi.detail.panel},
                               {"Pnl_Rest", &mUi.restPanel.panel},
-                              {"Pnl_Record", &mUi.record_.panel},
+                              {"Pnl_Record", &mUi.recordPanel.panel},
                           });
     if (mUi.rest != nullptr) {
         bindWidgets(mUi.rest, {{"Lab_Rest_Num", &mUi.restNum, [](engine::ui::Text* label) {
@@ -200,7 +200,7 @@ void LayerRob::initUI() {
                                     {"Btn_Cancel", &rest.cancel, nullptr, closes(rest.panel)},
                                 });
     }
-    if (tagUI_Rob_Record& record = mUi.record_; record.panel != nullptr) {
+    if (tagUI_Rob_Record& record = mUi.recordPanel; record.panel != nullptr) {
         bindWidgets(record.panel, {
                                       {"Img_Bg", &record.bg},
                                       {"Btn_Record_Close", &record.close, nullptr, closes(record.panel)},
@@ -563,19 +563,19 @@ void LayerRob::showRest() {
 }
 
 void LayerRob::showRobRecord() {
-    openPanel(mUi.record_.panel, mUi.record_.bg, [this] { mController->handleRobRecord(); });
+    openPanel(mUi.recordPanel.panel, mUi.recordPanel.bg, [this] { mController->handleRobRecord(); });
 }
 
 void LayerRob::updateRobRecord(const std::vector<tagROB_RECORDS_INFO>* records) {
-    if (records == nullptr || mUi.record_.list == nullptr) return;
-    const float inner = refill(mUi.record_.list, kRecordRow * static_cast<float>(records->size()));
+    if (records == nullptr || mUi.recordPanel.list == nullptr) return;
+    const float inner = refill(mUi.recordPanel.list, kRecordRow * static_cast<float>(records->size()));
     for (size_t i = 0; i < records->size(); ++i) {
         if ((*records)[i].itemId == 0) continue;
         RecordItem* row = RecordItem::create((*records)[i]);
         if (row == nullptr) continue;
         row->setLogicParent(this);
         row->setPosition(engine::Vec2(0, inner - kRecordRow * static_cast<float>(i + 1)));
-        mUi.record_.list->addChild(row);
+        mUi.recordPanel.list->addChild(row);
     }
 }
 

@@ -86,7 +86,7 @@ struct tagUI_Rob_Main {
     tagUI_Detail detail;
     tagUI_Rob rob;
     tagUI_Rob_Result result;
-    tagUI_Rob_Record record_;
+    tagUI_Rob_Record recordPanel;
     tagUI_Rest restPanel;
 };
 

@@ -322,10 +322,10 @@ TEST_F(LayerRobTest, RecordsLeaveSkippedSlotsAndSayWhoRobbedWhom) {
         {"nickname":"Di","itemId":9102,"flag":1,"datetime":"05-02"}]}})");
     layer->onBtnClicked(nullptr, TouchType::ENDED, LayerRob::BTN_RECORD);
     advance(1.0f);
-    ASSERT_TRUE(runUntil([&] { return !rowsIn<RecordItem>(layer->ui().record_.list).empty(); }));
-    const std::vector<RecordItem*> rows = rowsIn<RecordItem>(layer->ui().record_.list);
+    ASSERT_TRUE(runUntil([&] { return !rowsIn<RecordItem>(layer->ui().recordPanel.list).empty(); }));
+    const std::vector<RecordItem*> rows = rowsIn<RecordItem>(layer->ui().recordPanel.list);
     ASSERT_EQ(rows.size(), 2u);
-    const float inner = layer->ui().record_.list->getInnerContainerSize().height;
+    const float inner = layer->ui().recordPanel.list->getInnerContainerSize().height;
     EXPECT_EQ(rows[0]->getPosition(), engine::Vec2(0, inner - 160));
     EXPECT_EQ(rows[1]->getPosition(), engine::Vec2(0, inner - 480)) << "the skipped entry keeps its slot";
     EXPECT_EQ(rows[0]->ui().date->getString(), "05-01");
@@ -379,7 +379,7 @@ TEST_F(LayerRobTest, TheDevWorldAnswersTheScreensRequests) {
     ASSERT_TRUE(runUntil([&] { return rowsIn<RobResultItem>(layer->ui().result.list).size() == 2; }));
     layer->onBtnClicked(nullptr, TouchType::ENDED, LayerRob::BTN_RECORD);
     advance(1.0f);
-    ASSERT_TRUE(runUntil([&] { return rowsIn<RecordItem>(layer->ui().record_.list).size() == 1; }));
+    ASSERT_TRUE(runUntil([&] { return rowsIn<RecordItem>(layer->ui().recordPanel.list).size() == 1; }));
     const Json::Value& leaderboard = answers["12030"];
     ASSERT_TRUE(leaderboard.isObject());
     RankTopModel::getInstance()->initFromSvr(reply::object(leaderboard, "data"));
