@@ -155,6 +155,17 @@ TEST_F(LayerRobTest, EnteringShowsTokensCountdownToolsAndTheRing) {
     EXPECT_FALSE(layer->ui().chipBg->getChildren().empty());
 }
 
+TEST_F(LayerRobTest, NoListedToolLeavesTheListAndTheRingEmpty) {
+    folder.writePackageTable(DATA_TOOL_SYSTEM, "id,value\n10038,6\n10095,-1\n10104,-1\n10099,35\n");
+    DataManager::getInstance()->resetAll();
+    LayerRob* layer = open(false);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_TRUE(layer->toolHeads().empty());
+    EXPECT_TRUE(layer->ui().list->getChildren().empty());
+    EXPECT_TRUE(layer->ui().chipBg->getChildren().empty());
+    EXPECT_EQ(layer->selectedToolId(), -1);
+}
+
 TEST_F(LayerRobTest, RingPlacesTurnClockwiseFromTheTop) {
     LayerRob* layer = open(false);
     struct Case {
