@@ -3,6 +3,7 @@
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "support/FreshEngine.h"
+#include "support/fixtures/ArenaLayouts.h"
 #include "support/fixtures/BarrierLayouts.h"
 #include "support/fixtures/CityWindowLayouts.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
@@ -21,6 +22,7 @@ TEST(WidgetScreen, EveryNameShowsItsWidgetOnARunningScene) {
     support::writeCityWindowLayouts(folder.packageRoot());
     support::writeBarrierPanelFiles(folder.packageRoot());
     support::writeFightHudLayouts(folder.packageRoot());
+    support::writeArenaLayouts(folder.packageRoot());
     const std::vector<std::string> names = WidgetScreen::names();
     ASSERT_FALSE(names.empty());
     for (const std::string& name : names) {

@@ -2,6 +2,7 @@
 // screen the host opens (common widgets, login road, main city and its windows, campaign,
 // battle, settlement, the features' screens) under a resource folder.
 //   samplelayouts <resources folder>
+#include "support/fixtures/ArenaLayouts.h"
 #include "support/fixtures/ArtifactLayouts.h"
 #include "support/fixtures/BarrierLayouts.h"
 #include "support/fixtures/ChapterMapLayouts.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
         [&] { return support::writeLoveFiles(root); },
         [&] { return support::writeRefineryFiles(root); },
         [&] { return support::writeArtifactFiles(root); },
+        [&] { return support::writeArenaLayouts(root); },
     };
     for (const auto& write : writers) {
         if (write()) continue;

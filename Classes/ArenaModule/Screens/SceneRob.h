@@ -1,17 +1,23 @@
 #pragma once
 
-#include "engine/CreateHelper.h"
 #include "engine/Scene.h"
 
-// The plunder scene.
+class LayerRob;
+
+// The plunder scene; `pushed` tells whether leaving pops it or opens the main city.
 class SceneRob : public engine::Scene {
 public:
-    static SceneRob* create(bool pushed) { return engine::createInitialised(new SceneRob(pushed)); }
+    static SceneRob* create(bool pushed);
+    using engine::Scene::init;
+    virtual bool init(bool pushed);
+    void onEnter() override;
 
     bool isPushed() const { return mPushed; }
+    LayerRob* layer() const { return mLayer; }
 
 private:
-    explicit SceneRob(bool pushed) : mPushed(pushed) {}
+    SceneRob() = default;
 
-    bool mPushed;
+    bool mPushed = false;
+    LayerRob* mLayer = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "support/SampleWorld.h"
 #include "support/TempFolder.h"
+#include "support/fixtures/ArenaLayouts.h"
 #include "support/fixtures/BarrierLayouts.h"
 #include "support/fixtures/ChapterMapLayouts.h"
 #include "support/fixtures/CityWindowLayouts.h"
@@ -147,6 +148,14 @@ TEST(SampleLayouts, ResourcesHoldTheSettlementsArmaturesAndPictures) {
         SCOPED_TRACE(path);
         EXPECT_EQ(support::fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path),
                   support::fileText(root + path));
+    }
+}
+
+TEST(SampleLayouts, ResourcesHoldTheLeaderboardLayout) {
+    for (const auto& [path, layout] : support::arenaLayouts()) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(support::fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path),
+                  support::layoutText(layout));
     }
 }
 
