@@ -23,6 +23,9 @@
 #include "GoldActivity/GoldActivityController.h"
 #include "GoldActivity/GoldActivityModel.h"
 #include "GroupBossModule/GroupBossModel.h"
+#include "GroupModule/JoinGroupModel.h"
+#include "GroupModule/MyGroupController.h"
+#include "GroupModule/MyGroupModel.h"
 #include "GuideModule/GuideManager.h"
 #include "HeroFate/FateModel.h"
 #include "HeroModule/HeroController.h"
@@ -108,6 +111,8 @@ void DataCollection::clearData() {
     TalentModel::destroyInstance();
     ActivityModel::destroyInstance();
     FriendModel::destroyInstance();
+    MyGroupModel::destroyInstance();
+    JoinGroupModel::destroyInstance();
     ArtifactModel::destroyInstance();
     LimitTimeHeroModel::destroyInstance();
     GroupBossModel::destroyInstance();
@@ -123,6 +128,7 @@ void DataCollection::clearData() {
     RobController::destroyInstance();
     VipController::destroyInstance();
     TacticsController::destroyInstance();
+    MyGroupController::destroyInstance();
     ChatController::destroyInstance();
     FriendController::destroyInstance();
     NewAreaActivityController::destroyInstance();

@@ -13,6 +13,9 @@
 #include "GoldActivity/GoldActivityController.h"
 #include "GoldActivity/GoldActivityModel.h"
 #include "GroupBossModule/GroupBossModel.h"
+#include "GroupModule/JoinGroupModel.h"
+#include "GroupModule/MyGroupController.h"
+#include "GroupModule/MyGroupModel.h"
 #include "GuideModule/GuideManager.h"
 #include "LimitTimeHero/LimitTimeHeroModel.h"
 #include "LoveModule/LoveModel.h"
@@ -130,4 +133,14 @@ TEST(DataCollection, LogoutDropsTheEventStoresOfTheCityStrip) {
     EXPECT_EQ(OperateActController::existingInstance(), nullptr);
     EXPECT_FALSE(NewAreaActivityModel::getInstance()->getIsFristLoad());
     NewAreaActivityModel::destroyInstance();
+}
+
+TEST(DataCollection, LogoutDropsTheGuildStores) {
+    MyGroupModel::getInstance()->setFlagPushMsg(6);
+    JoinGroupModel::getInstance();
+    MyGroupController::getInstance();
+    DataCollection::clearData();
+    EXPECT_EQ(MyGroupModel::existingInstance(), nullptr);
+    EXPECT_EQ(JoinGroupModel::existingInstance(), nullptr);
+    EXPECT_EQ(MyGroupController::existingInstance(), nullptr);
 }
