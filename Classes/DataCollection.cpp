@@ -22,6 +22,7 @@
 #include "GiftMall/GiftPopModel.h"
 #include "GoldActivity/GoldActivityController.h"
 #include "GoldActivity/GoldActivityModel.h"
+#include "GroupBossModule/GroupBossController.h"
 #include "GroupBossModule/GroupBossModel.h"
 #include "GroupModule/JoinGroupModel.h"
 #include "GroupModule/MyGroupController.h"
@@ -129,6 +130,7 @@ void DataCollection::clearData() {
     VipController::destroyInstance();
     TacticsController::destroyInstance();
     MyGroupController::destroyInstance();
+    GroupBossController::destroyInstance();
     ChatController::destroyInstance();
     FriendController::destroyInstance();
     NewAreaActivityController::destroyInstance();
