@@ -6,6 +6,7 @@
 #include "SDK/TalkingData.h"
 #include "ToolModule/ToolModel.h"
 #include "ToolModule/tagTOOL_INFO.h"
+#include "Utils/Numbers/SaturatedInt.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Text/JsonReader.h"
 #include "Utils/Text/StringFormat.h"
@@ -167,17 +168,17 @@ void GroupBossModel::updateBossInfo(const Json::Value& bossdata) {
         mBossInfo.maxHp = monster->getLongData("hp");
         mBossInfo.tableResId = monster->getIntData("resID");
         mBossInfo.resId = mBossInfo.tableResId;
-        mBossInfo.curHp = mBossInfo.maxHp - reply::toInt64(bossdata, "bossTotalDam");
+        mBossInfo.curHp = mBossInfo.maxHp - static_cast<unsigned int>(reply::toInt64(bossdata, "bossTotalDam"));
         mBossInfo.maxLife = kBossLives;
-        mBossInfo.restLife = kBossLives - reply::toInt(bossdata, "bossDeadNum");
+        mBossInfo.restLife = saturatedInt(static_cast<long long>(kBossLives) - reply::toInt(bossdata, "bossDeadNum"));
     } else {
         reportInvalidBoss("updateBossInfo", 522);
     }
-    if (mNeedUpdateCoolTime) mBossInfo.coolTime = reply::toInt(bossdata, "cooltime") + 1;
+    if (mNeedUpdateCoolTime) mBossInfo.coolTime = saturatedInt(reply::toInt64(bossdata, "cooltime") + 1);
     if (mBossInfo.coolTime > 0) {
         mBossCanAtk = false;
         LocalTimer* clock = LocalTimer::getInstance();
-        setTimeStamp(clock->getCurServerTime() + mBossInfo.coolTime);
+        setTimeStamp(saturatedInt(static_cast<long long>(clock->getCurServerTime()) + mBossInfo.coolTime));
         clock->addTimeStampListener(this);
     } else {
         mBossCanAtk = true;
@@ -204,9 +205,11 @@ void GroupBossModel::updateKilledBossRewardData(const Json::Value& data) {
     };
     for (const Json::Value& id : reply::array(data, "rewardedList")) append(reply::asInt(id), true, false);
     for (const Json::Value& id : reply::array(data, "rewardList")) append(reply::asInt(id), false, true);
-    const int first = mBossInfo.bossNum * 5 + 2996;
-    for (int id = first; id <= first + 4; ++id) {
-        if (isRewardCanNotGetState(id)) append(id, false, false);
+    // The current boss's five boxes; an ordinal past the ids an int holds has none.
+    const long long first = static_cast<long long>(mBossInfo.bossNum) * 5 + 2996;
+    for (long long id = first; id <= first + 4; ++id) {
+        if (id != saturatedInt(id)) continue;
+        if (isRewardCanNotGetState(static_cast<int>(id))) append(static_cast<int>(id), false, false);
     }
     std::stable_sort(mBoxRewards.begin(), mBoxRewards.end(),
                      [](const boxReward& a, const boxReward& b) { return a.id < b.id; });

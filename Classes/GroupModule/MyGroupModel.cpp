@@ -3,6 +3,7 @@
 #include "GroupModule/MyGroupController.h"
 #include "MainModule/MainModel.h"
 #include "SDK/TalkingData.h"
+#include "Utils/Numbers/SaturatedInt.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Text/JsonReader.h"
 #include "Utils/Text/StringFormat.h"
@@ -138,7 +139,7 @@ void MyGroupModel::updateGroupBuildInfo(const Json::Value& guild) {
         BuildInfo building;
         building.type = static_cast<BuildType>(type);
         building.level = levels[type - 1];
-        building.id = building.level + 100 * type;
+        building.id = saturatedInt(static_cast<long long>(building.level) + 100 * type);
         mBuildInfo.push_back(building);
     }
     initBuildInfo(BUILD_NONE, 0);
@@ -184,7 +185,7 @@ void MyGroupModel::updateBuildInfoByType(const Json::Value& data, BuildType type
         const int level = reply::toInt(data, "level");
         if (level != building->level) {
             building->level = level;
-            building->id = level + 100 * type;
+            building->id = saturatedInt(static_cast<long long>(level) + 100 * type);
             if (type == BUILD_HALL) mMyGroupInfo.level = level;
             initBuildInfo(type, building->id);
         }
@@ -306,7 +307,7 @@ void MyGroupModel::updateProposerInfo() {
     const auto handled = std::find_if(mProposers.begin(), mProposers.end(),
                                       [this](const ProposerInfo& p) { return p.id == mApplicantID; });
     if (handled != mProposers.end()) mProposers.erase(handled);
-    if (mTempIsAllow) ++mMyGroupInfo.curNum;
+    if (mTempIsAllow) mMyGroupInfo.curNum = saturatedInt(static_cast<long long>(mMyGroupInfo.curNum) + 1);
 }
 
 void MyGroupModel::updateExitGroup(int command) {

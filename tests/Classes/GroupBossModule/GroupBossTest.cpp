@@ -354,3 +354,16 @@ TEST_F(GroupBossTest, ExchangesTellTheItemsAndTheFightsRepliesChangeNothingHere)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GroupBossTest, ExtremeCountsSaturateInsteadOfOverflowing) {
+    loadMain(mainInfo(R"({"bossId":9001,"bossNum":2147483647,"bossDeadNum":-2147483648,"cooltime":2147483647})",
+                      R"(,"bossreward":{"bossId":9001,"rewardList":[3001]})"));
+    EXPECT_EQ(boxIds(*model()->getBoxReward()), (std::vector<int>{30012})) << "no box ids past an int";
+    EXPECT_EQ(model()->getBossInfo()->restLife, 2147483647);
+    EXPECT_EQ(model()->getBossInfo()->coolTime, 2147483647);
+    EXPECT_FALSE(model()->isBossCanAtk());
+}
+
+}  // namespace
