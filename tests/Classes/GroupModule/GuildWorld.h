@@ -76,7 +76,7 @@ protected:
         folder.writePackageTable(DATA_COMMON_TEXT,
                                  "id,context\n10166,Found guild\n10196,High donation\n10197,Money donation\n"
                                  "10198,Hunt pick\n10199,Leader\n10200,Vice\n10201,Member\n10202,Online\n"
-                                 "10203, min\n10204, h\n10205, d\n");
+                                 "10203, min\n10204, h\n10205, d\n10182,None left\n10183,Few coins\n10184,Few gold\n10185,Thanks\n");
         DataManager::destroyInstance();
         MainParam* record = MainModel::getInstance()->getMainParam();
         record->id = 500;
