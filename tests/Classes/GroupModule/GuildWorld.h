@@ -77,7 +77,8 @@ protected:
                                  "id,context\n10166,Found guild\n10196,High donation\n10197,Money donation\n"
                                  "10198,Hunt pick\n10199,Leader\n10200,Vice\n10201,Member\n10202,Online\n"
                                  "10203, min\n10204, h\n10205, d\n10182,None left\n10183,Few coins\n10184,Few gold\n10185,Thanks\n10206,Two vices\n10207,Expel?\n10208,Hand over?\n10209,Handed over\n"
-                                 "10210,Promoted\n10211,Demoted\n10212,Expelled\n");
+                                 "10210,Promoted\n10211,Demoted\n10212,Expelled\n10213,Highest\n10214,Lowest\n10215,Vices cannot\n"
+                                 "10216,Disband?\n10217,Saved\n");
         DataManager::destroyInstance();
         MainParam* record = MainModel::getInstance()->getMainParam();
         record->id = 500;
