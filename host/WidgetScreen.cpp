@@ -550,6 +550,7 @@ const std::map<std::string, Maker>& makers() {
              }},
             {"guild-donate", guildDonateWidget},
             {"guild-member", guildMemberWidget},
+            {"guild-settings", guildSettingsWidget},
         };
         const char* kinds[] = {"power", "energy", "move-power", "coin"};
         for (int kind = 0; kind < 4; ++kind) {

@@ -4,6 +4,7 @@
 #include "GroupModule/MyGroupModel.h"
 #include "GroupModule/Screens/MyGroupBuildLayer.h"
 #include "GroupModule/Screens/MyGroupPlayerInfoLayer.h"
+#include "GroupModule/Screens/MyGroupSetLayer.h"
 #include "MainModule/MainModel.h"
 #include "Utils/Text/JsonReader.h"
 
@@ -45,4 +46,14 @@ engine::Node* guildDonateWidget() {
 engine::Node* guildMemberWidget() {
     fillSampleGuild();
     return MyGroupPlayerInfoLayer::create(kSampleVice);
+}
+
+engine::Node* guildSettingsWidget() {
+    fillSampleGuild();
+    Json::Value applicants;
+    reply::parse(R"({"applyList":[{"id":9101,"nickname":"Ash","level":26,"viplevel":1,"petResId":41099,"totalAtk":5200},)"
+                 R"({"id":9102,"nickname":"Birch","level":31,"viplevel":0,"petResId":41099,"totalAtk":7400}]})",
+                 applicants);
+    MyGroupModel::getInstance()->updateProposerList(applicants);
+    return MyGroupSetLayer::create();
 }

@@ -9,3 +9,5 @@ class Node;
 engine::Node* guildDonateWidget();
 // The member pop-up the guild leader sees for a vice leader with a two-hero line-up.
 engine::Node* guildMemberWidget();
+// The leader's settings window with two applicants waiting.
+engine::Node* guildSettingsWidget();
