@@ -25,7 +25,11 @@
 #include "GiftMall/GiftPopModel.h"
 #include "GoldActivity/GoldActivityController.h"
 #include "GoldActivity/GoldActivityModel.h"
+#include "GroupBossModule/GroupBossController.h"
 #include "GroupBossModule/GroupBossModel.h"
+#include "GroupModule/JoinGroupModel.h"
+#include "GroupModule/MyGroupController.h"
+#include "GroupModule/MyGroupModel.h"
 #include "GuideModule/GuideManager.h"
 #include "HeroFate/FateModel.h"
 #include "HeroModule/HeroController.h"
@@ -126,6 +130,8 @@ void DataCollection::clearData() {
     TalentModel::destroyInstance();
     ActivityModel::destroyInstance();
     FriendModel::destroyInstance();
+    MyGroupModel::destroyInstance();
+    JoinGroupModel::destroyInstance();
     ArtifactModel::destroyInstance();
     // The artifact commands listen for one login, beside the model they tell.
     ArtifactController::destroyInstance();
@@ -143,6 +149,8 @@ void DataCollection::clearData() {
     RobController::destroyInstance();
     VipController::destroyInstance();
     TacticsController::destroyInstance();
+    MyGroupController::destroyInstance();
+    GroupBossController::destroyInstance();
     ChatController::destroyInstance();
     FriendController::destroyInstance();
     NewAreaActivityController::destroyInstance();

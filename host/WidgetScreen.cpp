@@ -65,6 +65,7 @@
 #include "widgets/ArtifactWidgets.h"
 #include "widgets/RefineryWidgets.h"
 #include "widgets/ArenaWidgets.h"
+#include "widgets/GuildWidgets.h"
 
 #include <json/value.h>
 
@@ -558,6 +559,9 @@ const std::map<std::string, Maker>& makers() {
             {"artifacts", artifactsWidget},
             {"leaderboard", arenawidgets::leaderboard},
             {"plunder", arenawidgets::plunder},
+            {"guild-donate", guildDonateWidget},
+            {"guild-member", guildMemberWidget},
+            {"guild-settings", guildSettingsWidget},
         };
         const char* kinds[] = {"power", "energy", "move-power", "coin"};
         for (int kind = 0; kind < 4; ++kind) {

@@ -5,6 +5,7 @@
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Text/JsonReader.h"
+#include "Widget/RichMarkup.h"
 #include "engine/Log.h"
 
 #include <cstdio>
@@ -100,8 +101,9 @@ std::string ChatController::behaviorText(int msgtype, const Json::Value& msgstr)
     const std::string yellow = "0xf5fe00::";
     const std::string green = "0x61ff3s::";
     const std::string star = "Image/Icon/global/img_star1.png;;";
-    const std::string nickname = reply::toString(msgstr, "nickname");
-    const std::string name = reply::toString(msgstr, "name");
+    // Players' names from the server are never markup.
+    const std::string nickname = RichMarkup::literal(reply::toString(msgstr, "nickname"));
+    const std::string name = RichMarkup::literal(reply::toString(msgstr, "name"));
     const std::string stars = std::to_string(reply::toInt(msgstr, "star"));
     auto item = [tables, &msgstr] {
         const RowData* row = tables->searchToolById(reply::toInt(msgstr, "itemId"));
@@ -115,7 +117,7 @@ std::string ChatController::behaviorText(int msgtype, const Json::Value& msgstr)
             return yellow + nickname + "|" + t(10109) + yellow + t(10110) +
                    std::to_string(reply::toInt(msgstr, "pvporder")) + t(10111);
         case 3:
-            return t(10112) + yellow + nickname + "|" + t(10113) + green + reply::toString(msgstr, "gift") + "|" +
+            return t(10112) + yellow + nickname + "|" + t(10113) + green + RichMarkup::literal(reply::toString(msgstr, "gift")) + "|" +
                    t(10114) + star + stars + "|" + t(10115) + yellow + name;
         case 4: return t(10112) + yellow + nickname + "|" + t(10114) + star + stars + "|" + t(10115) + yellow + name;
         case 5:

@@ -52,3 +52,18 @@ bool RichMarkup::isSafePicturePath(const std::string& path) {
     StringFormat::split(parts, path, "/");
     return std::none_of(parts.begin(), parts.end(), [](const std::string& part) { return part == ".."; });
 }
+
+std::string RichMarkup::literal(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+            case '|': out += "\xEF\xBD\x9C"; break;  // U+FF5C
+            case ':': out += "\xEF\xBC\x9A"; break;  // U+FF1A
+            case ';': out += "\xEF\xBC\x9B"; break;  // U+FF1B
+            case '/': out += "\xEF\xBC\x8F"; break;  // U+FF0F
+            default: out += c;
+        }
+    }
+    return out;
+}

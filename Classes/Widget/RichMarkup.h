@@ -30,6 +30,10 @@ public:
     // One entry per line, in order. A picture segment whose path is absolute, goes up
     // ("..") or whose count is not above 0 gives nothing (the path refusal is logged).
     static std::vector<RichLine> parse(const std::string& text, const engine::Color3B& defaultColour, bool pictures);
+    // A text from outside (a player's name) made safe to put into markup: its "|", ":",
+    // ";" and "/" become their full-width look-alikes, so it can never end a segment,
+    // start a line, a colour or a picture, whatever stands around it.
+    static std::string literal(const std::string& text);
 
 private:
     static bool isSafePicturePath(const std::string& path);

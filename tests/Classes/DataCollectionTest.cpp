@@ -14,7 +14,11 @@
 #include "GiftMall/GiftPopModel.h"
 #include "GoldActivity/GoldActivityController.h"
 #include "GoldActivity/GoldActivityModel.h"
+#include "GroupBossModule/GroupBossController.h"
 #include "GroupBossModule/GroupBossModel.h"
+#include "GroupModule/JoinGroupModel.h"
+#include "GroupModule/MyGroupController.h"
+#include "GroupModule/MyGroupModel.h"
 #include "GuideModule/GuideManager.h"
 #include "LimitTimeHero/LimitTimeHeroModel.h"
 #include "LoveModule/LoveController.h"
@@ -32,6 +36,7 @@
 #include "TowerModule/MazeController.h"
 #include "TowerModule/MazeModel.h"
 #include "TowerModule/TowerModel.h"
+#include "Utils/Time/LocalTimer.h"
 
 TEST(DataCollection, LogoutDropsTheFightModelAndController) {
     FightModel::getInstance()->setRoundCount(7);
@@ -145,4 +150,26 @@ TEST(DataCollection, LogoutDropsTheEventStoresOfTheCityStrip) {
     EXPECT_EQ(OperateActController::existingInstance(), nullptr);
     EXPECT_FALSE(NewAreaActivityModel::getInstance()->getIsFristLoad());
     NewAreaActivityModel::destroyInstance();
+}
+
+TEST(DataCollection, LogoutDropsTheGuildStores) {
+    MyGroupModel::getInstance()->setFlagPushMsg(6);
+    JoinGroupModel::getInstance();
+    MyGroupController::getInstance();
+    DataCollection::clearData();
+    EXPECT_EQ(MyGroupModel::existingInstance(), nullptr);
+    EXPECT_EQ(JoinGroupModel::existingInstance(), nullptr);
+    EXPECT_EQ(MyGroupController::existingInstance(), nullptr);
+}
+
+TEST(DataCollection, TheGuildBossLeavesAClockThatIsAlreadyGone) {
+    LocalTimer::getInstance()->startTimer(1000);
+    Json::Value data;
+    data["bossdata"]["cooltime"] = 30;
+    GroupBossModel::getInstance()->initFromSvr(data);
+    GroupBossController::getInstance();
+    DataCollection::clearData();
+    EXPECT_EQ(GroupBossModel::existingInstance(), nullptr);
+    EXPECT_EQ(GroupBossController::existingInstance(), nullptr);
+    EXPECT_EQ(LocalTimer::existingInstance(), nullptr) << "no clock made anew on the way out";
 }

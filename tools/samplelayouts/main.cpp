@@ -10,6 +10,7 @@
 #include "support/fixtures/CommonWidgetLayouts.h"
 #include "support/fixtures/FightHudLayouts.h"
 #include "support/fixtures/FightViewFiles.h"
+#include "support/fixtures/GuildLayouts.h"
 #include "support/fixtures/LoginLayouts.h"
 #include "support/fixtures/LoveLayouts.h"
 #include "support/fixtures/MainCityLayouts.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
         [&] { return support::writeRefineryFiles(root); },
         [&] { return support::writeArtifactFiles(root); },
         [&] { return support::writeArenaLayouts(root); },
+        [&] { return support::writeGuildLayouts(root); },
     };
     for (const auto& write : writers) {
         if (write()) continue;

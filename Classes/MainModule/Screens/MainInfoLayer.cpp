@@ -10,6 +10,7 @@
 #include "GiftMall/GiftMallModel.h"
 #include "GoldActivity/GoldActivityController.h"
 #include "GoldActivity/GoldActivityModel.h"
+#include "GroupModule/MyGroupController.h"
 #include "GuideModule/GuideManager.h"
 #include "HeroModule/HeroModel.h"
 #include "HeroModule/HeroParam.h"
@@ -183,6 +184,8 @@ static std::vector<Observable*> observedModels(bool make) {
 
 MainInfoLayer::MainInfoLayer() {
     for (Observable* model : observedModels(true)) model->addObserver(this);
+    // The guild push must reach the player record whichever screen is open.
+    MyGroupController::getInstance();
 }
 
 MainInfoLayer::~MainInfoLayer() {

@@ -359,6 +359,8 @@ TEST_F(HudBannerTest, DeedsAreToldInTheBannersMarkup) {
         {2, R"({"nickname":"A","pvporder":3})", "0xf5fe00::A|T0xf5fe00::K3!"},
         {6, R"({"nickname":"A","itemId":999})", "L0xf5fe00::A|F0x61ff3s::ax0xee9309::"},
         {8, R"({"nickname":"A"})", ""},
+        {1, R"({"nickname":"A|/n;;2::","viplevel":3})",
+         "H0xf5fe00::A\xEF\xBD\x9C\xEF\xBC\x8Fn\xEF\xBC\x9B\xEF\xBC\x9B" "2\xEF\xBC\x9A\xEF\xBC\x9A|R0xf5fe00::VIP3!"},
         {1, R"("not an object")", "H0xf5fe00::|R0xf5fe00::VIP0!"},
     };
     for (const Case& c : cases) {

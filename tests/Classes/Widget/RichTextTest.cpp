@@ -168,3 +168,35 @@ TEST_F(RichTextTest, StrokeOutlinesTextRunsOnly) {
 }
 
 }  // namespace
+
+TEST(RichMarkupLiteral, ANameNeverBecomesMarkup) {
+    struct Case {
+        const char* name;
+        const char* literal;
+    };
+    const Case cases[] = {
+        {"Blade", "Blade"},
+        {"", ""},
+        {"a|b", "a\xEF\xBD\x9C" "b"},
+        {"/nX", "\xEF\xBC\x8FnX"},
+        {"FF0000::red", "FF0000\xEF\xBC\x9A\xEF\xBC\x9Ared"},
+        {"img.png;;9", "img.png\xEF\xBC\x9B\xEF\xBC\x9B" "9"},
+        {"\xE5\x90\x8D:", "\xE5\x90\x8D\xEF\xBC\x9A"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(RichMarkup::literal(c.name), c.literal);
+    }
+    // Placed into a coloured segment, each name stays one text run of that colour.
+    for (const Case& c : cases) {
+        if (*c.name == '\0') continue;
+        SCOPED_TRACE(c.name);
+        const std::string markup = "00FF00::" + RichMarkup::literal(c.name) + ":";
+        const std::vector<RichLine> lines = RichMarkup::parse(markup, kGrey, true);
+        ASSERT_EQ(lines.size(), 1u);
+        ASSERT_EQ(lines[0].size(), 1u);
+        EXPECT_EQ(lines[0][0].kind, RichSegment::Kind::TEXT);
+        EXPECT_EQ(hex(lines[0][0].colour), "00FF00");
+        EXPECT_EQ(lines[0][0].text, RichMarkup::literal(c.name) + ":");
+    }
+}
