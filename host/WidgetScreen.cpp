@@ -26,8 +26,8 @@
 #include "HeroReset/HeroResetModel.h"
 #include "HeroReset/Screens/LayerHeroReset.h"
 #include "LevelUp/LevelUpController.h"
-#include "MainModule/Screens/MainCityScene.h"
 #include "MainModule/MainModel.h"
+#include "MainModule/Screens/MainCityScene.h"
 #include "MainTask/Screens/MainTaskLayer.h"
 #include "PlayerInfo/Screens/PlayerInfoLayer.h"
 #include "SmithyModule/Screens/LayerEquipSource.h"
@@ -61,11 +61,11 @@
 #include "Widget/SkillTips.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
-#include "widgets/LoveWidgets.h"
-#include "widgets/ArtifactWidgets.h"
-#include "widgets/RefineryWidgets.h"
 #include "widgets/ArenaWidgets.h"
+#include "widgets/ArtifactWidgets.h"
 #include "widgets/GuildWidgets.h"
+#include "widgets/LoveWidgets.h"
+#include "widgets/RefineryWidgets.h"
 
 #include <json/value.h>
 
