@@ -3,12 +3,7 @@
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "support/FreshEngine.h"
-#include "support/fixtures/ArenaLayouts.h"
-#include "support/fixtures/BarrierLayouts.h"
-#include "support/fixtures/CityWindowLayouts.h"
-#include "support/fixtures/CommonWidgetLayouts.h"
-#include "support/fixtures/FightHudLayouts.h"
-#include "support/fixtures/MainCityLayouts.h"
+#include "support/fixtures/SampleFiles.h"
 #include "support/peers/TableFolder.h"
 
 #include <gtest/gtest.h>
@@ -17,12 +12,7 @@ namespace {
 
 TEST(WidgetScreen, EveryNameShowsItsWidgetOnARunningScene) {
     TableFolder folder;
-    support::writeCommonWidgetLayouts(folder.packageRoot());
-    support::writeMainCityLayouts(folder.packageRoot());
-    support::writeCityWindowLayouts(folder.packageRoot());
-    support::writeBarrierPanelFiles(folder.packageRoot());
-    support::writeFightHudLayouts(folder.packageRoot());
-    support::writeArenaLayouts(folder.packageRoot());
+    ASSERT_TRUE(support::writeSampleFiles(folder.packageRoot()));
     const std::vector<std::string> names = WidgetScreen::names();
     ASSERT_FALSE(names.empty());
     for (const std::string& name : names) {
