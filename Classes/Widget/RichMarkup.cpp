@@ -46,6 +46,19 @@ std::vector<RichLine> RichMarkup::parse(const std::string& text, const engine::C
     return lines;
 }
 
+std::string RichMarkup::safeText(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        if (c == '|') continue;
+        const char before = out.empty() ? '\0' : out.back();
+        const bool pairs = (c == ':' || c == ';') && (before == c || out.empty());
+        if (pairs || (c == 'n' && before == '/')) continue;
+        out += c;
+    }
+    while (!out.empty() && (out.back() == ':' || out.back() == ';' || out.back() == '/')) out.pop_back();
+    return out;
+}
+
 bool RichMarkup::isSafePicturePath(const std::string& path) {
     if (path.empty() || path[0] == '/') return false;
     std::vector<std::string> parts;

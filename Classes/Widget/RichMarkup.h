@@ -30,6 +30,10 @@ public:
     // One entry per line, in order. A picture segment whose path is absolute, goes up
     // ("..") or whose count is not above 0 gives nothing (the path refusal is logged).
     static std::vector<RichLine> parse(const std::string& text, const engine::Color3B& defaultColour, bool pictures);
+    // A player's text made fit to stand inside markup: no "|", "::", ";;" or "/n" left, no
+    // ":" or ";" first and no ":", ";" or "/" last, so that it never ends a segment, starts a
+    // line, a colour or a picture with what stands beside it.
+    static std::string safeText(const std::string& text);
 
 private:
     static bool isSafePicturePath(const std::string& path);

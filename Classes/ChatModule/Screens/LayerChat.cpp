@@ -62,7 +62,7 @@ LayerChat::LayerChat() { ChatController::getInstance()->onSetView(this); }
 
 LayerChat::~LayerChat() {
     engine::log("LayerChat destroy");
-    if (ChatController* controller = ChatController::existingInstance()) controller->onRemoveView();
+    if (ChatController* controller = ChatController::existingInstance()) controller->onRemoveView(this);
 }
 
 LayerChat* LayerChat::create() { return engine::createInitialised(new LayerChat()); }

@@ -53,8 +53,8 @@ protected:
         forgetHistory();
     }
     static void forgetHistory() {
-        engine::FileUtils::getInstance()->removeFile(engine::FileUtils::getInstance()->getWritablePath() +
-                                                     FriendModel::kHistoryFile);
+        const PrivateChatHistory history = PrivateChatHistory::ofCurrentRole();
+        if (history.isKept()) engine::FileUtils::getInstance()->removeFile(history.path());
     }
 
     // The chat window the chat button opens, one frame after the tap.
