@@ -32,6 +32,7 @@
 #include "LevelUp/Screens/LayerLevelUp.h"
 #include "LoginModule/Screens/SceneLogout.h"
 #include "LoveModule/Screens/LoveScene.h"
+#include "Mail/Screens/LayerMail.h"
 #include "MainModule/Screens/MainBuildingLayer.h"
 #include "MainModule/Screens/MainCityLoadingScene.h"
 #include "MainModule/Screens/MainCityScene.h"
@@ -208,4 +209,5 @@ void AppRoutes::install() {
     routes::levelUpPopup.set([](std::function<void()> onClosed) -> Node* {
         return LayerLevelUp::create(&LevelUpController::getInstance()->getLevelUpParam(), std::move(onClosed));
     });
+    routes::mailbox.set([]() -> Node* { return LayerMail::create(); });
 }

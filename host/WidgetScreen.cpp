@@ -61,6 +61,7 @@
 #include "Widget/SkillTips.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
+#include "widgets/MailWidgets.h"
 
 #include <json/value.h>
 
@@ -547,6 +548,7 @@ const std::map<std::string, Maker>& makers() {
                  button->setPosition(engine::Vec2(640.0f, 360.0f));
                  return static_cast<engine::Node*>(button);
              }},
+            {"mail", sampleMailbox},
         };
         const char* kinds[] = {"power", "energy", "move-power", "coin"};
         for (int kind = 0; kind < 4; ++kind) {

@@ -9,6 +9,12 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+namespace ui {
+class Widget;
+}  // namespace ui
+}  // namespace engine
+
 // The ids the mail model notifies with.
 enum MAIL_TYPE : int {
     MAIL_TYPE_LIST = 1,
@@ -34,6 +40,9 @@ struct MAIL_INFO {
     std::string date;
     std::string content;
     std::vector<MAIL_INFO_Accessory> itemList;
+    // The mailbox's list row of this mail, and whether it was written; the mailbox's own.
+    engine::ui::Widget* rowWidget = nullptr;
+    bool rowFilled = false;
 };
 
 // The player's mails of this login, newest list first, each id once.
