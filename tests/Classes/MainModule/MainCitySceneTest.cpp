@@ -7,6 +7,7 @@
 #include "GroupModule/Screens/JoinGroupScene.h"
 #include "GroupModule/Screens/MyGroupScene.h"
 #include "HeroModule/Screens/SceneAllHero.h"
+#include "Mail/Screens/LayerMail.h"
 #include "MainTask/Screens/MainTaskLayer.h"
 #include "MysteryShop/Screens/MysteryShopScene.h"
 #include "PlayerInfo/Screens/PlayerInfoLayer.h"
@@ -29,6 +30,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "support/fixtures/AnimationFiles.h"
+#include "support/fixtures/MailLayouts.h"
 #include "support/fixtures/CityWindowLayouts.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
 
@@ -564,6 +566,20 @@ TEST_F(MainCityTest, SlideOutPanelSlidesOnceAtATimeAndStartsClosed) {
     EXPECT_FLOAT_EQ(next->getUi().bgJuese->getPositionY(), resting + 150.0f);
     advance(0.26f);
     EXPECT_FLOAT_EQ(next->getUi().bgJuese->getPositionY(), resting);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainCityTest, TheMailButtonOpensTheMailboxOverTheHeadUpDisplay) {
+    support::writeMailLayouts(folder.packageRoot());
+    MainCityScene* city = openCity();
+    MainInfoLayer* hud = city->getInfoLayer();
+    hud->jumpToScene(MAIN_BTN_MAIL);
+    const auto boxes = std::count_if(hud->getChildren().begin(), hud->getChildren().end(),
+                                     [](engine::Node* child) { return dynamic_cast<LayerMail*>(child) != nullptr; });
+    EXPECT_EQ(boxes, 1);
 }
 
 }  // namespace
