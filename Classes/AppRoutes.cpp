@@ -15,6 +15,7 @@
 #include "FightModule/Screens/SceneFightLoading.h"
 #include "FirstRecharge/Screens/FirstRechargeLayer.h"
 #include "FormationModule/Screens/SceneFormation.h"
+#include "FriendModule/Screens/LayerFriend.h"
 #include "GiftMall/Screens/GiftPopLayer.h"
 #include "GroupBossModule/Screens/GroupBossScene.h"
 #include "GroupModule/Screens/JoinGroupScene.h"
@@ -210,4 +211,5 @@ void AppRoutes::install() {
         return LayerLevelUp::create(&LevelUpController::getInstance()->getLevelUpParam(), std::move(onClosed));
     });
     routes::mailbox.set([]() -> Node* { return LayerMail::create(); });
+    routes::friendWindow.set([]() -> Node* { return LayerFriend::create(); });
 }

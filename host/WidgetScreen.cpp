@@ -61,6 +61,7 @@
 #include "Widget/SkillTips.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
+#include "widgets/FriendWidgets.h"
 #include "widgets/MailWidgets.h"
 
 #include <json/value.h>
@@ -549,6 +550,7 @@ const std::map<std::string, Maker>& makers() {
                  return static_cast<engine::Node*>(button);
              }},
             {"mail", sampleMailbox},
+            {"friends", sampleFriendWindow},
         };
         const char* kinds[] = {"power", "energy", "move-power", "coin"};
         for (int kind = 0; kind < 4; ++kind) {

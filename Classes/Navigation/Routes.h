@@ -115,5 +115,7 @@ extern Route<int /*levelId*/> guideFight;
 extern Route<std::function<void()> /*onClosed*/> levelUpPopup;
 // The mailbox pop-up.
 extern Route<> mailbox;
+// The friends window pop-up.
+extern Route<> friendWindow;
 
 }  // namespace routes

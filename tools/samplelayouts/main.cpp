@@ -5,8 +5,8 @@
 // the barrier panel with its armatures, of the battle's head-up display and skill slot, the
 // level-up's, the fate screen's, the training's and the battle display's armatures, the
 // settlement's armatures and pictures and role creation's two skeletons, and the battle views'
-// fighter and effect skeletons with the rush chain's armatures, and the mailbox's window and row,
-// under a resource folder.
+// fighter and effect skeletons with the rush chain's armatures, and the windows and rows of the
+// mailbox and the friends window, under a resource folder.
 //   samplelayouts <resources folder>
 #include "support/fixtures/BarrierLayouts.h"
 #include "support/fixtures/ChapterMapLayouts.h"
@@ -14,6 +14,7 @@
 #include "support/fixtures/CommonWidgetLayouts.h"
 #include "support/fixtures/FightHudLayouts.h"
 #include "support/fixtures/FightViewFiles.h"
+#include "support/fixtures/FriendLayouts.h"
 #include "support/fixtures/LoginLayouts.h"
 #include "support/fixtures/MailLayouts.h"
 #include "support/fixtures/MainCityLayouts.h"
@@ -36,7 +37,8 @@ int main(int argc, char** argv) {
         !support::writeFightHudLayouts(root) || !support::writeFightHudArmatures(root) ||
         !support::writeBarrierPanelFiles(root) || !support::writeChapterMapLayouts(root) ||
         !support::writeSettlementArmatures(root) || !support::writeSettlementPictures(root) ||
-        !support::writeFightViewFiles(root, support::kSampleBattleFighters) || !support::writeMailLayouts(root)) {
+        !support::writeFightViewFiles(root, support::kSampleBattleFighters) || !support::writeMailLayouts(root) ||
+        !support::writeFriendLayouts(root)) {
         std::fprintf(stderr, "samplelayouts: cannot write under %s\n", root.c_str());
         return 1;
     }

@@ -410,6 +410,9 @@ void MainInfoLayer::jumpToScene(MAIN_BTN_TAG tag) {
         case MAIN_BTN_MAIL:
             if (engine::Node* mailbox = routes::mailbox.make()) addChild(mailbox, kWindowZOrder);
             break;
+        case MAIN_BTN_FRIEND:
+            if (engine::Node* friends = routes::friendWindow.make()) addChild(friends, kWindowZOrder);
+            break;
         case MAIN_BTN_ROB: routes::robScene.replace(false); break;
         case MAIN_BTN_TACTICS: routes::tacticsScene.replace(false); break;
         case MAIN_BTN_MAZE: routes::mazeScene.replace(false); break;

@@ -4,6 +4,7 @@
 #include "ChapterModule/Screens/SceneChapterLoading.h"
 #include "CommonBuy/Screens/LayerCommonBuy.h"
 #include "FormationModule/Screens/SceneFormation.h"
+#include "FriendModule/Screens/LayerFriend.h"
 #include "GroupModule/Screens/JoinGroupScene.h"
 #include "GroupModule/Screens/MyGroupScene.h"
 #include "HeroModule/Screens/SceneAllHero.h"
@@ -30,6 +31,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "support/fixtures/AnimationFiles.h"
+#include "support/fixtures/FriendLayouts.h"
 #include "support/fixtures/MailLayouts.h"
 #include "support/fixtures/CityWindowLayouts.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
@@ -572,14 +574,16 @@ TEST_F(MainCityTest, SlideOutPanelSlidesOnceAtATimeAndStartsClosed) {
 
 namespace {
 
-TEST_F(MainCityTest, TheMailButtonOpensTheMailboxOverTheHeadUpDisplay) {
+TEST_F(MainCityTest, TheMailAndFriendButtonsOpenTheirWindowsOverTheHeadUpDisplay) {
     support::writeMailLayouts(folder.packageRoot());
+    support::writeFriendLayouts(folder.packageRoot());
     MainCityScene* city = openCity();
     MainInfoLayer* hud = city->getInfoLayer();
     hud->jumpToScene(MAIN_BTN_MAIL);
-    const auto boxes = std::count_if(hud->getChildren().begin(), hud->getChildren().end(),
-                                     [](engine::Node* child) { return dynamic_cast<LayerMail*>(child) != nullptr; });
-    EXPECT_EQ(boxes, 1);
+    hud->jumpToScene(MAIN_BTN_FRIEND);
+    const auto count = [hud](auto isOne) { return std::count_if(hud->getChildren().begin(), hud->getChildren().end(), isOne); };
+    EXPECT_EQ(count([](engine::Node* child) { return dynamic_cast<LayerMail*>(child) != nullptr; }), 1);
+    EXPECT_EQ(count([](engine::Node* child) { return dynamic_cast<LayerFriend*>(child) != nullptr; }), 1);
 }
 
 }  // namespace
