@@ -154,6 +154,7 @@ bool LayerFriend::init() {
         mUi.searchBox->setFont(SystemUtils::getFontFileName(), 28);
         mUi.searchBox->setMaxLength(kSearchLength);
         mUi.searchBox->setText("");
+        mUi.searchBox->setName(kSearchBoxName);
         input->getParent()->addChild(mUi.searchBox);
     }
     setShown(mUi.imgTips, false);

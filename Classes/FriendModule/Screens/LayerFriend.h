@@ -59,6 +59,7 @@ public:
     static constexpr const char* kLayoutFile = "Image/UIFriend/UIFriend.ExportJson";
     static constexpr const char* kRowFile = "Image/UIFriend/Player.ExportJson";
     static constexpr const char* kPanelIconName = "friendHeader_icon";
+    static constexpr const char* kSearchBoxName = "EditBox_search";
     static constexpr int kGuideStep = 10063;
     enum Tab : int { TAB_FRIENDS = 0, TAB_ADD = 1, TAB_REQUESTS = 2, TAB_STRANGERS = 3 };
     enum AddMode : int { ADD_MODE_SUGGESTIONS = 0, ADD_MODE_SEARCH = 1, ADD_MODE_STRANGER = 2 };
