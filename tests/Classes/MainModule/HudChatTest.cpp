@@ -384,6 +384,25 @@ TEST_F(HudBannerTest, ARebuiltCityKeepsItsBannerAwake) {
     EXPECT_EQ(ticker->getContent(), "News");
 }
 
+// A notice that comes mid-roll neither restarts the roll nor takes its count: it rolls next.
+TEST_F(HudBannerTest, ANoticeArrivingMidRollWaitsItsTurn) {
+    connect();
+    LayerChatMessage* ticker = banner();
+    server.push(ChatController::kNoticeList,
+                R"({"result":1,"data":{"noticeList":[)" + notice(1, 1, kNow - 10, kNow + 10000, "First") + "]}}");
+    ASSERT_TRUE(runUntil([&] { return ticker->getBackground()->isVisible(); }));
+    for (int i = 0; i < 20; ++i) frame(0.01f);
+    const int x = ticker->getX();
+    const size_t heard = recorder.heard.size();
+    server.push(ChatController::kNoticeList,
+                R"({"result":1,"data":{"noticeList":[)" + notice(2, 1, kNow - 10, kNow + 10000, "Second") + "]}}");
+    ASSERT_TRUE(runUntil([&] { return recorder.heard.size() > heard; }));
+    EXPECT_EQ(ticker->getContent(), "First");
+    EXPECT_LE(ticker->getX(), x) << "the roll went on";
+    EXPECT_EQ(rolls(ticker), (std::vector<std::string>{"First", "Second"}));
+    EXPECT_FALSE(ticker->getBackground()->isVisible());
+}
+
 TEST_F(HudBannerTest, DeedsAreToldInTheBannersMarkup) {
     folder.writePackageTable(
         DATA_COMMON_TEXT,
