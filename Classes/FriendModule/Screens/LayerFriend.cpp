@@ -48,7 +48,6 @@ const engine::Color3B kCounterOutline(137, 15, 15);
 const engine::Color3B kNameOutline(120, 3, 3);
 const engine::Color3B kNumberOutline(125, 63, 28);
 const char* const kTabNames[] = {"Button_myfriend", "Button_add", "Button_request", "Button_stranger"};
-const char* const kPanelNames[] = {"myFriend", "addFirend", "questFriend", "stranger"};
 const char* const kRowPanels[] = {"Panel_myfriend", "Panel_add", "Panel_request", "Panel_stranger"};
 
 void tip(int text) {
