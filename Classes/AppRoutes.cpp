@@ -17,6 +17,7 @@
 #include "FightModule/Screens/SceneFightLoading.h"
 #include "FirstRecharge/Screens/FirstRechargeLayer.h"
 #include "FormationModule/Screens/SceneFormation.h"
+#include "FriendModule/Screens/LayerFriend.h"
 #include "GiftMall/Screens/GiftPopLayer.h"
 #include "GroupBossModule/Screens/GroupBossScene.h"
 #include "GroupModule/Screens/JoinGroupScene.h"
@@ -34,6 +35,7 @@
 #include "LevelUp/Screens/LayerLevelUp.h"
 #include "LoginModule/Screens/SceneLogout.h"
 #include "LoveModule/Screens/LoveScene.h"
+#include "Mail/Screens/LayerMail.h"
 #include "MainModule/Screens/MainBuildingLayer.h"
 #include "MainModule/Screens/MainCityLoadingScene.h"
 #include "MainModule/Screens/MainCityScene.h"
@@ -214,4 +216,6 @@ void AppRoutes::install() {
     routes::exchangeShop.set([](int kind) -> Node* { return LayerShopexc::create(kind); });
     routes::fightBack.set([](int backgroundId) -> Node* { return LayerFightBack::create(backgroundId, nullptr); });
     routes::artifactScene.set([]() -> Node* { return ArtifactScene::create(); });
+    routes::mailbox.set([]() -> Node* { return LayerMail::create(); });
+    routes::friendWindow.set([]() -> Node* { return LayerFriend::create(); });
 }

@@ -66,6 +66,8 @@
 #include "widgets/GuildWidgets.h"
 #include "widgets/LoveWidgets.h"
 #include "widgets/RefineryWidgets.h"
+#include "widgets/FriendWidgets.h"
+#include "widgets/MailWidgets.h"
 
 #include <json/value.h>
 
@@ -562,6 +564,8 @@ const std::map<std::string, Maker>& makers() {
             {"guild-donate", guildDonateWidget},
             {"guild-member", guildMemberWidget},
             {"guild-settings", guildSettingsWidget},
+            {"mail", sampleMailbox},
+            {"friends", sampleFriendWindow},
         };
         const char* kinds[] = {"power", "energy", "move-power", "coin"};
         for (int kind = 0; kind < 4; ++kind) {

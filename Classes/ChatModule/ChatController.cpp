@@ -5,14 +5,24 @@
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Text/JsonReader.h"
+#include "Utils/Text/LogMask.h"
 #include "Widget/RichMarkup.h"
 #include "engine/Log.h"
 
+#include <algorithm>
 #include <cstdio>
 
 ChatController::ChatController() { SocketCommunicator::getInstance()->addListener(this); }
 
 ChatController::~ChatController() { SocketCommunicator::getInstance()->removeListener(this); }
+
+void ChatController::onRemoveView(const IChatView* view) {
+    if (mView == view) mView = nullptr;
+}
+
+void ChatController::onRemoveNoticeView(const INoticeView* view) {
+    if (mNoticeView == view) mNoticeView = nullptr;
+}
 
 void ChatController::onSendMessage(int friendId, int msgtype, const std::string& msgstr) {
     Json::Value body;
@@ -20,7 +30,7 @@ void ChatController::onSendMessage(int friendId, int msgtype, const std::string&
     body["msgtype"] = msgtype;
     body["msgstr"] = msgstr;
     const std::string text = reply::compact(body);
-    engine::log("%s", text.c_str());
+    engine::log("%s", LogMask::masked(text, {"msgstr"}).c_str());
     SocketCommunicator::getInstance()->sendMessage(kChatMessages, text.c_str());
 }
 
@@ -78,10 +88,10 @@ void ChatController::processNoticeMessageData(const Json::Value& data) {
         const std::string title = reply::toString(notice, "title");
         model->addSysNotice(id, CHAT_TYPE_NOTICE, reply::toInt(notice, "repMinute"), reply::toInt(notice, "starttime"),
                             reply::toInt(notice, "endtime"), title, content);
-        const std::tm now = getNowTime();
+        const std::tm now = getNowTime();  // its year and month are whole already
         char clock[8];
         std::snprintf(clock, sizeof clock, "%02d:%02d", now.tm_hour % 100, now.tm_min % 100);
-        const std::string time = std::to_string(now.tm_year + 1900) + "-" + std::to_string(now.tm_mon + 1) + "-" +
+        const std::string time = std::to_string(now.tm_year) + "-" + std::to_string(now.tm_mon) + "-" +
                                  std::to_string(now.tm_mday) + " " + clock;
         model->addPublicChatMessage(id, CHAT_TYPE_NOTICE, content, title, time, 0, 0, 0);
     }
@@ -101,13 +111,13 @@ std::string ChatController::behaviorText(int msgtype, const Json::Value& msgstr)
     const std::string yellow = "0xf5fe00::";
     const std::string green = "0x61ff3s::";
     const std::string star = "Image/Icon/global/img_star1.png;;";
-    // Players' names from the server are never markup.
     const std::string nickname = RichMarkup::literal(reply::toString(msgstr, "nickname"));
     const std::string name = RichMarkup::literal(reply::toString(msgstr, "name"));
-    const std::string stars = std::to_string(reply::toInt(msgstr, "star"));
+    const std::string gift = RichMarkup::literal(reply::toString(msgstr, "gift"));
+    const std::string stars = std::to_string(std::clamp(reply::toInt(msgstr, "star"), 0, kMaxStars));
     auto item = [tables, &msgstr] {
         const RowData* row = tables->searchToolById(reply::toInt(msgstr, "itemId"));
-        return row ? row->getStringData("itemName") : std::string();
+        return row ? RichMarkup::literal(row->getStringData("itemName")) : std::string();
     };
     switch (msgtype) {
         case 1:
@@ -117,7 +127,7 @@ std::string ChatController::behaviorText(int msgtype, const Json::Value& msgstr)
             return yellow + nickname + "|" + t(10109) + yellow + t(10110) +
                    std::to_string(reply::toInt(msgstr, "pvporder")) + t(10111);
         case 3:
-            return t(10112) + yellow + nickname + "|" + t(10113) + green + RichMarkup::literal(reply::toString(msgstr, "gift")) + "|" +
+            return t(10112) + yellow + nickname + "|" + t(10113) + green + gift + "|" +
                    t(10114) + star + stars + "|" + t(10115) + yellow + name;
         case 4: return t(10112) + yellow + nickname + "|" + t(10114) + star + stars + "|" + t(10115) + yellow + name;
         case 5:

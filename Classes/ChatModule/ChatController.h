@@ -36,14 +36,19 @@ public:
     static constexpr int kChatMessages = 20002;
     static constexpr int kPlayerBehavior = 20003;
 
-    // One chat window at a time: the last one made is told; removing empties the slot.
+    // One chat window at a time: the last one made is told. A window that goes empties the
+    // slot only while it is its own, so an old window dying after its successor came leaves
+    // the successor in place. The same for the banner.
     void onSetView(IChatView* view) { mView = view; }
-    void onRemoveView() { mView = nullptr; }
+    void onRemoveView(const IChatView* view);
     IChatView* getView() const { return mView; }
     void onSetNoticeView(INoticeView* view) { mNoticeView = view; }
-    void onRemoveNoticeView() { mNoticeView = nullptr; }
-    // The banner's text of a deed, in the rich-text markup; "" for an unknown kind.
+    void onRemoveNoticeView(const INoticeView* view);
+    INoticeView* getNoticeView() const { return mNoticeView; }
+    // The banner's text of a deed, in the rich-text markup; "" for an unknown kind. The
+    // players' texts in it are made markup-safe and the stars bounded.
     static std::string behaviorText(int msgtype, const Json::Value& msgstr);
+    static constexpr int kMaxStars = 10;
     // Sends a line; it is kept only when the server sends it back.
     void onSendMessage(int friendId, int msgtype, const std::string& msgstr);
 

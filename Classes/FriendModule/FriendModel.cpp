@@ -7,14 +7,13 @@
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Text/JsonReader.h"
 #include "Utils/Time/LocalTimer.h"
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
 #include "engine/ui/RichElement.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -27,6 +26,8 @@ int playerId() {
     return player ? player->id : 0;
 }
 
+// "yyyy-mm-dd": the day that a date text begins with.
+constexpr size_t kDayLength = 10;
 constexpr float kChatFontSize = 24.0f;
 constexpr int kLineHeight = 35;
 const engine::Color3B kTimeColor(236, 194, 112);
@@ -48,13 +49,43 @@ CHAT_CONTENT chatLine(int userId, int type, const std::string& time, int vipLvl,
     return line;
 }
 
-std::string historyPath() { return engine::FileUtils::getInstance()->getWritablePath() + FriendModel::kHistoryFile; }
+// Suggestions, search results and requests: each one may still be asked.
+void readPlayers(const Json::Value& list, std::vector<ADD_FRIEND_INFO>& players) {
+    players.clear();
+    for (const Json::Value& entry : list) {
+        ADD_FRIEND_INFO player;
+        player.id = reply::toInt(entry, "id");
+        player.level = reply::toInt(entry, "level");
+        player.totalAtk = reply::toInt(entry, "totalAtk");
+        player.resId = reply::toInt(entry, "resId");
+        player.nickname = reply::toString(entry, "nickname");
+        player.canAdd = 1;
+        players.push_back(player);
+    }
+}
+
+template <class Record>
+Record* firstWith(std::vector<Record>& records, int id) {
+    const auto found = std::find_if(records.begin(), records.end(), [id](const Record& one) { return one.id == id; });
+    return found == records.end() ? nullptr : &*found;
+}
+
+template <class Record>
+void eraseFirst(std::vector<Record>& records, int id) {
+    const auto found = std::find_if(records.begin(), records.end(), [id](const Record& one) { return one.id == id; });
+    if (found != records.end()) records.erase(found);
+}
 
 }  // namespace
 
-FriendModel::FriendModel() : mOwnName(DataManager::getInstance()->searchCommonTexdtById(kOwnNameText)) {
+FriendModel::FriendModel()
+    : mOwnName(DataManager::getInstance()->searchCommonTexdtById(kOwnNameText)),
+      mHistory(PrivateChatHistory::ofCurrentRole()) {
     loadLocalChatMessage();
 }
+
+// The player record may be gone by now: the history needs only what was taken at the start.
+FriendModel::~FriendModel() { saveLocalChatMessage(); }
 
 bool sortHero(FRIEND_INFO a, FRIEND_INFO b) {
     if (a.online != 0 && b.online == 0) return true;
@@ -83,24 +114,73 @@ void FriendModel::parseGetFriendsInfoData(const Json::Value& data) {
     notify(FRIEND_EVENT_FRIEND_LIST, nullptr);
 }
 
-bool FriendModel::isFriend(const int& id) const {
-    return std::any_of(mFriends.begin(), mFriends.end(), [id](const FRIEND_INFO& one) { return one.id == id; });
+void FriendModel::parseAddFriendListData(const Json::Value& data) {
+    readPlayers(reply::array(data, "friendlist"), mAddFriends);
+    notify(FRIEND_EVENT_ADD_LIST, nullptr);
+}
+
+void FriendModel::parseSendPowerData(const Json::Value&) {
+    if (FRIEND_INFO* one = firstWith(mFriends, mFriendId)) one->sendTyp = 0;
+    notify(FRIEND_EVENT_SEND_POWER, nullptr);
+}
+
+void FriendModel::parseGetPowerData(const Json::Value& data) {
+    takeGiftPower(data);
+    if (FRIEND_INFO* one = firstWith(mFriends, mFriendId)) one->getTyp = 0;
+    notify(FRIEND_EVENT_GET_POWER, nullptr);
+}
+
+void FriendModel::parseOneKeySendData(const Json::Value&) {
+    for (FRIEND_INFO& one : mFriends) one.sendTyp = 0;
+    notify(FRIEND_EVENT_ONEKEY_SEND, nullptr);
+}
+
+// Every friend named is cleared, not only the first one of an id.
+void FriendModel::parseOneKeyGetData(const Json::Value& data) {
+    takeGiftPower(data);
+    for (const Json::Value& giver : reply::array(data, "giverId")) {
+        const int id = reply::asInt(giver);
+        for (FRIEND_INFO& one : mFriends) {
+            if (one.id == id) one.getTyp = 0;
+        }
+    }
+    notify(FRIEND_EVENT_ONEKEY_GET, nullptr);
+}
+
+void FriendModel::parseAddFriendData(const Json::Value&) {
+    ADD_FRIEND_INFO* player = nullptr;
+    if (mAddType == ADD_TYPE_RECOMMEND) player = firstWith(mAddFriends, mFriendId);
+    if (mAddType == ADD_TYPE_SEARCH) player = firstWith(mSearchFriends, mFriendId);
+    if (player) player->canAdd = 0;
+    notify(FRIEND_EVENT_ADD_FRIEND, nullptr);
+}
+
+void FriendModel::parseSearchFriendData(const Json::Value& data) {
+    readPlayers(reply::array(data, "friendlist"), mSearchFriends);
+    notify(FRIEND_EVENT_SEARCH, nullptr);
 }
 
 void FriendModel::parseApplyFriendListData(const Json::Value& data) {
     mLoaded = true;
-    mApplyFriends.clear();
-    for (const Json::Value& entry : reply::array(data, "applylist")) {
-        ADD_FRIEND_INFO player;
-        player.id = reply::toInt(entry, "id");
-        player.resId = reply::toInt(entry, "resId");
-        player.nickname = reply::toString(entry, "nickname");
-        player.totalAtk = reply::toInt(entry, "totalAtk");
-        player.level = reply::toInt(entry, "level");
-        player.canAdd = 1;
-        mApplyFriends.push_back(player);
-    }
+    readPlayers(reply::array(data, "applylist"), mApplyFriends);
     notify(FRIEND_EVENT_APPLY_LIST, nullptr);
+}
+
+void FriendModel::parseApplyFriendData(const Json::Value&) {
+    if (mApplyType == APPLY_TYPE_REFUSE || mApplyType == APPLY_TYPE_AGREE) eraseFirst(mApplyFriends, mFriendId);
+    notify(FRIEND_EVENT_APPLY, nullptr);
+}
+
+// Accepting all leaves the requests the server could not take; refusing all leaves none.
+void FriendModel::parseOnekeyApplyFriendData(const Json::Value& data) {
+    if (mApplyType == APPLY_TYPE_AGREE_ALL) readPlayers(reply::array(data, "applylist"), mApplyFriends);
+    if (mApplyType == APPLY_TYPE_REFUSE_ALL) mApplyFriends.clear();
+    notify(FRIEND_EVENT_ONEKEY_APPLY, nullptr);
+}
+
+void FriendModel::parseDeleteFriendData(const Json::Value&) {
+    eraseFirst(mFriends, mFriendId);
+    notify(FRIEND_EVENT_DELETE, nullptr);
 }
 
 void FriendModel::parsTuiSongData(const Json::Value& data) {
@@ -108,6 +188,24 @@ void FriendModel::parsTuiSongData(const Json::Value& data) {
     if (flag == kNewsFlag) mHaveNews = true;
     if (flag == kRequestFlag) mHaveFriend = true;
     notify(FRIEND_EVENT_PUSH, nullptr);
+}
+
+bool FriendModel::isFriend(const int& id) const {
+    return std::any_of(mFriends.begin(), mFriends.end(), [id](const FRIEND_INFO& one) { return one.id == id; });
+}
+
+bool FriendModel::getFriend(const int& id, FRIEND_INFO& out) const {
+    const auto found =
+        std::find_if(mFriends.begin(), mFriends.end(), [id](const FRIEND_INFO& one) { return one.id == id; });
+    if (found == mFriends.end()) return false;
+    out = *found;
+    return true;
+}
+
+// The stamina collected so far, then the player's currencies, before any friend changes.
+void FriendModel::takeGiftPower(const Json::Value& data) {
+    mGiftPower = reply::toInt(data, "giftPower");
+    MainModel::getInstance()->updateData(reply::object(data, "changeInfo"), nullptr);
 }
 
 void FriendModel::notify(FRIEND_EVENT_TYPE event, void* data) { notifyChange(event, data); }
@@ -123,10 +221,30 @@ void FriendModel::addPrivateChatMessage(const int& userId, const int& type, cons
     addPrivateChatMessageNode(line);
 }
 
+// One line per stranger who wrote, the latest writer last; friends and the player never.
 void FriendModel::addPrivateChatMessageNode(CHAT_CONTENT& line) {
     trim(mPrivateLines);
     line.disHeight = getChatMessageDisHeight(line, line.disFirstLineLen);
     mPrivateLines.push_back(line);
+    if (line.isFriend) return;
+    removeStranger(line.userId);
+    if (line.userId != playerId()) mStrangers.push_back(line);
+}
+
+void FriendModel::removeStranger(const int& userId) {
+    const auto found = std::find_if(mStrangers.begin(), mStrangers.end(),
+                                    [userId](const CHAT_CONTENT& line) { return line.userId == userId; });
+    if (found != mStrangers.end()) mStrangers.erase(found);
+}
+
+void FriendModel::refreshStragerList() {
+    const int self = playerId();
+    for (const FRIEND_INFO& one : mFriends) {
+        const auto found = std::find_if(mStrangers.begin(), mStrangers.end(), [&](const CHAT_CONTENT& line) {
+            return line.userId == one.id || line.userId == self;
+        });
+        if (found != mStrangers.end()) mStrangers.erase(found);
+    }
 }
 
 void FriendModel::addPublicChatMessage(const int& userId, const int& type, const std::string& text,
@@ -181,8 +299,8 @@ void FriendModel::addSysNotice(const int& id, const int& type, const int& repMin
 }
 
 void FriendModel::addSysNoticeNode(SysNotice& notice) {
-    const std::tm now = getNowTime();
-    notice.strTime = std::to_string(now.tm_year + 1900) + "-" + std::to_string(now.tm_mon + 1) + "-" +
+    const std::tm now = getNowTime();  // its year and month are whole already
+    notice.strTime = std::to_string(now.tm_year) + "-" + std::to_string(now.tm_mon) + "-" +
                      std::to_string(now.tm_mday) + " " + std::to_string(now.tm_hour) + ":" + std::to_string(now.tm_min);
     // A deque keeps the queued entries in place when either end grows.
     if (notice.type == CHAT_TYPE_NOTICE) {
@@ -234,6 +352,14 @@ std::string FriendModel::getCurTime(const std::string& time) {
     const size_t space = time.find(' ');
     if (space == std::string::npos || space == 0) return "";
     return time.substr(space + 1);
+}
+
+bool FriendModel::getCurTime(const std::string& time, int& year, int& month, int& day) {
+    if (time.size() < kDayLength) return false;
+    year = std::atoi(time.substr(0, 4).c_str());
+    month = std::atoi(time.substr(5, 2).c_str());
+    day = std::atoi(time.substr(8, 2).c_str());
+    return true;
 }
 
 // The time, and for another player's line its channel and VIP pictures, come before the text;
@@ -303,54 +429,14 @@ void FriendModel::setPrivateMessageIsRead() {
     }
 }
 
-// The history is the device's own file, but it can be damaged: a wrong member reads as its default.
+// A role without a file of its own takes its lines from the file all roles once shared.
 void FriendModel::loadLocalChatMessage() {
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    const std::string path = historyPath();
-    if (!files->isFileExist(path)) return;
-    Json::Value root;
-    if (!reply::parse(files->getStringFromFile(path), root) || !root.isObject()) {
-        engine::log("GetParseError");
-        return;
-    }
-    for (const Json::Value& entry : reply::array(root, "array")) {
-        CHAT_CONTENT line;
-        line.userId = reply::toInt(entry, "userId");
-        line.type = reply::toInt(entry, "type");
-        line.strTime = reply::toString(entry, "strTime");
-        line.vipLvl = reply::toInt(entry, "vipLvl");
-        line.isRead = reply::toBool(entry, "isRead");
-        line.isShow = reply::toBool(entry, "isShow");
-        line.lvl = reply::toInt(entry, "lvl");
-        line.resId = reply::toInt(entry, "resId");
-        line.toId = reply::toInt(entry, "toId");
-        line.isFriend = reply::toBool(entry, "isFriend");
-        line.strContent = reply::toString(entry, "strContent");
-        line.strName = reply::toString(entry, "strName");
-        addPrivateChatMessageNode(line);
-    }
+    const bool own = mHistory.hasOwnFile();
+    std::vector<CHAT_CONTENT> lines = own ? mHistory.read() : mHistory.readShared(playerId());
+    for (CHAT_CONTENT& line : lines) addPrivateChatMessageNode(line);
+    if (!own && !lines.empty()) saveLocalChatMessage();
 }
 
 void FriendModel::saveLocalChatMessage() {
-    if (mPrivateLines.empty()) return;
-    Json::Value lines(Json::arrayValue);
-    for (const CHAT_CONTENT& line : mPrivateLines) {
-        Json::Value entry;
-        entry["userId"] = line.userId;
-        entry["type"] = line.type;
-        entry["strTime"] = line.strTime;
-        entry["vipLvl"] = line.vipLvl;
-        entry["isRead"] = line.isRead;
-        entry["isShow"] = line.isShow;
-        entry["lvl"] = line.lvl;
-        entry["resId"] = line.resId;
-        entry["toId"] = line.toId;
-        entry["isFriend"] = line.isFriend;
-        entry["strContent"] = line.strContent;
-        entry["strName"] = line.strName;
-        lines.append(entry);
-    }
-    Json::Value root;
-    root["array"] = lines;
-    engine::FileUtils::getInstance()->writeStringToFile(reply::compact(root), historyPath());
+    if (!mPrivateLines.empty()) mHistory.write(mPrivateLines);
 }

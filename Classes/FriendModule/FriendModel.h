@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FriendModule/ChatContent.h"
+#include "FriendModule/PrivateChatHistory.h"
 #include "Utils/Model/Observable.h"
 #include "Utils/Model/SingleInstance.h"
 
@@ -15,8 +17,34 @@
 // The ids the friend model notifies with.
 enum FRIEND_EVENT_TYPE : int {
     FRIEND_EVENT_FRIEND_LIST = 0,
+    FRIEND_EVENT_ADD_LIST = 1,
+    FRIEND_EVENT_SEND_POWER = 2,
+    FRIEND_EVENT_GET_POWER = 3,
+    FRIEND_EVENT_ONEKEY_SEND = 4,
+    FRIEND_EVENT_ONEKEY_GET = 5,
+    FRIEND_EVENT_ADD_FRIEND = 6,
+    FRIEND_EVENT_SEARCH = 7,
     FRIEND_EVENT_APPLY_LIST = 8,
+    FRIEND_EVENT_APPLY = 9,
+    FRIEND_EVENT_ONEKEY_APPLY = 10,
+    FRIEND_EVENT_DELETE = 11,
     FRIEND_EVENT_PUSH = 12,
+    // Raised by the friends window when its strangers tab is chosen.
+    FRIEND_EVENT_STRANGER = 13,
+};
+
+// The list the last friend request was sent from.
+enum Friend_add_type : int {
+    ADD_TYPE_RECOMMEND = 0,
+    ADD_TYPE_SEARCH = 1,
+};
+
+// The player's last answer to friend requests.
+enum Friend_Apply_type : int {
+    APPLY_TYPE_REFUSE = 0,
+    APPLY_TYPE_AGREE = 1,
+    APPLY_TYPE_REFUSE_ALL = 2,
+    APPLY_TYPE_AGREE_ALL = 3,
 };
 
 // The chat channels, as the server numbers them.
@@ -28,26 +56,6 @@ enum FRIEND_CHAT_TYPE : int {
     CHAT_TYPE_NOTICE = 5,
     // A notice made from a player's deed; never the type of a chat line.
     CHAT_TYPE_BEHAVIOR = 6,
-};
-
-// One chat line as shown: "strContent" is the sender's name (or the own-name label), ": "
-// and the message.
-struct CHAT_CONTENT {
-    int userId = 0;
-    int type = 0;
-    int vipLvl = 0;
-    int lvl = 0;
-    int resId = 0;
-    std::string strTime;
-    std::string strName;
-    std::string strContent;
-    // Measured when the line is stored.
-    int disHeight = 0;
-    int disFirstLineLen = 0;
-    bool isRead = false;
-    bool isShow = false;
-    int toId = 0;
-    bool isFriend = false;
 };
 
 // One notice of the rolling banner's queue.
@@ -80,7 +88,7 @@ struct FRIEND_INFO {
 // Online friends first, then the higher level.
 bool sortHero(FRIEND_INFO a, FRIEND_INFO b);
 
-// Another player: one who asked to be the player's friend.
+// Another player: suggested, found by a search, or one who asked to be the player's friend.
 struct ADD_FRIEND_INFO {
     int id = 0;
     int resId = 0;
@@ -90,22 +98,42 @@ struct ADD_FRIEND_INFO {
     int canAdd = 0;
 };
 
-// The friend requests received and the friends window's two news flags.
+// The friends and the chat of one login. The friend half tells its observers with a
+// FRIEND_EVENT_TYPE after each reply; the chat half tells nobody (the chat controller does).
+// Replies about one player carry no id: they act on the id and kinds stored before the send.
 class FriendModel : public Observable, public SingleInstance<FriendModel> {
 public:
-    // The friend list reply's "data" (outside input: wrong kinds read as defaults).
+    // The replies' "data" (outside input: wrong kinds read as defaults).
     void parseGetFriendsInfoData(const Json::Value& data);
-    const std::vector<FRIEND_INFO>& getFriends() const { return mFriends; }
+    void parseAddFriendListData(const Json::Value& data);
+    void parseSendPowerData(const Json::Value& data);
+    void parseGetPowerData(const Json::Value& data);
+    void parseOneKeySendData(const Json::Value& data);
+    void parseOneKeyGetData(const Json::Value& data);
+    void parseAddFriendData(const Json::Value& data);
+    void parseSearchFriendData(const Json::Value& data);
+    void parseApplyFriendListData(const Json::Value& data);
+    void parseApplyFriendData(const Json::Value& data);
+    void parseOnekeyApplyFriendData(const Json::Value& data);
+    void parseDeleteFriendData(const Json::Value& data);
+    // The server's push: "flg" 1 marks news for the friends tab, 2 for the requests tab.
+    void parsTuiSongData(const Json::Value& data);
+
+    std::vector<FRIEND_INFO>& getFriends() { return mFriends; }
+    std::vector<ADD_FRIEND_INFO>& geAddFriendList() { return mAddFriends; }
+    std::vector<ADD_FRIEND_INFO>& getSearchfriends() { return mSearchFriends; }
+    std::vector<ADD_FRIEND_INFO>& getApplyfriends() { return mApplyFriends; }
     int getMaxFriends() const { return mMaxFriends; }
     int getGiftPower() const { return mGiftPower; }
     int getMaxPower() const { return mMaxPower; }
     bool isFriend(const int& id) const;
-    // The request list reply's "data".
-    void parseApplyFriendListData(const Json::Value& data);
-    // The server's push: "flg" 1 marks news for the friends tab, 2 for the requests tab.
-    void parsTuiSongData(const Json::Value& data);
+    // Copies the first friend of that id; false (out untouched) when there is none.
+    bool getFriend(const int& id, FRIEND_INFO& out) const;
 
-    std::vector<ADD_FRIEND_INFO>& getApplyfriends() { return mApplyFriends; }
+    void setFriendId(int id) { mFriendId = id; }
+    void setFriendAddType(Friend_add_type type) { mAddType = type; }
+    void setFriendApplyType(Friend_Apply_type type) { mApplyType = type; }
+    Friend_Apply_type getFriendApplyType() const { return mApplyType; }
     bool& getHaveNews() { return mHaveNews; }
     bool& getHaveFriend() { return mHaveFriend; }
     bool& getIsLoad() { return mLoaded; }
@@ -134,8 +162,15 @@ public:
     // The first line from another player not yet announced, now marked announced; "" when none.
     std::string getPrivateNotShowMessage();
     void setPrivateMessageIsRead();
+    // The strangers who wrote privately: one line each, the latest writer last.
+    std::vector<CHAT_CONTENT>& getStrangerChatList() { return mStrangers; }
+    void removeStranger(const int& userId);
+    // Drops the strangers who are friends by now, and the player.
+    void refreshStragerList();
+    // The history of this role, named once when the model is made.
     void loadLocalChatMessage();
     void saveLocalChatMessage();
+    const PrivateChatHistory& getHistory() const { return mHistory; }
 
     // The banner's queue: notices of the list go in front, those of deeds at the back.
     void addSysNotice(const int& id, const int& type, const int& repMinute, const int& starttime, const int& endtime,
@@ -154,8 +189,9 @@ public:
     static std::string getChatVipIcon(const int& vipLvl);
     // The time part of "date time"; "" without one.
     static std::string getCurTime(const std::string& time);
+    // The day of a text that begins "yyyy-mm-dd"; false (outputs untouched) for a shorter one.
+    static bool getCurTime(const std::string& time, int& year, int& month, int& day);
 
-    static constexpr const char* kHistoryFile = "myprivatemessage.json";
     // A list holds at most one line more than this.
     static constexpr size_t kMaxLines = 500;
     static constexpr int kOwnNameText = 10124;
@@ -163,21 +199,31 @@ public:
 private:
     friend class SingleInstance<FriendModel>;
     FriendModel();
+    ~FriendModel();
 
-    std::vector<FRIEND_INFO> mFriends;
+    void takeGiftPower(const Json::Value& data);
+
     int mMaxFriends = 0;
     int mGiftPower = 0;
     int mMaxPower = 0;
-    std::vector<ADD_FRIEND_INFO> mApplyFriends;
+    int mFriendId = 0;
     bool mHaveNews = false;
     bool mHaveFriend = false;
     bool mLoaded = false;
+    Friend_add_type mAddType = ADD_TYPE_RECOMMEND;
+    Friend_Apply_type mApplyType = APPLY_TYPE_REFUSE;
+    std::vector<FRIEND_INFO> mFriends;
+    std::vector<ADD_FRIEND_INFO> mAddFriends;
+    std::vector<ADD_FRIEND_INFO> mSearchFriends;
+    std::vector<ADD_FRIEND_INFO> mApplyFriends;
     std::vector<CHAT_CONTENT> mPublicLines;
     std::vector<CHAT_CONTENT> mGroupLines;
     std::vector<CHAT_CONTENT> mPrivateLines;
+    std::vector<CHAT_CONTENT> mStrangers;
     float mDisWidth = 520.0f;
     std::deque<SysNotice> mNotices;
     CHAT_CONTENT mPopMessage;
     std::string mNotShownText;
     std::string mOwnName;
+    PrivateChatHistory mHistory;
 };

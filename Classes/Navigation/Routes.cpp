@@ -64,5 +64,7 @@ Route<std::function<void()>> levelUpPopup{"levelUpPopup"};
 Route<int> exchangeShop{"exchangeShop"};
 Route<int> fightBack{"fightBack"};
 Route<> artifactScene{"artifactScene"};
+Route<> mailbox{"mailbox"};
+Route<> friendWindow{"friendWindow"};
 
 }  // namespace routes

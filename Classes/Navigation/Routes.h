@@ -119,5 +119,9 @@ extern Route<int /*kind*/> exchangeShop;
 // The battle's background layer of a background id, for a screen to add under its own.
 extern Route<int /*backgroundId*/> fightBack;
 extern Route<> artifactScene;
+// The mailbox pop-up.
+extern Route<> mailbox;
+// The friends window pop-up.
+extern Route<> friendWindow;
 
 }  // namespace routes

@@ -75,7 +75,8 @@ protected:
         for (const char* file :
              {"game-script.json", "new-account-script.json", "update-script.json", "road.txt", "new-account.txt",
               "hero-roster.txt", "line-up-script.txt", "tactics-script.txt", "campaign-script.txt",
-              "activity-script.txt", "main-city-script.txt", "settlement-script.txt", "sweep-script.txt"}) {
+              "activity-script.txt", "main-city-script.txt", "settlement-script.txt", "sweep-script.txt",
+              "social-script.txt"}) {
             fs::copy_file(kWorld + file, world + file);
         }
         const int central = freePort();
@@ -353,6 +354,19 @@ TEST_F(Road, PeersStartForTheWorldsConfigOrWhenAsked) {
         EXPECT_EQ(log.find("did not start"), std::string::npos) << log;
     }
     close(listener);
+}
+
+// The social script: the friends window gives to every friend, shows the requests and
+// searches a name; the mailbox opens its mail, takes every attachment and deletes the
+// finished mails.
+TEST_F(Road, TheSocialScriptUsesTheFriendsWindowAndTheMailbox) {
+    ASSERT_EQ(play("--script " + world + "social-script.txt --seconds 150"), 0) << log;
+    for (const char* line : {"game 20005", "game 20007", "game 20013", R"(game 20012 {"key":"Esme"})", "game 21002",
+                             R"(game 21003 {"mailId":-1})", R"(game 21004 {"mailId":-1})"}) {
+        EXPECT_TRUE(requested(line)) << line << "\n" << requests;
+    }
+    EXPECT_NE(dumps.find("\"kind\" : \"LayerFriend\""), std::string::npos) << dumps;
+    EXPECT_NE(dumps.find("\"kind\" : \"LayerMail\""), std::string::npos);
 }
 
 }  // namespace

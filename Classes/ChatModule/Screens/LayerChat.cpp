@@ -62,7 +62,7 @@ LayerChat::LayerChat() { ChatController::getInstance()->onSetView(this); }
 
 LayerChat::~LayerChat() {
     engine::log("LayerChat destroy");
-    if (ChatController* controller = ChatController::existingInstance()) controller->onRemoveView();
+    if (ChatController* controller = ChatController::existingInstance()) controller->onRemoveView(this);
 }
 
 LayerChat* LayerChat::create() { return engine::createInitialised(new LayerChat()); }
@@ -144,10 +144,14 @@ void LayerChat::initPopupUI() {
                      });
 }
 
+// The last partner is the role's own: another role on the device never reads it.
 void LayerChat::onExit() {
-    engine::UserDefault* settings = engine::UserDefault::getInstance();
-    settings->setIntegerForKey(kPartnerIdKey, mPartnerId);
-    settings->setStringForKey(kPartnerNameKey, mPartnerName);
+    const FriendModel* friends = FriendModel::existingInstance();
+    if (friends && friends->getHistory().isKept()) {
+        engine::UserDefault* settings = engine::UserDefault::getInstance();
+        settings->setIntegerForKey(friends->getHistory().partnerIdKey(), mPartnerId);
+        settings->setStringForKey(friends->getHistory().partnerNameKey(), mPartnerName);
+    }
     ResourceLoader::getInstance()->removeUIResource("UILiaotian");
     Layer::onExit();
 }
@@ -209,10 +213,11 @@ void LayerChat::switchState(FRIEND_CHAT_TYPE channel) {
     if (channel == CHAT_TYPE_PRIVATE) {
         selectTab(mUi.checkPrivate);
         mPartnerId = mRememberedPartnerId;
-        if (mPartnerId < 1) {
+        const PrivateChatHistory& history = FriendModel::getInstance()->getHistory();
+        if (mPartnerId < 1 && history.isKept()) {
             engine::UserDefault* settings = engine::UserDefault::getInstance();
-            const int storedId = settings->getIntegerForKey(kPartnerIdKey, 0);
-            const std::string storedName = settings->getStringForKey(kPartnerNameKey, "");
+            const int storedId = settings->getIntegerForKey(history.partnerIdKey(), 0);
+            const std::string storedName = settings->getStringForKey(history.partnerNameKey(), "");
             if (storedId != 0 && !storedName.empty()) {
                 mPartnerId = storedId;
                 mPartnerName = storedName;
@@ -342,12 +347,13 @@ void LayerChat::onBtnNotify(engine::Ref* sender, engine::ui::Widget::TouchEventT
             tip(kEmptyText);
             return;
         }
-        const long now = secondNow();
-        if (now - mLastSendTime < kSendSeconds) {
+        // A device clock set back since the last send does not block the chat.
+        const long elapsed = secondNow() - mLastSendTime;
+        if (elapsed >= 0 && elapsed < kSendSeconds) {
             tip(kTooSoonText);
             return;
         }
-        mLastSendTime = now;
+        mLastSendTime = secondNow();
         clearInput();
         restoreInputSize();
         ChatController::getInstance()->onSendMessage(mPartnerId, mChannel, typed);

@@ -54,8 +54,6 @@ struct UI_Friend_Chat {
 class LayerChat : public engine::Layer, public IChatView, public engine::ext::EditBoxDelegate {
 public:
     static constexpr const char* kLayoutFile = "Image/UILiaotian/UILiaotian.ExportJson";
-    static constexpr const char* kPartnerIdKey = "privateUserId";
-    static constexpr const char* kPartnerNameKey = "privateUserName";
     static constexpr int kMaxInputBytes = 60;
     static constexpr int kSendSeconds = 5;
 

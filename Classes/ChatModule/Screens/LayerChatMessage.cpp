@@ -21,7 +21,7 @@ LayerChatMessage* LayerChatMessage::create() { return engine::createInitialised(
 LayerChatMessage::LayerChatMessage() { ChatController::getInstance()->onSetNoticeView(this); }
 
 LayerChatMessage::~LayerChatMessage() {
-    if (ChatController* controller = ChatController::existingInstance()) controller->onRemoveNoticeView();
+    if (ChatController* controller = ChatController::existingInstance()) controller->onRemoveNoticeView(this);
     engine::log("LayerChatMessage destroy");
 }
 

@@ -410,6 +410,12 @@ void MainInfoLayer::jumpToScene(MAIN_BTN_TAG tag) {
             if (engine::Node* settings = routes::playerSettings.make()) addChild(settings, kWindowZOrder);
             break;
         case MAIN_BTN_CHAT: openChat(); break;
+        case MAIN_BTN_MAIL:
+            if (engine::Node* mailbox = routes::mailbox.make()) addChild(mailbox, kWindowZOrder);
+            break;
+        case MAIN_BTN_FRIEND:
+            if (engine::Node* friends = routes::friendWindow.make()) addChild(friends, kWindowZOrder);
+            break;
         case MAIN_BTN_ROB: routes::robScene.replace(false); break;
         case MAIN_BTN_TACTICS: routes::tacticsScene.replace(false); break;
         case MAIN_BTN_MAZE: routes::mazeScene.replace(false); break;

@@ -83,6 +83,23 @@ bool parse(const char* text, Json::Value& out) {
     return parseRange(text, text + std::char_traits<char>::length(text), out);
 }
 
+ParseError parseBounded(const std::string& text, Json::Value& out, unsigned maxDepth) {
+    out = Json::Value();
+    Json::CharReaderBuilder builder;
+    builder["collectComments"] = false;
+    builder["stackLimit"] = maxDepth;
+    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    std::string errors;
+    ParseError error = ParseError::None;
+    try {
+        if (!reader->parse(text.data(), text.data() + text.size(), &out, &errors)) error = ParseError::Syntax;
+    } catch (const std::exception&) {
+        error = ParseError::TooDeep;
+    }
+    if (error != ParseError::None) out = Json::Value();
+    return error;
+}
+
 ParsedReply::ParsedReply(const char* text, Json::Value& value) : mText(text), mValue(value), mOuter(offered) {
     offered = this;
 }

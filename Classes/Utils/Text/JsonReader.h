@@ -15,6 +15,10 @@ bool parse(const std::string& text, Json::Value& out);
 // ParsedReply on this thread offers and nobody has taken yet, its value is handed over
 // instead of parsed again.
 bool parse(const char* text, Json::Value& out);
+// Why a bounded parse failed.
+enum class ParseError { None = 0, Syntax = 1, TooDeep = 2 };
+// The same for a file of the device, whose arrays and objects nest at most `maxDepth` deep.
+ParseError parseBounded(const std::string& text, Json::Value& out, unsigned maxDepth);
 
 // Offers the value parsed from a text to the first parse() of that same text on this
 // thread, while it lives: the link parses every reply once to check it, and the listener

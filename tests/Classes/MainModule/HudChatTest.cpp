@@ -6,6 +6,7 @@
 #include "FriendModule/FriendController.h"
 #include "FriendModule/FriendModel.h"
 #include "MainModule/MainModel.h"
+#include "Utils/Storage/CLocalData.h"
 #include "Utils/Text/JsonReader.h"
 #include "Widget/EditBoxEx.h"
 #include "engine/FileUtils.h"
@@ -33,11 +34,13 @@ class HudChatTest : public MainCityWorld {
 protected:
     static constexpr int kPlayer = 9;
     static constexpr int kNow = 1767139200;
+    static constexpr const char* kRole = "zone-2-role-9";
 
     HudChatTest() {
+        CLocalData::getInstance()->setStringForKeyValue(PrivateChatHistory::kIdentityKey, kRole);
         forgetHistory();
-        engine::UserDefault::getInstance()->setIntegerForKey(LayerChat::kPartnerIdKey, 0);
-        engine::UserDefault::getInstance()->setStringForKey(LayerChat::kPartnerNameKey, "");
+        engine::UserDefault::getInstance()->setIntegerForKey(partnerIdKey(), 0);
+        engine::UserDefault::getInstance()->setStringForKey(partnerNameKey(), "");
         folder.writePackageTable(DATA_COMMON_TEXT,
                                  "id,context\n10001, \n10124,Me\n10128,Choose a partner\n10129,Too long\n"
                                  "10130,Say something\n10131,Wait a little\n10132,Join a guild first\n"
@@ -50,11 +53,15 @@ protected:
     }
     ~HudChatTest() override {
         LocalTimer::getInstance()->stopTimer();
+        FriendModel::destroyInstance();
         forgetHistory();
+        CLocalData::getInstance()->setStringForKeyValue(PrivateChatHistory::kIdentityKey, "");
     }
+    static std::string partnerIdKey() { return PrivateChatHistory::ofCurrentRole().partnerIdKey(); }
+    static std::string partnerNameKey() { return PrivateChatHistory::ofCurrentRole().partnerNameKey(); }
     static void forgetHistory() {
-        engine::FileUtils::getInstance()->removeFile(engine::FileUtils::getInstance()->getWritablePath() +
-                                                     FriendModel::kHistoryFile);
+        const PrivateChatHistory history = PrivateChatHistory::ofCurrentRole();
+        if (history.isKept()) engine::FileUtils::getInstance()->removeFile(history.path());
     }
 
     // The chat window the chat button opens, one frame after the tap.
@@ -210,6 +217,7 @@ TEST_F(HudChatTest, SendingChecksThePartnerTheLengthAndTheFiveSecondPause) {
         {CHAT_TYPE_WORLD, 0, "", 0, "Say something"},
         {CHAT_TYPE_WORLD, 0, repeated(kWide, 20), 0, ""},
         {CHAT_TYPE_WORLD, 0, "again", 4, "Wait a little"},
+        {CHAT_TYPE_WORLD, 0, "the device clock set back", -100, ""},
         {CHAT_TYPE_PRIVATE, 5, "psst", 5, ""},
     };
     connect();
@@ -233,19 +241,34 @@ TEST_F(HudChatTest, SendingChecksThePartnerTheLengthAndTheFiveSecondPause) {
         }
     }
     for (int i = 0; i < 3; ++i) frame();
-    EXPECT_EQ(sent().size(), 2u);
+    EXPECT_EQ(sent().size(), 3u);
     EXPECT_TRUE(FriendModel::getInstance()->getChatMessagesByType(CHAT_TYPE_WORLD).empty())
         << "a line is kept only when the server sends it back";
 
     // The partner is remembered for the next window's private tab.
     window->removeFromParent();
     frame();
-    EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey(LayerChat::kPartnerIdKey, 0), 5);
+    EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey(partnerIdKey(), 0), 5);
     LayerChat* next = LayerChat::create();
     next->setPrivateChat(CHAT_TYPE_WORLD, 0, "");
     next->onBtnClick(next->getUi().checkPrivate, engine::ui::CheckBox::EventType::SELECTED);
     EXPECT_EQ(next->getPartnerId(), 5);
     EXPECT_EQ(next->getUi().labToName->getString(), "P5");
+
+    // Leaving from the world tab writes a partner of 0; another role never reads this one's.
+    hudLayer->addChild(next);
+    next->setPrivateChat(CHAT_TYPE_WORLD, 0, "");
+    next->removeFromParent();
+    EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey(partnerIdKey(), -1), 0);
+    engine::UserDefault::getInstance()->setIntegerForKey(partnerIdKey(), 5);
+    FriendModel::destroyInstance();
+    CLocalData::getInstance()->setStringForKeyValue(PrivateChatHistory::kIdentityKey, "zone-2-role-10");
+    LayerChat* other = LayerChat::create();
+    other->onBtnClick(other->getUi().checkPrivate, engine::ui::CheckBox::EventType::SELECTED);
+    EXPECT_EQ(other->getPartnerId(), 0);
+    EXPECT_EQ(other->getUi().labToName->getString(), "Nobody yet");
+    FriendModel::destroyInstance();
+    CLocalData::getInstance()->setStringForKeyValue(PrivateChatHistory::kIdentityKey, kRole);
 }
 
 TEST_F(HudChatTest, LinesAreComposedCappedAndMeasured) {
@@ -342,6 +365,42 @@ TEST_F(HudBannerTest, NoticesRollNewestFirstAsOftenAsTheirCountsThenDeedsInArriv
     EXPECT_EQ(FriendModel::getInstance()->getNextSysNotice(), nullptr);
     // The notices also reach the world channel as lines of their own.
     EXPECT_EQ(FriendModel::getInstance()->getChatMessagesByType(CHAT_TYPE_WORLD).size(), 5u);
+}
+
+// The new city's banner is made before the old one goes; the old one's going leaves the new
+// one the controller's banner.
+TEST_F(HudBannerTest, ARebuiltCityKeepsItsBannerAwake) {
+    connect();
+    LayerChatMessage* old = banner();
+    old->retain();
+    LayerChatMessage* ticker = banner();
+    ASSERT_NE(ticker, old);
+    for (int i = 0; i < 3; ++i) frame();
+    old->release();
+    EXPECT_EQ(ChatController::getInstance()->getNoticeView(), ticker);
+    server.push(ChatController::kNoticeList,
+                R"({"result":1,"data":{"noticeList":[)" + notice(1, 1, kNow - 10, kNow + 10000, "News") + "]}}");
+    ASSERT_TRUE(runUntil([&] { return ticker->getBackground()->isVisible(); }));
+    EXPECT_EQ(ticker->getContent(), "News");
+}
+
+// A notice that comes mid-roll neither restarts the roll nor takes its count: it rolls next.
+TEST_F(HudBannerTest, ANoticeArrivingMidRollWaitsItsTurn) {
+    connect();
+    LayerChatMessage* ticker = banner();
+    server.push(ChatController::kNoticeList,
+                R"({"result":1,"data":{"noticeList":[)" + notice(1, 1, kNow - 10, kNow + 10000, "First") + "]}}");
+    ASSERT_TRUE(runUntil([&] { return ticker->getBackground()->isVisible(); }));
+    for (int i = 0; i < 20; ++i) frame(0.01f);
+    const int x = ticker->getX();
+    const size_t heard = recorder.heard.size();
+    server.push(ChatController::kNoticeList,
+                R"({"result":1,"data":{"noticeList":[)" + notice(2, 1, kNow - 10, kNow + 10000, "Second") + "]}}");
+    ASSERT_TRUE(runUntil([&] { return recorder.heard.size() > heard; }));
+    EXPECT_EQ(ticker->getContent(), "First");
+    EXPECT_LE(ticker->getX(), x) << "the roll went on";
+    EXPECT_EQ(rolls(ticker), (std::vector<std::string>{"First", "Second"}));
+    EXPECT_FALSE(ticker->getBackground()->isVisible());
 }
 
 TEST_F(HudBannerTest, DeedsAreToldInTheBannersMarkup) {

@@ -5,9 +5,11 @@
 #include "ChapterModule/Screens/SceneChapterLoading.h"
 #include "CommonBuy/Screens/LayerCommonBuy.h"
 #include "FormationModule/Screens/SceneFormation.h"
+#include "FriendModule/Screens/LayerFriend.h"
 #include "GroupModule/Screens/JoinGroupScene.h"
 #include "GroupModule/Screens/MyGroupScene.h"
 #include "HeroModule/Screens/SceneAllHero.h"
+#include "Mail/Screens/LayerMail.h"
 #include "MainTask/Screens/MainTaskLayer.h"
 #include "MysteryShop/Screens/MysteryShopScene.h"
 #include "PlayerInfo/Screens/PlayerInfoLayer.h"
@@ -31,6 +33,8 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "support/fixtures/AnimationFiles.h"
+#include "support/fixtures/FriendLayouts.h"
+#include "support/fixtures/MailLayouts.h"
 #include "support/fixtures/CityWindowLayouts.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
 
@@ -577,6 +581,22 @@ TEST_F(MainCityTest, TheRefineryAndTheArtifactsOpenOnceTheirFunctionsAre) {
     openCity()->getInfoLayer()->jumpToScene(MAIN_BTN_ARTIFACT);
     frame();
     EXPECT_NE(dynamic_cast<ArtifactScene*>(running()), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainCityTest, TheMailAndFriendButtonsOpenTheirWindowsOverTheHeadUpDisplay) {
+    support::writeMailLayouts(folder.packageRoot());
+    support::writeFriendLayouts(folder.packageRoot());
+    MainCityScene* city = openCity();
+    MainInfoLayer* hud = city->getInfoLayer();
+    hud->jumpToScene(MAIN_BTN_MAIL);
+    hud->jumpToScene(MAIN_BTN_FRIEND);
+    const auto count = [hud](auto isOne) { return std::count_if(hud->getChildren().begin(), hud->getChildren().end(), isOne); };
+    EXPECT_EQ(count([](engine::Node* child) { return dynamic_cast<LayerMail*>(child) != nullptr; }), 1);
+    EXPECT_EQ(count([](engine::Node* child) { return dynamic_cast<LayerFriend*>(child) != nullptr; }), 1);
 }
 
 }  // namespace

@@ -432,8 +432,8 @@ protected:
 
     // The history file lies in the writable folder that every test shares.
     static void forgetChatHistory() {
-        engine::FileUtils::getInstance()->removeFile(engine::FileUtils::getInstance()->getWritablePath() +
-                                                     FriendModel::kHistoryFile);
+        const PrivateChatHistory history = PrivateChatHistory::ofCurrentRole();
+        if (history.isKept()) engine::FileUtils::getInstance()->removeFile(history.path());
     }
 
     static void noticeAddresses(const std::string& list) {
@@ -685,7 +685,9 @@ TEST_F(HudEntryTest, ChatTickerAndPrivateHistory) {
                       [](const engine::Node* child) { return child->getName() == "LayerChatMessage"; });
     EXPECT_EQ(tickers, 1);
 
-    // The history outlives the model; a damaged line reads as defaults.
+    // The history of the role outlives the model; a damaged line reads as defaults.
+    CLocalData::getInstance()->setStringForKeyValue(PrivateChatHistory::kIdentityKey, "role-179");
+    FriendModel::destroyInstance();
     FriendModel* model = FriendModel::getInstance();
     model->addPrivateChatMessage(5, CHAT_TYPE_PRIVATE, "kept", "Ann", "2026-12-31 10:00:00", 3, 20, 41001, 9, 1);
     model->saveLocalChatMessage();
@@ -696,16 +698,19 @@ TEST_F(HudEntryTest, ChatTickerAndPrivateHistory) {
     EXPECT_EQ(line.userId, 5);
     EXPECT_TRUE(line.isFriend);
     EXPECT_EQ(line.vipLvl, 3);
-    const std::string path = engine::FileUtils::getInstance()->getWritablePath() + FriendModel::kHistoryFile;
+    const std::string path = PrivateChatHistory::ofCurrentRole().path();
     for (const char* text : {"not json", "[1,2]", R"({"array":{"userId":5}})",
                              R"({"array":[{"userId":"five","strContent":7,"isRead":1}]})"}) {
         SCOPED_TRACE(text);
-        ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(text, path));
         FriendModel::destroyInstance();
+        ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(text, path));
         for (const CHAT_CONTENT& read : FriendModel::getInstance()->getPrivateChatMessages()) {
             EXPECT_EQ(read.userId, 0);
         }
     }
+    FriendModel::destroyInstance();
+    forgetChatHistory();
+    CLocalData::getInstance()->setStringForKeyValue(PrivateChatHistory::kIdentityKey, "");
 }
 
 TEST_F(HudEntryTest, MailDotWaitsForAttachmentsNotTaken) {

@@ -7,7 +7,9 @@
 #include "support/fixtures/CommonWidgetLayouts.h"
 #include "support/fixtures/FightHudLayouts.h"
 #include "support/fixtures/FightViewFiles.h"
+#include "support/fixtures/FriendLayouts.h"
 #include "support/fixtures/LoginLayouts.h"
+#include "support/fixtures/MailLayouts.h"
 #include "support/fixtures/SettlementFiles.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +27,8 @@ TEST(SampleLayouts, ResourcesHoldTheCommonWidgetLoginCityWindowAndBattleDisplayL
     for (const auto& login : support::loginLayouts()) layouts.push_back(login);
     for (const auto& window : support::cityWindowLayouts()) layouts.push_back(window);
     for (const auto& hud : support::fightHudLayouts()) layouts.push_back(hud);
+    for (const auto& mail : support::mailLayouts()) layouts.push_back(mail);
+    for (const auto& window : support::friendLayouts()) layouts.push_back(window);
     for (const auto& [path, layout] : layouts) {
         SCOPED_TRACE(path);
         EXPECT_EQ(support::fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path),

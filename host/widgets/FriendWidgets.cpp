@@ -1,0 +1,30 @@
+#include "widgets/FriendWidgets.h"
+
+#include "FriendModule/FriendModel.h"
+#include "FriendModule/Screens/LayerFriend.h"
+#include "Utils/Text/JsonReader.h"
+
+namespace {
+
+Json::Value parsed(const std::string& text) {
+    Json::Value value;
+    reply::parse(text, value);
+    return value;
+}
+
+}  // namespace
+
+engine::Node* sampleFriendWindow() {
+    FriendModel::destroyInstance();
+    FriendModel* friends = FriendModel::getInstance();
+    friends->parseGetFriendsInfoData(parsed(
+        R"({"maxFriends":50,"giftPower":10,"maxPower":60,"friendlist":[)"
+        R"({"id":7,"nickname":"Ann","level":30,"totalAtk":5200,"resId":41001,"sendTyp":1,"getTyp":1,"online":1},)"
+        R"({"id":8,"nickname":"Bo","level":22,"totalAtk":3100,"resId":41002,"sendTyp":0,"getTyp":0,"online":0}]})"));
+    friends->parseAddFriendListData(
+        parsed(R"({"friendlist":[{"id":12,"nickname":"Cy","level":18,"totalAtk":2400,"resId":41003}]})"));
+    friends->parseApplyFriendListData(
+        parsed(R"({"applylist":[{"id":15,"nickname":"Di","level":25,"totalAtk":2900,"resId":41004}]})"));
+    friends->addPrivateChatMessage(21, CHAT_TYPE_PRIVATE, "hello", "Ed", "2026-01-01 10:00:00", 1, 12, 41005, 9, 0);
+    return LayerFriend::create();
+}
