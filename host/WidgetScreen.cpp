@@ -59,6 +59,7 @@
 #include "Widget/RollNumGroup.h"
 #include "Widget/ServicePage/LayerCustomerService.h"
 #include "Widget/SkillTips.h"
+#include "widgets/TowerWidgets.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
 
@@ -547,6 +548,8 @@ const std::map<std::string, Maker>& makers() {
                  button->setPosition(engine::Vec2(640.0f, 360.0f));
                  return static_cast<engine::Node*>(button);
              }},
+            {"tower-floor", towerwidgets::towerFloor},
+            {"rank-node", towerwidgets::rankNode},
         };
         const char* kinds[] = {"power", "energy", "move-power", "coin"};
         for (int kind = 0; kind < 4; ++kind) {
