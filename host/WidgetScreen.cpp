@@ -550,6 +550,7 @@ const std::map<std::string, Maker>& makers() {
              }},
             {"tower-floor", towerwidgets::towerFloor},
             {"rank-node", towerwidgets::rankNode},
+            {"trial", towerwidgets::trial},
         };
         const char* kinds[] = {"power", "energy", "move-power", "coin"};
         for (int kind = 0; kind < 4; ++kind) {

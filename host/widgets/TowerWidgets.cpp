@@ -1,6 +1,7 @@
 #include "widgets/TowerWidgets.h"
 
 #include "TowerModule/Screens/LayerTower.h"
+#include "TowerModule/Screens/LayerTrail.h"
 #include "TowerModule/Screens/RankNode.h"
 #include "TowerModule/Screens/TowerFloor.h"
 #include "TowerModule/TowerController.h"
@@ -35,6 +36,21 @@ engine::Node* rankNode() {
         }
     }
     return rows;
+}
+
+engine::Node* trial() {
+    tagTrailMainInfo sample;
+    sample.nCurFloor = 3;
+    sample.nTopFloor = 3;
+    sample.nScore = 120;
+    sample.nStarNum = 6;
+    sample.mapBuff = {{"Attack", 0.05f}, {"Health", 0.1f}};
+    TowerModel* model = TowerModel::getInstance();
+    model->getTrailMainInfo().nCurFloor = sample.nCurFloor;
+    LayerTrail* ladder = LayerTrail::create();
+    // The state the ladder shows as if the server had sent it.
+    model->updateTrailMainInfo(sample);
+    return ladder;
 }
 
 }  // namespace towerwidgets
