@@ -3,6 +3,7 @@
 #include "GuideModule/GuideManager.h"
 #include "Navigation/Routes.h"
 #include "ToolModule/CustomTips.h"
+#include "TowerModule/Screens/LayerTrailReward.h"
 #include "TowerModule/Screens/TowerFloor.h"
 #include "TowerModule/TowerController.h"
 #include "TowerModule/TowerModel.h"
@@ -200,6 +201,10 @@ void LayerTrail::onFloorTargetClicked(TOWER_FIGHT_TYPE type) {
         addChild(choice, kOpZOrder);
     } else if (type == TOWER_FIGHT_TYPE_CHEST) {
         TowerController::getInstance()->handleTrailReward();
+        LayerTrailReward* reward = LayerTrailReward::create();
+        if (reward == nullptr) return;
+        reward->setParent(this);
+        addChild(reward, kRewardZOrder);
     }
 }
 
