@@ -108,6 +108,7 @@ public:
     int getTreasureOpendTimes() const;
     int getNextTreasureCost() const;
     int getRefreshTreasureCost() const;
+    int getRefreshTreasureTimes() const { return static_cast<int>(m_queRefreshCost.size()); }
 
     // Trial opponents and rewards.
     void updateTrailOp(std::map<int, tagTrailOp> opponents);

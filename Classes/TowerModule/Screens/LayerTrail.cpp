@@ -4,6 +4,7 @@
 #include "Navigation/Routes.h"
 #include "ToolModule/CustomTips.h"
 #include "TowerModule/Screens/LayerTrailReward.h"
+#include "TowerModule/Screens/LayerTreasure.h"
 #include "TowerModule/Screens/TowerFloor.h"
 #include "TowerModule/TowerController.h"
 #include "TowerModule/TowerModel.h"
@@ -213,7 +214,12 @@ void LayerTrail::onLayerOpClose(LayerOp::POP_WND_TYPE type) {
 }
 
 void LayerTrail::onLayerTrailRewardClose() {
-    TowerController::getInstance()->handleRewardClose();
+    if (TowerController::getInstance()->handleRewardClose()) {
+        if (LayerTreasure* treasure = LayerTreasure::create()) {
+            treasure->setParent(this);
+            addChild(treasure, kTreasureZOrder);
+        }
+    }
     scrollFloor();
 }
 

@@ -50,6 +50,7 @@ public:
     static constexpr int kHeadInfoType = 13;
     static constexpr int kOpZOrder = 3;
     static constexpr int kBuffZOrder = 4;
+    static constexpr int kTreasureZOrder = 5;
     static constexpr int kRewardZOrder = 9;
     static constexpr int kMilestones = 5;
     static constexpr int kTrialShop = 5;

@@ -151,9 +151,16 @@ TEST(SampleLayouts, ResourcesHoldTheSettlementsArmaturesAndPictures) {
     }
 }
 
-TEST(SampleLayouts, ResourcesHoldTheTrialLadder) {
-    EXPECT_EQ(support::fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/Image/UINewtower/UINewtower_trail.ExportJson"),
-              support::layoutText(support::trailLayout()));
+TEST(SampleLayouts, ResourcesHoldTheTrialLadderTreasureAndGlow) {
+    TempFolder folder("vardel-trial");
+    const std::string root = folder.path() + "/";
+    ASSERT_TRUE(support::writeTrialLayouts(root));
+    for (const char* path : {"Image/UINewtower/UINewtower_trail.ExportJson", "Image/UINewtower/UINewtower_baozang.ExportJson",
+                             "Image/Ani_BaoXiang_G/Ani_BaoXiang_G.ExportJson"}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(support::fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path),
+                  support::fileText(root + path));
+    }
 }
 
 }  // namespace
