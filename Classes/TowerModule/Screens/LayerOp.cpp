@@ -1,5 +1,6 @@
 #include "TowerModule/Screens/LayerOp.h"
 
+#include "TowerModule/TowerController.h"
 #include "engine/CreateHelper.h"
 
 LayerOp* LayerOp::create(POP_WND_TYPE type) {
@@ -9,3 +10,5 @@ LayerOp* LayerOp::create(POP_WND_TYPE type) {
 }
 
 void LayerOp::onBuffClicked(int buffId) { mChosenBuff = buffId; }
+
+void LayerOp::onSelectHeroConfirm(const int& heroId) { TowerController::getInstance()->handleBuyBuff(mChosenBuff, heroId); }
