@@ -142,8 +142,13 @@ TEST_F(TowerScreensTest, TapsReachTheOwnerOnceAFrameAndOnlyOnTheCurrentFloor) {
 
 TEST_F(TowerScreensTest, TheFigureClaimsOnlyTouchesInsideItsShiftedBox) {
     currentFloors(1, 1);
-    LayerTrail* owner = nullptr;
-    TowerFloor* node = trialNode(owner);
+    // The window stays off the stage: its own request would mask the screen.
+    LayerTrail* owner = LayerTrail::create();
+    owner->retain();
+    TowerFloor* node = TowerFloor::create(TOWER_TYPE_TRAIL, 1);
+    node->setParent(owner);
+    scene->addChild(node);
+    node->updateFloorState();
     frame();
     const engine::Vec2 feet = node->getTarget(0)->convertToWorldSpace(engine::Vec2());
     engine::tap(feet + engine::Vec2(150, 100));
@@ -152,6 +157,7 @@ TEST_F(TowerScreensTest, TheFigureClaimsOnlyTouchesInsideItsShiftedBox) {
     engine::tap(feet + engine::Vec2(-90, 100));
     frames(2);
     EXPECT_EQ(choices(owner), 1u) << "the box reaches half a width left of the figure's point";
+    owner->release();
 }
 
 TEST_F(TowerScreensTest, PassedChestsOpenAndTheFinishedTopFloorHidesItsFigure) {
