@@ -59,9 +59,9 @@
 #include "Widget/RollNumGroup.h"
 #include "Widget/ServicePage/LayerCustomerService.h"
 #include "Widget/SkillTips.h"
-#include "widgets/TowerWidgets.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
+#include "widgets/TowerWidgets.h"
 
 #include <json/value.h>
 

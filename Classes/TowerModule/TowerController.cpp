@@ -104,9 +104,7 @@ void TowerController::handleTowerSweep() { send(kTowerSweep); }
 
 void TowerController::handleTowerSweepSettlement() { send(kTowerSweepSettlement); }
 
-void TowerController::handleRanking(TOWER_TYPE type) {
-    send(type == TOWER_TYPE_TOWER ? kTowerRanking : kTrailRanking);
-}
+void TowerController::handleRanking(TOWER_TYPE type) { send(type == TOWER_TYPE_TOWER ? kTowerRanking : kTrailRanking); }
 
 void TowerController::handleResetTower() { send(kResetTower); }
 

@@ -206,7 +206,9 @@ void TowerModel::updateTrailCurFloorNum(int delta) {
     }
 }
 
-bool TowerModel::checkTrailFloorIsValid(int floor) { return DataManager::getInstance()->searchTrailById(floor) != nullptr; }
+bool TowerModel::checkTrailFloorIsValid(int floor) {
+    return DataManager::getInstance()->searchTrailById(floor) != nullptr;
+}
 
 void TowerModel::resetTrail(int value) {
     m_TrailMainInfo.nCurFloor = 1;

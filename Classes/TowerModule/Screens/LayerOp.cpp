@@ -93,9 +93,9 @@ void LayerOp::onBtnClicked(engine::Ref*, TouchType type) {
         close();
         return;
     }
-    CustomPop::showUtf8(DataManager::getInstance()->searchCommonTexdtById(kTextLeaveBuffs),
-                        [this](engine::Ref* sender, CustomRetType answer) { onCustomPopRet(sender, answer); },
-                        CustomPopType::OkCancel);
+    CustomPop::showUtf8(
+        DataManager::getInstance()->searchCommonTexdtById(kTextLeaveBuffs),
+        [this](engine::Ref* sender, CustomRetType answer) { onCustomPopRet(sender, answer); }, CustomPopType::OkCancel);
 }
 
 void LayerOp::onCustomPopRet(engine::Ref*, CustomRetType answer) {
@@ -187,4 +187,6 @@ void LayerOp::onBuffClicked(int buffId) {
     TowerController::getInstance()->handleBuyBuff(buffId, -1);
 }
 
-void LayerOp::onSelectHeroConfirm(const int& heroId) { TowerController::getInstance()->handleBuyBuff(mChosenBuff, heroId); }
+void LayerOp::onSelectHeroConfirm(const int& heroId) {
+    TowerController::getInstance()->handleBuyBuff(mChosenBuff, heroId);
+}

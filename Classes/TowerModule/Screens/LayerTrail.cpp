@@ -94,7 +94,8 @@ void LayerTrail::initUI() {
     } else {
         addChild(m_ui.pRoot, 2);
         m_ui.pPnlTrail = engine::ui::Helper::seekChildByName<engine::ui::Layout>(m_ui.pRoot, "Pnl_Trail");
-        if (m_ui.pPnlTrail != nullptr) m_ui.pPnlTrail->setContentSize(engine::Director::getInstance()->getVisibleSize());
+        if (m_ui.pPnlTrail != nullptr)
+            m_ui.pPnlTrail->setContentSize(engine::Director::getInstance()->getVisibleSize());
         auto hidden = [](engine::ui::Widget* widget) { widget->setVisible(false); };
         bindWidgets(m_ui.pRoot, {
                                     {"Btn_Trail_Reset", &m_ui.pBtnTrailReset,
@@ -270,9 +271,9 @@ void LayerTrail::scrollFloor() {
             m_pFirstFloor->runAction(engine::EaseSineInOut::create(engine::MoveBy::create(kScrollSeconds, step)));
         }
         if (m_pSecondFloor != nullptr) {
-            m_pSecondFloor->runAction(engine::Sequence::create(
-                engine::EaseSineInOut::create(engine::MoveBy::create(kScrollSeconds, step)),
-                engine::CallFunc::create([this] { reCreateFloor(); }), nullptr));
+            m_pSecondFloor->runAction(
+                engine::Sequence::create(engine::EaseSineInOut::create(engine::MoveBy::create(kScrollSeconds, step)),
+                                         engine::CallFunc::create([this] { reCreateFloor(); }), nullptr));
         }
     }
     for (TowerFloor* node : {m_pFirstFloor, m_pSecondFloor}) {

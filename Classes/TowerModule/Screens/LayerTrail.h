@@ -1,8 +1,8 @@
 #pragma once
 
+#include "TowerModule/Screens/LayerOp.h"
 #include "TowerModule/TowerRecords.h"
 #include "TowerModule/TowerTypes.h"
-#include "TowerModule/Screens/LayerOp.h"
 #include "Utils/Model/Observer.h"
 #include "engine/Geometry.h"
 #include "engine/Layer.h"

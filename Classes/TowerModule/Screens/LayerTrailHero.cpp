@@ -37,14 +37,14 @@ void LayerTrailHero::initUI() {
         return;
     }
     addChild(m_ui.pRoot);
-    bindWidgets(m_ui.pRoot, {
-                                {"Btn_Close", &m_ui.pBtnClose, nullptr,
-                                 [this](engine::Ref* sender, TouchType type) {
-                                     onBtnClicked(sender, type, UI_TRAIL_HERO_WIDGET_CLOSE);
-                                 }},
-                                {"Img_Bg", &m_ui.pImgBg},
-                                {"ScrollView_Content", &m_ui.pScrollView},
-                            });
+    bindWidgets(
+        m_ui.pRoot,
+        {
+            {"Btn_Close", &m_ui.pBtnClose, nullptr,
+             [this](engine::Ref* sender, TouchType type) { onBtnClicked(sender, type, UI_TRAIL_HERO_WIDGET_CLOSE); }},
+            {"Img_Bg", &m_ui.pImgBg},
+            {"ScrollView_Content", &m_ui.pScrollView},
+        });
     if (m_ui.pScrollView == nullptr) return;
     m_ui.pScrollView->addEventListener([this](engine::Ref* sender, engine::ui::ScrollView::EventType type) {
         onScrollViewEvent(sender, static_cast<int>(type));

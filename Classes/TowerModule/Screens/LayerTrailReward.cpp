@@ -85,8 +85,7 @@ void LayerTrailReward::showTouchContinue() {
     hint->runAction(engine::RepeatForever::create(
         engine::Sequence::create(engine::EaseSineInOut::create(engine::FadeOut::create(1.0f)),
                                  engine::EaseSineInOut::create(engine::FadeIn::create(0.6f)), nullptr)));
-    m_pTouchPanel->addTouchEventListener(
-        [this](engine::Ref* sender, TouchType type) { onLayerTouched(sender, type); });
+    m_pTouchPanel->addTouchEventListener([this](engine::Ref* sender, TouchType type) { onLayerTouched(sender, type); });
 }
 
 void LayerTrailReward::onLayerTouched(engine::Ref*, TouchType type) {
@@ -144,6 +143,5 @@ void LayerTrailReward::playItemAnimation(engine::Node*, int index) {
     icon->setVisible(true);
     icon->runAction(engine::Sequence::create(
         engine::EaseSineIn::create(engine::ScaleTo::create(0.2f, 1.0f)),
-        engine::CallFuncN::create([this, index](engine::Node* node) { playItemAnimation(node, index + 1); }),
-        nullptr));
+        engine::CallFuncN::create([this, index](engine::Node* node) { playItemAnimation(node, index + 1); }), nullptr));
 }

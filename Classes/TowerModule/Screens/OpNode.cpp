@@ -139,7 +139,8 @@ void OpNode::initUI(const tagUI_TOWER_OP_PARAM& given) {
                                                     "Image/UINewtower/Icon/btn_tiaozhan_2.png",
                                                     "Image/UINewtower/Icon/btn_tiaozhan_3.png");
     m_ui.pBtnChallenge->setPosition(m_ui.pImgFrame->getPosition() + engine::Vec2(0, -300));
-    m_ui.pBtnChallenge->addTouchEventListener([this](engine::Ref* sender, TouchType type) { onBtnClicked(sender, type); });
+    m_ui.pBtnChallenge->addTouchEventListener(
+        [this](engine::Ref* sender, TouchType type) { onBtnClicked(sender, type); });
     layout->addChild(m_ui.pBtnChallenge);
 
     m_ui.pImgFullShade = image("Image/UINewtower/Icon/img_zhezhao.png");
@@ -252,9 +253,9 @@ void OpNode::showForamtion(bool show) {
     for (UIToolHeader* head : m_ui.pHeads) {
         if (head != nullptr) head->setVisible(show);
     }
-    for (engine::Node* face : {static_cast<engine::Node*>(m_ui.pImgLowerShade), static_cast<engine::Node*>(m_ui.pLabCaption),
-                               static_cast<engine::Node*>(m_ui.pLabScore), static_cast<engine::Node*>(m_ui.pImgStar),
-                               static_cast<engine::Node*>(m_ui.pLabStar)}) {
+    for (engine::Node* face : {static_cast<engine::Node*>(m_ui.pImgLowerShade),
+                               static_cast<engine::Node*>(m_ui.pLabCaption), static_cast<engine::Node*>(m_ui.pLabScore),
+                               static_cast<engine::Node*>(m_ui.pImgStar), static_cast<engine::Node*>(m_ui.pLabStar)}) {
         face->setVisible(!show);
     }
 }

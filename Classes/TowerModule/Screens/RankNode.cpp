@@ -1,7 +1,7 @@
 #include "TowerModule/Screens/RankNode.h"
 
-#include "TowerModule/Screens/LayerTrailRanking.h"
 #include "ToolModule/UIToolHeader.h"
+#include "TowerModule/Screens/LayerTrailRanking.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Device/SystemUtils.h"
 #include "Utils/Screen/CommonUtils.h"
@@ -52,7 +52,8 @@ void RankNode::initUI(const tagRankingData& data) {
     }
     const engine::Vec2 place = at + engine::Vec2(-110, 0);
     if (data.bTopThree) {
-        m_ui.imgRank = engine::ui::ImageView::create("Image/Icon/global/img_" + std::to_string(data.nIndex + 1) + "ming.png");
+        m_ui.imgRank =
+            engine::ui::ImageView::create("Image/Icon/global/img_" + std::to_string(data.nIndex + 1) + "ming.png");
         m_ui.imgRank->setPosition(place);
         addChild(m_ui.imgRank);
     } else {

@@ -113,13 +113,14 @@ void TowerFloor::initUI() {
 
 void TowerFloor::addBackground() {
     const bool tower = m_nTowerType == TOWER_TYPE_TOWER;
-    const std::string picture = std::string("Image/Bg/") + (tower ? "img_bg_pata2" : "img_bg_shilian2") +
-                                (isWideFrame() ? "_ipx.jpg" : ".jpg");
+    const std::string picture =
+        std::string("Image/Bg/") + (tower ? "img_bg_pata2" : "img_bg_shilian2") + (isWideFrame() ? "_ipx.jpg" : ".jpg");
     const engine::Size window = engine::Director::getInstance()->getWinSize();
     // Each row shows the picture from the left edge and its mirror image from the right.
     for (int i = 0; i < 4; ++i) {
         engine::ui::ImageView* view = cornerImage(picture);
-        view->setPosition(engine::Vec2(window.width * static_cast<float>(i % 2), window.height / 2 * static_cast<float>(i / 2)));
+        view->setPosition(
+            engine::Vec2(window.width * static_cast<float>(i % 2), window.height / 2 * static_cast<float>(i / 2)));
         if (i % 2 == 1) view->setRotationSkewY(180);
         addChild(view);
     }

@@ -1,10 +1,10 @@
 #include "TowerWorld.h"
 
+#include "ToolModule/UIToolHeader.h"
 #include "TowerModule/Screens/BuffNode.h"
 #include "TowerModule/Screens/LayerOp.h"
 #include "TowerModule/Screens/LayerTrailHero.h"
 #include "TowerModule/Screens/OpNode.h"
-#include "ToolModule/UIToolHeader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -33,7 +33,8 @@ protected:
     }
     static std::string opponents(int hardLevel) {
         std::string places;
-        for (int i = 0; i < 9; ++i) places += std::string(i ? "," : "") + (i == 1 ? R"({"id":10203,"stars":3})" : R"({"id":-1,"stars":1})");
+        for (int i = 0; i < 9; ++i)
+            places += std::string(i ? "," : "") + (i == 1 ? R"({"id":10203,"stars":3})" : R"({"id":-1,"stars":1})");
         const std::string one = R"({"id":5,"name":"Ann","level":30,"totalAtk":900,"matrixIds":[)" + places + "]}";
         return ok(R"({"hardLevel":)" + std::to_string(hardLevel) + R"(,"enemyInfo":{"1":)" + one + R"(,"2":)" + one +
                   R"(,"3":)" + one + "}}");
@@ -81,9 +82,10 @@ TEST_F(LayerOpTest, TheCardFlipsToTheLineUpAndShowsTheFirstFilledPlace) {
     const tagUI_Trail_Op_Node& face = hard->getUi();
     for (UIToolHeader* head : face.pHeads) EXPECT_TRUE(head->isVisible());
     EXPECT_TRUE(face.pImgFullShade->isVisible());
-    for (engine::Node* hidden : {static_cast<engine::Node*>(face.pLabCaption), static_cast<engine::Node*>(face.pLabScore),
-                                 static_cast<engine::Node*>(face.pImgStar), static_cast<engine::Node*>(face.pLabStar),
-                                 static_cast<engine::Node*>(face.pImgLowerShade)}) {
+    for (engine::Node* hidden :
+         {static_cast<engine::Node*>(face.pLabCaption), static_cast<engine::Node*>(face.pLabScore),
+          static_cast<engine::Node*>(face.pImgStar), static_cast<engine::Node*>(face.pLabStar),
+          static_cast<engine::Node*>(face.pImgLowerShade)}) {
         EXPECT_FALSE(hidden->isVisible());
     }
     hard->onCardClicked(nullptr, TouchType::ENDED);
@@ -101,7 +103,8 @@ TEST_F(LayerOpTest, BuffsAreBoughtWithStarsAndARefusalGivesTheCardBack) {
     ASSERT_EQ(window->getBuffs().size(), 3u);
     const float xs[] = {200, 890, 545};
     size_t i = 0;
-    for (const auto& [buffId, card] : window->getBuffs()) EXPECT_EQ(card->getPosition(), engine::Vec2(xs[i++], 310)) << buffId;
+    for (const auto& [buffId, card] : window->getBuffs())
+        EXPECT_EQ(card->getPosition(), engine::Vec2(xs[i++], 310)) << buffId;
 
     window->onBuffClicked(9055);
     bool picker = false;
@@ -110,7 +113,8 @@ TEST_F(LayerOpTest, BuffsAreBoughtWithStarsAndARefusalGivesTheCardBack) {
     window->onBuffClicked(8);
     EXPECT_EQ(support::takeTip(), "Too few stars");
 
-    ASSERT_TRUE(exchange(TowerController::kBuyBuff, R"({"result":0,"msg":"Sold out"})", [&] { window->onBuffClicked(7); }));
+    ASSERT_TRUE(
+        exchange(TowerController::kBuyBuff, R"({"result":0,"msg":"Sold out"})", [&] { window->onBuffClicked(7); }));
     EXPECT_EQ(bodies(TowerController::kBuyBuff), (std::vector<std::string>{R"({"buffId":7,"petId":-1})"}));
     BuffNode* card = window->getBuffs().at(7);
     EXPECT_EQ(card->getUi().button->getChildByName(BuffNode::kStampName), nullptr) << "the refusal took the mark back";

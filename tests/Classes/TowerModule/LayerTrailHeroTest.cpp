@@ -5,11 +5,11 @@
 #include "TowerModule/Screens/TrailHeroNode.h"
 #include "TowerModule/TowerModel.h"
 #include "Utils/Tables/DataManager.h"
+#include "Widget/CustomScrollBar.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/ScrollView.h"
-#include "Widget/CustomScrollBar.h"
 #include "support/WidgetTestScreen.h"
 #include "support/fixtures/TrialLayouts.h"
 
@@ -32,8 +32,9 @@ class LayerTrailHeroTest : public WidgetTestScreen {
 protected:
     LayerTrailHeroTest() : heroes(folder) {
         EXPECT_TRUE(support::writeTrialLayouts(folder.packageRoot()));
-        folder.writePackageTable(DATA_CHARACTER, "id,tagTyp,atkTyp,jobType,sexTyp,apt\n1001,1,1,1,0,9\n"
-                                                 "2001,2,1,3,1,7\n2002,3,2,2,0,5\n");
+        folder.writePackageTable(DATA_CHARACTER,
+                                 "id,tagTyp,atkTyp,jobType,sexTyp,apt\n1001,1,1,1,0,9\n"
+                                 "2001,2,1,3,1,7\n2002,3,2,2,0,5\n");
         DataManager::destroyInstance();
     }
     ~LayerTrailHeroTest() override { TowerModel::destroyInstance(); }

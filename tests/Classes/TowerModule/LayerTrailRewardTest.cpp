@@ -64,7 +64,8 @@ TEST_F(LayerTrailRewardTest, TheItemsLineUpInTheMiddleAndPopInOneByOne) {
     EXPECT_EQ(reward->getColor(), engine::Color3B(0, 0, 0));
     EXPECT_EQ(reward->getOpacity(), 200);
     ASSERT_NE(reward->getAnimation(), nullptr);
-    EXPECT_EQ(reward->getAnimation()->getBone("TIHUAN_TEXT")->getDisplayName(), "Image/Icon/ActTip/img_gongxihuode.png");
+    EXPECT_EQ(reward->getAnimation()->getBone("TIHUAN_TEXT")->getDisplayName(),
+              "Image/Icon/ActTip/img_gongxihuode.png");
 
     TowerModel::getInstance()->updateTrailReward({{2001, 1}, {2002, 3}, {31017, 5}});
     const auto& items = reward->getItems();

@@ -81,8 +81,8 @@ TEST_F(LayerTrailTest, MilestonesAndTheCursor) {
     LayerTrail* trail = open(1);
     const float top = TrailGeometry::kFirstNodeY;
     const float step = TrailGeometry::kNodeStep;
-    const std::pair<int, float> cases[] = {{25, top - 2.5f * step}, {20, top - 2 * step}, {0, top},
-                                           {40, top - 4 * step},    {5, top - step * 4 / 9}};
+    const std::pair<int, float> cases[] = {
+        {25, top - 2.5f * step}, {20, top - 2 * step}, {0, top}, {40, top - 4 * step}, {5, top - step * 4 / 9}};
     for (const auto& [floor, y] : cases) {
         SCOPED_TRACE(floor);
         EXPECT_FLOAT_EQ(trail->calcCursorPosition(37, floor, nodes, 5).y, y);

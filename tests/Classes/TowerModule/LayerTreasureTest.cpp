@@ -20,7 +20,8 @@ protected:
         connect();
         server.clearRecords();
         EXPECT_TRUE(support::writeTrialLayouts(folder.packageRoot()));
-        folder.writePackageTable(DATA_TRAIL_TREASURE, "id,itemBox\n503,\"7001,1|6001,1|6001,2|7002,1|2001,1|5001,1\"\n");
+        folder.writePackageTable(DATA_TRAIL_TREASURE,
+                                 "id,itemBox\n503,\"7001,1|6001,1|6001,2|7002,1|2001,1|5001,1\"\n");
         folder.writePackageTable(DATA_COMMON_TEXT, "id,context\n20066,No refresh left\n20067,Refreshes: \n");
         DataManager::destroyInstance();
     }
@@ -45,7 +46,8 @@ protected:
         return false;
     }
     static const std::string opened() {
-        return ok(R"({"coin":1,"gold":950,"pkgsize":50,"pkgUsesize":1,"itemList":[],"showItem":[{"id":6001,"amount":2}]})");
+        return ok(
+            R"({"coin":1,"gold":950,"pkgsize":50,"pkgUsesize":1,"itemList":[],"showItem":[{"id":6001,"amount":2}]})");
     }
 };
 
@@ -113,8 +115,8 @@ TEST_F(LayerTreasureTest, WithoutARefreshLeftTheRefreshIsRedAndDim) {
 
 TEST_F(LayerTreasureTest, ARefusedOpeningStopsTheSpinAndFreesTheButtons) {
     LayerTreasure* treasure = open({50, 60, 70, 80, 90, 100}, {5});
-    ASSERT_TRUE(exchange(TowerController::kOpenTreasure, R"({"result":0,"msg":"Closed"})",
-                         [&] { treasure->openTreasure(); }));
+    ASSERT_TRUE(
+        exchange(TowerController::kOpenTreasure, R"({"result":0,"msg":"Closed"})", [&] { treasure->openTreasure(); }));
     EXPECT_EQ(treasure->getGlow(), nullptr);
     EXPECT_TRUE(treasure->getUi().pBtnOpen->isEnabled());
     EXPECT_TRUE(treasure->getUi().pBtnRefresh->isEnabled());

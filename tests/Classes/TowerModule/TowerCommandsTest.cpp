@@ -58,8 +58,8 @@ TEST_F(TowerCommandsTest, TowerStateLoadsTheFloorsAndRunsTheSweepCountdown) {
 }
 
 TEST_F(TowerCommandsTest, OnlyASweepReplyStartsOrStopsTheTick) {
-    ASSERT_TRUE(exchange(TowerController::kTowerSweep, ok(R"({"needSeconds":60})"),
-                         [] { controller()->handleTowerSweep(); }));
+    ASSERT_TRUE(
+        exchange(TowerController::kTowerSweep, ok(R"({"needSeconds":60})"), [] { controller()->handleTowerSweep(); }));
     EXPECT_TRUE(model()->getTowerSweepState());
     run(1.1f);
     EXPECT_EQ(ticks(), (std::vector<int>{60, 59}));
@@ -67,8 +67,8 @@ TEST_F(TowerCommandsTest, OnlyASweepReplyStartsOrStopsTheTick) {
     EXPECT_FALSE(notices.towers.back().bSweeping);
     run(1.0f);
     EXPECT_EQ(ticks().size(), 3u) << "needSeconds 0 leaves the running tick alone";
-    ASSERT_TRUE(exchange(TowerController::kTowerSweep, ok(R"({"needSeconds":30})"),
-                         [] { controller()->handleTowerSweep(); }));
+    ASSERT_TRUE(
+        exchange(TowerController::kTowerSweep, ok(R"({"needSeconds":30})"), [] { controller()->handleTowerSweep(); }));
     run(0.1f);
     EXPECT_EQ(ticks().back(), 30) << "a new sweep restarts the tick";
     controller()->onTowerViewExit();
@@ -83,8 +83,8 @@ TEST_F(TowerCommandsTest, OnlyASweepReplyStartsOrStopsTheTick) {
 TEST_F(TowerCommandsTest, SweepSettlementKeepsItsItemsUntilShown) {
     const std::string first = ok(R"({"getCoin":40,"getExp":7,"getItemList":{"2001":2,"6001":5},)"
                                  R"("changeInfo":{"pkgUsesize":3,"pkgsize":50,"coin":900,"itemList":[]}})");
-    ASSERT_TRUE(exchange(TowerController::kTowerSweepSettlement, first,
-                         [] { controller()->handleTowerSweepSettlement(); }));
+    ASSERT_TRUE(
+        exchange(TowerController::kTowerSweepSettlement, first, [] { controller()->handleTowerSweepSettlement(); }));
     EXPECT_EQ(MainModel::getInstance()->getMainParam()->coin, 900);
     ASSERT_TRUE(exchange(TowerController::kTowerSweepSettlement,
                          ok(R"({"getCoin":5,"getExp":1,"getItemList":{"2001":9,"x":1}})"),
@@ -168,11 +168,11 @@ TEST_F(TowerCommandsTest, BuyingABuffMarksItAtOnceAndARefusalTakesTheMarkBack) {
 
 TEST_F(TowerCommandsTest, FloorRewardCountsGainsAndQueuesTheChestPrices) {
     HeroData::holdItems({HeroData::item(1, 6001, 3)});
-    const std::string reward =
-        ok(R"({"coin":70,"gold":900,"pkgsize":60,"pkgUsesize":2,"eventTyp":1,"boxId":501,)"
-           R"("itemList":[{"id":1,"templateId":6001,"stack":8,"stat":"U"},{"id":1,"templateId":6001,"stack":20,"stat":"U"},)"
-           R"({"id":2,"templateId":7001,"stack":1,"stat":"I"}],)"
-           R"("refreshCostList":["5","15"],"costList":["10","20","30","40","50","60"]})");
+    const std::string reward = ok(
+        R"({"coin":70,"gold":900,"pkgsize":60,"pkgUsesize":2,"eventTyp":1,"boxId":501,)"
+        R"("itemList":[{"id":1,"templateId":6001,"stack":8,"stat":"U"},{"id":1,"templateId":6001,"stack":20,"stat":"U"},)"
+        R"({"id":2,"templateId":7001,"stack":1,"stat":"I"}],)"
+        R"("refreshCostList":["5","15"],"costList":["10","20","30","40","50","60"]})");
     bool sent = false;
     ASSERT_TRUE(exchange(TowerController::kTrailReward, reward, [&] { sent = controller()->handleTrailReward(); }));
     EXPECT_TRUE(sent);
@@ -204,7 +204,8 @@ TEST_F(TowerCommandsTest, ChestsOpenAndRefreshWithinTheGold) {
 
     const std::string opened = ok(R"({"coin":1,"gold":990,"pkgsize":50,"pkgUsesize":1,"itemList":[],)"
                                   R"("showItem":[{"id":6001,"amount":3},{"id":2001,"amount":1}]})");
-    ASSERT_TRUE(exchange(TowerController::kOpenTreasure, opened, [] { EXPECT_TRUE(controller()->handleOpenTreasure()); }));
+    ASSERT_TRUE(
+        exchange(TowerController::kOpenTreasure, opened, [] { EXPECT_TRUE(controller()->handleOpenTreasure()); }));
     EXPECT_EQ(model()->isTreasureOpend(), (std::vector<int>{2001, 1})) << "the smallest id";
     EXPECT_EQ(notices.trails.back().nGold, 990);
     EXPECT_EQ(model()->getNextTreasureCost(), 20);
@@ -222,8 +223,8 @@ TEST_F(TowerCommandsTest, ChestsOpenAndRefreshWithinTheGold) {
     EXPECT_EQ(controller()->handleRefreshTreasure(), -1);
     MainModel::getInstance()->getMainParam()->gold = 0;
     EXPECT_EQ(controller()->handleRefreshTreasure(), -1) << "no refresh left, whatever the gold";
-    EXPECT_EQ(purchases(), (std::vector<std::pair<std::string, double>>{
-                               {"Chest", 10.0}, {"Chest", 20.0}, {"Chest refresh", 5.0}}));
+    EXPECT_EQ(purchases(),
+              (std::vector<std::pair<std::string, double>>{{"Chest", 10.0}, {"Chest", 20.0}, {"Chest refresh", 5.0}}));
 
     for (int i = 0; i < 6; ++i) model()->onTreasureOpend(2001, 1);
     MainModel::getInstance()->getMainParam()->gold = 1000;
@@ -270,10 +271,13 @@ TEST_F(TowerCommandsTest, OpponentsAndTheirFixedDifficulty) {
 
 TEST_F(TowerCommandsTest, RankingsByKindWithPlacesNeverNegative) {
     std::string places;
-    for (int i = 0; i < 10; ++i) places += std::string(i > 0 ? "," : "") + R"({"id":)" + std::to_string(i) + R"(,"stars":1})";
-    const std::string list = ok(R"({"orderNum":-1,"topId":-4,"orderList":[)"
-                                R"({"petResId":12,"nickname":"Ann","topId":-2,"vipLevel":3,"group":"Owls","totalAtk":70,)"
-                                R"("matrixIds":[)" + places + R"(]},{"nickname":"Bo"},{"nickname":"Cy"},{"nickname":"Di","topId":9}]})");
+    for (int i = 0; i < 10; ++i)
+        places += std::string(i > 0 ? "," : "") + R"({"id":)" + std::to_string(i) + R"(,"stars":1})";
+    const std::string list =
+        ok(R"({"orderNum":-1,"topId":-4,"orderList":[)"
+           R"({"petResId":12,"nickname":"Ann","topId":-2,"vipLevel":3,"group":"Owls","totalAtk":70,)"
+           R"("matrixIds":[)" +
+           places + R"(]},{"nickname":"Bo"},{"nickname":"Cy"},{"nickname":"Di","topId":9}]})");
     ASSERT_TRUE(exchange(TowerController::kTowerRanking, list, [] { controller()->handleRanking(TOWER_TYPE_TOWER); }));
     EXPECT_EQ(notices.ids, (std::vector<int>{OBS_PARAM_TYPE_TOWER_RANKING}));
     const tagUI_TRAIL_RANKING_PARAM& ranking = notices.ranking;
@@ -298,8 +302,8 @@ TEST_F(TowerCommandsTest, RankingsByKindWithPlacesNeverNegative) {
 TEST_F(TowerCommandsTest, TheNextAccountSeesNeitherTheSweepNorItsSettlement) {
     ASSERT_TRUE(exchange(TowerController::kTowerSweepSettlement, ok(R"({"getCoin":4,"getItemList":{}})"),
                          [] { controller()->handleTowerSweepSettlement(); }));
-    ASSERT_TRUE(exchange(TowerController::kTowerSweep, ok(R"({"needSeconds":2})"),
-                         [] { controller()->handleTowerSweep(); }));
+    ASSERT_TRUE(
+        exchange(TowerController::kTowerSweep, ok(R"({"needSeconds":2})"), [] { controller()->handleTowerSweep(); }));
     TowerController* kept = controller();
     server.clearRecords();
     DataCollection::clearData();
@@ -307,8 +311,8 @@ TEST_F(TowerCommandsTest, TheNextAccountSeesNeitherTheSweepNorItsSettlement) {
     EXPECT_TRUE(kept->getSweepSettlement().empty());
     run(4.0f);
     EXPECT_EQ(sent(TowerController::kTowerSweepSettlement), 0u);
-    ASSERT_TRUE(exchange(TowerController::kTowerSweep, ok(R"({"needSeconds":0})"),
-                         [] { controller()->handleTowerSweep(); }));
+    ASSERT_TRUE(
+        exchange(TowerController::kTowerSweep, ok(R"({"needSeconds":0})"), [] { controller()->handleTowerSweep(); }));
     run(0.1f);
     ASSERT_TRUE(runUntil([&] { return sent(TowerController::kTowerSweepSettlement) == 1; }))
         << "the next account's sweep still ends with its settlement";

@@ -30,9 +30,10 @@ class TowerScreensTest : public WidgetTestScreen {
 protected:
     TowerScreensTest() {
         folder.writePackageTable(DATA_TRAIL, "id,type,star,score\n1,1,1|2|3,1|2|3\n2,2,-1,-1\n3,1,-1,-1\n4,1,-1,-1\n");
-        folder.writePackageTable(DATA_BARRIER, "id,name,type,enterLv,des,rewardShow,bossShow,coin,exp\n"
-                                               "200001,A,1,1,Win,-1,501,1,1\n200002,B,1,1,Win fast,-1,502,1,1\n"
-                                               "200003,C,1,1,Win,-1,503,1,1\n");
+        folder.writePackageTable(DATA_BARRIER,
+                                 "id,name,type,enterLv,des,rewardShow,bossShow,coin,exp\n"
+                                 "200001,A,1,1,Win,-1,501,1,1\n200002,B,1,1,Win fast,-1,502,1,1\n"
+                                 "200003,C,1,1,Win,-1,503,1,1\n");
         folder.writePackageTable(DATA_COMMON_TEXT, "id,context\n10110,Tower \n20330,Trial \n20331, F\n20057, floors\n");
         DataManager::destroyInstance();
         TowerController::parseTowerLocalInfo();

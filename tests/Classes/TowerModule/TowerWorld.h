@@ -27,49 +27,32 @@ struct TowerNotices : Observer {
         const auto* notice = static_cast<ObserverParam*>(param);
         ids.push_back(notice->id);
         switch (notice->id) {
-            case OBS_PARAM_TYPE_TRAIL_MAIN_INFO:
-                trails.push_back(*static_cast<tagTrailMainInfo*>(notice->data));
-                break;
-            case OBS_PARAM_TYPE_TOWER_MAIN_INFO:
-                towers.push_back(*static_cast<tagTowerMainInfo*>(notice->data));
-                break;
+            case OBS_PARAM_TYPE_TRAIL_MAIN_INFO: trails.push_back(*static_cast<tagTrailMainInfo*>(notice->data)); break;
+            case OBS_PARAM_TYPE_TOWER_MAIN_INFO: towers.push_back(*static_cast<tagTowerMainInfo*>(notice->data)); break;
             case OBS_PARAM_TYPE_TRAIL_FLOOR:
             case OBS_PARAM_TYPE_TOWER_FLOOR:
             case OBS_PARAM_TYPE_TRAIL_OP_STATE:
-            case OBS_PARAM_TYPE_TOWER_REFUSED:
-                values[notice->id].push_back(*static_cast<int*>(notice->data));
-                break;
+            case OBS_PARAM_TYPE_TOWER_REFUSED: values[notice->id].push_back(*static_cast<int*>(notice->data)); break;
             case OBS_PARAM_TYPE_TOWER_COUNT_DOWN:
                 values[notice->id].push_back(*static_cast<int*>(notice->data));
                 tickFrames.push_back(frame != nullptr ? *frame : 0);
                 break;
-            case OBS_PARAM_TYPE_TRAIL_BUFF:
-                buffs = *static_cast<std::vector<tagUI_BUFF_PARAM>*>(notice->data);
-                break;
+            case OBS_PARAM_TYPE_TRAIL_BUFF: buffs = *static_cast<std::vector<tagUI_BUFF_PARAM>*>(notice->data); break;
             case OBS_PARAM_TYPE_TRAIL_BUFF_STATE:
                 buffStates.push_back(*static_cast<std::map<int, bool>*>(notice->data));
                 break;
-            case OBS_PARAM_TYPE_TRAIL_TREASURE:
-                chests = *static_cast<std::multimap<int, int>*>(notice->data);
-                break;
-            case OBS_PARAM_TYPE_TRAIL_OP:
-                ops = *static_cast<std::vector<tagUI_TOWER_OP_PARAM>*>(notice->data);
-                break;
-            case OBS_PARAM_TYPE_TRAIL_REWARD:
-                reward = *static_cast<std::map<int, int>*>(notice->data);
-                break;
+            case OBS_PARAM_TYPE_TRAIL_TREASURE: chests = *static_cast<std::multimap<int, int>*>(notice->data); break;
+            case OBS_PARAM_TYPE_TRAIL_OP: ops = *static_cast<std::vector<tagUI_TOWER_OP_PARAM>*>(notice->data); break;
+            case OBS_PARAM_TYPE_TRAIL_REWARD: reward = *static_cast<std::map<int, int>*>(notice->data); break;
             case OBS_PARAM_TYPE_TRAIL_RANKING:
-            case OBS_PARAM_TYPE_TOWER_RANKING:
-                ranking = *static_cast<tagUI_TRAIL_RANKING_PARAM*>(notice->data);
-                break;
+            case OBS_PARAM_TYPE_TOWER_RANKING: ranking = *static_cast<tagUI_TRAIL_RANKING_PARAM*>(notice->data); break;
             case OBS_PARAM_TYPE_TOWER_REWARD_PREVIEW:
                 preview = *static_cast<std::vector<tagRewardPreviewParam>*>(notice->data);
                 break;
             case OBS_PARAM_TYPE_TOWER_SWEEP_SETTLEMENT:
                 settlements.push_back(*static_cast<tagTowerSweepSettlement*>(notice->data));
                 break;
-            default:
-                break;
+            default: break;
         }
     }
     void clear() { *this = TowerNotices{frame}; }
@@ -106,16 +89,18 @@ protected:
                                  "200003,Third,1,12,Beat three,\"2001,1|11002,30\",503,30,3\n"
                                  "200001,First,1,10,Beat one,\"2001,2\",501,10,1\n"
                                  "200002,Second,1,11,Beat two,-1,502,20,2\n");
-        folder.writePackageTable(DATA_TRAIL,
-                                 "id,type,star,score\n1,1,1|2|3,10|20|30\n2,2,-1,-1\n3,1,2|4|6,15|25|35\n4,1,1|2,5|6\n");
-        folder.writePackageTable(DATA_TRAIL_TREASURE, "id,itemBox\n501,\"2001,1|11002,100|2001,2|6001,3|6001,3|"
-                                                      "7001,1\"\n502,\"6001,9|7002,1\"\n");
+        folder.writePackageTable(
+            DATA_TRAIL, "id,type,star,score\n1,1,1|2|3,10|20|30\n2,2,-1,-1\n3,1,2|4|6,15|25|35\n4,1,1|2,5|6\n");
+        folder.writePackageTable(DATA_TRAIL_TREASURE,
+                                 "id,itemBox\n501,\"2001,1|11002,100|2001,2|6001,3|6001,3|"
+                                 "7001,1\"\n502,\"6001,9|7002,1\"\n");
         folder.writePackageTable(DATA_BUFF, "id,name,capTxt\n7,Fury,Attack up\n9055,Cure,Heals one\n");
         folder.writePackageTable(DATA_MONSTER, "id,qua\n41001,5\n");
         folder.writePackageTable(DATA_TOOL_SYSTEM, "id,value\n10075,10|20|50\n");
         folder.writePackageTable(DATA_VIP, "id,tower\n0,1\n1,1\n2,3\n3,3\n");
-        folder.writePackageTable(DATA_COMMON_TEXT, "id,context\n10064,Lord\n20069,Too few stars\n20070,Chest\n"
-                                                   "20071,Chest refresh\n20072,Tower reset\n");
+        folder.writePackageTable(DATA_COMMON_TEXT,
+                                 "id,context\n10064,Lord\n20069,Too few stars\n20070,Chest\n"
+                                 "20071,Chest refresh\n20072,Tower reset\n");
         DataManager::destroyInstance();
         Json::Value lord = HeroData::mainHero(77, 10);
         lord["hp"] = 1200;
