@@ -70,6 +70,7 @@
 #include "ToolModule/ToolModel.h"
 #include "TowerModule/MazeController.h"
 #include "TowerModule/MazeModel.h"
+#include "TowerModule/TowerController.h"
 #include "TowerModule/TowerModel.h"
 #include "Utils/Screen/ResourceLoader.h"
 #include "Utils/Tables/DataManager.h"
@@ -122,6 +123,8 @@ void DataCollection::clearData() {
     ModelTactics::destroyInstance();
     TakeCardModel::destroyInstance();
     ToolModel::destroyInstance();
+    // The tower commands stay registered across accounts: only this one's sweep goes.
+    if (TowerController* tower = TowerController::existingInstance()) tower->clearSession();
     TowerModel::destroyInstance();
     VipModel::destroyInstance();
     RankTopModel::destroyInstance();

@@ -68,6 +68,7 @@
 #include "widgets/RefineryWidgets.h"
 #include "widgets/FriendWidgets.h"
 #include "widgets/MailWidgets.h"
+#include "widgets/TowerWidgets.h"
 
 #include <json/value.h>
 
@@ -566,6 +567,9 @@ const std::map<std::string, Maker>& makers() {
             {"guild-settings", guildSettingsWidget},
             {"mail", sampleMailbox},
             {"friends", sampleFriendWindow},
+            {"tower-floor", towerwidgets::towerFloor},
+            {"rank-node", towerwidgets::rankNode},
+            {"trial", towerwidgets::trial},
         };
         const char* kinds[] = {"power", "energy", "move-power", "coin"};
         for (int kind = 0; kind < 4; ++kind) {

@@ -96,7 +96,14 @@ void BuffNode::onBtnClicked(engine::Ref*, engine::ui::Widget::TouchEventType typ
 }
 
 void BuffNode::updateState(bool available) {
-    if (available || mUi.button->getChildByName(kStampName) != nullptr) return;
+    engine::Node* taken = mUi.button->getChildByName(kStampName);
+    if (available) {
+        // A refused purchase gives the buff back.
+        if (taken != nullptr) taken->removeFromParent();
+        mUi.button->setTouchEnabled(true);
+        return;
+    }
+    if (taken != nullptr) return;
     const engine::Size size = mUi.button->getContentSize();
     engine::ui::ImageView* stamp = engine::ui::ImageView::create("Image/UINewtower/Icon/img_yiduihuan.png");
     stamp->setName(kStampName);

@@ -33,7 +33,7 @@ public:
     virtual bool init(tagUI_BUFF_PARAM record, LayerOp* owner);
     void initUI(tagUI_BUFF_PARAM record);
     void onBtnClicked(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
-    // False once the buff has been taken.
+    // False once the buff has been taken; true gives a refused purchase back.
     void updateState(bool available);
 
     const tagUI_Buff_Node& getUi() const { return mUi; }

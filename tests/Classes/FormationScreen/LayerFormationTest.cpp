@@ -315,7 +315,7 @@ TEST_F(LayerFormationTest, FightsStartFromTheirModes) {
     ChapterController::getInstance()->onChapterSelected(ChapterModel::constructChapterId(10105));
     ChapterController::getInstance()->onBarrierSelected(10105);
     ActivityModel::getInstance()->setCurActivityBarrierId(5, 50102);
-    TowerModel::getInstance()->getTowerMainInfo().curFloor = 7;
+    TowerModel::getInstance()->getTowerMainInfo().nCurFloor = 7;
     struct Case {
         Formation_Mode mode;
         int command;
@@ -348,7 +348,7 @@ TEST_F(LayerFormationTest, FightsStartFromTheirModes) {
 class TrialFightTest : public LayerFormationTest {
 protected:
     TrialFightTest() {
-        TowerModel::getInstance()->getTrailMainInfo().curId = 12;
+        TowerModel::getInstance()->getTrailMainInfo().nCurFloor = 12;
         TowerModel::getInstance()->selectOpLv(3);
     }
     LayerFormation* openTrial(const std::string& matrix) {

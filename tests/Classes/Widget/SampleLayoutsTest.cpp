@@ -11,6 +11,7 @@
 #include "support/fixtures/LoginLayouts.h"
 #include "support/fixtures/MailLayouts.h"
 #include "support/fixtures/SettlementFiles.h"
+#include "support/fixtures/TrialLayouts.h"
 
 #include <gtest/gtest.h>
 
@@ -160,6 +161,21 @@ TEST(SampleLayouts, ResourcesHoldTheLeaderboardLayout) {
         SCOPED_TRACE(path);
         EXPECT_EQ(support::fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path),
                   support::layoutText(layout));
+    }
+}
+
+TEST(SampleLayouts, ResourcesHoldTheTrialScreens) {
+    TempFolder folder("vardel-trial");
+    const std::string root = folder.path() + "/";
+    ASSERT_TRUE(support::writeTrialLayouts(root));
+    for (const char* path :
+         {"Image/UINewtower/UINewtower_trail.ExportJson", "Image/UINewtower/UINewtower_baozang.ExportJson",
+          "Image/UINewtower/UINewtower_hero.ExportJson", "Image/UINewtower/UINewtower_choose.ExportJson",
+          "Image/UINewtower/UINewtower_tanchu.ExportJson", "Image/UINewtower/UINewtower_OpHeroBg.ExportJson",
+          "Image/Ani_BaoXiang_G/Ani_BaoXiang_G.ExportJson"}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(support::fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path),
+                  support::fileText(root + path));
     }
 }
 

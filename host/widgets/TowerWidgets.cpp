@@ -1,0 +1,56 @@
+#include "widgets/TowerWidgets.h"
+
+#include "TowerModule/Screens/LayerTower.h"
+#include "TowerModule/Screens/LayerTrail.h"
+#include "TowerModule/Screens/RankNode.h"
+#include "TowerModule/Screens/TowerFloor.h"
+#include "TowerModule/TowerController.h"
+#include "TowerModule/TowerModel.h"
+
+namespace towerwidgets {
+
+engine::Node* towerFloor() {
+    TowerController::parseTowerLocalInfo();
+    TowerModel::getInstance()->getTowerMainInfo().nCurFloor = 1;
+    LayerTower* window = LayerTower::create();
+    if (TowerFloor* floors = TowerFloor::create(TOWER_TYPE_TOWER, 1)) {
+        floors->setParent(window);
+        window->addChild(floors);
+        floors->updateFloorState();
+    }
+    return window;
+}
+
+engine::Node* rankNode() {
+    engine::Node* rows = engine::Node::create();
+    for (int index : {0, 3}) {
+        tagRankingData data;
+        data.nIndex = index;
+        data.bTopThree = index < 3;
+        data.nPetResId = 41002;
+        data.strNickname = index == 0 ? "Bo" : "Cy";
+        data.nTopFloor = 12 - index;
+        if (RankNode* row = RankNode::create(nullptr, &data)) {
+            row->setPosition(engine::Vec2(400.0f, 500.0f - 90.0f * static_cast<float>(index)));
+            rows->addChild(row);
+        }
+    }
+    return rows;
+}
+
+engine::Node* trial() {
+    tagTrailMainInfo sample;
+    sample.nCurFloor = 3;
+    sample.nTopFloor = 3;
+    sample.nScore = 120;
+    sample.nStarNum = 6;
+    sample.mapBuff = {{"Attack", 0.05f}, {"Health", 0.1f}};
+    TowerModel* model = TowerModel::getInstance();
+    model->getTrailMainInfo().nCurFloor = sample.nCurFloor;
+    LayerTrail* ladder = LayerTrail::create();
+    // The state the ladder shows as if the server had sent it.
+    model->updateTrailMainInfo(sample);
+    return ladder;
+}
+
+}  // namespace towerwidgets

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace engine {
+class Node;
+}
+
+// The tower's sample widgets: "tower-floor" (floors 1 and 2 of the tower over the sample
+// barrier table, floor 2 locked), "rank-node" (a first and a fourth ranking row) and
+// "trial" (the trial ladder on floor 3 with two active buffs, asking for the trial state).
+namespace towerwidgets {
+
+engine::Node* towerFloor();
+engine::Node* rankNode();
+engine::Node* trial();
+
+}  // namespace towerwidgets
