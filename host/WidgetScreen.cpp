@@ -63,11 +63,11 @@
 #include "engine/Scene.h"
 #include "widgets/ArenaWidgets.h"
 #include "widgets/ArtifactWidgets.h"
+#include "widgets/FriendWidgets.h"
 #include "widgets/GuildWidgets.h"
 #include "widgets/LoveWidgets.h"
-#include "widgets/RefineryWidgets.h"
-#include "widgets/FriendWidgets.h"
 #include "widgets/MailWidgets.h"
+#include "widgets/RefineryWidgets.h"
 #include "widgets/TowerWidgets.h"
 
 #include <json/value.h>
