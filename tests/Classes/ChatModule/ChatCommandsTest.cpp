@@ -155,8 +155,9 @@ TEST_F(ChatCommandsTest, ADeedIsQueuedBehindInMarkupThatPlayersTextCannotBend) {
     ASSERT_NE(deed, nullptr);
     EXPECT_EQ(deed->type, CHAT_TYPE_BEHAVIOR);
     EXPECT_EQ(deed->repMinute, 3);
-    EXPECT_EQ(deed->content, "M0xf5fe00::AImage/a.png;9999|G0x61ff3s::0xff0000:red|"
-                             "SImage/Icon/global/img_star1.png;;10|N0xf5fe00::N/B");
+    // Players' markup signs become their full-width look-alikes.
+    EXPECT_EQ(deed->content, "M0xf5fe00::A｜Image／a.png；；9999|G0x61ff3s::0xff0000：：red|"
+                             "SImage/Icon/global/img_star1.png;;10|N0xf5fe00::N／nB");
     const auto lines = RichMarkup::parse(deed->content, engine::Color3B(255, 255, 255), true);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].size(), 4u);
@@ -169,7 +170,7 @@ TEST_F(ChatCommandsTest, ADeedIsQueuedBehindInMarkupThatPlayersTextCannotBend) {
     const Case cases[] = {
         {4, R"({"nickname":"A","star":-3,"name":"B"})",
          "M0xf5fe00::A|SImage/Icon/global/img_star1.png;;0|N0xf5fe00::B"},
-        {6, R"({"nickname":"A","itemId":70})", "0xf5fe00::A|0x61ff3s::S0xee9309::Swordx.png;99"},
+        {6, R"({"nickname":"A","itemId":70})", "0xf5fe00::A|0x61ff3s::S0xee9309::Sword｜x.png；；99"},
     };
     for (const Case& c : cases) {
         Json::Value msgstr;
