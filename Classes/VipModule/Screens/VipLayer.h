@@ -64,6 +64,7 @@ public:
 
     // Null when the layer or its layout cannot be made.
     static VipLayer* create(Panel_Type panel, int vipLevel);
+    using engine::Layer::init;
     virtual bool init(Panel_Type panel, int vipLevel);
     void onEnter() override;
     void onExit() override;

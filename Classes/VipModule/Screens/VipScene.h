@@ -12,6 +12,7 @@ public:
     // vipLevel 0 to 15 preselects that level's page; any other value keeps the player's.
     // Null when the screen cannot be made.
     static VipScene* createScene(Panel_Type panel, int vipLevel);
+    using engine::Scene::init;
     virtual bool init(Panel_Type panel, int vipLevel);
     void onEnter() override;
     void onExit() override;
