@@ -61,6 +61,7 @@
 #include "Widget/SkillTips.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
+#include "widgets/VipWidgets.h"
 
 #include <json/value.h>
 
@@ -547,6 +548,8 @@ const std::map<std::string, Maker>& makers() {
                  button->setPosition(engine::Vec2(640.0f, 360.0f));
                  return static_cast<engine::Node*>(button);
              }},
+            {"vip-recharge", vipwidgets::recharge},
+            {"vip-privileges", vipwidgets::privileges},
         };
         const char* kinds[] = {"power", "energy", "move-power", "coin"};
         for (int kind = 0; kind < 4; ++kind) {

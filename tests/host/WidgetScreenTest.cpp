@@ -8,6 +8,7 @@
 #include "support/fixtures/CommonWidgetLayouts.h"
 #include "support/fixtures/FightHudLayouts.h"
 #include "support/fixtures/MainCityLayouts.h"
+#include "support/fixtures/VipLayouts.h"
 #include "support/peers/TableFolder.h"
 
 #include <gtest/gtest.h>
@@ -21,9 +22,10 @@ TEST(WidgetScreen, EveryNameShowsItsWidgetOnARunningScene) {
     support::writeCityWindowLayouts(folder.packageRoot());
     support::writeBarrierPanelFiles(folder.packageRoot());
     support::writeFightHudLayouts(folder.packageRoot());
+    support::writeVipLayouts(folder.packageRoot());
     const std::vector<std::string> names = WidgetScreen::names();
     EXPECT_EQ(names.size(), 5u + 4u + 43u + 8u + 3u + 7u + 2u + 1u + 1u + 2u + 2u + 2u + 1u + 1u + 1u + 1u + 1u + 3u +
-                                1u + 1u + 1u + 1u + 1u + 1u + 1u);
+                                1u + 1u + 1u + 1u + 1u + 1u + 1u + 2u);
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         support::freshEngine();

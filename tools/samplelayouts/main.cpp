@@ -5,7 +5,8 @@
 // the barrier panel with its armatures, of the battle's head-up display and skill slot, the
 // level-up's, the fate screen's, the training's and the battle display's armatures, the
 // settlement's armatures and pictures and role creation's two skeletons, and the battle views'
-// fighter and effect skeletons with the rush chain's armatures, under a resource folder.
+// fighter and effect skeletons with the rush chain's armatures, and the VIP screen, under a
+// resource folder.
 //   samplelayouts <resources folder>
 #include "support/fixtures/BarrierLayouts.h"
 #include "support/fixtures/ChapterMapLayouts.h"
@@ -16,6 +17,7 @@
 #include "support/fixtures/LoginLayouts.h"
 #include "support/fixtures/MainCityLayouts.h"
 #include "support/fixtures/SettlementFiles.h"
+#include "support/fixtures/VipLayouts.h"
 
 #include <cstdio>
 #include <string>
@@ -34,7 +36,7 @@ int main(int argc, char** argv) {
         !support::writeFightHudLayouts(root) || !support::writeFightHudArmatures(root) ||
         !support::writeBarrierPanelFiles(root) || !support::writeChapterMapLayouts(root) ||
         !support::writeSettlementArmatures(root) || !support::writeSettlementPictures(root) ||
-        !support::writeFightViewFiles(root, support::kSampleBattleFighters)) {
+        !support::writeFightViewFiles(root, support::kSampleBattleFighters) || !support::writeVipLayouts(root)) {
         std::fprintf(stderr, "samplelayouts: cannot write under %s\n", root.c_str());
         return 1;
     }

@@ -8,6 +8,7 @@
 #include "support/fixtures/FightViewFiles.h"
 #include "support/fixtures/LoginLayouts.h"
 #include "support/fixtures/SettlementFiles.h"
+#include "support/fixtures/VipLayouts.h"
 
 #include <gtest/gtest.h>
 
@@ -148,6 +149,11 @@ TEST(SampleLayouts, ResourcesHoldTheSettlementsArmaturesAndPictures) {
         EXPECT_EQ(support::fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path),
                   support::fileText(root + path));
     }
+}
+
+TEST(SampleLayouts, ResourcesHoldTheVipScreensLayout) {
+    EXPECT_EQ(support::fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + support::kVipLayoutFile),
+              support::layoutText(support::vipLayout()));
 }
 
 }  // namespace
