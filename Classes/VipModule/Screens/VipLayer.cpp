@@ -161,8 +161,6 @@ void VipLayer::onEnter() {
         this, 0.0f, 0, 0.0f, false, kSendListKey);
 }
 
-void VipLayer::onExit() { engine::Layer::onExit(); }
-
 void VipLayer::update(float) {
     unscheduleUpdate();
     engine::Director::getInstance()->popScene();

@@ -67,7 +67,6 @@ public:
     using engine::Layer::init;
     virtual bool init(Panel_Type panel, int vipLevel);
     void onEnter() override;
-    void onExit() override;
     void update(float dt) override;
     void updateSelf(void* param) override;
 

@@ -22,5 +22,3 @@ void VipScene::onEnter() {
     engine::Scene::onEnter();
     SoundUtils::playSoundMusic("main_1");
 }
-
-void VipScene::onExit() { engine::Scene::onExit(); }

@@ -15,7 +15,6 @@ public:
     using engine::Scene::init;
     virtual bool init(Panel_Type panel, int vipLevel);
     void onEnter() override;
-    void onExit() override;
 
     Panel_Type getPanel() const { return mPanel; }
     int getVipLevel() const { return mVipLevel; }
