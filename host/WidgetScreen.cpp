@@ -61,6 +61,7 @@
 #include "Widget/SkillTips.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
+#include "widgets/SignWidgets.h"
 #include "widgets/VipWidgets.h"
 
 #include <json/value.h>
@@ -550,6 +551,7 @@ const std::map<std::string, Maker>& makers() {
              }},
             {"vip-recharge", vipwidgets::recharge},
             {"vip-privileges", vipwidgets::privileges},
+            {"sign-in", signwidgets::signIn},
         };
         const char* kinds[] = {"power", "energy", "move-power", "coin"};
         for (int kind = 0; kind < 4; ++kind) {
