@@ -16,6 +16,7 @@
 #include "DoubleBonus/DoubleBonusModel.h"
 #include "FightModule/FightController.h"
 #include "FightModule/FightModel.h"
+#include "FirstRecharge/FirstRechargeController.h"
 #include "FirstRecharge/FirstRechargeModel.h"
 #include "FriendModule/FriendController.h"
 #include "FriendModule/FriendModel.h"
@@ -130,6 +131,8 @@ void DataCollection::clearData() {
     RankTopModel::destroyInstance();
     OperateActModel::destroyInstance();
     FirstRechargeModel::destroyInstance();
+    // The claim listens for one login, beside the offer it fills.
+    FirstRechargeController::destroyInstance();
     TalentModel::destroyInstance();
     ActivityModel::destroyInstance();
     FriendModel::destroyInstance();

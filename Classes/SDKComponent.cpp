@@ -31,6 +31,7 @@ void SDKComponent::login() {
 }
 
 void SDKComponent::pay(U8PayParams* params) {
+    if (!params) return;
     engine::log("++++++++++ SDKComponent::pay");
     U8SDKInterface::getInstance()->pay(params);
 }

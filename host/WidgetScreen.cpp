@@ -69,6 +69,8 @@
 #include "widgets/MailWidgets.h"
 #include "widgets/RefineryWidgets.h"
 #include "widgets/TowerWidgets.h"
+#include "widgets/SignWidgets.h"
+#include "widgets/VipWidgets.h"
 
 #include <json/value.h>
 
@@ -570,6 +572,9 @@ const std::map<std::string, Maker>& makers() {
             {"tower-floor", towerwidgets::towerFloor},
             {"rank-node", towerwidgets::rankNode},
             {"trial", towerwidgets::trial},
+            {"vip-recharge", vipwidgets::recharge},
+            {"vip-privileges", vipwidgets::privileges},
+            {"sign-in", signwidgets::signIn},
         };
         const char* kinds[] = {"power", "energy", "move-power", "coin"};
         for (int kind = 0; kind < 4; ++kind) {

@@ -11,7 +11,10 @@ FirstRechargeController::FirstRechargeController() { SocketCommunicator::getInst
 
 FirstRechargeController::~FirstRechargeController() { SocketCommunicator::getInstance()->removeListener(this); }
 
-void FirstRechargeController::sendGetRewardMsg() { SocketCommunicator::getInstance()->sendMessage(kGetReward, ""); }
+void FirstRechargeController::sendGetRewardMsg() {
+    getInstance();  // listening before the reply can come
+    SocketCommunicator::getInstance()->sendMessage(kGetReward, "");
+}
 
 void FirstRechargeController::onRecvMessage(int command, const char* json) {
     if (command == kGetReward) parseGetRewardMsg(json);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MainModule/MainParam.h"
 #include "Utils/Model/Observable.h"
 #include "Utils/Model/SingleInstance.h"
 
@@ -48,17 +49,41 @@ struct GIFTMALL_INFO_ITEM {
 
     // One entry of a status list (outside input: wrong kinds read as defaults).
     static GIFTMALL_INFO_ITEM fromStatus(const Json::Value& entry);
+    // One entry of a package list: the status-only fields stay empty.
+    static GIFTMALL_INFO_ITEM fromPackage(const Json::Value& entry);
     // "id;count" groups joined by "|"; "-1" has none.
     static std::vector<GIFTMALL_PRIZE_ITEM> parsePrizes(const std::string& text);
 };
 
-// The gift packages the server offers as pop-ups, from the status reply.
+// One package list (a tab of the mall) with its packages in reply order.
+struct GIFTMALL_SORT_ITEM {
+    std::string tips;
+    int id = 0;
+    std::string actInfo;
+    std::vector<GIFTMALL_INFO_ITEM> packages;
+};
+
+// The gift mall's package lists, the packages the server offers as pop-ups and the last
+// purchase's rewards.
 class GiftMallModel : public Observable, public SingleInstance<GiftMallModel> {
 public:
+    // The package-list reply's "data".
+    void parseGiftMallList(const Json::Value& data);
     // The status reply's "data".
     void parseGiftMallStatus(const Json::Value& data);
+    // The purchase reply's "data": what was bought and shown. Its changes reach the item,
+    // hero and player stores through the pop-up's model, which takes every purchase, so
+    // that one purchase counts once.
+    void parseGiftMallBuy(const Json::Value& data);
+    // The not-again reply changes nothing.
+    void parseGiftMallNotPop(const Json::Value& data);
 
+    std::vector<GIFTMALL_SORT_ITEM> getGiftMallList() const { return mLists; }
     std::vector<GIFTMALL_INFO_ITEM> getGiftStatuList() const { return mStatusList; }
+    std::vector<CHABGE_PRIZE_ITEM> getRewardShow() const { return mRewardShow; }
+    int getCurGiftPackageId() const { return mCurPackageId; }
+    // The screen removes each hero as it shows it.
+    std::vector<int>& getPetIdList() { return mPetIds; }
     bool isShowGiftMall() const { return mShowGiftMall; }
 
     void notify(GIFTMALL_EVENT_TYPE event, void* data);
@@ -67,6 +92,10 @@ private:
     friend class SingleInstance<GiftMallModel>;
     GiftMallModel() = default;
 
+    std::vector<GIFTMALL_SORT_ITEM> mLists;
     std::vector<GIFTMALL_INFO_ITEM> mStatusList;
+    std::vector<CHABGE_PRIZE_ITEM> mRewardShow;
+    std::vector<int> mPetIds;
+    int mCurPackageId = 0;
     bool mShowGiftMall = false;
 };

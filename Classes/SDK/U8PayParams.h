@@ -23,4 +23,6 @@ public:
     std::string vip;
     std::string orderID;
     std::string extension;
+    // Filled for the record; the channel SDK is not sent it.
+    int payType = 0;
 };

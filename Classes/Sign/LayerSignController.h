@@ -7,8 +7,13 @@
 class LayerSignController : public ICommListener, public SingleInstance<LayerSignController> {
 public:
     static constexpr int kSignList = 11003;
+    static constexpr int kSignReceive = 11004;
 
     static void sendGetSignList();
+    // The same, unless a list asked this way still waits for its reply.
+    static void requestSignListOnce();
+    // Claims the day at that position of the board, from 0.
+    static void sendSignRecvice(int num);
 
     void onRecvMessage(int command, const char* json) override;
 
@@ -18,4 +23,7 @@ private:
     ~LayerSignController() override;
 
     void parseSignList(const char* json);
+    void parseSignRecvice(const char* json);
+
+    bool mListInFlight = false;
 };

@@ -16,10 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > (1u << 16)) return 0;
     engine::LogCapture quiet;
     const std::string text(reinterpret_cast<const char*>(data), size);
-    {
-        FirstRechargeController window;
-        for (int pass = 0; pass < 2; ++pass) window.onRecvMessage(FirstRechargeController::kGetReward, text.c_str());
-    }
+    for (int pass = 0; pass < 2; ++pass)
+        FirstRechargeController::getInstance()->onRecvMessage(FirstRechargeController::kGetReward, text.c_str());
+    FirstRechargeController::destroyInstance();
     FirstRechargeModel* model = FirstRechargeModel::getInstance();
     model->getRewardState();
     model->getFirstRechargeReward();

@@ -1,24 +1,66 @@
-// The VIP list comes from the server: any text, read twice as the list, sets the VIP
-// level and marks as bought only boxes of listed levels, without a fault or a leak.
-// Levels 0 to 3 have rows.
+// The VIP and recharge replies come from the server. The input is text in sections split
+// by lines "%%": the texts of a 12026, 12027, 10086, 12031, 11014 and a 99003, fed to their
+// listeners with the recharge screen open, first with no order pending, then after a tap on
+// a product. Whatever comes, the list sets the VIP level and marks only listed boxes, the
+// channel SDK is handed no payment without a pending order and at most the one pending,
+// and nothing escapes or leaks. Levels 0 to 3 and two plain products have rows.
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "AppStoreHooks.h"
+#include "DataCollection.h"
+#include "FirstRecharge/FirstRechargeController.h"
 #include "FuzzReply.h"
-#include "FuzzTables.h"
-#include "MainModule/MainModel.h"
+#include "FuzzSections.h"
+#include "LoginModule/LoginController.h"
+#include "SDKComponent.h"
 #include "Utils/Tables/DataFileNames.h"
+#include "VipModule/Screens/VipLayer.h"
 #include "VipModule/VipController.h"
 #include "VipModule/VipModel.h"
+#include "engine/AutoreleasePool.h"
 #include "engine/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Helper.h"
+#include "platform/JavaSide.h"
+#include "support/ScriptedSdk.h"
+#include "support/fixtures/VipLayouts.h"
+#include "support/peers/TableFolder.h"
 
 namespace {
 
-void writeTables() {
-    fuzzTablesOnce({
-        {DATA_VIP, "id,price\n0,0\n1,10\n2,20\n3,30\n"},
-    });
+constexpr int kPayResult = 99003;
+
+// Written once: each target is a process of its own.
+void writeWorld() {
+    static TableFolder* folder = nullptr;
+    if (folder != nullptr) return;
+    folder = new TableFolder();
+    folder->writePackageTable(DATA_VIP, "id,exp,oldprice,price,name,des,box\n0,0,5,0,A,x,\"1,1\"\n1,100,15,10,B,y,\n"
+                                        "2,200,25,20,C,z,\n3,300,35,30,D,w,\"1,2|2,3\"\n");
+    folder->writePackageTable(DATA_PAY, "id,channel,money,payGold,resId,mark,markDes,des,name\n"
+                                        "1,1001,6,60,12003,0,,,Gold\n2,1001,30,300,12004,0,,,More gold\n");
+    support::writeVipLayouts(folder->packageRoot());
+    AppStoreHooks::install();
+}
+
+size_t payCalls() {
+    size_t count = 0;
+    for (const std::string& message : support::sdkMessages())
+        count += message.find(R"("calling_method_name":"pay")") != std::string::npos;
+    return count;
+}
+
+void feed(const std::vector<std::string>& parts) {
+    VipController* vip = VipController::getInstance();
+    vip->onRecvMessage(VipController::kVipList, parts[0].c_str());
+    vip->onRecvMessage(VipController::kVipBuy, parts[1].c_str());
+    vip->onRecvMessage(VipController::kVipBuyPush, parts[2].c_str());
+    vip->onRecvMessage(VipController::kOrder, parts[3].c_str());
+    FirstRechargeController::getInstance()->onRecvMessage(FirstRechargeController::kGetReward, parts[4].c_str());
+    LoginController::getInstance()->onRecvMessage(kPayResult, parts[5].c_str());
 }
 
 }  // namespace
@@ -26,21 +68,42 @@ void writeTables() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > (1u << 16)) return 0;
     engine::LogCapture quiet;
-    writeTables();
-    const std::string text(reinterpret_cast<const char*>(data), size);
-    for (int pass = 0; pass < 2; ++pass)
-        VipController::getInstance()->onRecvMessage(VipController::kVipList, text.c_str());
-    VipModel* model = VipModel::getInstance();
+    writeWorld();
+    platform::JavaSide::getInstance()->reset();
+    support::installSdkJavaSide();
+    const std::vector<std::string> parts = fuzzSections(std::string(reinterpret_cast<const char*>(data), size), 6);
+    VipLayer* screen = VipLayer::create(Panel_Type_Recharge, -1);
+    if (screen == nullptr) __builtin_trap();
+    screen->retain();
+
+    feed(parts);
+    if (payCalls() != 0) __builtin_trap();
     Json::Value root;
-    if (fuzzAccepted(text, root)) {
+    // A pay result read after the list sets the level again.
+    if (fuzzAccepted(parts[0], root) && !fuzzAccepted(parts[5])) {
         const Json::Value& list = reply::object(root, "data");
-        if (model->getCurVipLv() != reply::toInt(list, "vipLevel")) __builtin_trap();
-        size_t bought = 0;
-        for (const VipData& level : model->getVecVipInfo()) bought += level.bought ? 1 : 0;
-        if (bought > reply::array(list, "boxList").size()) __builtin_trap();
+        if (VipModel::getInstance()->getCurVipLv() != reply::toInt(list, "vipLevel")) __builtin_trap();
     }
-    VipController::destroyInstance();
-    VipModel::destroyInstance();
-    MainModel::destroyInstance();
+    size_t bought = 0;
+    for (const VipData& level : VipModel::getInstance()->getVecVipInfo()) bought += level.bought ? 1 : 0;
+    const size_t listed = fuzzAccepted(parts[0], root) ? reply::array(reply::object(root, "data"), "boxList").size() : 0;
+    // No gift box purchase of the screen was under way: a 12027 or 10086 buys no box.
+    if (bought > listed) __builtin_trap();
+
+    const auto* button = engine::ui::Helper::seekWidgetByName<engine::ui::Button>(
+        screen->getUi().rechargeCells.empty() ? nullptr : screen->getUi().rechargeCells[0], "Button_rmb");
+    if (button == nullptr) __builtin_trap();
+    for (int tap = 0; tap < 3; ++tap) {
+        screen->onBtnClick(const_cast<engine::ui::Button*>(button), engine::ui::Widget::TouchEventType::ENDED,
+                           VipLayer::VIP_WIDGET_PAY);
+    }
+    feed(parts);
+    feed(parts);
+    if (payCalls() > (fuzzAccepted(parts[3]) ? 1u : 0u)) __builtin_trap();
+
+    screen->release();
+    SDKComponent::releaseInstance();
+    DataCollection::clearData();
+    engine::PoolManager::getInstance()->drain();
     return 0;
 }

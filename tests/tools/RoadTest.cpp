@@ -77,6 +77,7 @@ protected:
               "hero-roster.txt", "line-up-script.txt", "tactics-script.txt", "campaign-script.txt",
               "activity-script.txt", "main-city-script.txt", "settlement-script.txt", "sweep-script.txt",
               "social-script.txt"}) {
+              "vip-script.txt"}) {
             fs::copy_file(kWorld + file, world + file);
         }
         const int central = freePort();
@@ -367,6 +368,20 @@ TEST_F(Road, TheSocialScriptUsesTheFriendsWindowAndTheMailbox) {
     }
     EXPECT_NE(dumps.find("\"kind\" : \"LayerFriend\""), std::string::npos) << dumps;
     EXPECT_NE(dumps.find("\"kind\" : \"LayerMail\""), std::string::npos);
+// The recharge road: the gold bar opens the recharge page, a product's order goes to the
+// scripted channel SDK, and the pay result that follows redraws the VIP title.
+TEST_F(Road, TheRechargeRoadPaysAProductAndThePayResultRedrawsTheTitle) {
+    ASSERT_EQ(play("--script " + world + "vip-script.txt --seconds 120"), 0) << log;
+    EXPECT_TRUE(requested("game 12026")) << requests;
+    EXPECT_TRUE(requested(R"(game 12031 {"productId":1})")) << requests;
+    EXPECT_NE(log.find("++++++++++ U8SDKInterface::pay"), std::string::npos) << log;
+    EXPECT_NE(log.find("++++++++++ SDKComponent::OnPaySuc"), std::string::npos) << log;
+    EXPECT_NE(log.find("++++++++++++++++ PayResult: [vipLevel]1 -> 2 "), std::string::npos) << log;
+    EXPECT_EQ(log.find("DEV-ORDER-1"), std::string::npos);
+    EXPECT_EQ(log.find("dev-ext-1"), std::string::npos);
+    const size_t paid = dumps.rfind("\"scene\"");
+    ASSERT_NE(paid, std::string::npos) << dumps;
+    EXPECT_NE(dumps.find("Image/UIVip/VipLv/img_vip2.png", paid), std::string::npos) << dumps;
 }
 
 }  // namespace

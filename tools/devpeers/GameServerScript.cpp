@@ -10,6 +10,21 @@
 #include <cstdint>
 #include <cstdlib>
 
+namespace {
+
+bool commandNumber(const std::string& name, int& command, std::string& error) {
+    char* end = nullptr;
+    const long number = std::strtol(name.c_str(), &end, 10);
+    if (name.empty() || *end != '\0' || number < INT32_MIN || number > INT32_MAX) {
+        error = "answer key \"" + name + "\" is not a command number";
+        return false;
+    }
+    command = static_cast<int>(number);
+    return true;
+}
+
+}  // namespace
+
 bool GameServerScript::apply(const std::string& text, LoopbackGameServer& server, std::string& error) {
     Json::Value root;
     if (!reply::parse(text, root) || !root.isObject()) {
@@ -26,14 +41,20 @@ bool GameServerScript::apply(const std::string& text, LoopbackGameServer& server
     const Json::Value& answers = reply::object(root, "answers");
     Json::StreamWriterBuilder writer;
     writer["indentation"] = "";
+    int command = 0;
     for (const std::string& name : answers.getMemberNames()) {
-        char* end = nullptr;
-        const long command = std::strtol(name.c_str(), &end, 10);
-        if (name.empty() || *end != '\0' || command < INT32_MIN || command > INT32_MAX) {
-            error = "answer key \"" + name + "\" is not a command number";
-            return false;
+        if (!commandNumber(name, command, error)) return false;
+        server.answer(command, Json::writeString(writer, answers[name]), compression);
+    }
+    const Json::Value& follows = reply::object(root, "follows");
+    for (const std::string& name : follows.getMemberNames()) {
+        if (!commandNumber(name, command, error)) return false;
+        const Json::Value& pushes = reply::object(follows, name.c_str());
+        int pushCommand = 0;
+        for (const std::string& pushName : pushes.getMemberNames()) {
+            if (!commandNumber(pushName, pushCommand, error)) return false;
+            server.follow(command, pushCommand, Json::writeString(writer, pushes[pushName]), compression);
         }
-        server.answer(static_cast<int>(command), Json::writeString(writer, answers[name]), compression);
     }
     server.answerHeartbeats(reply::toBool(root, "heartbeat", true));
     server.setReplyDelay(std::chrono::milliseconds(std::max(0, reply::toInt(root, "delayMs", 0))));

@@ -6,6 +6,7 @@ class LoopbackGameServer;
 
 // Sets up a loopback game server from a small JSON script:
 //   {"answers": {"11000": {"result": 1, ...}, ...},   replies by command, echoed back
+//    "follows": {"12031": {"99003": {...}}},          pushes sent after each answer to a command
 //    "heartbeat": true,                               answer command 1 (default true)
 //    "delayMs": 0,                                    delay before each reply
 //    "compression": "zlib"}                           or "gzip"

@@ -1,5 +1,6 @@
 #include "FirstRecharge/Screens/FirstRechargeLayer.h"
 
+#include "FirstRecharge/FirstRechargeController.h"
 #include "FirstRecharge/FirstRechargeModel.h"
 #include "Navigation/Routes.h"
 #include "ToolModule/PopReward.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "FirstRecharge/FirstRechargeController.h"
 #include "Utils/Model/Observer.h"
 #include "Utils/Screen/ModalLayer.h"
 #include "engine/ui/Widget.h"
@@ -50,6 +49,5 @@ private:
     void onBtnClick(engine::Ref* sender, engine::ui::Widget::TouchEventType type, FIRST_RECHARGE_BTN_TAG tag);
 
     tagUI_FirstRecharge mUi;
-    FirstRechargeController mController;
     int mHeroItemId = 0;
 };

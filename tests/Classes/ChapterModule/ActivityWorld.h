@@ -7,6 +7,7 @@
 #include "Utils/Model/ObserverParam.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
 #include "support/fixtures/PictureFile.h"
+#include "support/fixtures/VipLayouts.h"
 
 #include <map>
 #include <string>
@@ -66,6 +67,8 @@ protected:
         DataManager::destroyInstance();
         ChapterController::procBarrierData();
         support::writeCommonWidgetLayouts(folder.packageRoot());
+        // Its VIP offer pushes the recharge page.
+        support::writeVipLayouts(folder.packageRoot());
         for (int res : {11, 12, 13}) {
             support::writePng(folder.packageRoot() + "Image/UIActivity/Img/" + std::to_string(res) + ".png", 300, 640);
         }

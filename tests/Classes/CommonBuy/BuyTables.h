@@ -4,6 +4,7 @@
 #include "Utils/Tables/DataFileNames.h"
 #include "VipModule/VipModel.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
+#include "support/fixtures/VipLayouts.h"
 #include "support/peers/TableFolder.h"
 
 // The tables of the common buy: VIP levels 0 to 4 (coin maximum 5, 5, 5, 20, 20; power
@@ -21,6 +22,8 @@ inline void writeBuyTables(const TableFolder& folder) {
                              "id,context\n10049, times\n10050,Nothing more today\n10079,Power tip\n"
                              "10082,Coin tip\n10083,Buy \n10084,VIP allows \n20013,W\n");
     support::writeCommonWidgetLayouts(folder.packageRoot());
+    // Going to recharge pushes the VIP screen.
+    support::writeVipLayouts(folder.packageRoot());
 }
 
 // The player at a VIP level with today's coin purchases and gold.

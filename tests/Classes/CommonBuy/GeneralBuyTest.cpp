@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "support/FreshEngine.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
+#include "support/fixtures/VipLayouts.h"
 #include "support/peers/TableFolder.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,7 @@ protected:
     GeneralBuyTest() {
         scene = support::freshEngine();
         support::writeCommonWidgetLayouts(folder.packageRoot());
+        support::writeVipLayouts(folder.packageRoot());
         folder.writePackageTable(DATA_COMMON_TEXT,
                                  "id,context\n20074,Cost\n20075,No limit\n20076,Left \n"
                                  "20077, times\n20078,None left\n20079,At least one\n"

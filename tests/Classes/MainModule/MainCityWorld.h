@@ -12,6 +12,7 @@
 #include "engine/Touch.h"
 #include "engine/ui/ImageView.h"
 #include "support/fixtures/MainCityLayouts.h"
+#include "support/fixtures/VipLayouts.h"
 
 #include <algorithm>
 
@@ -23,6 +24,8 @@ protected:
 
     MainCityWorld() {
         EXPECT_TRUE(support::writeMainCityLayouts(folder.packageRoot()));
+        // The VIP entries push the VIP screen.
+        EXPECT_TRUE(support::writeVipLayouts(folder.packageRoot()));
         picture("Image/Icon/global/img_tishi_di.png", 200, 60);
         std::string levels = "id,avlLv\n10003,5\n10004,10\n";
         for (int type : {10005, 10006, 10007, 10008, 10010, 10016, 10017, 10024, 10026, 10027, 10032, 10033, 10034,

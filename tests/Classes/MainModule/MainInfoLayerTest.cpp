@@ -1126,6 +1126,23 @@ TEST_F(HudFirstRechargeTest, WindowShowsItsStageAndClaimsTheReward) {
     EXPECT_TRUE(window->getUi().btnGet->isVisible());
 }
 
+TEST_F(HudFirstRechargeTest, AClaimReplyAfterItsWindowClosedIsStillApplied) {
+    server.answer(FirstRechargeController::kGetReward,
+                  R"({"result":1,"data":{"payReward":2,"changeInfo":{"coin":700}}})");
+    connect();
+    FirstRechargeModel* model = FirstRechargeModel::getInstance();
+    model->setRewardState(1);
+    hud();
+    frame();
+    ASSERT_EQ(windows().size(), 1u);
+    FirstRechargeController::sendGetRewardMsg();
+    windows().front()->dispose();
+    frame();
+    ASSERT_TRUE(windows().empty());
+    ASSERT_TRUE(runUntil([&] { return model->getRewardState() == 2; }));
+    EXPECT_EQ(MainModel::getInstance()->getMainParam()->coin, 700);
+}
+
 }  // namespace
 
 namespace {

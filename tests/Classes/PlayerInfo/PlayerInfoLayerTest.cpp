@@ -27,6 +27,7 @@
 #include "engine/ui/TextField.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
 #include "support/fixtures/PictureFile.h"
+#include "support/fixtures/VipLayouts.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,7 @@ protected:
     PlayerInfoLayerTest() : heroes(folder) {
         EXPECT_TRUE(
             support::writeLayout(folder.packageRoot() + PlayerInfoLayer::kLayoutFile, support::playerInfoLayout()));
+        EXPECT_TRUE(support::writeVipLayouts(folder.packageRoot()));
         for (const char* picture :
              {"img_duihuan_6.png", "img_duihuan_3.png", "img_duihuan_5.png", "btn_kaiguan_2.png"}) {
             EXPECT_TRUE(support::writePng(folder.packageRoot() + "Image/Icon/global/" + picture, 80, 40));

@@ -10,8 +10,10 @@
 #include "support/fixtures/FriendLayouts.h"
 #include "support/fixtures/LoginLayouts.h"
 #include "support/fixtures/MailLayouts.h"
+#include "support/fixtures/SampleFiles.h"
 #include "support/fixtures/SettlementFiles.h"
 #include "support/fixtures/TrialLayouts.h"
+#include "support/fixtures/VipLayouts.h"
 
 #include <gtest/gtest.h>
 
@@ -177,6 +179,28 @@ TEST(SampleLayouts, ResourcesHoldTheTrialScreens) {
         EXPECT_EQ(support::fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path),
                   support::fileText(root + path));
     }
+}
+
+TEST(SampleLayouts, ResourcesHoldTheVipScreensLayout) {
+    EXPECT_EQ(support::fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + support::kVipLayoutFile),
+              support::layoutText(support::vipLayout()));
+}
+
+// Whatever a feature adds to the sample writer, resources/ holds the same bytes.
+TEST(SampleLayouts, ResourcesHoldEveryFileTheSampleWriterWrites) {
+    TempFolder folder("vardel-samples");
+    const std::string root = folder.path() + "/";
+    ASSERT_TRUE(support::writeSampleFiles(root));
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string path = std::filesystem::relative(entry.path(), root).string();
+        SCOPED_TRACE(path);
+        EXPECT_EQ(support::fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path),
+                  support::fileText(entry.path().string()));
+        ++files;
+    }
+    EXPECT_GT(files, 0u);
 }
 
 }  // namespace

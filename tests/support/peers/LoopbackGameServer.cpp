@@ -119,6 +119,11 @@ void LoopbackGameServer::mergeNextReplies(size_t count) {
     mMerged.clear();
 }
 
+void LoopbackGameServer::follow(int command, int pushCommand, const std::string& json, BodyCompression compression) {
+    std::lock_guard<std::mutex> lock(mMutex);
+    mFollows.emplace(command, std::make_pair(pushCommand, Answer{json, compression}));
+}
+
 void LoopbackGameServer::push(int command, const std::string& json, BodyCompression compression) {
     sendRaw(GameFrames::reply(command, json, mKey, compression));
 }
@@ -363,6 +368,11 @@ void LoopbackGameServer::handleRequest(Connection& connection, int command, cons
             if (found != mAnswers.end()) {
                 scheduleReply(connection.id,
                               GameFrames::reply(command, found->second.json, mKey, found->second.compression));
+                const auto [first, last] = mFollows.equal_range(command);
+                for (auto follow = first; follow != last; ++follow) {
+                    const auto& [pushCommand, pushed] = follow->second;
+                    scheduleReply(connection.id, GameFrames::reply(pushCommand, pushed.json, mKey, pushed.compression));
+                }
             }
         }
     }

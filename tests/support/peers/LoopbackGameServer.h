@@ -43,6 +43,10 @@ public:
     // The script: every later request of `command` gets this reply.
     void answer(int command, const std::string& json, BodyCompression compression = BodyCompression::Zlib);
     void silence(int command);
+    // After each later answer to `command`, this push follows on the same connection, as a
+    // server tells of what the request started (a payment's result after its order).
+    void follow(int command, int pushCommand, const std::string& json,
+                BodyCompression compression = BodyCompression::Zlib);
     void answerHeartbeats(bool answered);
     void setReplyDelay(std::chrono::milliseconds delay);
     // Each scripted reply goes out in pieces of these sizes (the last piece takes the
@@ -108,6 +112,7 @@ private:
     mutable std::mutex mMutex;
     mutable std::condition_variable mChanged;
     std::map<int, Answer> mAnswers;
+    std::multimap<int, std::pair<int, Answer>> mFollows;
     bool mAnswerHeartbeats = true;
     std::chrono::milliseconds mReplyDelay{0};
     std::vector<size_t> mReplyPieces;
