@@ -23,6 +23,7 @@
 #include "GuideModule/Screens/ChatLayer.h"
 #include "GuideModule/Screens/GuideLayer.h"
 #include "HeroFate/Screens/LayerHeroFate.h"
+#include "HeroModule/Screens/LayerHeroGrowResult.h"
 #include "HeroModule/Screens/LayerHeroInfo.h"
 #include "HeroModule/Screens/SceneAllHero.h"
 #include "HeroModule/Screens/SceneHero.h"
@@ -207,5 +208,10 @@ void AppRoutes::install() {
     });
     routes::levelUpPopup.set([](std::function<void()> onClosed) -> Node* {
         return LayerLevelUp::create(&LevelUpController::getInstance()->getLevelUpParam(), std::move(onClosed));
+    });
+    routes::heroStarsUp.set([](Node* parent, int zOrder, int heroId) -> Node* {
+        LayerHeroStarsUp* window = parent != nullptr ? LayerHeroStarsUp::create(heroId) : nullptr;
+        if (window != nullptr) window->show(parent, zOrder);
+        return window;
     });
 }

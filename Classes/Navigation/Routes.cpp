@@ -61,5 +61,6 @@ Route<std::string, std::string, int, int> guideChat{"guideChat"};
 Route<std::string, std::string> guideAnimation{"guideAnimation"};
 Route<int> guideFight{"guideFight"};
 Route<std::function<void()>> levelUpPopup{"levelUpPopup"};
+Route<engine::Node*, int, int> heroStarsUp{"heroStarsUp"};
 
 }  // namespace routes

@@ -113,5 +113,7 @@ extern Route<int /*levelId*/> guideFight;
 // The pop-up of the pending level-up (LevelUpController); onClosed (may be empty) runs when
 // the player closes it.
 extern Route<std::function<void()> /*onClosed*/> levelUpPopup;
+// The star-up result of a hero (server id), shown over a parent at an order.
+extern Route<engine::Node* /*parent*/, int /*zOrder*/, int /*heroId*/> heroStarsUp;
 
 }  // namespace routes

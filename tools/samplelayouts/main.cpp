@@ -16,6 +16,7 @@
 #include "support/fixtures/LoginLayouts.h"
 #include "support/fixtures/MainCityLayouts.h"
 #include "support/fixtures/SettlementFiles.h"
+#include "support/fixtures/StarLightingLayouts.h"
 
 #include <cstdio>
 #include <string>
@@ -34,7 +35,8 @@ int main(int argc, char** argv) {
         !support::writeFightHudLayouts(root) || !support::writeFightHudArmatures(root) ||
         !support::writeBarrierPanelFiles(root) || !support::writeChapterMapLayouts(root) ||
         !support::writeSettlementArmatures(root) || !support::writeSettlementPictures(root) ||
-        !support::writeFightViewFiles(root, support::kSampleBattleFighters)) {
+        !support::writeFightViewFiles(root, support::kSampleBattleFighters) ||
+        !support::writeStarLightingFiles(root)) {
         std::fprintf(stderr, "samplelayouts: cannot write under %s\n", root.c_str());
         return 1;
     }
