@@ -61,6 +61,7 @@
 #include "Widget/SkillTips.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
+#include "widgets/StarWidgets.h"
 
 #include <json/value.h>
 
@@ -560,6 +561,7 @@ const std::map<std::string, Maker>& makers() {
                     [](engine::Ref*, engine::ui::Widget::TouchEventType) {}, static_cast<HEAD_INFO_TYPE>(type)));
             };
         }
+        for (const auto& [name, maker] : starWidgets()) made[name] = maker;
         return made;
     }();
     return kMakers;

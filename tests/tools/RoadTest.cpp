@@ -75,7 +75,8 @@ protected:
         for (const char* file :
              {"game-script.json", "new-account-script.json", "update-script.json", "road.txt", "new-account.txt",
               "hero-roster.txt", "line-up-script.txt", "tactics-script.txt", "campaign-script.txt",
-              "activity-script.txt", "main-city-script.txt", "settlement-script.txt", "sweep-script.txt"}) {
+              "activity-script.txt", "main-city-script.txt", "settlement-script.txt", "sweep-script.txt",
+              "star-lighting-script.txt"}) {
             fs::copy_file(kWorld + file, world + file);
         }
         const int central = freePort();
@@ -353,6 +354,18 @@ TEST_F(Road, PeersStartForTheWorldsConfigOrWhenAsked) {
         EXPECT_EQ(log.find("did not start"), std::string::npos) << log;
     }
     close(listener);
+}
+
+// The star-lighting script: the Lord's hero screen pushes the star screen, which asks for
+// the progress and sends one free astrology that lights the second star.
+TEST_F(Road, TheStarLightingScriptLightsAStarFromTheHeroScreen) {
+    ASSERT_EQ(play("--script " + world + "star-lighting-script.txt --seconds 120"), 0) << log;
+    const std::vector<std::string> kinds = sceneKinds();
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_EQ(kinds.back(), "StarsSUScene") << dumps;
+    EXPECT_TRUE(requested("game 10012")) << requests;
+    EXPECT_TRUE(requested(R"(game 10013 {"operType":1})")) << requests;
+    EXPECT_NE(dumps.find("\"text\" : \"Star 1-3\""), std::string::npos) << dumps;
 }
 
 }  // namespace
