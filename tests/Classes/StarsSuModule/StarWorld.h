@@ -25,7 +25,7 @@ struct StarNotices : Observer {
 //            120 k and hit 0.05 k, so each adds 120 hp and 5.00% hit
 //   8        ring 1's break-out node, grade 2: 30 stars; adds 200 hp and 50 pdd
 //   9 to 15  ring 2 on panel 2, grade 3 (15 at grade 6), 100 points, adds 10 atk each;
-//            star 9 has no "starPoint" to price with (0)
+//            star 9 has no "starPoint" to price with (0), star 10 no "needStar" (0)
 // Common texts name the attributes "A0" to "A10" (20153 on).
 struct StarData {
     static constexpr int kBreakOut = 8;
@@ -54,7 +54,7 @@ struct StarData {
         for (int k = 1; k <= 7; ++k) row(k, 1, 1, k, 1, 100, 20, 120 * k, 0, 0, std::to_string(0.05 * k));
         row(kBreakOut, 2, 1, 0, 1, 30, 0, 1040, 50, 0, "0.35");
         for (int k = 1; k <= ringTwoLength; ++k)
-            row(8 + k, k == 7 ? 6 : 3, 2, k, 2, 100, k == 1 ? 0 : 20, 1040, 50, 10 * k, "0.35");
+            row(8 + k, k == 7 ? 6 : 3, 2, k, 2, k == 2 ? 0 : 100, k == 1 ? 0 : 20, 1040, 50, 10 * k, "0.35");
         return out;
     }
 

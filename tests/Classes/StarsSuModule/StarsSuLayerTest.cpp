@@ -176,8 +176,9 @@ TEST_F(StarsSuLayerTest, BackPopsWhenPushedElseOpensTheMainCity) {
     EXPECT_NE(dynamic_cast<MainCityScene*>(running()), nullptr);
 }
 
-// Rows missing for the current star, the star before it and a crossed star: the screen
-// shows what it has, the buttons that need the row do nothing, and each is logged.
+// Rows missing for the current star, the star before it and a crossed star, and a star
+// with nothing to divide by: the screen shows what it has, the buttons that need the row
+// do nothing, and each is logged.
 TEST_F(StarsSuLayerTest, MissingStarRowsNeitherCrashNorSend) {
     StarsSuLayer* layer = openAt(progress(40, 0));
     EXPECT_TRUE(logs.contains("no Star row 40"));
@@ -193,6 +194,11 @@ TEST_F(StarsSuLayerTest, MissingStarRowsNeitherCrashNorSend) {
     tap(layer, BUTTON_ONE_KEY);
     EXPECT_TRUE(support::popups().empty());
     EXPECT_TRUE(logs.contains("no points a try"));
+    advance(0.6f);
+    operation(progress(10, 5));  // no "needStar": nothing to divide by
+    advance(0.6f);
+    EXPECT_FLOAT_EQ(percent(layer), 0.0f);
+    EXPECT_EQ(textOf(layer->ui().labPercent), "5/0");
 }
 
 }  // namespace
