@@ -1,5 +1,7 @@
 #include "widgets/StarWidgets.h"
 
+#include "StarsCamp/Screens/StarsCampStoneLayer.h"
+#include "StarsCamp/StarsCampModel.h"
 #include "StarsSuModule/Screens/StarsSuLayer.h"
 #include "StarsSuModule/StarsSuModel.h"
 #include "Utils/Text/JsonReader.h"
@@ -19,8 +21,23 @@ engine::Node* starLighting() {
     return StarsSuLayer::create(false);
 }
 
+// The star stones of the dev world's first camp and hero (its first Earth stone inlaid,
+// the second owned) when the store has no camp yet.
+engine::Node* starStones() {
+    StarsCampModel* store = StarsCampModel::getInstance();
+    if (store->getAllStarCampInfo().empty()) {
+        Json::Value data;
+        reply::parse(R"({"starId":1,"starList":[{"starId":1,"stoneId1":410010351,)"
+                     R"("stoneList1":[410010351,410010352],"buffList1":[1,2,0,0]}]})",
+                     data);
+        store->parseCampInfoData(data);
+        store->setCleckHero(0);
+    }
+    return StarsCampStoneLayer::create();
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, std::function<engine::Node*()>>> starWidgets() {
-    return {{"star-lighting", starLighting}};
+    return {{"star-lighting", starLighting}, {"star-stones", starStones}};
 }

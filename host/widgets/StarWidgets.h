@@ -9,5 +9,5 @@ namespace engine {
 class Node;
 }
 
-// The star systems' widget screens, by name: "star-lighting".
+// The star systems' widget screens, by name: "star-lighting", "star-stones".
 std::vector<std::pair<std::string, std::function<engine::Node*()>>> starWidgets();

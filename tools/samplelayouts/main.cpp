@@ -17,6 +17,7 @@
 #include "support/fixtures/MainCityLayouts.h"
 #include "support/fixtures/SettlementFiles.h"
 #include "support/fixtures/StarLightingLayouts.h"
+#include "support/fixtures/StarsCampLayouts.h"
 
 #include <cstdio>
 #include <string>
@@ -36,7 +37,7 @@ int main(int argc, char** argv) {
         !support::writeBarrierPanelFiles(root) || !support::writeChapterMapLayouts(root) ||
         !support::writeSettlementArmatures(root) || !support::writeSettlementPictures(root) ||
         !support::writeFightViewFiles(root, support::kSampleBattleFighters) ||
-        !support::writeStarLightingFiles(root)) {
+        !support::writeStarLightingFiles(root) || !support::writeStarStoneFiles(root)) {
         std::fprintf(stderr, "samplelayouts: cannot write under %s\n", root.c_str());
         return 1;
     }
