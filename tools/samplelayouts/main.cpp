@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
         !support::writeBarrierPanelFiles(root) || !support::writeChapterMapLayouts(root) ||
         !support::writeSettlementArmatures(root) || !support::writeSettlementPictures(root) ||
         !support::writeFightViewFiles(root, support::kSampleBattleFighters) ||
-        !support::writeStarLightingFiles(root) || !support::writeStarStoneFiles(root)) {
+        !support::writeStarLightingFiles(root) || !support::writeStarCampFiles(root)) {
         std::fprintf(stderr, "samplelayouts: cannot write under %s\n", root.c_str());
         return 1;
     }

@@ -34,7 +34,7 @@ protected:
 
     StarsCampStoneLayerTest() : heroes(folder), data(folder) {
         EXPECT_TRUE(support::writeCommonWidgetLayouts(folder.packageRoot()));
-        EXPECT_TRUE(support::writeStarStoneFiles(folder.packageRoot()));
+        EXPECT_TRUE(support::writeStarCampFiles(folder.packageRoot()));
         std::string stones = "id,name,icon,atk,hp,pdd,mdd,price,moneyType\n";
         for (int p = 0; p < 5; ++p) {
             for (int k = 1; k <= 4; ++k) {
