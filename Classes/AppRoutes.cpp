@@ -47,6 +47,7 @@
 #include "Sign/Screens/LayerSign.h"
 #include "SmithyModule/Screens/LayerEquipSource.h"
 #include "SmithyModule/Screens/SceneSmithy.h"
+#include "StarsCamp/Screens/StarsCampScene.h"
 #include "StarsSuModule/Screens/StarsSUScene.h"
 #include "Tactics/Screens/SceneTactics.h"
 #include "TakeCardModule/Screens/SceneTakeCard.h"
@@ -214,4 +215,5 @@ void AppRoutes::install() {
         if (window != nullptr) window->show(parent, zOrder);
         return window;
     });
+    routes::starsCampScene.set([]() -> Node* { return StarsCampScene::create(); });
 }

@@ -62,5 +62,6 @@ Route<std::string, std::string> guideAnimation{"guideAnimation"};
 Route<int> guideFight{"guideFight"};
 Route<std::function<void()>> levelUpPopup{"levelUpPopup"};
 Route<engine::Node*, int, int> heroStarsUp{"heroStarsUp"};
+Route<> starsCampScene{"starsCampScene"};
 
 }  // namespace routes

@@ -115,5 +115,7 @@ extern Route<int /*levelId*/> guideFight;
 extern Route<std::function<void()> /*onClosed*/> levelUpPopup;
 // The star-up result of a hero (server id), shown over a parent at an order.
 extern Route<engine::Node* /*parent*/, int /*zOrder*/, int /*heroId*/> heroStarsUp;
+// The star camp overview.
+extern Route<> starsCampScene;
 
 }  // namespace routes

@@ -9,5 +9,5 @@ namespace engine {
 class Node;
 }
 
-// The star systems' widget screens, by name: "star-lighting", "star-stones".
+// The star systems' widget screens, by name: "star-lighting", "star-camps", "star-stones".
 std::vector<std::pair<std::string, std::function<engine::Node*()>>> starWidgets();

@@ -23,7 +23,7 @@ TEST(WidgetScreen, EveryNameShowsItsWidgetOnARunningScene) {
     support::writeFightHudLayouts(folder.packageRoot());
     const std::vector<std::string> names = WidgetScreen::names();
     EXPECT_EQ(names.size(), 5u + 4u + 43u + 8u + 3u + 7u + 2u + 1u + 1u + 2u + 2u + 2u + 1u + 1u + 1u + 1u + 1u + 3u +
-                                1u + 1u + 1u + 1u + 1u + 1u + 1u + 2u);
+                                1u + 1u + 1u + 1u + 1u + 1u + 1u + 3u);
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         support::freshEngine();

@@ -76,7 +76,7 @@ protected:
              {"game-script.json", "new-account-script.json", "update-script.json", "road.txt", "new-account.txt",
               "hero-roster.txt", "line-up-script.txt", "tactics-script.txt", "campaign-script.txt",
               "activity-script.txt", "main-city-script.txt", "settlement-script.txt", "sweep-script.txt",
-              "star-lighting-script.txt"}) {
+              "star-lighting-script.txt", "star-camp-script.txt"}) {
             fs::copy_file(kWorld + file, world + file);
         }
         const int central = freePort();
@@ -366,6 +366,19 @@ TEST_F(Road, TheStarLightingScriptLightsAStarFromTheHeroScreen) {
     EXPECT_TRUE(requested("game 10012")) << requests;
     EXPECT_TRUE(requested(R"(game 10013 {"operType":1})")) << requests;
     EXPECT_NE(dumps.find("\"text\" : \"Star 1-3\""), std::string::npos) << dumps;
+}
+
+// The star-camp script: the city's star-camp button opens the overview, the second camp is
+// entered, its first hero's panel leads to the star stones.
+TEST_F(Road, TheStarCampScriptReachesTheStarStones) {
+    ASSERT_EQ(play("--script " + world + "star-camp-script.txt --seconds 120"), 0) << log;
+    const std::vector<std::string> kinds = sceneKinds();
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), "StarsCampScene"), kinds.end()) << dumps;
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), "StarsCampSceneOne"), kinds.end()) << dumps;
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_EQ(kinds.back(), "StarsCampStoneScene") << dumps;
+    EXPECT_NE(dumps.find("\"kind\" : \"StarsCampLayerHero\""), std::string::npos) << dumps;
+    EXPECT_TRUE(requested("game 10014")) << requests;
 }
 
 }  // namespace
