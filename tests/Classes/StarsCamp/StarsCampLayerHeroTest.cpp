@@ -121,6 +121,18 @@ TEST_F(StarsCampLayerHeroTest, AnInlaidStoneShowsItsOwnValuesBesideTheBonus) {
     EXPECT_FALSE(dynamic_cast<UIToolHeader*>(ui.pnlHero->getChildren().back())->getMainIcon()->getVirtualRenderer()->isGrey());
 }
 
+// Owned stones but an inlaid id without a row: the rows read as no stone.
+TEST_F(StarsCampLayerHeroTest, AnInlaidStoneWithoutARowShowsNoValues) {
+    StarsCampLayerHero* panel = open(0, {501});
+    const UI_JumpLayer& ui = panel->ui();
+    EXPECT_TRUE(ui.btnChange->isVisible());
+    for (const UI_Right_attribute& row : ui.rows) {
+        EXPECT_EQ(row.value->getString(), "None");
+        EXPECT_FALSE(row.additional->isVisible());
+    }
+    EXPECT_TRUE(logs.contains("no AttbitureIntroduce row 0"));
+}
+
 // The panel redraws on each enter: back from the stone screen twice, one of each.
 TEST_F(StarsCampLayerHeroTest, EachEnterRedrawsWithoutStacking) {
     StarsCampLayerHero* panel = open(501, {501}, 111);

@@ -58,6 +58,8 @@ TEST_F(StarsCampLayerTest, FourCampsMakeTwoPagesWithTheSelectedCampsTotals) {
     std::vector<std::string> rows;
     for (const Power_Introduce& row : ui.rows) rows.push_back(row.total->getString() + " " + row.cap->getString());
     EXPECT_EQ(rows, (std::vector<std::string>{"+0 (Cap 201)", "+0 (Cap 202)", "+0 (Cap 203)", "+0 (Cap 204)"}));
+    ASSERT_EQ(ui.title->getChildrenCount(), 1u);
+    EXPECT_EQ(ui.title->getChildren()[0]->getPosition(), engine::Vec2(139, 27)) << "the emblem, off channel 1006";
 
     // Another card: the scale and the highlight move, the rows follow.
     tap(layer, SC_CAMP, 3);
