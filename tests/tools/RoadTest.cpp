@@ -369,7 +369,8 @@ TEST_F(Road, TheStarLightingScriptLightsAStarFromTheHeroScreen) {
 }
 
 // The star-camp script: the city's star-camp button opens the overview, the second camp is
-// entered, its first hero's panel leads to the star stones.
+// entered, its first hero's panel leads to the star stones, where a stone is bought and
+// inlaid.
 TEST_F(Road, TheStarCampScriptReachesTheStarStones) {
     ASSERT_EQ(play("--script " + world + "star-camp-script.txt --seconds 120"), 0) << log;
     const std::vector<std::string> kinds = sceneKinds();
@@ -379,6 +380,8 @@ TEST_F(Road, TheStarCampScriptReachesTheStarStones) {
     EXPECT_EQ(kinds.back(), "StarsCampStoneScene") << dumps;
     EXPECT_NE(dumps.find("\"kind\" : \"StarsCampLayerHero\""), std::string::npos) << dumps;
     EXPECT_TRUE(requested("game 10014")) << requests;
+    EXPECT_TRUE(requested(R"(game 10015 {"heroId":41006,"starId":2,"stoneId":410060351})")) << requests;
+    EXPECT_TRUE(requested(R"(game 10017 {"heroId":41006,"starId":2,"stoneId":410060351})")) << requests;
 }
 
 }  // namespace
