@@ -1,6 +1,7 @@
 #include "StarsCamp/Screens/StarsCampLayer.h"
 
 #include "GuideModule/GuideManager.h"
+#include "StarsCamp/Screens/CampWidgets.h"
 #include "HeroModule/HeroModel.h"
 #include "Navigation/Routes.h"
 #include "StarsCamp/Screens/StarsCampSceneOne.h"
@@ -37,6 +38,9 @@
 
 namespace {
 
+using campwidgets::child;
+using campwidgets::show;
+
 constexpr int kHeadInfoType = 5;
 constexpr int kGuideOverview = 10018;
 constexpr int kTextCap = 20174;
@@ -47,18 +51,6 @@ constexpr int kEmblemChannel = 1006;
 constexpr float kSelectedScale = 1.15f;
 constexpr float kDotGap = 70.0f;
 constexpr const char* kNextFrameKey = "StarsCampLayer::updateNextFram";
-
-template <class W>
-W* child(engine::Node* root, const char* name) {
-    W* found = nullptr;
-    if (root != nullptr) bindWidgets(root, {{name, &found}});
-    return found;
-}
-
-template <class W>
-void show(W* widget, bool shown) {
-    if (widget != nullptr) widget->setVisible(shown);
-}
 
 int heroLevel() { return HeroModel::getInstance()->getMainHeroLevel(); }
 

@@ -2,6 +2,7 @@
 
 #include "GuideModule/GuideManager.h"
 #include "HeroModule/HeroModel.h"
+#include "StarsCamp/Screens/CampWidgets.h"
 #include "StarsCamp/Screens/StarsCampStoneScene.h"
 #include "StarsCamp/StarsCampModel.h"
 #include "ToolModule/UIToolHeader.h"
@@ -27,6 +28,7 @@
 
 namespace {
 
+using campwidgets::colour;
 using engine::Color3B;
 
 constexpr int kGuidePanel = 10057;
@@ -41,10 +43,6 @@ const Color3B kNameStroke(84, 10, 10);
 const Color3B kStone(255, 241, 25);
 const Color3B kStoneStroke(121, 3, 3);
 const Color3B kGreen(84, 221, 81);
-
-void colour(engine::ui::Text* label, const Color3B& c) {
-    if (label != nullptr) label->setTextColor(engine::Color4B(c.r, c.g, c.b, 255));
-}
 
 // A hero stone row's text, "" (logged) without the row.
 std::string des(int id) {

@@ -2,6 +2,7 @@
 
 #include "GuideModule/GuideManager.h"
 #include "HeroModule/HeroModel.h"
+#include "StarsCamp/Screens/CampWidgets.h"
 #include "StarsCamp/Screens/StarsCampScene.h"
 #include "StarsCamp/StarsCampModel.h"
 #include "Utils/Device/SoundUtils.h"
@@ -27,6 +28,7 @@
 
 namespace {
 
+using campwidgets::colour;
 using engine::Color3B;
 
 constexpr int kHeadInfoType = 30;
@@ -37,10 +39,6 @@ const Color3B kNameStroke(84, 10, 10);
 const Color3B kGrey(171, 171, 171);
 const Color3B kStone(255, 241, 25);
 const Color3B kStoneStroke(121, 3, 3);
-
-void colour(engine::ui::Text* label, const Color3B& c) {
-    if (label != nullptr) label->setTextColor(engine::Color4B(c.r, c.g, c.b, 255));
-}
 
 const One_StarsCamp_Attribute& camp() {
     return *StarsCampModel::getInstance()->getOndeStarCampInfoByWz(StarsCampLayerOne::shownCamp());

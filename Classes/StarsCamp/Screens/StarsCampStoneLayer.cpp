@@ -4,6 +4,7 @@
 #include "HeroModule/HeroModel.h"
 #include "MainModule/MainModel.h"
 #include "Navigation/Routes.h"
+#include "StarsCamp/Screens/CampWidgets.h"
 #include "StarsCamp/StarsCampController.h"
 #include "StarsCamp/StarsCampModel.h"
 #include "ToolModule/CustomGoldTips.h"
@@ -35,6 +36,9 @@
 
 namespace {
 
+using campwidgets::child;
+using campwidgets::show;
+
 constexpr int kHeadInfoType = 29;
 constexpr int kGoldMoney = 2;
 constexpr int kBurstZOrder = 999;
@@ -48,18 +52,6 @@ constexpr const char* kTabs[StarsCampStoneLayer::kPages] = {"Button_Jewel_Earth"
                                                             "Button_Jewel_Gold"};
 constexpr int kUnlockLevels[StarsCampStoneLayer::kPages] = {35, 45, 55, 65, 75};
 const char* const kPowerColumns[] = {"atk", "hp", "pdd", "mdd"};
-
-template <class W>
-void show(W* widget, bool shown) {
-    if (widget != nullptr) widget->setVisible(shown);
-}
-
-template <class W>
-W* child(engine::Node* cell, const char* name) {
-    W* found = nullptr;
-    bindWidgets(cell, {{name, &found}});
-    return found;
-}
 
 // The cell's three state widgets: buy, inlay, inlaid mark (and its bracket).
 void setCellState(engine::ui::Layout* cell, bool forSale, bool owned, bool inlaid) {

@@ -13,11 +13,11 @@
 #include "engine/Actions.h"
 #include "engine/Easing.h"
 #include "engine/Log.h"
+#include "engine/Sprite.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureAnimation.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/armature/Bone.h"
-#include "engine/Sprite.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutReader.h"
@@ -176,7 +176,7 @@ void StarsSuLayer::setBreakOutPalyerDesc() {
 void StarsSuLayer::animationAstrology() {
     const STARSTSU_INFO& info = *StarsSuModel::getInstance()->getStarssSuInfo();
     const StarTrack& track = StarsSuModel::getInstance()->getTrack();
-    const auto need = [this, &track](long long id) -> long long {
+    const auto need = [&track](long long id) -> long long {
         const RowData* row = track.star(saturatedInt(id));
         if (row == nullptr) engine::log("StarsSuLayer: no Star row %lld for the points crossed", id);
         return row != nullptr ? row->getIntData("needStar") : 0;

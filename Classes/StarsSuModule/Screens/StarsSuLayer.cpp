@@ -326,7 +326,7 @@ void StarsSuLayer::upDateGetStarInfo(bool initial, bool afterOperation) {
     if (star->getIntData("position") == 0) {
         drawBreakOutMode(*star, afterOperation);
     } else {
-        drawAstrologyMode(*star, initial);
+        drawAstrologyMode(*star);
         runProgress(*star, initial, afterOperation);
     }
     setStarType(initial);
@@ -360,7 +360,7 @@ void StarsSuLayer::drawBreakOutMode(const RowData& star, bool afterOperation) {
     }
 }
 
-void StarsSuLayer::drawAstrologyMode(const RowData& star, bool) {
+void StarsSuLayer::drawAstrologyMode(const RowData& star) {
     for (engine::ui::Widget* shown : std::initializer_list<engine::ui::Widget*>{
              mUi.lab1Astrology, mUi.lab2Astrology, mUi.btnAstrology, mUi.btnOneKey, mUi.astrologyBall})
         show(shown, true);

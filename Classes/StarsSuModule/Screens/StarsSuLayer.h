@@ -117,7 +117,7 @@ private:
     void initProgressBar();
 
     void drawBreakOutMode(const RowData& star, bool afterOperation);
-    void drawAstrologyMode(const RowData& star, bool initial);
+    void drawAstrologyMode(const RowData& star);
     void runProgress(const RowData& star, bool initial, bool afterOperation);
     void send(ASTROLOGY_TYPE type);
     void astrology();
