@@ -26,6 +26,7 @@
 #include "GuideModule/Screens/ChatLayer.h"
 #include "GuideModule/Screens/GuideLayer.h"
 #include "HeroFate/Screens/LayerHeroFate.h"
+#include "HeroModule/Screens/LayerHeroGrowResult.h"
 #include "HeroModule/Screens/LayerHeroInfo.h"
 #include "HeroModule/Screens/SceneAllHero.h"
 #include "HeroModule/Screens/SceneHero.h"
@@ -51,6 +52,7 @@
 #include "Sign/Screens/LayerSign.h"
 #include "SmithyModule/Screens/LayerEquipSource.h"
 #include "SmithyModule/Screens/SceneSmithy.h"
+#include "StarsCamp/Screens/StarsCampScene.h"
 #include "StarsSuModule/Screens/StarsSUScene.h"
 #include "Tactics/Screens/SceneTactics.h"
 #include "TakeCardModule/Screens/SceneTakeCard.h"
@@ -218,4 +220,10 @@ void AppRoutes::install() {
     routes::artifactScene.set([]() -> Node* { return ArtifactScene::create(); });
     routes::mailbox.set([]() -> Node* { return LayerMail::create(); });
     routes::friendWindow.set([]() -> Node* { return LayerFriend::create(); });
+    routes::heroStarsUp.set([](Node* parent, int zOrder, int heroId) -> Node* {
+        LayerHeroStarsUp* window = parent != nullptr ? LayerHeroStarsUp::create(heroId) : nullptr;
+        if (window != nullptr) window->show(parent, zOrder);
+        return window;
+    });
+    routes::starsCampScene.set([]() -> Node* { return StarsCampScene::create(); });
 }

@@ -71,6 +71,7 @@
 #include "widgets/TowerWidgets.h"
 #include "widgets/SignWidgets.h"
 #include "widgets/VipWidgets.h"
+#include "widgets/StarWidgets.h"
 
 #include <json/value.h>
 
@@ -588,6 +589,7 @@ const std::map<std::string, Maker>& makers() {
                     [](engine::Ref*, engine::ui::Widget::TouchEventType) {}, static_cast<HEAD_INFO_TYPE>(type)));
             };
         }
+        for (const auto& [name, maker] : starWidgets()) made[name] = maker;
         return made;
     }();
     return kMakers;

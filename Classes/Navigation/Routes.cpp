@@ -66,5 +66,7 @@ Route<int> fightBack{"fightBack"};
 Route<> artifactScene{"artifactScene"};
 Route<> mailbox{"mailbox"};
 Route<> friendWindow{"friendWindow"};
+Route<engine::Node*, int, int> heroStarsUp{"heroStarsUp"};
+Route<> starsCampScene{"starsCampScene"};
 
 }  // namespace routes

@@ -123,5 +123,9 @@ extern Route<> artifactScene;
 extern Route<> mailbox;
 // The friends window pop-up.
 extern Route<> friendWindow;
+// The star-up result of a hero (server id), shown over a parent at an order.
+extern Route<engine::Node* /*parent*/, int /*zOrder*/, int /*heroId*/> heroStarsUp;
+// The star camp overview.
+extern Route<> starsCampScene;
 
 }  // namespace routes

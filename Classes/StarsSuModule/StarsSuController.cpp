@@ -1,22 +1,16 @@
 #include "StarsSuModule/StarsSuController.h"
 
 #include "Communication/SocketCommunicator.h"
-#include "StarsSuModule/StarsSuModel.h"
+#include "StarsSuModule/StarsSuReplies.h"
 #include "Utils/Text/JsonReader.h"
 
-StarsSuController::StarsSuController() { SocketCommunicator::getInstance()->addListener(this); }
-
-StarsSuController::~StarsSuController() { SocketCommunicator::getInstance()->removeListener(this); }
+// Listening before the first reply can come.
+StarsSuController::StarsSuController() { StarsSuReplies::getInstance(); }
 
 void StarsSuController::onGetStarsInfo() { SocketCommunicator::getInstance()->sendMessage(kGetStarsInfo, ""); }
 
-void StarsSuController::onRecvMessage(int command, const char* json) {
-    if (command == kGetStarsInfo) processGetStarInfoData(json);
-}
-
-bool StarsSuController::processGetStarInfoData(const char* json) {
-    Json::Value root;
-    if (!acceptReply(json, root)) return true;
-    StarsSuModel::getInstance()->parseGetStarInfoData(reply::object(root, "data"));
-    return false;
+void StarsSuController::onAstrologyAndBreakOut(ASTROLOGY_TYPE type) {
+    Json::Value body;
+    body["operType"] = static_cast<int>(type);
+    SocketCommunicator::getInstance()->sendMessage(kAstrology, reply::compact(body).c_str());
 }

@@ -1,18 +1,19 @@
 #pragma once
 
-#include "Communication/ICommListener.h"
+// The operation sent as "operType" of an astrology request.
+enum ASTROLOGY_TYPE { ASTROLOGY_FREE = 1, ASTROLOGY_COIN = 2, ASTROLOGY_BREAK_OUT = 3, ASTROLOGY_ONE_KEY = 4 };
 
-// The star-lighting requests. Each screen that needs the replies owns one, so replies are
-// stored only while such a screen lives.
-class StarsSuController : public ICommListener {
+// The star-lighting requests. Each screen that needs the replies owns one; all of them
+// share the one listener that stores the replies (StarsSuReplies).
+class StarsSuController {
 public:
     static constexpr int kGetStarsInfo = 10012;
+    static constexpr int kAstrology = 10013;
 
     StarsSuController();
-    ~StarsSuController() override;
+    StarsSuController(const StarsSuController&) = delete;
+    StarsSuController& operator=(const StarsSuController&) = delete;
 
     void onGetStarsInfo();
-    void onRecvMessage(int command, const char* json) override;
-    // True when the reply was refused.
-    bool processGetStarInfoData(const char* json);
+    void onAstrologyAndBreakOut(ASTROLOGY_TYPE type);
 };

@@ -78,6 +78,7 @@ protected:
               "activity-script.txt", "main-city-script.txt", "settlement-script.txt", "sweep-script.txt",
               "social-script.txt"}) {
               "vip-script.txt"}) {
+              "star-lighting-script.txt", "star-camp-script.txt"}) {
             fs::copy_file(kWorld + file, world + file);
         }
         const int central = freePort();
@@ -382,6 +383,32 @@ TEST_F(Road, TheRechargeRoadPaysAProductAndThePayResultRedrawsTheTitle) {
     const size_t paid = dumps.rfind("\"scene\"");
     ASSERT_NE(paid, std::string::npos) << dumps;
     EXPECT_NE(dumps.find("Image/UIVip/VipLv/img_vip2.png", paid), std::string::npos) << dumps;
+// The star-lighting script: the Lord's hero screen pushes the star screen, which asks for
+// the progress and sends one free astrology that lights the second star.
+TEST_F(Road, TheStarLightingScriptLightsAStarFromTheHeroScreen) {
+    ASSERT_EQ(play("--script " + world + "star-lighting-script.txt --seconds 120"), 0) << log;
+    const std::vector<std::string> kinds = sceneKinds();
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_EQ(kinds.back(), "StarsSUScene") << dumps;
+    EXPECT_TRUE(requested("game 10012")) << requests;
+    EXPECT_TRUE(requested(R"(game 10013 {"operType":1})")) << requests;
+    EXPECT_NE(dumps.find("\"text\" : \"Star 1-3\""), std::string::npos) << dumps;
+}
+
+// The star-camp script: the city's star-camp button opens the overview, the second camp is
+// entered, its first hero's panel leads to the star stones, where a stone is bought and
+// inlaid.
+TEST_F(Road, TheStarCampScriptReachesTheStarStones) {
+    ASSERT_EQ(play("--script " + world + "star-camp-script.txt --seconds 120"), 0) << log;
+    const std::vector<std::string> kinds = sceneKinds();
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), "StarsCampScene"), kinds.end()) << dumps;
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), "StarsCampSceneOne"), kinds.end()) << dumps;
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_EQ(kinds.back(), "StarsCampStoneScene") << dumps;
+    EXPECT_NE(dumps.find("\"kind\" : \"StarsCampLayerHero\""), std::string::npos) << dumps;
+    EXPECT_TRUE(requested("game 10014")) << requests;
+    EXPECT_TRUE(requested(R"(game 10015 {"heroId":41006,"starId":2,"stoneId":410060351})")) << requests;
+    EXPECT_TRUE(requested(R"(game 10017 {"heroId":41006,"starId":2,"stoneId":410060351})")) << requests;
 }
 
 }  // namespace

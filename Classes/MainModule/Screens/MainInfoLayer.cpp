@@ -395,6 +395,7 @@ void MainInfoLayer::jumpToScene(MAIN_BTN_TAG tag) {
         case MAIN_BTN_BAG: routes::bagScene.replace(); break;
         case MAIN_BTN_HERO: routes::heroList.replace(); break;
         case MAIN_BTN_STARS_SU: routes::starsSuScene.replace(false); break;
+        case MAIN_BTN_STAR_CAMP: routes::starsCampScene.replace(); break;
         case MAIN_BTN_TASK: addOverScene(routes::mainTask.make()); break;
         case MAIN_BTN_TEAM_PANEL: slidePanel(); break;
         case MAIN_BTN_WORLD_BOSS: routes::bossScene.replace(); break;

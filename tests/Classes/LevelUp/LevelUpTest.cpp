@@ -143,7 +143,7 @@ TEST_F(LevelUpTest, TheLastRecordingOpensOnePopupWithEnergyAndStaminaBeforeAndNo
     EXPECT_EQ(sounds("yangcheng_3"), 1);
     EXPECT_EQ(tutorial.now, std::vector<int>{10034});
     // Level 12 opens the second star camp.
-    EXPECT_EQ(StarsCampModel::getInstance()->getNewCamp(), 1);
+    EXPECT_EQ(StarsCampModel::getInstance()->getNewCampId(), 1);
     WritableFolder::reopenSettings();
     EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey(StarsCampController::kOpenCampKey), 2);
 
