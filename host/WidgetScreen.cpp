@@ -68,10 +68,10 @@
 #include "widgets/LoveWidgets.h"
 #include "widgets/MailWidgets.h"
 #include "widgets/RefineryWidgets.h"
-#include "widgets/TowerWidgets.h"
 #include "widgets/SignWidgets.h"
-#include "widgets/VipWidgets.h"
 #include "widgets/StarWidgets.h"
+#include "widgets/TowerWidgets.h"
+#include "widgets/VipWidgets.h"
 
 #include <json/value.h>
 
