@@ -72,14 +72,11 @@ protected:
         namespace fs = std::filesystem;
         fs::create_directories(world);
         fs::create_directories(build);
-        for (const char* file :
-             {"game-script.json", "new-account-script.json", "update-script.json", "road.txt", "new-account.txt",
-              "hero-roster.txt", "line-up-script.txt", "tactics-script.txt", "campaign-script.txt",
-              "activity-script.txt", "main-city-script.txt", "settlement-script.txt", "sweep-script.txt",
-              "social-script.txt"}) {
-              "vip-script.txt"}) {
-              "star-lighting-script.txt", "star-camp-script.txt"}) {
-            fs::copy_file(kWorld + file, world + file);
+        // Every answer file and script of the dev world.
+        for (const auto& entry : fs::directory_iterator(kWorld)) {
+            const std::string extension = entry.path().extension().string();
+            if (extension != ".json" && extension != ".txt") continue;
+            fs::copy_file(entry.path(), world + entry.path().filename().string());
         }
         const int central = freePort();
         int game = freePort();
@@ -369,6 +366,8 @@ TEST_F(Road, TheSocialScriptUsesTheFriendsWindowAndTheMailbox) {
     }
     EXPECT_NE(dumps.find("\"kind\" : \"LayerFriend\""), std::string::npos) << dumps;
     EXPECT_NE(dumps.find("\"kind\" : \"LayerMail\""), std::string::npos);
+}
+
 // The recharge road: the gold bar opens the recharge page, a product's order goes to the
 // scripted channel SDK, and the pay result that follows redraws the VIP title.
 TEST_F(Road, TheRechargeRoadPaysAProductAndThePayResultRedrawsTheTitle) {
@@ -383,6 +382,8 @@ TEST_F(Road, TheRechargeRoadPaysAProductAndThePayResultRedrawsTheTitle) {
     const size_t paid = dumps.rfind("\"scene\"");
     ASSERT_NE(paid, std::string::npos) << dumps;
     EXPECT_NE(dumps.find("Image/UIVip/VipLv/img_vip2.png", paid), std::string::npos) << dumps;
+}
+
 // The star-lighting script: the Lord's hero screen pushes the star screen, which asks for
 // the progress and sends one free astrology that lights the second star.
 TEST_F(Road, TheStarLightingScriptLightsAStarFromTheHeroScreen) {
