@@ -28,11 +28,13 @@ protected:
         }
         return layer;
     }
-    // Taps until the order reply reached the screen, one tap a frame.
+    // Taps until the order reply reached the screen, one tap a frame; none after it, which
+    // would be a new order.
     void tapEveryFrameUntilTheOrder(VipLayer* layer, size_t index) {
         EXPECT_TRUE(runUntil([&] {
+            if (recorder.has(VipController::kOrder)) return true;
             tapProduct(layer, index);
-            return recorder.has(VipController::kOrder);
+            return false;
         }));
     }
 };
@@ -153,8 +155,9 @@ TEST_F(VipPayRoadTest, CardsThatNeedNoPurchaseAreRefusedWithATip) {
         EXPECT_EQ(layer->hasPendingOrder(), std::string(c.tip).empty());
         engine::Director::getInstance()->popScene();
         frame();
-        ASSERT_TRUE(waitForRequests(requests().size()));
-        EXPECT_EQ(sent(VipController::kOrder) - before, std::string(c.tip).empty() ? 1u : 0u);
+        const size_t orders = std::string(c.tip).empty() ? 1u : 0u;
+        ASSERT_TRUE(runUntil([&] { return sent(VipController::kOrder) - before >= orders; }));
+        EXPECT_EQ(sent(VipController::kOrder) - before, orders);
     }
 }
 
