@@ -92,8 +92,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         screen->onBtnHeroClicked(2);
         screen->onBtnFateClicked(0, 2);
         screen->checkNeedReplaceFate();
+        // As leaving the scene would: its button actions hold the buttons otherwise, and
+        // every input would keep some alive.
+        screen->cleanup();
         screen->release();
     }
+    // The screens go before the stores they observe, or their destructors make the stores
+    // anew.
+    engine::PoolManager::getInstance()->drain();
     DataCollection::clearData();
     engine::PoolManager::getInstance()->drain();
     return 0;
