@@ -1,0 +1,146 @@
+#include "SmithyModule/Screens/LayerSmithy.h"
+
+#include "SmithyModule/Screens/SmithyAttrText.h"
+#include "Utils/Device/SystemUtils.h"
+#include "Utils/Screen/CommonUtils.h"
+#include "engine/Actions.h"
+#include "engine/Easing.h"
+#include "engine/Scheduler.h"
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureAnimation.h"
+#include "engine/armature/ArmatureDataManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr float kStep = 0.04f;
+constexpr float kX = 290.0f;
+constexpr float kY = 400.0f;
+constexpr int kAnimationZ = 9;
+constexpr const char* kHammer = "Aniqianghua";
+
+// Pop, settle, (the middle call), climb and vanish, then the end call; settle's rise lasts
+// `settleSteps` steps.
+engine::Sequence* rise(int settleSteps, std::function<void()> middle, std::function<void()> end) {
+    using namespace engine;
+    return Sequence::create(
+        {Spawn::create(EaseSineOut::create(ScaleTo::create(5 * kStep, 1.5f)),
+                       EaseSineOut::create(MoveBy::create(5 * kStep, Vec2(0, 21))), nullptr),
+         Spawn::create(EaseSineIn::create(ScaleTo::create(5 * kStep, 1.0f)),
+                       EaseSineIn::create(MoveBy::create(static_cast<float>(settleSteps) * kStep, Vec2(0, 5))),
+                       nullptr),
+         CallFunc::create(middle ? std::move(middle) : [] {}), MoveBy::create(20 * kStep, Vec2(0, 102)),
+         Spawn::create(FadeOut::create(5 * kStep), MoveBy::create(5 * kStep, Vec2(0, 22)), nullptr),
+         CallFunc::create(std::move(end))});
+}
+
+engine::ui::Layout* centredPanel(float width, float height, const engine::Vec2& where) {
+    engine::ui::Layout* panel = engine::ui::Layout::create();
+    panel->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    panel->setContentSize(engine::Size(width, height));
+    panel->setPosition(where);
+    return panel;
+}
+
+}  // namespace
+
+void LayerSmithy::playQHAnimation(int levels, bool critical) {
+    UI_Smithy_QH& qh = m_ui.qh;
+    if (qh.pPnlQH == nullptr) return;
+    for (engine::ui::Button* button : {qh.pBtnQH1, qh.pBtnQHN, qh.pBtnQHHorseBook}) {
+        if (button != nullptr) button->setEnabled(false);
+    }
+    engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(std::string("Image/") + kHammer + "/" + kHammer +
+                                                                    ".ExportJson");
+    if (engine::Armature* armature = engine::Armature::create(kHammer)) {
+        armature->setPosition(engine::Vec2(113, 535));
+        qh.pPnlQH->addChild(armature, kAnimationZ);
+        armature->getAnimation()->setMovementEventCallFunc(
+            [this](engine::Armature* self, engine::MovementEventType event, const std::string& name) {
+                onQHMovement(self, event, name);
+            });
+        armature->getAnimation()->play("Ani_QH");
+    }
+    if (critical) {
+        engine::ui::ImageView* badge = engine::ui::ImageView::create("Image/UIEquip/icon/img_baoji.png");
+        badge->setPosition(engine::Vec2(kX, kY + 40));
+        qh.pPnlQH->addChild(badge, kAnimationZ);
+        badge->runAction(rise(5, nullptr, [badge] { badge->removeFromParent(); }));
+    }
+    engine::ui::Layout* panel = centredPanel(255, 50, engine::Vec2(kX + 15, kY - 20));
+    qh.pPnlQH->addChild(panel, kAnimationZ);
+    engine::ui::ImageView* plus = engine::ui::ImageView::create("Image/UIEquip/icon/img_qianghuadengji+.png");
+    plus->setPosition(engine::Vec2(panel->getContentSize().width / 2 - 20, panel->getContentSize().height / 2));
+    panel->addChild(plus);
+    engine::ui::Text* count = engine::ui::Text::create(std::to_string(levels), SystemUtils::getFontFileName(), 50);
+    count->setAnchorPoint(engine::Vec2(0, 0.5f));
+    count->setColor(engine::Color3B(243, 222, 152));
+    setTextAddStroke(count, engine::Color3B(227, 28, 3), 1);
+    count->setPosition(engine::Vec2(plus->getContentSize().width, plus->getContentSize().height / 2));
+    panel->addChild(count);
+    panel->runAction(rise(
+        5, [this, levels] { startQHAttrLabels(levels); }, [panel] { panel->removeFromParent(); }));
+}
+
+void LayerSmithy::onQHMovement(engine::Armature* armature, engine::MovementEventType event, const std::string& name) {
+    if (event != engine::MovementEventType::COMPLETE || name != "Ani_QH") return;
+    armature->removeFromParent();
+    if (m_ui.qh.pBtnQH1 != nullptr) m_ui.qh.pBtnQH1->setEnabled(true);
+    if (m_ui.qh.pBtnQHN != nullptr) m_ui.qh.pBtnQHN->setEnabled(true);
+}
+
+void LayerSmithy::startQHAttrLabels(int levels) {
+    // Each run counts its own labels under its own key: a run started while another
+    // runs neither shares the counter nor is dropped by the scheduler as a repeated key.
+    struct Run {
+        int counter = 0;
+        int alive = 0;
+        bool done = false;
+    };
+    auto run = std::make_shared<Run>();
+    const std::string key = "attrValue" + std::to_string(++m_nQHAnimationRun);
+    auto refreshOnce = [this, run] {
+        if (!run->done) return;
+        run->done = false;
+        updateOpPanel(false);
+    };
+    schedule(
+        [this, run, key, levels, refreshOnce](float) {
+            ++run->counter;
+            const auto lines = static_cast<int>(m_QHParam.vecAttr.size());
+            if (run->counter > lines) {
+                run->done = true;
+                unschedule(key);
+                if (run->alive == 0) refreshOnce();
+                return;
+            }
+            const tagAttrParam& line = m_QHParam.vecAttr[static_cast<size_t>(run->counter - 1)];
+            engine::ui::Layout* panel = centredPanel(200, 50, engine::Vec2(kX + 15, kY));
+            m_ui.qh.pPnlQH->addChild(panel, kAnimationZ);
+            engine::ui::ImageView* icon = engine::ui::ImageView::create(getAttrIcon(line.eType));
+            icon->setAnchorPoint(engine::Vec2::ZERO);
+            icon->setPosition(engine::Vec2::ZERO);
+            panel->addChild(icon);
+            const std::string gain = attrValueText(line.eType, line.dAdd * static_cast<double>(levels));
+            engine::ui::Text* text =
+                engine::ui::Text::create(line.strName + " +" + gain, SystemUtils::getFontFileName(), 24);
+            text->setColor(engine::Color3B(142, 239, 63));
+            setTextAddStroke(text, engine::Color3B(0, 0, 0), 1);
+            text->setAnchorPoint(engine::Vec2::ZERO);
+            text->setPosition(icon->getPosition() + engine::Vec2(45, 0));
+            panel->addChild(text);
+            ++run->alive;
+            panel->runAction(rise(1, nullptr, [panel, run, refreshOnce] {
+                --run->alive;
+                refreshOnce();
+                panel->removeFromParent();
+            }));
+        },
+        6 * kStep, engine::kRepeatForever, 0.000001f, key);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+
+namespace engine::ui {
+class Button;
+class CheckBox;
+class ImageView;
+class Layout;
+class LoadingBar;
+class Text;
+}  // namespace engine::ui
+
+// The strengthen page's widgets; a missing or wrong-kind widget leaves its field null.
+struct UI_Smithy_QH {
+    engine::ui::Layout* pPnlQH = nullptr;
+    engine::ui::Text* pLabEquName = nullptr;
+    engine::ui::Text* pLabLvDesc = nullptr;
+    engine::ui::Text* pLabLvPre = nullptr;
+    engine::ui::ImageView* pImgArrow = nullptr;
+    engine::ui::Text* pLabLvDst = nullptr;
+    engine::ui::Text* pLabMaxLv = nullptr;
+    std::array<engine::ui::Text*, 2> pLabAttr{};
+    std::array<engine::ui::Text*, 2> pLabAttrValue{};
+    std::array<engine::ui::Text*, 2> pLabAttrAdd{};
+    engine::ui::Layout* pPnlQHCostNormal = nullptr;
+    engine::ui::Text* pLabX1Cost = nullptr;
+    engine::ui::Button* pBtnQH1 = nullptr;
+    engine::ui::Button* pBtnQHN = nullptr;
+    engine::ui::Layout* pPnlQHCostHorseBook = nullptr;
+    engine::ui::LoadingBar* pProgressBarExp = nullptr;
+    engine::ui::LoadingBar* pProgressBarExpPreview = nullptr;
+    engine::ui::Text* pLabExp = nullptr;
+    engine::ui::Layout* pPnlQHMaterial = nullptr;
+    engine::ui::Button* pBtnQHAutoAdd = nullptr;
+    engine::ui::Button* pBtnQHHorseBook = nullptr;
+};
+
+// The advance page's root and button, as the frame shows, hides and enables them.
+struct UI_Smithy_JJ {
+    engine::ui::Layout* pPnlJJ = nullptr;
+    engine::ui::Button* pBtnJJ = nullptr;
+};
+
+// The refine page's root and button, as the frame shows, hides and enables them.
+struct UI_Smithy_CL {
+    engine::ui::Layout* pPnlCL = nullptr;
+    engine::ui::Button* pBtnCL = nullptr;
+};
