@@ -114,9 +114,9 @@ void LayerSmithy::initUI() {
             onBtnClicked(sender, type, tag);
         });
     };
-    bindWidgets(m_ui.pRoot, {{"Pnl_JJ", &m_ui.jj.pPnlJJ}, {"Pnl_CL", &m_ui.cl.pPnlCL}});
+    bindWidgets(m_ui.pRoot, {{"Pnl_JJ", &m_ui.jj.pPnlJJ}});
     if (m_ui.jj.pPnlJJ != nullptr) bindWidgets(m_ui.jj.pPnlJJ, {{"Btn_JJ", &m_ui.jj.pBtnJJ, nullptr, button(BTN_JJ)}});
-    if (m_ui.cl.pPnlCL != nullptr) bindWidgets(m_ui.cl.pPnlCL, {{"Btn_CL", &m_ui.cl.pBtnCL, nullptr, button(BTN_CL)}});
+    initUICL();
 }
 
 void LayerSmithy::onEnter() {
@@ -188,6 +188,7 @@ void LayerSmithy::updateOpPanel(bool bForce) {
     showPage(m_eOpType);
     updateReddot();
     if (m_eOpType == SMITHY_OP_TYPE_QH) updateQHInfo();
+    if (m_eOpType == SMITHY_OP_TYPE_CL) updateCLInfo();
 }
 
 void LayerSmithy::showPage(SMITHY_OP_TYPE page) {

@@ -39,6 +39,7 @@ struct UI_Smithy {
     UI_Smithy_QH qh;
     UI_Smithy_JJ jj;
     UI_Smithy_CL cl;
+    UI_Smithy_CL_Degrade degrade;
 };
 
 // The smithy: one hero's panel and worn slots on the left, the selected piece's page on
@@ -91,10 +92,17 @@ public:
     void addMaterialPageCallback(const std::vector<tagSelectedMaterialParam>& chosen, bool replace);
     void playQHAnimation(int levels, bool critical);
 
+    // Refine page.
+    void updateCLInfo();
+    void playCLAnimation(OBS_PARAM_TYPE_SM type);
+
     void onBtnClicked(engine::Ref* sender, engine::ui::Widget::TouchEventType type, int tag);
     void onCheckBoxClicked(int tag);
     void onEquipmentClicked(engine::ui::Widget::TouchEventType type, EQUIP_ITEM_TYPE slot, int nToolId);
     void onBtnBack(engine::ui::Widget::TouchEventType type);
+    void onGetTools(engine::ui::Widget::TouchEventType type, int templateId);
+    void movementEventCallFunc(engine::Armature* armature, engine::MovementEventType event, const std::string& name);
+    void frameEventCallFunc(const std::string& event);
 
     const UI_Smithy& getUI() const { return m_ui; }
     SMITHY_OP_TYPE getOpType() const { return m_eOpType; }
@@ -121,7 +129,14 @@ private:
     void strengthenHorseBook();
     void onStrengthenResult(const tagTOOL_Change_INFO& change);
     void lockMaterials(bool locked);
-    void onQHMovement(engine::Armature* armature, engine::MovementEventType event, const std::string& name);
+    void initUICL();
+    void updateCLAttrRows();
+    void updateCLCost();
+    void updateCLTitle();
+    void onCLResult(OBS_PARAM_TYPE_SM type);
+    void refine();
+    void openDegrade();
+    void checkFatePopup();
     void startQHAttrLabels(int levels);
 
     UI_Smithy m_ui;

@@ -1,6 +1,7 @@
 #include "SmithyModule/Screens/LayerSmithy.h"
 
 #include "CommonBuy/Screens/LayerCommonBuy.h"
+#include "SmithyModule/Screens/LayerEquipSource.h"
 #include "SmithyModule/Screens/MaterialHeader.h"
 #include "SmithyModule/Screens/SmithyTips.h"
 #include "SmithyModule/SmithyController.h"
@@ -40,6 +41,8 @@ void LayerSmithy::onBtnClicked(engine::Ref*, TouchType type, int tag) {
         case BTN_QH_N: strengthen(5); break;
         case BTN_QH_AUTO_ADD: autoFillMaterials(); break;
         case BTN_QH_HORSEBOOK: strengthenHorseBook(); break;
+        case BTN_CL: refine(); break;
+        case BTN_CL_DEGRADE: openDegrade(); break;
         default: break;
     }
 }
@@ -57,6 +60,28 @@ void LayerSmithy::onEquipmentClicked(TouchType type, EQUIP_ITEM_TYPE slot, int n
 void LayerSmithy::onBtnBack(TouchType type) {
     if (type == TouchType::BEGAN) SoundUtils::playSoundEffect("dianji");
     if (type == TouchType::ENDED) engine::Director::getInstance()->popScene();
+}
+
+void LayerSmithy::onGetTools(TouchType type, int templateId) {
+    if (type == TouchType::BEGAN) SoundUtils::playSoundEffect("dianji");
+    if (type != TouchType::ENDED) return;
+    if (LayerEquipSource* source = LayerEquipSource::create()) {
+        source->showSrc(templateId);
+        addChild(source, 10);
+    }
+}
+
+void LayerSmithy::movementEventCallFunc(engine::Armature* armature, engine::MovementEventType event,
+                                        const std::string& name) {
+    if (event != engine::MovementEventType::COMPLETE) return;
+    if (name == "Ani_QH") {
+        armature->removeFromParent();
+        if (m_ui.qh.pBtnQH1 != nullptr) m_ui.qh.pBtnQH1->setEnabled(true);
+        if (m_ui.qh.pBtnQHN != nullptr) m_ui.qh.pBtnQHN->setEnabled(true);
+    } else if (name.find("Ani_CuiLian_XG") != std::string::npos) {
+        armature->removeFromParent();
+    }
+    checkFatePopup();
 }
 
 void LayerSmithy::strengthen(int times) {
@@ -129,7 +154,11 @@ void LayerSmithy::updateSelf(void* param) {
         return;
     }
     const auto* change = static_cast<const tagTOOL_Change_INFO*>(notice->data);
-    if (notice->id == OBS_PARAM_TYPE_SM_QH && change != nullptr) onStrengthenResult(*change);
+    if (change == nullptr) return;
+    if (notice->id == OBS_PARAM_TYPE_SM_QH) onStrengthenResult(*change);
+    if (notice->id == OBS_PARAM_TYPE_SM_CL || notice->id == OBS_PARAM_TYPE_SM_CL_DEGRADE) {
+        onCLResult(static_cast<OBS_PARAM_TYPE_SM>(notice->id));
+    }
 }
 
 void LayerSmithy::onStrengthenResult(const tagTOOL_Change_INFO& change) {

@@ -177,25 +177,9 @@ void LayerSmithy::updateQHInfo() {
 void LayerSmithy::updateQHAttrRows() {
     UI_Smithy_QH& qh = m_ui.qh;
     for (size_t i = 0; i < 2; ++i) {
-        engine::ui::Text* name = qh.pLabAttr[i];
-        engine::ui::Text* value = qh.pLabAttrValue[i];
-        engine::ui::Text* add = qh.pLabAttrAdd[i];
-        if (name == nullptr || value == nullptr || add == nullptr) continue;
-        if (m_QHParam.vecAttr.size() <= i) {
-            name->setString("");
-            value->setString("");
-            add->setString("");
-            continue;
-        }
-        const tagAttrParam& line = m_QHParam.vecAttr[i];
-        const bool rises = line.dAdd > kAttrEpsilon;
-        name->setString(line.strName);
-        value->setString(attrValueText(line.eType, line.dValue));
-        add->setString(attrAddText(line.eType, line.dAdd));
-        add->setVisible(rises);
-        add->setOpacity(255);
-        value->setPosition(name->getPosition() + engine::Vec2(name->getContentSize().width + 10, 0));
-        add->setPosition(value->getPosition() + engine::Vec2(value->getContentSize().width + 20, 0));
+        const tagAttrParam* line = i < m_QHParam.vecAttr.size() ? &m_QHParam.vecAttr[i] : nullptr;
+        showAttrLine(qh.pLabAttr[i], qh.pLabAttrValue[i], qh.pLabAttrAdd[i], line,
+                     line != nullptr && line->dAdd > kAttrEpsilon);
     }
 }
 

@@ -63,7 +63,7 @@ void LayerSmithy::playQHAnimation(int levels, bool critical) {
         qh.pPnlQH->addChild(armature, kAnimationZ);
         armature->getAnimation()->setMovementEventCallFunc(
             [this](engine::Armature* self, engine::MovementEventType event, const std::string& name) {
-                onQHMovement(self, event, name);
+                movementEventCallFunc(self, event, name);
             });
         armature->getAnimation()->play("Ani_QH");
     }
@@ -86,13 +86,6 @@ void LayerSmithy::playQHAnimation(int levels, bool critical) {
     panel->addChild(count);
     panel->runAction(rise(
         5, [this, levels] { startQHAttrLabels(levels); }, [panel] { panel->removeFromParent(); }));
-}
-
-void LayerSmithy::onQHMovement(engine::Armature* armature, engine::MovementEventType event, const std::string& name) {
-    if (event != engine::MovementEventType::COMPLETE || name != "Ani_QH") return;
-    armature->removeFromParent();
-    if (m_ui.qh.pBtnQH1 != nullptr) m_ui.qh.pBtnQH1->setEnabled(true);
-    if (m_ui.qh.pBtnQHN != nullptr) m_ui.qh.pBtnQHN->setEnabled(true);
 }
 
 void LayerSmithy::startQHAttrLabels(int levels) {

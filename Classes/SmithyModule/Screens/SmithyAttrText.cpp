@@ -1,5 +1,7 @@
 #include "SmithyModule/Screens/SmithyAttrText.h"
 
+#include "engine/ui/Text.h"
+
 #include <climits>
 #include <cstdio>
 
@@ -18,4 +20,22 @@ std::string attrValueText(SMITHY_EQU_ATTR_TYPE type, double value) {
 std::string attrAddText(SMITHY_EQU_ATTR_TYPE type, double add) {
     const std::string text = attrValueText(type, add);
     return add > kAttrEpsilon ? "+" + text : text;
+}
+
+void showAttrLine(engine::ui::Text* name, engine::ui::Text* value, engine::ui::Text* add, const tagAttrParam* line,
+                  bool addShown) {
+    if (name == nullptr || value == nullptr || add == nullptr) return;
+    if (line == nullptr) {
+        name->setString("");
+        value->setString("");
+        add->setString("");
+        return;
+    }
+    name->setString(line->strName);
+    value->setString(attrValueText(line->eType, line->dValue));
+    add->setString(attrAddText(line->eType, line->dAdd));
+    add->setVisible(addShown);
+    add->setOpacity(255);
+    value->setPosition(name->getPosition() + engine::Vec2(name->getContentSize().width + 10, 0));
+    add->setPosition(value->getPosition() + engine::Vec2(value->getContentSize().width + 20, 0));
 }

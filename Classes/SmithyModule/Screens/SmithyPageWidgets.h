@@ -42,8 +42,27 @@ struct UI_Smithy_JJ {
     engine::ui::Button* pBtnJJ = nullptr;
 };
 
-// The refine page's root and button, as the frame shows, hides and enables them.
+// The refine page's widgets.
 struct UI_Smithy_CL {
     engine::ui::Layout* pPnlCL = nullptr;
+    engine::ui::Text* pLabEquName = nullptr;
+    engine::ui::Text* pLabEquDstName = nullptr;
+    std::array<engine::ui::Text*, 2> pLabAttr{};
+    std::array<engine::ui::Text*, 2> pLabAttrValue{};
+    std::array<engine::ui::Text*, 2> pLabAttrAdd{};
+    engine::ui::Text* pLabCLTitle = nullptr;
+    engine::ui::Text* pLabCLDesc = nullptr;
+    engine::ui::Layout* pPnlCLCost = nullptr;
     engine::ui::Button* pBtnCL = nullptr;
+    engine::ui::Button* pBtnCLDegrade = nullptr;
+};
+
+// The refine-degrade confirmation.
+struct UI_Smithy_CL_Degrade {
+    engine::ui::Layout* pRoot = nullptr;
+    engine::ui::ImageView* pImgBg = nullptr;
+    engine::ui::Text* pLabGold = nullptr;
+    engine::ui::Button* pBtnConfirm = nullptr;
+    engine::ui::Button* pBtnCancel = nullptr;
+    engine::ui::Button* pBtnClose = nullptr;
 };
