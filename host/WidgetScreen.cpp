@@ -64,6 +64,7 @@
 #include "widgets/LoveWidgets.h"
 #include "widgets/ArtifactWidgets.h"
 #include "widgets/RefineryWidgets.h"
+#include "widgets/SmithyWidgets.h"
 
 #include <json/value.h>
 
@@ -555,6 +556,7 @@ const std::map<std::string, Maker>& makers() {
             {"treasure-map", lovewidgets::treasureBoard},
             {"refinery", refineryWidget},
             {"artifacts", artifactsWidget},
+            {"smithy", smithyWidget},
         };
         const char* kinds[] = {"power", "energy", "move-power", "coin"};
         for (int kind = 0; kind < 4; ++kind) {

@@ -6,9 +6,8 @@
 // level-up's, the fate screen's, the training's and the battle display's armatures, the
 // settlement's armatures and pictures and role creation's two skeletons, and the battle views'
 // fighter and effect skeletons with the rush chain's armatures, and the affection screens'
-// layouts with the level-up's armature, under a resource folder.
-// fighter and effect skeletons with the rush chain's armatures, the refinery's and the
-// artifact screen's layouts and armatures, under a resource folder.
+// layouts with the level-up's armature, the refinery's and the artifact screen's layouts and
+// armatures, and the smithy's layouts and armatures, under a resource folder.
 //   samplelayouts <resources folder>
 #include "support/fixtures/ArtifactLayouts.h"
 #include "support/fixtures/BarrierLayouts.h"
@@ -22,6 +21,7 @@
 #include "support/fixtures/MainCityLayouts.h"
 #include "support/fixtures/RefineryLayouts.h"
 #include "support/fixtures/SettlementFiles.h"
+#include "support/fixtures/SmithyLayouts.h"
 
 #include <cstdio>
 #include <string>
@@ -40,9 +40,8 @@ int main(int argc, char** argv) {
         !support::writeFightHudLayouts(root) || !support::writeFightHudArmatures(root) ||
         !support::writeBarrierPanelFiles(root) || !support::writeChapterMapLayouts(root) ||
         !support::writeSettlementArmatures(root) || !support::writeSettlementPictures(root) ||
-        !support::writeFightViewFiles(root, support::kSampleBattleFighters) || !support::writeLoveFiles(root)) {
-        !support::writeFightViewFiles(root, support::kSampleBattleFighters) || !support::writeRefineryFiles(root) ||
-        !support::writeArtifactFiles(root)) {
+        !support::writeFightViewFiles(root, support::kSampleBattleFighters) || !support::writeLoveFiles(root) ||
+        !support::writeRefineryFiles(root) || !support::writeArtifactFiles(root) || !support::writeSmithyFiles(root)) {
         std::fprintf(stderr, "samplelayouts: cannot write under %s\n", root.c_str());
         return 1;
     }
