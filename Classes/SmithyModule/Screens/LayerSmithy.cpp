@@ -109,13 +109,7 @@ void LayerSmithy::initUI() {
                                 {"Pnl_Right", &m_ui.pPnlRight},
                             });
     initUIQH();
-    auto button = [this](int tag) {
-        return WidgetTouch([this, tag](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
-            onBtnClicked(sender, type, tag);
-        });
-    };
-    bindWidgets(m_ui.pRoot, {{"Pnl_JJ", &m_ui.jj.pPnlJJ}});
-    if (m_ui.jj.pPnlJJ != nullptr) bindWidgets(m_ui.jj.pPnlJJ, {{"Btn_JJ", &m_ui.jj.pBtnJJ, nullptr, button(BTN_JJ)}});
+    initUIJJ();
     initUICL();
 }
 
@@ -188,6 +182,7 @@ void LayerSmithy::updateOpPanel(bool bForce) {
     showPage(m_eOpType);
     updateReddot();
     if (m_eOpType == SMITHY_OP_TYPE_QH) updateQHInfo();
+    if (m_eOpType == SMITHY_OP_TYPE_JJ) updateJJInfo();
     if (m_eOpType == SMITHY_OP_TYPE_CL) updateCLInfo();
 }
 

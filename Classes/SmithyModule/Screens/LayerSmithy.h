@@ -7,6 +7,7 @@
 #include "engine/armature/MovementEventType.h"
 #include "engine/ui/Widget.h"
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -92,6 +93,12 @@ public:
     void addMaterialPageCallback(const std::vector<tagSelectedMaterialParam>& chosen, bool replace);
     void playQHAnimation(int levels, bool critical);
 
+    // Advance page.
+    void updateJJInfo();
+    void playJJAnimation();
+    const tagJJ_Param& getJJParam() const { return m_JJParam; }
+    SmithyController* getController() const { return m_pController; }
+
     // Refine page.
     void updateCLInfo();
     void playCLAnimation(OBS_PARAM_TYPE_SM type);
@@ -131,13 +138,20 @@ private:
     void lockMaterials(bool locked);
     void initUICL();
     void updateCLAttrRows();
-    void updateCLCost();
+    // The material icons of a price, owned/needed below each; a short one opens where to get it.
+    void fillCostIcons(engine::ui::Layout* cost, const std::map<int, std::vector<int>>& materials, float dy);
     void updateCLTitle();
     void onCLResult(OBS_PARAM_TYPE_SM type);
     void refine();
     void openDegrade();
     void checkFatePopup();
-    void startQHAttrLabels(int levels);
+    // One rising label per line, 12 frames apart; `refresh` runs once after the last.
+    void startAttrLabels(engine::Node* parent, const std::vector<tagAttrParam>* lines, int times, int z,
+                         std::function<void()> refresh);
+    void initUIJJ();
+    void advance();
+    void onAdvanceResult();
+    static void openCoinBuy();
 
     UI_Smithy m_ui;
     int m_nHeroId = -1;
@@ -156,6 +170,6 @@ private:
     std::vector<MaterialHeader*> m_vcMaterialHeader;
     int m_nQHExpPreview = 0;
     bool m_bCheckFate = false;
-    // Numbers the strengthen animation runs, so each run's label timer has a key of its own.
-    int m_nQHAnimationRun = 0;
+    // Numbers the label runs, so each run's timer has a key of its own.
+    int m_nAttrLabelRun = 0;
 };

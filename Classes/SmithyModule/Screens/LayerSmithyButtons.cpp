@@ -41,6 +41,7 @@ void LayerSmithy::onBtnClicked(engine::Ref*, TouchType type, int tag) {
         case BTN_QH_N: strengthen(5); break;
         case BTN_QH_AUTO_ADD: autoFillMaterials(); break;
         case BTN_QH_HORSEBOOK: strengthenHorseBook(); break;
+        case BTN_JJ: advance(); break;
         case BTN_CL: refine(); break;
         case BTN_CL_DEGRADE: openDegrade(); break;
         default: break;
@@ -78,6 +79,10 @@ void LayerSmithy::movementEventCallFunc(engine::Armature* armature, engine::Move
         armature->removeFromParent();
         if (m_ui.qh.pBtnQH1 != nullptr) m_ui.qh.pBtnQH1->setEnabled(true);
         if (m_ui.qh.pBtnQHN != nullptr) m_ui.qh.pBtnQHN->setEnabled(true);
+    } else if (name.find("Ani_JJ") != std::string::npos) {
+        armature->removeFromParent();
+        if (m_ui.jj.pBtnJJ != nullptr) m_ui.jj.pBtnJJ->setEnabled(true);
+        updateOpPanel(false);
     } else if (name.find("Ani_CuiLian_XG") != std::string::npos) {
         armature->removeFromParent();
     }
@@ -93,9 +98,13 @@ void LayerSmithy::strengthen(int times) {
     } else if (code == -2) {
         showSmithyTip(kTextTopLevel);
     } else if (code == -3) {
-        if (LayerCommonBuy* buy = LayerCommonBuy::create(COMMON_BUY_COIN)) {
-            engine::Director::getInstance()->getRunningScene()->addChild(buy);
-        }
+        openCoinBuy();
+    }
+}
+
+void LayerSmithy::openCoinBuy() {
+    if (LayerCommonBuy* buy = LayerCommonBuy::create(COMMON_BUY_COIN)) {
+        engine::Director::getInstance()->getRunningScene()->addChild(buy);
     }
 }
 
@@ -156,8 +165,20 @@ void LayerSmithy::updateSelf(void* param) {
     const auto* change = static_cast<const tagTOOL_Change_INFO*>(notice->data);
     if (change == nullptr) return;
     if (notice->id == OBS_PARAM_TYPE_SM_QH) onStrengthenResult(*change);
+    if (notice->id == OBS_PARAM_TYPE_SM_JJ) onAdvanceResult();
     if (notice->id == OBS_PARAM_TYPE_SM_CL || notice->id == OBS_PARAM_TYPE_SM_CL_DEGRADE) {
         onCLResult(static_cast<OBS_PARAM_TYPE_SM>(notice->id));
+    }
+}
+
+void LayerSmithy::onAdvanceResult() {
+    waitRefresh();
+    updateRoleFightInfo();
+    updateEquipmentInfo();
+    if (m_eEquipType < EQUIP_ITEM_TYPE_HORSE) {
+        playJJAnimation();
+    } else {
+        updateOpPanel(false);
     }
 }
 

@@ -148,7 +148,7 @@ void LayerSmithy::updateCLInfo() {
     updateCLTitle();
     if (cl.pLabCLDesc != nullptr) cl.pLabCLDesc->setString(m_CLParam.strSkillDes);
     if (cl.pBtnCLDegrade != nullptr) cl.pBtnCLDegrade->setEnabled(m_CLParam.nCLLevel > 0);
-    updateCLCost();
+    fillCostIcons(cl.pPnlCLCost, m_CLParam.mapMaterial, 5);
     if (cl.pPnlCLCost != nullptr) cl.pPnlCLCost->setVisible(!m_CLParam.bMax);
     if (cl.pBtnCL != nullptr) {
         cl.pBtnCL->setVisible(!m_CLParam.bMax);
@@ -189,21 +189,21 @@ void LayerSmithy::updateCLTitle() {
     setTextAddStroke(title, outline, 2);
 }
 
-void LayerSmithy::updateCLCost() {
-    engine::ui::Layout* cost = m_ui.cl.pPnlCLCost;
+void LayerSmithy::fillCostIcons(engine::ui::Layout* cost, const std::map<int, std::vector<int>>& materials, float dy) {
     if (cost == nullptr) return;
     cost->removeAllChildren();
     cost->setScale(1.0f);
     cost->setOpacity(255);
     int k = 0;
-    for (const auto& [templateId, counts] : m_CLParam.mapMaterial) {
+    for (const auto& [templateId, counts] : materials) {
         const int owned = counts.size() > 0 ? counts[0] : 0;
         const int needed = counts.size() > 1 ? counts[1] : 0;
         UIToolHeader* icon = UIToolHeader::create(templateId);
         if (icon == nullptr) continue;
         icon->setToolId(templateId);
         icon->setScale(0.75f);
-        icon->setPosition(engine::Vec2(40.0f + 95.0f * static_cast<float>(k++), cost->getContentSize().height / 2 + 5));
+        icon->setPosition(
+            engine::Vec2(40.0f + 95.0f * static_cast<float>(k++), cost->getContentSize().height / 2 + dy));
         icon->setBottomNum(std::to_string(owned) + "/" + std::to_string(needed));
         const bool short_ = owned < needed;
         icon->setBottomNumColor(short_ ? engine::Color3B(245, 32, 32) : engine::Color3B(16, 169, 30));

@@ -85,10 +85,15 @@ void LayerSmithy::playQHAnimation(int levels, bool critical) {
     count->setPosition(engine::Vec2(plus->getContentSize().width, plus->getContentSize().height / 2));
     panel->addChild(count);
     panel->runAction(rise(
-        5, [this, levels] { startQHAttrLabels(levels); }, [panel] { panel->removeFromParent(); }));
+        5,
+        [this, levels] {
+            startAttrLabels(m_ui.qh.pPnlQH, &m_QHParam.vecAttr, levels, kAnimationZ, [this] { updateOpPanel(false); });
+        },
+        [panel] { panel->removeFromParent(); }));
 }
 
-void LayerSmithy::startQHAttrLabels(int levels) {
+void LayerSmithy::startAttrLabels(engine::Node* parent, const std::vector<tagAttrParam>* lines, int times, int z,
+                                  std::function<void()> refresh) {
     // Each run counts its own labels under its own key: a run started while another
     // runs neither shares the counter nor is dropped by the scheduler as a repeated key.
     struct Run {
@@ -97,30 +102,30 @@ void LayerSmithy::startQHAttrLabels(int levels) {
         bool done = false;
     };
     auto run = std::make_shared<Run>();
-    const std::string key = "attrValue" + std::to_string(++m_nQHAnimationRun);
-    auto refreshOnce = [this, run] {
-        if (!run->done) return;
+    const std::string key = "attrValue" + std::to_string(++m_nAttrLabelRun);
+    // Once per run, after its last line: at the first label end, or at once without labels.
+    auto refreshOnce = [run, refresh] {
+        if (!run->done || !refresh) return;
         run->done = false;
-        updateOpPanel(false);
+        refresh();
     };
     schedule(
-        [this, run, key, levels, refreshOnce](float) {
+        [this, run, key, lines, times, z, parent, refreshOnce](float) {
             ++run->counter;
-            const auto lines = static_cast<int>(m_QHParam.vecAttr.size());
-            if (run->counter > lines) {
+            if (run->counter > static_cast<int>(lines->size())) {
                 run->done = true;
                 unschedule(key);
                 if (run->alive == 0) refreshOnce();
                 return;
             }
-            const tagAttrParam& line = m_QHParam.vecAttr[static_cast<size_t>(run->counter - 1)];
+            const tagAttrParam& line = (*lines)[static_cast<size_t>(run->counter - 1)];
             engine::ui::Layout* panel = centredPanel(200, 50, engine::Vec2(kX + 15, kY));
-            m_ui.qh.pPnlQH->addChild(panel, kAnimationZ);
+            parent->addChild(panel, z);
             engine::ui::ImageView* icon = engine::ui::ImageView::create(getAttrIcon(line.eType));
             icon->setAnchorPoint(engine::Vec2::ZERO);
             icon->setPosition(engine::Vec2::ZERO);
             panel->addChild(icon);
-            const std::string gain = attrValueText(line.eType, line.dAdd * static_cast<double>(levels));
+            const std::string gain = attrValueText(line.eType, line.dAdd * static_cast<double>(times));
             engine::ui::Text* text =
                 engine::ui::Text::create(line.strName + " +" + gain, SystemUtils::getFontFileName(), 24);
             text->setColor(engine::Color3B(142, 239, 63));
@@ -136,4 +141,37 @@ void LayerSmithy::startQHAttrLabels(int levels) {
             }));
         },
         6 * kStep, engine::kRepeatForever, 0.000001f, key);
+}
+
+void LayerSmithy::playJJAnimation() {
+    UI_Smithy_JJ& jj = m_ui.jj;
+    if (m_eEquipType >= EQUIP_ITEM_TYPE_HORSE || jj.pPnlJJ == nullptr) return;
+    if (jj.pBtnJJ != nullptr) jj.pBtnJJ->setEnabled(false);
+    const size_t paid = jj.pPnlJJCostNormal != nullptr ? jj.pPnlJJCostNormal->getChildrenCount() : 0;
+    engine::Armature* armature = nullptr;
+    if (paid >= 1 && paid <= 3) {
+        engine::ArmatureDataManager::getInstance()->addArmatureFileInfo("Image/AniJinjie/AniJinjie.ExportJson");
+        armature = engine::Armature::create("AniJinjie");
+    }
+    if (armature == nullptr) {
+        // Nothing would enable the button or refresh the page later.
+        if (jj.pBtnJJ != nullptr) jj.pBtnJJ->setEnabled(true);
+        updateOpPanel(false);
+        return;
+    }
+    armature->setPosition(engine::Vec2(175, 535));
+    jj.pPnlJJ->addChild(armature, 3);
+    armature->getAnimation()->setMovementEventCallFunc(
+        [this](engine::Armature* self, engine::MovementEventType event, const std::string& name) {
+            movementEventCallFunc(self, event, name);
+        });
+    armature->getAnimation()->play("Ani_JJ_" + std::to_string(paid));
+    jj.pPnlJJCostNormal->runAction(engine::ScaleTo::create(0.3f, 1.5f));
+    jj.pPnlJJCostNormal->runAction(engine::FadeOut::create(0.3f));
+    engine::ui::ImageView* success = engine::ui::ImageView::create("Image/UIEquip/icon/img_jinjiechenggong.png");
+    success->setPosition(engine::Vec2(kX + 15, kY - 20));
+    jj.pPnlJJ->addChild(success, 3);
+    success->runAction(rise(
+        5, [this] { startAttrLabels(m_ui.jj.pPnlJJ, &m_JJParam.vecAttr, 1, 3, nullptr); },
+        [success] { success->removeFromParent(); }));
 }

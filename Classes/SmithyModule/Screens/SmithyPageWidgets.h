@@ -36,9 +36,23 @@ struct UI_Smithy_QH {
     engine::ui::Button* pBtnQHHorseBook = nullptr;
 };
 
-// The advance page's root and button, as the frame shows, hides and enables them.
+// The advance page's widgets.
 struct UI_Smithy_JJ {
     engine::ui::Layout* pPnlJJ = nullptr;
+    engine::ui::Text* pLabEquName = nullptr;
+    engine::ui::Text* pLabEquDstName = nullptr;
+    std::array<engine::ui::Text*, 2> pLabAttr{};
+    std::array<engine::ui::Text*, 2> pLabAttrValue{};
+    std::array<engine::ui::Text*, 2> pLabAttrAdd{};
+    engine::ui::Layout* pPnlJJCostNormal = nullptr;
+    engine::ui::Layout* pPnlJJCostHorseBook = nullptr;
+    engine::ui::ImageView* pImgScoreIcon = nullptr;
+    engine::ui::Text* pLabScore = nullptr;
+    engine::ui::Text* pLabTipsArena = nullptr;
+    engine::ui::Text* pLabTipsTrail = nullptr;
+    engine::ui::Text* pLabLv = nullptr;
+    engine::ui::ImageView* pImgCoin = nullptr;
+    engine::ui::Text* pLabCost = nullptr;
     engine::ui::Button* pBtnJJ = nullptr;
 };
 
