@@ -1,9 +1,11 @@
 #include "Classes/SmithyModule/SmithyScreen.h"
 #include "SmithyModule/Screens/LayerAdvanced.h"
 #include "SmithyModule/Screens/LayerEquipSource.h"
+#include "engine/View.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureAnimation.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "support/FreshEngine.h"
@@ -146,6 +148,21 @@ TEST_F(LayerSmithyAdvanceTest, TheGoldPopupChecksTheGoldThenSendsAndGoes) {
     EXPECT_EQ(goldPopup(layer), nullptr);
     ASSERT_TRUE(runUntil([&] { return !support::bodiesOf(server, 12005).empty(); }));
     EXPECT_EQ(support::bodiesOf(server, 12005)[0], support::parsed(R"({"itemId":103})"));
+}
+
+TEST_F(LayerSmithyAdvanceTest, OnA2436WideFrameTheGoldPopupsIconsStand23FurtherLeft) {
+    LayerSmithy* layer = open(103, EQUIP_ITEM_TYPE_HORSE);
+    engine::View* view = engine::Director::getInstance()->getView();
+    const engine::Size before = view->getFrameSize();
+    for (const float width : {1280.0f, 2436.0f}) {
+        view->setFrameSize(width, 1125);
+        LayerAdvanced* popup = LayerAdvanced::create(layer);
+        ASSERT_NE(popup, nullptr);
+        const float shift = width == 2436.0f ? 23.0f : 0.0f;
+        EXPECT_FLOAT_EQ(popup->getUI().pImgBg2->getChildByName("tag_JJ_Equ_Icon_1")->getPositionX(), 170 - shift);
+        EXPECT_FLOAT_EQ(popup->getUI().pImgBg2->getChildByName("tag_JJ_Equ_Icon_2")->getPositionX(), 410 - shift);
+    }
+    view->setFrameSize(before.width, before.height);
 }
 
 TEST(LayerAdvancedDeathTest, AnOwnerOtherThanTheSmithyStopsTheProgram) {

@@ -118,6 +118,28 @@ TEST_F(LayerSmithyRefineTest, AOneMaterialRefinePlaysItsEffectRebuildsOnChangeAn
     EXPECT_EQ(relations(), 1);
 }
 
+TEST_F(LayerSmithyRefineTest, TheMainHerosFirstFateRefineOpensNoPopup) {
+    server.answer(12004, R"({"result":1,"data":{"itemList":[)"
+                         R"({"id":100,"templateId":7001,"stack":1,"warePetId":1,"advLvl":10,"level":1,"stat":"U"},)"
+                         R"({"id":200,"templateId":6001,"stack":2,"stat":"U"}]}})");
+    connect();
+    Json::Value heroes(Json::arrayValue);
+    Json::Value lord = SmithyTables::hero(1, 2001, 30, 1);
+    lord["weapon"] = 100;
+    heroes.append(lord);
+    HeroModel::getInstance()->initData(heroes);
+    SmithyTables::hold({SmithyTables::item(100, 7001, 1, 1, 10, 0), SmithyTables::item(200, 6001, 4)});
+    SceneSmithy* scene = SceneSmithy::create(1, 100, EQUIP_ITEM_TYPE_WEAPON, SMITHY_OP_TYPE_CL);
+    engine::Director::getInstance()->pushScene(scene);
+    frame();
+    LayerSmithy* layer = scene->getLayer();
+    tapOn(layer->getUI().cl.pBtnCL);
+    ASSERT_TRUE(runUntil([&] { return layer->getUI().cl.pPnlCL->getChildByName("Ani_CuiLianTeXiao_XG") != nullptr; }));
+    frames(40);
+    for (const engine::Node* child : layer->getChildren())
+        EXPECT_EQ(dynamic_cast<const LayerHeroRelation*>(child), nullptr);
+}
+
 TEST_F(LayerSmithyRefineTest, ADegradeWithTooLittleGoldTipsAndSendsNothing) {
     connect();
     MainModel::getInstance()->getMainParam()->gold = 59;
