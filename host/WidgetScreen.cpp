@@ -72,6 +72,7 @@
 #include "widgets/StarWidgets.h"
 #include "widgets/TowerWidgets.h"
 #include "widgets/VipWidgets.h"
+#include "widgets/SmithyWidgets.h"
 
 #include <json/value.h>
 
@@ -576,6 +577,7 @@ const std::map<std::string, Maker>& makers() {
             {"vip-recharge", vipwidgets::recharge},
             {"vip-privileges", vipwidgets::privileges},
             {"sign-in", signwidgets::signIn},
+            {"smithy", smithyWidget},
         };
         const char* kinds[] = {"power", "energy", "move-power", "coin"};
         for (int kind = 0; kind < 4; ++kind) {

@@ -1,0 +1,29 @@
+#include "widgets/SmithyWidgets.h"
+
+#include "HeroModule/HeroModel.h"
+#include "SmithyModule/Screens/LayerSmithy.h"
+#include "ToolModule/ToolModel.h"
+#include "Utils/Text/JsonReader.h"
+
+engine::Node* smithyWidget() {
+    Json::Value heroes;
+    reply::parse(R"([{"id":1,"templateId":41099,"level":30,"type":1},)"
+                 R"({"id":2,"templateId":41001,"level":10,"type":2,"battlePower":900,"hp":800,"atk":120,)"
+                 R"("head":9202,"body":9203,"weapon":9201,"earring":9204,"warhorse":9205,"warbook":9206}])",
+                 heroes);
+    HeroModel::getInstance()->initData(heroes);
+    Json::Value items;
+    reply::parse(R"([{"id":9201,"templateId":7001,"stack":1,"warePetId":2,"advLvl":5},)"
+                 R"({"id":9202,"templateId":7002,"stack":1,"warePetId":2,"advLvl":3},)"
+                 R"({"id":9203,"templateId":7003,"stack":1,"warePetId":2,"advLvl":2},)"
+                 R"({"id":9204,"templateId":7004,"stack":1,"warePetId":2,"advLvl":1},)"
+                 R"({"id":9205,"templateId":7005,"stack":1,"warePetId":2,"advLvl":1},)"
+                 R"({"id":9206,"templateId":7006,"stack":1,"warePetId":2,"advLvl":1},)"
+                 R"({"id":9301,"templateId":7101,"stack":3},{"id":9302,"templateId":7102,"stack":2},)"
+                 R"({"id":9303,"templateId":1002,"stack":20}])",
+                 items);
+    ToolModel::getInstance()->processToolJsonData(items);
+    LayerSmithy* smithy = LayerSmithy::create();
+    if (smithy != nullptr) smithy->initSmithyData(2, 9205, EQUIP_ITEM_TYPE_HORSE, SMITHY_OP_TYPE_NONE);
+    return smithy;
+}

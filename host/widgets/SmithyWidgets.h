@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+class Node;
+}
+
+// The smithy on the Blade (hero 2) wearing six sample pieces, the war-horse among them,
+// with hay and oats to feed it.
+engine::Node* smithyWidget();
