@@ -69,10 +69,10 @@
 #include "widgets/MailWidgets.h"
 #include "widgets/RefineryWidgets.h"
 #include "widgets/SignWidgets.h"
+#include "widgets/SmithyWidgets.h"
 #include "widgets/StarWidgets.h"
 #include "widgets/TowerWidgets.h"
 #include "widgets/VipWidgets.h"
-#include "widgets/SmithyWidgets.h"
 
 #include <json/value.h>
 
