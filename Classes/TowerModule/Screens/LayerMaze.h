@@ -1,20 +1,133 @@
 #pragma once
 
-#include "engine/CreateHelper.h"
-#include "engine/Layer.h"
+#include <string>
+#include <vector>
 
-// The maze board.
-class LayerMaze : public engine::Layer {
+#include "TowerModule/IMazeView.h"
+#include "Utils/Model/Observer.h"
+#include "Utils/Screen/ModalLayer.h"
+#include "Utils/Time/TimeStampListener.h"
+#include "engine/Geometry.h"
+#include "engine/ui/Widget.h"
+
+class MazeController;
+
+namespace engine {
+namespace ui {
+class Button;
+class ImageView;
+class Layout;
+class ListView;
+class Text;
+}  // namespace ui
+}  // namespace engine
+
+struct UI_Maze {
+    engine::ui::Layout* root = nullptr;
+    engine::ui::Layout* pnlMain = nullptr;
+    engine::ui::Layout* pnlGo = nullptr;
+    engine::ui::ImageView* imgBg = nullptr;
+    engine::ui::Layout* pnlHero = nullptr;
+    engine::ui::ImageView* speaker = nullptr;
+    engine::ui::Layout* pnlTalk = nullptr;
+    engine::ui::ImageView* imgTalkBg = nullptr;
+    engine::ui::ImageView* imgNameBg = nullptr;
+    engine::ui::Text* labName = nullptr;
+    engine::ui::Text* labTalk = nullptr;
+    engine::ui::Button* btnNext = nullptr;
+    std::vector<engine::ui::ImageView*> talkImages;
+    engine::Vec2 nextPosition;
+    engine::ui::Layout* pnlFight = nullptr;
+    engine::ui::Button* btnFight1 = nullptr;
+    engine::ui::Button* btnFight2 = nullptr;
+    engine::ui::Layout* pnlHengfu = nullptr;
+    engine::ui::ImageView* imgBoss = nullptr;
+    engine::ui::ImageView* imgQiangdi = nullptr;
+    engine::ui::ImageView* imgBaozang = nullptr;
+    engine::ui::Layout* pnlMapchip = nullptr;
+    engine::ui::ImageView* imgTips = nullptr;
+    engine::ui::ListView* chipList = nullptr;
+    engine::ui::Button* btnBox = nullptr;
+    engine::ui::Layout* pnlBox = nullptr;
+    engine::ui::Layout* limitBuy = nullptr;
+};
+
+// The maze board: the talk box, the walk by taps, the treasure-map chips and the
+// move-power alarm. The maze controller's one view.
+class LayerMaze : public ModalLayer, public Observer, public TimeStampListener, public IMazeView {
 public:
-    static LayerMaze* create() { return engine::createInitialised(new LayerMaze()); }
+    static constexpr const char* kLayoutFile = "Image/UIMaze/UIMaze.ExportJson";
+    static constexpr const char* kBackground = "Image/Bg/img_maze_bg.jpg";
+    static constexpr const char* kTypewriterKey = "LayerMaze::callBackTalkOut";
+    static constexpr float kTypewriterStep = 0.03f;
+
+    enum BoardState { IDLE = 0, READY = 1, TALK = 2, MEET = 3, BOSS = 4, LIMIT_OFFER = 5 };
+
+    static LayerMaze* create(bool pushed);
+    using ModalLayer::init;
+    virtual bool init(bool pushed);
+    ~LayerMaze() override;
+
+    void onExit() override;
 
     // True when the current event has ended (or none runs): the board may go back to its
     // first state.
     void setFilishedFlag(bool finished) { mFinished = finished; }
     bool getFilishedFlag() const { return mFinished; }
 
-private:
-    LayerMaze() = default;
+    void updateSelf(void* param) override;
+    void updateMazeInfo();
+    void startCountDown(int seconds);
+    void timeOut() override;
+    void nextBtnAnimition(bool on);
+    void setNotice(const std::string& text);
+    void setTalkInfo(const std::string& name, const std::string& text);
+    void animationTalkOut(const std::string& text);
+    void callBackTalkOut(float dt);
+    void onMainClicked(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    void onBtnTalkNext(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    void onMapListClicked(engine::Ref* sender, engine::ui::Widget::TouchEventType type, int pieceId, int index);
+    void onBtnBack(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    void goAnimition();
+    void showPowerLimit();
+    // Plays the event the last roll met.
+    void updateRandomInfo(const int& eventId);
 
+    void onGetAllMazesResult(const int& result) override;
+    void onRandomRoadResult(const int& result) override;
+    void onOpenBoxResult(const int& boxId) override;
+    void onOpenUnCompleteBoxResult(const int& boxId) override;
+    void onOpenBoxEndResult() override;
+    void onRewardResult(_Maze_ReWard_Show reward) override;
+    void onRewardOpenCardResult(ChoosedItemReward reward) override;
+    void gotoFirst() override;
+    void onRequestFailed(int command) override;
+
+    const UI_Maze& ui() const { return mUi; }
+    int boardState() const { return mBoardState; }
+    bool isWalking() const { return mWalking; }
+    bool isRequestPending() const { return mRequestPending; }
+    int mazeId() const { return mMazeId; }
+
+private:
+    LayerMaze();
+
+    bool initUI();
+    void bindTalkBox();
+    void slideInChips();
+    void readyToWalk();
+    void showMoveSay();
+    void showTipText(const char* name, const std::string& text);
+
+    UI_Maze mUi;
+    int mMazeId = 0;
+    MazeController* mController = nullptr;
+    int mBoardState = IDLE;
+    int mCurEventId = 0;
     bool mFinished = true;
+    bool mWalking = false;
+    bool mRequestPending = false;
+    std::string mTalkText;
+    int mTalkShown = 0;
+    bool mPushed = false;
 };
