@@ -202,6 +202,7 @@ void LayerMaze::onExit() {
     engine::ui::LayoutReader::destroyInstance();
     ResourceLoader::getInstance()->removeUIResource("UIMaze");
     unschedule(kTypewriterKey);
+    unschedule(kReturnFirstKey);
     ModalLayer::onExit();
 }
 
@@ -315,6 +316,19 @@ void LayerMaze::callBackTalkOut(float) {
 void LayerMaze::showMoveSay() {
     if (const RowData* base = DataManager::getInstance()->searchMazeBaseById(mMazeId)) {
         setNotice(base->getStringData("moveSay"));
+    }
+}
+
+void LayerMaze::onRequestFailed(int command) {
+    mRequestPending = false;
+    if (mUi.root == nullptr) return;
+    // Nothing changed on the server: the board must not wait for what will not come.
+    if (command == MazeController::kEventThingInfo) {
+        mFinished = true;
+        gotoFirst();
+    } else if (command == MazeController::kRandomRoad || mBoardState == READY) {
+        mBoardState = std::max(mBoardState, static_cast<int>(READY));
+        mUi.pnlGo->setVisible(true);
     }
 }
 
@@ -437,57 +451,6 @@ void LayerMaze::onRandomRoadResult(const int& result) {
     if (result != 1) return;
     startCountDown(MazeModel::getInstance()->getMazeInfos().needTime);
     updateRandomInfo(MazeModel::getInstance()->getEventId());
-}
-
-void LayerMaze::updateRandomInfo(const int& eventId) {
-    mCurEventId = eventId;
-    MazeModel::getInstance()->setCurEventId(eventId);
-    const RowData* event = DataManager::getInstance()->searchMazeThingById(eventId);
-    if (event == nullptr) {
-        engine::log("LayerMaze: no MazeThing row %d", eventId);
-        gotoFirst();
-        return;
-    }
-    setNotice(event->getStringData("say1"));
-    // The event is told, not played: Next takes the board back to its first state.
-    switch (event->getIntData("type")) {
-        case 1: mBoardState = MEET; break;
-        case 2: mBoardState = TALK; break;
-        case 3: mBoardState = BOSS; break;
-        case 4: mBoardState = LIMIT_OFFER; break;
-        default: break;
-    }
-    mFinished = true;
-    nextBtnAnimition(true);
-}
-
-void LayerMaze::gotoFirst() {
-    if (mUi.root == nullptr) return;
-    if (mUi.pnlHero != nullptr) mUi.pnlHero->setVisible(false);
-    if (mUi.pnlFight != nullptr) mUi.pnlFight->setVisible(false);
-    mFinished = false;
-    mRequestPending = false;
-    MazeModel::getInstance()->clearMazEvent();
-    // A level-up pop-up goes first; the board follows when it closes.
-    if (!LevelUpController::getInstance()->checkLevelUp([this] { readyToWalk(); })) readyToWalk();
-}
-
-void LayerMaze::onRequestFailed(int command) {
-    mRequestPending = false;
-    if (mUi.root == nullptr) return;
-    // Nothing changed on the server: the player may walk again.
-    if (command == MazeController::kRandomRoad || mBoardState == READY) {
-        mUi.pnlGo->setVisible(true);
-        mBoardState = std::max(mBoardState, static_cast<int>(READY));
-    }
-}
-
-// The event's reward and the boxes are not shown on this board: it only stops waiting.
-void LayerMaze::onRewardResult(_Maze_ReWard_Show) {
-    mRequestPending = false;
-    mFinished = true;
-    if (mUi.root != nullptr) updateMazeInfo();
-    gotoFirst();
 }
 
 void LayerMaze::onOpenBoxResult(const int&) { mRequestPending = false; }

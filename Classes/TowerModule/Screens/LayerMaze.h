@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/ui/Widget.h"
 
 class MazeController;
+class RowData;
 
 namespace engine {
 namespace ui {
@@ -59,9 +61,13 @@ public:
     static constexpr const char* kLayoutFile = "Image/UIMaze/UIMaze.ExportJson";
     static constexpr const char* kBackground = "Image/Bg/img_maze_bg.jpg";
     static constexpr const char* kTypewriterKey = "LayerMaze::callBackTalkOut";
+    static constexpr const char* kReturnFirstKey = "LayerMaze::callBackReturnFirst";
     static constexpr float kTypewriterStep = 0.03f;
+    static constexpr float kAvoidReturn = 1.5f;
+    static constexpr float kRewardReturn = 2.0f;
 
     enum BoardState { IDLE = 0, READY = 1, TALK = 2, MEET = 3, BOSS = 4, LIMIT_OFFER = 5 };
+    enum Banner { BANNER_MEET = 1, BANNER_BOSS = 2, BANNER_TREASURE = 3 };
 
     static LayerMaze* create(bool pushed);
     using ModalLayer::init;
@@ -92,6 +98,17 @@ public:
     void showPowerLimit();
     // Plays the event the last roll met.
     void updateRandomInfo(const int& eventId);
+    void talkEvent(const int& eventId);
+    void meetEvent(const int& eventId);
+    void hengFuAnimition(int kind);
+    void hengFuAnimitionCallFunN(int kind);
+    void fight(const int& fightId);
+    void onBtnMeetChallenge(engine::Ref* sender, engine::ui::Widget::TouchEventType type, int eventId);
+    void onBtnMeetRound(engine::Ref* sender, engine::ui::Widget::TouchEventType type, int eventId);
+    void returnFirst(const float& delay);
+    bool baozangEvent();
+    void boxEvent(const int& mapId);
+    void onBtnBoxOpen(engine::Ref* sender, engine::ui::Widget::TouchEventType type, int mapId);
 
     void onGetAllMazesResult(const int& result) override;
     void onRandomRoadResult(const int& result) override;
@@ -108,6 +125,7 @@ public:
     bool isWalking() const { return mWalking; }
     bool isRequestPending() const { return mRequestPending; }
     int mazeId() const { return mMazeId; }
+    int completeMapId() const { return mCompleteMapId; }
 
 private:
     LayerMaze();
@@ -118,12 +136,17 @@ private:
     void readyToWalk();
     void showMoveSay();
     void showTipText(const char* name, const std::string& text);
+    // Brings the speaker in, then `done`; false when the speaker's row is missing.
+    bool slideInSpeaker(const RowData& event, bool ownHeroFallback, std::function<void()> done);
+    void hideSpeaker();
+    void followUpFirst();
 
     UI_Maze mUi;
     int mMazeId = 0;
     MazeController* mController = nullptr;
     int mBoardState = IDLE;
     int mCurEventId = 0;
+    int mCompleteMapId = 0;
     bool mFinished = true;
     bool mWalking = false;
     bool mRequestPending = false;

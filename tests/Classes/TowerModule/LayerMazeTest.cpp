@@ -14,6 +14,9 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
+#include "FightModule/FightController.h"
+#include "ToolModule/PopReward.h"
+#include "support/SentBodies.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
 #include "support/fixtures/MazeLayouts.h"
 
@@ -38,10 +41,13 @@ protected:
         EXPECT_TRUE(support::writeMazeLayouts(folder.packageRoot()));
         folder.writePackageTable(DATA_MAZE_MAZE, "id,moveSay,move\n3,Walk on,5\n");
         folder.writePackageTable(DATA_MAZ_BAOTU,
-                                 "id,num,resId,tips1,tips2\n5,3,55,Five,Map five\n6,2,66,Six,Map six\n"
-                                 "7,2,77,Seven,Map seven\n");
-        folder.writePackageTable(DATA_MAZ_THING, "id,type,say1,Name\n40,2,A stranger,Old man\n");
-        folder.writePackageTable(DATA_COMMON_TEXT, "id,context\n20266,Box open\n20267,Welcome\n");
+                                 "id,num,resId,tips1,tips2,say\n5,3,55,Five,Map five,\n6,2,66,Six,Map six,\n"
+                                 "7,3,77,Seven,Map seven,A box\n");
+        folder.writePackageTable(DATA_MAZ_THING,
+                                 "id,type,say1,say2,Name,resId,fightId\n40,2,A stranger,,Old man,0,0\n"
+                                 "41,1,A bandit,Run,Bandit,0,700\n42,3,The boss,,Boss,0,701\n"
+                                 "43,2,A ghost,,Ghost,900,0\n");
+        folder.writePackageTable(DATA_COMMON_TEXT, "id,context\n20266,Box open\n20267,Welcome\n20269,Fight\n20270,Flee\n");
         DataManager::getInstance()->resetAll();
         connect();
     }
@@ -50,6 +56,22 @@ protected:
         frame();
         MazeController::destroyInstance();
         MazeModel::destroyInstance();
+        FightController::destroyInstance();
+    }
+    // The board of a fresh maze, past its greeting, playing `eventId`.
+    LayerMaze* playing(int eventId) {
+        LayerMaze* board = open();
+        if (board == nullptr) return nullptr;
+        advance(0.5f);
+        MazeModel::getInstance()->setEventId(eventId);
+        board->updateRandomInfo(eventId);
+        return board;
+    }
+    static PopReward* shownReward() {
+        for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren()) {
+            if (auto* pop = dynamic_cast<PopReward*>(child)) return pop;
+        }
+        return nullptr;
     }
 
     LayerMaze* open(bool pushed = false, const std::string& reply = kMaze) {
@@ -210,6 +232,105 @@ TEST_F(LayerMazeTest, LeavingAnUnfinishedBoardKeepsTheEvent) {
     release(board, &LayerMaze::onBtnBack);
     EXPECT_EQ(MazeModel::getInstance()->getMazeInfos().id, 3);
     EXPECT_EQ(MazeModel::getInstance()->getEventId(), 40);
+}
+
+TEST_F(LayerMazeTest, TalkEventAsksForItsRewardShowsItAndReturns) {
+    LayerMaze* board = playing(40);
+    ASSERT_NE(board, nullptr);
+    EXPECT_FALSE(board->getFilishedFlag());
+    EXPECT_TRUE(board->ui().pnlHero->isVisible());
+    EXPECT_EQ(sent(MazeController::kEventThingInfo), 0) << "asked once the speaker is in";
+    server.answer(MazeController::kEventThingInfo, R"({"result":1,"data":{"getCoin":0,"getGold":0,"getExp":0,
+        "getItemList":[{"id":3001,"amount":2},{"id":3002,"amount":1}],"maplist":[{"id":5,"count":2}]}})");
+    advance(0.6f);
+    ASSERT_TRUE(runUntil([&] { return shownReward() != nullptr; }));
+    EXPECT_EQ(support::bodiesOf(server, MazeController::kEventThingInfo).at(0)["eventId"].asInt(), 40);
+    EXPECT_EQ(shownReward()->getEntryCount(), 3u);
+    EXPECT_TRUE(board->getFilishedFlag());
+    advance(1.9f);
+    EXPECT_EQ(board->boardState(), LayerMaze::TALK);
+    advance(0.2f);
+    EXPECT_EQ(board->boardState(), LayerMaze::READY);
+    EXPECT_TRUE(board->ui().pnlGo->isVisible());
+    EXPECT_EQ(MazeModel::getInstance()->getEventId(), 0);
+}
+
+TEST_F(LayerMazeTest, MeetEventAvoidedReturnsWithoutAsking) {
+    LayerMaze* board = playing(41);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->boardState(), LayerMaze::MEET);
+    EXPECT_TRUE(board->ui().pnlHengfu->isVisible());
+    EXPECT_TRUE(board->ui().imgQiangdi->isVisible());
+    EXPECT_FALSE(board->ui().imgBoss->isVisible());
+    advance(1.64f);
+    EXPECT_FALSE(board->ui().pnlHengfu->isVisible());
+    EXPECT_TRUE(board->ui().pnlFight->isVisible());
+    board->onBtnMeetRound(nullptr, TouchType::ENDED, 41);
+    advance(1.4f);
+    EXPECT_EQ(board->ui().labTalk->getString(), "Run");
+    EXPECT_EQ(board->boardState(), LayerMaze::MEET);
+    advance(0.2f);
+    EXPECT_EQ(board->boardState(), LayerMaze::READY) << "1.5 s later";
+    EXPECT_EQ(sent(MazeController::kEventThingInfo) + sent(FightController::kCommonFight), 0);
+}
+
+TEST_F(LayerMazeTest, ChallengeAndBossStartTheirFights) {
+    struct Case {
+        int eventId;
+        int fightId;
+        bool finished;
+    };
+    for (const Case& one : {Case{41, 700, true}, Case{42, 701, false}}) {
+        SCOPED_TRACE(one.eventId);
+        LayerMaze* board = playing(one.eventId);
+        ASSERT_NE(board, nullptr);
+        advance(1.64f);
+        if (one.eventId == 41) board->onBtnMeetChallenge(nullptr, TouchType::ENDED, 41);
+        ASSERT_TRUE(runUntil([&] { return sent(FightController::kCommonFight) > 0; }));
+        EXPECT_EQ(support::bodiesOf(server, FightController::kCommonFight).back()["fightId"].asInt(), one.fightId);
+        EXPECT_EQ(board->getFilishedFlag(), one.finished);
+        EXPECT_EQ(MazeModel::getInstance()->getCurEventId(), one.eventId);
+        server.clearRecords();
+    }
+}
+
+TEST_F(LayerMazeTest, MissingSpeakerRowReturnsToTheFirstState) {
+    LayerMaze* board = playing(43);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->boardState(), LayerMaze::READY);
+    EXPECT_TRUE(board->ui().pnlGo->isVisible());
+    EXPECT_FALSE(board->ui().pnlHero->isVisible());
+}
+
+TEST_F(LayerMazeTest, RefusedRewardReturnsToTheFirstState) {
+    LayerMaze* board = playing(40);
+    ASSERT_NE(board, nullptr);
+    server.answer(MazeController::kEventThingInfo, R"({"result":0,"msg":"No"})");
+    advance(0.6f);
+    ASSERT_TRUE(runUntil([&] { return recorder.has(MazeController::kEventThingInfo); }));
+    EXPECT_FALSE(board->isRequestPending());
+    EXPECT_EQ(board->boardState(), LayerMaze::READY);
+    EXPECT_TRUE(board->ui().pnlGo->isVisible());
+}
+
+TEST_F(LayerMazeTest, CompleteMapShowsItsBannerThenTheBox) {
+    LayerMaze* board = open();
+    ASSERT_NE(board, nullptr);
+    MazeModel::getInstance()->getMazeInfos().maplist = {{5, 1}, {7, 3}};
+    board->gotoFirst();
+    EXPECT_EQ(board->completeMapId(), 7);
+    EXPECT_TRUE(board->ui().imgBaozang->isVisible());
+    advance(1.64f);
+    EXPECT_TRUE(board->ui().pnlBox->isVisible());
+    EXPECT_EQ(typedOut(board), "A box");
+    server.answer(MazeController::kOpenBox, R"({"result":0,"msg":"No"})");
+    board->onBtnBoxOpen(nullptr, TouchType::ENDED, 7);
+    board->onBtnBoxOpen(nullptr, TouchType::ENDED, 7);
+    EXPECT_TRUE(board->isRequestPending());
+    ASSERT_TRUE(runUntil([&] { return recorder.has(MazeController::kOpenBox); }));
+    EXPECT_EQ(support::bodiesOf(server, MazeController::kOpenBox).size(), 1u);
+    EXPECT_EQ(support::bodiesOf(server, MazeController::kOpenBox).at(0)["mapId"].asInt(), 7);
+    EXPECT_FALSE(board->isRequestPending()) << "a refused box may be tapped again";
 }
 
 }  // namespace
