@@ -69,6 +69,7 @@
 #include "Talent/TalentModel.h"
 #include "ToolModule/ToolModel.h"
 #include "TowerModule/MazeController.h"
+#include "TowerModule/MazeLimitController.h"
 #include "TowerModule/MazeModel.h"
 #include "TowerModule/TowerModel.h"
 #include "Utils/Screen/ResourceLoader.h"
@@ -145,6 +146,7 @@ void DataCollection::clearData() {
     LayerSignController::destroyInstance();
     ChapterController::destroyInstance();
     MazeController::destroyInstance();
+    MazeLimitController::destroyInstance();
     FightController::destroyInstance();
     RobController::destroyInstance();
     VipController::destroyInstance();

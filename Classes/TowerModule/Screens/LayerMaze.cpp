@@ -102,6 +102,7 @@ bool LayerMaze::init(bool pushed) {
         updateMazeInfo();
         updateRandomInfo(model->getEventId());
     }
+    showLimitBuyItem();
     return true;
 }
 
@@ -442,6 +443,7 @@ void LayerMaze::onGetAllMazesResult(const int& result) {
         setNotice(commonText(kTextWelcome));
         updateMazeInfo();
     }
+    showLimitBuyItem();
 }
 
 void LayerMaze::onRandomRoadResult(const int& result) {

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "TowerModule/IMazeView.h"
+#include "TowerModule/Screens/IMazeLimitBuyItemObserver.h"
+#include "TowerModule/Screens/IMazeLimitBuyObserver.h"
 #include "Utils/Model/Observer.h"
 #include "Utils/Screen/ModalLayer.h"
 #include "Utils/Time/TimeStampListener.h"
@@ -56,12 +58,19 @@ struct UI_Maze {
 
 // The maze board: the talk box, the walk by taps, the treasure-map chips and the
 // move-power alarm. The maze controller's one view.
-class LayerMaze : public ModalLayer, public Observer, public TimeStampListener, public IMazeView {
+class LayerMaze : public ModalLayer,
+                  public Observer,
+                  public TimeStampListener,
+                  public IMazeView,
+                  public IMazeLimitBuyItemObserver,
+                  public IMazeLimitBuyObserver {
 public:
     static constexpr const char* kLayoutFile = "Image/UIMaze/UIMaze.ExportJson";
     static constexpr const char* kBackground = "Image/Bg/img_maze_bg.jpg";
     static constexpr const char* kTypewriterKey = "LayerMaze::callBackTalkOut";
     static constexpr const char* kReturnFirstKey = "LayerMaze::callBackReturnFirst";
+    static constexpr const char* kOfferIcon = "layerMazeLimit";
+    static constexpr const char* kOfferDialog = "layerMazeLimitBuy";
     static constexpr float kTypewriterStep = 0.03f;
     static constexpr float kAvoidReturn = 1.5f;
     static constexpr float kRewardReturn = 2.0f;
@@ -120,6 +129,13 @@ public:
     void gotoFirst() override;
     void onRequestFailed(int command) override;
 
+    // The offer: its icon while it runs, and its dialog.
+    void showLimitBuyItem();
+    void showLimitBuy();
+    void onMazeLimitClicked() override;
+    void onMazeLimitBuyEnd() override;
+    void onMazeLimitBuyWait() override;
+
     const UI_Maze& ui() const { return mUi; }
     int boardState() const { return mBoardState; }
     bool isWalking() const { return mWalking; }
@@ -140,6 +156,9 @@ private:
     bool slideInSpeaker(const RowData& event, bool ownHeroFallback, std::function<void()> done);
     void hideSpeaker();
     void followUpFirst();
+    // Seconds the running offer has left; below 1 when none runs.
+    int offerSecondsLeft() const;
+    class LayerMazeLimitBuy* addOfferDialog();
 
     UI_Maze mUi;
     int mMazeId = 0;

@@ -83,6 +83,8 @@ void LayerMaze::updateRandomInfo(const int& eventId) {
         case 4:
             mBoardState = LIMIT_OFFER;
             mFinished = true;
+            showLimitBuyItem();
+            showLimitBuy();
             break;
         default: break;
     }
