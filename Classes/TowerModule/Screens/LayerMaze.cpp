@@ -324,12 +324,17 @@ void LayerMaze::onRequestFailed(int command) {
     mRequestPending = false;
     if (mUi.root == nullptr) return;
     // Nothing changed on the server: the board must not wait for what will not come.
-    if (command == MazeController::kEventThingInfo) {
-        mFinished = true;
-        gotoFirst();
-    } else if (command == MazeController::kRandomRoad || mBoardState == READY) {
-        mBoardState = std::max(mBoardState, static_cast<int>(READY));
-        mUi.pnlGo->setVisible(true);
+    switch (command) {
+        case MazeController::kRandomRoad:
+            mBoardState = std::max(mBoardState, static_cast<int>(READY));
+            mUi.pnlGo->setVisible(true);
+            break;
+        case MazeController::kEventThingInfo:
+            mFinished = true;
+            gotoFirst();
+            break;
+        case MazeController::kOpenMapBox: mCardPending = false; break;
+        default: break;  // the box or its panel stays and may be tapped again
     }
 }
 
@@ -455,10 +460,3 @@ void LayerMaze::onRandomRoadResult(const int& result) {
     updateRandomInfo(MazeModel::getInstance()->getEventId());
 }
 
-void LayerMaze::onOpenBoxResult(const int&) { mRequestPending = false; }
-
-void LayerMaze::onOpenUnCompleteBoxResult(const int&) { mRequestPending = false; }
-
-void LayerMaze::onOpenBoxEndResult() { mRequestPending = false; }
-
-void LayerMaze::onRewardOpenCardResult(ChoosedItemReward) { mRequestPending = false; }

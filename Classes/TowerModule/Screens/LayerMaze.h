@@ -14,6 +14,10 @@
 #include "engine/ui/Widget.h"
 
 class MazeController;
+
+namespace engine {
+class FiniteTimeAction;
+}
 class RowData;
 
 namespace engine {
@@ -53,6 +57,16 @@ struct UI_Maze {
     engine::ui::ListView* chipList = nullptr;
     engine::ui::Button* btnBox = nullptr;
     engine::ui::Layout* pnlBox = nullptr;
+    engine::ui::Layout* chooseRoot = nullptr;
+    engine::ui::Layout* pnlFree = nullptr;
+    engine::ui::Text* freeNum = nullptr;
+    engine::ui::Layout* pnlGold = nullptr;
+    engine::ui::Text* goldNum = nullptr;
+    engine::ui::Layout* pnlDraw = nullptr;
+    std::vector<engine::ui::ImageView*> cardsDown;
+    std::vector<engine::ui::ImageView*> cardsUp;
+    engine::ui::Text* labUp = nullptr;
+    engine::ui::Layout* pnlTips = nullptr;
     engine::ui::Layout* limitBuy = nullptr;
 };
 
@@ -69,6 +83,9 @@ public:
     static constexpr const char* kBackground = "Image/Bg/img_maze_bg.jpg";
     static constexpr const char* kTypewriterKey = "LayerMaze::callBackTalkOut";
     static constexpr const char* kReturnFirstKey = "LayerMaze::callBackReturnFirst";
+    static constexpr const char* kChooseLayoutFile = "Image/UIMaze/UIMaze_Choose.ExportJson";
+    static constexpr const char* kChoosePanel = "baozangmianban";
+    static constexpr int kCards = 10;
     static constexpr const char* kOfferIcon = "layerMazeLimit";
     static constexpr const char* kOfferDialog = "layerMazeLimitBuy";
     static constexpr float kTypewriterStep = 0.03f;
@@ -129,6 +146,15 @@ public:
     void gotoFirst() override;
     void onRequestFailed(int command) override;
 
+    // The choose-card panel of an opened box.
+    void addChooseCardPanel();
+    void cardObCamera();
+    void setChooseCardFreeCount(int opened);
+    void onChooseCard(engine::Ref* sender, engine::ui::Widget::TouchEventType type, int pos);
+    void baozangClose(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    void onGiveUpChooseCard(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    void onCancleGiveUpChooseCard(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+
     // The offer: its icon while it runs, and its dialog.
     void showLimitBuyItem();
     void showLimitBuy();
@@ -142,6 +168,8 @@ public:
     bool isRequestPending() const { return mRequestPending; }
     int mazeId() const { return mMazeId; }
     int completeMapId() const { return mCompleteMapId; }
+    int boxId() const { return mBoxId; }
+    bool isCardBusy() const { return mCardBusy; }
 
 private:
     LayerMaze();
@@ -156,6 +184,12 @@ private:
     bool slideInSpeaker(const RowData& event, bool ownHeroFallback, std::function<void()> done);
     void hideSpeaker();
     void followUpFirst();
+    // The price of the next card: the "goldPay" entry for the paid cards left.
+    int nextCardPrice(const RowData& box, int paidLeft) const;
+    void showPrize(int pos, int itemId, int count);
+    void turnAway(engine::Node* card);
+    engine::FiniteTimeAction* turnIn(engine::Node* card);
+
     // Seconds the running offer has left; below 1 when none runs.
     int offerSecondsLeft() const;
     class LayerMazeLimitBuy* addOfferDialog();
@@ -166,6 +200,12 @@ private:
     int mBoardState = IDLE;
     int mCurEventId = 0;
     int mCompleteMapId = 0;
+    int mBoxId = 0;
+    int mOpenedCount = 0;
+    bool mCardBusy = false;
+    int mCardPrice = 0;
+    // One card request at a time: a second would be a second paid turn.
+    bool mCardPending = false;
     bool mFinished = true;
     bool mWalking = false;
     bool mRequestPending = false;
