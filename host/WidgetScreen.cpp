@@ -65,6 +65,7 @@
 #include "widgets/ArtifactWidgets.h"
 #include "widgets/GuildWidgets.h"
 #include "widgets/LoveWidgets.h"
+#include "widgets/MazeWidgets.h"
 #include "widgets/RefineryWidgets.h"
 
 #include <json/value.h>
@@ -562,6 +563,7 @@ const std::map<std::string, Maker>& makers() {
             {"guild-donate", guildDonateWidget},
             {"guild-member", guildMemberWidget},
             {"guild-settings", guildSettingsWidget},
+            {"maze", mazewidgets::board},
         };
         const char* kinds[] = {"power", "energy", "move-power", "coin"};
         for (int kind = 0; kind < 4; ++kind) {

@@ -333,4 +333,17 @@ TEST_F(LayerMazeTest, CompleteMapShowsItsBannerThenTheBox) {
     EXPECT_FALSE(board->isRequestPending()) << "a refused box may be tapped again";
 }
 
+TEST_F(LayerMazeTest, TheAlarmAsksAgainOnlyBelowTheMazesMovePoints) {
+    LayerMaze* board = open();
+    ASSERT_NE(board, nullptr);
+    for (const auto& [movePower, asks] : {std::pair<int, int>{5, 0}, std::pair<int, int>{4, 1}}) {
+        SCOPED_TRACE(movePower);
+        server.clearRecords();
+        MainModel::getInstance()->getMainParam()->movePower = movePower;
+        board->timeOut();
+        advance(0.2f);
+        EXPECT_EQ(sent(MazeController::kGetAllMazes), asks);
+    }
+}
+
 }  // namespace

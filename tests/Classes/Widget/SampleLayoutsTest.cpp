@@ -8,6 +8,7 @@
 #include "support/fixtures/FightHudLayouts.h"
 #include "support/fixtures/FightViewFiles.h"
 #include "support/fixtures/LoginLayouts.h"
+#include "support/fixtures/MazeLayouts.h"
 #include "support/fixtures/SettlementFiles.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +154,14 @@ TEST(SampleLayouts, ResourcesHoldTheSettlementsArmaturesAndPictures) {
 
 TEST(SampleLayouts, ResourcesHoldTheLeaderboardLayout) {
     for (const auto& [path, layout] : support::arenaLayouts()) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(support::fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path),
+                  support::layoutText(layout));
+    }
+}
+
+TEST(SampleLayouts, ResourcesHoldTheMazeLayouts) {
+    for (const auto& [path, layout] : support::mazeLayouts()) {
         SCOPED_TRACE(path);
         EXPECT_EQ(support::fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path),
                   support::layoutText(layout));
