@@ -70,6 +70,7 @@
 #include "Talent/TalentModel.h"
 #include "ToolModule/ToolModel.h"
 #include "TowerModule/MazeController.h"
+#include "TowerModule/MazeLimitController.h"
 #include "TowerModule/MazeModel.h"
 #include "TowerModule/TowerController.h"
 #include "TowerModule/TowerModel.h"
@@ -151,6 +152,7 @@ void DataCollection::clearData() {
     LayerSignController::destroyInstance();
     ChapterController::destroyInstance();
     MazeController::destroyInstance();
+    MazeLimitController::destroyInstance();
     FightController::destroyInstance();
     RobController::destroyInstance();
     VipController::destroyInstance();

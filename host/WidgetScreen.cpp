@@ -67,6 +67,7 @@
 #include "widgets/GuildWidgets.h"
 #include "widgets/LoveWidgets.h"
 #include "widgets/MailWidgets.h"
+#include "widgets/MazeWidgets.h"
 #include "widgets/RefineryWidgets.h"
 #include "widgets/SignWidgets.h"
 #include "widgets/SmithyWidgets.h"
@@ -578,6 +579,7 @@ const std::map<std::string, Maker>& makers() {
             {"vip-privileges", vipwidgets::privileges},
             {"sign-in", signwidgets::signIn},
             {"smithy", smithyWidget},
+            {"maze", mazewidgets::board},
         };
         const char* kinds[] = {"power", "energy", "move-power", "coin"};
         for (int kind = 0; kind < 4; ++kind) {

@@ -34,6 +34,7 @@
 #include "TakeCardModule/TakeCardModel.h"
 #include "ToolModule/ToolModel.h"
 #include "TowerModule/MazeController.h"
+#include "TowerModule/MazeLimitController.h"
 #include "TowerModule/MazeModel.h"
 #include "TowerModule/TowerModel.h"
 #include "Utils/Time/LocalTimer.h"
@@ -79,10 +80,12 @@ TEST(DataCollection, LogoutDropsTheArenaCommandsAndTheLeaderboards) {
 TEST(DataCollection, LogoutDropsTheStoresTheBattleLeavesThrough) {
     MazeModel::getInstance()->setCurEventId(3);
     MazeController::getInstance();
+    MazeLimitController::getInstance();
     GroupBossModel::getInstance()->setRestLife(2);
     DataCollection::clearData();
     EXPECT_EQ(MazeModel::existingInstance(), nullptr);
     EXPECT_EQ(MazeController::existingInstance(), nullptr);
+    EXPECT_EQ(MazeLimitController::existingInstance(), nullptr);
     EXPECT_EQ(GroupBossModel::existingInstance(), nullptr);
 }
 

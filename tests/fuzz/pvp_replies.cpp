@@ -19,6 +19,7 @@
 #include "ToolModule/ToolModel.h"
 #include "TowerModule/IMazeView.h"
 #include "TowerModule/MazeController.h"
+#include "TowerModule/MazeLimitController.h"
 #include "TowerModule/MazeModel.h"
 #include "Utils/Tables/DataFileNames.h"
 #include "engine/Log.h"
@@ -84,7 +85,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             MazeController::getInstance()->onRecvMessage(command, text.c_str());
         }
     }
+    MazeLimitController::getInstance()->onRecvMessage(MazeLimitController::kLimitBuy, text.c_str());
     MazeController::destroyInstance();
+    MazeLimitController::destroyInstance();
     MazeModel::destroyInstance();
     RobController::destroyInstance();
     RobModel::destroyInstance();

@@ -1,27 +1,24 @@
 #pragma once
 
-#include "TowerModule/Screens/LayerMaze.h"
-#include "engine/CreateHelper.h"
 #include "engine/Scene.h"
 
-// The maze scene and its board.
+class LayerMaze;
+
+// The maze scene and its one board.
 class SceneMaze : public engine::Scene {
 public:
-    static SceneMaze* create(bool pushed) { return engine::createInitialised(new SceneMaze(pushed)); }
-
-    bool init() override {
-        if (!Scene::init()) return false;
-        mLayerMaze = LayerMaze::create();
-        addChild(mLayerMaze);
-        return true;
-    }
+    // `pushed`: the opener pushed the scene over its own, so leaving pops it.
+    static SceneMaze* create(bool pushed);
+    using engine::Scene::init;
+    bool init(bool pushed);
+    void onEnter() override;
 
     bool isPushed() const { return mPushed; }
     LayerMaze* getLayerMaze() const { return mLayerMaze; }
 
 private:
-    explicit SceneMaze(bool pushed) : mPushed(pushed) {}
+    SceneMaze() = default;
 
-    bool mPushed;
+    bool mPushed = false;
     LayerMaze* mLayerMaze = nullptr;
 };
