@@ -570,6 +570,7 @@ const std::map<std::string, Maker>& makers() {
             {"tower-floor", towerwidgets::towerFloor},
             {"rank-node", towerwidgets::rankNode},
             {"trial", towerwidgets::trial},
+            {"tower", towerwidgets::tower},
         };
         const char* kinds[] = {"power", "energy", "move-power", "coin"};
         for (int kind = 0; kind < 4; ++kind) {
