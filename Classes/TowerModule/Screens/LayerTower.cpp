@@ -44,18 +44,18 @@ constexpr float kScrollSeconds = 1.0f;
 float windowHeight() { return engine::Director::getInstance()->getWinSize().height; }
 float visibleHeight() { return engine::Director::getInstance()->getVisibleSize().height; }
 
-void tip(int textId) {
+}  // namespace
+
+void LayerTower::showTip(int textId) {
     CustomTips::showUtf8(DataManager::getInstance()->searchCommonTexdtById(textId),
                          "Image/Icon/global/img_tishi_di.png", 35, engine::Color3B(249, 238, 130));
 }
 
-void stroked(engine::ui::Text* text, const std::string& content, const engine::Color3B& colour) {
+void LayerTower::setStroked(engine::ui::Text* text, const std::string& content, const engine::Color3B& colour) {
     if (text == nullptr) return;
     text->setString(content);
     setTextAddStroke(text, colour, 2);
 }
-
-}  // namespace
 
 LayerTower::LayerTower() { TowerModel::getInstance()->addObserver(this); }
 
@@ -99,7 +99,7 @@ void LayerTower::initUI() {
                                     {"Lab_Max_Floor", &m_ui.pLabMaxFloor,
                                      [](engine::ui::Text* best) {
                                          useUiFont(best);
-                                         stroked(best, "", engine::Color3B(147, 0, 0));
+                                         setStroked(best, "", engine::Color3B(147, 0, 0));
                                      }},
                                     {"Img_Bar", &m_ui.pImgBar},
                                     {"Img_Cursor", &m_ui.pImgCursor},
@@ -136,6 +136,9 @@ void LayerTower::initUI() {
             LayerCommHeadInfo::create(tagged(UI_TOWER_WIDGET_BACK), static_cast<HEAD_INFO_TYPE>(kHeadInfoType))) {
         addChild(head, 3);
     }
+    initVipUI_1();
+    initVipUI_2();
+    initSweepUI();
     setVisible(false);
 }
 
@@ -159,7 +162,10 @@ void LayerTower::update(float) {
 
 void LayerTower::onBtnClicked(engine::Ref*, TouchType type, int widget) {
     if (type == TouchType::BEGAN) {
-        if (widget != UI_TOWER_WIDGET_BOX) SoundUtils::playSoundEffect("dianji");
+        // The box and the VIP dialogs' buttons are silent.
+        if (widget != UI_TOWER_WIDGET_BOX && (widget < UI_TOWER_WIDGET_VIP_OK || widget > UI_TOWER_WIDGET_BUY_CLOSE)) {
+            SoundUtils::playSoundEffect("dianji");
+        }
         return;
     }
     if (type != TouchType::ENDED) return;
@@ -177,7 +183,7 @@ void LayerTower::onBtnClicked(engine::Ref*, TouchType type, int widget) {
         case UI_TOWER_WIDGET_BOX:
             if (m_ui.pPnlReward != nullptr) m_ui.pPnlReward->setVisible(true);
             break;
-        default: break;
+        default: onSweepClicked(widget); break;
     }
 }
 
@@ -200,6 +206,10 @@ void LayerTower::updateSelf(void* param) {
             updateReward();
             updateProgress();
             break;
+        case OBS_PARAM_TYPE_TOWER_COUNT_DOWN: onCountDown(*static_cast<int*>(notice->data)); break;
+        case OBS_PARAM_TYPE_TOWER_SWEEP_SETTLEMENT:
+            showSettlement(*static_cast<tagTowerSweepSettlement*>(notice->data));
+            break;
         default: break;
     }
 }
@@ -211,14 +221,14 @@ void LayerTower::onFloorEvent(int floor) {
     } else if (model->getTowerCurFloor() == m_nShownFloor + 1) {
         scrollFloor();
     } else if (m_nShownFloor != 1 && model->getTowerMainInfo().bTopFlag) {
-        tip(kTextTopReached);
+        showTip(kTextTopReached);
     }
 }
 
 void LayerTower::onFloorTargetClicked(TOWER_FIGHT_TYPE type) {
     // No fight while the sweep holds the tower.
     if (m_ui.pBtnSweep != nullptr && !m_ui.pBtnSweep->isEnabled()) {
-        tip(kTextSweeping);
+        showTip(kTextSweeping);
         return;
     }
     if (TowerModel::getInstance()->getTowerMainInfo().bTopFlag || type != TOWER_FIGHT_TYPE_FIGHT) return;
@@ -249,6 +259,9 @@ void LayerTower::initFloor(int floor) {
     const bool even = floor % 2 == 0;
     // The current floor stands in the lower half: an even one is the pair's second.
     const int first = even ? floor - 1 : floor;
+    // Floors rebuilt after a sweep stand for its floor, not the one the layer opened on.
+    m_nShownFloor = floor;
+    m_bTopReached = false;
     m_nHighestFloor = first + 3;
     m_pLowerFloor = createFloor(first);
     if (m_pLowerFloor == nullptr) return;
@@ -265,7 +278,7 @@ void LayerTower::initFloor(int floor) {
 
 void LayerTower::scrollFloor() {
     if (m_bTopReached) {
-        tip(kTextNoMoreFloors);
+        showTip(kTextNoMoreFloors);
     } else {
         const engine::Vec2 step(0, -visibleHeight() / 2);
         if (m_pLowerFloor != nullptr) {
@@ -309,16 +322,15 @@ void LayerTower::resetFloor() {
         if (*node != nullptr) (*node)->removeFromParent();
         *node = nullptr;
     }
-    m_bTopReached = false;
     initFloor(1);
     if (m_ui.pBtnReset != nullptr) m_ui.pBtnReset->setVisible(false);
     if (m_ui.pBtnSweep != nullptr) m_ui.pBtnSweep->setVisible(true);
-    m_nShownFloor = 1;
 }
 
 void LayerTower::updateMainInfo(const tagTowerMainInfo& info) {
-    stroked(m_ui.pLabMaxFloor, std::to_string(info.nTopFloor), engine::Color3B(147, 0, 0));
+    setStroked(m_ui.pLabMaxFloor, std::to_string(info.nTopFloor), engine::Color3B(147, 0, 0));
     updateProgress();
+    updateSweepInfo(info);
 }
 
 void LayerTower::playEnterAnimation() {
@@ -333,7 +345,7 @@ void LayerTower::updateProgress() {
     int nodes[kMilestones];
     calcProgressNode(info.nFloorCount, nodes, kMilestones);
     for (int i = 0; i < kMilestones; ++i) {
-        stroked(m_ui.pLabNode[i], std::to_string(nodes[i]), engine::Color3B(68, 3, 3));
+        setStroked(m_ui.pLabNode[i], std::to_string(nodes[i]), engine::Color3B(68, 3, 3));
     }
     if (m_ui.pImgCursor != nullptr) {
         m_ui.pImgCursor->setPosition(calcCursorPosition(info.nFloorCount, info.nCurFloor, nodes, kMilestones));
