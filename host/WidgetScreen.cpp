@@ -571,6 +571,7 @@ const std::map<std::string, Maker>& makers() {
             {"rank-node", towerwidgets::rankNode},
             {"trial", towerwidgets::trial},
             {"tower", towerwidgets::tower},
+            {"tower-hub", towerwidgets::towerHub},
         };
         const char* kinds[] = {"power", "energy", "move-power", "coin"};
         for (int kind = 0; kind < 4; ++kind) {

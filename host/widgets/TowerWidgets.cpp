@@ -1,6 +1,7 @@
 #include "widgets/TowerWidgets.h"
 
 #include "TowerModule/Screens/LayerTower.h"
+#include "TowerModule/Screens/LayerTowerMain.h"
 #include "TowerModule/Screens/LayerTrail.h"
 #include "TowerModule/Screens/RankNode.h"
 #include "TowerModule/Screens/TowerFloor.h"
@@ -69,5 +70,7 @@ engine::Node* tower() {
     model->updateTowerFloor();
     return climb;
 }
+
+engine::Node* towerHub() { return LayerTowerMain::create(TOWER_TYPE_HUB, false); }
 
 }  // namespace towerwidgets
