@@ -383,8 +383,8 @@ void LayerTower::updateReward() {
     const auto found = floors.find(TowerModel::towerFloor2Id(model->getTowerCurFloor()));
     if (m_ui.pPanelItems != nullptr) m_ui.pPanelItems->removeAllChildren();
     const bool known = found != floors.end();
-    for (engine::ui::Widget* widget : std::initializer_list<engine::ui::Widget*>{m_ui.pLabExp, m_ui.pLabCoin}) {
-        if (widget != nullptr) widget->setVisible(known);
+    for (engine::ui::Text* label : {m_ui.pLabExp, m_ui.pLabCoin}) {
+        if (label != nullptr) label->setVisible(known);
     }
     if (!known) {
         // A floor the table lacks has no rewards to show.
