@@ -76,7 +76,7 @@ protected:
              {"game-script.json", "new-account-script.json", "update-script.json", "road.txt", "new-account.txt",
               "hero-roster.txt", "line-up-script.txt", "tactics-script.txt", "campaign-script.txt",
               "activity-script.txt", "main-city-script.txt", "settlement-script.txt", "sweep-script.txt",
-              "social-script.txt"}) {
+              "social-script.txt", "tower-script.txt"}) {
             fs::copy_file(kWorld + file, world + file);
         }
         const int central = freePort();
@@ -367,6 +367,19 @@ TEST_F(Road, TheSocialScriptUsesTheFriendsWindowAndTheMailbox) {
     }
     EXPECT_NE(dumps.find("\"kind\" : \"LayerFriend\""), std::string::npos) << dumps;
     EXPECT_NE(dumps.find("\"kind\" : \"LayerMail\""), std::string::npos);
+}
+
+// The tower script: building 11 opens the hub; the tower shows its ranking and reward
+// preview and sweeps to its best floor; back on the hub, the trial opens.
+TEST_F(Road, TheTowerScriptClimbsSweepsAndOpensTheTrial) {
+    ASSERT_EQ(play("--script " + world + "tower-script.txt --seconds 150"), 0) << log;
+    for (const char* line : {"game 14014", "game 14019", "game 14017", "game 14018", "game 14031"}) {
+        EXPECT_TRUE(requested(line)) << line << "\n" << requests;
+    }
+    for (const char* kind : {"LayerTowerMain", "LayerTower", "LayerTrailRanking", "LayerTrailRewardPreview",
+                             "LayerTrail"}) {
+        EXPECT_NE(dumps.find(std::string("\"kind\" : \"") + kind + "\""), std::string::npos) << kind;
+    }
 }
 
 }  // namespace
