@@ -580,6 +580,8 @@ const std::map<std::string, Maker>& makers() {
             {"sign-in", signwidgets::signIn},
             {"smithy", smithyWidget},
             {"maze", mazewidgets::board},
+            {"tower", towerwidgets::tower},
+            {"tower-hub", towerwidgets::towerHub},
         };
         const char* kinds[] = {"power", "energy", "move-power", "coin"};
         for (int kind = 0; kind < 4; ++kind) {

@@ -1,6 +1,7 @@
 #include "widgets/TowerWidgets.h"
 
 #include "TowerModule/Screens/LayerTower.h"
+#include "TowerModule/Screens/LayerTowerMain.h"
 #include "TowerModule/Screens/LayerTrail.h"
 #include "TowerModule/Screens/RankNode.h"
 #include "TowerModule/Screens/TowerFloor.h"
@@ -13,6 +14,8 @@ engine::Node* towerFloor() {
     TowerController::parseTowerLocalInfo();
     TowerModel::getInstance()->getTowerMainInfo().nCurFloor = 1;
     LayerTower* window = LayerTower::create();
+    // The climb shows itself on the first main information; the floors want it now.
+    window->setVisible(true);
     if (TowerFloor* floors = TowerFloor::create(TOWER_TYPE_TOWER, 1)) {
         floors->setParent(window);
         window->addChild(floors);
@@ -52,5 +55,22 @@ engine::Node* trial() {
     model->updateTrailMainInfo(sample);
     return ladder;
 }
+
+engine::Node* tower() {
+    TowerController::parseTowerLocalInfo();
+    tagTowerMainInfo sample;
+    sample.nCurFloor = 2;
+    sample.nTopFloor = 3;
+    sample.nResetCount = 1;
+    TowerModel* model = TowerModel::getInstance();
+    model->getTowerMainInfo().nCurFloor = sample.nCurFloor;
+    LayerTower* climb = LayerTower::create();
+    // The state the climb shows as if the server had sent it.
+    model->updateTowerMainInfo(sample);
+    model->updateTowerFloor();
+    return climb;
+}
+
+engine::Node* towerHub() { return LayerTowerMain::create(TOWER_TYPE_HUB, false); }
 
 }  // namespace towerwidgets

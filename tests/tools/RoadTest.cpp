@@ -412,4 +412,19 @@ TEST_F(Road, TheStarCampScriptReachesTheStarStones) {
     EXPECT_TRUE(requested(R"(game 10017 {"heroId":41006,"starId":2,"stoneId":410060351})")) << requests;
 }
 
+// The tower script: building 11 opens the hub; the tower fights floor 35 through the
+// line-up, shows its ranking and reward preview and sweeps to its best floor; back on the
+// hub, the trial opens and shows its fight floor's opponents.
+TEST_F(Road, TheTowerScriptClimbsSweepsAndOpensTheTrial) {
+    ASSERT_EQ(play("--script " + world + "tower-script.txt --seconds 150"), 0) << log;
+    for (const char* line : {"game 14014", R"(game 14015 {"flag":0,"guankaId":200035)", "game 14016", "game 14019",
+                             "game 14017", "game 14018", "game 14031", "game 14050"}) {
+        EXPECT_TRUE(requested(line)) << line << "\n" << requests;
+    }
+    for (const char* kind : {"LayerTowerMain", "LayerTower", "LayerTrailRanking", "LayerTrailRewardPreview",
+                             "LayerTrail", "LayerOp"}) {
+        EXPECT_NE(dumps.find(std::string("\"kind\" : \"") + kind + "\""), std::string::npos) << kind;
+    }
+}
+
 }  // namespace

@@ -5,16 +5,41 @@
 #include "TowerModule/Screens/LayerTower.h"
 #include "TowerModule/Screens/LayerTrail.h"
 #include "TowerModule/TowerController.h"
+#include "TowerModule/TowerModel.h"
 #include "Utils/Device/SoundUtils.h"
+#include "Utils/Model/ObserverParam.h"
+#include "Widget/ActionCreator.h"
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
+#include "Widget/LayerGameRules.h"
+#include "Widget/WidgetBinder.h"
+#include "engine/Actions.h"
 #include "engine/CreateHelper.h"
 #include "engine/Director.h"
+#include "engine/Easing.h"
+#include "engine/Log.h"
+#include "engine/View.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/LayoutReader.h"
+#include "engine/ui/RelativeLayoutParameter.h"
 
 namespace {
 
 using TouchType = engine::ui::Widget::TouchEventType;
 
+bool isWideFrame() {
+    const engine::View* view = engine::Director::getInstance()->getView();
+    return view != nullptr && view->getFrameSize().width == LayerTowerMain::kWideFrameWidth;
+}
+
 }  // namespace
+
+LayerTowerMain::LayerTowerMain() { TowerModel::getInstance()->addObserver(this); }
+
+LayerTowerMain::~LayerTowerMain() {
+    if (TowerModel* model = TowerModel::existingInstance()) model->removeObserver(this);
+}
 
 LayerTowerMain* LayerTowerMain::create(TOWER_TYPE type, bool pushed) {
     return engine::createInitialised(new LayerTowerMain(), type, pushed);
@@ -29,23 +54,55 @@ bool LayerTowerMain::init(TOWER_TYPE type, bool pushed) {
 }
 
 void LayerTowerMain::initUI() {
-    LayerCommHeadInfo* head = LayerCommHeadInfo::create(
-        [this](engine::Ref* sender, TouchType event) { onBtnClicked(sender, event, UI_TOWER_MAIN_WIDGET_BACK); },
-        static_cast<HEAD_INFO_TYPE>(kHeadInfoType));
-    if (head != nullptr) addChild(head, 3);
+    auto tagged = [this](int widget) {
+        return [this, widget](engine::Ref* sender, TouchType event) { onBtnClicked(sender, event, widget); };
+    };
+    m_ui.pRoot =
+        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
+    if (m_ui.pRoot == nullptr) {
+        engine::log("tower hub: no layout %s", kLayoutFile);
+    } else {
+        addChild(m_ui.pRoot);
+        m_ui.pPnlMain = dynamic_cast<engine::ui::Layout*>(m_ui.pRoot->getChildByName("Pnl_Main"));
+        if (m_ui.pPnlMain != nullptr) {
+            m_ui.pPnlMain->setContentSize(engine::Director::getInstance()->getVisibleSize());
+            bindWidgets(m_ui.pPnlMain,
+                        {
+                            {"Img_Tower_Title", &m_ui.pImgTowerTitle},
+                            {"Btn_Enter_Tower", &m_ui.pBtnEnterTower, nullptr, tagged(UI_TOWER_MAIN_WIDGET_TOWER)},
+                            {"Img_Trail_Title", &m_ui.pImgTrailTitle},
+                            {"Btn_Enter_Trail", &m_ui.pBtnEnterTrail, nullptr, tagged(UI_TOWER_MAIN_WIDGET_TRAIL)},
+                            {"Img_Level", &m_ui.pImgLevel,
+                             [](engine::ui::ImageView* lock) {
+                                 lock->setVisible(!GuideManager::getInstance()->isFunctionOpen(FUNC_TRIAL, false));
+                             }},
+                            {"Btn_Help", &m_ui.pBtnHelp, nullptr, tagged(UI_TOWER_MAIN_WIDGET_HELP)},
+                        });
+        }
+        m_ui.pImgBg = engine::ui::ImageView::create(isWideFrame() ? kWideBackground : kBackground);
+        m_ui.pImgBg->setAnchorPoint(engine::Vec2(0, 0));
+        m_ui.pImgBg->setPosition(engine::Vec2(-engine::Director::getInstance()->getVisibleOrigin().x, 0));
+        m_ui.pRoot->addChild(m_ui.pImgBg, 1);
+    }
+    if (LayerCommHeadInfo* head =
+            LayerCommHeadInfo::create(tagged(UI_TOWER_MAIN_WIDGET_BACK), static_cast<HEAD_INFO_TYPE>(kHeadInfoType))) {
+        addChild(head, 3);
+    }
 }
 
 void LayerTowerMain::onEnter() {
     Layer::onEnter();
     if (m_openType == TOWER_TYPE_TOWER) {
         m_bFirstEnter = false;
-        addChild(LayerTower::create(), kModeZOrder);
+        if (LayerTower* tower = LayerTower::create()) addChild(tower, kModeZOrder);
     } else if (m_openType == TOWER_TYPE_TRAIL) {
         m_bFirstEnter = false;
-        addChild(LayerTrail::create(), kModeZOrder);
+        if (LayerTrail* trail = LayerTrail::create()) addChild(trail, kModeZOrder);
     } else if (m_bFirstEnter) {
         m_bFirstEnter = false;
+        playEnterAnimation();
         SoundUtils::playSoundEffect("quanping");
+        // The badge wants to know whether a sweep runs.
         scheduleOnce(
             [this](float) {
                 unschedule(kEnterKey);
@@ -57,8 +114,17 @@ void LayerTowerMain::onEnter() {
 }
 
 void LayerTowerMain::onExit() {
+    engine::ui::LayoutReader::destroyInstance();
     TowerController::getInstance()->onTowerViewExit();
     Layer::onExit();
+}
+
+void LayerTowerMain::playEnterAnimation() {
+    for (engine::ui::ImageView* title : {m_ui.pImgTowerTitle, m_ui.pImgTrailTitle}) {
+        if (title == nullptr) continue;
+        title->setOpacity(0);
+        title->runAction(engine::EaseSineIn::create(engine::FadeIn::create(kTitleFadeSeconds)));
+    }
 }
 
 void LayerTowerMain::onBtnClicked(engine::Ref*, TouchType event, int widget) {
@@ -77,11 +143,71 @@ void LayerTowerMain::onBtnClicked(engine::Ref*, TouchType event, int widget) {
             }
             break;
         case UI_TOWER_MAIN_WIDGET_TOWER:
-            if (guide->isFunctionOpen(FUNC_TOWER, true)) addChild(LayerTower::create(), kModeZOrder);
+            if (!guide->isFunctionOpen(FUNC_TOWER, true)) break;
+            if (LayerTower* tower = LayerTower::create()) addChild(tower, kModeZOrder);
             break;
         case UI_TOWER_MAIN_WIDGET_TRAIL:
-            if (guide->isFunctionOpen(FUNC_TRIAL, true)) addChild(LayerTrail::create(), kModeZOrder);
+            if (!guide->isFunctionOpen(FUNC_TRIAL, true)) break;
+            if (LayerTrail* trail = LayerTrail::create()) addChild(trail, kModeZOrder);
+            break;
+        case UI_TOWER_MAIN_WIDGET_HELP:
+            if (LayerGameRules* rules = LayerGameRules::create(kRules)) {
+                addChild(rules, kRulesZOrder);
+                ActionCreator::runCommDlgAction(rules, nullptr);
+            }
             break;
         default: break;
     }
+}
+
+void LayerTowerMain::updateSelf(void* param) {
+    const auto* notice = static_cast<ObserverParam*>(param);
+    if (notice == nullptr) return;
+    switch (notice->id) {
+        case OBS_PARAM_TYPE_TOWER_MAIN_INFO: {
+            const auto* info = static_cast<tagTowerMainInfo*>(notice->data);
+            if (info == nullptr) break;
+            if (info->bSweeping) {
+                showBadge(kSweepingBadge, true);
+            } else if (info->bCleanUp) {
+                showBadge(kSweptBadge, false);
+            } else {
+                removeBadge();
+            }
+            break;
+        }
+        case OBS_PARAM_TYPE_TOWER_COUNT_DOWN: {
+            const auto* seconds = static_cast<int*>(notice->data);
+            if (seconds == nullptr) break;
+            if (*seconds > 0) {
+                showBadge(kSweepingBadge, false);
+            } else {
+                showBadge(kSweptBadge, true);
+            }
+            break;
+        }
+        case OBS_PARAM_TYPE_TOWER_SWEEP_SHOWN: removeBadge(); break;
+        default: break;
+    }
+}
+
+void LayerTowerMain::showBadge(const char* picture, bool replace) {
+    if (m_pSweepBadge != nullptr) {
+        if (replace) m_pSweepBadge->loadTexture(picture);
+        return;
+    }
+    if (m_ui.pPnlMain == nullptr) return;
+    m_pSweepBadge = engine::ui::ImageView::create(picture);
+    engine::ui::RelativeLayoutParameter* place = engine::ui::RelativeLayoutParameter::create();
+    place->setAlign(engine::ui::RelativeLayoutParameter::RelativeAlign::PARENT_TOP_CENTER_HORIZONTAL);
+    place->setMargin(engine::ui::Margin(0, 200, 0, 0));
+    m_pSweepBadge->setLayoutParameter(place);
+    m_ui.pPnlMain->addChild(m_pSweepBadge, 3);
+    m_ui.pPnlMain->requestDoLayout();
+}
+
+void LayerTowerMain::removeBadge() {
+    if (m_pSweepBadge == nullptr) return;
+    m_pSweepBadge->removeFromParent();
+    m_pSweepBadge = nullptr;
 }

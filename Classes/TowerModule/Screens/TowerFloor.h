@@ -31,6 +31,7 @@ public:
     void onTargetClicked(engine::Ref* sender, engine::ui::Widget::TouchEventType event, TOWER_FIGHT_TYPE type);
     void onAnimationDone(engine::Node* mask, int floor);
 
+    int getFirstFloor() const { return m_nLogicFirstFloor; }
     engine::Node* getTarget(int index) const { return m_Target[index]; }
     engine::Node* getCondition(int index) const { return m_Condition[index]; }
     engine::ui::Layout* getMask(int index) const { return m_layoutDisable[index]; }
