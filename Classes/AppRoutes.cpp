@@ -18,6 +18,7 @@
 #include "FirstRecharge/Screens/FirstRechargeLayer.h"
 #include "FormationModule/Screens/SceneFormation.h"
 #include "FriendModule/Screens/LayerFriend.h"
+#include "GiftMall/Screens/GiftMallScene.h"
 #include "GiftMall/Screens/GiftPopLayer.h"
 #include "GroupBossModule/Screens/GroupBossScene.h"
 #include "GroupModule/Screens/JoinGroupScene.h"
@@ -226,4 +227,5 @@ void AppRoutes::install() {
         return window;
     });
     routes::starsCampScene.set([]() -> Node* { return StarsCampScene::create(); });
+    routes::giftMallScene.set([]() -> Node* { return GiftMallScene::create(); });
 }

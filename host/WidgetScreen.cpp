@@ -64,6 +64,7 @@
 #include "widgets/ArenaWidgets.h"
 #include "widgets/ArtifactWidgets.h"
 #include "widgets/FriendWidgets.h"
+#include "widgets/GiftMallWidgets.h"
 #include "widgets/GuildWidgets.h"
 #include "widgets/LoveWidgets.h"
 #include "widgets/MailWidgets.h"
@@ -576,6 +577,7 @@ const std::map<std::string, Maker>& makers() {
             {"vip-recharge", vipwidgets::recharge},
             {"vip-privileges", vipwidgets::privileges},
             {"sign-in", signwidgets::signIn},
+            {"gift-mall", giftMallWidget},
         };
         const char* kinds[] = {"power", "energy", "move-power", "coin"};
         for (int kind = 0; kind < 4; ++kind) {

@@ -68,5 +68,6 @@ Route<> mailbox{"mailbox"};
 Route<> friendWindow{"friendWindow"};
 Route<engine::Node*, int, int> heroStarsUp{"heroStarsUp"};
 Route<> starsCampScene{"starsCampScene"};
+Route<> giftMallScene{"giftMallScene"};
 
 }  // namespace routes

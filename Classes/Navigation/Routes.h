@@ -127,5 +127,7 @@ extern Route<> friendWindow;
 extern Route<engine::Node* /*parent*/, int /*zOrder*/, int /*heroId*/> heroStarsUp;
 // The star camp overview.
 extern Route<> starsCampScene;
+// The gift mall, which replaces the running scene.
+extern Route<> giftMallScene;
 
 }  // namespace routes
