@@ -76,9 +76,8 @@ protected:
              {"game-script.json", "new-account-script.json", "update-script.json", "road.txt", "new-account.txt",
               "hero-roster.txt", "line-up-script.txt", "tactics-script.txt", "campaign-script.txt",
               "activity-script.txt", "main-city-script.txt", "settlement-script.txt", "sweep-script.txt",
-              "social-script.txt"}) {
-              "vip-script.txt"}) {
-              "star-lighting-script.txt", "star-camp-script.txt"}) {
+              "social-script.txt", "vip-script.txt", "star-lighting-script.txt", "star-camp-script.txt",
+              "gift-mall-script.txt"}) {
             fs::copy_file(kWorld + file, world + file);
         }
         const int central = freePort();
@@ -369,6 +368,8 @@ TEST_F(Road, TheSocialScriptUsesTheFriendsWindowAndTheMailbox) {
     }
     EXPECT_NE(dumps.find("\"kind\" : \"LayerFriend\""), std::string::npos) << dumps;
     EXPECT_NE(dumps.find("\"kind\" : \"LayerMail\""), std::string::npos);
+}
+
 // The recharge road: the gold bar opens the recharge page, a product's order goes to the
 // scripted channel SDK, and the pay result that follows redraws the VIP title.
 TEST_F(Road, TheRechargeRoadPaysAProductAndThePayResultRedrawsTheTitle) {
@@ -383,6 +384,8 @@ TEST_F(Road, TheRechargeRoadPaysAProductAndThePayResultRedrawsTheTitle) {
     const size_t paid = dumps.rfind("\"scene\"");
     ASSERT_NE(paid, std::string::npos) << dumps;
     EXPECT_NE(dumps.find("Image/UIVip/VipLv/img_vip2.png", paid), std::string::npos) << dumps;
+}
+
 // The star-lighting script: the Lord's hero screen pushes the star screen, which asks for
 // the progress and sends one free astrology that lights the second star.
 TEST_F(Road, TheStarLightingScriptLightsAStarFromTheHeroScreen) {
@@ -409,6 +412,19 @@ TEST_F(Road, TheStarCampScriptReachesTheStarStones) {
     EXPECT_TRUE(requested("game 10014")) << requests;
     EXPECT_TRUE(requested(R"(game 10015 {"heroId":41006,"starId":2,"stoneId":410060351})")) << requests;
     EXPECT_TRUE(requested(R"(game 10017 {"heroId":41006,"starId":2,"stoneId":410060351})")) << requests;
+}
+
+// The gift-mall script: the city's gift-mall button opens the mall, its first card is bought,
+// the rewards and the gained hero show; back in the city the sign-in window claims today.
+TEST_F(Road, TheGiftMallScriptBuysAPackageAndTheSignInClaimsToday) {
+    ASSERT_EQ(play("--script " + world + "gift-mall-script.txt --seconds 120"), 0) << log;
+    const std::vector<std::string> kinds = sceneKinds();
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), "GiftMallScene"), kinds.end()) << dumps;
+    EXPECT_TRUE(requested("game 11017")) << requests;
+    EXPECT_TRUE(requested(R"(game 11019 {"PackageId":101})")) << requests;
+    EXPECT_TRUE(requested(R"(game 11004 {"num":4})")) << requests;
+    EXPECT_NE(dumps.find("\"kind\" : \"LayerSign\""), std::string::npos) << dumps;
+    EXPECT_NE(dumps.find("\"kind\" : \"PopReward\""), std::string::npos) << dumps;
 }
 
 }  // namespace
