@@ -69,5 +69,6 @@ Route<> friendWindow{"friendWindow"};
 Route<engine::Node*, int, int> heroStarsUp{"heroStarsUp"};
 Route<> starsCampScene{"starsCampScene"};
 Route<> giftMallScene{"giftMallScene"};
+Route<> friendScene{"friendScene"};
 
 }  // namespace routes

@@ -129,5 +129,7 @@ extern Route<engine::Node* /*parent*/, int /*zOrder*/, int /*heroId*/> heroStars
 extern Route<> starsCampScene;
 // The gift mall, which replaces the running scene.
 extern Route<> giftMallScene;
+// The friends window on a scene of its own, which replaces the running scene.
+extern Route<> friendScene;
 
 }  // namespace routes
