@@ -18,6 +18,8 @@
 #include "FirstRecharge/Screens/FirstRechargeLayer.h"
 #include "FormationModule/Screens/SceneFormation.h"
 #include "FriendModule/Screens/LayerFriend.h"
+#include "FriendModule/Screens/SceneFriend.h"
+#include "GiftMall/Screens/GiftMallScene.h"
 #include "GiftMall/Screens/GiftPopLayer.h"
 #include "GroupBossModule/Screens/GroupBossScene.h"
 #include "GroupModule/Screens/JoinGroupScene.h"
@@ -226,4 +228,6 @@ void AppRoutes::install() {
         return window;
     });
     routes::starsCampScene.set([]() -> Node* { return StarsCampScene::create(); });
+    routes::giftMallScene.set([]() -> Node* { return GiftMallScene::create(); });
+    routes::friendScene.set([]() -> Node* { return SceneFriend::create(); });
 }

@@ -64,6 +64,7 @@
 #include "widgets/ArenaWidgets.h"
 #include "widgets/ArtifactWidgets.h"
 #include "widgets/FriendWidgets.h"
+#include "widgets/GiftMallWidgets.h"
 #include "widgets/GuildWidgets.h"
 #include "widgets/LoveWidgets.h"
 #include "widgets/MailWidgets.h"
@@ -582,6 +583,7 @@ const std::map<std::string, Maker>& makers() {
             {"maze", mazewidgets::board},
             {"tower", towerwidgets::tower},
             {"tower-hub", towerwidgets::towerHub},
+            {"gift-mall", giftMallWidget},
         };
         const char* kinds[] = {"power", "energy", "move-power", "coin"};
         for (int kind = 0; kind < 4; ++kind) {

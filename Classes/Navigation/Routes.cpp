@@ -68,5 +68,7 @@ Route<> mailbox{"mailbox"};
 Route<> friendWindow{"friendWindow"};
 Route<engine::Node*, int, int> heroStarsUp{"heroStarsUp"};
 Route<> starsCampScene{"starsCampScene"};
+Route<> giftMallScene{"giftMallScene"};
+Route<> friendScene{"friendScene"};
 
 }  // namespace routes

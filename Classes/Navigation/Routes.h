@@ -127,5 +127,9 @@ extern Route<> friendWindow;
 extern Route<engine::Node* /*parent*/, int /*zOrder*/, int /*heroId*/> heroStarsUp;
 // The star camp overview.
 extern Route<> starsCampScene;
+// The gift mall, which replaces the running scene.
+extern Route<> giftMallScene;
+// The friends window on a scene of its own, which replaces the running scene.
+extern Route<> friendScene;
 
 }  // namespace routes

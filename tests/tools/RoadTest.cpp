@@ -425,6 +425,18 @@ TEST_F(Road, TheTowerScriptClimbsSweepsAndOpensTheTrial) {
                              "LayerTrail", "LayerOp"}) {
         EXPECT_NE(dumps.find(std::string("\"kind\" : \"") + kind + "\""), std::string::npos) << kind;
     }
+
+// The gift-mall script: the city's gift-mall button opens the mall, its first card is bought,
+// the rewards and the gained hero show; back in the city the sign-in window claims today.
+TEST_F(Road, TheGiftMallScriptBuysAPackageAndTheSignInClaimsToday) {
+    ASSERT_EQ(play("--script " + world + "gift-mall-script.txt --seconds 120"), 0) << log;
+    const std::vector<std::string> kinds = sceneKinds();
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), "GiftMallScene"), kinds.end()) << dumps;
+    EXPECT_TRUE(requested("game 11017")) << requests;
+    EXPECT_TRUE(requested(R"(game 11019 {"PackageId":101})")) << requests;
+    EXPECT_TRUE(requested(R"(game 11004 {"num":4})")) << requests;
+    EXPECT_NE(dumps.find("\"kind\" : \"LayerSign\""), std::string::npos) << dumps;
+    EXPECT_NE(dumps.find("\"kind\" : \"PopReward\""), std::string::npos) << dumps;
 }
 
 }  // namespace

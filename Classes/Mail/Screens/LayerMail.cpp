@@ -5,6 +5,7 @@
 #include "ToolModule/CustomTips.h"
 #include "ToolModule/PopReward.h"
 #include "ToolModule/PopRewardItem.h"
+#include "ToolModule/PopRewardKind.h"
 #include "ToolModule/UIToolHeader.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Device/SystemUtils.h"
@@ -63,22 +64,6 @@ void setShown(engine::Node* node, bool visible) {
 }
 
 std::deque<MAIL_INFO>& mails() { return MailModel::getInstance()->getMails(); }
-
-PopRewardItem* rewardEntry(const MAIL_INFO_Accessory& gained) {
-    switch (gained.id) {
-        case 11001: return new PopRewardItem_Gold(gained.amount);
-        case 11002: return new PopRewardItem_Coin(gained.amount);
-        case 11003: return new PopRewardItem_PvpScore(gained.amount);
-        case 11004: return new PopRewardItem_TrialScore(gained.amount);
-        case 11005: return new PopRewardItem_BanGong(gained.amount);
-        case 11006: return new PopRewardItem_HunTian(gained.amount);
-        case 11007: return new PopRewardItem_JiuZhuan(gained.amount);
-        case 11008: return new PopRewardItem_VipExp(gained.amount);
-        case 11009: return new PopRewardItem_CuiLian(gained.amount);
-        case kExpId: return new PopRewardItem_Exp(gained.amount);
-        default: return new PopRewardItem_Tool(gained.id, gained.amount);
-    }
-}
 
 }  // namespace
 
@@ -357,7 +342,7 @@ void LayerMail::onGetAllPrize() {
 void LayerMail::showPopReward() {
     std::vector<PopRewardItem*> entries;
     for (const MAIL_INFO_Accessory& gained : MailModel::getInstance()->getReawrd()) {
-        entries.push_back(rewardEntry(gained));
+        entries.push_back(popRewardItemOfKind(gained.id, gained.amount));
     }
     PopReward::show(entries, nullptr);
 }

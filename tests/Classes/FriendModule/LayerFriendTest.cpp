@@ -3,8 +3,13 @@
 #include "FriendModule/FriendController.h"
 #include "FriendModule/FriendModel.h"
 #include "FriendModule/Screens/LayerFriend.h"
+#include "FriendModule/Screens/SceneFriend.h"
+#include "GuideModule/GuideCenter.h"
+#include "GuideModule/GuideManager.h"
 #include "MainModule/MainModel.h"
 #include "MainModule/MainParam.h"
+#include "Utils/Model/Observer.h"
+#include "Utils/Model/ObserverParam.h"
 #include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
 #include "Widget/EditBoxEx.h"
@@ -277,6 +282,47 @@ TEST_F(LayerFriendTest, StrangersAreListedNewestFirstAndARecordGoesWithoutAReque
     ASSERT_NE(chat, nullptr);
     EXPECT_EQ(chat->getChannel(), CHAT_TYPE_PRIVATE);
     EXPECT_EQ(chat->getPartnerId(), 21);
+}
+
+// The interface ids the tutorial is asked to start at.
+class GuideStarts : public Observer {
+public:
+    GuideStarts() { GuideManager::getInstance()->getGuideCenter()->addObserver(this); }
+    ~GuideStarts() {
+        if (GuideManager* manager = GuideManager::existingInstance()) manager->getGuideCenter()->removeObserver(this);
+    }
+    void updateSelf(void* param) override {
+        if (static_cast<ObserverParam*>(param)->id != GUIDE_NOTIFY_START) return;
+        ids.push_back(GuideManager::getInstance()->getGuideCenter()->getTriggerInterfaceId());
+    }
+    std::vector<int> ids;
+};
+
+TEST_F(LayerFriendTest, TheFirstFriendListStartsTheFriendsTutorialOnce) {
+    GuideStarts starts;
+    LayerFriend* window = open();
+    EXPECT_EQ(starts.ids, std::vector<int>{LayerFriend::kGuideStep});
+    deliver(FriendController::kFriendList, list("friendlist", {player(7, 30)}, "\"maxFriends\":50,"));
+    frame();
+    EXPECT_EQ(tags(window->getUi().listFriend), std::vector<int>{7});
+    EXPECT_EQ(starts.ids.size(), 1u);
+}
+
+// The scene holds the window alone and stays when it closes.
+TEST_F(LayerFriendTest, TheFriendsSceneHoldsOnlyTheWindow) {
+    SceneFriend* scene = SceneFriend::create();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(scene->getLayer(), nullptr);
+    EXPECT_EQ(scene->getChildren().size(), 1u);
+    engine::Director::getInstance()->pushScene(scene);
+    EXPECT_TRUE(runUntil([] { return !FriendModel::getInstance()->getFriends().empty(); }));
+    scene->getLayer()->dispose();
+    frame();
+    frame();
+    EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), scene);
+    EXPECT_TRUE(scene->getChildren().empty());
+    engine::Director::getInstance()->popScene();
+    frame();
 }
 
 }  // namespace

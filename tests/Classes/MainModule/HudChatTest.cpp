@@ -332,6 +332,22 @@ protected:
         entry["content"] = content;
         return reply::compact(entry);
     }
+    // A notice list pushed and heard; its last entry goes to the front of the queue.
+    void announce(const std::vector<std::string>& notices) {
+        std::string list;
+        for (const std::string& one : notices) list += (list.empty() ? "" : ",") + one;
+        const size_t heard = recorder.heard.size();
+        server.push(ChatController::kNoticeList, R"({"result":1,"data":{"noticeList":[)" + list + "]}}");
+        ASSERT_TRUE(runUntil([&] { return recorder.heard.size() > heard; }));
+    }
+    // Rolls until the roll in progress has ended and the banner waits out its pause.
+    void rollToThePause(LayerChatMessage* ticker) {
+        int before = ticker->getX() + 1;
+        for (int i = 0; i < 20000 && ticker->getX() != before; ++i) {
+            before = ticker->getX();
+            frame(0.01f);
+        }
+    }
     // The notices rolled, in order, until the banner is idle again.
     std::vector<std::string> rolls(LayerChatMessage* ticker) {
         std::vector<std::string> shown;
@@ -426,6 +442,67 @@ TEST_F(HudBannerTest, DeedsAreToldInTheBannersMarkup) {
         Json::Value msgstr;
         ASSERT_TRUE(reply::parse(std::string(c.msgstr), msgstr));
         EXPECT_EQ(ChatController::behaviorText(c.msgtype, msgstr), c.text) << c.msgtype;
+    }
+}
+
+TEST_F(HudBannerTest, ANoticeOfThreeRollsRollsThreeTimesThenLeavesTheQueue) {
+    connect();
+    LayerChatMessage* ticker = banner();
+    announce({notice(1, 3, kNow - 10, kNow + 10000, "Thrice")});
+    ASSERT_TRUE(ticker->getBackground()->isVisible());
+    EXPECT_EQ(rolls(ticker), (std::vector<std::string>{"Thrice", "Thrice", "Thrice"}));
+    EXPECT_EQ(FriendModel::getInstance()->getNextSysNotice(), nullptr);
+}
+
+// The pause after the last roll keeps the banner up; a notice heard in it waits for its end.
+TEST_F(HudBannerTest, ANoticeArrivingInThePauseShowsWhenThePauseEnds) {
+    connect();
+    LayerChatMessage* ticker = banner();
+    announce({notice(1, 1, kNow - 10, kNow + 10000, "First")});
+    rollToThePause(ticker);
+    ASSERT_TRUE(ticker->getBackground()->isVisible());
+    announce({notice(2, 1, kNow - 10, kNow + 10000, "Second")});
+    EXPECT_EQ(ticker->getContent(), "First");
+    for (int i = 0; i < 90; ++i) frame(0.01f);
+    EXPECT_EQ(ticker->getContent(), "First");
+    for (int i = 0; i < 30 && ticker->getContent() != "Second"; ++i) frame(0.01f);
+    EXPECT_EQ(ticker->getContent(), "Second");
+    EXPECT_TRUE(ticker->getBackground()->isVisible());
+}
+
+TEST_F(HudBannerTest, ANoticeWhoseEndPassesWhileAnotherRollsIsDropped) {
+    connect();
+    LayerChatMessage* ticker = banner();
+    announce({notice(2, 1, kNow - 10, kNow + 5, "Brief"), notice(1, 1, kNow - 10, kNow + 10000, "First")});
+    ASSERT_EQ(ticker->getContent(), "First");
+    clock.tickAt(kNow + 10);
+    EXPECT_EQ(rolls(ticker), std::vector<std::string>{"First"});
+    EXPECT_EQ(FriendModel::getInstance()->getNextSysNotice(), nullptr);
+}
+
+// Leaving the city stops the roll; coming back rolls the front notice from the start, one
+// roll fewer only when the roll was already counted.
+TEST_F(HudBannerTest, LeavingTheCityStopsTheRollAndComingBackResumesIt) {
+    connect();
+    struct Case {
+        int ticks;  // before leaving; "A" is counted once 1.2 times its width has come in
+        std::vector<std::string> after;
+    };
+    for (const Case& c : {Case{3, {"A", "A"}}, Case{60, {"A"}}}) {
+        SCOPED_TRACE(c.ticks);
+        LayerChatMessage* ticker = banner();
+        announce({notice(1, 2, kNow - 10, kNow + 10000, "A")});
+        for (int i = 0; i < c.ticks; ++i) frame(0.01f);
+        engine::Director::getInstance()->pushScene(engine::Scene::create());
+        frame();
+        EXPECT_FALSE(ticker->getBackground()->isVisible());
+        const int x = ticker->getX();
+        for (int i = 0; i < 10; ++i) frame(0.01f);
+        EXPECT_EQ(ticker->getX(), x);
+        engine::Director::getInstance()->popScene();
+        frame();
+        EXPECT_TRUE(ticker->getBackground()->isVisible());
+        EXPECT_EQ(rolls(ticker), c.after);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "CommonBuy/Screens/LayerCommonBuy.h"
 #include "FormationModule/Screens/SceneFormation.h"
 #include "FriendModule/Screens/LayerFriend.h"
+#include "GiftMall/Screens/GiftMallScene.h"
 #include "GroupModule/Screens/JoinGroupScene.h"
 #include "GroupModule/Screens/MyGroupScene.h"
 #include "HeroModule/Screens/SceneAllHero.h"
@@ -54,6 +55,7 @@ std::string sceneOf(engine::Scene* scene) {
     if (dynamic_cast<MyGroupScene*>(scene)) return "my guild";
     if (auto* shop = dynamic_cast<ShopScene*>(scene)) return "shop " + std::to_string(shop->getKind());
     if (dynamic_cast<MysteryShopScene*>(scene)) return "mystery shop";
+    if (dynamic_cast<GiftMallScene*>(scene)) return "gift mall";
     if (auto* formation = dynamic_cast<SceneFormation*>(scene))
         return "formation " + std::to_string(formation->getMode());
     if (dynamic_cast<SceneAllHero*>(scene)) return "heroes";
@@ -443,6 +445,7 @@ TEST_F(MainCityTest, HudRoutesByTag) {
         {MAIN_BTN_SHOP, "shop 0", false, false},
         {MAIN_BTN_MYSTERY_SHOP, "mystery shop", false, false},
         {MAIN_BTN_RECHARGE, "recharge", false, false},
+        {MAIN_BTN_GIFT_MALL, "gift mall", false, false},
         {MAIN_BTN_BUY_COIN, "city", true, false},
         {MAIN_BTN_BUY_POWER, "city", true, false},
         {MAIN_BTN_BUY_ENERGY, "city", true, false},

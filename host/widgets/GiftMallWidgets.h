@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+class Node;
+}
+
+// The gift mall over two sample package lists.
+engine::Node* giftMallWidget();
