@@ -425,6 +425,7 @@ TEST_F(Road, TheTowerScriptClimbsSweepsAndOpensTheTrial) {
                              "LayerTrail", "LayerOp"}) {
         EXPECT_NE(dumps.find(std::string("\"kind\" : \"") + kind + "\""), std::string::npos) << kind;
     }
+}
 
 // The gift-mall script: the city's gift-mall button opens the mall, its first card is bought,
 // the rewards and the gained hero show; back in the city the sign-in window claims today.
