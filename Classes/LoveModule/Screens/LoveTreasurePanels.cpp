@@ -2,6 +2,7 @@
 #include "LoveModule/LoveModel.h"
 #include "LoveModule/Screens/LoveGoodWillPrize.h"
 #include "LoveModule/Screens/LoveTreasureLayer.h"
+#include "LoveModule/Screens/TalkTypewriter.h"
 #include "ToolModule/PopReward.h"
 #include "ToolModule/PopRewardItem.h"
 #include "ToolModule/UIToolHeader.h"
@@ -297,12 +298,6 @@ void LoveTreasureLayer::callBackTalkOut(float) {
         mTalkShownLen = 0;
         return;
     }
-    if (mTalkShownLen == n) {
-        ++mTalkShownLen;
-    } else {
-        const signed char b = static_cast<signed char>(mTalkText[mTalkShownLen]);
-        // Bytes outside 1 to 126 start a three-byte character, taken whole.
-        mTalkShownLen = b >= 1 && b <= 126 ? mTalkShownLen + 1 : std::min(mTalkShownLen + 3, n + 1);
-    }
+    mTalkShownLen = nextTypedLength(mTalkText, mTalkShownLen);
     if (mUi.talkLabel != nullptr) mUi.talkLabel->setString(mTalkText.substr(0, std::min(mTalkShownLen, n)));
 }

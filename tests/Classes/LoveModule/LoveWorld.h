@@ -30,11 +30,14 @@ struct LoveNotices : Observer {
 // The affection tables. Heroes 3101 (aptitude 9), 3102 (5), 3103 (7) and 3104 (3), sorts
 // 4, 3, 2, 1. Goodwill levels 1 and 2 are love type 1, 3 and 4 type 2, level 0 is locked
 // and level 9 has no row; levels give 10, 20, 30, 40 friendship and allow attribute levels
-// 1, 2, 3, 4. Attribute rows 101-103 (attack 0, 50, 120), 201-203 (hit points 0, 80, 200),
+// 1, 2, 3, 4; level 5 (love type 3) is the top, without "exp". Attribute rows 101-103 (attack 0, 50, 120), 201-203 (hit points 0, 80, 200),
 // 301-303 (0, 0.05, 0.07), 401-403 (0, 0.03, 0.06), each at levels 0 to 2 costing 10, 20, 30.
 // Map 501 (background 7, treasure 6101, difficulty 3, rewards 11001x100|6101x2, talk
 // 9001|9002 on the board, 9003 found, 9004 failed). Friendship points are item 11009
-// (ToolSystem 10111), a reset costs 50 gold (10112).
+// (ToolSystem 10111), a reset costs 50 gold (10112); the finger guess opens at goodwill
+// level 2 (10088), the maps at 3 (10089). The hostess says LoveTalk 10001 to 10010 ("One"
+// to "Ten"); heroes open with 9101 (3102 also 9104), are refused with 9102 (3104 also
+// 9105) and 3103 has no lines.
 struct LoveTables {
     static constexpr int kFirst = 3101, kSecond = 3102, kThird = 3103, kLocked = 3104;
     static constexpr int kMap = 501, kTreasure = 6101, kFriendShipItem = 11009, kResetPrice = 50;
@@ -43,18 +46,19 @@ struct LoveTables {
         tables.writePackageTable(DATA_CHARACTER,
                                  "id,apt,atkTyp,jobType\n3101,9,1,1\n3102,5,2,2\n3103,7,1,5\n3104,3,1,1\n");
         tables.writePackageTable(DATA_LOVE_HERO,
-                                 "id,sort,heroTips\n3101,4,Sworn blade\n3102,3,Quiet archer\n3103,2,Old sage\n"
-                                 "3104,1,Stranger\n");
+                                 "id,sort,heroTips,opening,unlockAnswer,playAnswer\n3101,4,Sworn blade,9101,9102,9103\n"
+                                 "3102,3,Quiet archer,9101|9104,9102,9103\n3103,2,Old sage,,,\n"
+                                 "3104,1,Stranger,9101,9102|9105,9103\n");
         tables.writePackageTable(DATA_LOVE_LEVEL,
                                  "id,level,loveType,exp,friendShip,attrLimit\n0,0,0,10,0,0\n1,1,1,100,10,1\n"
-                                 "2,2,1,200,20,2\n3,3,2,300,30,3\n4,4,2,400,40,4\n");
+                                 "2,2,1,200,20,2\n3,3,2,300,30,3\n4,4,2,400,40,4\n5,5,3,0,50,5\n");
         tables.writePackageTable(DATA_LOVE_ATTRIBUTE,
                                  "id,atk,hp,pddCoe,mddCoe,strLevel,cost\n"
                                  "101,0,0,0,0,0,10\n102,50,0,0,0,1,20\n103,120,0,0,0,2,30\n"
                                  "201,0,0,0,0,0,10\n202,0,80,0,0,1,20\n203,0,200,0,0,2,30\n"
                                  "301,0,0,0,0,0,10\n302,0,0,0.05,0,1,20\n303,0,0,0.07,0,2,30\n"
                                  "401,0,0,0,0,0,10\n402,0,0,0,0.03,1,20\n403,0,0,0,0.06,2,30\n");
-        tables.writePackageTable(DATA_TOOL_SYSTEM, "id,value\n10111,11009\n10112,50\n");
+        tables.writePackageTable(DATA_TOOL_SYSTEM, "id,value\n10111,11009\n10112,50\n10088,2\n10089,3\n");
         tables.writePackageTable(DATA_TOOL,
                                  "id,itemName,resId,itemTyp,locat,maxSta,itemQua,transItem,amount\n"
                                  "3101,Ayla,931,4,1,1,4,-1,-1\n3102,Bren,932,4,1,1,4,-1,-1\n"
@@ -67,13 +71,17 @@ struct LoveTables {
                                  "id,resID,treasureId,difficult,rewardItem,mapAnswer,findAnswer,failAnswer\n"
                                  "501,7,6101,3,\"11001,100|6101,2\",9001|9002,9003,9004\n");
         tables.writePackageTable(DATA_LOVE_TALK,
-                                 "id,answer\n9001,Let us go.\n9002,Careful now.\n9003,Found it!\n9004,Next time.\n");
+                                 "id,answer\n9001,Let us go.\n9002,Careful now.\n9003,Found it!\n9004,Next time.\n"
+                                 "9101,Hello again.\n9102,Not yet.\n9103,No maps.\n9104,Welcome.\n9105,Later.\n"
+                                 "10001,One\n10002,Two\n10003,Three\n10004,Four\n10005,Five\n10006,Six\n"
+                                 "10007,Seven\n10008,Eight\n10009,Nine\n10010,Ten\n");
         tables.writePackageTable(CARD_ACPOINT, "id,point\n3101,0.4|0.3\n");
         tables.writePackageTable(DATA_COMMON_TEXT,
                                  "id,context\n20153,HP\n20154,Guard\n20155,Ward\n20156,Attack\n20188,Reset for \n"
                                  "20281,Buy a guess\n20282,Change the hand\n20289,Magic\n20309,Nothing to reset\n"
                                  "20310, gold?\n20311,Too little friendship\n20312,At the cap\n20313,Leave the map?\n"
-                                 "20314,The map is over\n20315,No steps left\n20316,A rock\n20317,Too far\n");
+                                 "20314,The map is over\n20315,No steps left\n20316,A rock\n20317,Too far\n"
+                                 "20290,Top level\n20295,Reset done\n20296,Locked\n20308,Unlocked \n");
         DataManager::destroyInstance();
     }
 };

@@ -1,0 +1,158 @@
+#pragma once
+
+#include "Utils/Model/Observer.h"
+#include "engine/Geometry.h"
+#include "engine/Layer.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Widget.h"
+
+#include <string>
+
+class CustomScrollBar;
+struct LOVE_HERO_INFO;
+
+namespace engine {
+class Ref;
+namespace ui {
+class Button;
+class ImageView;
+class Layout;
+class ListView;
+class Text;
+}  // namespace ui
+}  // namespace engine
+
+// The affection screen's views.
+enum LOVE_VIEW_STATE {
+    LOVE_VIEW_MAIN = 1,
+    LOVE_VIEW_HERO = 2,
+    LOVE_VIEW_PLAY = 3,
+    LOVE_VIEW_GIFT = 4,
+    LOVE_VIEW_DRINK = 6,
+};
+
+// Every widget the screen keeps, with the home positions the views slide away from and
+// back to.
+struct UI_LOVE_ENTER {
+    engine::ui::Layout* root = nullptr;
+    engine::ui::Button* helpBtn = nullptr;
+    engine::ui::Layout* talkPanel = nullptr;
+    engine::ui::ImageView* talkBubble = nullptr;
+    engine::Vec2 talkBubblePos;
+    engine::ui::ImageView* npcNamePlate = nullptr;
+    engine::ui::ImageView* heroNamePlate = nullptr;
+    engine::ui::Text* npcName = nullptr;
+    engine::ui::Text* heroName = nullptr;
+    engine::ui::Text* talkLabel = nullptr;
+    engine::ui::Button* nextBtn = nullptr;
+    engine::ui::Layout* mainPanel = nullptr;
+    engine::ui::ImageView* hostess = nullptr;
+    engine::Vec2 hostessPos;
+    engine::ui::Layout* heroItemPanel = nullptr;
+    engine::Vec2 heroItemPanelPos;
+    engine::ui::ScrollView* heroList = nullptr;
+    engine::ui::Text* unlockLabel = nullptr;
+    engine::ui::Text* guessCountLabel = nullptr;
+    engine::ui::Text* playCountLabel = nullptr;
+    engine::ui::Layout* heroPanel = nullptr;
+    engine::ui::ImageView* heroImg = nullptr;
+    engine::Vec2 heroImgPos;
+    engine::ui::Button* giftBtn = nullptr;
+    engine::Vec2 giftBtnPos;
+    engine::ui::Button* playBtn = nullptr;
+    engine::Vec2 playBtnPos;
+    engine::ui::Button* drinkBtn = nullptr;
+    engine::Vec2 drinkBtnPos;
+    engine::ui::Layout* favourPanel = nullptr;
+    engine::ui::Layout* attributePanel = nullptr;
+    engine::Vec2 attributePanelPos;
+    engine::ui::Text* atkCaption = nullptr;
+    engine::ui::Text* atkAdd = nullptr;
+    engine::ui::Text* hpAdd = nullptr;
+    engine::ui::Text* def1Add = nullptr;
+    engine::ui::Text* def2Add = nullptr;
+    engine::ui::Button* addBtn = nullptr;
+    engine::ui::Text* friendShipLabel = nullptr;
+    engine::ui::ImageView* lockTips = nullptr;
+    engine::ui::Layout* playPanel = nullptr;
+    engine::ui::Layout* giftPanel = nullptr;
+    engine::ui::Layout* drinkPanel = nullptr;
+    engine::ui::ImageView* drinkGame = nullptr;
+};
+
+// The affection screen: the hostess with the grid of the player's heroes, and the chosen
+// hero's view, over one background. Views change through `state` and switchState; the old
+// view slides out and its end starts the new view's entry, so the back button and the grid
+// are shut while a slide runs. It observes the affection store while on the stage and asks
+// for the hero list on its first frame there.
+class LoveLayer : public engine::Layer, public Observer {
+public:
+    static constexpr const char* kLayoutFile = "Image/UIqingyuan/UIqingyuan.ExportJson";
+    static constexpr const char* kTypingKey = "LoveLayer::callBackTalkOut";
+    static constexpr const char* kFirstFrameKey = "LoveLayer::updateNextFram";
+    static constexpr int kNpcTalks = 10;
+
+    static LoveLayer* create(bool pushed);
+    using Layer::init;
+    bool init(bool pushed);
+
+    void onEnter() override;
+    void onExit() override;
+    void updateSelf(void* param) override;
+
+    void initUi();
+    void switchState();
+    void onBtnNotify(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    void onBack(engine::ui::Widget::TouchEventType type);
+    void onScrollViewEvent(engine::Ref* sender, engine::ui::ScrollView::EventType type);
+    void showNpcTalk();
+    void animationTalkOut(std::string text, bool);
+    void callBackTalkOut(float dt);
+    void enterMain();
+    void exitMain();
+    void updateNextFram(float dt);
+
+    void addHeroList();
+    void onBtnVisitFriend(engine::ui::Widget::TouchEventType type, int heroId);
+    void initHero();
+    void setHeroUpdtaInfo();
+    void initHeroAttribute();
+    void setHerofavour();
+    void enterHero(bool guide);
+    void exitHero();
+    void setHeroRandSay(std::string columnName);
+
+    const UI_LOVE_ENTER& ui() const { return mUi; }
+    int state() const { return mState; }
+    int curHeroId() const { return mCurHeroId; }
+    const std::string& talkText() const { return mTalkText; }
+    int npcTalkIndex() const { return mNpcTalkIndex; }
+    CustomScrollBar* heroScrollBar() const { return mHeroScrollBar; }
+
+protected:
+    ~LoveLayer() override = default;
+
+private:
+    LoveLayer() = default;
+
+    void initMainView();
+    void initHeroView();
+    // The chosen hero's record, or null when the store no longer lists it.
+    LOVE_HERO_INFO* curHero() const;
+    // The hero view's buttons: a locked hero answers with a tip and a sentence.
+    bool refuseLocked(const LOVE_HERO_INFO& hero);
+    void leaveScreen();
+
+    UI_LOVE_ENTER mUi;
+    int mState = 0;
+    CustomScrollBar* mHeroScrollBar = nullptr;
+    std::string mTalkText;
+    int mTalkPos = 0;
+    int mNpcTalkIndex = 0;
+    int mUnlockedCount = 0;
+    int mCurHeroId = -1;
+    bool mHeroListEnabled = true;
+    bool mBackEnabled = true;
+    bool mFirstHeroList = true;
+    bool mPushed = false;
+};
