@@ -370,6 +370,8 @@ void LoveLayer::exitHero() {
         if (mState == LOVE_VIEW_MAIN || mState == LOVE_VIEW_HERO) {
             enterMain();
             addHeroList();
+        } else if (mState == LOVE_VIEW_GIFT) {
+            enterGift();
         }
     };
     if (mUi.talkBubble == nullptr) return next();

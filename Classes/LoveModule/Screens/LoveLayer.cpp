@@ -88,9 +88,9 @@ void LoveLayer::initUi() {
     if (mUi.nextBtn != nullptr) mUi.nextBtn->setVisible(false);
     initMainView();
     initHeroView();
+    initGiftView();
     bindWidgets(mUi.root, {
                               {"Pnl_play", &mUi.playPanel},
-                              {"Pnl_gift", &mUi.giftPanel},
                               {"Pnl_drink", &mUi.drinkPanel},
                           });
     if (mUi.drinkPanel != nullptr) bindWidgets(mUi.drinkPanel, {{"Img_di1", &mUi.drinkGame}});
@@ -229,6 +229,13 @@ void LoveLayer::onBack(engine::ui::Widget::TouchEventType type) {
             switchState();
             exitHero();
             break;
+        case LOVE_VIEW_GIFT:
+            mBackEnabled = false;
+            mState = LOVE_VIEW_HERO;
+            switchState();
+            exitGift();
+            setHeroUpdtaInfo();
+            break;
         default: break;
     }
 }
@@ -265,7 +272,13 @@ void LoveLayer::onBtnNotify(engine::Ref* sender, engine::ui::Widget::TouchEventT
     if (mState != LOVE_VIEW_HERO) return;
     LOVE_HERO_INFO* hero = curHero();
     if (hero == nullptr) return;
-    if (sender == mUi.giftBtn || sender == mUi.playBtn || sender == mUi.drinkBtn) {
+    if (sender == mUi.giftBtn) {
+        if (refuseLocked(*hero)) return;
+        mState = LOVE_VIEW_GIFT;
+        switchState();
+        exitHero();
+        initGiftList();
+    } else if (sender == mUi.playBtn || sender == mUi.drinkBtn) {
         refuseLocked(*hero);
     } else if (sender == mUi.addBtn && !refuseLocked(*hero)) {
         if (LoveProAdd* panel = LoveProAdd::create(mCurHeroId)) addChild(panel, 2);
@@ -275,7 +288,9 @@ void LoveLayer::onBtnNotify(engine::Ref* sender, engine::ui::Widget::TouchEventT
 void LoveLayer::onScrollViewEvent(engine::Ref* sender, engine::ui::ScrollView::EventType type) {
     if (type != engine::ui::ScrollView::EventType::SCROLLING) return;
     auto* list = dynamic_cast<engine::ui::ScrollView*>(sender);
-    CustomScrollBar* bar = list != nullptr && list == mUi.heroList ? mHeroScrollBar : nullptr;
+    CustomScrollBar* bar = nullptr;
+    if (list != nullptr && list == mUi.heroList) bar = mHeroScrollBar;
+    if (list != nullptr && list == mUi.giftList) bar = mGiftScrollBar;
     if (bar == nullptr) return;
     const float range = list->getInnerContainerSize().height - list->getContentSize().height;
     if (range <= 0) return;
@@ -294,6 +309,7 @@ void LoveLayer::onExit() {
     engine::ui::LayoutReader::destroyInstance();
     unschedule(kTypingKey);
     unschedule(kFirstFrameKey);
+    stopGiftTimers();
     Layer::onExit();
 }
 
@@ -308,6 +324,7 @@ void LoveLayer::updateSelf(void* param) {
     switch (notice->id) {
         case LOVE_EVENT_HERO_LIST:
             if (mFirstHeroList) GuideManager::getInstance()->startGuide(10022);
+            sortGifts();
             addHeroList();
             // The chosen hero left the store's list: its view has nothing left to show.
             if (mState == LOVE_VIEW_HERO && curHero() == nullptr && mBackEnabled) {
@@ -317,6 +334,13 @@ void LoveLayer::updateSelf(void* param) {
                 exitHero();
             }
             break;
+        case LOVE_EVENT_SEND_GIFT:
+            updataGiftListItemById();
+            setHerofavour();
+            setAddlove();
+            showPopReward();
+            break;
+        case LOVE_EVENT_BUY_GIFT: onGiftBought(); break;
         case LOVE_EVENT_ADD_ATTRIBUTE: initHeroAttribute(); break;
         case LOVE_EVENT_RESET_ATTRIBUTE:
             initHeroAttribute();

@@ -9,6 +9,7 @@
 #include <string>
 
 class CustomScrollBar;
+struct LOVE_GIFT_INFO;
 struct LOVE_HERO_INFO;
 
 namespace engine {
@@ -76,6 +77,9 @@ struct UI_LOVE_ENTER {
     engine::ui::ImageView* lockTips = nullptr;
     engine::ui::Layout* playPanel = nullptr;
     engine::ui::Layout* giftPanel = nullptr;
+    engine::ui::ImageView* giftBoard = nullptr;
+    engine::Vec2 giftBoardPos;
+    engine::ui::ListView* giftList = nullptr;
     engine::ui::Layout* drinkPanel = nullptr;
     engine::ui::ImageView* drinkGame = nullptr;
 };
@@ -90,6 +94,10 @@ public:
     static constexpr const char* kLayoutFile = "Image/UIqingyuan/UIqingyuan.ExportJson";
     static constexpr const char* kTypingKey = "LoveLayer::callBackTalkOut";
     static constexpr const char* kFirstFrameKey = "LoveLayer::updateNextFram";
+    static constexpr const char* kHoldKey = "LoveLayer::onCallGiftSend";
+    static constexpr const char* kCountKey = "LoveLayer::onAddGiftSendCount";
+    static constexpr const char* kGiftCellFile = "Image/UIqingyuan/UIGiftItem.ExportJson";
+    static constexpr const char* kGiftIcon = "GIFT_ITEM_IMG";
     static constexpr int kNpcTalks = 10;
 
     static LoveLayer* create(bool pushed);
@@ -122,12 +130,30 @@ public:
     void exitHero();
     void setHeroRandSay(std::string columnName);
 
+    void initGiftList();
+    void addGiftList();
+    int getGiftToHeroGoodWill(int giftId);
+    void updataGiftListItemById();
+    // A give button's touch: a tap gives one, a hold counts from 0.5 s on, the release gives.
+    void onGiftSend(engine::ui::Widget::TouchEventType type, int petId, int giftId, int index);
+    void onCallGiftSend(float dt);
+    void onAddGiftSendCount(float dt);
+    void onGiftBuyBtn(engine::ui::Widget::TouchEventType type, int giftId, int index);
+    void onGiftBuy(int count);
+    void setAddlove();
+    void showPopReward();
+    void setUpGradePrize();
+    void enterGift();
+    void exitGift();
+
     const UI_LOVE_ENTER& ui() const { return mUi; }
     int state() const { return mState; }
     int curHeroId() const { return mCurHeroId; }
     const std::string& talkText() const { return mTalkText; }
     int npcTalkIndex() const { return mNpcTalkIndex; }
     CustomScrollBar* heroScrollBar() const { return mHeroScrollBar; }
+    CustomScrollBar* giftScrollBar() const { return mGiftScrollBar; }
+    int sendCount() const { return mSendCount; }
 
 protected:
     ~LoveLayer() override = default;
@@ -137,6 +163,15 @@ private:
 
     void initMainView();
     void initHeroView();
+    void initGiftView();
+    // The store's gift of that template id, or null.
+    static LOVE_GIFT_INFO* giftOf(int giftId);
+    // The gift cell's icon: the gift with its owned count.
+    static void addGiftIcon(engine::ui::Widget* cell, const LOVE_GIFT_INFO& gift, bool withTips);
+    void sortGifts();
+    // The purchase's tip and report.
+    void onGiftBought();
+    void stopGiftTimers();
     // The chosen hero's record, or null when the store no longer lists it.
     LOVE_HERO_INFO* curHero() const;
     // The hero view's buttons: a locked hero answers with a tip and a sentence.
@@ -146,11 +181,23 @@ private:
     UI_LOVE_ENTER mUi;
     int mState = 0;
     CustomScrollBar* mHeroScrollBar = nullptr;
+    CustomScrollBar* mGiftScrollBar = nullptr;
     std::string mTalkText;
     int mTalkPos = 0;
     int mNpcTalkIndex = 0;
     int mUnlockedCount = 0;
     int mCurHeroId = -1;
+    int mGiftIndex = 0;
+    int mSendPetId = 0;
+    // The held gift by template id: a hero-list reply may replace and re-sort the list meanwhile.
+    int mHeldGiftId = 0;
+    int mSendCount = 0;
+    bool mHoldRepeat = false;
+    int mBuyGiftId = 0;
+    int mBuyGiftCount = 0;
+    int mGoodGiftGain = 0;
+    int mOrdinaryGiftGain = 0;
+    int mBadGiftGain = 0;
     bool mHeroListEnabled = true;
     bool mBackEnabled = true;
     bool mFirstHeroList = true;

@@ -37,7 +37,9 @@ struct LoveNotices : Observer {
 // (ToolSystem 10111), a reset costs 50 gold (10112); the finger guess opens at goodwill
 // level 2 (10088), the maps at 3 (10089). The hostess says LoveTalk 10001 to 10010 ("One"
 // to "Ten"); heroes open with 9101 (3102 also 9104), are refused with 9102 (3104 also
-// 9105) and 3103 has no lines.
+// 9105) and 3103 has no lines. Gifts for 3101: Rose (6201) good +30 (also listed bad),
+// Lily (6202) ordinary +10, Wine (6203) none; 3102 likes Lily (+50). Gift answers 9106
+// good, 9107 ordinary, 9108 bad.
 struct LoveTables {
     static constexpr int kFirst = 3101, kSecond = 3102, kThird = 3103, kLocked = 3104;
     static constexpr int kMap = 501, kTreasure = 6101, kFriendShipItem = 11009, kResetPrice = 50;
@@ -46,9 +48,13 @@ struct LoveTables {
         tables.writePackageTable(DATA_CHARACTER,
                                  "id,apt,atkTyp,jobType\n3101,9,1,1\n3102,5,2,2\n3103,7,1,5\n3104,3,1,1\n");
         tables.writePackageTable(DATA_LOVE_HERO,
-                                 "id,sort,heroTips,opening,unlockAnswer,playAnswer\n3101,4,Sworn blade,9101,9102,9103\n"
-                                 "3102,3,Quiet archer,9101|9104,9102,9103\n3103,2,Old sage,,,\n"
-                                 "3104,1,Stranger,9101,9102|9105,9103\n");
+                                 "id,sort,heroTips,opening,unlockAnswer,playAnswer,goodGift,ordinaryGift,badGift,"
+                                 "giftAnswer1,giftAnswer2,giftAnswer3\n"
+                                 "3101,4,Sworn blade,9101,9102,9103,\"6201,30\",\"6202,10\",\"6201,2|6204,1\","
+                                 "9106,9107,9108\n"
+                                 "3102,3,Quiet archer,9101|9104,9102,9103,\"6202,50\",-1,,9106,9107,9108\n"
+                                 "3103,2,Old sage,,,,,,,,,\n"
+                                 "3104,1,Stranger,9101,9102|9105,9103,,,,,,\n");
         tables.writePackageTable(DATA_LOVE_LEVEL,
                                  "id,level,loveType,exp,friendShip,attrLimit\n0,0,0,10,0,0\n1,1,1,100,10,1\n"
                                  "2,2,1,200,20,2\n3,3,2,300,30,3\n4,4,2,400,40,4\n5,5,3,0,50,5\n");
@@ -73,6 +79,7 @@ struct LoveTables {
         tables.writePackageTable(DATA_LOVE_TALK,
                                  "id,answer\n9001,Let us go.\n9002,Careful now.\n9003,Found it!\n9004,Next time.\n"
                                  "9101,Hello again.\n9102,Not yet.\n9103,No maps.\n9104,Welcome.\n9105,Later.\n"
+                                 "9106,Lovely!\n9107,Thanks.\n9108,Hmm.\n"
                                  "10001,One\n10002,Two\n10003,Three\n10004,Four\n10005,Five\n10006,Six\n"
                                  "10007,Seven\n10008,Eight\n10009,Nine\n10010,Ten\n");
         tables.writePackageTable(CARD_ACPOINT, "id,point\n3101,0.4|0.3\n");
@@ -81,7 +88,8 @@ struct LoveTables {
                                  "20281,Buy a guess\n20282,Change the hand\n20289,Magic\n20309,Nothing to reset\n"
                                  "20310, gold?\n20311,Too little friendship\n20312,At the cap\n20313,Leave the map?\n"
                                  "20314,The map is over\n20315,No steps left\n20316,A rock\n20317,Too far\n"
-                                 "20290,Top level\n20295,Reset done\n20296,Locked\n20308,Unlocked \n");
+                                 "20290,Top level\n20295,Reset done\n20296,Locked\n20308,Unlocked \n20302,At the top\n"
+                                 "10236,No more gifts\n20293,Bought \n20077, of \n");
         DataManager::destroyInstance();
     }
 };
