@@ -65,11 +65,6 @@ bool atTopLevel(const LOVE_HERO_INFO& hero) {
     return row != nullptr && row->getIntData("exp") < 1;
 }
 
-float offRightEdge(const engine::Node* node) {
-    engine::Director* director = engine::Director::getInstance();
-    return director->getVisibleOrigin().x + director->getVisibleSize().width + node->getContentSize().width / 2;
-}
-
 template <class W>
 W* seek(engine::Node* root, const char* name) {
     return engine::ui::Helper::seekWidgetByName<W>(root, name);

@@ -372,6 +372,8 @@ void LoveLayer::exitHero() {
             addHeroList();
         } else if (mState == LOVE_VIEW_GIFT) {
             enterGift();
+        } else if (mState == LOVE_VIEW_PLAY) {
+            enterPlay();
         }
     };
     if (mUi.talkBubble == nullptr) return next();

@@ -4,6 +4,7 @@
 #include "LoveModule/LoveController.h"
 #include "LoveModule/LoveModel.h"
 #include "LoveModule/Screens/LoveProAdd.h"
+#include "LoveModule/Screens/LoveTreasureScene.h"
 #include "LoveModule/Screens/TalkTypewriter.h"
 #include "Navigation/Routes.h"
 #include "ToolModule/CustomTips.h"
@@ -89,10 +90,8 @@ void LoveLayer::initUi() {
     initMainView();
     initHeroView();
     initGiftView();
-    bindWidgets(mUi.root, {
-                              {"Pnl_play", &mUi.playPanel},
-                              {"Pnl_drink", &mUi.drinkPanel},
-                          });
+    initPlayView();
+    bindWidgets(mUi.root, {{"Pnl_drink", &mUi.drinkPanel}});
     if (mUi.drinkPanel != nullptr) bindWidgets(mUi.drinkPanel, {{"Img_di1", &mUi.drinkGame}});
 
     for (engine::Node* shown : std::initializer_list<engine::Node*>{mUi.talkPanel, mUi.mainPanel}) {
@@ -229,6 +228,13 @@ void LoveLayer::onBack(engine::ui::Widget::TouchEventType type) {
             switchState();
             exitHero();
             break;
+        case LOVE_VIEW_PLAY:
+            mBackEnabled = false;
+            mState = LOVE_VIEW_HERO;
+            switchState();
+            exitPlay();
+            setHeroUpdtaInfo();
+            break;
         case LOVE_VIEW_GIFT:
             mBackEnabled = false;
             mState = LOVE_VIEW_HERO;
@@ -278,7 +284,9 @@ void LoveLayer::onBtnNotify(engine::Ref* sender, engine::ui::Widget::TouchEventT
         switchState();
         exitHero();
         initGiftList();
-    } else if (sender == mUi.playBtn || sender == mUi.drinkBtn) {
+    } else if (sender == mUi.playBtn) {
+        if (!refuseLocked(*hero)) askForMaps(*hero);
+    } else if (sender == mUi.drinkBtn) {
         refuseLocked(*hero);
     } else if (sender == mUi.addBtn && !refuseLocked(*hero)) {
         if (LoveProAdd* panel = LoveProAdd::create(mCurHeroId)) addChild(panel, 2);
@@ -341,6 +349,11 @@ void LoveLayer::updateSelf(void* param) {
             showPopReward();
             break;
         case LOVE_EVENT_BUY_GIFT: onGiftBought(); break;
+        case LOVE_EVENT_PLAY_MAP: onPlayMaps(); break;
+        case LOVE_EVENT_CHOOSE_MAP:
+            if (LoveTreasureScene* board = LoveTreasureScene::create(mChosenMapIndex, mCurHeroId))
+                engine::Director::getInstance()->pushScene(board);
+            break;
         case LOVE_EVENT_ADD_ATTRIBUTE: initHeroAttribute(); break;
         case LOVE_EVENT_RESET_ATTRIBUTE:
             initHeroAttribute();
@@ -401,6 +414,11 @@ void LoveLayer::exitMain() {
     mUi.talkBubble->runAction(engine::Sequence::create(
         engine::MoveTo::create(0.2f, engine::Vec2(mUi.talkBubblePos.x, -mUi.talkBubble->getContentSize().height / 2)),
         engine::CallFunc::create(done)));
+}
+
+float LoveLayer::offRightEdge(const engine::Node* node) {
+    engine::Director* director = engine::Director::getInstance();
+    return director->getVisibleOrigin().x + director->getVisibleSize().width + node->getContentSize().width / 2;
 }
 
 void LoveLayer::enterMain() {

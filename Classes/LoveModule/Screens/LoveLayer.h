@@ -76,6 +76,10 @@ struct UI_LOVE_ENTER {
     engine::ui::Text* friendShipLabel = nullptr;
     engine::ui::ImageView* lockTips = nullptr;
     engine::ui::Layout* playPanel = nullptr;
+    engine::ui::ImageView* playBoard = nullptr;
+    engine::ui::Layout* mapInfo = nullptr;
+    engine::Vec2 playBoardPos;
+    engine::ui::Button* mapBtns[4] = {};
     engine::ui::Layout* giftPanel = nullptr;
     engine::ui::ImageView* giftBoard = nullptr;
     engine::Vec2 giftBoardPos;
@@ -146,6 +150,11 @@ public:
     void enterGift();
     void exitGift();
 
+    void intiPlay(bool first);
+    void onChoosePlayInfo(engine::ui::Widget::TouchEventType type, int petId, int index);
+    void enterPlay();
+    void exitPlay();
+
     const UI_LOVE_ENTER& ui() const { return mUi; }
     int state() const { return mState; }
     int curHeroId() const { return mCurHeroId; }
@@ -154,6 +163,7 @@ public:
     CustomScrollBar* heroScrollBar() const { return mHeroScrollBar; }
     CustomScrollBar* giftScrollBar() const { return mGiftScrollBar; }
     int sendCount() const { return mSendCount; }
+    int chosenMapIndex() const { return mChosenMapIndex; }
 
 protected:
     ~LoveLayer() override = default;
@@ -164,6 +174,12 @@ private:
     void initMainView();
     void initHeroView();
     void initGiftView();
+    void initPlayView();
+    // The hero view's play button: the gates, then the maps are asked for.
+    void askForMaps(const LOVE_HERO_INFO& hero);
+    void onPlayMaps();
+    // The tip of a level gate: the level's name and number after text 20299.
+    static void levelTip(int levelId);
     // The store's gift of that template id, or null.
     static LOVE_GIFT_INFO* giftOf(int giftId);
     // The gift cell's icon: the gift with its owned count.
@@ -177,6 +193,8 @@ private:
     // The hero view's buttons: a locked hero answers with a tip and a sentence.
     bool refuseLocked(const LOVE_HERO_INFO& hero);
     void leaveScreen();
+    // The x of a panel of the node's width just beyond the right edge of the screen.
+    static float offRightEdge(const engine::Node* node);
 
     UI_LOVE_ENTER mUi;
     int mState = 0;
@@ -198,6 +216,7 @@ private:
     int mGoodGiftGain = 0;
     int mOrdinaryGiftGain = 0;
     int mBadGiftGain = 0;
+    int mChosenMapIndex = -1;
     bool mHeroListEnabled = true;
     bool mBackEnabled = true;
     bool mFirstHeroList = true;
