@@ -374,6 +374,8 @@ void LoveLayer::exitHero() {
             enterGift();
         } else if (mState == LOVE_VIEW_PLAY) {
             enterPlay();
+        } else if (mState == LOVE_VIEW_DRINK) {
+            enterDrink();
         }
     };
     if (mUi.talkBubble == nullptr) return next();

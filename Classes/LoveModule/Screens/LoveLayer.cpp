@@ -49,6 +49,8 @@ bool LoveLayer::init(bool pushed) {
     if (!Layer::init()) return false;
     mCurHeroId = -1;
     initUi();
+    initVipUI_1();
+    initVipUI_2();
     return true;
 }
 
@@ -91,8 +93,7 @@ void LoveLayer::initUi() {
     initHeroView();
     initGiftView();
     initPlayView();
-    bindWidgets(mUi.root, {{"Pnl_drink", &mUi.drinkPanel}});
-    if (mUi.drinkPanel != nullptr) bindWidgets(mUi.drinkPanel, {{"Img_di1", &mUi.drinkGame}});
+    initDrinkView();
 
     for (engine::Node* shown : std::initializer_list<engine::Node*>{mUi.talkPanel, mUi.mainPanel}) {
         if (shown != nullptr) shown->setVisible(true);
@@ -242,6 +243,13 @@ void LoveLayer::onBack(engine::ui::Widget::TouchEventType type) {
             exitGift();
             setHeroUpdtaInfo();
             break;
+        case LOVE_VIEW_DRINK:
+            mBackEnabled = false;
+            mState = LOVE_VIEW_HERO;
+            switchState();
+            initHero();
+            exitDrink();
+            break;
         default: break;
     }
 }
@@ -267,6 +275,7 @@ bool LoveLayer::refuseLocked(const LOVE_HERO_INFO& hero) {
 void LoveLayer::onBtnNotify(engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
     if (type == TouchType::BEGAN) SoundUtils::playSoundEffect("dianji");
     if (type != TouchType::ENDED) return;
+    if (mState == LOVE_VIEW_DRINK) return onDrinkButton(sender);
     if (mState != LOVE_VIEW_MAIN && mState != LOVE_VIEW_HERO) return;
     if (sender == mUi.helpBtn) {
         if (LayerGameRules* rules = LayerGameRules::create(kRulesId)) {
@@ -287,7 +296,7 @@ void LoveLayer::onBtnNotify(engine::Ref* sender, engine::ui::Widget::TouchEventT
     } else if (sender == mUi.playBtn) {
         if (!refuseLocked(*hero)) askForMaps(*hero);
     } else if (sender == mUi.drinkBtn) {
-        refuseLocked(*hero);
+        if (!refuseLocked(*hero)) openDrink(*hero);
     } else if (sender == mUi.addBtn && !refuseLocked(*hero)) {
         if (LoveProAdd* panel = LoveProAdd::create(mCurHeroId)) addChild(panel, 2);
     }
@@ -349,6 +358,19 @@ void LoveLayer::updateSelf(void* param) {
             showPopReward();
             break;
         case LOVE_EVENT_BUY_GIFT: onGiftBought(); break;
+        case LOVE_EVENT_FINGER_GUESS: setFingerGuseeInfo(LoveModel::getInstance()->getFingerOutCome()); break;
+        case LOVE_EVENT_GUESS_COUNT_INFO: onGuessCountInfo(); break;
+        case LOVE_EVENT_BUY_GUESS_COUNT: setFingerGuseePanelInfo(); break;
+        case LOVE_EVENT_CHANGE_GUESS: onChangeGuess(); break;
+        case LOVE_EVENT_GUESS_PRIZE: onGuessPrize(); break;
+        case LoveController::kCommandRefused: {
+            // A refused guess or change would leave the hands and the change button dead.
+            const int command = notice->data != nullptr ? *static_cast<const int*>(notice->data) : 0;
+            if (mState == LOVE_VIEW_DRINK &&
+                (command == LoveController::kFingerGuess || command == LoveController::kChangeGuess))
+                backToHands();
+            break;
+        }
         case LOVE_EVENT_PLAY_MAP: onPlayMaps(); break;
         case LOVE_EVENT_CHOOSE_MAP:
             if (LoveTreasureScene* board = LoveTreasureScene::create(mChosenMapIndex, mCurHeroId))

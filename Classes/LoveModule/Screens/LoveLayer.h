@@ -1,16 +1,16 @@
 #pragma once
 
+#include "LoveModule/LoveRecords.h"
 #include "Utils/Model/Observer.h"
 #include "engine/Geometry.h"
 #include "engine/Layer.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
 
+#include <functional>
 #include <string>
 
 class CustomScrollBar;
-struct LOVE_GIFT_INFO;
-struct LOVE_HERO_INFO;
 
 namespace engine {
 class Ref;
@@ -86,6 +86,44 @@ struct UI_LOVE_ENTER {
     engine::ui::ListView* giftList = nullptr;
     engine::ui::Layout* drinkPanel = nullptr;
     engine::ui::ImageView* drinkGame = nullptr;
+    engine::ui::Layout* prizePreview = nullptr;
+    engine::ui::ImageView* prizeBody = nullptr;
+    engine::ui::Text* guessTips = nullptr;
+    engine::ui::Text* guessTimes = nullptr;
+    engine::ui::ImageView* drinkHero = nullptr;
+    engine::Vec2 drinkHeroPos;
+    engine::ui::ImageView* drinkLead = nullptr;
+    engine::Vec2 drinkLeadPos;
+    engine::ui::Layout* rewardPanel = nullptr;
+    engine::ui::Button* winBtns[5] = {};
+    engine::ui::Text* winLabels[5] = {};
+    engine::ui::Layout* handsPanel = nullptr;
+    engine::ui::Button* rockBtn = nullptr;
+    engine::ui::Button* scissorsBtn = nullptr;
+    engine::ui::Button* paperBtn = nullptr;
+    engine::ui::Layout* fingerPanel = nullptr;
+    engine::ui::ImageView* heroHand = nullptr;
+    engine::ui::ImageView* playerHandImg = nullptr;
+    engine::ui::Button* addGuessBtn = nullptr;
+    engine::ui::ImageView* resultImg = nullptr;
+    engine::ui::Layout* changePanel = nullptr;
+    engine::ui::Button* againBtn = nullptr;
+    engine::ui::Text* changeCost = nullptr;
+    engine::ui::Button* changeBtn = nullptr;
+    engine::ui::Layout* buyDialog = nullptr;
+    engine::ui::ImageView* buyBody = nullptr;
+    engine::ui::Text* buyCost = nullptr;
+    engine::ui::Text* buyLeft = nullptr;
+    engine::ui::Button* buyOk = nullptr;
+    engine::ui::Button* buyCancel = nullptr;
+    engine::ui::Button* buyClose = nullptr;
+    engine::ui::Layout* vipDialog = nullptr;
+    engine::ui::ImageView* vipBody = nullptr;
+    engine::ui::ImageView* vipIcon = nullptr;
+    engine::ui::Text* vipCount = nullptr;
+    engine::ui::Button* vipOk = nullptr;
+    engine::ui::Button* vipCancel = nullptr;
+    engine::ui::Button* vipClose = nullptr;
 };
 
 // The affection screen: the hostess with the grid of the player's heroes, and the chosen
@@ -155,6 +193,22 @@ public:
     void enterPlay();
     void exitPlay();
 
+    void initDrink();
+    void enterDrink();
+    void exitDrink();
+    void setFingerGuseePanelInfo();
+    void onFingerEnter(FINGER_ENTER_TYPE hand);
+    void setFingerGuseeInfo(int outcome);
+    void setFingerFailWinTips(int outcome);
+    void onChangeMingEnter();
+    void setFingerAddlove();
+    void setHeroRandFingerSay(std::string column);
+    void onViewGuessPrize(engine::ui::Widget::TouchEventType type, int index);
+    void initVipUI_1();
+    void initVipUI_2();
+    static std::string getVipIcon(int level);
+    static int getNextValidVip(int& buyCount);
+
     const UI_LOVE_ENTER& ui() const { return mUi; }
     int state() const { return mState; }
     int curHeroId() const { return mCurHeroId; }
@@ -164,6 +218,8 @@ public:
     CustomScrollBar* giftScrollBar() const { return mGiftScrollBar; }
     int sendCount() const { return mSendCount; }
     int chosenMapIndex() const { return mChosenMapIndex; }
+    bool handEnabled() const { return mHandEnabled; }
+    bool changeEnabled() const { return mChangeEnabled; }
 
 protected:
     ~LoveLayer() override = default;
@@ -180,6 +236,17 @@ private:
     void onPlayMaps();
     // The tip of a level gate: the level's name and number after text 20299.
     static void levelTip(int levelId);
+    void initDrinkView();
+    void openDrink(const LOVE_HERO_INFO& hero);
+    // The drink view's buttons and its two dialogs' buttons.
+    void onDrinkButton(engine::Ref* sender);
+    void onGuessCountInfo();
+    void onChangeGuess();
+    void onGuessPrize();
+    // Both hands shake, then `done` ends the player's hand movement.
+    void shakeHands(std::function<void()> done);
+    // A refused guess or change: the hands come back, both gates open.
+    void backToHands();
     // The store's gift of that template id, or null.
     static LOVE_GIFT_INFO* giftOf(int giftId);
     // The gift cell's icon: the gift with its owned count.
@@ -217,6 +284,10 @@ private:
     int mOrdinaryGiftGain = 0;
     int mBadGiftGain = 0;
     int mChosenMapIndex = -1;
+    FINGER_ENTER_TYPE mPlayerHand = FINGER_ENTER_ROCK;
+    bool mHandEnabled = true;
+    bool mChangeEnabled = true;
+    bool mChangingFate = false;
     bool mHeroListEnabled = true;
     bool mBackEnabled = true;
     bool mFirstHeroList = true;

@@ -82,10 +82,16 @@ struct LoveTables {
         tables.writePackageTable(DATA_LOVE_TALK,
                                  "id,answer\n9001,Let us go.\n9002,Careful now.\n9003,Found it!\n9004,Next time.\n"
                                  "9101,Hello again.\n9102,Not yet.\n9103,No maps.\n9104,Welcome.\n9105,Later.\n"
-                                 "9106,Lovely!\n9107,Thanks.\n9108,Hmm.\n9109,Pick a map.\n"
+                                 "9106,Lovely!\n9107,Thanks.\n9108,Hmm.\n9109,Pick a map.\n9110,Ready?\n9111,You win.\n"
+                                 "9112,I win!\n9113,Again.\n"
                                  "10001,One\n10002,Two\n10003,Three\n10004,Four\n10005,Five\n10006,Six\n"
                                  "10007,Seven\n10008,Eight\n10009,Nine\n10010,Ten\n");
         tables.writePackageTable(CARD_ACPOINT, "id,point\n3101,0.4|0.3\n");
+        tables.writePackageTable(DATA_LOVE_FINGER,
+                                 "id,win,reward,friendShip,begainAnswer,winAnswer,loseAnswer,dogFallAnswer\n"
+                                 "3102,1|2|3|4|5,\"11001,10|11002,5;6201,1|11001,30|11001,40|11001,50\","
+                                 "0|5|0|0|20,9110,9111,9112,9113\n");
+        tables.writePackageTable(DATA_VIP, "id,buyDrinkNum\n0,5\n1,5\n2,8\n3,8\n");
         tables.writePackageTable(DATA_COMMON_TEXT,
                                  "id,context\n20153,HP\n20154,Guard\n20155,Ward\n20156,Attack\n20188,Reset for \n"
                                  "20281,Buy a guess\n20282,Change the hand\n20289,Magic\n20309,Nothing to reset\n"
@@ -94,7 +100,7 @@ struct LoveTables {
                                  "20290,Top level\n20295,Reset done\n20296,Locked\n20308,Unlocked \n20302,At the top\n"
                                  "10236,No more gifts\n20293,Bought \n20077, of \n20297,No plays for this hero\n"
                                  "20298,No plays left\n20299,Needs \n20303,Out of plays\n20304,Found already\n"
-                                 "20305,Lost already\n");
+                                 "20305,Lost already\n20287,You are at the top VIP level.\n");
         DataManager::destroyInstance();
     }
 };
