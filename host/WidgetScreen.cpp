@@ -551,6 +551,7 @@ const std::map<std::string, Maker>& makers() {
             {"love-level-up", lovewidgets::levelUp},
             {"love-attributes", lovewidgets::attributes},
             {"treasure-map", lovewidgets::treasureBoard},
+            {"affection", lovewidgets::affection},
         };
         const char* kinds[] = {"power", "energy", "move-power", "coin"};
         for (int kind = 0; kind < 4; ++kind) {
