@@ -72,10 +72,10 @@ protected:
         namespace fs = std::filesystem;
         fs::create_directories(world);
         fs::create_directories(build);
-        for (const char* file :
-             {"game-script.json", "new-account-script.json", "update-script.json", "road.txt", "new-account.txt",
-              "hero-roster.txt", "line-up-script.txt", "tactics-script.txt", "campaign-script.txt",
-              "activity-script.txt", "main-city-script.txt", "settlement-script.txt", "sweep-script.txt"}) {
+        for (const char* file : {"game-script.json", "new-account-script.json", "update-script.json", "road.txt",
+                                 "new-account.txt", "hero-roster.txt", "line-up-script.txt", "tactics-script.txt",
+                                 "campaign-script.txt", "activity-script.txt", "main-city-script.txt",
+                                 "settlement-script.txt", "sweep-script.txt", "affection-script.txt"}) {
             fs::copy_file(kWorld + file, world + file);
         }
         const int central = freePort();
@@ -353,6 +353,20 @@ TEST_F(Road, PeersStartForTheWorldsConfigOrWhenAsked) {
         EXPECT_EQ(log.find("did not start"), std::string::npos) << log;
     }
     close(listener);
+}
+
+// The affection building opens the affection screen, whose hero list arrives on its first
+// frame there; back leads to the main city.
+TEST_F(Road, TheAffectionBuildingOpensTheHeroGridAndBackLeadsHome) {
+    ASSERT_EQ(play("--script " + world + "affection-script.txt --seconds 120"), 0) << log;
+    EXPECT_TRUE(requested("game 15001")) << requests;
+    const std::vector<std::string> kinds = sceneKinds();
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), "LoveScene"), kinds.end()) << dumps;
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_EQ(kinds.back(), "MainCityScene");
+    for (const char* text : {"\"text\" : \"Unlocked 2/3\"", "\"text\" : \"Blade\"", "\"text\" : \"Archer\""}) {
+        EXPECT_NE(dumps.find(text), std::string::npos) << text;
+    }
 }
 
 }  // namespace
