@@ -72,10 +72,11 @@ protected:
         namespace fs = std::filesystem;
         fs::create_directories(world);
         fs::create_directories(build);
-        for (const char* file : {"game-script.json", "new-account-script.json", "update-script.json", "road.txt",
-                                 "new-account.txt", "hero-roster.txt", "line-up-script.txt", "tactics-script.txt",
-                                 "campaign-script.txt", "activity-script.txt", "main-city-script.txt",
-                                 "settlement-script.txt", "sweep-script.txt", "affection-script.txt"}) {
+        for (const char* file :
+             {"game-script.json", "new-account-script.json", "update-script.json", "road.txt", "new-account.txt",
+              "hero-roster.txt", "line-up-script.txt", "tactics-script.txt", "campaign-script.txt",
+              "activity-script.txt", "main-city-script.txt", "settlement-script.txt", "sweep-script.txt",
+              "affection-script.txt"}) {
             fs::copy_file(kWorld + file, world + file);
         }
         const int central = freePort();
