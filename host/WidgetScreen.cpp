@@ -584,6 +584,7 @@ const std::map<std::string, Maker>& makers() {
             {"tower", towerwidgets::tower},
             {"tower-hub", towerwidgets::towerHub},
             {"gift-mall", giftMallWidget},
+            {"affection", lovewidgets::affection},
         };
         const char* kinds[] = {"power", "energy", "move-power", "coin"};
         for (int kind = 0; kind < 4; ++kind) {

@@ -14,5 +14,8 @@ engine::Node* levelUp();
 engine::Node* attributes();
 // The treasure board of map 501, five steps left.
 engine::Node* treasureBoard();
+// The affection screen over three heroes (the Blade, the Archer locked, the Guard at the
+// top level) and three gifts, the grid shown.
+engine::Node* affection();
 
 }  // namespace lovewidgets

@@ -440,4 +440,18 @@ TEST_F(Road, TheGiftMallScriptBuysAPackageAndTheSignInClaimsToday) {
     EXPECT_NE(dumps.find("\"kind\" : \"PopReward\""), std::string::npos) << dumps;
 }
 
+// The affection building opens the affection screen, whose hero list arrives on its first
+// frame there; back leads to the main city.
+TEST_F(Road, TheAffectionBuildingOpensTheHeroGridAndBackLeadsHome) {
+    ASSERT_EQ(play("--script " + world + "affection-script.txt --seconds 120"), 0) << log;
+    EXPECT_TRUE(requested("game 15001")) << requests;
+    const std::vector<std::string> kinds = sceneKinds();
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), "LoveScene"), kinds.end()) << dumps;
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_EQ(kinds.back(), "MainCityScene");
+    for (const char* text : {"\"text\" : \"Unlocked 2/3\"", "\"text\" : \"Blade\"", "\"text\" : \"Archer\""}) {
+        EXPECT_NE(dumps.find(text), std::string::npos) << text;
+    }
+}
+
 }  // namespace

@@ -49,7 +49,6 @@ class LoveTreasureLayer : public engine::Layer, public Observer {
 public:
     static constexpr const char* kLayoutFile = "Image/UIqingyuan/UIMap.ExportJson";
     static constexpr const char* kCardLayoutFile = "Image/UIqingyuan/UITask2.ExportJson";
-    static constexpr const char* kGainLayoutFile = "Image/UIqingyuan/UIqingyuanAdd.ExportJson";
     static constexpr const char* kCellButton = "LatticeItemInfo";
     static constexpr int kColumns = 7;
 

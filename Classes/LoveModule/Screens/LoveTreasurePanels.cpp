@@ -1,7 +1,9 @@
 // The board's cards, reward pop-ups, floating gains, level-up and the hero's typed talk.
 #include "LoveModule/LoveModel.h"
+#include "LoveModule/Screens/LoveGains.h"
 #include "LoveModule/Screens/LoveGoodWillPrize.h"
 #include "LoveModule/Screens/LoveTreasureLayer.h"
+#include "LoveModule/Screens/TalkTypewriter.h"
 #include "ToolModule/PopReward.h"
 #include "ToolModule/PopRewardItem.h"
 #include "ToolModule/UIToolHeader.h"
@@ -28,7 +30,6 @@ namespace {
 
 using TouchType = engine::ui::Widget::TouchEventType;
 
-constexpr int kFriendShipItemRow = 10111;
 constexpr int kDifficultyMarks = 5;
 constexpr int kRewardSlots = 3;
 constexpr int kItemGold = 11001, kItemCoin = 11002;
@@ -55,32 +56,6 @@ std::vector<PopRewardItem*> rewardItems(const std::vector<SEND_GIFT_REWARD>& rew
         }
     }
     return items;
-}
-
-// A floating "+n" of the gain layout, moving up, fading, then `done` and gone.
-void floatGain(engine::Node* parent, int zOrder, const std::string& text, const char* icon,
-               std::function<void()> done) {
-    engine::ui::Layout* gain = loadLayout(LoveTreasureLayer::kGainLayoutFile);
-    if (gain == nullptr) {
-        if (done) done();
-        return;
-    }
-    engine::ui::ImageView* body = seek<engine::ui::ImageView>(gain, "Img_addlove_0");
-    auto* value = seek<engine::ui::Text>(gain, "Lab_value");
-    if (auto* image = seek<engine::ui::ImageView>(gain, "Image_146"); image != nullptr && icon != nullptr)
-        image->loadTexture(icon);
-    if (value != nullptr) {
-        value->setString(text);
-        useUiFont(value);
-        setTextAddStroke(value, engine::Color3B(16, 59, 25), 2.0f);
-    }
-    parent->addChild(gain, zOrder);
-    engine::Node* moving = body != nullptr ? static_cast<engine::Node*>(body) : gain;
-    moving->runAction(engine::Sequence::create(engine::MoveBy::create(0.5f, engine::Vec2(0, 150)),
-                                               engine::FadeOut::create(0.2f), engine::CallFunc::create([gain, done] {
-                                                   if (done) done();
-                                                   gain->removeFromParent();
-                                               })));
 }
 
 }  // namespace
@@ -178,8 +153,8 @@ void LoveTreasureLayer::setAddStepChange() {
     if (queue.empty()) return;
     const int change = queue.front();
     queue.erase(queue.begin());
-    floatGain(this, 3, change < 1 ? std::to_string(change) : "+" + std::to_string(change),
-              "Image/Icon/global/img_bushu.png", [this] { playResult(); });
+    lovegains::floatGain(this, 3, change < 1 ? std::to_string(change) : "+" + std::to_string(change),
+                         "Image/Icon/global/img_bushu.png", [this] { playResult(); });
 }
 
 void LoveTreasureLayer::setAddlove() {
@@ -188,7 +163,7 @@ void LoveTreasureLayer::setAddlove() {
     if (queue.empty()) return setUpGradePrize();
     const int gain = queue.front();
     queue.erase(queue.begin());
-    floatGain(this, 2, "+" + std::to_string(gain), nullptr, [this] { setUpGradePrize(); });
+    lovegains::floatGain(this, 2, "+" + std::to_string(gain), nullptr, [this] { setUpGradePrize(); });
 }
 
 void LoveTreasureLayer::showItemReward() {
@@ -209,17 +184,8 @@ void LoveTreasureLayer::showplayReward() {
 
 void LoveTreasureLayer::setUpGradePrize() {
     const LOVE_HERO_INFO* hero = getHeroByHeroId(mHeroId);
-    if (hero == nullptr || hero->oldLevel >= hero->level) return;
-    DataManager* tables = DataManager::getInstance();
-    int sum = 0;
-    for (int level = hero->oldLevel; level < hero->level; ++level) {
-        const RowData* row = tables->searchLoveLevelById(level);
-        if (row != nullptr && row->getIntData("friendShip") > 0) sum += row->getIntData("friendShip");
-    }
-    std::vector<SEND_GIFT_REWARD>* rewards = LoveModel::getInstance()->getLoveGiftReeardVec();
-    if (const RowData* friendShip = tables->searchToolSystemById(kFriendShipItemRow))
-        rewards->push_back({friendShip->getIntData("value"), sum});
-    if (LoveGoodWillPrize* prize = LoveGoodWillPrize::create(*hero, rewards, [] {})) addChild(prize, 4);
+    if (hero == nullptr) return;
+    if (LoveGoodWillPrize* prize = lovegains::upgradePrize(*hero)) addChild(prize, 4);
 }
 
 void LoveTreasureLayer::setDuiBai(std::string column) {
@@ -297,12 +263,6 @@ void LoveTreasureLayer::callBackTalkOut(float) {
         mTalkShownLen = 0;
         return;
     }
-    if (mTalkShownLen == n) {
-        ++mTalkShownLen;
-    } else {
-        const signed char b = static_cast<signed char>(mTalkText[mTalkShownLen]);
-        // Bytes outside 1 to 126 start a three-byte character, taken whole.
-        mTalkShownLen = b >= 1 && b <= 126 ? mTalkShownLen + 1 : std::min(mTalkShownLen + 3, n + 1);
-    }
+    mTalkShownLen = nextTypedLength(mTalkText, mTalkShownLen);
     if (mUi.talkLabel != nullptr) mUi.talkLabel->setString(mTalkText.substr(0, std::min(mTalkShownLen, n)));
 }

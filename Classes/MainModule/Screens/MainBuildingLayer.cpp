@@ -274,6 +274,7 @@ void MainBuildingLayer::onBuildingClick(int id) {
                 routes::joinGroupScene.replace();
             }
             break;
+        case 18: routes::loveScene.replace(false); break;
         case kShopBuilding: routes::shopScene.replace(3, false); break;
         case 23: routes::allPvpScene.replace(); break;
         default: break;

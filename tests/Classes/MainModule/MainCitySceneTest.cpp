@@ -10,6 +10,7 @@
 #include "GroupModule/Screens/JoinGroupScene.h"
 #include "GroupModule/Screens/MyGroupScene.h"
 #include "HeroModule/Screens/SceneAllHero.h"
+#include "LoveModule/Screens/LoveScene.h"
 #include "Mail/Screens/LayerMail.h"
 #include "MainTask/Screens/MainTaskLayer.h"
 #include "MysteryShop/Screens/MysteryShopScene.h"
@@ -61,6 +62,7 @@ std::string sceneOf(engine::Scene* scene) {
     if (dynamic_cast<SceneAllHero*>(scene)) return "heroes";
     if (dynamic_cast<SceneTool*>(scene)) return "bag";
     if (auto* vip = dynamic_cast<VipScene*>(scene)) return vip->getPanel() == Panel_Type_Vip ? "vip" : "recharge";
+    if (auto* love = dynamic_cast<LoveScene*>(scene)) return love->isPushed() ? "affection pushed" : "affection";
     return "other";
 }
 
@@ -293,6 +295,14 @@ TEST_F(MainCityTest, BuildingTapsOpenTheirFeatureOnTheNextFrame) {
             EXPECT_FLOAT_EQ(panorama->getPerspect().buildings[c.selected - 1].image->getScale(), 1.0f);
         }
     }
+}
+
+// The affection building (its level reached) replaces the city with the affection screen.
+TEST_F(MainCityTest, AffectionBuildingOpensTheAffectionScreen) {
+    HeroModel::getInstance()->initData(HeroData::list({HeroData::mainHero(1, kClosedAt)}));
+    openCity()->getBuildingLayer()->jumpToScene(18);
+    frame();
+    EXPECT_EQ(sceneOf(running()), "affection");
 }
 
 // The guild building leads to the player's guild or to joining one (its level reached).
