@@ -47,6 +47,8 @@
 #include "MainModule/MainModel.h"
 #include "MainTask/MainTaskController.h"
 #include "MainTask/MainTaskModel.h"
+#include "MysteryShop/MysteryShopController.h"
+#include "MysteryShop/MysteryShopModel.h"
 #include "NewAreaActivity/NewAreaActivityController.h"
 #include "NewAreaActivity/NewAreaActivityModel.h"
 #include "OperateActivity/OperateActController.h"
@@ -57,6 +59,9 @@
 #include "Refinery/RefineryModel.h"
 #include "RobModule/RobController.h"
 #include "RobModule/RobModel.h"
+#include "ShopModule/ShopController.h"
+#include "ShopModule/ShopModel.h"
+#include "ShopModule/ShopRequestLedger.h"
 #include "ShopModule/ShopexcModel.h"
 #include "Sign/LayerSignController.h"
 #include "Sign/LayerSignModel.h"
@@ -167,4 +172,11 @@ void DataCollection::clearData() {
     DoubleBonusModel::destoryInstance();
     GiftMallController::destroyInstance();
     GiftPopController::destroyInstance();
+    // The shop hub's and the mystery shop's goods, draw state and flags are this
+    // account's; the ledger forgets the requests the link will no longer answer.
+    ShopController::destroyInstance();
+    ShopModel::destroyInstance();
+    MysteryShopController::destroyInstance();
+    MysteryShopModel::destroyInstance();
+    if (ShopRequestLedger* ledger = ShopRequestLedger::existingInstance()) ledger->clear();
 }
