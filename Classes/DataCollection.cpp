@@ -62,7 +62,7 @@
 #include "ShopModule/ShopController.h"
 #include "ShopModule/ShopModel.h"
 #include "ShopModule/ShopRequestLedger.h"
-#include "ShopModule/ShopexcModel.h"
+#include "Shopexc/ShopexcModel.h"
 #include "Sign/LayerSignController.h"
 #include "Sign/LayerSignModel.h"
 #include "SmithyModule/SmithyController.h"
