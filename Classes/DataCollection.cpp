@@ -62,6 +62,7 @@
 #include "ShopModule/ShopController.h"
 #include "ShopModule/ShopModel.h"
 #include "ShopModule/ShopRequestLedger.h"
+#include "Shopexc/ShopexcController.h"
 #include "Shopexc/ShopexcModel.h"
 #include "Sign/LayerSignController.h"
 #include "Sign/LayerSignModel.h"
@@ -172,11 +173,13 @@ void DataCollection::clearData() {
     DoubleBonusModel::destoryInstance();
     GiftMallController::destroyInstance();
     GiftPopController::destroyInstance();
-    // The shop hub's and the mystery shop's goods, draw state and flags are this
-    // account's; the ledger forgets the requests the link will no longer answer.
+    // The shop hub's and the mystery shop's goods, draw state and flags, and the exchange
+    // shop's countdown, are this account's; the ledger forgets the requests the link will
+    // no longer answer.
     ShopController::destroyInstance();
     ShopModel::destroyInstance();
     MysteryShopController::destroyInstance();
     MysteryShopModel::destroyInstance();
+    ShopexcController::destroyInstance();
     if (ShopRequestLedger* ledger = ShopRequestLedger::existingInstance()) ledger->clear();
 }
