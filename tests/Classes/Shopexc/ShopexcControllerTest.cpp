@@ -116,6 +116,11 @@ TEST_F(ShopexcControllerTest, TheCountdownEndsInOneFreeRefresh) {
     advance(1.5f);
     EXPECT_EQ(support::textsOf(server, ShopexcController::kRefineInfo).size(), 2u);
     EXPECT_EQ(ShopData::today().hunTiandanNum, 0);  // info replies never count
+
+    // The refinery still observes the store when the controller goes.
+    ShopexcController::destroyInstance();
+    ASSERT_NE(ShopexcModel::existingInstance(), nullptr);
+    EXPECT_EQ(store()->getAllItems().size(), 1u);
 }
 
 TEST_F(ShopexcControllerTest, ThePurchaseCheckRefusesSoldEntriesAndLowRanks) {
