@@ -24,7 +24,9 @@
 #include "Shopexc/ShopexcController.h"
 #include "Shopexc/ShopexcModel.h"
 #include "ToolModule/ToolModel.h"
+#include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/Scheduler.h"
 
 namespace {
 
@@ -95,5 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ToolModel::destroyInstance();
     MainModel::destroyInstance();
     SocketCommunicator::getInstance()->clear();
+    // The countdowns stopped above leave the scheduler at its next step.
+    engine::Director::getInstance()->getScheduler()->update(0.0f);
     return 0;
 }
