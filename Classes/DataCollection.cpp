@@ -47,6 +47,8 @@
 #include "MainModule/MainModel.h"
 #include "MainTask/MainTaskController.h"
 #include "MainTask/MainTaskModel.h"
+#include "MysteryShop/MysteryShopController.h"
+#include "MysteryShop/MysteryShopModel.h"
 #include "NewAreaActivity/NewAreaActivityController.h"
 #include "NewAreaActivity/NewAreaActivityModel.h"
 #include "OperateActivity/OperateActController.h"
@@ -57,7 +59,11 @@
 #include "Refinery/RefineryModel.h"
 #include "RobModule/RobController.h"
 #include "RobModule/RobModel.h"
-#include "ShopModule/ShopexcModel.h"
+#include "ShopModule/ShopController.h"
+#include "ShopModule/ShopModel.h"
+#include "ShopModule/ShopRequestLedger.h"
+#include "Shopexc/ShopexcController.h"
+#include "Shopexc/ShopexcModel.h"
 #include "Sign/LayerSignController.h"
 #include "Sign/LayerSignModel.h"
 #include "SmithyModule/SmithyController.h"
@@ -169,4 +175,13 @@ void DataCollection::clearData() {
     DoubleBonusModel::destoryInstance();
     GiftMallController::destroyInstance();
     GiftPopController::destroyInstance();
+    // The shop hub's and the mystery shop's goods, draw state and flags, and the exchange
+    // shop's countdown, are this account's; the ledger forgets the requests the link will
+    // no longer answer.
+    ShopController::destroyInstance();
+    ShopModel::destroyInstance();
+    MysteryShopController::destroyInstance();
+    MysteryShopModel::destroyInstance();
+    ShopexcController::destroyInstance();
+    if (ShopRequestLedger* ledger = ShopRequestLedger::existingInstance()) ledger->clear();
 }

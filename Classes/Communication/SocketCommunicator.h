@@ -56,6 +56,8 @@ public:
     bool receiveFrame(const Message& frame);
 
     bool isConnected() const { return mConnected; }
+    // Whether a request of the command waits for its reply (and would be sent again).
+    bool hasPendingMessage(int command) const { return mPendingMessages.count(command) != 0; }
 
 private:
     SocketCommunicator();

@@ -23,12 +23,17 @@
 #include "LimitTimeHero/LimitTimeHeroModel.h"
 #include "LoveModule/LoveController.h"
 #include "LoveModule/LoveModel.h"
+#include "MysteryShop/MysteryShopController.h"
+#include "MysteryShop/MysteryShopModel.h"
 #include "NewAreaActivity/NewAreaActivityController.h"
 #include "NewAreaActivity/NewAreaActivityModel.h"
 #include "OperateActivity/OperateActController.h"
 #include "OperateActivity/OperateActModel.h"
 #include "RobModule/RobController.h"
 #include "RobModule/RobModel.h"
+#include "ShopModule/ShopController.h"
+#include "ShopModule/ShopModel.h"
+#include "ShopModule/ShopRequestLedger.h"
 #include "Tactics/ModelTactics.h"
 #include "Tactics/TacticsController.h"
 #include "TakeCardModule/TakeCardModel.h"
@@ -175,4 +180,21 @@ TEST(DataCollection, TheGuildBossLeavesAClockThatIsAlreadyGone) {
     EXPECT_EQ(GroupBossModel::existingInstance(), nullptr);
     EXPECT_EQ(GroupBossController::existingInstance(), nullptr);
     EXPECT_EQ(LocalTimer::existingInstance(), nullptr) << "no clock made anew on the way out";
+}
+
+TEST(DataCollection, LogoutDropsTheShopsOfTheAccount) {
+    ShopModel::getInstance()->setIsShowFlag(true);
+    ShopController::getInstance();
+    MysteryShopModel::getInstance()->setIsMainShow(true);
+    MysteryShopController::getInstance();
+    ShopRequestLedger::getInstance()->record(ShopRequestLedger::kPurchase, ShopController::getInstance());
+    DataCollection::clearData();
+    EXPECT_EQ(ShopModel::existingInstance(), nullptr);
+    EXPECT_EQ(ShopController::existingInstance(), nullptr);
+    EXPECT_EQ(MysteryShopModel::existingInstance(), nullptr);
+    EXPECT_EQ(MysteryShopController::existingInstance(), nullptr);
+    // The last account's purchase answers nobody, not the next account's hub.
+    ShopRequestLedger::getInstance()->onRecvMessage(ShopRequestLedger::kPurchase, "{}");
+    EXPECT_FALSE(ShopRequestLedger::getInstance()->isOwner(ShopRequestLedger::kPurchase, ShopController::getInstance()));
+    ShopController::destroyInstance();
 }

@@ -729,7 +729,7 @@ void MainInfoLayer::showMysteryTime() {
     if (!mUi.labelTime) return;
     mUi.labelTime->setVisible(true);
     mUi.labelTime->setFontName(SystemUtils::getFontFileName());
-    mUi.labelTime->setString(formatTime(MysteryShopModel::getInstance()->getLeftSeconds(), ':'));
+    mUi.labelTime->setString(formatTime(MysteryShopModel::getInstance()->getDaoTime(), ':'));
     mUi.labelTime->setTextColor(engine::Color4B(kMysteryTimeColor, 255));
     setTextAddStroke(mUi.labelTime, kMysteryStrokeColor, kStrokeWidth);
 }

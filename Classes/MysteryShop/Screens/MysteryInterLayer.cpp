@@ -93,7 +93,7 @@ void MysteryInterLayer::onBtnClick(engine::Ref*, engine::ui::Widget::TouchEventT
         return;
     }
     if (button != MYSTERY_INTER_TYPE_RUN) return;
-    if (MysteryShopModel::getInstance()->getLeftSeconds() < 1) {
+    if (MysteryShopModel::getInstance()->getDaoTime() < 1) {
         CustomTips::showUtf8(DataManager::getInstance()->searchCommonTexdtById(kClosedTip), kTipBackground, 35,
                              kTipColour);
         return;

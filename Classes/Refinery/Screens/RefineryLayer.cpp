@@ -4,7 +4,7 @@
 #include "Refinery/RefineryController.h"
 #include "Refinery/RefineryModel.h"
 #include "Refinery/RefineryRules.h"
-#include "ShopModule/ShopexcModel.h"
+#include "Shopexc/ShopexcModel.h"
 #include "ToolModule/CustomTips.h"
 #include "ToolModule/UIToolHeader.h"
 #include "Utils/Device/SoundUtils.h"

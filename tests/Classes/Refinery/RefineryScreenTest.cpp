@@ -3,7 +3,7 @@
 #include "Refinery/Screens/RefineryLayer.h"
 #include "Refinery/Screens/RefineryScene.h"
 #include "ShopModule/Screens/LayerShopexc.h"
-#include "ShopModule/ShopexcModel.h"
+#include "Shopexc/ShopexcModel.h"
 #include "ToolModule/UIToolHeader.h"
 #include "engine/EventDispatcher.h"
 #include "engine/armature/Armature.h"

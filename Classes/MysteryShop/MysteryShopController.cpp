@@ -1,0 +1,126 @@
+#include "MysteryShop/MysteryShopController.h"
+
+#include "Communication/SocketCommunicator.h"
+#include "MainModule/MainModel.h"
+#include "MysteryShop/MysteryShopModel.h"
+#include "SDK/TalkingData.h"
+#include "ShopModule/ShopRequestLedger.h"
+#include "ToolModule/ToolModel.h"
+#include "Utils/Tables/DataManager.h"
+#include "Utils/Text/JsonReader.h"
+
+namespace {
+
+constexpr int kInfoFlag = 4;
+constexpr int kRefreshFlag = 2;
+
+}  // namespace
+
+MysteryShopController::MysteryShopController() {
+    ShopRequestLedger::getInstance();  // hears each reply before this controller
+    SocketCommunicator::getInstance()->addListener(this);
+}
+
+MysteryShopController::~MysteryShopController() {
+    SocketCommunicator::getInstance()->removeListener(this);
+    if (ShopRequestLedger* ledger = ShopRequestLedger::existingInstance()) ledger->forget(this);
+}
+
+void MysteryShopController::onRecvMessage(int command, const char* json) {
+    if (!ShopRequestLedger::getInstance()->isOwner(command, this)) return;
+    if (command == ShopRequestLedger::kGoods) procShopInfo(json);
+    if (command == ShopRequestLedger::kPurchase) procBuy(json);
+}
+
+void MysteryShopController::sendGoods(int kind, int flag) {
+    Json::Value body;
+    body["storeTyp"] = kind;
+    body["flag"] = flag;
+    ShopRequestLedger::getInstance()->record(ShopRequestLedger::kGoods, this);
+    SocketCommunicator::getInstance()->sendMessage(ShopRequestLedger::kGoods, reply::compact(body).c_str());
+}
+
+void MysteryShopController::handleShopInfo(SHOP_TYPE kind) {
+    mRequestKind = 1;
+    mPlainInfo = true;
+    MysteryShopModel::getInstance()->setFreshSuccessful(false);
+    sendGoods(kind, kInfoFlag);
+}
+
+int MysteryShopController::handleRefresh() {
+    MysteryShopModel* store = MysteryShopModel::getInstance();
+    if (store->getLeftRefreshCount() < 1) return -1;
+    if (!store->checkRefreshCost()) return -2;
+    mRequestKind = 2;
+    mPlainInfo = false;
+    sendGoods(store->getShopType(), kRefreshFlag);
+    return 0;
+}
+
+int MysteryShopController::handleBuy(int index) {
+    MysteryShopModel* store = MysteryShopModel::getInstance();
+    const int pos = store->isItemValid(index);
+    if (pos < 0) return pos;
+    Json::Value body;
+    body["pos"] = pos;
+    body["storeTyp"] = store->getShopType();
+    mPendingPurchase = index;
+    ShopRequestLedger::getInstance()->record(ShopRequestLedger::kPurchase, this);
+    SocketCommunicator::getInstance()->sendMessage(ShopRequestLedger::kPurchase, reply::compact(body).c_str());
+    return pos;
+}
+
+void MysteryShopController::procShopInfo(const char* json) {
+    Json::Value root;
+    if (!acceptReply(json, root)) return;
+    const Json::Value& data = reply::object(root, "data");
+    MysteryShopModel* store = MysteryShopModel::getInstance();
+    MainModel::getInstance()->updateData(data, nullptr);
+    if (mRequestKind != 1) {
+        TalkingData::onPurchase(DataManager::getInstance()->searchCommonTexdtById(kRefreshText), 1,
+                                static_cast<double>(store->getRefreshCost()));
+    }
+    store->updateRefreshCount(reply::toInt(data, "daycount"));
+    std::vector<tagShopItemParam> goods;
+    const Json::Value& list = reply::array(data, "storeItemList");
+    for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
+        const Json::Value& cell = list[i];
+        tagShopItemParam entry;
+        entry.shopType = store->getShopType();
+        entry.index = static_cast<int>(i);
+        entry.id = reply::toInt(cell, "id", -1);
+        entry.amount = reply::toInt(cell, "amount");
+        entry.price = reply::toInt(cell, "price");
+        entry.costType = reply::toInt(cell, "costTyp");
+        entry.buyLimit = reply::toInt(cell, "buyLimit", -1);
+        entry.bought = reply::toInt(cell, "flag");
+        entry.pos = reply::toInt(cell, "pos");
+        entry.purchasable = entry.buyLimit == -1 || entry.bought < entry.buyLimit;
+        goods.push_back(entry);
+    }
+    store->updateAllItems(std::move(goods));
+    if (!mPlainInfo) store->setFreshSuccessful(true);
+    mPlainInfo = false;
+    store->updatePublicInfo();
+}
+
+void MysteryShopController::procBuy(const char* json) {
+    Json::Value root;
+    if (!acceptReply(json, root)) return;
+    const Json::Value& data = reply::object(root, "data");
+    MysteryShopModel* store = MysteryShopModel::getInstance();
+    if (mPendingPurchase != -1) {
+        const tagShopItemParam* item = store->getItem(mPendingPurchase);
+        if (item != nullptr && item->costType == 1) {
+            TalkingData::onPurchase(item->name, 1, static_cast<double>(item->price));
+        }
+        mPendingPurchase = -1;
+    }
+    ToolModel* bag = ToolModel::getInstance();
+    bag->updateBackpackUsedCount(reply::toInt(data, "pkgUsesize"), reply::toInt(data, "pkgsize"));
+    bag->updateToolJsonData(reply::array(data, "itemList"), nullptr, nullptr);
+    MainModel::getInstance()->updateData(data, nullptr);
+    store->setShopSuccessful(true);
+    store->onItemSold(reply::toInt(data, "pos"), reply::toInt(data, "flag"));
+    store->updatePublicInfo();
+}
