@@ -2,17 +2,16 @@
 
 #include "GroupModule/JoinGroupModel.h"
 #include "GroupModule/MyGroupController.h"
+#include "GroupModule/Screens/GuildScreenText.h"
 #include "GuideModule/GuideManager.h"
 #include "HeroModule/HeroModel.h"
 #include "MainModule/MainModel.h"
 #include "Navigation/Routes.h"
 #include "ToolModule/CustomGoldTips.h"
 #include "ToolModule/CustomPop.h"
-#include "ToolModule/CustomTips.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Device/SystemUtils.h"
 #include "Utils/Model/ObserverParam.h"
-#include "Utils/Screen/CommonUtils.h"
 #include "Utils/Screen/ResourceLoader.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/DataTable.h"
@@ -42,6 +41,10 @@
 namespace {
 
 using TouchType = engine::ui::Widget::TouchEventType;
+using guildui::commonText;
+using guildui::scrollPercent;
+using guildui::setText;
+using guildui::showTip;
 
 constexpr int kHeadType = 19;
 constexpr int kJoinGuide = 10061;
@@ -55,20 +58,6 @@ constexpr const char* kInfoFlagName = "ImageFlag";
 
 const engine::Color3B kBrown(125, 63, 28);
 const engine::Color3B kDarkRed(90, 7, 7);
-
-std::string commonText(int id) { return DataManager::getInstance()->searchCommonTexdtById(id); }
-
-void showTip(const std::string& text) {
-    CustomTips::showUtf8(text, "Image/Icon/global/img_tishi_di.png", 35, engine::Color3B(249, 238, 130));
-}
-void showTip(int textId) { showTip(commonText(textId)); }
-
-void setText(engine::ui::Text* label, const std::string& text, const engine::Color3B& stroke) {
-    if (label == nullptr) return;
-    label->setFontName(SystemUtils::getFontFileName());
-    label->setString(text);
-    setTextAddStroke(label, stroke, 2);
-}
 
 void useFont(engine::ui::Text* label) { label->setFontName(SystemUtils::getFontFileName()); }
 
@@ -110,14 +99,6 @@ void fillVisible(engine::ui::Widget* widget) {
     engine::Director* director = engine::Director::getInstance();
     widget->setContentSize(director->getVisibleSize());
     widget->setPosition(director->getVisibleOrigin());
-}
-
-// 0 the top, 100 the bottom; a grid no taller than its view stays at the top.
-float scrollPercent(const engine::ui::ScrollView* view) {
-    const float inner = view->getInnerContainerSize().height;
-    const float shown = view->getContentSize().height;
-    if (inner <= shown) return 0.0f;
-    return (1.0f - (-view->getInnerContainerPosition().y) / (inner - shown)) * 100.0f;
 }
 
 // A search text read as a guild id: digits only, leading zeros allowed. False past the

@@ -15,6 +15,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "support/Popups.h"
+#include "support/fixtures/GuildHallLayouts.h"
 #include "support/fixtures/GuildJoinLayouts.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +41,7 @@ class JoinGroupLayerTest : public GuildTest {
 protected:
     JoinGroupLayerTest() {
         EXPECT_TRUE(support::writeGuildJoinLayouts(folder.packageRoot()));
+        EXPECT_TRUE(support::writeGuildHallLayouts(folder.packageRoot()));
         folder.writePackageTable(DATA_COMMON_TEXT,
                                  "id,context\n10167,Joined \n10168,!\n10169,No name\n10170,Too long\n10171,Empty\n"
                                  "10172,Not a number\n10173,No applications\n10174,Not found\n10175, up\n"

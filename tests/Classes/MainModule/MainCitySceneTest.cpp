@@ -34,6 +34,7 @@
 #include "engine/ui/Text.h"
 #include "support/fixtures/AnimationFiles.h"
 #include "support/fixtures/FriendLayouts.h"
+#include "support/fixtures/GuildHallLayouts.h"
 #include "support/fixtures/GuildJoinLayouts.h"
 #include "support/fixtures/MailLayouts.h"
 #include "support/fixtures/CityWindowLayouts.h"
@@ -297,6 +298,7 @@ TEST_F(MainCityTest, BuildingTapsOpenTheirFeatureOnTheNextFrame) {
 // The guild building leads to the player's guild or to joining one (its level reached).
 TEST_F(MainCityTest, GuildBuildingFollowsTheGuildOfTheRecord) {
     ASSERT_TRUE(support::writeGuildJoinLayouts(folder.packageRoot()));
+    ASSERT_TRUE(support::writeGuildHallLayouts(folder.packageRoot()));
     HeroModel::getInstance()->initData(HeroData::list({HeroData::mainHero(1, kClosedAt)}));
     for (int guild : {0, 12}) {
         SCOPED_TRACE(guild);
