@@ -64,6 +64,7 @@
 #include "widgets/ArenaWidgets.h"
 #include "widgets/ArtifactWidgets.h"
 #include "widgets/FriendWidgets.h"
+#include "widgets/GuildHallWidgets.h"
 #include "widgets/GuildJoinWidgets.h"
 #include "widgets/GuildWidgets.h"
 #include "widgets/LoveWidgets.h"
@@ -572,6 +573,7 @@ const std::map<std::string, Maker>& makers() {
             {"rank-node", towerwidgets::rankNode},
             {"trial", towerwidgets::trial},
             {"guild-join", guildJoinWidget},
+            {"guild-hall", guildHallWidget},
         };
         const char* kinds[] = {"power", "energy", "move-power", "coin"};
         for (int kind = 0; kind < 4; ++kind) {
