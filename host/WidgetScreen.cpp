@@ -65,6 +65,8 @@
 #include "widgets/ArtifactWidgets.h"
 #include "widgets/FriendWidgets.h"
 #include "widgets/GiftMallWidgets.h"
+#include "widgets/GuildHallWidgets.h"
+#include "widgets/GuildJoinWidgets.h"
 #include "widgets/GuildWidgets.h"
 #include "widgets/LoveWidgets.h"
 #include "widgets/MailWidgets.h"
@@ -585,6 +587,8 @@ const std::map<std::string, Maker>& makers() {
             {"tower-hub", towerwidgets::towerHub},
             {"gift-mall", giftMallWidget},
             {"affection", lovewidgets::affection},
+            {"guild-join", guildJoinWidget},
+            {"guild-hall", guildHallWidget},
         };
         const char* kinds[] = {"power", "energy", "move-power", "coin"};
         for (int kind = 0; kind < 4; ++kind) {

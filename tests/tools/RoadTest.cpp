@@ -454,4 +454,26 @@ TEST_F(Road, TheAffectionBuildingOpensTheHeroGridAndBackLeadsHome) {
     }
 }
 
+// The guild script: building 17 opens the join window, which lists, shows the applied guilds,
+// searches an id, applies to a guild and founds one; the founding opens the guild hall, where
+// the events tab, the notice, a building's window and the activities follow.
+TEST_F(Road, TheGuildScriptJoinsAndFoundsAGuildFromTheMainCity) {
+    std::filesystem::copy_file(kWorld + "guild-script.txt", world + "guild-script.txt");
+    ASSERT_EQ(play("--script " + world + "guild-script.txt --seconds 150"), 0) << log;
+    for (const char* line : {"game 30014", R"(game 30005 {"bpId":0,"flag":2,"pageNum":1})",
+                             R"(game 30005 {"bpId":8002,"flag":3,"pageNum":1})", R"(game 30003 {"id":8004})",
+                             R"(game 30000 {"name":"Pine","resId":1})", "game 30009",
+                             R"(game 30008 {"remark1":"Donate daily","remark2":"All welcome"})",
+                             R"(game 30015 {"flag":1})"}) {
+        EXPECT_TRUE(requested(line)) << line << "\n" << requests;
+    }
+    const std::vector<std::string> kinds = sceneKinds();
+    ASSERT_FALSE(kinds.empty()) << dumps;
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), "JoinGroupScene"), kinds.end()) << dumps;
+    EXPECT_EQ(kinds.back(), "MyGroupScene");
+    EXPECT_NE(dumps.find("\"text\" : \"Elm Court\""), std::string::npos);
+    EXPECT_NE(dumps.find("\"kind\" : \"MyGroupBuildLayer\""), std::string::npos);
+    EXPECT_NE(dumps.find("\"text\" : \"Guild boss\""), std::string::npos);
+}
+
 }  // namespace

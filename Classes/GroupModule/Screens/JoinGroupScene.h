@@ -1,13 +1,20 @@
 #pragma once
 
-#include "engine/CreateHelper.h"
 #include "engine/Scene.h"
+
+class JoinGroupLayer;
 
 // The guild-joining scene, for a player without a guild.
 class JoinGroupScene : public engine::Scene {
 public:
-    static JoinGroupScene* create() { return engine::createInitialised(new JoinGroupScene()); }
+    static JoinGroupScene* create();
+    bool init() override;
+    void onEnter() override;
+
+    JoinGroupLayer* getLayer() const { return mLayer; }
 
 private:
     JoinGroupScene() = default;
+
+    JoinGroupLayer* mLayer = nullptr;
 };

@@ -36,6 +36,8 @@
 #include "engine/ui/Text.h"
 #include "support/fixtures/AnimationFiles.h"
 #include "support/fixtures/FriendLayouts.h"
+#include "support/fixtures/GuildHallLayouts.h"
+#include "support/fixtures/GuildJoinLayouts.h"
 #include "support/fixtures/MailLayouts.h"
 #include "support/fixtures/CityWindowLayouts.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
@@ -307,6 +309,8 @@ TEST_F(MainCityTest, AffectionBuildingOpensTheAffectionScreen) {
 
 // The guild building leads to the player's guild or to joining one (its level reached).
 TEST_F(MainCityTest, GuildBuildingFollowsTheGuildOfTheRecord) {
+    ASSERT_TRUE(support::writeGuildJoinLayouts(folder.packageRoot()));
+    ASSERT_TRUE(support::writeGuildHallLayouts(folder.packageRoot()));
     HeroModel::getInstance()->initData(HeroData::list({HeroData::mainHero(1, kClosedAt)}));
     for (int guild : {0, 12}) {
         SCOPED_TRACE(guild);
