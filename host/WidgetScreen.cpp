@@ -65,6 +65,7 @@
 #include "widgets/ArtifactWidgets.h"
 #include "widgets/GuildWidgets.h"
 #include "widgets/LoveWidgets.h"
+#include "widgets/PvpWidgets.h"
 #include "widgets/RefineryWidgets.h"
 
 #include <json/value.h>
@@ -562,6 +563,7 @@ const std::map<std::string, Maker>& makers() {
             {"guild-donate", guildDonateWidget},
             {"guild-member", guildMemberWidget},
             {"guild-settings", guildSettingsWidget},
+            {"arena", pvpwidgets::arena},
         };
         const char* kinds[] = {"power", "energy", "move-power", "coin"};
         for (int kind = 0; kind < 4; ++kind) {

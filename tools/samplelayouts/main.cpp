@@ -14,6 +14,7 @@
 #include "support/fixtures/LoginLayouts.h"
 #include "support/fixtures/LoveLayouts.h"
 #include "support/fixtures/MainCityLayouts.h"
+#include "support/fixtures/PvpLayouts.h"
 #include "support/fixtures/RefineryLayouts.h"
 #include "support/fixtures/SettlementFiles.h"
 
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
         [&] { return support::writeArtifactFiles(root); },
         [&] { return support::writeArenaLayouts(root); },
         [&] { return support::writeGuildLayouts(root); },
+        [&] { return support::writePvpLayouts(root); },
     };
     for (const auto& write : writers) {
         if (write()) continue;

@@ -8,6 +8,7 @@
 #include "support/fixtures/FightHudLayouts.h"
 #include "support/fixtures/FightViewFiles.h"
 #include "support/fixtures/LoginLayouts.h"
+#include "support/fixtures/PvpLayouts.h"
 #include "support/fixtures/SettlementFiles.h"
 
 #include <gtest/gtest.h>
@@ -156,6 +157,19 @@ TEST(SampleLayouts, ResourcesHoldTheLeaderboardLayout) {
         SCOPED_TRACE(path);
         EXPECT_EQ(support::fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path),
                   support::layoutText(layout));
+    }
+}
+
+TEST(SampleLayouts, ResourcesHoldTheArenaLayoutsAndAvatarEffects) {
+    TempFolder folder("vardel-pvp");
+    const std::string root = folder.path() + "/";
+    ASSERT_TRUE(support::writePvpLayouts(root));
+    std::vector<std::string> paths = {"Image/AniCharaparticle/AniCharaparticle.ExportJson"};
+    for (const auto& layout : support::pvpLayouts()) paths.push_back(layout.first);
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(support::fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path),
+                  support::fileText(root + path));
     }
 }
 

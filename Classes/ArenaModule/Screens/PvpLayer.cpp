@@ -1,0 +1,319 @@
+#include "ArenaModule/Screens/PvpLayer.h"
+
+#include <string>
+
+#include "ArenaModule/PvpController.h"
+#include "ArenaModule/PvpModel.h"
+#include "ArenaModule/Screens/PvpAddLayer.h"
+#include "GuideModule/GuideManager.h"
+#include "HeroModule/HeroModel.h"
+#include "HeroModule/HeroParam.h"
+#include "MainModule/MainModel.h"
+#include "Navigation/Routes.h"
+#include "Utils/Device/SoundUtils.h"
+#include "Utils/Model/ObserverParam.h"
+#include "Utils/Screen/CommonUtils.h"
+#include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/RowData.h"
+#include "Widget/ActionCreator.h"
+#include "Widget/HeadInfo/LayerCommHeadInfo.h"
+#include "Widget/LayerGameRules.h"
+#include "Widget/SpineAnimation.h"
+#include "Widget/UiFont.h"
+#include "Widget/WidgetBinder.h"
+#include "engine/Actions.h"
+#include "engine/CreateHelper.h"
+#include "engine/Director.h"
+#include "engine/Easing.h"
+#include "engine/Log.h"
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureAnimation.h"
+#include "engine/armature/ArmatureDataManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/LayoutReader.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+using TouchType = engine::ui::Widget::TouchEventType;
+
+constexpr int kAllowanceRow = 10128;
+constexpr int kLineUpUploaded = 10002;
+constexpr int kArenaFormation = 5;
+constexpr int kArenaShop = 4;
+constexpr float kAvatarY = 28;
+constexpr float kBuyGap = 5;
+const engine::Color3B kRed(255, 0, 0);
+const engine::Color3B kWhite(255, 255, 255);
+const engine::Color3B kBlack(0, 0, 0);
+const engine::Color3B kRewardStroke(142, 0, 0);
+const engine::Color3B kEnergyStroke(89, 0, 0);
+const engine::Color3B kForceStroke(125, 63, 28);
+
+// The effect movements behind and in front of the avatar, by hero quality 1..6.
+struct QualityEffect {
+    const char* back;
+    const char* front;
+};
+const QualityEffect kQualityEffects[] = {{"white_back", nullptr},     {"green_back", nullptr},
+                                         {"blue_back", "blue_front"}, {"purple_back", "purple_front"},
+                                         {"orange_back", "orange_front"}, {"red_back", "red_front"}};
+
+std::string badgePicture(int rank) { return "Image/Icon/global/img_" + std::to_string(rank) + "ming.png"; }
+
+std::function<void(engine::ui::Text*)> styled(const engine::Color3B& stroke) {
+    return [stroke](engine::ui::Text* text) {
+        useUiFont(text);
+        setTextAddStroke(text, stroke, 2);
+    };
+}
+
+const auto kPlainFont = [](engine::ui::Text* text) { useUiFont(text); };
+
+}  // namespace
+
+PvpLayer* PvpLayer::create(bool pushed) { return engine::createInitialised(new PvpLayer(), pushed); }
+
+PvpLayer::PvpLayer() {
+    PvpModel::getInstance()->addObserver(this);
+    HeroModel::getInstance()->addObserver(this);
+}
+
+PvpLayer::~PvpLayer() {
+    if (PvpModel* model = PvpModel::existingInstance()) model->removeObserver(this);
+    if (HeroModel* heroes = HeroModel::existingInstance()) heroes->removeObserver(this);
+}
+
+bool PvpLayer::init(bool pushed) {
+    m_isPushed = pushed;
+    if (!engine::Layer::init()) return false;
+    PvpModel* model = PvpModel::getInstance();
+    m_needFightEnd = model->getWin();
+    if (m_needFightEnd) model->setWin(false);
+    PvpController::getInstance()->getPvpInfo();
+    initUi();
+    addHeroAnimit();
+    return true;
+}
+
+void PvpLayer::onExit() {
+    engine::Layer::onExit();
+    engine::ui::LayoutReader::destroyInstance();
+}
+
+void PvpLayer::initUi() {
+    engine::ui::LayoutReader* reader = engine::ui::LayoutReader::getInstance();
+    mUi.root = dynamic_cast<engine::ui::Layout*>(reader->widgetFromJsonFile(kLayoutFile));
+    if (mUi.root == nullptr) {
+        engine::log("PvpLayer: no layout %s", kLayoutFile);
+        return;
+    }
+    engine::Director* director = engine::Director::getInstance();
+    mUi.root->setContentSize(director->getVisibleSize());
+    mUi.root->setPosition(director->getVisibleOrigin());
+    mUi.root->setBackGroundImage("Image/Bg/img_bg_quanping.jpg");
+    addChild(mUi.root);
+    bindUi();
+    if (mUi.headPanel != nullptr) {
+        if (LayerCommHeadInfo* head = LayerCommHeadInfo::create(
+                [this](engine::Ref*, TouchType type) { onBack(type); }, HEAD_INFO_TYPE_PVP)) {
+            mUi.headPanel->addChild(head);
+        }
+    }
+    mUi.cellTemplate = dynamic_cast<engine::ui::Layout*>(reader->widgetFromJsonFile(kCellLayoutFile));
+    if (mUi.cellTemplate != nullptr) {
+        mUi.cellTemplate->setVisible(false);
+        addChild(mUi.cellTemplate);
+    }
+    slideIn();
+    for (engine::ui::Button* button : {mUi.formation, mUi.reward, mUi.shop, mUi.rank}) {
+        if (button != nullptr) ActionCreator::runCommBtnAction(button, nullptr);
+    }
+}
+
+void PvpLayer::bindUi() {
+    const WidgetTouch notify([this](engine::Ref* sender, TouchType type) { onBtnNotify(sender, type); });
+    const auto hidden = [](engine::ui::Widget* widget) { widget->setVisible(false); };
+    const auto shown = [](engine::ui::Widget* widget) { widget->setVisible(true); };
+    bindWidgets(mUi.root, {
+                              {"Panel_13", &mUi.headPanel},
+                              {"Panel_List", &mUi.listPanel},
+                              {"Image_dadi", &mUi.opponents, shown},
+                              {"Image_dadi_1", &mUi.opponentsInner},
+                              {"tableView", &mUi.tablePanel},
+                              {"Label_energy_1", &mUi.energy, styled(kEnergyStroke)},
+                              {"Button_instructions", &mUi.instructions, nullptr, notify},
+                              {"Button_zengjia", &mUi.buy, nullptr, notify},
+                              {"Panel_juese", &mUi.card, shown},
+                              {"Image_name_di", &mUi.namePlate, hidden},
+                              {"Image_rank_1", &mUi.rankBadge},
+                              {"Label_rank_1", &mUi.rankNumber, styled(kBlack)},
+                              {"Label_name", &mUi.name, kPlainFont},
+                              {"Panel_kapai", &mUi.avatarStage},
+                              {"Label_force_2", &mUi.force,
+                               [](engine::ui::Text* text) {
+                                   styled(kForceStroke)(text);
+                                   text->setVisible(false);
+                               }},
+                              {"Image_force_di", &mUi.forcePlate, hidden},
+                              {"Image_force_1", &mUi.forceIcon, hidden},
+                              {"Image_reward_di", &mUi.rewardPlate, hidden},
+                              {"Label_reward", &mUi.rewardCaption, styled(kRewardStroke)},
+                              {"Label_honor", &mUi.honor, styled(kBlack)},
+                              {"Button_details", &mUi.details},
+                              {"Button_formation", &mUi.formation, nullptr, notify},
+                              {"Button_reward", &mUi.reward},
+                              {"Button_shop", &mUi.shop, nullptr, notify},
+                              {"Button_rank", &mUi.rank},
+                              {"Panel_RankReward", &mUi.rankRewardPanel, hidden},
+                              {"Panel_VictoryReward", &mUi.victoryPanel, hidden},
+                              {"Panel_RankingList", &mUi.rankingPanel, hidden},
+                              {"Panel_fight", &mUi.fightPanel, hidden},
+                          });
+}
+
+void PvpLayer::slideIn() {
+    if (mUi.opponents == nullptr) {
+        onSlideDone();
+        return;
+    }
+    const engine::Vec2 home = mUi.opponents->getPosition();
+    const float listWidth = mUi.listPanel != nullptr ? mUi.listPanel->getContentSize().width : 0;
+    mUi.opponents->setPositionX(listWidth + mUi.opponents->getContentSize().width / 2);
+    mUi.opponents->runAction(
+        engine::Sequence::create(engine::EaseSineOut::create(engine::MoveTo::create(kSlideTime, home)),
+                                 engine::CallFunc::create([this] { onSlideDone(); }), nullptr));
+}
+
+void PvpLayer::onSlideDone() { GuideManager::getInstance()->startGuide(kGuideId); }
+
+void PvpLayer::addHeroAnimit() {
+    if (mUi.avatarStage == nullptr) return;
+    engine::Vector<HeroParam*>& heroes = HeroModel::getInstance()->getHeroList();
+    if (heroes.empty()) return;
+    HeroParam* avatar = heroes.at(0);
+    for (HeroParam* hero : heroes) {
+        if (hero->isMainHero()) {
+            avatar = hero;
+            break;
+        }
+    }
+    const engine::Vec2 place(mUi.avatarStage->getContentSize().width / 2, kAvatarY);
+    if (SpineAnimation* fighter = SpineAnimation::createFighterWithResId(avatar->resId)) {
+        fighter->setPosition(place);
+        fighter->setAnimation(0, "wait", true);
+        mUi.avatarStage->addChild(fighter, 1);
+    }
+    if (avatar->qua < 1 || avatar->qua > 6) return;
+    engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(kEffectFile);
+    const QualityEffect& effect = kQualityEffects[avatar->qua - 1];
+    const auto addEffect = [&](const char* movement, int zOrder) {
+        if (movement == nullptr) return;
+        engine::Armature* armature = engine::Armature::create("AniCharaparticle");
+        if (armature == nullptr) return;
+        armature->setPosition(place);
+        armature->getAnimation()->play(movement);
+        mUi.avatarStage->addChild(armature, zOrder);
+    };
+    addEffect(effect.back, 0);
+    addEffect(effect.front, 2);
+}
+
+void PvpLayer::setPvpGetInfo() {
+    for (engine::ui::Widget* widget :
+         std::initializer_list<engine::ui::Widget*>{mUi.rewardPlate, mUi.namePlate, mUi.forcePlate, mUi.forceIcon,
+                                                    mUi.force}) {
+        if (widget != nullptr) widget->setVisible(true);
+    }
+    showChallengeCount();
+    showRank();
+    if (mUi.name != nullptr) mUi.name->setString(MainModel::getInstance()->getMainParam()->name);
+    if (mUi.force != nullptr) mUi.force->setString(std::to_string(HeroModel::getInstance()->getTotalFighting()));
+    showRankReward();
+}
+
+void PvpLayer::showChallengeCount() {
+    if (mUi.energy == nullptr) return;
+    const int left = PvpModel::getInstance()->getPvpCount();
+    const RowData* allowance = DataManager::getInstance()->searchToolSystemById(kAllowanceRow);
+    const std::string total = allowance != nullptr ? allowance->getStringData("value") : "";
+    mUi.energy->setString(std::to_string(left) + "/" + total);
+    mUi.energy->setColor(left <= 0 ? kRed : kWhite);
+    if (mUi.buy != nullptr) {
+        mUi.buy->setPositionX(mUi.energy->getPositionX() + mUi.energy->getContentSize().width + kBuyGap);
+    }
+}
+
+void PvpLayer::showRank() {
+    const int rank = PvpModel::getInstance()->getpvpOrder();
+    if (rank <= 3) {
+        if (mUi.rankNumber != nullptr) mUi.rankNumber->setVisible(false);
+        if (mUi.rankBadge != nullptr) mUi.rankBadge->loadTexture(badgePicture(rank));
+    } else if (mUi.rankNumber != nullptr) {
+        mUi.rankNumber->setVisible(true);
+        mUi.rankNumber->setString(std::to_string(rank));
+    }
+}
+
+void PvpLayer::showRankReward() {
+    if (mUi.honor == nullptr) return;
+    const int rank = PvpModel::getInstance()->getpvpOrder();
+    const std::vector<PVP_REWARD_ITEM>& rows = PvpModel::getInstance()->getRewardPvp();
+    const PVP_REWARD_ITEM* shown = rows.empty() ? nullptr : &rows.back();
+    for (const PVP_REWARD_ITEM& row : rows) {
+        if (row.top <= rank && rank <= row.bot) {
+            shown = &row;
+            break;
+        }
+    }
+    // A table without rows or a row without rewards has nothing to show.
+    if (shown == nullptr || shown->itemList.empty()) {
+        mUi.honor->setString("");
+        return;
+    }
+    mUi.honor->setString(std::to_string(shown->itemList.back().count));
+}
+
+void PvpLayer::updateSelf(void* param) {
+    const auto* heard = static_cast<ObserverParam*>(param);
+    if (heard == nullptr) return;
+    switch (heard->id) {
+        case PVP_EVENT_INFO: setPvpGetInfo(); break;
+        case PVP_EVENT_COUNT: showChallengeCount(); break;
+        case kLineUpUploaded:
+            if (mUi.force != nullptr) {
+                mUi.force->setString(std::to_string(HeroModel::getInstance()->getTotalFighting()));
+            }
+            break;
+        default: break;
+    }
+}
+
+void PvpLayer::onBtnNotify(engine::Ref* sender, TouchType type) {
+    if (type == TouchType::BEGAN) SoundUtils::playSoundEffect("dianji");
+    if (type != TouchType::ENDED) return;
+    if (sender == mUi.instructions) {
+        if (LayerGameRules* rules = LayerGameRules::create(kRulesId)) {
+            addChild(rules, 1);
+            ActionCreator::runCommDlgAction(rules, nullptr);
+        }
+    } else if (sender == mUi.buy) {
+        if (PvpAddLayer* purchase = PvpAddLayer::create()) addChild(purchase, 1);
+    } else if (sender == mUi.formation) {
+        scheduleOnce([](float) { routes::formationScene.push(kArenaFormation); }, 0.0f, kFormationKey);
+    } else if (sender == mUi.shop) {
+        routes::shopScene.push(kArenaShop, true);
+    }
+}
+
+void PvpLayer::onBack(TouchType type) {
+    if (type == TouchType::BEGAN) SoundUtils::playSoundEffect("dianji");
+    if (type != TouchType::ENDED) return;
+    if (m_isPushed) {
+        engine::Director::getInstance()->popScene();
+    } else {
+        routes::mainCity.replace();
+    }
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "Utils/Model/Observer.h"
+#include "engine/Layer.h"
+#include "engine/ui/Widget.h"
+
+namespace engine {
+namespace ui {
+class Button;
+class ImageView;
+class Layout;
+class Text;
+}  // namespace ui
+}  // namespace engine
+
+struct tagUI_Pvp {
+    engine::ui::Layout* root = nullptr;
+    engine::ui::Layout* headPanel = nullptr;
+    engine::ui::Layout* listPanel = nullptr;
+    engine::ui::ImageView* opponents = nullptr;
+    engine::ui::ImageView* opponentsInner = nullptr;
+    engine::ui::Layout* tablePanel = nullptr;
+    engine::ui::Text* energy = nullptr;
+    engine::ui::Button* instructions = nullptr;
+    engine::ui::Button* buy = nullptr;
+    engine::ui::Layout* card = nullptr;
+    engine::ui::ImageView* namePlate = nullptr;
+    engine::ui::ImageView* rankBadge = nullptr;
+    engine::ui::Text* rankNumber = nullptr;
+    engine::ui::Text* name = nullptr;
+    engine::ui::Layout* avatarStage = nullptr;
+    engine::ui::Text* force = nullptr;
+    engine::ui::ImageView* forcePlate = nullptr;
+    engine::ui::ImageView* forceIcon = nullptr;
+    engine::ui::ImageView* rewardPlate = nullptr;
+    engine::ui::Text* rewardCaption = nullptr;
+    engine::ui::Text* honor = nullptr;
+    engine::ui::Button* details = nullptr;
+    engine::ui::Button* formation = nullptr;
+    engine::ui::Button* reward = nullptr;
+    engine::ui::Button* shop = nullptr;
+    engine::ui::Button* rank = nullptr;
+    engine::ui::Layout* rankRewardPanel = nullptr;
+    engine::ui::Layout* victoryPanel = nullptr;
+    engine::ui::Layout* rankingPanel = nullptr;
+    engine::ui::Layout* fightPanel = nullptr;
+    engine::ui::Layout* cellTemplate = nullptr;
+};
+
+// The ranked arena: the player's own card, the challenges left with their purchase, and
+// the entries to the line-up, the shop and the rules. It asks for the arena information
+// once, as it is built, and follows the arena store and the line-up upload.
+class PvpLayer : public engine::Layer, public Observer {
+public:
+    static constexpr const char* kLayoutFile = "Image/UIPvp/UIPvp.ExportJson";
+    static constexpr const char* kCellLayoutFile = "Image/UIPvp/UIPvp_HeroList.ExportJson";
+    static constexpr const char* kEffectFile = "Image/AniCharaparticle/AniCharaparticle.ExportJson";
+    static constexpr const char* kFormationKey = "PvpLayer::onBtnNotify-create-formation";
+    static constexpr int kRulesId = 1001;
+    static constexpr int kGuideId = 10017;
+    static constexpr float kSlideTime = 0.3f;
+
+    static PvpLayer* create(bool pushed);
+    using engine::Layer::init;
+    virtual bool init(bool pushed);
+    ~PvpLayer() override;
+
+    void onExit() override;
+    void updateSelf(void* param) override;
+    void onBtnNotify(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+
+    const tagUI_Pvp& ui() const { return mUi; }
+    bool isPushed() const { return m_isPushed; }
+    bool needsFightEnd() const { return m_needFightEnd; }
+
+private:
+    PvpLayer();
+
+    void initUi();
+    void bindUi();
+    void slideIn();
+    void onSlideDone();
+    void addHeroAnimit();
+    void setPvpGetInfo();
+    void showChallengeCount();
+    void showRank();
+    void showRankReward();
+    void onBack(engine::ui::Widget::TouchEventType type);
+
+    bool m_isPushed = false;
+    bool m_needFightEnd = false;
+    tagUI_Pvp mUi;
+};
