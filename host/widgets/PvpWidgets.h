@@ -6,8 +6,8 @@ class Node;
 
 namespace pvpwidgets {
 
-// The ranked arena over the sample tables at rank 9 with no challenge left, its opponents
-// not yet listed.
+// The ranked arena over the sample tables at rank 10 with no challenge left, among a dozen
+// opponents.
 engine::Node* arena();
 
 }  // namespace pvpwidgets

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "ArenaModule/PvpPlayerData.h"
 #include "Utils/Model/Observer.h"
 #include "engine/Layer.h"
+#include "engine/ext/TableViewDataSource.h"
+#include "engine/ext/TableViewDelegate.h"
 #include "engine/ui/Widget.h"
+
+class CustomScrollBar;
 
 namespace engine {
 namespace ui {
@@ -47,10 +52,14 @@ struct tagUI_Pvp {
     engine::ui::Layout* cellTemplate = nullptr;
 };
 
-// The ranked arena: the player's own card, the challenges left with their purchase, and
-// the entries to the line-up, the shop and the rules. It asks for the arena information
-// once, as it is built, and follows the arena store and the line-up upload.
-class PvpLayer : public engine::Layer, public Observer {
+// The ranked arena: the player's own card, the challenges left with their purchase, the
+// opponents with their challenge, and the entries to the line-up, the shop and the rules.
+// It asks for the arena information once, as it is built, and follows the arena store and
+// the line-up upload.
+class PvpLayer : public engine::Layer,
+                 public engine::ext::TableViewDelegate,
+                 public engine::ext::TableViewDataSource,
+                 public Observer {
 public:
     static constexpr const char* kLayoutFile = "Image/UIPvp/UIPvp.ExportJson";
     static constexpr const char* kCellLayoutFile = "Image/UIPvp/UIPvp_HeroList.ExportJson";
@@ -59,6 +68,10 @@ public:
     static constexpr int kRulesId = 1001;
     static constexpr int kGuideId = 10017;
     static constexpr float kSlideTime = 0.3f;
+    static constexpr int kCellTag = 1000;
+    static constexpr int kArenaFightType = 3;
+    // The top three take challenges only from this rank or better.
+    static constexpr int kTopThreeReach = 12;
 
     static PvpLayer* create(bool pushed);
     using engine::Layer::init;
@@ -68,10 +81,22 @@ public:
     void onExit() override;
     void updateSelf(void* param) override;
     void onBtnNotify(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    // `fromOpponents`: the entry is one of the opponent list's, else of the best players'.
+    void onBtnViewPlayerLine(engine::Ref* sender, engine::ui::Widget::TouchEventType type, int index,
+                             bool fromOpponents);
+    void onBtnSendFight(engine::Ref* sender, engine::ui::Widget::TouchEventType type, const PVP_PLAYER_DATA& enemy);
+
+    void tableCellTouched(engine::ext::TableView* table, engine::ext::TableViewCell* cell) override;
+    engine::Size cellSizeForTable(engine::ext::TableView* table) override;
+    engine::ext::TableViewCell* tableCellAtIndex(engine::ext::TableView* table, ssize_t idx) override;
+    ssize_t numberOfCellsInTableView(engine::ext::TableView* table) override;
+    void scrollViewDidScroll(engine::ext::TableView* table) override;
 
     const tagUI_Pvp& ui() const { return mUi; }
     bool isPushed() const { return m_isPushed; }
     bool needsFightEnd() const { return m_needFightEnd; }
+    engine::ext::TableView* tableView() const { return m_tableView; }
+    CustomScrollBar* playerScrollBar() const { return m_playerScrollBar; }
 
 private:
     PvpLayer();
@@ -86,8 +111,13 @@ private:
     void showRank();
     void showRankReward();
     void onBack(engine::ui::Widget::TouchEventType type);
+    void _addPlayerList();
+    void _setItemByIdx(engine::ext::TableViewCell* cell, ssize_t index);
+    void takeNewLineUp();
 
     bool m_isPushed = false;
     bool m_needFightEnd = false;
     tagUI_Pvp mUi;
+    engine::ext::TableView* m_tableView = nullptr;
+    CustomScrollBar* m_playerScrollBar = nullptr;
 };
