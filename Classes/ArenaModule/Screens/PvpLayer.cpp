@@ -200,11 +200,11 @@ void PvpLayer::bindUi() {
                               {"Image_reward_di", &mUi.rewardPlate, hidden},
                               {"Label_reward", &mUi.rewardCaption, styled(kRewardStroke)},
                               {"Label_honor", &mUi.honor, styled(kBlack)},
-                              {"Button_details", &mUi.details},
+                              {"Button_details", &mUi.details, nullptr, notify},
                               {"Button_formation", &mUi.formation, nullptr, notify},
-                              {"Button_reward", &mUi.reward},
+                              {"Button_reward", &mUi.reward, nullptr, notify},
                               {"Button_shop", &mUi.shop, nullptr, notify},
-                              {"Button_rank", &mUi.rank},
+                              {"Button_rank", &mUi.rank, nullptr, notify},
                               {"Panel_RankReward", &mUi.rankRewardPanel, hidden},
                               {"Panel_VictoryReward", &mUi.victoryPanel, hidden},
                               {"Panel_RankingList", &mUi.rankingPanel, hidden},
@@ -270,6 +270,7 @@ void PvpLayer::setPvpGetInfo() {
     if (mUi.name != nullptr) mUi.name->setString(MainModel::getInstance()->getMainParam()->name);
     if (mUi.force != nullptr) mUi.force->setString(std::to_string(HeroModel::getInstance()->getTotalFighting()));
     showRankReward();
+    setVictoryRewardTips();
     _addPlayerList();
 }
 
@@ -320,6 +321,13 @@ void PvpLayer::updateSelf(void* param) {
     if (heard == nullptr) return;
     switch (heard->id) {
         case PVP_EVENT_INFO: setPvpGetInfo(); break;
+        case PVP_EVENT_RANK:
+            if (mUi.rankingPanel == nullptr) break;
+            initRanking();
+            openPanel(mUi.rankingPanel, mUi.ranking);
+            addRankingList();
+            break;
+        case PVP_EVENT_PRIZE: onPrizeClaimed(); break;
         case PVP_EVENT_COUNT: showChallengeCount(); break;
         case kLineUpUploaded:
             if (mUi.force != nullptr) {
@@ -345,6 +353,23 @@ void PvpLayer::onBtnNotify(engine::Ref* sender, TouchType type) {
         scheduleOnce([](float) { routes::formationScene.push(kArenaFormation); }, 0.0f, kFormationKey);
     } else if (sender == mUi.shop) {
         routes::shopScene.push(kArenaShop, true);
+    } else if (sender == mUi.details && mUi.rankRewardPanel != nullptr) {
+        initPrize();
+        openPanel(mUi.rankRewardPanel, mUi.rankReward);
+        addRankPrizeList();
+    } else if (sender == mUi.reward && mUi.victoryPanel != nullptr) {
+        initVictoryReward();
+        openPanel(mUi.victoryPanel, mUi.victory);
+        addVictoryRewardList();
+    } else if (sender == mUi.rank) {
+        PvpController::getInstance()->getRank();
+    } else if (sender != nullptr && sender == mUi.rankReward.close) {
+        mUi.rankRewardPanel->setVisible(false);
+    } else if (sender != nullptr && sender == mUi.victory.close) {
+        mUi.victoryPanel->setVisible(false);
+        setVictoryRewardTips();
+    } else if (sender != nullptr && sender == mUi.ranking.close) {
+        mUi.rankingPanel->setVisible(false);
     }
 }
 

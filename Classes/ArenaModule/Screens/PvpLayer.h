@@ -5,6 +5,7 @@
 #include "engine/Layer.h"
 #include "engine/ext/TableViewDataSource.h"
 #include "engine/ext/TableViewDelegate.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
 
 class CustomScrollBar;
@@ -14,9 +15,19 @@ namespace ui {
 class Button;
 class ImageView;
 class Layout;
+class ListView;
 class Text;
 }  // namespace ui
 }  // namespace engine
+
+// One of the three pop-in panels: its board, list, close button and up to two texts.
+struct tagUI_PvpPanel {
+    engine::ui::ImageView* board = nullptr;
+    engine::ui::ListView* list = nullptr;
+    engine::ui::Button* close = nullptr;
+    engine::ui::Text* text1 = nullptr;
+    engine::ui::Text* text2 = nullptr;
+};
 
 struct tagUI_Pvp {
     engine::ui::Layout* root = nullptr;
@@ -50,6 +61,9 @@ struct tagUI_Pvp {
     engine::ui::Layout* rankingPanel = nullptr;
     engine::ui::Layout* fightPanel = nullptr;
     engine::ui::Layout* cellTemplate = nullptr;
+    tagUI_PvpPanel rankReward;
+    tagUI_PvpPanel victory;  // text1 "Label_Win_1"
+    tagUI_PvpPanel ranking;  // text1 "Label_MyRanking", text2 "Lab_TopRanking"
 };
 
 // The ranked arena: the player's own card, the challenges left with their purchase, the
@@ -72,6 +86,10 @@ public:
     static constexpr int kArenaFightType = 3;
     // The top three take challenges only from this rank or better.
     static constexpr int kTopThreeReach = 12;
+    static constexpr const char* kRankRewardRowFile = "Image/UIPvp/UIPvp_RankReward.ExportJson";
+    static constexpr const char* kVictoryRowFile = "Image/UIPvp/UIPvp_VictoryReward.ExportJson";
+    static constexpr const char* kRankingRowFile = "Image/UIPvp/UIPvp_RankingList.ExportJson";
+    static constexpr const char* kRewardDotName = "REWARD_GET_TIPS";
 
     static PvpLayer* create(bool pushed);
     using engine::Layer::init;
@@ -92,11 +110,15 @@ public:
     ssize_t numberOfCellsInTableView(engine::ext::TableView* table) override;
     void scrollViewDidScroll(engine::ext::TableView* table) override;
 
+    void onBtnSendGet(engine::Ref* sender, engine::ui::Widget::TouchEventType type, int index);
+    void onScrollViewEvent(engine::Ref* sender, engine::ui::ScrollView::EventType type);
+
     const tagUI_Pvp& ui() const { return mUi; }
     bool isPushed() const { return m_isPushed; }
     bool needsFightEnd() const { return m_needFightEnd; }
     engine::ext::TableView* tableView() const { return m_tableView; }
     CustomScrollBar* playerScrollBar() const { return m_playerScrollBar; }
+    int prizeIndex() const { return m_prizeIndex; }
 
 private:
     PvpLayer();
@@ -114,10 +136,28 @@ private:
     void _addPlayerList();
     void _setItemByIdx(engine::ext::TableViewCell* cell, ssize_t index);
     void takeNewLineUp();
+    void initPrize();
+    void addRankPrizeList();
+    void initVictoryReward();
+    void addVictoryRewardList();
+    void setVictoryRewardTips();
+    void initRanking();
+    void addRankingList();
+    void showPopReward();
+    void onPrizeClaimed();
+    void openPanel(engine::ui::Layout* panel, const tagUI_PvpPanel& parts);
+    // Looks a panel's parts up once; false when the panel lacks them.
+    bool initPanel(engine::ui::Layout* panel, tagUI_PvpPanel& parts, const char* board, const char* list,
+                   const char* text1, const char* text2, CustomScrollBar*& bar);
+    void refillDone(const tagUI_PvpPanel& parts, CustomScrollBar* bar, float rows, float rowHeight);
 
     bool m_isPushed = false;
     bool m_needFightEnd = false;
     tagUI_Pvp mUi;
     engine::ext::TableView* m_tableView = nullptr;
     CustomScrollBar* m_playerScrollBar = nullptr;
+    int m_prizeIndex = -1;
+    CustomScrollBar* m_prizeScrollBar = nullptr;
+    CustomScrollBar* m_victoryScrollBar = nullptr;
+    CustomScrollBar* m_rankingScrollBar = nullptr;
 };
