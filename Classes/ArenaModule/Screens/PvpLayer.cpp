@@ -225,7 +225,12 @@ void PvpLayer::slideIn() {
                                  engine::CallFunc::create([this] { onSlideDone(); }), nullptr));
 }
 
-void PvpLayer::onSlideDone() { GuideManager::getInstance()->startGuide(kGuideId); }
+void PvpLayer::onSlideDone() {
+    GuideManager::getInstance()->startGuide(kGuideId);
+    if (!m_needFightEnd) return;
+    m_needFightEnd = false;
+    setFightEnd();
+}
 
 void PvpLayer::addHeroAnimit() {
     if (mUi.avatarStage == nullptr) return;
@@ -370,6 +375,8 @@ void PvpLayer::onBtnNotify(engine::Ref* sender, TouchType type) {
         setVictoryRewardTips();
     } else if (sender != nullptr && sender == mUi.ranking.close) {
         mUi.rankingPanel->setVisible(false);
+    } else if (sender != nullptr && sender == mUi.fightPanel) {
+        closeFightSettlement();
     }
 }
 

@@ -29,6 +29,22 @@ struct tagUI_PvpPanel {
     engine::ui::Text* text2 = nullptr;
 };
 
+// The fight settlement's parts, looked up on its first showing.
+struct tagUI_PvpFight {
+    engine::ui::ImageView* title = nullptr;
+    engine::ui::ImageView* board = nullptr;
+    engine::ui::Text* rank = nullptr;
+    engine::ui::Text* bestRank = nullptr;
+    engine::ui::ImageView* rankArrow = nullptr;
+    engine::ui::ImageView* bestArrow = nullptr;
+    engine::ui::Text* rankGain = nullptr;
+    engine::ui::Text* bestGain = nullptr;
+    engine::ui::Layout* goldPart = nullptr;
+    engine::ui::Text* gold = nullptr;
+    engine::ui::Text* goldCaption = nullptr;
+    engine::ui::ImageView* prompt = nullptr;
+};
+
 struct tagUI_Pvp {
     engine::ui::Layout* root = nullptr;
     engine::ui::Layout* headPanel = nullptr;
@@ -64,6 +80,7 @@ struct tagUI_Pvp {
     tagUI_PvpPanel rankReward;
     tagUI_PvpPanel victory;  // text1 "Label_Win_1"
     tagUI_PvpPanel ranking;  // text1 "Label_MyRanking", text2 "Lab_TopRanking"
+    tagUI_PvpFight fight;
 };
 
 // The ranked arena: the player's own card, the challenges left with their purchase, the
@@ -90,6 +107,9 @@ public:
     static constexpr const char* kVictoryRowFile = "Image/UIPvp/UIPvp_VictoryReward.ExportJson";
     static constexpr const char* kRankingRowFile = "Image/UIPvp/UIPvp_RankingList.ExportJson";
     static constexpr const char* kRewardDotName = "REWARD_GET_TIPS";
+    static constexpr const char* kRankUpFile = "Image/Anitupo1/Anitupo1.ExportJson";
+    static constexpr const char* kRankUpName = "armaturGood";
+    static constexpr int kSettlementGuideId = 10049;
 
     static PvpLayer* create(bool pushed);
     using engine::Layer::init;
@@ -150,6 +170,10 @@ private:
     bool initPanel(engine::ui::Layout* panel, tagUI_PvpPanel& parts, const char* board, const char* list,
                    const char* text1, const char* text2, CustomScrollBar*& bar);
     void refillDone(const tagUI_PvpPanel& parts, CustomScrollBar* bar, float rows, float rowHeight);
+    void setFightEnd();
+    void initFightSettlement();
+    void setAnimationlUp();
+    void closeFightSettlement();
 
     bool m_isPushed = false;
     bool m_needFightEnd = false;
