@@ -564,6 +564,7 @@ const std::map<std::string, Maker>& makers() {
             {"guild-member", guildMemberWidget},
             {"guild-settings", guildSettingsWidget},
             {"arena", pvpwidgets::arena},
+            {"arena-hub", pvpwidgets::arenaHub},
         };
         const char* kinds[] = {"power", "energy", "move-power", "coin"};
         for (int kind = 0; kind < 4; ++kind) {

@@ -1,6 +1,7 @@
 #include "widgets/PvpWidgets.h"
 
 #include "ArenaModule/PvpModel.h"
+#include "ArenaModule/Screens/AllPvpLayer.h"
 #include "ArenaModule/Screens/PvpLayer.h"
 #include "MainModule/MainModel.h"
 
@@ -34,5 +35,7 @@ engine::Node* arena() {
     PvpModel::getInstance()->parsePvpInfoData(data);
     return layer;
 }
+
+engine::Node* arenaHub() { return AllPvpLayer::create(); }
 
 }  // namespace pvpwidgets
