@@ -75,7 +75,8 @@ protected:
         for (const char* file :
              {"game-script.json", "new-account-script.json", "update-script.json", "road.txt", "new-account.txt",
               "hero-roster.txt", "line-up-script.txt", "tactics-script.txt", "campaign-script.txt",
-              "activity-script.txt", "main-city-script.txt", "settlement-script.txt", "sweep-script.txt"}) {
+              "activity-script.txt", "main-city-script.txt", "settlement-script.txt", "sweep-script.txt",
+              "arena-script.txt"}) {
             fs::copy_file(kWorld + file, world + file);
         }
         const int central = freePort();
@@ -353,6 +354,20 @@ TEST_F(Road, PeersStartForTheWorldsConfigOrWhenAsked) {
         EXPECT_EQ(log.find("did not start"), std::string::npos) << log;
     }
     close(listener);
+}
+
+// The arena script: building 23's hub, the arena with its information, a purchase of one
+// challenge, a victory reward claimed, then back through the hub to the main city.
+TEST_F(Road, TheArenaScriptBuysAChallengeAndClaimsAVictoryReward) {
+    ASSERT_EQ(play("--script " + world + "arena-script.txt --seconds 120"), 0) << log;
+    const std::vector<std::string> kinds = sceneKinds();
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), "AllPvpScene"), kinds.end()) << dumps;
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), "PvpScene"), kinds.end()) << dumps;
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_EQ(kinds.back(), "MainCityScene") << dumps;
+    EXPECT_TRUE(requested("game 14009")) << requests;
+    EXPECT_TRUE(requested(R"(game 14055 {"times":1})")) << requests;
+    EXPECT_TRUE(requested(R"(game 14054 {"rewardType":0})")) << requests;
 }
 
 }  // namespace
