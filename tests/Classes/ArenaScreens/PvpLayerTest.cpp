@@ -5,11 +5,14 @@
 #include "ArenaModule/Screens/PvpScene.h"
 #include "Classes/ArenaScreens/PvpWorld.h"
 #include "HeroModule/HeroParam.h"
+#include "FormationModule/Screens/SceneFormation.h"
 #include "MainModule/Screens/MainCityScene.h"
+#include "ShopModule/Screens/ShopScene.h"
 #include "ToolModule/CustomGoldTips.h"
 #include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
+#include "Widget/LayerGameRules.h"
 #include "engine/EventDispatcher.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureAnimation.h"
@@ -166,6 +169,31 @@ TEST_F(PvpLayerTest, BackPopsAPushedArenaAndOpensTheCityFromAReplacedOne) {
             EXPECT_NE(dynamic_cast<MainCityScene*>(director->getRunningScene()), nullptr);
         }
     }
+}
+
+TEST_F(PvpLayerTest, TheButtonsOpenTheRulesTheArenaLineUpAndTheArenaShop) {
+    PvpLayer* layer = openWith(12, 5);
+    release(layer, layer->ui().instructions);
+    bool rules = false;
+    for (engine::Node* child : layer->getChildren()) rules = rules || dynamic_cast<LayerGameRules*>(child) != nullptr;
+    EXPECT_TRUE(rules);
+
+    engine::Director* director = engine::Director::getInstance();
+    release(layer, layer->ui().formation);
+    EXPECT_EQ(director->getRunningScene()->getChildren().size(), 1u) << "not in the same frame";
+    frame();
+    frame();
+    auto* lineUp = dynamic_cast<SceneFormation*>(director->getRunningScene());
+    ASSERT_NE(lineUp, nullptr);
+    EXPECT_EQ(lineUp->getMode(), FORMATION_MODE_ARENA);
+    director->popScene();
+    frame();
+
+    release(layer, layer->ui().shop);
+    frame();
+    auto* shop = dynamic_cast<ShopScene*>(director->getRunningScene());
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->getKind(), 4);
 }
 
 // The purchase pop-up over an open arena.
