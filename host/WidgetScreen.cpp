@@ -71,6 +71,7 @@
 #include "widgets/LoveWidgets.h"
 #include "widgets/MailWidgets.h"
 #include "widgets/MazeWidgets.h"
+#include "widgets/PvpWidgets.h"
 #include "widgets/RefineryWidgets.h"
 #include "widgets/SignWidgets.h"
 #include "widgets/SmithyWidgets.h"
@@ -589,6 +590,8 @@ const std::map<std::string, Maker>& makers() {
             {"affection", lovewidgets::affection},
             {"guild-join", guildJoinWidget},
             {"guild-hall", guildHallWidget},
+            {"arena", pvpwidgets::arena},
+            {"arena-hub", pvpwidgets::arenaHub},
         };
         const char* kinds[] = {"power", "energy", "move-power", "coin"};
         for (int kind = 0; kind < 4; ++kind) {

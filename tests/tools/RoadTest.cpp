@@ -476,4 +476,24 @@ TEST_F(Road, TheGuildScriptJoinsAndFoundsAGuildFromTheMainCity) {
     EXPECT_NE(dumps.find("\"text\" : \"Guild boss\""), std::string::npos);
 }
 
+// The arena script: building 23's hub, the arena with its information, a purchase of one
+// challenge, a victory reward claimed, a won challenge with its settlement, then back through
+// the hub to the main city.
+TEST_F(Road, TheArenaScriptBuysClaimsAndWinsAChallenge) {
+    ASSERT_EQ(play("--script " + world + "arena-script.txt --seconds 120"), 0) << log;
+    const std::vector<std::string> kinds = sceneKinds();
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), "AllPvpScene"), kinds.end()) << dumps;
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), "PvpScene"), kinds.end()) << dumps;
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_EQ(kinds.back(), "MainCityScene") << dumps;
+    EXPECT_TRUE(requested("game 14009")) << requests;
+    EXPECT_TRUE(requested(R"(game 14055 {"times":1})")) << requests;
+    EXPECT_TRUE(requested(R"(game 14054 {"rewardType":0})")) << requests;
+    EXPECT_TRUE(requested(R"(game 14010 {"enemyId":9105,"enemyOrderNum":6,"myOrderNum":10})")) << requests;
+    EXPECT_TRUE(requested("game 14011")) << requests;
+    const auto fight = std::find(kinds.begin(), kinds.end(), "SceneFight");
+    ASSERT_NE(fight, kinds.end()) << dumps;
+    EXPECT_NE(std::find(fight, kinds.end(), "PvpScene"), kinds.end()) << "the arena again after the fight";
+}
+
 }  // namespace

@@ -1,13 +1,22 @@
 #pragma once
 
-#include "engine/CreateHelper.h"
 #include "engine/Scene.h"
+
+class AllPvpLayer;
 
 // The hub of the player-versus-player modes; each mode tests its own opening level.
 class AllPvpScene : public engine::Scene {
 public:
-    static AllPvpScene* create() { return engine::createInitialised(new AllPvpScene()); }
+    static constexpr int kGuideId = 10065;
+
+    static AllPvpScene* create();
+    bool init() override;
+    void onEnter() override;
+
+    AllPvpLayer* layer() const { return mLayer; }
 
 private:
     AllPvpScene() = default;
+
+    AllPvpLayer* mLayer = nullptr;
 };

@@ -1,27 +1,27 @@
 #pragma once
 
-#include "engine/CreateHelper.h"
 #include "engine/Scene.h"
 
-// The ranked arena scene.
+class PvpLayer;
+
+// The ranked arena scene. The pushed flag of the latest scene made is kept class-wide, so
+// the battle rebuilds the arena the way it was first opened.
 class PvpScene : public engine::Scene {
 public:
-    static PvpScene* create(bool pushed) {
-        pushScene() = pushed;
-        return engine::createInitialised(new PvpScene(pushed));
-    }
-    // The pushed flag of the latest scene made, with which the battle rebuilds it.
-    static bool getPushScene() { return pushScene(); }
+    static PvpScene* create(bool pushed);
+    static bool getPushScene() { return m_isPushScene; }
+
+    using engine::Scene::init;
+    virtual bool init(bool pushed);
+    void onEnter() override;
 
     bool isPushed() const { return mPushed; }
+    PvpLayer* layer() const { return mLayer; }
 
 private:
-    explicit PvpScene(bool pushed) : mPushed(pushed) {}
+    PvpScene() = default;
 
-    static bool& pushScene() {
-        static bool pushed = false;
-        return pushed;
-    }
-
-    bool mPushed;
+    static bool m_isPushScene;
+    bool mPushed = false;
+    PvpLayer* mLayer = nullptr;
 };
