@@ -35,12 +35,12 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "support/fixtures/AnimationFiles.h"
+#include "support/fixtures/CityWindowLayouts.h"
+#include "support/fixtures/CommonWidgetLayouts.h"
 #include "support/fixtures/FriendLayouts.h"
 #include "support/fixtures/GuildHallLayouts.h"
 #include "support/fixtures/GuildJoinLayouts.h"
 #include "support/fixtures/MailLayouts.h"
-#include "support/fixtures/CityWindowLayouts.h"
-#include "support/fixtures/CommonWidgetLayouts.h"
 
 #include <cmath>
 
