@@ -458,7 +458,6 @@ TEST_F(Road, TheAffectionBuildingOpensTheHeroGridAndBackLeadsHome) {
 // searches an id, applies to a guild and founds one; the founding opens the guild hall, where
 // the events tab, the notice, a building's window and the activities follow.
 TEST_F(Road, TheGuildScriptJoinsAndFoundsAGuildFromTheMainCity) {
-    std::filesystem::copy_file(kWorld + "guild-script.txt", world + "guild-script.txt");
     ASSERT_EQ(play("--script " + world + "guild-script.txt --seconds 150"), 0) << log;
     for (const char* line : {"game 30014", R"(game 30005 {"bpId":0,"flag":2,"pageNum":1})",
                              R"(game 30005 {"bpId":8002,"flag":3,"pageNum":1})", R"(game 30003 {"id":8004})",
