@@ -64,6 +64,7 @@
 #include "widgets/ArenaWidgets.h"
 #include "widgets/ArtifactWidgets.h"
 #include "widgets/FriendWidgets.h"
+#include "widgets/GuildActivityWidgets.h"
 #include "widgets/GuildWidgets.h"
 #include "widgets/LoveWidgets.h"
 #include "widgets/MailWidgets.h"
@@ -578,6 +579,7 @@ const std::map<std::string, Maker>& makers() {
             {"vip-privileges", vipwidgets::privileges},
             {"sign-in", signwidgets::signIn},
             {"smithy", smithyWidget},
+            {"guild-activity", guildActivityWidget},
         };
         const char* kinds[] = {"power", "energy", "move-power", "coin"};
         for (int kind = 0; kind < 4; ++kind) {
