@@ -323,7 +323,7 @@ TEST_F(MyGroupActivityTest, TheGrandPrizeSkipsTheFlyOutAndShowsTheRewardPopUp) {
     }
 }
 
-TEST_F(MyGroupActivityTest, ARefusalOrAPickWithoutAPrizeFreesTheWindow) {
+TEST_F(MyGroupActivityTest, ARefusalAnAnswerThatStartsNoHuntOrAPickWithoutAPrizeFreesTheWindow) {
     struct Case {
         const char* what;
         int type;
@@ -339,6 +339,8 @@ TEST_F(MyGroupActivityTest, ARefusalOrAPickWithoutAPrizeFreesTheWindow) {
     const std::string refused = R"({"result":0,"msg":"No"})";
     const Case cases[] = {
         {"refused start", 0, "[]", start, MyGroupController::kClickNine, refused, 0.0f},
+        {"start answered with no hunt", 0, "[]", start, MyGroupController::kClickNine,
+         pickReply("[]", activity(0, "[]", 1)), 0.0f},
         {"refused refresh", 1, "[1]", refresh, MyGroupController::kRefresh, refused, 0.0f},
         {"refused pick", 1, "[1]", pick, MyGroupController::kClickNine, refused, 0.0f},
         {"pick without a prize", 1, "[]", pick, MyGroupController::kClickNine, pickReply("[]", activity(1, "[3]", 1)),
