@@ -67,6 +67,7 @@
 #include "widgets/GiftMallWidgets.h"
 #include "widgets/GuildHallWidgets.h"
 #include "widgets/GuildJoinWidgets.h"
+#include "widgets/GuildActivityWidgets.h"
 #include "widgets/GuildWidgets.h"
 #include "widgets/LoveWidgets.h"
 #include "widgets/MailWidgets.h"
@@ -592,6 +593,7 @@ const std::map<std::string, Maker>& makers() {
             {"guild-hall", guildHallWidget},
             {"arena", pvpwidgets::arena},
             {"arena-hub", pvpwidgets::arenaHub},
+            {"guild-activity", guildActivityWidget},
         };
         const char* kinds[] = {"power", "energy", "move-power", "coin"};
         for (int kind = 0; kind < 4; ++kind) {

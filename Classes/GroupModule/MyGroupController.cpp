@@ -120,7 +120,11 @@ bool MyGroupController::acceptData(const char* json, Json::Value& data) {
 void MyGroupController::onRecvMessage(int command, const char* json) {
     if (!isGuildReply(command)) return;
     Json::Value data;
-    if (!acceptData(json, data)) return;
+    if (!acceptData(json, data)) {
+        // A window waiting on the reply must not wait for ever.
+        MyGroupModel::getInstance()->notifyChange(kCommandRefused, &command);
+        return;
+    }
     MyGroupModel* model = MyGroupModel::getInstance();
     switch (command) {
         case kModifyHeadIcon:

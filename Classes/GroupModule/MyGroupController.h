@@ -32,6 +32,8 @@ public:
     static constexpr int kPush = 99006;
     // The push's "flag" when an application was accepted.
     static constexpr int kPushAccepted = 6;
+    // Told to the model's observers for a refused or unreadable reply, the command as data.
+    static constexpr int kCommandRefused = 19999;
 
     void sendGetGroupMainMsg();
     void sendGetDynamicEventMsg();

@@ -32,9 +32,13 @@ struct GuildNotices : Observer {
         if (notice->id == JoinGroupController::kApplyJoin && notice->data != nullptr) {
             applyWaits.push_back(*static_cast<bool*>(notice->data));
         }
+        if (notice->id == MyGroupController::kCommandRefused && notice->data != nullptr) {
+            refusedCommands.push_back(*static_cast<int*>(notice->data));
+        }
     }
     std::vector<std::string> heard;
     std::vector<bool> applyWaits;
+    std::vector<int> refusedCommands;
 };
 
 // An analytics purchase, with the player's guild id when it was reported.

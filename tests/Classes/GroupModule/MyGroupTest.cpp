@@ -130,7 +130,7 @@ TEST_F(MyGroupTest, ThePushWritesThePlayerRecordAndTellsTheJoinWindowOnlyOfAnAcc
          {"join:99006", "guild:99006"}, true},
         {R"({"result":1,"data":{"bangpaiId":0,"bangpaiName":"","flag":6}})", 0, "", {"guild:99006"}, true},
         {R"({"result":1,"data":{"bangpaiId":0,"bangpaiName":"","flag":2}})", 0, "", {"guild:99006"}, true},
-        {R"({"result":0,"data":{"bangpaiId":0,"bangpaiName":"","flag":2}})", 88, "Oaks", {}, false},
+        {R"({"result":0,"data":{"bangpaiId":0,"bangpaiName":"","flag":2}})", 88, "Oaks", {"guild:19999"}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.push);
@@ -354,7 +354,7 @@ TEST_F(MyGroupTest, ApplicantsJoinLimitAndEmblemUseWhatWasStoredBeforeTheRequest
     EXPECT_EQ(guild()->getGroupDeclaration()->inNotice + guild()->getGroupDeclaration()->outNotice, "inout");
 }
 
-TEST_F(MyGroupTest, ARefusedReplyChangesNothingAndTheJoinCommandsAreNotTheGuilds) {
+TEST_F(MyGroupTest, ARefusedReplyChangesNothingButIsToldAndTheJoinCommandsAreNotTheGuilds) {
     loadGuild();
     for (int command : {MyGroupController::kGroupMain, 30003, 30004, 30005}) {
         SCOPED_TRACE(command);
@@ -365,7 +365,11 @@ TEST_F(MyGroupTest, ARefusedReplyChangesNothingAndTheJoinCommandsAreNotTheGuilds
         server.answer(command, reply);
         link->sendMessage(command, "");
         ASSERT_TRUE(runUntil([&] { return recorder.has(command); }));
-        EXPECT_TRUE(notices.heard.empty());
+        const bool guilds = command == MyGroupController::kGroupMain;
+        EXPECT_EQ(notices.heard, guilds ? std::vector<std::string>{"guild:19999"} : std::vector<std::string>{});
+        if (guilds) {
+            EXPECT_EQ(notices.refusedCommands, std::vector<int>{command});
+        }
         EXPECT_EQ(memberIds().size(), 7u);
     }
 }
