@@ -72,6 +72,7 @@
 #include "StarsSuModule/StarsSuModel.h"
 #include "Tactics/ModelTactics.h"
 #include "Tactics/TacticsController.h"
+#include "TakeCardModule/TakeCardController.h"
 #include "TakeCardModule/TakeCardModel.h"
 #include "Talent/TalentModel.h"
 #include "ToolModule/ToolModel.h"
@@ -130,6 +131,8 @@ void DataCollection::clearData() {
     StarsSuModel::destroyInstance();
     ModelTactics::destroyInstance();
     TakeCardModel::destroyInstance();
+    // The draw requests listen for one login, beside the pools they fill.
+    TakeCardController::destroyInstance();
     ToolModel::destroyInstance();
     // The tower commands stay registered across accounts: only this one's sweep goes.
     if (TowerController* tower = TowerController::existingInstance()) tower->clearSession();

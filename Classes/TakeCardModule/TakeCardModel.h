@@ -1,27 +1,75 @@
 #pragma once
 
+#include "TakeCardModule/TakeCardInfo.h"
 #include "Utils/Model/Observable.h"
 #include "Utils/Model/SingleInstance.h"
+#include "Utils/Time/TimeLocalListener.h"
 
-// The card-drawing state the main city reads: whether a free draw is due (empty until
-// the draw information arrives) and whether a draw ticket is held, which the item store
-// tells it through the application.
-class TakeCardModel : public Observable, public SingleInstance<TakeCardModel> {
+#include <json/value.h>
+
+#include <random>
+#include <vector>
+
+// The ids the card-drawing model notifies with.
+enum TakeCardNotify_Type : int {
+    TAKE_CARD_INFO = 0,
+    TAKE_CARD_RESULT = 1,
+    TAKE_CARD_TICK = 2,
+    TAKE_CARD_FREE = 3,
+};
+
+// The card-drawing pools, their countdowns and the last draw. The ticket flag is the item
+// store's to write, so it stays inline here, free of anything the store may not see.
+class TakeCardModel : public Observable, public TimeLocalListener, public SingleInstance<TakeCardModel> {
 public:
-    virtual ~TakeCardModel() = default;
-
     virtual int gethaveTakeCardOrder() const { return mHaveTakeCardOrder; }
     virtual void sethaveTakeCardOrder(int have) { mHaveTakeCardOrder = have; }
     virtual int gethaveFreeTakeCard() const { return mHaveFreeTakeCard; }
     // Not 0 once the draw information has arrived.
     virtual int getloaded() const { return mLoaded; }
 
+    // The replies' "data" (outside input: wrong kinds read as defaults).
+    void parseGetTakeCardInfoData(const Json::Value& data);
+    void parseTakeCardResultData(const Json::Value& data);
+
+    void notify(int id, void* data);
+    tag_TAKE_CARD_INFO* getTakeCardInfo() { return &mTakeCardInfo; }
+    void updateTakeCardInfo(const tag_TAKE_CARD_INFO& info) { mTakeCardInfo = info; }
+    std::vector<tagHeroInfo> getMysteryHeroInfo() const { return mMysteryHeroes; }
+    std::vector<tag_New_Card_INFO>* gettakeCardResulHeros() { return &mTakeCardResult; }
+
+    bool getfirstGet() const { return mFirstGet; }
+    bool getcardInfo() const { return mCardInfo; }
+    void setcardInfo(bool on) { mCardInfo = on; }
+    int getcoinCardSeconds() const { return mCoinCardSeconds; }
+    int getgoldCardSeconds() const { return mGoldCardSeconds; }
+    int getmysteryCardSeconds() const { return mMysteryCardSeconds; }
+
+    // Coin and gold results are shuffled on this source; tests seed it.
+    void setShuffleSeed(unsigned seed) { mShuffle.seed(seed); }
+
+    void setLocalTime();
+    void setIsHaveFreeCard();
+    void timeTick(int elapsedSeconds) override;
+
 protected:
     friend class SingleInstance<TakeCardModel>;
-    TakeCardModel() = default;
+    TakeCardModel();
+    virtual ~TakeCardModel();
 
 private:
+    void parseMysteryPool(const Json::Value& secret);
+
     int mHaveTakeCardOrder = 0;
     int mHaveFreeTakeCard = 0;
     int mLoaded = 0;
+    bool mFirstGet = false;
+    bool mCardInfo = false;
+    int mCoinCardSeconds = 0;
+    int mGoldCardSeconds = 0;
+    int mMysteryCardSeconds = 0;
+    tag_TAKE_CARD_INFO mTakeCardInfo;
+    std::vector<tagHeroInfo> mMysteryHeroes;
+    std::vector<tag_New_Card_INFO> mTakeCardResult;
+    std::mt19937 mShuffle;
 };
