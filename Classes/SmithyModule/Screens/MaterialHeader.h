@@ -24,6 +24,7 @@ public:
     static constexpr const char* kRemoveKey = "MaterialHeader::removeMaterial";
 
     static MaterialHeader* create(Callback callback, const tagSelectedMaterialParam& param);
+    using engine::Node::init;
     virtual bool init(Callback callback, const tagSelectedMaterialParam& param);
 
     void updateMaterial(const tagSelectedMaterialParam& param);

@@ -48,6 +48,7 @@ public:
     static constexpr const char* kLayoutFile = "Image/UIEquip/UIMaterial.ExportJson";
 
     static MaterialNode* create(const tagMaterialNodeParam& param, Callback callback);
+    using engine::Node::init;
     virtual bool init(const tagMaterialNodeParam& param, Callback callback);
     void updateParam(const tagMaterialNodeParam& param);
 
