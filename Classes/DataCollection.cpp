@@ -5,6 +5,7 @@
 #include "ArenaModule/RankTopModel.h"
 #include "Artifact/ArtifactController.h"
 #include "Artifact/ArtifactModel.h"
+#include "BossModule/BossActStateListener.h"
 #include "BossModule/BossModel.h"
 #include "ChapterModule/ActivityController.h"
 #include "ChapterModule/ActivityModel.h"
@@ -166,6 +167,7 @@ void DataCollection::clearData() {
     RobController::destroyInstance();
     VipController::destroyInstance();
     TacticsController::destroyInstance();
+    BossActStateListener::destroyInstance();
     MyGroupController::destroyInstance();
     GroupBossController::destroyInstance();
     ChatController::destroyInstance();

@@ -2,9 +2,115 @@
 
 #include <algorithm>
 
+#include "HeroModule/HeroModel.h"
+#include "MainModule/MainModel.h"
+#include "SDK/TalkingData.h"
+#include "ToolModule/ToolModel.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Text/JsonReader.h"
 #include "engine/Log.h"
+
+namespace {
+
+constexpr int kMainNotice = 17001;
+constexpr int kInspireNotice = 17004;
+constexpr int kClearCoolTimeNotice = 17005;
+constexpr int kRewardNotice = 17006;
+constexpr int kRankNotice = 17007;
+constexpr int kInspireText = 10019;
+constexpr int kClearCoolTimeText = 10020;
+
+}  // namespace
+
+void BossModel::parseBossMain(const Json::Value& data) {
+    m_openFlag = reply::toInt(data, "openflag");
+    m_leftSeconds = reply::toInt(data, "seconds") + 1;
+    for (damageRank& entry : m_top3) entry = damageRank();
+    const Json::Value& top3 = reply::array(data, "top3");
+    for (Json::ArrayIndex i = 0; i < top3.size() && i < 3; ++i) {
+        // While running the entries carry damage; otherwise they are names only.
+        if (m_openFlag == 1) {
+            m_top3[i].rank = static_cast<int>(i) + 1;
+            m_top3[i].name = reply::toString(top3[i], "name");
+            m_top3[i].totalDam = reply::toString(top3[i], "totalDam");
+        } else if (m_openFlag == 0) {
+            m_top3[i].rank = static_cast<int>(i) + 1;
+            m_top3[i].name = reply::asString(top3[i]);
+        }
+    }
+    m_atkInc = static_cast<float>(reply::toDouble(data, "atkInc"));
+    m_cdSeconds = reply::toInt(data, "CDSeconds");
+    m_guwuTimes = reply::toInt(data, "guwuTimes");
+    m_myOrderNum = reply::toInt(data, "myOrderNum");
+    m_myTotalDam = reply::toString(data, "myTotalDam");
+    m_totalDam = reply::toInt(data, "totalDam");
+    readBosses(reply::array(data, "bossInfo"));
+    setRewardId();
+    readClaimedTiers(reply::array(data, "reward"));
+    resetRewardId();
+    notifyChange(kMainNotice);
+    if (m_showFightResult) {
+        notifyChange(kSettlementNotice);
+        m_showFightResult = false;
+    }
+}
+
+void BossModel::parseInspire(const Json::Value& data) {
+    TalkingData::onPurchase(DataManager::getInstance()->searchCommonTexdtById(kInspireText), 1, m_inspireCost);
+    m_atkInc = static_cast<float>(reply::toDouble(data, "atkInc"));
+    m_guwuTimes = reply::toInt(data, "guwuTimes");
+    takeGold(data);
+    notifyChange(kInspireNotice);
+}
+
+void BossModel::parseClearCoolTime(const Json::Value& data) {
+    TalkingData::onPurchase(DataManager::getInstance()->searchCommonTexdtById(kClearCoolTimeText), 1, m_clearCdCost);
+    m_cdSeconds = 0;
+    takeGold(data);
+    notifyChange(kClearCoolTimeNotice);
+}
+
+void BossModel::parseGetReward(const Json::Value& data) {
+    readClaimedTiers(reply::array(data, "reward"));
+    resetRewardId();
+    const Json::Value& change = reply::object(data, "changeInfo");
+    MainModel::getInstance()->updateData(change, nullptr);
+    HeroModel::getInstance()->updateData(reply::array(data, "petList"));
+    std::vector<tagTOOL_New_INFO> gained;
+    ToolModel::getInstance()->updateToolJsonData(reply::array(change, "itemList"), nullptr, &gained);
+    notifyChange(kRewardNotice);
+}
+
+void BossModel::parseDamageRank(const Json::Value& data) {
+    m_rankMyTotalDam = reply::toString(data, "myTotalDam");
+    m_rankMyOrderNum = reply::toInt(data, "myOrderNum");
+    m_top50.clear();
+    for (const Json::Value& entry : reply::array(data, "top50")) {
+        lastDamRank row;
+        row.resID = reply::toInt(entry, "resID");
+        row.level = reply::toInt(entry, "level");
+        row.orderNum = reply::toInt(entry, "orderNum");
+        row.atk = reply::toInt(entry, "atk");
+        row.name = reply::toString(entry, "name");
+        row.totalDam = reply::toString(entry, "totalDam");
+        m_top50.push_back(row);
+    }
+    // Equal places keep no particular order.
+    std::sort(m_top50.begin(), m_top50.end(),
+              [](const lastDamRank& a, const lastDamRank& b) { return a.orderNum < b.orderNum; });
+    notifyChange(kRankNotice);
+}
+
+void BossModel::takeGold(const Json::Value& data) {
+    MainModel* player = MainModel::getInstance();
+    player->setGold(reply::toInt(data, "gold"), false);
+    player->notifyObservers(nullptr);
+}
+
+void BossModel::readClaimedTiers(const Json::Value& list) {
+    m_gotRewardIds.clear();
+    for (const Json::Value& id : list) m_gotRewardIds.push_back(reply::asInt(id));
+}
 
 void BossModel::setRewardId() {
     m_rewardIds.clear();
@@ -58,8 +164,7 @@ void BossModel::parseEndLastFightToScene(const Json::Value& data) {
     m_myOrderNum = reply::toInt(info, "myOrderNum");
     m_myTotalDam = reply::toString(info, "myTotalDam");
     readBosses(reply::array(info, "bossInfo"));
-    m_gotRewardIds.clear();
-    for (const Json::Value& id : reply::array(info, "reward")) m_gotRewardIds.push_back(reply::asInt(id));
+    readClaimedTiers(reply::array(info, "reward"));
     setRewardId();
     resetRewardId();
     notifyChange(kSettlementNotice);

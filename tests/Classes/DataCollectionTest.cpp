@@ -5,6 +5,7 @@
 #include "ArenaModule/PvpController.h"
 #include "ArenaModule/PvpModel.h"
 #include "ArenaModule/RankTopModel.h"
+#include "BossModule/BossActStateListener.h"
 #include "BossModule/BossModel.h"
 #include "ChapterModule/ActivityModel.h"
 #include "FightModule/FightController.h"
@@ -197,4 +198,10 @@ TEST(DataCollection, LogoutDropsTheShopsOfTheAccount) {
     ShopRequestLedger::getInstance()->onRecvMessage(ShopRequestLedger::kPurchase, "{}");
     EXPECT_FALSE(ShopRequestLedger::getInstance()->isOwner(ShopRequestLedger::kPurchase, ShopController::getInstance()));
     ShopController::destroyInstance();
+}
+
+TEST(DataCollection, LogoutStopsTheWorldBossStateListener) {
+    BossActStateListener::getInstance();
+    DataCollection::clearData();
+    EXPECT_EQ(BossActStateListener::existingInstance(), nullptr);
 }

@@ -1,5 +1,6 @@
 #include "MainModule/Screens/MainInfoLayer.h"
 
+#include "BossModule/BossActStateListener.h"
 #include "ChatModule/ChatController.h"
 #include "CommonBuy/Screens/LayerCommonBuy.h"
 #include "FirstRecharge/FirstRechargeModel.h"
@@ -184,7 +185,8 @@ static std::vector<Observable*> observedModels(bool make) {
 
 MainInfoLayer::MainInfoLayer() {
     for (Observable* model : observedModels(true)) model->addObserver(this);
-    // The guild push must reach the player record whichever screen is open.
+    // The world boss and guild pushes must reach the player record whichever screen is open.
+    BossActStateListener::getInstance();
     MyGroupController::getInstance();
 }
 

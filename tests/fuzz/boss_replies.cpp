@@ -1,0 +1,71 @@
+// The world boss store on outside replies. The input is text in sections split by lines
+// "%%"; each section is a command number on its first line and the reply text after it,
+// handed to the screen's controller and the state listener as the link hands every
+// listener every reply. The section 0 is the settlement of a fight that ended the event:
+// its "data" goes to parseEndLastFightToScene. After each, the tiers stay twelve in id
+// order, the top three keep their places, the ranking stays ascending and nothing faults,
+// reads a missing row or leaks.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "BossModule/BossActStateListener.h"
+#include "BossModule/BossController.h"
+#include "BossModule/BossModel.h"
+#include "DataCollection.h"
+#include "FuzzReply.h"
+#include "FuzzSections.h"
+#include "FuzzTables.h"
+#include "Utils/Tables/DataFileNames.h"
+#include "engine/AutoreleasePool.h"
+#include "engine/Log.h"
+
+namespace {
+
+void readBoss(const BossModel* boss) {
+    if (boss->m_rewardIds.size() != 12) __builtin_trap();
+    for (size_t i = 0; i < boss->m_rewardIds.size(); ++i) {
+        if (boss->m_rewardIds[i].id != BossModel::kFirstRewardId + static_cast<int>(i)) __builtin_trap();
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (boss->m_top3[i].rank != 0 && boss->m_top3[i].rank != i + 1) __builtin_trap();
+    }
+    for (size_t i = 1; i < boss->m_top50.size(); ++i) {
+        if (boss->m_top50[i - 1].orderNum > boss->m_top50[i].orderNum) __builtin_trap();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size > (1u << 16)) return 0;
+    fuzzTablesOnce({
+        {DATA_BOSS_REWARD, "id,damage\n16,1000\n17,2000\n18,-1\n19,2147483647\n20,x\n"},
+        {DATA_COMMON_TEXT, "id,context\n10019,Inspire\n10020,Clear\n"},
+    });
+    engine::LogCapture quiet;
+    std::srand(1);
+    {
+        BossController commands;
+        BossActStateListener* state = BossActStateListener::getInstance();
+        BossModel* boss = BossModel::getInstance();
+        boss->setRewardId();
+        for (const std::string& part : fuzzSections(std::string(reinterpret_cast<const char*>(data), size))) {
+            const size_t line = part.find('\n');
+            const int command = std::atoi(part.substr(0, line).c_str());
+            const std::string reply = line == std::string::npos ? "" : part.substr(line + 1);
+            if (command == 0) {
+                Json::Value root;
+                if (fuzzAccepted(reply, root)) boss->parseEndLastFightToScene(reply::object(root, "data"));
+            } else {
+                commands.onRecvMessage(command, reply.c_str());
+                state->onRecvMessage(command, reply.c_str());
+            }
+            readBoss(boss);
+        }
+    }
+    DataCollection::clearData();
+    engine::PoolManager::getInstance()->drain();
+    return 0;
+}
