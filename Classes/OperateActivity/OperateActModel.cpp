@@ -180,7 +180,8 @@ void OperateActModel::parseOprateActFinancial(const Json::Value& data) {
     mBuyTyp5 = reply::toBool(data, "buyTyp5");
     mAllBuyCount = reply::toInt(data, "allBuyCount");
     MainModel* player = MainModel::getInstance();
-    player->setGold(reply::toInt(data, "getGold"), false);
+    // A reply without the balance leaves the gold as it is, rather than at 0.
+    if (reply::has(data, "getGold")) player->setGold(reply::toInt(data, "getGold"), false);
     player->notifyObservers(nullptr);
     notify(OPRATEACT_EVENT_FINANCIAL, nullptr);
 }

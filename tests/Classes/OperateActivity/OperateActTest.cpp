@@ -258,6 +258,9 @@ TEST_F(OperateActTest, TheFinancialPlanIsReportedOnceWhenBoughtAndNeverWhenRefus
     EXPECT_TRUE(model()->getBuyTyp5());
     EXPECT_EQ(model()->getAllBuyCount(), 5);
     EXPECT_EQ(MainModel::getInstance()->getMainParam()->gold, 2);
+
+    exchange(OperateActController::kFinancial, ok(R"({"buyTyp5":true})"), [] { commands()->BuyOprateFinancial(); });
+    EXPECT_EQ(MainModel::getInstance()->getMainParam()->gold, 2) << "no balance, no change";
 }
 
 // Text that is not JSON and refusals leave the progress, the claim and the packs as they were.
