@@ -1,6 +1,7 @@
 #include "GroupModule/MyGroupController.h"
 #include "GroupModule/MyGroupModel.h"
 #include "GroupModule/Screens/GuildScreenText.h"
+#include "GroupModule/Screens/MyGroupActivity.h"
 #include "GroupModule/Screens/MyGroupBuildLayer.h"
 #include "GroupModule/Screens/MyGroupLayer.h"
 #include "Navigation/Routes.h"
@@ -194,8 +195,7 @@ void MyGroupLayer::onBtnClickByActId(TouchType type, int index) {
     if (type != TouchType::ENDED) return;
     SoundUtils::playSoundEffect("dianji");
     if (index == 0) {
-        // The prize hunt's window is not part of this build yet.
-        engine::log("MyGroupLayer: no activity window to open");
+        if (MyGroupActivity* hunt = MyGroupActivity::create()) addChild(hunt);
     } else if (index == 1) {
         routes::groupBossScene.replace(false);
     }

@@ -1,6 +1,7 @@
 #include "Classes/GroupModule/GuildWorld.h"
 #include "GroupBossModule/Screens/GroupBossScene.h"
 #include "GroupModule/Screens/JoinGroupScene.h"
+#include "GroupModule/Screens/MyGroupActivity.h"
 #include "GroupModule/Screens/MyGroupBuildLayer.h"
 #include "GroupModule/Screens/MyGroupLayer.h"
 #include "GroupModule/Screens/MyGroupScene.h"
@@ -20,11 +21,14 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "support/Popups.h"
+#include "support/fixtures/GuildActivityLayouts.h"
 #include "support/fixtures/GuildHallLayouts.h"
 #include "support/fixtures/GuildJoinLayouts.h"
 #include "support/fixtures/GuildLayouts.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <string>
 #include <vector>
@@ -51,6 +55,7 @@ protected:
         EXPECT_TRUE(support::writeGuildHallLayouts(folder.packageRoot()));
         EXPECT_TRUE(support::writeGuildLayouts(folder.packageRoot()));
         EXPECT_TRUE(support::writeGuildJoinLayouts(folder.packageRoot()));
+        EXPECT_TRUE(support::writeGuildActivityFiles(folder.packageRoot()));
         std::string emblems = "id,resId\n";
         for (int id = 1; id <= 9; ++id) emblems += std::to_string(id) + ",flag_" + std::to_string(id) + "\n";
         folder.writePackageTable(DATA_EMBLEM, emblems);
@@ -364,6 +369,14 @@ TEST_F(MyGroupLayerTest, TheActivityDotsFollowTheOpenedCellsAndTheSecondRowEnter
     tapAndFrame(layer->getUi().btnActivity);
     const std::vector<engine::Node*> rows = layer->getUi().activityScroll->getChildren();
     ASSERT_EQ(rows.size(), 2u);
+    // The first row opens the prize hunt over the hall.
+    tapAndFrame(engine::ui::Helper::seekWidgetByName<engine::ui::Button>(rows[0], "Btn_Enter"));
+    const auto& children = layer->getChildren();
+    const auto hunt = std::find_if(children.begin(), children.end(),
+                                   [](engine::Node* child) { return dynamic_cast<MyGroupActivity*>(child) != nullptr; });
+    ASSERT_NE(hunt, children.end());
+    // The window is modal: the hall's rows answer again once it is gone.
+    (*hunt)->removeFromParent();
     tapAndFrame(engine::ui::Helper::seekWidgetByName<engine::ui::Button>(rows[1], "Btn_Enter"));
     frame();
     auto* boss = dynamic_cast<GroupBossScene*>(running());
