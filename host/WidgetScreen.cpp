@@ -73,6 +73,7 @@
 #include "widgets/MazeWidgets.h"
 #include "widgets/PvpWidgets.h"
 #include "widgets/RefineryWidgets.h"
+#include "widgets/ShopWidgets.h"
 #include "widgets/SignWidgets.h"
 #include "widgets/SmithyWidgets.h"
 #include "widgets/StarWidgets.h"
@@ -592,6 +593,7 @@ const std::map<std::string, Maker>& makers() {
             {"guild-hall", guildHallWidget},
             {"arena", pvpwidgets::arena},
             {"arena-hub", pvpwidgets::arenaHub},
+            {"shop-exchange", shopExchangeWidget},
         };
         const char* kinds[] = {"power", "energy", "move-power", "coin"};
         for (int kind = 0; kind < 4; ++kind) {
