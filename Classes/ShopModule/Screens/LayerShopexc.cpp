@@ -131,10 +131,6 @@ std::string LayerShopexc::checkTitleImg() const {
 
 std::string LayerShopexc::checkScoreImg(ShopType kind) { return shopcurrency::forExchangeKind(kind); }
 
-std::string LayerShopexc::checkItemScoreImg(const tagShopexcItemParam& entry) {
-    return exchangeGoodsOffer(entry).costIcon;
-}
-
 void LayerShopexc::checkRefreshBtn() {
     if (mUi.btnRefresh == nullptr) return;
     std::string stem;

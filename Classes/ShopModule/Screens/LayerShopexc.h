@@ -62,7 +62,6 @@ public:
 
     void onItemClicked(int index) override;
     void checkPrice(int index) override;
-    static std::string checkItemScoreImg(const tagShopexcItemParam& entry);
     static std::string checkScoreImg(ShopType kind);
 
     int getKind() const { return mKind; }
