@@ -74,6 +74,7 @@
 #include "widgets/MazeWidgets.h"
 #include "widgets/PvpWidgets.h"
 #include "widgets/RefineryWidgets.h"
+#include "widgets/ShopWidgets.h"
 #include "widgets/SignWidgets.h"
 #include "widgets/SmithyWidgets.h"
 #include "widgets/StarWidgets.h"
@@ -594,6 +595,7 @@ const std::map<std::string, Maker>& makers() {
             {"arena", pvpwidgets::arena},
             {"arena-hub", pvpwidgets::arenaHub},
             {"guild-activity", guildActivityWidget},
+            {"shop-exchange", shopExchangeWidget},
         };
         const char* kinds[] = {"power", "energy", "move-power", "coin"};
         for (int kind = 0; kind < 4; ++kind) {

@@ -18,6 +18,7 @@
 #include "support/SentBodies.h"
 #include "support/fixtures/PictureFile.h"
 #include "support/fixtures/RefineryLayouts.h"
+#include "support/fixtures/ShopLayouts.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,7 @@ protected:
     RefineryScreenTest() : world(tables) {
         EXPECT_TRUE(support::writeLayout(tables.packageRoot() + RefineryLayer::kLayoutFile, support::refineryLayout()));
         EXPECT_TRUE(support::writeRefineryArmature(tables.packageRoot()));
+        EXPECT_TRUE(support::writeShopLayouts(tables.packageRoot()));
         for (int quality = 1; quality <= 3; ++quality) {
             EXPECT_TRUE(support::writePng(tables.packageRoot() + UIToolHeader::getFilenameByQua(quality), 100, 100));
         }
