@@ -4,8 +4,8 @@
 #include "MainModule/MainModel.h"
 #include "MysteryShop/MysteryShopModel.h"
 #include "SDK/TalkingData.h"
+#include "ShopModule/ShopReply.h"
 #include "ShopModule/ShopRequestLedger.h"
-#include "ToolModule/ToolModel.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Text/JsonReader.h"
 
@@ -81,23 +81,7 @@ void MysteryShopController::procShopInfo(const char* json) {
                                 static_cast<double>(store->getRefreshCost()));
     }
     store->updateRefreshCount(reply::toInt(data, "daycount"));
-    std::vector<tagShopItemParam> goods;
-    const Json::Value& list = reply::array(data, "storeItemList");
-    for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
-        const Json::Value& cell = list[i];
-        tagShopItemParam entry;
-        entry.shopType = store->getShopType();
-        entry.index = static_cast<int>(i);
-        entry.id = reply::toInt(cell, "id", -1);
-        entry.amount = reply::toInt(cell, "amount");
-        entry.price = reply::toInt(cell, "price");
-        entry.costType = reply::toInt(cell, "costTyp");
-        entry.buyLimit = reply::toInt(cell, "buyLimit", -1);
-        entry.bought = reply::toInt(cell, "flag");
-        entry.pos = reply::toInt(cell, "pos");
-        entry.purchasable = entry.buyLimit == -1 || entry.bought < entry.buyLimit;
-        goods.push_back(entry);
-    }
+    std::vector<tagShopItemParam> goods = shopReply::goods(data, store->getShopType());
     store->updateAllItems(std::move(goods));
     if (!mPlainInfo) store->setFreshSuccessful(true);
     mPlainInfo = false;
@@ -116,9 +100,7 @@ void MysteryShopController::procBuy(const char* json) {
         }
         mPendingPurchase = -1;
     }
-    ToolModel* bag = ToolModel::getInstance();
-    bag->updateBackpackUsedCount(reply::toInt(data, "pkgUsesize"), reply::toInt(data, "pkgsize"));
-    bag->updateToolJsonData(reply::array(data, "itemList"), nullptr, nullptr);
+    shopReply::applyBag(data);
     MainModel::getInstance()->updateData(data, nullptr);
     store->setShopSuccessful(true);
     store->onItemSold(reply::toInt(data, "pos"), reply::toInt(data, "flag"));
