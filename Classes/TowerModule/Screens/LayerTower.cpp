@@ -4,8 +4,8 @@
 #include "GuideModule/GuideManager.h"
 #include "Navigation/Routes.h"
 #include "ToolModule/CustomTips.h"
-#include "TowerModule/Screens/FloorLadder.h"
 #include "ToolModule/UIToolHeader.h"
+#include "TowerModule/Screens/FloorLadder.h"
 #include "TowerModule/Screens/LayerTrail.h"
 #include "TowerModule/Screens/LayerTrailRanking.h"
 #include "TowerModule/Screens/LayerTrailRewardPreview.h"
@@ -37,7 +37,6 @@
 namespace {
 
 using TouchType = engine::ui::Widget::TouchEventType;
-
 
 float windowHeight() { return engine::Director::getInstance()->getWinSize().height; }
 float visibleHeight() { return engine::Director::getInstance()->getVisibleSize().height; }
