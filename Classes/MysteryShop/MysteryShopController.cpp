@@ -4,7 +4,7 @@
 #include "MainModule/MainModel.h"
 #include "MysteryShop/MysteryShopModel.h"
 #include "SDK/TalkingData.h"
-#include "ShopModule/ShopReply.h"
+#include "ShopModule/ShopCommands.h"
 #include "ShopModule/ShopRequestLedger.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Text/JsonReader.h"
@@ -32,19 +32,11 @@ void MysteryShopController::onRecvMessage(int command, const char* json) {
     if (command == ShopRequestLedger::kPurchase) procBuy(json);
 }
 
-void MysteryShopController::sendGoods(int kind, int flag) {
-    Json::Value body;
-    body["storeTyp"] = kind;
-    body["flag"] = flag;
-    ShopRequestLedger::getInstance()->record(ShopRequestLedger::kGoods, this);
-    SocketCommunicator::getInstance()->sendMessage(ShopRequestLedger::kGoods, reply::compact(body).c_str());
-}
-
 void MysteryShopController::handleShopInfo(SHOP_TYPE kind) {
     mRequestKind = 1;
     mPlainInfo = true;
     MysteryShopModel::getInstance()->setFreshSuccessful(false);
-    sendGoods(kind, kInfoFlag);
+    shopCommands::sendGoods(kind, kInfoFlag, this);
 }
 
 int MysteryShopController::handleRefresh() {
@@ -53,7 +45,7 @@ int MysteryShopController::handleRefresh() {
     if (!store->checkRefreshCost()) return -2;
     mRequestKind = 2;
     mPlainInfo = false;
-    sendGoods(store->getShopType(), kRefreshFlag);
+    shopCommands::sendGoods(store->getShopType(), kRefreshFlag, this);
     return 0;
 }
 
@@ -61,12 +53,8 @@ int MysteryShopController::handleBuy(int index) {
     MysteryShopModel* store = MysteryShopModel::getInstance();
     const int pos = store->isItemValid(index);
     if (pos < 0) return pos;
-    Json::Value body;
-    body["pos"] = pos;
-    body["storeTyp"] = store->getShopType();
     mPendingPurchase = index;
-    ShopRequestLedger::getInstance()->record(ShopRequestLedger::kPurchase, this);
-    SocketCommunicator::getInstance()->sendMessage(ShopRequestLedger::kPurchase, reply::compact(body).c_str());
+    shopCommands::sendPurchase(pos, store->getShopType(), this);
     return pos;
 }
 
@@ -81,7 +69,7 @@ void MysteryShopController::procShopInfo(const char* json) {
                                 static_cast<double>(store->getRefreshCost()));
     }
     store->updateRefreshCount(reply::toInt(data, "daycount"));
-    std::vector<tagShopItemParam> goods = shopReply::goods(data, store->getShopType());
+    std::vector<tagShopItemParam> goods = shopCommands::readGoods(data, store->getShopType());
     store->updateAllItems(std::move(goods));
     if (!mPlainInfo) store->setFreshSuccessful(true);
     mPlainInfo = false;
@@ -100,7 +88,7 @@ void MysteryShopController::procBuy(const char* json) {
         }
         mPendingPurchase = -1;
     }
-    shopReply::applyBag(data);
+    shopCommands::applyBag(data);
     MainModel::getInstance()->updateData(data, nullptr);
     store->setShopSuccessful(true);
     store->onItemSold(reply::toInt(data, "pos"), reply::toInt(data, "flag"));

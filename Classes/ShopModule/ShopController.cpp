@@ -5,8 +5,8 @@
 #include "GuideModule/GuideManager.h"
 #include "MainModule/MainModel.h"
 #include "SDK/TalkingData.h"
+#include "ShopModule/ShopCommands.h"
 #include "ShopModule/ShopModel.h"
-#include "ShopModule/ShopReply.h"
 #include "ShopModule/ShopRequestLedger.h"
 #include "ToolModule/ToolModel.h"
 #include "Utils/Tables/DataManager.h"
@@ -83,11 +83,7 @@ void ShopController::handleFirstShopLayerInfo() {
 
 void ShopController::sendGoods(int flag) {
     mRequestFlag = flag;
-    Json::Value body;
-    body["storeTyp"] = ShopModel::getInstance()->getShopType();
-    body["flag"] = flag;
-    ShopRequestLedger::getInstance()->record(ShopRequestLedger::kGoods, this);
-    send(ShopRequestLedger::kGoods, body);
+    shopCommands::sendGoods(ShopModel::getInstance()->getShopType(), flag, this);
 }
 
 void ShopController::handleShopInfo(SHOP_TYPE kind) {
@@ -112,12 +108,8 @@ int ShopController::handleBuy(int index) {
     ShopModel* store = ShopModel::getInstance();
     const int pos = store->isItemValid(index);
     if (pos < 0) return pos;
-    Json::Value body;
-    body["pos"] = pos;
-    body["storeTyp"] = store->getShopType();
     mPendingPurchase = index;
-    ShopRequestLedger::getInstance()->record(ShopRequestLedger::kPurchase, this);
-    send(ShopRequestLedger::kPurchase, body);
+    shopCommands::sendPurchase(pos, store->getShopType(), this);
     return pos;
 }
 
@@ -221,10 +213,10 @@ void ShopController::procRefresh(const char* json) {
         store->updateRefreshCount();
         mRequestFlag = 1;
     }
-    std::vector<tagShopItemParam> goods = shopReply::goods(data, store->getShopType());
+    std::vector<tagShopItemParam> goods = shopCommands::readGoods(data, store->getShopType());
     if (!mFirstGoodsReply) store->setFreshSuccessful(true);
     mFirstGoodsReply = false;
-    shopReply::applyBag(data);
+    shopCommands::applyBag(data);
     MainModel::getInstance()->updateData(reply::object(data, "changeInfo"), nullptr);
     store->updateAllItems(std::move(goods));
     store->updatePublicInfo();
@@ -242,7 +234,7 @@ void ShopController::procBuy(const char* json) {
         }
         mPendingPurchase = -1;
     }
-    shopReply::applyBag(data);
+    shopCommands::applyBag(data);
     MainModel::getInstance()->updateData(data, nullptr);
     store->setChouSuccessful(true);
     switch (store->getShopType()) {
@@ -271,7 +263,7 @@ void ShopController::procChouBack(const char* json) {
         results.push_back(entry);
     }
     std::shuffle(results.begin(), results.end(), mRandom);
-    shopReply::applyBag(data);
+    shopCommands::applyBag(data);
     MainModel::getInstance()->updateData(data, nullptr);
     // Only a single draw spends the free draw.
     if (!ten && drawn.size() == 1 && store->getIsFree()) store->setIsFree(false);

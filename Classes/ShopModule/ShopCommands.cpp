@@ -1,10 +1,35 @@
-#include "ShopModule/ShopReply.h"
+#include "ShopModule/ShopCommands.h"
 
+#include "Communication/SocketCommunicator.h"
+#include "ShopModule/ShopRequestLedger.h"
 #include "ToolModule/ToolModel.h"
 
-namespace shopReply {
+namespace shopCommands {
 
-std::vector<tagShopItemParam> goods(const Json::Value& data, SHOP_TYPE shopType) {
+namespace {
+
+void send(int command, const Json::Value& body, const ICommListener* owner) {
+    ShopRequestLedger::getInstance()->record(command, owner);
+    SocketCommunicator::getInstance()->sendMessage(command, reply::compact(body).c_str());
+}
+
+}  // namespace
+
+void sendGoods(int kind, int flag, const ICommListener* owner) {
+    Json::Value body;
+    body["storeTyp"] = kind;
+    body["flag"] = flag;
+    send(ShopRequestLedger::kGoods, body, owner);
+}
+
+void sendPurchase(int pos, int kind, const ICommListener* owner) {
+    Json::Value body;
+    body["pos"] = pos;
+    body["storeTyp"] = kind;
+    send(ShopRequestLedger::kPurchase, body, owner);
+}
+
+std::vector<tagShopItemParam> readGoods(const Json::Value& data, SHOP_TYPE shopType) {
     std::vector<tagShopItemParam> goods;
     const Json::Value& list = reply::array(data, "storeItemList");
     for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
@@ -31,4 +56,4 @@ void applyBag(const Json::Value& data) {
     bag->updateToolJsonData(reply::array(data, "itemList"), nullptr, nullptr);
 }
 
-}  // namespace shopReply
+}  // namespace shopCommands
