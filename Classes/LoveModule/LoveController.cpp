@@ -64,6 +64,13 @@ void LoveController::sendPetId(int command, int petId) {
     send(command, body);
 }
 
+void LoveController::sendPetId(int command, int petId, const char* key, int value) {
+    Json::Value body;
+    body["petId"] = petId;
+    body[key] = value;
+    send(command, body);
+}
+
 void LoveController::getHeroListInfo() { send(kHeroList, ""); }
 
 void LoveController::sendGift(int petId, int itemId, int count) {
@@ -76,12 +83,7 @@ void LoveController::sendGift(int petId, int itemId, int count) {
 
 void LoveController::playMap(int petId) { sendPetId(kPlayMap, petId); }
 
-void LoveController::chooseMap(int petId, int mapId) {
-    Json::Value body;
-    body["petId"] = petId;
-    body["mapId"] = mapId;
-    send(kChooseMap, body);
-}
+void LoveController::chooseMap(int petId, int mapId) { sendPetId(kChooseMap, petId, "mapId", mapId); }
 
 void LoveController::mapEvent(int petId, int mapId, int curCoords, int tarCoords, int event) {
     Json::Value body;
@@ -93,12 +95,7 @@ void LoveController::mapEvent(int petId, int mapId, int curCoords, int tarCoords
     send(kMapEvent, body);
 }
 
-void LoveController::fingerGuess(int petId, int hand) {
-    Json::Value body;
-    body["petId"] = petId;
-    body["outcome"] = hand;
-    send(kFingerGuess, body);
-}
+void LoveController::fingerGuess(int petId, int hand) { sendPetId(kFingerGuess, petId, "outcome", hand); }
 
 void LoveController::buyGift(int itemId, int amount) {
     Json::Value body;
@@ -112,26 +109,11 @@ void LoveController::buyGuessCountInfo(int petId) { sendPetId(kGuessCountInfo, p
 
 void LoveController::buyGuessCount(int petId) { sendPetId(kBuyGuessCount, petId); }
 
-void LoveController::changeGuess(int petId, int type) {
-    Json::Value body;
-    body["petId"] = petId;
-    body["type"] = type;
-    send(kChangeGuess, body);
-}
+void LoveController::changeGuess(int petId, int type) { sendPetId(kChangeGuess, petId, "type", type); }
 
-void LoveController::getGuseePrize(int petId, int index) {
-    Json::Value body;
-    body["petId"] = petId;
-    body["index"] = index;
-    send(kGuessPrize, body);
-}
+void LoveController::getGuseePrize(int petId, int index) { sendPetId(kGuessPrize, petId, "index", index); }
 
-void LoveController::addAttribute(int petId, int type) {
-    Json::Value body;
-    body["petId"] = petId;
-    body["type"] = type;
-    send(kAddAttribute, body);
-}
+void LoveController::addAttribute(int petId, int type) { sendPetId(kAddAttribute, petId, "type", type); }
 
 void LoveController::resetAttribute(int petId) { sendPetId(kResetAttribute, petId); }
 

@@ -52,4 +52,6 @@ private:
     static void send(int command, const char* text);
     static void send(int command, const Json::Value& body);
     static void sendPetId(int command, int petId);
+    // The pet and one more field, as most pet requests are.
+    static void sendPetId(int command, int petId, const char* key, int value);
 };

@@ -4,8 +4,8 @@
 #include "MainModule/MainModel.h"
 #include "MysteryShop/MysteryShopModel.h"
 #include "SDK/TalkingData.h"
+#include "ShopModule/ShopCommands.h"
 #include "ShopModule/ShopRequestLedger.h"
-#include "ToolModule/ToolModel.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Text/JsonReader.h"
 
@@ -32,19 +32,11 @@ void MysteryShopController::onRecvMessage(int command, const char* json) {
     if (command == ShopRequestLedger::kPurchase) procBuy(json);
 }
 
-void MysteryShopController::sendGoods(int kind, int flag) {
-    Json::Value body;
-    body["storeTyp"] = kind;
-    body["flag"] = flag;
-    ShopRequestLedger::getInstance()->record(ShopRequestLedger::kGoods, this);
-    SocketCommunicator::getInstance()->sendMessage(ShopRequestLedger::kGoods, reply::compact(body).c_str());
-}
-
 void MysteryShopController::handleShopInfo(SHOP_TYPE kind) {
     mRequestKind = 1;
     mPlainInfo = true;
     MysteryShopModel::getInstance()->setFreshSuccessful(false);
-    sendGoods(kind, kInfoFlag);
+    shopCommands::sendGoods(kind, kInfoFlag, this);
 }
 
 int MysteryShopController::handleRefresh() {
@@ -53,7 +45,7 @@ int MysteryShopController::handleRefresh() {
     if (!store->checkRefreshCost()) return -2;
     mRequestKind = 2;
     mPlainInfo = false;
-    sendGoods(store->getShopType(), kRefreshFlag);
+    shopCommands::sendGoods(store->getShopType(), kRefreshFlag, this);
     return 0;
 }
 
@@ -61,12 +53,8 @@ int MysteryShopController::handleBuy(int index) {
     MysteryShopModel* store = MysteryShopModel::getInstance();
     const int pos = store->isItemValid(index);
     if (pos < 0) return pos;
-    Json::Value body;
-    body["pos"] = pos;
-    body["storeTyp"] = store->getShopType();
     mPendingPurchase = index;
-    ShopRequestLedger::getInstance()->record(ShopRequestLedger::kPurchase, this);
-    SocketCommunicator::getInstance()->sendMessage(ShopRequestLedger::kPurchase, reply::compact(body).c_str());
+    shopCommands::sendPurchase(pos, store->getShopType(), this);
     return pos;
 }
 
@@ -81,23 +69,7 @@ void MysteryShopController::procShopInfo(const char* json) {
                                 static_cast<double>(store->getRefreshCost()));
     }
     store->updateRefreshCount(reply::toInt(data, "daycount"));
-    std::vector<tagShopItemParam> goods;
-    const Json::Value& list = reply::array(data, "storeItemList");
-    for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
-        const Json::Value& cell = list[i];
-        tagShopItemParam entry;
-        entry.shopType = store->getShopType();
-        entry.index = static_cast<int>(i);
-        entry.id = reply::toInt(cell, "id", -1);
-        entry.amount = reply::toInt(cell, "amount");
-        entry.price = reply::toInt(cell, "price");
-        entry.costType = reply::toInt(cell, "costTyp");
-        entry.buyLimit = reply::toInt(cell, "buyLimit", -1);
-        entry.bought = reply::toInt(cell, "flag");
-        entry.pos = reply::toInt(cell, "pos");
-        entry.purchasable = entry.buyLimit == -1 || entry.bought < entry.buyLimit;
-        goods.push_back(entry);
-    }
+    std::vector<tagShopItemParam> goods = shopCommands::readGoods(data, store->getShopType());
     store->updateAllItems(std::move(goods));
     if (!mPlainInfo) store->setFreshSuccessful(true);
     mPlainInfo = false;
@@ -116,9 +88,7 @@ void MysteryShopController::procBuy(const char* json) {
         }
         mPendingPurchase = -1;
     }
-    ToolModel* bag = ToolModel::getInstance();
-    bag->updateBackpackUsedCount(reply::toInt(data, "pkgUsesize"), reply::toInt(data, "pkgsize"));
-    bag->updateToolJsonData(reply::array(data, "itemList"), nullptr, nullptr);
+    shopCommands::applyBag(data);
     MainModel::getInstance()->updateData(data, nullptr);
     store->setShopSuccessful(true);
     store->onItemSold(reply::toInt(data, "pos"), reply::toInt(data, "flag"));

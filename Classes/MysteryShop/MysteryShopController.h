@@ -24,7 +24,6 @@ private:
     MysteryShopController();
     ~MysteryShopController() override;
 
-    void sendGoods(int kind, int flag);
     void procShopInfo(const char* json);
     void procBuy(const char* json);
 

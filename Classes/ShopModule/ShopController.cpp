@@ -5,6 +5,7 @@
 #include "GuideModule/GuideManager.h"
 #include "MainModule/MainModel.h"
 #include "SDK/TalkingData.h"
+#include "ShopModule/ShopCommands.h"
 #include "ShopModule/ShopModel.h"
 #include "ShopModule/ShopRequestLedger.h"
 #include "ToolModule/ToolModel.h"
@@ -82,11 +83,7 @@ void ShopController::handleFirstShopLayerInfo() {
 
 void ShopController::sendGoods(int flag) {
     mRequestFlag = flag;
-    Json::Value body;
-    body["storeTyp"] = ShopModel::getInstance()->getShopType();
-    body["flag"] = flag;
-    ShopRequestLedger::getInstance()->record(ShopRequestLedger::kGoods, this);
-    send(ShopRequestLedger::kGoods, body);
+    shopCommands::sendGoods(ShopModel::getInstance()->getShopType(), flag, this);
 }
 
 void ShopController::handleShopInfo(SHOP_TYPE kind) {
@@ -111,12 +108,8 @@ int ShopController::handleBuy(int index) {
     ShopModel* store = ShopModel::getInstance();
     const int pos = store->isItemValid(index);
     if (pos < 0) return pos;
-    Json::Value body;
-    body["pos"] = pos;
-    body["storeTyp"] = store->getShopType();
     mPendingPurchase = index;
-    ShopRequestLedger::getInstance()->record(ShopRequestLedger::kPurchase, this);
-    send(ShopRequestLedger::kPurchase, body);
+    shopCommands::sendPurchase(pos, store->getShopType(), this);
     return pos;
 }
 
@@ -186,12 +179,6 @@ int ShopController::drawKeys() {
     return key != nullptr ? key->stack : 0;
 }
 
-void ShopController::applyBag(const Json::Value& data) {
-    ToolModel* bag = ToolModel::getInstance();
-    bag->updateBackpackUsedCount(reply::toInt(data, "pkgUsesize"), reply::toInt(data, "pkgsize"));
-    bag->updateToolJsonData(reply::array(data, "itemList"), nullptr, nullptr);
-}
-
 void ShopController::proFirtShop(const char* json) {
     Json::Value root;
     if (!acceptReply(json, root)) return;
@@ -226,26 +213,10 @@ void ShopController::procRefresh(const char* json) {
         store->updateRefreshCount();
         mRequestFlag = 1;
     }
-    std::vector<tagShopItemParam> goods;
-    const Json::Value& list = reply::array(data, "storeItemList");
-    for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
-        const Json::Value& cell = list[i];
-        tagShopItemParam entry;
-        entry.shopType = store->getShopType();
-        entry.index = static_cast<int>(i);
-        entry.id = reply::toInt(cell, "id", -1);
-        entry.amount = reply::toInt(cell, "amount");
-        entry.price = reply::toInt(cell, "price");
-        entry.costType = reply::toInt(cell, "costTyp");
-        entry.buyLimit = reply::toInt(cell, "buyLimit", -1);
-        entry.bought = reply::toInt(cell, "flag");
-        entry.pos = reply::toInt(cell, "pos");
-        entry.purchasable = entry.buyLimit == -1 || entry.buyLimit > entry.bought;
-        goods.push_back(entry);
-    }
+    std::vector<tagShopItemParam> goods = shopCommands::readGoods(data, store->getShopType());
     if (!mFirstGoodsReply) store->setFreshSuccessful(true);
     mFirstGoodsReply = false;
-    applyBag(data);
+    shopCommands::applyBag(data);
     MainModel::getInstance()->updateData(reply::object(data, "changeInfo"), nullptr);
     store->updateAllItems(std::move(goods));
     store->updatePublicInfo();
@@ -263,7 +234,7 @@ void ShopController::procBuy(const char* json) {
         }
         mPendingPurchase = -1;
     }
-    applyBag(data);
+    shopCommands::applyBag(data);
     MainModel::getInstance()->updateData(data, nullptr);
     store->setChouSuccessful(true);
     switch (store->getShopType()) {
@@ -292,7 +263,7 @@ void ShopController::procChouBack(const char* json) {
         results.push_back(entry);
     }
     std::shuffle(results.begin(), results.end(), mRandom);
-    applyBag(data);
+    shopCommands::applyBag(data);
     MainModel::getInstance()->updateData(data, nullptr);
     // Only a single draw spends the free draw.
     if (!ten && drawn.size() == 1 && store->getIsFree()) store->setIsFree(false);

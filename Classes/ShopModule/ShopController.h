@@ -44,7 +44,6 @@ private:
     void procRefresh(const char* json);
     void procBuy(const char* json);
     void procChouBack(const char* json);
-    static void applyBag(const Json::Value& data);
     static int drawKeys();
 
     int mRequestFlag = 1;

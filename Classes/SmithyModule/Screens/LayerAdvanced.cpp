@@ -3,6 +3,7 @@
 #include "MainModule/MainModel.h"
 #include "SmithyModule/Screens/LayerSmithy.h"
 #include "SmithyModule/Screens/SmithyAttrText.h"
+#include "SmithyModule/Screens/SmithyPageText.h"
 #include "SmithyModule/Screens/SmithyTips.h"
 #include "SmithyModule/SmithyController.h"
 #include "ToolModule/ToolModel.h"
@@ -10,8 +11,6 @@
 #include "ToolModule/tagTOOL_INFO.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Screen/ResourceUtils.h"
-#include "Utils/Tables/DataManager.h"
-#include "Utils/Tables/RowData.h"
 #include "Widget/ActionCreator.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
@@ -34,17 +33,6 @@ using TouchType = engine::ui::Widget::TouchEventType;
 constexpr int kTextGoldShort = 10007;
 // The gold pays for what is missing: the advance is sent without the local test.
 constexpr int kSkipTest = 1;
-
-void emptyText(engine::ui::Text* label) {
-    useUiFont(label);
-    label->setString("");
-}
-
-int stars(int templateId) {
-    const RowData* row = DataManager::getInstance()->searchEquipmentById(templateId);
-    if (row == nullptr) engine::log("initUI: no equipment row %d", templateId);
-    return row != nullptr ? row->getIntData("stars") : 0;
-}
 
 // The one device frame whose icons stand 23 further left.
 float wideShift() {
@@ -85,13 +73,13 @@ void LayerAdvanced::initUI() {
                                 {"Img_JJ_Gold_Bg_2", &m_ui.pImgBg2},
                                 {"Lab_Equip_1", &m_ui.pLabEquip1, useUiFont},
                                 {"Lab_Equip_2", &m_ui.pLabEquip2, useUiFont},
-                                {"Lab_Attr_1", &m_ui.pLabAttr[0], emptyText},
-                                {"Lab_Attr_2", &m_ui.pLabAttr[1], emptyText},
-                                {"Lab_Attr_Value_1", &m_ui.pLabAttrValue[0], emptyText},
-                                {"Lab_Attr_Value_2", &m_ui.pLabAttrValue[1], emptyText},
-                                {"Lab_Attr_Add_1", &m_ui.pLabAttrAdd[0], emptyText},
-                                {"Lab_Attr_Add_2", &m_ui.pLabAttrAdd[1], emptyText},
-                                {"Lab_Number", &m_ui.pLabNumber, emptyText},
+                                {"Lab_Attr_1", &m_ui.pLabAttr[0], smithy_page::emptyText},
+                                {"Lab_Attr_2", &m_ui.pLabAttr[1], smithy_page::emptyText},
+                                {"Lab_Attr_Value_1", &m_ui.pLabAttrValue[0], smithy_page::emptyText},
+                                {"Lab_Attr_Value_2", &m_ui.pLabAttrValue[1], smithy_page::emptyText},
+                                {"Lab_Attr_Add_1", &m_ui.pLabAttrAdd[0], smithy_page::emptyText},
+                                {"Lab_Attr_Add_2", &m_ui.pLabAttrAdd[1], smithy_page::emptyText},
+                                {"Lab_Number", &m_ui.pLabNumber, smithy_page::emptyText},
                                 {"Btn_Close", &m_ui.pBtnClose, nullptr,
                                  [this](engine::Ref*, TouchType type) {
                                      if (type == TouchType::BEGAN) SoundUtils::playSoundEffect("dianji");
@@ -111,7 +99,7 @@ void LayerAdvanced::initUI() {
         if (made == nullptr) return;
         made->setToolId(tool);
         made->setIconQua(quality);
-        made->setJJLvl(quality, stars(tool));
+        made->setJJLvl(quality, smithy_page::stars(tool, "initUI"));
         made->setLvlWithoutBg(level);
         made->setPosition(engine::Vec2(x - shift, 400));
         made->setName(name);

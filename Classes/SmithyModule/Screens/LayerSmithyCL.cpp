@@ -2,6 +2,7 @@
 
 #include "HeroModule/HeroModel.h"
 #include "SmithyModule/Screens/SmithyAttrText.h"
+#include "SmithyModule/Screens/SmithyPageText.h"
 #include "SmithyModule/Screens/SmithyTips.h"
 #include "SmithyModule/SmithyController.h"
 #include "SmithyModule/SmithyModel.h"
@@ -10,7 +11,6 @@
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Screen/ResourceUtils.h"
 #include "Utils/Tables/DataManager.h"
-#include "Utils/Tables/RowData.h"
 #include "Widget/ActionCreator.h"
 #include "Widget/HeroShow/LayerHeroRelation.h"
 #include "Widget/UiFont.h"
@@ -38,17 +38,6 @@ constexpr const char* kEffect = "Ani_CuiLianTeXiao_XG";
 constexpr int kTextGoldShort = 10007;
 constexpr int kTextMaterialShort = 20182;
 
-void emptyText(engine::ui::Text* label) {
-    useUiFont(label);
-    label->setString("");
-}
-
-int stars(int templateId) {
-    const RowData* row = DataManager::getInstance()->searchEquipmentById(templateId);
-    if (row == nullptr) engine::log("LayerSmithy: no equipment row %d", templateId);
-    return row != nullptr ? row->getIntData("stars") : 0;
-}
-
 // On release only, after the press's click.
 template <class F>
 WidgetTouch released(F action) {
@@ -71,16 +60,16 @@ void LayerSmithy::initUICL() {
     bindChildWidgets(cl.pPnlCL, {
                                     {"Lab_Equ_Name", &cl.pLabEquName, useUiFont},
                                     {"Lab_Equ_Dst_Name", &cl.pLabEquDstName, useUiFont},
-                                    {"Lab_Attr_1", &cl.pLabAttr[0], emptyText},
-                                    {"Lab_Attr_2", &cl.pLabAttr[1], emptyText},
-                                    {"Lab_Attr_Value_1", &cl.pLabAttrValue[0], emptyText},
-                                    {"Lab_Attr_Value_2", &cl.pLabAttrValue[1], emptyText},
-                                    {"Lab_Attr_Add_1", &cl.pLabAttrAdd[0], emptyText},
-                                    {"Lab_Attr_Add_2", &cl.pLabAttrAdd[1], emptyText},
+                                    {"Lab_Attr_1", &cl.pLabAttr[0], smithy_page::emptyText},
+                                    {"Lab_Attr_2", &cl.pLabAttr[1], smithy_page::emptyText},
+                                    {"Lab_Attr_Value_1", &cl.pLabAttrValue[0], smithy_page::emptyText},
+                                    {"Lab_Attr_Value_2", &cl.pLabAttrValue[1], smithy_page::emptyText},
+                                    {"Lab_Attr_Add_1", &cl.pLabAttrAdd[0], smithy_page::emptyText},
+                                    {"Lab_Attr_Add_2", &cl.pLabAttrAdd[1], smithy_page::emptyText},
                                 });
     bindWidgets(cl.pPnlCL, {
-                               {"Lab_CL_Title", &cl.pLabCLTitle, emptyText},
-                               {"Lab_CL_Desc", &cl.pLabCLDesc, emptyText},
+                               {"Lab_CL_Title", &cl.pLabCLTitle, smithy_page::emptyText},
+                               {"Lab_CL_Desc", &cl.pLabCLDesc, smithy_page::emptyText},
                                {"Pnl_CL_Cost", &cl.pPnlCLCost},
                                {"Btn_CL", &cl.pBtnCL, nullptr, button(BTN_CL)},
                                {"Btn_CL_Degrade", &cl.pBtnCLDegrade, nullptr, button(BTN_CL_DEGRADE)},
@@ -98,7 +87,7 @@ void LayerSmithy::initUICL() {
                                    {"Lab_Downgrade", &unused, useUiFont},
                                    {"Lab_Cost", &unused, useUiFont},
                                    {"Lab_Tips", &unused, useUiFont},
-                                   {"lab_Gold_1", &degrade.pLabGold, emptyText},
+                                   {"lab_Gold_1", &degrade.pLabGold, smithy_page::emptyText},
                                    {"Btn_Confirm", &degrade.pBtnConfirm, nullptr, released([this] {
                                         if (!m_pController->handleCLDegrade(m_nToolId, m_CLParam.nGold)) {
                                             showSmithyTip(kTextGoldShort);
@@ -116,7 +105,7 @@ void LayerSmithy::updateCLInfo() {
     if (entry == m_mapOpPanelWithId.end() || entry->second != -1 || cl.pPnlCL == nullptr) return;
     m_CLParam.clear();
     SmithyModel::getInstance()->getCLParam(m_nToolId, m_eEquipType, m_CLParam);
-    const int star = stars(m_CLParam.nTemplateId);
+    const int star = smithy_page::stars(m_CLParam.nTemplateId, "LayerSmithy");
     auto icon = [&](const char* name, const engine::Vec2& where, int picture, int quality, bool fate, int level) {
         if (engine::Node* old = cl.pPnlCL->getChildByName(name)) old->removeFromParent();
         UIToolHeader* made = UIToolHeader::create(ResourceUtils::getSmallIconPath(picture), -1);

@@ -4,6 +4,7 @@
 #include "MainModule/MainModel.h"
 #include "SmithyModule/Screens/LayerAdvanced.h"
 #include "SmithyModule/Screens/SmithyAttrText.h"
+#include "SmithyModule/Screens/SmithyPageText.h"
 #include "SmithyModule/Screens/SmithyTips.h"
 #include "SmithyModule/SmithyController.h"
 #include "SmithyModule/SmithyModel.h"
@@ -13,7 +14,6 @@
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Screen/ResourceUtils.h"
 #include "Utils/Tables/DataManager.h"
-#include "Utils/Tables/RowData.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/Actions.h"
@@ -37,17 +37,6 @@ constexpr int kTextScoreShort = 20183;
 constexpr int kTextLevelShort = 20184;
 constexpr int kTextNeedLevel = 20175;
 
-void emptyText(engine::ui::Text* label) {
-    useUiFont(label);
-    label->setString("");
-}
-
-int stars(int templateId) {
-    const RowData* row = DataManager::getInstance()->searchEquipmentById(templateId);
-    if (row == nullptr) engine::log("updateJJInfo: no equipment row %d", templateId);
-    return row != nullptr ? row->getIntData("stars") : 0;
-}
-
 }  // namespace
 
 void LayerSmithy::initUIJJ() {
@@ -58,19 +47,19 @@ void LayerSmithy::initUIJJ() {
     bindChildWidgets(jj.pPnlJJ, {
                                     {"Lab_Equ_Name", &jj.pLabEquName, useUiFont},
                                     {"Lab_Equ_Dst_Name", &jj.pLabEquDstName, useUiFont},
-                                    {"Lab_Attr_1", &jj.pLabAttr[0], emptyText},
-                                    {"Lab_Attr_2", &jj.pLabAttr[1], emptyText},
-                                    {"Lab_Attr_Value_1", &jj.pLabAttrValue[0], emptyText},
-                                    {"Lab_Attr_Value_2", &jj.pLabAttrValue[1], emptyText},
-                                    {"Lab_Attr_Add_1", &jj.pLabAttrAdd[0], emptyText},
-                                    {"Lab_Attr_Add_2", &jj.pLabAttrAdd[1], emptyText},
+                                    {"Lab_Attr_1", &jj.pLabAttr[0], smithy_page::emptyText},
+                                    {"Lab_Attr_2", &jj.pLabAttr[1], smithy_page::emptyText},
+                                    {"Lab_Attr_Value_1", &jj.pLabAttrValue[0], smithy_page::emptyText},
+                                    {"Lab_Attr_Value_2", &jj.pLabAttrValue[1], smithy_page::emptyText},
+                                    {"Lab_Attr_Add_1", &jj.pLabAttrAdd[0], smithy_page::emptyText},
+                                    {"Lab_Attr_Add_2", &jj.pLabAttrAdd[1], smithy_page::emptyText},
                                 });
     bindWidgets(jj.pPnlJJ, {
                                {"Pnl_JJ_Cost_Normal", &jj.pPnlJJCostNormal},
                                {"Pnl_JJ_Cost_HorseBook", &jj.pPnlJJCostHorseBook},
                                {"Lab_Lv", &jj.pLabLv, useUiFont},
                                {"Img_Coin", &jj.pImgCoin},
-                               {"Lab_Cost", &jj.pLabCost, emptyText},
+                               {"Lab_Cost", &jj.pLabCost, smithy_page::emptyText},
                                {"Btn_JJ", &jj.pBtnJJ, nullptr,
                                 [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
                                     onBtnClicked(sender, type, BTN_JJ);
@@ -100,7 +89,7 @@ void LayerSmithy::updateJJInfo() {
         if (made == nullptr) return;
         made->setToolId(tool);
         made->setIconQua(quality);
-        made->setJJLvl(quality, stars(tool));
+        made->setJJLvl(quality, smithy_page::stars(tool, "updateJJInfo"));
         made->setLvlWithoutBg(level);
         made->setPosition(where);
         made->setName(name);

@@ -5,6 +5,7 @@
 #include "Navigation/Routes.h"
 #include "ToolModule/CustomTips.h"
 #include "ToolModule/UIToolHeader.h"
+#include "TowerModule/Screens/FloorLadder.h"
 #include "TowerModule/Screens/LayerTrail.h"
 #include "TowerModule/Screens/LayerTrailRanking.h"
 #include "TowerModule/Screens/LayerTrailRewardPreview.h"
@@ -21,10 +22,8 @@
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
-#include "engine/Actions.h"
 #include "engine/CreateHelper.h"
 #include "engine/Director.h"
-#include "engine/Easing.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -38,8 +37,6 @@
 namespace {
 
 using TouchType = engine::ui::Widget::TouchEventType;
-
-constexpr float kScrollSeconds = 1.0f;
 
 float windowHeight() { return engine::Director::getInstance()->getWinSize().height; }
 float visibleHeight() { return engine::Director::getInstance()->getVisibleSize().height; }
@@ -124,13 +121,7 @@ void LayerTower::initUI() {
         if (m_ui.pImgRewarddi != nullptr) {
             m_ui.pPanelItems = dynamic_cast<engine::ui::Layout*>(m_ui.pImgRewarddi->getChildByName("Panel_12"));
         }
-        for (int i = 0; i < kMilestones; ++i) {
-            const std::string name = "Lab_Node_" + std::to_string(i + 1);
-            m_ui.pLabNode[i] = engine::ui::Helper::seekWidgetByName<engine::ui::Text>(m_ui.pRoot, name.c_str());
-            if (m_ui.pLabNode[i] == nullptr) continue;
-            useUiFont(m_ui.pLabNode[i]);
-            m_ui.pLabNode[i]->setString("1");
-        }
+        floor_ladder::bindMilestoneLabels(m_ui.pRoot, m_ui.pLabNode, kMilestones);
     }
     if (LayerCommHeadInfo* head =
             LayerCommHeadInfo::create(tagged(UI_TOWER_WIDGET_BACK), static_cast<HEAD_INFO_TYPE>(kHeadInfoType))) {
@@ -281,14 +272,7 @@ void LayerTower::scrollFloor() {
         showTip(kTextNoMoreFloors);
     } else {
         const engine::Vec2 step(0, -visibleHeight() / 2);
-        if (m_pLowerFloor != nullptr) {
-            m_pLowerFloor->runAction(engine::EaseSineInOut::create(engine::MoveBy::create(kScrollSeconds, step)));
-        }
-        if (m_pUpperFloor != nullptr) {
-            m_pUpperFloor->runAction(
-                engine::Sequence::create(engine::EaseSineInOut::create(engine::MoveBy::create(kScrollSeconds, step)),
-                                         engine::CallFunc::create([this] { reCreateFloor(); }), nullptr));
-        }
+        floor_ladder::scrollPair(m_pLowerFloor, m_pUpperFloor, step, [this] { reCreateFloor(); });
     }
     for (TowerFloor* node : {m_pLowerFloor, m_pUpperFloor}) {
         if (node != nullptr) node->updateFloorState();

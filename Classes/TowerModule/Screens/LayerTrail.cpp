@@ -3,6 +3,7 @@
 #include "GuideModule/GuideManager.h"
 #include "Navigation/Routes.h"
 #include "ToolModule/CustomTips.h"
+#include "TowerModule/Screens/FloorLadder.h"
 #include "TowerModule/Screens/LayerTrailReward.h"
 #include "TowerModule/Screens/LayerTreasure.h"
 #include "TowerModule/Screens/TowerFloor.h"
@@ -16,10 +17,8 @@
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
-#include "engine/Actions.h"
 #include "engine/CreateHelper.h"
 #include "engine/Director.h"
-#include "engine/Easing.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -36,7 +35,6 @@ namespace {
 using TouchType = engine::ui::Widget::TouchEventType;
 
 constexpr const char* kBackKey = "LayerTrail::update";
-constexpr float kScrollSeconds = 1.0f;
 constexpr float kBuffLineStep = 30.0f;
 
 float visibleHeight() { return engine::Director::getInstance()->getVisibleSize().height; }
@@ -118,13 +116,7 @@ void LayerTrail::initUI() {
                                          hidden(none);
                                      }},
                                 });
-        for (int i = 0; i < kMilestones; ++i) {
-            const std::string name = "Lab_Node_" + std::to_string(i + 1);
-            m_ui.pLabNode[i] = engine::ui::Helper::seekWidgetByName<engine::ui::Text>(m_ui.pRoot, name.c_str());
-            if (m_ui.pLabNode[i] == nullptr) continue;
-            useUiFont(m_ui.pLabNode[i]);
-            m_ui.pLabNode[i]->setString("1");
-        }
+        floor_ladder::bindMilestoneLabels(m_ui.pRoot, m_ui.pLabNode, kMilestones);
     }
     if (LayerCommHeadInfo* head =
             LayerCommHeadInfo::create(tagged(UI_TRAIL_WIDGET_BACK), static_cast<HEAD_INFO_TYPE>(kHeadInfoType))) {
@@ -267,14 +259,7 @@ void LayerTrail::scrollFloor() {
         tip(kTextNoMoreFloors);
     } else {
         const engine::Vec2 step(0, visibleHeight() / 2);
-        if (m_pFirstFloor != nullptr) {
-            m_pFirstFloor->runAction(engine::EaseSineInOut::create(engine::MoveBy::create(kScrollSeconds, step)));
-        }
-        if (m_pSecondFloor != nullptr) {
-            m_pSecondFloor->runAction(
-                engine::Sequence::create(engine::EaseSineInOut::create(engine::MoveBy::create(kScrollSeconds, step)),
-                                         engine::CallFunc::create([this] { reCreateFloor(); }), nullptr));
-        }
+        floor_ladder::scrollPair(m_pFirstFloor, m_pSecondFloor, step, [this] { reCreateFloor(); });
     }
     for (TowerFloor* node : {m_pFirstFloor, m_pSecondFloor}) {
         if (node != nullptr) node->updateFloorState();

@@ -74,10 +74,7 @@ void LayerTrailRanking::initUI() {
     m_ui.pScrollView->addEventListener([this](engine::Ref* sender, engine::ui::ScrollView::EventType type) {
         onScrollViewEvent(sender, static_cast<int>(type));
     });
-    m_ui.pScrollBar = CustomScrollBar::create();
-    m_ui.pScrollBar->initScrollBar(m_ui.pScrollView->getContentSize().height);
-    m_ui.pScrollBar->setPosition(engine::Vec2(10, 10));
-    if (m_ui.pImgContentBg != nullptr) m_ui.pImgContentBg->addChild(m_ui.pScrollBar);
+    m_ui.pScrollBar = scroll_list::addBar(m_ui.pScrollView, m_ui.pImgContentBg, engine::Vec2(10, 10));
 }
 
 void LayerTrailRanking::onEnter() {

@@ -60,10 +60,7 @@ void LayerTrailRewardPreview::initUI() {
     m_ui.pScrollView->addEventListener([this](engine::Ref* sender, engine::ui::ScrollView::EventType type) {
         onScrollViewEvent(sender, static_cast<int>(type));
     });
-    m_ui.pScrollBar = CustomScrollBar::create();
-    m_ui.pScrollBar->initScrollBar(m_ui.pScrollView->getContentSize().height);
-    m_ui.pScrollBar->setPosition(engine::Vec2(33, 35));
-    if (m_ui.pImgBg != nullptr) m_ui.pImgBg->addChild(m_ui.pScrollBar);
+    m_ui.pScrollBar = scroll_list::addBar(m_ui.pScrollView, m_ui.pImgBg, engine::Vec2(33, 35));
 }
 
 void LayerTrailRewardPreview::onEnter() {

@@ -7,6 +7,14 @@
 
 namespace scroll_list {
 
+CustomScrollBar* addBar(const engine::ui::ScrollView* view, engine::ui::Widget* holder, const engine::Vec2& at) {
+    CustomScrollBar* bar = CustomScrollBar::create();
+    bar->initScrollBar(view->getContentSize().height);
+    bar->setPosition(at);
+    if (holder != nullptr) holder->addChild(bar);
+    return bar;
+}
+
 float fitRows(engine::ui::ScrollView* view, int rows, float rowHeight) {
     const engine::Size size = view->getContentSize();
     const float height = std::max(static_cast<float>(rows) * rowHeight, size.height);

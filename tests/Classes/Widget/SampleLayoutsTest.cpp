@@ -23,6 +23,23 @@
 
 namespace {
 
+std::string resourceText(const std::string& path) {
+    return support::fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path);
+}
+
+// Every file written below the root stands in resources/ with the same bytes; returns how many.
+size_t expectResourcesHoldFolder(const std::string& root) {
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string path = std::filesystem::relative(entry.path(), root).string();
+        SCOPED_TRACE(path);
+        EXPECT_EQ(resourceText(path), support::fileText(entry.path().string()));
+        ++files;
+    }
+    return files;
+}
+
 // The samples under resources/ are what tools/samplelayouts writes from the same
 // descriptions the tests load.
 TEST(SampleLayouts, ResourcesHoldTheCommonWidgetLoginCityWindowAndBattleDisplayLayouts) {
@@ -34,8 +51,7 @@ TEST(SampleLayouts, ResourcesHoldTheCommonWidgetLoginCityWindowAndBattleDisplayL
     for (const auto& window : support::friendLayouts()) layouts.push_back(window);
     for (const auto& [path, layout] : layouts) {
         SCOPED_TRACE(path);
-        EXPECT_EQ(support::fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path),
-                  support::layoutText(layout));
+        EXPECT_EQ(resourceText(path), support::layoutText(layout));
     }
 }
 
@@ -46,8 +62,7 @@ TEST(SampleLayouts, ResourcesHoldRoleCreationsSkeletons) {
     for (const char* file : {"41099/41099.skel", "41099/41099.atlas", "41098/41098.skel", "41098/41098.atlas"}) {
         SCOPED_TRACE(file);
         const std::string path = std::string("Image/HeroAction/") + file;
-        EXPECT_EQ(support::fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path),
-                  support::fileText(root + path));
+        EXPECT_EQ(resourceText(path), support::fileText(root + path));
     }
 }
 
@@ -59,8 +74,7 @@ TEST(SampleLayouts, ResourcesHoldTheLevelUpsAndTrainingsArmatures) {
     for (const char* name : {"AniOnce", "AniFazhen", "AniFazhenGuang", "Anixunlianshengji", "Anixunlianjiesuo"}) {
         SCOPED_TRACE(name);
         const std::string path = std::string("Image/") + name + "/" + name + ".ExportJson";
-        EXPECT_EQ(support::fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path),
-                  support::fileText(root + path));
+        EXPECT_EQ(resourceText(path), support::fileText(root + path));
     }
 }
 
@@ -71,8 +85,7 @@ TEST(SampleLayouts, ResourcesHoldTheBattleDisplaysArmatures) {
     for (const std::string& name : support::fightHudArmatureNames()) {
         SCOPED_TRACE(name);
         const std::string path = "Image/" + name + "/" + name + ".ExportJson";
-        EXPECT_EQ(support::fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path),
-                  support::fileText(root + path));
+        EXPECT_EQ(resourceText(path), support::fileText(root + path));
     }
 }
 
@@ -94,8 +107,7 @@ TEST(SampleLayouts, ResourcesHoldTheBattleViewsSkeletonsAndArmatures) {
     }
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
-        EXPECT_EQ(support::fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path),
-                  support::fileText(root + path));
+        EXPECT_EQ(resourceText(path), support::fileText(root + path));
     }
 }
 
@@ -104,7 +116,7 @@ TEST(SampleLayouts, ResourcesHoldTheFateArmature) {
     const std::string root = folder.path() + "/";
     ASSERT_TRUE(support::writeFateArmature(root));
     const std::string path = "Image/Anijieyuanxian/Anijieyuanxian.ExportJson";
-    EXPECT_EQ(support::fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path), support::fileText(root + path));
+    EXPECT_EQ(resourceText(path), support::fileText(root + path));
 }
 
 TEST(SampleLayouts, ResourcesHoldTheBarrierPanelsLayoutsArmaturesAndSweepPictures) {
@@ -120,8 +132,7 @@ TEST(SampleLayouts, ResourcesHoldTheBarrierPanelsLayoutsArmaturesAndSweepPicture
     for (const std::string& picture : support::sweepPicturePaths()) paths.push_back(picture);
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
-        EXPECT_EQ(support::fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path),
-                  support::fileText(root + path));
+        EXPECT_EQ(resourceText(path), support::fileText(root + path));
     }
 }
 
@@ -129,16 +140,7 @@ TEST(SampleLayouts, ResourcesHoldTheChapterMapsLayoutsSheetAndPictures) {
     TempFolder folder("vardel-chapter-map");
     const std::string root = folder.path() + "/";
     ASSERT_TRUE(support::writeChapterMapLayouts(root));
-    size_t files = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-        if (!entry.is_regular_file()) continue;
-        const std::string path = std::filesystem::relative(entry.path(), root).string();
-        SCOPED_TRACE(path);
-        EXPECT_EQ(support::fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path),
-                  support::fileText(entry.path().string()));
-        ++files;
-    }
-    EXPECT_GT(files, 0u);
+    EXPECT_GT(expectResourcesHoldFolder(root), 0u);
 }
 
 TEST(SampleLayouts, ResourcesHoldTheSettlementsArmaturesAndPictures) {
@@ -153,16 +155,14 @@ TEST(SampleLayouts, ResourcesHoldTheSettlementsArmaturesAndPictures) {
     for (const auto& [path, size] : support::settlementPictures()) paths.push_back(path);
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
-        EXPECT_EQ(support::fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path),
-                  support::fileText(root + path));
+        EXPECT_EQ(resourceText(path), support::fileText(root + path));
     }
 }
 
 TEST(SampleLayouts, ResourcesHoldTheLeaderboardLayout) {
     for (const auto& [path, layout] : support::arenaLayouts()) {
         SCOPED_TRACE(path);
-        EXPECT_EQ(support::fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path),
-                  support::layoutText(layout));
+        EXPECT_EQ(resourceText(path), support::layoutText(layout));
     }
 }
 
@@ -176,14 +176,12 @@ TEST(SampleLayouts, ResourcesHoldTheTrialScreens) {
           "Image/UINewtower/UINewtower_tanchu.ExportJson", "Image/UINewtower/UINewtower_OpHeroBg.ExportJson",
           "Image/Ani_BaoXiang_G/Ani_BaoXiang_G.ExportJson"}) {
         SCOPED_TRACE(path);
-        EXPECT_EQ(support::fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path),
-                  support::fileText(root + path));
+        EXPECT_EQ(resourceText(path), support::fileText(root + path));
     }
 }
 
 TEST(SampleLayouts, ResourcesHoldTheVipScreensLayout) {
-    EXPECT_EQ(support::fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + support::kVipLayoutFile),
-              support::layoutText(support::vipLayout()));
+    EXPECT_EQ(resourceText(support::kVipLayoutFile), support::layoutText(support::vipLayout()));
 }
 
 // Whatever a feature adds to the sample writer, resources/ holds the same bytes.
@@ -191,16 +189,7 @@ TEST(SampleLayouts, ResourcesHoldEveryFileTheSampleWriterWrites) {
     TempFolder folder("vardel-samples");
     const std::string root = folder.path() + "/";
     ASSERT_TRUE(support::writeSampleFiles(root));
-    size_t files = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-        if (!entry.is_regular_file()) continue;
-        const std::string path = std::filesystem::relative(entry.path(), root).string();
-        SCOPED_TRACE(path);
-        EXPECT_EQ(support::fileText(std::string(VARDEL_SOURCE_DIR) + "/resources/" + path),
-                  support::fileText(entry.path().string()));
-        ++files;
-    }
-    EXPECT_GT(files, 0u);
+    EXPECT_GT(expectResourcesHoldFolder(root), 0u);
 }
 
 }  // namespace
