@@ -65,6 +65,7 @@
 #include "widgets/ArtifactWidgets.h"
 #include "widgets/FriendWidgets.h"
 #include "widgets/GiftMallWidgets.h"
+#include "widgets/GuildBossWidgets.h"
 #include "widgets/GuildHallWidgets.h"
 #include "widgets/GuildJoinWidgets.h"
 #include "widgets/GuildWidgets.h"
@@ -592,6 +593,8 @@ const std::map<std::string, Maker>& makers() {
             {"guild-hall", guildHallWidget},
             {"arena", pvpwidgets::arena},
             {"arena-hub", pvpwidgets::arenaHub},
+            {"guild-boss-box", guildBossBoxWidget},
+            {"guild-boss-skill-tip", guildBossSkillTipWidget},
         };
         const char* kinds[] = {"power", "energy", "move-power", "coin"};
         for (int kind = 0; kind < 4; ++kind) {
