@@ -593,6 +593,7 @@ const std::map<std::string, Maker>& makers() {
             {"guild-hall", guildHallWidget},
             {"arena", pvpwidgets::arena},
             {"arena-hub", pvpwidgets::arenaHub},
+            {"guild-boss", guildBossWidget},
             {"guild-boss-box", guildBossBoxWidget},
             {"guild-boss-skill-tip", guildBossSkillTipWidget},
         };
