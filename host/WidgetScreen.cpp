@@ -66,6 +66,7 @@
 #include "widgets/FriendWidgets.h"
 #include "widgets/GiftMallWidgets.h"
 #include "widgets/GuildActivityWidgets.h"
+#include "widgets/GuildBossWidgets.h"
 #include "widgets/GuildHallWidgets.h"
 #include "widgets/GuildJoinWidgets.h"
 #include "widgets/GuildWidgets.h"
@@ -596,6 +597,9 @@ const std::map<std::string, Maker>& makers() {
             {"arena-hub", pvpwidgets::arenaHub},
             {"guild-activity", guildActivityWidget},
             {"shop-exchange", shopExchangeWidget},
+            {"guild-boss", guildBossWidget},
+            {"guild-boss-box", guildBossBoxWidget},
+            {"guild-boss-skill-tip", guildBossSkillTipWidget},
         };
         const char* kinds[] = {"power", "energy", "move-power", "coin"};
         for (int kind = 0; kind < 4; ++kind) {

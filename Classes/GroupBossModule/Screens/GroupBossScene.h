@@ -1,17 +1,22 @@
 #pragma once
 
-#include "engine/CreateHelper.h"
 #include "engine/Scene.h"
 
-// The guild boss scene.
+class GroupBossLayer;
+
+// The guild boss scene: the main window, to the guild hall's music.
 class GroupBossScene : public engine::Scene {
 public:
-    static GroupBossScene* create(bool pushed) { return engine::createInitialised(new GroupBossScene(pushed)); }
+    // Null when the window cannot be made; `pushed` makes back pop the scene.
+    static GroupBossScene* create(bool pushed);
+    bool init(bool pushed);
+    void onEnter() override;
 
-    bool isPushed() const { return mPushed; }
+    GroupBossLayer* getLayer() const { return mLayer; }
+    bool isPushed() const;
 
 private:
-    explicit GroupBossScene(bool pushed) : mPushed(pushed) {}
+    GroupBossScene() = default;
 
-    bool mPushed;
+    GroupBossLayer* mLayer = nullptr;
 };

@@ -1,0 +1,47 @@
+#include "widgets/GuildBossWidgets.h"
+
+#include "GroupBossModule/GroupBossModel.h"
+#include "GroupBossModule/Screens/GroupBossLayer.h"
+#include "GroupBossModule/Screens/GroupBossShowBoxLayer.h"
+#include "GroupBossModule/Screens/GroupBossSkillTips.h"
+#include "Utils/Text/JsonReader.h"
+
+#include <json/value.h>
+
+namespace {
+
+constexpr int kSampleBox = 3001;
+constexpr int kSampleBoss = 41099;
+
+}  // namespace
+
+engine::Node* guildBossWidget() {
+    GroupBossLayer* layer = GroupBossLayer::create(true);
+    if (layer == nullptr) return nullptr;
+    Json::Value info;
+    reply::parse(
+        R"({"bossdata":{"remaining_time":550,"remaining_challenge":3,"guwuTimes":1,"bossNum":1,)"
+        R"("totalBossNum":5,"bossId":1001,"bossTotalDam":300,"bossDeadNum":1,"cooltime":-1},)"
+        R"("bangpaiPM":{"PMlist":[{"name":"Oak Hall","deadcount":3,"totalDamcount":"12345"},)"
+        R"({"name":"Elm Hall","deadcount":1,"totalDamcount":"900"}],)"
+        R"("mylist":{"name":"Oak Hall","rank":1,"deadcount":3,"totalDamcount":"12345"}},)"
+        R"("gerenPM":{"PMlist":[{"name":"Blade","totalDamcount":"7000"},{"name":"Rowan","totalDamcount":"5300"}],)"
+        R"("mylist":{"name":"Blade","rank":1,"totalDamcount":"7000"}},)"
+        R"("bossreward":{"bossId":1001,"rewardedList":[3001],"rewardList":[3002]}})",
+        info);
+    // As the first reply would.
+    GroupBossModel::getInstance()->initFromSvr(info);
+    return layer;
+}
+
+engine::Node* guildBossBoxWidget() {
+    Json::Value boxes;
+    reply::parse(R"({"bossId":1001,"rewardList":[3001,3002]})", boxes);
+    GroupBossModel::getInstance()->updateKilledBossRewardData(boxes);
+    return GroupBossShowBoxLayer::create(kSampleBox);
+}
+
+engine::Node* guildBossSkillTipWidget() {
+    return GroupBossSkillTips::create(kSampleBoss, GroupBossSkillTips::kActiveSkill, "a_sklID",
+                                      engine::Color3B(240, 119, 184));
+}
