@@ -79,6 +79,7 @@ public:
     // Null when the layer cannot be made; `popOnBack` pops the scene on back, else the
     // guild hall replaces it.
     static GroupBossLayer* create(bool popOnBack);
+    using engine::Layer::init;
     virtual bool init(bool popOnBack);
     void timeTick(int elapsedSeconds) override;
     void updateSelf(void* param) override;

@@ -9,6 +9,7 @@ class GroupBossScene : public engine::Scene {
 public:
     // Null when the window cannot be made; `pushed` makes back pop the scene.
     static GroupBossScene* create(bool pushed);
+    using engine::Scene::init;
     bool init(bool pushed);
     void onEnter() override;
 

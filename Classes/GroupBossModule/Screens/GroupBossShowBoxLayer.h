@@ -22,6 +22,7 @@ public:
 
     // Null when the pop-up cannot be made.
     static GroupBossShowBoxLayer* create(int boxId);
+    using ModalLayer::init;
     bool init(int boxId);
     void onEnter() override;
 

@@ -22,6 +22,7 @@ public:
     // Null when the tip cannot be made.
     static GroupBossSkillTips* create(int characterId, int skillIdx, const std::string& column,
                                       const engine::Color3B& nameColour);
+    using ModalLayer::init;
     bool init(int characterId, int skillIdx, const std::string& column, const engine::Color3B& nameColour);
 
     int getSkillIdx() const { return mSkillIdx; }
