@@ -6,6 +6,7 @@
 #include "MainModule/MainModel.h"
 #include "SDK/TalkingData.h"
 #include "ToolModule/ToolModel.h"
+#include "Utils/Numbers/SaturatedInt.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Text/JsonReader.h"
 #include "engine/Log.h"
@@ -24,7 +25,7 @@ constexpr int kClearCoolTimeText = 10020;
 
 void BossModel::parseBossMain(const Json::Value& data) {
     m_openFlag = reply::toInt(data, "openflag");
-    m_leftSeconds = reply::toInt(data, "seconds") + 1;
+    m_leftSeconds = saturatedInt(static_cast<long long>(reply::toInt(data, "seconds")) + 1);
     for (damageRank& entry : m_top3) entry = damageRank();
     const Json::Value& top3 = reply::array(data, "top3");
     for (Json::ArrayIndex i = 0; i < top3.size() && i < 3; ++i) {
