@@ -3,6 +3,7 @@
 #include "Communication/SocketCommunicator.h"
 #include "MainModule/MainModel.h"
 #include "SDK/TalkingData.h"
+#include "ShopModule/ShopCommands.h"
 #include "ShopModule/ShopRequestLedger.h"
 #include "Shopexc/ShopexcModel.h"
 #include "ToolModule/ToolModel.h"
@@ -24,10 +25,9 @@ int refineBalance(const Json::Value& data, int kind) {
     return 0;
 }
 
+// The bag as the hub applies it, and the currencies the exchange shops pay in.
 void applyBag(const Json::Value& data) {
-    ToolModel* bag = ToolModel::getInstance();
-    bag->updateBackpackUsedCount(reply::toInt(data, "pkgUsesize"), reply::toInt(data, "pkgsize"));
-    bag->updateToolJsonData(reply::array(data, "itemList"), nullptr, nullptr);
+    shopCommands::applyBag(data);
     MainModel::getInstance()->updateData(data, nullptr);
 }
 
