@@ -167,8 +167,9 @@ TEST_F(ShopControllerTest, RepliesOfSharedCommandsGoToTheOldestRequest) {
     openGoods(SHOP_TYPE_ZAHUO, item(5, 1, 30, 1, 0));
     OtherShop other;
     server.answer(ShopRequestLedger::kPurchase, R"({"result":1,"data":{"gold":400,"pos":9,"flag":1}})");
+    const size_t before = server.records().size();
     other.buy();
-    ASSERT_TRUE(server.waitForRecords(server.records().size() + 1, std::chrono::seconds(2)));
+    ASSERT_TRUE(server.waitForRecords(before + 1, std::chrono::seconds(2)));
     ASSERT_TRUE(runUntil([&] { return other.answered == 1; }));
     EXPECT_TRUE(heard.ids.empty() || std::find(heard.ids.begin(), heard.ids.end(), SHOP_EVENT_ITEM_SOLD) == heard.ids.end());
     EXPECT_EQ(ShopData::player().gold, 500);  // the other shop's reply is not the hub's to apply

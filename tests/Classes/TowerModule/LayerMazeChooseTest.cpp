@@ -142,9 +142,13 @@ TEST_F(LayerMazeChooseTest, OneCardRequestAtATime) {
     ASSERT_NE(board, nullptr);
     advance(kDealing);
     server.silence(MazeController::kOpenMapBox);
+    const size_t before = server.records().size();
     board->onChooseCard(nullptr, TouchType::ENDED, 0);
     board->onChooseCard(nullptr, TouchType::ENDED, 1);
     advance(0.2f);
+    // The first request reaches the server on the link's thread; a second would follow it.
+    ASSERT_TRUE(server.waitForRecords(before + 1, std::chrono::seconds(2)));
+    EXPECT_FALSE(server.waitForRecords(before + 2, std::chrono::milliseconds(200)));
     EXPECT_EQ(sent(MazeController::kOpenMapBox), 1);
 }
 

@@ -341,6 +341,9 @@ TEST_F(LayerMazeTest, TheAlarmAsksAgainOnlyBelowTheMazesMovePoints) {
         server.clearRecords();
         MainModel::getInstance()->getMainParam()->movePower = movePower;
         board->timeOut();
+        if (asks > 0) {
+            EXPECT_TRUE(runUntil([&] { return sent(MazeController::kGetAllMazes) >= asks; }));
+        }
         advance(0.2f);
         EXPECT_EQ(sent(MazeController::kGetAllMazes), asks);
     }
