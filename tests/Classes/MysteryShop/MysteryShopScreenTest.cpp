@@ -177,6 +177,26 @@ TEST_F(MysteryShopScreenTest, TheGridHasRowsOf250AndAtLeastTwoAndABarFromTheThir
     }
 }
 
+TEST_F(MysteryShopScreenTest, TheBarFollowsTheGridFromTopToBottom) {
+    MysteryShopLayer* shop = open(9);
+    ASSERT_NE(shop, nullptr);
+    const CustomScrollBar* bar = shop->ui().scrollBar;
+    // A bar of the same track and thumb, placed by hand.
+    CustomScrollBar* expected = CustomScrollBar::create();
+    expected->initScrollBar(support::kMysteryGridHeight + 10);
+    expected->setScrollBarLengthPercent(support::kMysteryGridHeight / 750.0f);
+    for (float percent : {100.0f, 0.0f}) {
+        SCOPED_TRACE(percent);
+        if (percent > 0) {
+            shop->ui().scrollContent->jumpToBottom();
+        } else {
+            shop->ui().scrollContent->jumpToTop();
+        }
+        expected->setScrollBarPercentY(percent);
+        EXPECT_FLOAT_EQ(bar->getUi().thumbMiddle->getPositionY(), expected->getUi().thumbMiddle->getPositionY());
+    }
+}
+
 TEST_F(MysteryShopScreenTest, AnEmptyGoodsListLeavesTheGridInPlace) {
     MysteryShopLayer* shop = open(3);
     ASSERT_NE(shop, nullptr);
