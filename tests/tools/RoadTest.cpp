@@ -495,4 +495,19 @@ TEST_F(Road, TheArenaScriptBuysClaimsAndWinsAChallenge) {
     EXPECT_NE(std::find(fight, kinds.end(), "PvpScene"), kinds.end()) << "the arena again after the fight";
 }
 
+// The mystery-shop script: the role login opens the shop for an hour, the head-up display's
+// button opens it, its goods arrive, and the first one is bought through its pop-up.
+TEST_F(Road, TheMysteryShopScriptBuysTheFirstGoodsFromTheHudButton) {
+    ASSERT_EQ(play("--script " + world + "mystery-shop-script.txt --seconds 120"), 0) << log;
+    const std::vector<std::string> kinds = sceneKinds();
+    const auto city = std::find(kinds.begin(), kinds.end(), "MainCityScene");
+    ASSERT_NE(city, kinds.end()) << dumps;
+    EXPECT_NE(std::find(city, kinds.end(), "MysteryShopScene"), kinds.end()) << dumps;
+    EXPECT_EQ(kinds.back(), "MysteryShopScene") << dumps;
+    EXPECT_TRUE(requested(R"(game 12019 {"flag":4,"storeTyp":10})")) << requests;
+    EXPECT_TRUE(requested(R"(game 12020 {"pos":1,"storeTyp":10})")) << requests;
+    EXPECT_NE(dumps.find("\"kind\" : \"GoodsBuyPopup\""), std::string::npos) << dumps;
+    EXPECT_NE(dumps.find("\"text\" : \"1100\""), std::string::npos) << "the coin after the purchase";
+}
+
 }  // namespace

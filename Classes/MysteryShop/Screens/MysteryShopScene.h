@@ -1,17 +1,22 @@
 #pragma once
 
-#include "engine/CreateHelper.h"
 #include "engine/Scene.h"
 
-// The mystery shop scene; the head-up display passes 10.
+class MysteryShopLayer;
+
+// The mystery shop as the running scene; the head-up display and the entrance pass 10.
 class MysteryShopScene : public engine::Scene {
 public:
-    static MysteryShopScene* createScene(int kind) { return engine::createInitialised(new MysteryShopScene(kind)); }
+    static MysteryShopScene* createScene(int kind);
+    virtual bool init(int kind);
+    using engine::Scene::init;
 
-    int getKind() const { return mKind; }
+    void onEnter() override;
+
+    MysteryShopLayer* getLayer() const { return mLayer; }
 
 private:
-    explicit MysteryShopScene(int kind) : mKind(kind) {}
+    MysteryShopScene() = default;
 
-    int mKind;
+    MysteryShopLayer* mLayer = nullptr;
 };

@@ -41,6 +41,7 @@
 #include "support/fixtures/GuildHallLayouts.h"
 #include "support/fixtures/GuildJoinLayouts.h"
 #include "support/fixtures/MailLayouts.h"
+#include "support/fixtures/MysteryShopLayouts.h"
 
 #include <cmath>
 
@@ -445,6 +446,7 @@ TEST_F(MainCityTest, FemaleMainHeroGetsTheFemalePortrait) {
 // Each route one frame after the release; a closed gate shows the tip only.
 // Each route one frame after the call; a closed gate shows the tip only.
 TEST_F(MainCityTest, HudRoutesByTag) {
+    ASSERT_TRUE(support::writeMysteryShopLayouts(folder.packageRoot()));
     struct Case {
         MAIN_BTN_TAG tag;
         const char* opened;
