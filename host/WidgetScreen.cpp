@@ -602,6 +602,8 @@ const std::map<std::string, Maker>& makers() {
             {"guild-boss-box", guildBossBoxWidget},
             {"guild-boss-skill-tip", guildBossSkillTipWidget},
             {"mystery-shop", mysteryShopWidget},
+            {"guild-boss-rewards", guildBossRewardsWidget},
+            {"guild-boss-ranking", guildBossRankingWidget},
         };
         const char* kinds[] = {"power", "energy", "move-power", "coin"};
         for (int kind = 0; kind < 4; ++kind) {

@@ -11,3 +11,8 @@ engine::Node* guildBossWidget();
 engine::Node* guildBossBoxWidget();
 // The tip of the boss's active skill (the sample lord's "Whirlwind").
 engine::Node* guildBossSkillTipWidget();
+// The guild boss rewards window on its damage tab: 7000 damage dealt, the milestone of
+// 5000 claimable, that of 100000 not yet reached; one token offer on the other tab.
+engine::Node* guildBossRewardsWidget();
+// The guild boss personal ranking over all players: four players, the own place 2.
+engine::Node* guildBossRankingWidget();

@@ -510,4 +510,25 @@ TEST_F(Road, TheMysteryShopScriptBuysTheFirstGoodsFromTheHudButton) {
     EXPECT_NE(dumps.find("\"text\" : \"1100\""), std::string::npos) << "the coin after the purchase";
 }
 
+// The guild boss script: the guild hall's second activity opens the guild boss; a box is
+// claimed, the boss inspired, the personal ranking and the rewards window opened (a
+// milestone claimed), a challenge fought and settled; the battle brings the boss window
+// back, whose back leads to the guild hall.
+TEST_F(Road, TheGuildBossScriptClaimsInspiresAndFightsTheBoss) {
+    ASSERT_EQ(play("--script " + world + "guild-boss-script.txt --seconds 200"), 0) << log;
+    for (const char* line : {"game 30022", R"(game 30028 {"bossId":1001,"flag":1,"rewardId":3001})", "game 30023",
+                             R"(game 30021 {"type":2})", R"(game 30024 {"rewardId":4001})", "game 30026",
+                             "game 30027"}) {
+        EXPECT_TRUE(requested(line)) << line << "\n" << requests;
+    }
+    for (const char* kind : {"GroupBossRank", "GroupBossGetReward", "PopReward"}) {
+        EXPECT_NE(dumps.find(std::string("\"kind\" : \"") + kind + "\""), std::string::npos) << kind;
+    }
+    const std::vector<std::string> kinds = sceneKinds();
+    const auto fight = std::find(kinds.begin(), kinds.end(), "SceneFight");
+    ASSERT_NE(fight, kinds.end()) << dumps;
+    EXPECT_NE(std::find(fight, kinds.end(), "GroupBossScene"), kinds.end()) << "the boss again after the fight";
+    EXPECT_EQ(kinds.back(), "MyGroupScene");
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 #include "FightModule/FightController.h"
 #include "GroupBossModule/GroupBossController.h"
 #include "GroupBossModule/GroupBossModel.h"
+#include "GroupBossModule/Screens/GroupBossGetReward.h"
+#include "GroupBossModule/Screens/GroupBossRank.h"
 #include "GroupBossModule/Screens/GroupBossShowBoxLayer.h"
 #include "MainModule/MainModel.h"
 #include "MainModule/MainParam.h"
@@ -217,9 +219,12 @@ void GroupBossLayer::initUI() {
     }
     const std::pair<engine::ui::Widget*, int> buttons[] = {
         {mUi.btnAllReward, BTN_ALL_REWARD},
+        {mUi.btnRankingToGang, BTN_GROUP_RANK},
+        {mUi.btnRankingToPersonal, BTN_PLAYER_RANK},
         {mUi.btnHelp, BTN_HELP},
         {mUi.btnEncouragement, BTN_INSPIRE},
         {mUi.btnChallenge, BTN_CHALLENGE},
+        {mUi.btnReward, BTN_REWARD},
     };
     for (const auto& [button, tag] : buttons) {
         if (button) button->addTouchEventListener(tap(tag));
@@ -401,6 +406,15 @@ void GroupBossLayer::onBtnClick(engine::Ref* sender, TouchType type, int tag) {
     SoundUtils::playSoundEffect("dianji");
     GroupBossModel* model = GroupBossModel::getInstance();
     switch (tag) {
+        case BTN_GROUP_RANK:
+            if (GroupBossRank* ranks = GroupBossRank::create(RANK_GROUP)) addChild(ranks);
+            break;
+        case BTN_PLAYER_RANK:
+            if (GroupBossRank* ranks = GroupBossRank::create(RANK_PLAYER_ALL)) addChild(ranks);
+            break;
+        case BTN_REWARD:
+            if (GroupBossGetReward* rewards = GroupBossGetReward::create(GET_TYPE_DAMAGE)) addChild(rewards);
+            break;
         case BTN_ALL_REWARD:
             if (model->isCanGetBossReward()) {
                 GroupBossController::getInstance()->sendGetBossRewardMsg(REWARD_ALL, kBoxGotId);
