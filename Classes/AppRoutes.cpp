@@ -21,6 +21,7 @@
 #include "FriendModule/Screens/SceneFriend.h"
 #include "GiftMall/Screens/GiftMallScene.h"
 #include "GiftMall/Screens/GiftPopLayer.h"
+#include "GoldActivity/Screens/GoldActivityScene.h"
 #include "GroupBossModule/Screens/GroupBossScene.h"
 #include "GroupModule/Screens/JoinGroupScene.h"
 #include "GroupModule/Screens/MyGroupScene.h"
@@ -230,4 +231,9 @@ void AppRoutes::install() {
     routes::starsCampScene.set([]() -> Node* { return StarsCampScene::create(); });
     routes::giftMallScene.set([]() -> Node* { return GiftMallScene::create(); });
     routes::friendScene.set([]() -> Node* { return SceneFriend::create(); });
+    routes::goldActivityScene.set([]() -> Node* { return GoldActivityScene::create(); });
+    routes::pvpScene.set([](bool pushed) -> Node* { return PvpScene::create(pushed); });
+    routes::chapterScene.set([](int chapterId, int barrierId, bool chapterBack, bool barrierBack) -> Node* {
+        return SceneChapter::create(chapterId, barrierId, chapterBack, barrierBack);
+    });
 }

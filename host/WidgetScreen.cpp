@@ -63,6 +63,7 @@
 #include "engine/Scene.h"
 #include "widgets/ArenaWidgets.h"
 #include "widgets/ArtifactWidgets.h"
+#include "widgets/EventWidgets.h"
 #include "widgets/FriendWidgets.h"
 #include "widgets/GiftMallWidgets.h"
 #include "widgets/GuildActivityWidgets.h"
@@ -600,6 +601,7 @@ const std::map<std::string, Maker>& makers() {
             {"guild-boss", guildBossWidget},
             {"guild-boss-box", guildBossBoxWidget},
             {"guild-boss-skill-tip", guildBossSkillTipWidget},
+            {"gold-activity", goldActivityWidget},
         };
         const char* kinds[] = {"power", "energy", "move-power", "coin"};
         for (int kind = 0; kind < 4; ++kind) {

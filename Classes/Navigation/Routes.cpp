@@ -70,5 +70,8 @@ Route<engine::Node*, int, int> heroStarsUp{"heroStarsUp"};
 Route<> starsCampScene{"starsCampScene"};
 Route<> giftMallScene{"giftMallScene"};
 Route<> friendScene{"friendScene"};
+Route<> goldActivityScene{"goldActivityScene"};
+Route<bool> pvpScene{"pvpScene"};
+Route<int, int, bool, bool> chapterScene{"chapterScene"};
 
 }  // namespace routes
