@@ -47,6 +47,7 @@
 #include "MainTask/Screens/MainTaskLayer.h"
 #include "MysteryShop/Screens/MysteryInterLayer.h"
 #include "MysteryShop/Screens/MysteryShopScene.h"
+#include "NewAreaActivity/Screens/NewAreaActivityScene.h"
 #include "Navigation/Routes.h"
 #include "PlayerInfo/Screens/PlayerInfoLayer.h"
 #include "Refinery/Screens/RefineryScene.h"
@@ -236,4 +237,5 @@ void AppRoutes::install() {
     routes::chapterScene.set([](int chapterId, int barrierId, bool chapterBack, bool barrierBack) -> Node* {
         return SceneChapter::create(chapterId, barrierId, chapterBack, barrierBack);
     });
+    routes::newAreaActivityScene.set([]() -> Node* { return NewAreaActivityScene::create(); });
 }

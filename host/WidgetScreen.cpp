@@ -602,6 +602,7 @@ const std::map<std::string, Maker>& makers() {
             {"guild-boss-box", guildBossBoxWidget},
             {"guild-boss-skill-tip", guildBossSkillTipWidget},
             {"gold-activity", goldActivityWidget},
+            {"new-server", newServerWidget},
         };
         const char* kinds[] = {"power", "energy", "move-power", "coin"};
         for (int kind = 0; kind < 4; ++kind) {

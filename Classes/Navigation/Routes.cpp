@@ -71,6 +71,7 @@ Route<> starsCampScene{"starsCampScene"};
 Route<> giftMallScene{"giftMallScene"};
 Route<> friendScene{"friendScene"};
 Route<> goldActivityScene{"goldActivityScene"};
+Route<> newAreaActivityScene{"newAreaActivityScene"};
 Route<bool> pvpScene{"pvpScene"};
 Route<int, int, bool, bool> chapterScene{"chapterScene"};
 
