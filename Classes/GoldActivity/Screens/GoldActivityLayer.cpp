@@ -26,9 +26,7 @@
 #include "engine/Easing.h"
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
-#include "engine/Scene.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutReader.h"
@@ -209,9 +207,7 @@ void GoldActivityLayer::onBtnClick(engine::Ref*, TouchType type) {
         return;
     }
     if (player->gold < table.cost[n]) {
-        if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) {
-            if (CustomGoldTips* tips = CustomGoldTips::create()) scene->addChild(tips);
-        }
+        navigation::addToRunningScene(CustomGoldTips::create(), 0, "CustomGoldTips");
         return;
     }
     if (mRollNum == nullptr) return;

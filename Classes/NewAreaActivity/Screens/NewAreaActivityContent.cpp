@@ -18,8 +18,6 @@
 #include "Utils/Text/StringFormat.h"
 #include "Widget/CustomScrollBar.h"
 #include "Widget/UiFont.h"
-#include "engine/Director.h"
-#include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
@@ -352,9 +350,7 @@ void NewAreaActivityLayer::onBuy() {
         return;
     }
     if (MainModel::getInstance()->getMainParam()->gold < price) {
-        if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) {
-            if (CustomGoldTips* tips = CustomGoldTips::create()) scene->addChild(tips);
-        }
+        navigation::addToRunningScene(CustomGoldTips::create(), 0, "CustomGoldTips");
         return;
     }
     NewAreaActivityModel::getInstance()->setCurBuyBox({true, mSelectedDay + 1, price});
