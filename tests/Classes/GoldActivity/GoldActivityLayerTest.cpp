@@ -208,6 +208,7 @@ TEST_F(GoldActivityLayerTest, AVipTooLowOffersTheVipPagesAndShortGoldTheGoldTips
     frame();
     auto* vip = dynamic_cast<VipScene*>(engine::Director::getInstance()->getRunningScene());
     ASSERT_NE(vip, nullptr);
+    EXPECT_EQ(vip->getPanel(), Panel_Type_Recharge);
     EXPECT_EQ(vip->getVipLevel(), -1);
     engine::Director::getInstance()->popScene();
     frame();
