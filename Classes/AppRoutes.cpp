@@ -21,6 +21,7 @@
 #include "FriendModule/Screens/SceneFriend.h"
 #include "GiftMall/Screens/GiftMallScene.h"
 #include "GiftMall/Screens/GiftPopLayer.h"
+#include "GoldActivity/Screens/GoldActivityScene.h"
 #include "GroupBossModule/Screens/GroupBossScene.h"
 #include "GroupModule/Screens/JoinGroupScene.h"
 #include "GroupModule/Screens/MyGroupScene.h"
@@ -46,6 +47,7 @@
 #include "MainTask/Screens/MainTaskLayer.h"
 #include "MysteryShop/Screens/MysteryInterLayer.h"
 #include "MysteryShop/Screens/MysteryShopScene.h"
+#include "NewAreaActivity/Screens/NewAreaActivityScene.h"
 #include "Navigation/Routes.h"
 #include "PlayerInfo/Screens/PlayerInfoLayer.h"
 #include "Refinery/Screens/RefineryScene.h"
@@ -230,4 +232,10 @@ void AppRoutes::install() {
     routes::starsCampScene.set([]() -> Node* { return StarsCampScene::create(); });
     routes::giftMallScene.set([]() -> Node* { return GiftMallScene::create(); });
     routes::friendScene.set([]() -> Node* { return SceneFriend::create(); });
+    routes::goldActivityScene.set([]() -> Node* { return GoldActivityScene::create(); });
+    routes::pvpScene.set([](bool pushed) -> Node* { return PvpScene::create(pushed); });
+    routes::chapterScene.set([](int chapterId, int barrierId, bool chapterBack, bool barrierBack) -> Node* {
+        return SceneChapter::create(chapterId, barrierId, chapterBack, barrierBack);
+    });
+    routes::newAreaActivityScene.set([]() -> Node* { return NewAreaActivityScene::create(); });
 }

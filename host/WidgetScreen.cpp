@@ -63,6 +63,7 @@
 #include "engine/Scene.h"
 #include "widgets/ArenaWidgets.h"
 #include "widgets/ArtifactWidgets.h"
+#include "widgets/EventWidgets.h"
 #include "widgets/FriendWidgets.h"
 #include "widgets/GiftMallWidgets.h"
 #include "widgets/GuildActivityWidgets.h"
@@ -604,6 +605,8 @@ const std::map<std::string, Maker>& makers() {
             {"mystery-shop", mysteryShopWidget},
             {"guild-boss-rewards", guildBossRewardsWidget},
             {"guild-boss-ranking", guildBossRankingWidget},
+            {"gold-activity", goldActivityWidget},
+            {"new-server", newServerWidget},
         };
         const char* kinds[] = {"power", "energy", "move-power", "coin"};
         for (int kind = 0; kind < 4; ++kind) {

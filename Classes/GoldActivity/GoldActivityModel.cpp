@@ -1,11 +1,23 @@
 #include "GoldActivity/GoldActivityModel.h"
 
+#include "MainModule/MainModel.h"
+#include "MainModule/MainParam.h"
 #include "Utils/Numbers/SaturatedInt.h"
 #include "Utils/Text/JsonReader.h"
 #include "Utils/Text/StringFormat.h"
 #include "Utils/Time/LocalTimer.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
+
+namespace {
+
+OtherPlayerChange resultOf(const Json::Value& data) {
+    return {reply::toString(data, "name"), std::to_string(reply::toInt(data, "gold"))};
+}
+
+}  // namespace
 
 GoldActivityModel::~GoldActivityModel() {
     if (LocalTimer* clock = LocalTimer::existingInstance()) clock->removeLocalTimerListener(this);
@@ -25,6 +37,8 @@ void GoldActivityModel::parseTableInfo(const Json::Value& data) {
     StringFormat::parseCsvStringVec(reply::toString(data, "show"), mTable.show);
     mTable.tips = reply::toString(data, "tips");
     mTable.info = reply::toString(data, "info");
+    mOtherChanges.clear();
+    for (const Json::Value& entry : reply::array(data, "historylist")) mOtherChanges.push_front(resultOf(entry));
     setLocalTime();
     notifyChange(GOLD_ACTIVITY_TABLE);
 }
@@ -61,4 +75,34 @@ void GoldActivityModel::timeTick(int elapsedSeconds) {
 
 bool GoldActivityModel::isHaveChange() const {
     return mRemainingSec > 0 && mDrawCount < static_cast<int>(mTable.vip.size());
+}
+
+void GoldActivityModel::parsechangeGold(const Json::Value& data) {
+    MainModel* player = MainModel::getInstance();
+    player->setGold(reply::toInt(data, "curGold"), false);
+    player->notifyObservers(nullptr);
+    mGoldNum = reply::toInt(data, "changegold");
+    mDrawCount = reply::toInt(data, "drawcount");
+    notifyChange(GOLD_ACTIVITY_OWN_DRAW);
+}
+
+void GoldActivityModel::parseotherChangeGoldInfo(const Json::Value& data) {
+    if (reply::toInt(data, "id") == MainModel::getInstance()->getMainParam()->id) {
+        mMyChange = resultOf(data);
+    } else {
+        appendResult(resultOf(data));
+    }
+    notifyChange(GOLD_ACTIVITY_RESULTS);
+}
+
+// Without the player's own broadcast there is nothing to move into the list.
+void GoldActivityModel::getMoney() {
+    if (!mMyChange.empty()) appendResult(std::move(mMyChange));
+    mMyChange.clear();
+    notifyChange(GOLD_ACTIVITY_RESULTS);
+}
+
+void GoldActivityModel::appendResult(OtherPlayerChange result) {
+    if (mOtherChanges.size() >= kShownResults) mOtherChanges.pop_front();
+    mOtherChanges.push_back(std::move(result));
 }

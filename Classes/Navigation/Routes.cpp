@@ -70,5 +70,9 @@ Route<engine::Node*, int, int> heroStarsUp{"heroStarsUp"};
 Route<> starsCampScene{"starsCampScene"};
 Route<> giftMallScene{"giftMallScene"};
 Route<> friendScene{"friendScene"};
+Route<> goldActivityScene{"goldActivityScene"};
+Route<> newAreaActivityScene{"newAreaActivityScene"};
+Route<bool> pvpScene{"pvpScene"};
+Route<int, int, bool, bool> chapterScene{"chapterScene"};
 
 }  // namespace routes

@@ -131,5 +131,12 @@ extern Route<> starsCampScene;
 extern Route<> giftMallScene;
 // The friends window on a scene of its own, which replaces the running scene.
 extern Route<> friendScene;
+// The gold activity's draw screen and the new-server activity's seven days.
+extern Route<> goldActivityScene;
+extern Route<> newAreaActivityScene;
+// The arena and the campaign's chapter scene on a chapter
+// and barrier (-1: the progress), with its back flags.
+extern Route<bool /*pushed*/> pvpScene;
+extern Route<int /*chapterId*/, int /*barrierId*/, bool /*chapterBack*/, bool /*barrierBack*/> chapterScene;
 
 }  // namespace routes

@@ -3,14 +3,19 @@
 #include "Communication/ICommListener.h"
 #include "Utils/Model/SingleInstance.h"
 
-// The new-server activity's link: its main information and the push of entries that
-// became claimable; it listens from its first use until the logout.
+// The new-server activity's link: its main information, the claim of an entry (or the
+// purchase of a day's offer) and the push of entries that became claimable; it listens
+// from its first use until the logout.
 class NewAreaActivityController : public ICommListener, public SingleInstance<NewAreaActivityController> {
 public:
     static constexpr int kMainInfo = 11001;
+    static constexpr int kGetReward = 11002;
     static constexpr int kClaimablePush = 11010;
+    static constexpr int kOfferNameText = 20259;
+    static constexpr int kOfferNameEndText = 20260;
 
     static void sendGetMainInfoMsg();
+    static void sendGetRewardMsg(int taskId);
 
     void onRecvMessage(int command, const char* json) override;
 
@@ -20,5 +25,6 @@ private:
     ~NewAreaActivityController() override;
 
     void parseGetMainInfoMsg(const char* json);
+    void parseGetRewardMsg(const char* json);
     void parseNewAreaActPushMsg(const char* json);
 };

@@ -76,7 +76,9 @@ NewAreaActivityData* NewAreaActivityModel::entryOf(int id) {
 void NewAreaActivityModel::initFromSvr(const Json::Value& data) {
     mIsLoaded = true;
     mCountdown = reply::toInt(data, "countdown");
-    mCurDay = std::min(reply::toInt(data, "curday"), kLastDay);
+    mCurDay = reply::toInt(data, "curday");
+    if (mCurDay == kLastDay + 1) mCurDay = kLastDay;  // the day after the last still shows the last
+    mCloseDate = reply::toInt(data, "closeDate");
     for (NewAreaActivityData& entry : mEntries) {
         if (entry.refTyp == kByDay) entry.progress = mCurDay;
         entry.canGet = false;
@@ -132,4 +134,18 @@ void NewAreaActivityModel::updateFromSvr(const Json::Value& taskList) {
 bool NewAreaActivityModel::isHaveCanGetReward() const {
     return std::any_of(mEntries.begin(), mEntries.end(),
                        [this](const NewAreaActivityData& entry) { return entry.canGet && entry.show <= mCurDay; });
+}
+
+void NewAreaActivityModel::markClaimed(int id, int buyLeft) {
+    for (NewAreaActivityData& entry : mEntries) {
+        if (entry.id != id) continue;
+        entry.canGet = false;
+        entry.isGot = true;
+        entry.buyLeft = buyLeft;
+    }
+}
+
+void NewAreaActivityModel::timeOut() {
+    mActStates = false;
+    notifyObservers(nullptr);
 }

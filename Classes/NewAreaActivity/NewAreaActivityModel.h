@@ -2,6 +2,7 @@
 
 #include "Utils/Model/Observable.h"
 #include "Utils/Model/SingleInstance.h"
+#include "Utils/Time/TimeStampListener.h"
 
 #include <json/value.h>
 
@@ -23,6 +24,7 @@ struct NewAreaActivityData {
     int show = 0;
     // 1 the day, 2 the main hero's level, 4 a purchase, 5 a one-time condition.
     int refTyp = 0;
+    // The condition's parameter; for a purchase the item offered (`target` of them).
     int param = -1;
     int progress = 0;
     int target = 0;
@@ -37,9 +39,18 @@ struct NewAreaActivityData {
     bool isGot = false;
 };
 
+// The special offer bought and waiting for the server's answer.
+struct TeJiaBox {
+    bool pending = false;
+    int day = 0;
+    int price = 0;
+};
+
 // The new-server activity: its entries from the table, the day and countdown from the
 // server; the main city shows its button while it runs and marks it while a reward waits.
-class NewAreaActivityModel : public Observable, public SingleInstance<NewAreaActivityModel> {
+class NewAreaActivityModel final : public TimeStampListener,
+                             public Observable,
+                             public SingleInstance<NewAreaActivityModel> {
 public:
     // The main-info reply's "data" (outside input: wrong kinds read as defaults).
     void initFromSvr(const Json::Value& data);
@@ -54,6 +65,19 @@ public:
     bool getIsFristLoad() const { return mIsFristLoad; }
     void setIsFristLoad(bool first) { mIsFristLoad = first; }
     const std::vector<NewAreaActivityData>& getEntries() const { return mEntries; }
+    // The entries the claim reply names: claimed, with the purchases the server left.
+    void markClaimed(int id, int buyLeft);
+    int getCurDay() const { return mCurDay; }
+    int getCountdown() const { return mCountdown; }
+    void setCountdown(int seconds) { mCountdown = seconds; }
+    int getCloseDate() const { return mCloseDate; }
+
+    void setCurBuyBox(TeJiaBox box) { mCurBuyBox = box; }
+    TeJiaBox getCurBuyBox() const { return mCurBuyBox; }
+    void clearCurBuyBox() { mCurBuyBox = TeJiaBox(); }
+
+    // Nothing puts the model on the clock's time stamps; the screen's own countdown ends it.
+    void timeOut() override;
 
 private:
     friend class SingleInstance<NewAreaActivityModel>;
@@ -67,5 +91,7 @@ private:
     int mCurDay = 0;
     bool mIsLoaded = false;
     bool mIsFristLoad = false;
+    int mCloseDate = 0;
     bool mActStates = false;
+    TeJiaBox mCurBuyBox;
 };

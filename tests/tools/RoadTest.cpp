@@ -531,4 +531,23 @@ TEST_F(Road, TheGuildBossScriptClaimsInspiresAndFightsTheBoss) {
     EXPECT_EQ(kinds.back(), "MyGroupScene");
 }
 
+// The events script: the gold button's screen with a draw that lands on its win and joins
+// the results, back home, then the new-server screen on day 3 with a claim and the day's
+// offer bought.
+TEST_F(Road, TheEventsScriptDrawsGoldClaimsAnEntryAndBuysTheOffer) {
+    ASSERT_EQ(play("--script " + world + "events-script.txt --seconds 150"), 0) << log;
+    EXPECT_EQ(log.find("no node named"), std::string::npos) << log;
+    for (const char* line : {"game 10029", "game 10030", "game 11001", R"(game 11002 {"taskId":10})",
+                             R"(game 11002 {"taskId":15})"}) {
+        EXPECT_TRUE(requested(line)) << line << "\n" << requests;
+    }
+    const std::vector<std::string> kinds = sceneKinds();
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), "GoldActivityScene"), kinds.end()) << dumps;
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_EQ(kinds.back(), "NewAreaActivityScene") << dumps;
+    EXPECT_NE(dumps.find("\"kind\" : \"PopReward\""), std::string::npos) << dumps;
+    EXPECT_NE(dumps.find("\"text\" : \"Day three offer\""), std::string::npos) << dumps;
+    EXPECT_NE(dumps.find("\"text\" : \"Log in on the third day.\""), std::string::npos) << dumps;
+}
+
 }  // namespace

@@ -430,6 +430,8 @@ void MainInfoLayer::jumpToScene(MAIN_BTN_TAG tag) {
         case MAIN_BTN_BUY_ENERGY: addOverScene(LayerCommonBuy::create(COMMON_BUY_ENERGY)); break;
         case MAIN_BTN_ARTIFACT: routes::artifactScene.replace(); break;
         case MAIN_BTN_GIFT_MALL: routes::giftMallScene.replace(); break;
+        case MAIN_BTN_GOLD_ACTIVITY: routes::goldActivityScene.replace(); break;
+        case MAIN_BTN_NEW_AREA_ACT: routes::newAreaActivityScene.replace(); break;
         default: break;
     }
 }

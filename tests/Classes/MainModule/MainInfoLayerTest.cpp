@@ -16,6 +16,7 @@
 #include "GiftMall/Screens/GiftPopLayer.h"
 #include "GoldActivity/GoldActivityController.h"
 #include "GoldActivity/GoldActivityModel.h"
+#include "GoldActivity/Screens/GoldActivityScene.h"
 #include "LimitTimeHero/LimitTimeHeroController.h"
 #include "LimitTimeHero/LimitTimeHeroModel.h"
 #include "Mail/MailController.h"
@@ -25,6 +26,7 @@
 #include "MysteryShop/MysteryShopModel.h"
 #include "NewAreaActivity/NewAreaActivityController.h"
 #include "NewAreaActivity/NewAreaActivityModel.h"
+#include "NewAreaActivity/Screens/NewAreaActivityScene.h"
 #include "OperateActivity/OperateActController.h"
 #include "OperateActivity/OperateActModel.h"
 #include "Sign/Screens/LayerSign.h"
@@ -1366,6 +1368,16 @@ TEST_F(HudEventTest, GoldButtonComesWhenTheOpeningCountdownEnds) {
     EXPECT_TRUE(button->isVisible());
     EXPECT_TRUE(childShown(button, "Img_redDot"));
     EXPECT_EQ(GoldActivityModel::getInstance()->getActOverSec(), 7);
+}
+
+TEST_F(HudEventTest, TheGoldAndNewServerButtonsOpenTheirScenes) {
+    connect();
+    hud()->jumpToScene(MAIN_BTN_GOLD_ACTIVITY);
+    frame();
+    EXPECT_NE(dynamic_cast<GoldActivityScene*>(running()), nullptr);
+    hud()->jumpToScene(MAIN_BTN_NEW_AREA_ACT);
+    frame();
+    EXPECT_NE(dynamic_cast<NewAreaActivityScene*>(running()), nullptr);
 }
 
 TEST_F(HudEventTest, OperationsTableLeadsToTheEventsInformationAndTheWelfareDot) {
