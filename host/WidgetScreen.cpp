@@ -79,6 +79,7 @@
 #include "widgets/SignWidgets.h"
 #include "widgets/SmithyWidgets.h"
 #include "widgets/StarWidgets.h"
+#include "widgets/TakeCardWidgets.h"
 #include "widgets/TowerWidgets.h"
 #include "widgets/VipWidgets.h"
 
@@ -600,6 +601,8 @@ const std::map<std::string, Maker>& makers() {
             {"guild-boss", guildBossWidget},
             {"guild-boss-box", guildBossBoxWidget},
             {"guild-boss-skill-tip", guildBossSkillTipWidget},
+            {"card-draw", cardDrawWidget},
+            {"card-preview", cardPreviewWidget},
         };
         const char* kinds[] = {"power", "energy", "move-power", "coin"};
         for (int kind = 0; kind < 4; ++kind) {

@@ -184,9 +184,9 @@ private:
                         const char* tenText, int onceCost, int tenCost);
     void fillMysteryHeroes();
     void slideIn(bool mysteryOpen);
-    void setCardPrices(TakeCardFace& face, bool freeNow, int onceCost, int tenCost, int tickets, bool coin);
-    void setAgainPrices(const TakeCardAgainPrice& group, bool freeNow, int tickets, bool gold);
-    bool checkDraw(int count, bool freeNow, int tickets, int owned, const TAKE_CARD_ITEM_INFO& pool, bool gold);
+    void setCardPrices(TakeCardFace& face, bool freeNow, int onceCost, int tenCost, int owned, bool coin);
+    void setAgainPrices(const TakeCardAgainPrice& group, bool freeNow, int owned, bool gold);
+    bool checkDraw(int count, bool freeNow, int owned, int balance, const TAKE_CARD_ITEM_INFO& pool, bool gold);
     void startDraw(int kind, int tag);
     void reportGoldPurchase(size_t results) const;
     void showCardFronts();

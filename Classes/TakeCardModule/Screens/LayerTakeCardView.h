@@ -99,7 +99,6 @@ public:
     const tagUI_CardView& getUi() const { return mUi; }
     CustomScrollBar* getCoinBar() const { return mCoinBar; }
     CustomScrollBar* getGoldBar() const { return mGoldBar; }
-    const std::vector<Card_View_Node>& getGoldRushList() const { return mGoldRush; }
 
 protected:
     LayerTakeCardView();
