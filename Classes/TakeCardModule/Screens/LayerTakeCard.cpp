@@ -176,18 +176,19 @@ void LayerTakeCard::buildDrawView() {
                      {"Label_cost", &mUi.mysteryCostText, useUiFont},
                      {"lab_daojishi", &mUi.mysteryCountdownText, useUiFont}});
         for (size_t i = 0; i < mUi.mysteryHeroPanels.size(); ++i)
-            mUi.mysteryHeroPanels[i] = Helper::seekWidgetByName<engine::ui::Layout>(
-                mUi.mysteryCard, "Pnl_Hero" + std::to_string(i + 1));
+            mUi.mysteryHeroPanels[i] =
+                Helper::seekWidgetByName<engine::ui::Layout>(mUi.mysteryCard, "Pnl_Hero" + std::to_string(i + 1));
         mUi.mysteryCard->setVisible(false);
     }
     setShown(laobang(root), false);
     if (mUi.mysteryCostText)
-        mUi.mysteryCostText->setString(std::to_string(TakeCardModel::getInstance()->getTakeCardInfo()->mystery.onecost));
+        mUi.mysteryCostText->setString(
+            std::to_string(TakeCardModel::getInstance()->getTakeCardInfo()->mystery.onecost));
     fillMysteryHeroes();
 }
 
-void LayerTakeCard::bindAgainPrice(TakeCardAgainPrice& group, const char* name, const char* icon,
-                                   const char* onceText, const char* tenText, int onceCost, int tenCost) {
+void LayerTakeCard::bindAgainPrice(TakeCardAgainPrice& group, const char* name, const char* icon, const char* onceText,
+                                   const char* tenText, int onceCost, int tenCost) {
     group.panel = Helper::seekWidgetByName<engine::ui::Layout>(mUi.resultPanel, name);
     if (group.panel == nullptr) return;
     const std::string base(icon);
@@ -200,8 +201,10 @@ void LayerTakeCard::bindAgainPrice(TakeCardAgainPrice& group, const char* name, 
         text->setString(std::to_string(cost));
         setTextAddStroke(text, kBlack, 2);
     };
-    if (group.onceIcon) bindWidgets(group.onceIcon, {{onceText, &group.oncePriceText, [&](auto* t) { price(t, onceCost); }}});
-    if (group.tenIcon) bindWidgets(group.tenIcon, {{tenText, &group.tenPriceText, [&](auto* t) { price(t, tenCost); }}});
+    if (group.onceIcon)
+        bindWidgets(group.onceIcon, {{onceText, &group.oncePriceText, [&](auto* t) { price(t, onceCost); }}});
+    if (group.tenIcon)
+        bindWidgets(group.tenIcon, {{tenText, &group.tenPriceText, [&](auto* t) { price(t, tenCost); }}});
 }
 
 void LayerTakeCard::buildResultView() {
@@ -218,7 +221,11 @@ void LayerTakeCard::buildResultView() {
         bindWidgets(panel, {{"btn_kaiyici", &mUi.againOnceButton, nullptr, again(1)},
                             {"btn_kaishici", &mUi.againTenButton, nullptr, again(10)},
                             {"imgNowFree", &mUi.nowFreeImage},
-                            {"imgCard", &mUi.singleCard, [](auto* card) { card->setTouchEnabled(false); }},
+                            {"imgCard", &mUi.singleCard,
+                             [](auto* card) {
+                                 card->setTouchEnabled(false);
+                                 card->setVisible(false);
+                             }},
                             {"buyView", &mUi.buyView},
                             {"BuyBichu", &mUi.sureView}});
         bindAgainPrice(mUi.resultCoin, "coin", "img_yinbi", "yinbiyici", "yinbishici", mCoinOnceCost, mCoinTenCost);
@@ -246,7 +253,8 @@ void LayerTakeCard::buildResultView() {
                               [this](engine::Ref* sender, TouchType type) { onBtnAgainMystery(sender, type); }},
                              {"Lab_Cost", &mUi.mysticCostText, [](auto* t) {
                                   useUiFont(t);
-                                  t->setString(std::to_string(TakeCardModel::getInstance()->getTakeCardInfo()->mystery.onecost));
+                                  t->setString(
+                                      std::to_string(TakeCardModel::getInstance()->getTakeCardInfo()->mystery.onecost));
                                   setTextAddStroke(t, kBlack, 2);
                               }}});
         for (size_t i = 0; i < mUi.mysticItemPanels.size(); ++i)
@@ -258,8 +266,7 @@ void LayerTakeCard::buildResultView() {
     std::vector<engine::ui::ImageView*> slots;
     for (engine::ui::ImageView* slot : mUi.cardSlots)
         if (slot) slots.push_back(slot);
-    mReveal.setUp(this, root, mUi.singleCard, slots,
-                  [] { GuideManager::getInstance()->startGuide(kResultGuide); });
+    mReveal.setUp(this, root, mUi.singleCard, slots, [] { GuideManager::getInstance()->startGuide(kResultGuide); });
 }
 
 void LayerTakeCard::fillMysteryHeroes() {
@@ -391,7 +398,8 @@ void LayerTakeCard::slideIn(bool mysteryOpen) {
     if (mysteryOpen) {
         fillMysteryHeroes();
         if (mUi.mysteryCostText)
-            mUi.mysteryCostText->setString(std::to_string(TakeCardModel::getInstance()->getTakeCardInfo()->mystery.onecost));
+            mUi.mysteryCostText->setString(
+                std::to_string(TakeCardModel::getInstance()->getTakeCardInfo()->mystery.onecost));
         const float mysteryX = 2 * goldX - coinX;
         if (mUi.mysteryCard) {
             mUi.mysteryCard->setPositionX(mysteryX);
@@ -441,8 +449,9 @@ void LayerTakeCard::startDraw(int kind, int tag) {
     if (isAnimating()) return;
     mDrawKind = kind;
     if (!ToolModel::getInstance()->backpackIsUsable()) {
-        CustomPop::showUtf8(DataManager::getInstance()->searchCommonTexdtById(kind == TAKE_CARD_MYSTERY ? 20336 : 20124),
-                            nullptr, CustomPopType::Ok);
+        CustomPop::showUtf8(
+            DataManager::getInstance()->searchCommonTexdtById(kind == TAKE_CARD_MYSTERY ? 20336 : 20124), nullptr,
+            CustomPopType::Ok);
         return;
     }
     if (kind == TAKE_CARD_COIN) {

@@ -76,7 +76,8 @@ void showTip(const std::string& text) {
 }
 
 void showGoldShort() {
-    if (CustomGoldTips* tips = CustomGoldTips::create()) engine::Director::getInstance()->getRunningScene()->addChild(tips);
+    if (CustomGoldTips* tips = CustomGoldTips::create())
+        engine::Director::getInstance()->getRunningScene()->addChild(tips);
 }
 
 std::string commonText(int id) { return DataManager::getInstance()->searchCommonTexdtById(id); }
@@ -281,7 +282,8 @@ void LayerTakeCard::startMsteryResultAnimation() {
         slot->setVisible(true);
         slot->removeAllChildren();
     }
-    engine::ArmatureDataManager::getInstance()->addArmatureFileInfo("Image/Ani_shenmifengyin/Ani_shenmifengyin.ExportJson");
+    engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(
+        "Image/Ani_shenmifengyin/Ani_shenmifengyin.ExportJson");
     const engine::Size size = mUi.mysticItemPanels[0] ? mUi.mysticItemPanels[0]->getContentSize() : engine::Size();
     const std::vector<tag_New_Card_INFO>& results = *TakeCardModel::getInstance()->gettakeCardResulHeros();
     const bool sevenItems = results.size() == 7;

@@ -155,13 +155,15 @@ void LayerTakeCardView::initUI() {
     addChild(mUi.root, 0);
     const auto close = [this](engine::Ref* sender, TouchType type) { onBtnClick(sender, type); };
     const auto tab = [this](engine::ui::CheckBox* box) {
-        box->addEventListener([this](engine::Ref* sender, engine::ui::CheckBox::EventType type) { onCheckClick(sender, type); });
+        box->addEventListener(
+            [this](engine::Ref* sender, engine::ui::CheckBox::EventType type) { onCheckClick(sender, type); });
     };
     const auto scroll = [this](engine::ui::ScrollView* view) {
         view->addEventListener(
             [this](engine::Ref* sender, engine::ui::ScrollView::EventType type) { onScrollViewEvent(sender, type); });
     };
-    bindWidgets(mUi.root, {{"Img_Coin", &mUi.coinPanel}, {"Img_Gold", &mUi.goldPanel}, {"Img_Mystery", &mUi.mysteryPanel}});
+    bindWidgets(mUi.root,
+                {{"Img_Coin", &mUi.coinPanel}, {"Img_Gold", &mUi.goldPanel}, {"Img_Mystery", &mUi.mysteryPanel}});
     if (mUi.coinPanel)
         bindWidgets(mUi.coinPanel, {{"Btn_Close", &mUi.coinClose, nullptr, close},
                                     {"ScrollView_36", &mUi.coinScroll, scroll},
@@ -285,9 +287,8 @@ void LayerTakeCardView::layOut(engine::ui::ScrollView* view, CustomScrollBar* ba
         icon->setAnchorPoint(engine::Vec2(0, 0));
         icon->setPosition(engine::Vec2(column * kColumnWidth + kLeft, height - row * kRowHeight - kTopGap));
         const RowData* item = DataManager::getInstance()->searchToolById(list[i].itemId);
-        engine::ui::Text* name =
-            engine::ui::Text::create(item ? item->getStringData("itemName") : "", SystemUtils::getFontFileName(),
-                                     kNameFontSize);
+        engine::ui::Text* name = engine::ui::Text::create(item ? item->getStringData("itemName") : "",
+                                                          SystemUtils::getFontFileName(), kNameFontSize);
         name->setTextColor(opaque(kTipColour));
         name->setPosition(engine::Vec2(icon->getContentSize().width / 2, -20));
         icon->addChild(name);
@@ -366,10 +367,10 @@ void LayerTakeCardView::onCheckClick(engine::Ref* sender, engine::ui::CheckBox::
     if (type != engine::ui::CheckBox::EventType::SELECTED) return;
     SoundUtils::playSoundEffect("dianji");
     const std::pair<engine::ui::CheckBox*, void (LayerTakeCardView::*)()> tabs[] = {
-        {mUi.coinAll, &LayerTakeCardView::setCoinAll},      {mUi.coinItem, &LayerTakeCardView::setCoinItem},
-        {mUi.coinPiece, &LayerTakeCardView::setCoinPiece},  {mUi.goldAll, &LayerTakeCardView::setGoldAll},
-        {mUi.goldAttack, &LayerTakeCardView::setGoldAtk},   {mUi.goldDefense, &LayerTakeCardView::setGoldDef},
-        {mUi.goldSupport, &LayerTakeCardView::setGoldSup},  {mUi.goldRush, &LayerTakeCardView::setGoldRush},
+        {mUi.coinAll, &LayerTakeCardView::setCoinAll},     {mUi.coinItem, &LayerTakeCardView::setCoinItem},
+        {mUi.coinPiece, &LayerTakeCardView::setCoinPiece}, {mUi.goldAll, &LayerTakeCardView::setGoldAll},
+        {mUi.goldAttack, &LayerTakeCardView::setGoldAtk},  {mUi.goldDefense, &LayerTakeCardView::setGoldDef},
+        {mUi.goldSupport, &LayerTakeCardView::setGoldSup}, {mUi.goldRush, &LayerTakeCardView::setGoldRush},
     };
     for (const auto& [box, select] : tabs) {
         if (box && box == sender) {

@@ -105,8 +105,7 @@ protected:
 
 private:
     void selectTab(engine::ui::CheckBox* tab, bool coin);
-    void layOut(engine::ui::ScrollView* view, CustomScrollBar* bar, const std::vector<Card_View_Node>& list,
-                bool gold);
+    void layOut(engine::ui::ScrollView* view, CustomScrollBar* bar, const std::vector<Card_View_Node>& list, bool gold);
     CustomScrollBar* addBar(engine::ui::ScrollView* view, const char* holder);
     void fillMysterySlot(const tagUI_MysterySlot& slot, const struct tagHeroInfo& hero);
 

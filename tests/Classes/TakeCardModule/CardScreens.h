@@ -2,16 +2,16 @@
 
 #include "Classes/Communication/LinkFixture.h"
 #include "Classes/TakeCardModule/CardTables.h"
-#include "TakeCardModule/Screens/LayerTakeCard.h"
-#include "TakeCardModule/Screens/SceneTakeCard.h"
-#include "Utils/Tables/DataFileNames.h"
 #include "GuideModule/GuideCenter.h"
 #include "GuideModule/GuideManager.h"
+#include "SDK/TalkingData.h"
+#include "TakeCardModule/Screens/LayerTakeCard.h"
+#include "TakeCardModule/Screens/SceneTakeCard.h"
 #include "Utils/Model/ObserverParam.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "platform/JavaSide.h"
-#include "SDK/TalkingData.h"
 #include "support/ServerClock.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
 #include "support/fixtures/TakeCardLayouts.h"
@@ -49,11 +49,12 @@ protected:
         tables.writePackageTable(DATA_COMMON_TEXT,
                                  "id,context\n20124,Bag full\n20125,Free\n20336,Bag full\n20337,Needs \n"
                                  "20338, or the seal closed\n");
-        tables.writePackageTable(DATA_TOOL,
-                                 "id,itemName,resId,itemTyp,transNeed,itemInfo\n"
-                                 "3001,Lancer,301,4,6001,A hero\n3002,Guard,302,4,0,A guard\n5001,Elixir,501,5,0,Heals\n"
-                                 "6001,Lancer shard,601,6,0,Shards\n7101,Coin order,701,5,0,Draws\n"
-                                 "7102,Gold order,702,5,0,Draws\n");
+        tables.writePackageTable(
+            DATA_TOOL,
+            "id,itemName,resId,itemTyp,transNeed,itemInfo\n"
+            "3001,Lancer,301,4,6001,A hero\n3002,Guard,302,4,0,A guard\n5001,Elixir,501,5,0,Heals\n"
+            "6001,Lancer shard,601,6,0,Shards\n7101,Coin order,701,5,0,Draws\n"
+            "7102,Gold order,702,5,0,Draws\n");
         tables.writePackageTable(DATA_SHOP_CARD_VIEW, shopCardView());
         DataManager::getInstance()->resetAll();
         support::writeTakeCardFiles(tables.packageRoot());

@@ -134,8 +134,7 @@ TEST_F(LayerTakeCardTest, CountdownsReadAsClockTextsAndTheMysteryOneStaysAtZero)
     } cases[] = {{3725, "01:02:05"}, {59, "00:00:59"}, {360000, "100:00:00"}, {0, "00:00:00"}};
     for (const auto& c : cases) EXPECT_EQ(LayerTakeCard::countdownText(c.seconds), c.text) << c.seconds;
 
-    ASSERT_NE(open(info(R"({"flag":1,"seconds":1,"onecost":300,"vipLimit":0,"heroShow":"3001","hot":"0"})")),
-              nullptr);
+    ASSERT_NE(open(info(R"({"flag":1,"seconds":1,"onecost":300,"vipLimit":0,"heroShow":"3001","hot":"0"})")), nullptr);
     clock.tickAt(kNow + 1);
     EXPECT_TRUE(layer->isMysteryTimeUp());
     EXPECT_EQ(ui().mysteryCountdownText->getString(), "00:00:00");
@@ -147,7 +146,8 @@ TEST_F(LayerTakeCardTest, ACoinDrawIsFreeByTicketOrPaidAndShortCoinsOpenTheBuyDi
     ASSERT_NE(open(info()), nullptr);
     ASSERT_TRUE(draw(result({card(5001)}), [&] { press(layer, &LayerTakeCard::onBtnTakeCard1, 1); }));
     EXPECT_EQ(layer->getPayKind(), LayerTakeCard::kPayFree);
-    EXPECT_EQ(support::bodiesOf(server, 10011), (std::vector<Json::Value>{support::parsed(R"({"buyType":1,"times":1})")}));
+    EXPECT_EQ(support::bodiesOf(server, 10011),
+              (std::vector<Json::Value>{support::parsed(R"({"buyType":1,"times":1})")}));
     EXPECT_TRUE(purchases().empty()) << "a coin draw reports nothing";
 }
 
@@ -194,9 +194,8 @@ TEST_F(LayerTakeCardTest, TicketsPayTenCardsOnlyFromTenAndGoldPaysTheRest) {
     ownItems({{7102, 10}});
     layer->setTakeCardInfo();
     EXPECT_EQ(ui().gold.ten.text->getString(), "(10/10)");
-    ASSERT_TRUE(draw(result(std::vector<std::string>(10, card(5001))), [&] {
-        layer->onBtnAgain(nullptr, TouchType::ENDED, 10);
-    }));
+    ASSERT_TRUE(draw(result(std::vector<std::string>(10, card(5001))),
+                     [&] { layer->onBtnAgain(nullptr, TouchType::ENDED, 10); }));
     EXPECT_EQ(layer->getPayKind(), LayerTakeCard::kPayTicket);
     EXPECT_EQ(purchases().size(), 1u) << "tickets make no report";
 }
@@ -318,7 +317,9 @@ TEST_F(LayerTakeCardTest, AMysteryResultRevealsItsItemsOverTheSeal) {
         EXPECT_TRUE(ui().mysticPanel->isVisible());
         EXPECT_FALSE(ui().resultPanel->isVisible());
         EXPECT_TRUE(layer->isAnimating());
-        auto icon = [&](size_t i) { return dynamic_cast<UIToolHeader*>(ui().mysticItemPanels[i]->getChildren().at(0)); };
+        auto icon = [&](size_t i) {
+            return dynamic_cast<UIToolHeader*>(ui().mysticItemPanels[i]->getChildren().at(0));
+        };
         frame(0.01f);
         engine::Armature* seal = nullptr;
         for (engine::Node* child : ui().mysticPanel->getChildren())
@@ -364,7 +365,9 @@ TEST_F(LayerTakeCardTest, AMysteryResultWithoutASealFreesTheScreen) {
 TEST_F(LayerTakeCardTest, ATappedCardOrbitsAndTurnsToItsBack) {
     ASSERT_NE(open(info()), nullptr);
     engine::ui::ImageView* coin = ui().coin.cardImage;
-    const auto orbit = [&] { return dynamic_cast<engine::OrbitCamera*>(coin->getActionByTag(LayerTakeCard::kCardFlipTag)); };
+    const auto orbit = [&] {
+        return dynamic_cast<engine::OrbitCamera*>(coin->getActionByTag(LayerTakeCard::kCardFlipTag));
+    };
     layer->onTakeCardClicked(coin, TouchType::ENDED, TAKE_CARD_COIN);
     ASSERT_NE(orbit(), nullptr);
     EXPECT_FLOAT_EQ(orbit()->getDuration(), 0.2f);
