@@ -26,8 +26,6 @@ namespace {
 
 using TouchType = engine::ui::Widget::TouchEventType;
 
-constexpr int kNow = CardScreens::kNow;
-
 // Coin: a free draw now (countdown 0, two free draws), 100 / 900; gold: 3725 s to its free
 // draw, 50 / 450; the mystery pool as `secret` gives it.
 std::string info(const std::string& secret = R"({"flag":0})", int goldSeconds = 3725, int coinSeconds = 0) {
