@@ -321,7 +321,8 @@ void LayerTakeCard::playingOneItemAnimation(UIToolHeader* icon, int index, int i
     const auto seal = [this, index, sevenItems] {
         if (index != 0) return;
         engine::Armature* armature = engine::Armature::create(kSealArmature);
-        if (armature == nullptr || mUi.mysticPanel == nullptr) {
+        // A seal no file describes would never end, and nothing else frees the screen.
+        if (armature == nullptr || armature->getAnimation()->getMovementCount() == 0 || mUi.mysticPanel == nullptr) {
             finishMysteryAnimation();
             return;
         }

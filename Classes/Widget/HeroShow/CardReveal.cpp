@@ -87,7 +87,8 @@ void CardReveal::creatTakeCardResultAnimation(int count) {
     engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(base + "0.png", base + "0.plist",
                                                                     base + ".ExportJson");
     engine::Armature* armature = engine::Armature::create(name);
-    if (armature == nullptr) return;
+    // One no file describes would never end, and the cards would never turn.
+    if (armature == nullptr || armature->getAnimation()->getMovementCount() == 0) return;
     armature->setScale(one ? 1.124f : 1.028f);
     armature->getAnimation()->setMovementEventCallFunc(
         [this](engine::Armature* self, engine::MovementEventType type, const std::string& id) {

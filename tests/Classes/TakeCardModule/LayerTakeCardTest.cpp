@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -358,6 +359,16 @@ TEST_F(LayerTakeCardTest, AMysteryResultWithoutASealFreesTheScreen) {
         engine::Director::getInstance()->popScene();
         frame();
     }
+}
+
+TEST_F(LayerTakeCardTest, AMysteryResultWhoseSealHasNoFileFreesTheScreen) {
+    std::remove((tables.packageRoot() + "Image/Ani_shenmifengyin/Ani_shenmifengyin.ExportJson").c_str());
+    ASSERT_NE(open(info(kMysteryOpen)), nullptr);
+    ASSERT_TRUE(draw(result(std::vector<std::string>(7, card(5001))),
+                     [&] { press(layer, &LayerTakeCard::onBtnTakeCard3, 0); }));
+    advance(1.0f);
+    EXPECT_FALSE(layer->isAnimating());
+    EXPECT_TRUE(ui().mysticItemPanels[0]->getChildren().at(0)->isVisible()) << "the items still show";
 }
 
 TEST_F(LayerTakeCardTest, ATappedCardOrbitsAndTurnsToItsBack) {
