@@ -81,6 +81,7 @@
 #include "widgets/SignWidgets.h"
 #include "widgets/SmithyWidgets.h"
 #include "widgets/StarWidgets.h"
+#include "widgets/TakeCardWidgets.h"
 #include "widgets/TowerWidgets.h"
 #include "widgets/VipWidgets.h"
 
@@ -607,6 +608,8 @@ const std::map<std::string, Maker>& makers() {
             {"guild-boss-ranking", guildBossRankingWidget},
             {"gold-activity", goldActivityWidget},
             {"new-server", newServerWidget},
+            {"card-draw", cardDrawWidget},
+            {"card-preview", cardPreviewWidget},
         };
         const char* kinds[] = {"power", "energy", "move-power", "coin"};
         for (int kind = 0; kind < 4; ++kind) {

@@ -550,4 +550,24 @@ TEST_F(Road, TheEventsScriptDrawsGoldClaimsAnEntryAndBuysTheOffer) {
     EXPECT_NE(dumps.find("\"text\" : \"Log in on the third day.\""), std::string::npos) << dumps;
 }
 
+// The card-drawing script: building 6 opens the draw screen, whose pools slide in with the
+// mystery pool open; the coin card flips, a ten draw with coins shows its cards one by one
+// and stops at the hero, which, already owned, turns into its fragments.
+TEST_F(Road, TheCardDrawScriptDrawsTenCoinCardsFromBuildingSix) {
+    ASSERT_EQ(play("--script " + world + "card-draw-script.txt --seconds 90"), 0) << log;
+    EXPECT_TRUE(requested("game 10010")) << requests;
+    EXPECT_TRUE(requested(R"(game 10011 {"buyType":1,"times":10})")) << requests;
+    const std::vector<std::string> kinds = sceneKinds();
+    ASSERT_FALSE(kinds.empty()) << dumps;
+    EXPECT_EQ(kinds.back(), "SceneTakeCard");
+    for (const char* text : {"\"kind\" : \"LayerGetCard\"", "\"kind\" : \"UICardPrize\"", "\"text\" : \"Potion\"",
+                             "\"text\" : \"Blade\""}) {
+        EXPECT_NE(dumps.find(text), std::string::npos) << text;
+    }
+    // The last dump, after the tap: the show is closed and the cards have played out.
+    const size_t end = dumps.rfind("\n}\n", dumps.size() - 4);
+    ASSERT_NE(end, std::string::npos);
+    EXPECT_EQ(dumps.find("\"kind\" : \"LayerGetCard\"", end), std::string::npos) << dumps.substr(end);
+}
+
 }  // namespace

@@ -1,17 +1,23 @@
 #pragma once
 
-#include "engine/CreateHelper.h"
 #include "engine/Scene.h"
 
-// The card-drawing scene.
+class LayerTakeCard;
+
+// The card-drawing scene; `pushed` makes back on the draw view pop it.
 class SceneTakeCard : public engine::Scene {
 public:
-    static SceneTakeCard* create(bool pushed) { return engine::createInitialised(new SceneTakeCard(pushed)); }
+    // Null when the screen cannot be made.
+    static SceneTakeCard* create(bool isPushed);
+    using engine::Scene::init;
+    bool init(bool isPushed);
+    void onEnter() override;
 
-    bool isPushed() const { return mPushed; }
+    LayerTakeCard* getLayer() const { return layer; }
+    bool isPushed() const;
 
 private:
-    explicit SceneTakeCard(bool pushed) : mPushed(pushed) {}
+    SceneTakeCard() = default;
 
-    bool mPushed;
+    LayerTakeCard* layer = nullptr;
 };
