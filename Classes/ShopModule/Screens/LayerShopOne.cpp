@@ -119,11 +119,11 @@ bool LayerShopOne::initUICuiLian() {
     return true;
 }
 
-bool LayerShopOne::initUINoCuilian() {
+void LayerShopOne::initUINoCuilian() {
     mPanel.panel = ShopModel::getInstance()->getGoodsPanel();
     if (mPanel.panel == nullptr) {
         engine::log("goods page: the hub put no goods panel in the store");
-        return false;
+        return;
     }
     mPanel.panel->setVisible(true);
     bindWidgets(mPanel.panel, {
@@ -149,6 +149,8 @@ bool LayerShopOne::initUINoCuilian() {
         }
     }
     if (mPanel.scrollContent != nullptr) {
+        // The cells of the page shown before would hand their purchases to it.
+        mPanel.scrollContent->removeAllChildren();
         mPanel.scrollContent->addEventListener(
             [this](engine::Ref* sender, engine::ui::ScrollView::EventType type) { onScrollViewEvent(sender, type); });
     }
@@ -168,12 +170,9 @@ bool LayerShopOne::initUINoCuilian() {
     clear(mPanel.labCount);
     strokeRed(mPanel.labCount);
     clear(mPanel.labTime);
-    return true;
 }
 
 std::string LayerShopOne::checkScoreImg(SHOP_TYPE kind) { return shopcurrency::forHubKind(kind); }
-
-std::string LayerShopOne::checkItemScoreImg(tagShopItemParam entry) { return hubGoodsOffer(entry).costIcon; }
 
 void LayerShopOne::checkRefreshBtn() {
     if (mPanel.btnRefresh == nullptr || mKind < SHOP_TYPE_ZAHUO || mKind > SHOP_TYPE_GROUP) return;

@@ -68,7 +68,6 @@ public:
     void onItemClicked(int index) override;
     void checkPrice(int index) override;
     static std::string checkScoreImg(SHOP_TYPE kind);
-    static std::string checkItemScoreImg(tagShopItemParam entry);
 
     SHOP_TYPE getKind() const { return mKind; }
     engine::ui::ImageView* getImageViewBg() const { return mRefining.imgBg; }
@@ -80,7 +79,7 @@ private:
     LayerShopOne();
     ~LayerShopOne() override;
     bool initUICuiLian();
-    bool initUINoCuilian();
+    void initUINoCuilian();
     std::string getStrTypeName(int variant) const;
     void refreshAllItem();
     void refreshAllItemOther();

@@ -104,6 +104,17 @@ TEST_F(ShopGoodsPageTest, ASoldNoticeMarksItsCellAndOneForACellNotShownChangesNo
     EXPECT_FALSE(general->getCells()[0]->ui().imgSellOut->isVisible());
 }
 
+TEST_F(ShopGoodsPageTest, AnotherKindsPageTakesThePanelWithoutTheCellsOfThePageBefore) {
+    ShopLayer* hub = open(3);
+    ASSERT_NE(hub, nullptr);
+    const engine::ui::ScrollView* grid = hub->getGoodsPage()->panelUi().scrollContent;
+    ASSERT_EQ(grid->getChildren().size(), 2u);
+    server.silence(ShopRequestLedger::kGoods);
+    tapOn(hub->ui().btnRongyu);
+    ASSERT_EQ(hub->getShownKind(), SHOP_TYPE_PVP);
+    EXPECT_TRUE(grid->getChildren().empty()) << "no cell may hand a purchase to the page that went";
+}
+
 TEST_F(ShopGoodsPageTest, TheRefiningPageClosesOnTheFrameAfterClose) {
     ShopLayer* hub = open(0, 0);
     ASSERT_NE(hub, nullptr);
