@@ -600,6 +600,8 @@ const std::map<std::string, Maker>& makers() {
             {"guild-boss", guildBossWidget},
             {"guild-boss-box", guildBossBoxWidget},
             {"guild-boss-skill-tip", guildBossSkillTipWidget},
+            {"shop", shopHubWidget},
+            {"shop-draw", shopDrawWidget},
         };
         const char* kinds[] = {"power", "energy", "move-power", "coin"};
         for (int kind = 0; kind < 4; ++kind) {
