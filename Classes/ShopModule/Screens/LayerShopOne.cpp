@@ -176,7 +176,8 @@ std::string LayerShopOne::checkScoreImg(SHOP_TYPE kind) { return shopcurrency::f
 
 void LayerShopOne::checkRefreshBtn() {
     if (mPanel.btnRefresh == nullptr || mKind < SHOP_TYPE_ZAHUO || mKind > SHOP_TYPE_GROUP) return;
-    mPanel.btnRefresh->loadTextures("Image/UIShopexc/Img/btn_shuaxin2_1.png", "Image/UIShopexc/Img/btn_shuaxin2_2.png", "");
+    mPanel.btnRefresh->loadTextures("Image/UIShopexc/Img/btn_shuaxin2_1.png", "Image/UIShopexc/Img/btn_shuaxin2_2.png",
+                                    "");
 }
 
 std::string LayerShopOne::getStrTypeName(int variant) const {
@@ -214,7 +215,8 @@ void LayerShopOne::updateRefreshCount(int left) {
         mPanel.labCount->setString(std::to_string(left));
         strokeRed(mPanel.labCount);
     }
-    if (mPanel.labCost != nullptr) mPanel.labCost->setString(std::to_string(ShopModel::getInstance()->getRefreshCost()));
+    if (mPanel.labCost != nullptr)
+        mPanel.labCost->setString(std::to_string(ShopModel::getInstance()->getRefreshCost()));
 }
 
 void LayerShopOne::onScrollViewEvent(engine::Ref* sender, engine::ui::ScrollView::EventType type) {

@@ -108,7 +108,8 @@ bool ShopChouLayer::init(CHOU_TYPE kind) {
 }
 
 bool ShopChouLayer::initUi() {
-    mUi.root = dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
+    mUi.root =
+        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
     if (mUi.root == nullptr) {
         engine::log("draw screen: no layout %s", kLayoutFile);
         return false;
@@ -135,7 +136,8 @@ bool ShopChouLayer::initUi() {
                                       {"Lab_KeyCost", &cost->keyCost},
                                       {"Lab_GoldCost", &cost->goldCost},
                                   });
-        for (engine::Node* node : std::initializer_list<engine::Node*>{cost->key, cost->keyCost, cost->gold, cost->goldCost}) {
+        for (engine::Node* node :
+             std::initializer_list<engine::Node*>{cost->key, cost->keyCost, cost->gold, cost->goldCost}) {
             setShown(node, false);
         }
     }
@@ -147,13 +149,16 @@ bool ShopChouLayer::initUi() {
     if (mUi.pnlTenth != nullptr) {
         for (int n = 1; n <= kTenCells; ++n) {
             UI_OneChou cell;
-            cell.name = engine::ui::Helper::seekWidgetByName<engine::ui::Text>(mUi.pnlTenth, "Lab_Item" + std::to_string(n));
+            cell.name =
+                engine::ui::Helper::seekWidgetByName<engine::ui::Text>(mUi.pnlTenth, "Lab_Item" + std::to_string(n));
             if (cell.name != nullptr) cell.name->setString("");
-            cell.cell = engine::ui::Helper::seekWidgetByName<engine::ui::Layout>(mUi.pnlTenth, "Pnl_Item" + std::to_string(n));
+            cell.cell =
+                engine::ui::Helper::seekWidgetByName<engine::ui::Layout>(mUi.pnlTenth, "Pnl_Item" + std::to_string(n));
             if (cell.cell != nullptr) mUi.cells.push_back(cell);
         }
     }
-    if (LayerCommHeadInfo* bar = LayerCommHeadInfo::create([this](engine::Ref*, TouchType type) { onBack(type); }, kHeadBar)) {
+    if (LayerCommHeadInfo* bar =
+            LayerCommHeadInfo::create([this](engine::Ref*, TouchType type) { onBack(type); }, kHeadBar)) {
         addChild(bar, 1);
     }
     return true;
@@ -234,14 +239,15 @@ void ShopChouLayer::updateOneChou() {
     dressName(mUi.labItem1, results.front().id);
     engine::ui::Layout* cell = mUi.pnlItem1;
     addTakeItem(cell, "TakeItemone", false, [] { GuideManager::getInstance()->startGuide(kSingleDrawGuide); });
-    cell->runAction(engine::Sequence::create({engine::DelayTime::create(kRevealDelay), engine::CallFunc::create([this, head, cell] {
-                                                  mBusy = false;
-                                                  head->setVisible(true);
-                                                  head->setScale(kHeadScale);
-                                                  setShown(mUi.labItem1, true);
-                                                  head->setTipsEnabled(true);
-                                                  addTakeItem(cell, "TakeItem_G", true, nullptr);
-                                              })}));
+    cell->runAction(
+        engine::Sequence::create({engine::DelayTime::create(kRevealDelay), engine::CallFunc::create([this, head, cell] {
+                                      mBusy = false;
+                                      head->setVisible(true);
+                                      head->setScale(kHeadScale);
+                                      setShown(mUi.labItem1, true);
+                                      head->setTipsEnabled(true);
+                                      addTakeItem(cell, "TakeItem_G", true, nullptr);
+                                  })}));
 }
 
 void ShopChouLayer::updateTenChou() {

@@ -54,8 +54,8 @@ void setText(engine::ui::Text* label, const std::string& text) {
 }
 
 void showTip(int textId) {
-    CustomTips::showUtf8(DataManager::getInstance()->searchCommonTexdtById(textId), "Image/Icon/global/img_tishi_di.png",
-                         35, engine::Color3B(249, 238, 130));
+    CustomTips::showUtf8(DataManager::getInstance()->searchCommonTexdtById(textId),
+                         "Image/Icon/global/img_tishi_di.png", 35, engine::Color3B(249, 238, 130));
 }
 
 void dressLabel(engine::ui::Text* label, const engine::Color3B& colour, const engine::Color3B& stroke) {
@@ -102,7 +102,8 @@ bool ShopLayer::init(SHOP_TYPE kind, bool pushed) {
 }
 
 bool ShopLayer::initUi() {
-    mUi.root = dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
+    mUi.root =
+        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
     if (mUi.root == nullptr) {
         engine::log("shop hub: no layout %s", kLayoutFile);
         return false;
@@ -126,31 +127,33 @@ bool ShopLayer::initUi() {
     // The goods panel has a "Lab_Count" of its own.
     if (box.pnlBox != nullptr) {
         bindWidgets(box.pnlBox, {
-                              {"Lab_Tips", &box.labTips},
-                              {"Pnl_centerBox", &box.pnlCenterBox},
-                              {"Lab_Fragment", &box.labFragment},
-                              {"Lab_Count", &box.labCount},
-                              {"Btn_Exchange", &box.btnExchange},
-                              {"Img_Once", &box.imgOnce},
-                              {"Img_Tenth", &box.imgTenth},
-                          });
+                                    {"Lab_Tips", &box.labTips},
+                                    {"Pnl_centerBox", &box.pnlCenterBox},
+                                    {"Lab_Fragment", &box.labFragment},
+                                    {"Lab_Count", &box.labCount},
+                                    {"Btn_Exchange", &box.btnExchange},
+                                    {"Img_Once", &box.imgOnce},
+                                    {"Img_Tenth", &box.imgTenth},
+                                });
         for (int i = 1; i <= 4; ++i) {
-            auto* item = engine::ui::Helper::seekWidgetByName<engine::ui::Layout>(box.pnlBox, "Pnl_Item" + std::to_string(i));
+            auto* item =
+                engine::ui::Helper::seekWidgetByName<engine::ui::Layout>(box.pnlBox, "Pnl_Item" + std::to_string(i));
             if (item != nullptr) box.items.push_back(item);
         }
     }
     bindDrawGroups();
     setShown(mUi.btnBox, false);
     setShown(box.pnlBox, false);
-    for (engine::Node* hidden : std::initializer_list<engine::Node*>{box.imgFree, box.once.gold, box.once.key, box.tenth.gold,
-                                                                     box.tenth.key, box.imgDesign1, box.imgDesign2}) {
+    for (engine::Node* hidden : std::initializer_list<engine::Node*>{
+             box.imgFree, box.once.gold, box.once.key, box.tenth.gold, box.tenth.key, box.imgDesign1, box.imgDesign2}) {
         setShown(hidden, false);
     }
     for (engine::ui::Text* label : {box.once.goldCost, box.once.keyCost, box.tenth.goldCost, box.tenth.keyCost}) {
         setText(label, "");
     }
     if (mOpeningKind == SHOP_TYPE_BOX) {
-        for (engine::ui::Button* tab : {mUi.btnZahuo, mUi.btnRongyu, mUi.btnJifen, mUi.btnShengwang}) setShown(tab, false);
+        for (engine::ui::Button* tab : {mUi.btnZahuo, mUi.btnRongyu, mUi.btnJifen, mUi.btnShengwang})
+            setShown(tab, false);
         if (box.pnlBox != nullptr) box.pnlBox->setPositionY(box.pnlBox->getPositionY() + kBoxLift);
     }
     addHeadBar();
@@ -200,7 +203,7 @@ void ShopLayer::bindDrawGroups() {
 
 void ShopLayer::addHeadBar() {
     LayerCommHeadInfo* bar = LayerCommHeadInfo::create([this](engine::Ref*, TouchType type) { onBack(type); },
-                                                        mOpeningKind == SHOP_TYPE_BOX ? kBoxHeadBar : kShopHeadBar);
+                                                       mOpeningKind == SHOP_TYPE_BOX ? kBoxHeadBar : kShopHeadBar);
     if (bar != nullptr) addChild(bar, kTopZOrder);
 }
 
@@ -217,7 +220,8 @@ void ShopLayer::addBoxAnimation() {
 
 void ShopLayer::bindButtons() {
     auto tab = [this](engine::ui::Button* button, SHOP_TYPE kind) {
-        if (button != nullptr) button->addTouchEventListener([this, kind](engine::Ref*, TouchType type) { onBtnClick(type, kind); });
+        if (button != nullptr)
+            button->addTouchEventListener([this, kind](engine::Ref*, TouchType type) { onBtnClick(type, kind); });
     };
     tab(mUi.btnBox, SHOP_TYPE_BOX);
     tab(mUi.btnRongyu, SHOP_TYPE_PVP);
@@ -228,7 +232,8 @@ void ShopLayer::bindButtons() {
         mUi.box.btnExchange->addTouchEventListener([this](engine::Ref*, TouchType type) { onBtnClickByCuilian(type); });
     }
     auto draw = [this](engine::ui::Button* button, CHOU_TYPE size) {
-        if (button != nullptr) button->addTouchEventListener([this, size](engine::Ref*, TouchType type) { onBtnChouClick(type, size); });
+        if (button != nullptr)
+            button->addTouchEventListener([this, size](engine::Ref*, TouchType type) { onBtnChouClick(type, size); });
     };
     draw(mUi.box.once.button, CHOU_TYPE_ONE);
     draw(mUi.box.tenth.button, CHOU_TYPE_TEN);

@@ -39,7 +39,8 @@ std::vector<GoodsCell*> fill(engine::ui::ScrollView* view, CustomScrollBar* bar,
 }
 
 GoodsCell* cellOf(engine::ui::ScrollView* view, int index) {
-    auto* cell = view != nullptr ? dynamic_cast<GoodsCell*>(view->getChildByName("item_" + std::to_string(index))) : nullptr;
+    auto* cell =
+        view != nullptr ? dynamic_cast<GoodsCell*>(view->getChildByName("item_" + std::to_string(index))) : nullptr;
     if (cell == nullptr) engine::log("goods grid: no cell for entry %d", index);
     return cell;
 }

@@ -6,10 +6,10 @@
 #include "GuideModule/GuideCenter.h"
 #include "GuideModule/GuideManager.h"
 #include "GuideModule/GuideNode.h"
-#include "ShopModule/ShopController.h"
-#include "ShopModule/ShopRequestLedger.h"
 #include "ShopModule/Screens/ShopLayer.h"
 #include "ShopModule/Screens/ShopScene.h"
+#include "ShopModule/ShopController.h"
+#include "ShopModule/ShopRequestLedger.h"
 #include "Utils/Tables/DataFileNames.h"
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
 #include "engine/AudioEngine.h"
@@ -78,7 +78,8 @@ protected:
     // seconds away, and its goods (when it has a goods kind) answered with `goods` entries.
     // `items`: the entries as JSON objects, `goods` of them; by default entries(goods).
     ShopLayer* open(int kind, int goods = 2, int freeIn = 100, const std::string& items = "") {
-        server.answer(ShopController::kFirstShopPage, R"({"result":1,"data":{"freecount":)" + std::to_string(freeIn) + "}}");
+        server.answer(ShopController::kFirstShopPage,
+                      R"({"result":1,"data":{"freecount":)" + std::to_string(freeIn) + "}}");
         server.answer(ShopRequestLedger::kGoods, ShopData::goods(100, items.empty() ? entries(goods) : items));
         ShopScene* scene = ShopScene::createScene(kind, true);
         EXPECT_NE(scene, nullptr);
