@@ -91,6 +91,29 @@ TEST_F(ShopGoodsPageTest, APurchaseAndARefreshEachTellOnceInTheNextPublicInfo) {
     EXPECT_EQ(general->panelUi().labCount->getString(), "2");
 }
 
+TEST_F(ShopGoodsPageTest, TheRefreshShowsItsPriceAndRefusesWhatCannotBeDone) {
+    LayerShopOne* general = page(3);
+    ASSERT_NE(general, nullptr);
+    const UI_Son& ui = general->panelUi();
+    EXPECT_EQ(ui.btnRefresh->getNormalTextureName(), "Image/UIShopexc/Img/btn_shuaxin2_1.png");
+    EXPECT_EQ(ui.labCost->getString(), "10");
+    store()->setStamp(3662);
+    store()->timeTick(1);
+    EXPECT_EQ(ui.labTime->getString(), "01:01:01");
+
+    ShopData::player().gold = 0;
+    tapOn(ui.btnRefresh);
+    EXPECT_EQ(onRunning<CustomGoldTips>(), 1);
+    const std::vector<engine::Node*> shown = running()->getChildren();
+    for (engine::Node* child : shown)
+        if (dynamic_cast<CustomGoldTips*>(child) != nullptr) child->removeFromParent();
+    ShopData::today().goldshopNum = 2;
+    tapOn(ui.btnRefresh);
+    EXPECT_EQ(takeTip(), "No refresh left");
+    frame();
+    EXPECT_EQ(sent(ShopRequestLedger::kGoods).size(), 1u) << "only the page's first request";
+}
+
 TEST_F(ShopGoodsPageTest, ASoldNoticeMarksItsCellAndOneForACellNotShownChangesNothing) {
     LayerShopOne* general = page(3);
     ASSERT_NE(general, nullptr);

@@ -42,9 +42,13 @@ TEST_F(ShopHubScreenTest, OpenedOnTheArenaStartsItsTutorialThenSelectsItsTabAndA
 }
 
 TEST_F(ShopHubScreenTest, OpenedOnTheBoxShowsTheRaisedBoxPanelAloneAndLeadsBackToANewCity) {
+    server.answer(ShopController::kFirstShopPage, R"({"result":1,"data":{"freecount":100}})");
     ShopScene* scene = ShopScene::createScene(0, false);
     ASSERT_NE(scene, nullptr);
     engine::Director::getInstance()->replaceScene(scene);
+    frame();
+    ASSERT_TRUE(runUntil([&] { return heardFirstPage(); }));
+    EXPECT_EQ(guides.interfaces, std::vector<int>{10059});
     frame();
     const UI_ShopLayer& ui = scene->getLayer()->ui();
     for (engine::ui::Button* tab : {ui.btnZahuo, ui.btnRongyu, ui.btnJifen, ui.btnShengwang, ui.btnBox})
