@@ -297,6 +297,10 @@ void ShopLayer::pushDrawScreen(int notice) {
             unschedule(kDrawKey);
             if (ShopChouScene* draw = ShopChouScene::createScene(static_cast<CHOU_TYPE>(notice))) {
                 engine::Director::getInstance()->pushScene(draw);
+            } else {
+                // No draw screen is open: the next draw tries again.
+                engine::log("shop hub: the draw screen could not be made");
+                ShopModel::getInstance()->setFirstChou(false);
             }
         },
         0.0f, kDrawKey);

@@ -1,5 +1,6 @@
 #include "Classes/ShopModule/ShopHubWorld.h"
 #include "MainModule/Screens/MainCityScene.h"
+#include "ShopModule/Screens/ShopChouLayer.h"
 #include "ShopModule/Screens/ShopChouScene.h"
 #include "ToolModule/CustomGoldTips.h"
 #include "engine/ui/Button.h"
@@ -7,6 +8,8 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "support/Popups.h"
+
+#include <cstdio>
 
 namespace {
 
@@ -153,6 +156,19 @@ TEST_F(ShopHubScreenTest, ADrawResultPushesOneDrawScreenOnTheNextFrame) {
     frame();
     frame();
     EXPECT_EQ(running(), draw) << "a draw while the draw screen is open stays on it";
+}
+
+TEST_F(ShopHubScreenTest, ADrawScreenThatCannotBeMadeLeavesTheNextDrawFreeToOpenOne) {
+    ShopLayer* hub = open(0, 0);
+    ASSERT_NE(hub, nullptr);
+    const std::string layout = folder.packageRoot() + ShopChouLayer::kLayoutFile;
+    ASSERT_EQ(std::remove(layout.c_str()), 0);
+    store()->updateChouInfo(CHOU_TYPE_TEN);
+    frame();
+    frame();
+    EXPECT_TRUE(logs.contains("shop hub: the draw screen could not be made"));
+    EXPECT_NE(dynamic_cast<ShopScene*>(running()), nullptr);
+    EXPECT_FALSE(store()->getFirstChou());
 }
 
 TEST_F(ShopHubScreenTest, TheRefiningCurrencyShowsAfterARefiningPurchaseOnly) {
