@@ -610,6 +610,8 @@ const std::map<std::string, Maker>& makers() {
             {"new-server", newServerWidget},
             {"card-draw", cardDrawWidget},
             {"card-preview", cardPreviewWidget},
+            {"shop", shopHubWidget},
+            {"shop-draw", shopDrawWidget},
         };
         const char* kinds[] = {"power", "energy", "move-power", "coin"};
         for (int kind = 0; kind < 4; ++kind) {

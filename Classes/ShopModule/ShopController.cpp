@@ -246,9 +246,12 @@ void ShopController::procBuy(const char* json) {
 
 void ShopController::procChouBack(const char* json) {
     Json::Value root;
-    if (!acceptReply(json, root)) return;
-    const Json::Value& data = reply::object(root, "data");
     ShopModel* store = ShopModel::getInstance();
+    if (!acceptReply(json, root)) {
+        store->updateUI(SHOP_EVENT_CHOU_REFUSED, nullptr);
+        return;
+    }
+    const Json::Value& data = reply::object(root, "data");
     const bool ten = mChouType == CHOU_TYPE_TEN;
     TalkingData::onPurchase(DataManager::getInstance()->searchCommonTexdtById(ten ? kTenDrawText : kOneDrawText), 1,
                             static_cast<double>(ten ? store->getTenChouPrice() : store->getOneChouPrice()));

@@ -39,7 +39,8 @@ struct tagChouItemParam {
     int amount = 0;
 };
 
-enum CHOU_TYPE { CHOU_TYPE_ONE = 0, CHOU_TYPE_TEN = 1 };
+// 32 bits: the draw screen also takes the store's draw notices (5 and 6) as its kind.
+enum CHOU_TYPE : int { CHOU_TYPE_ONE = 0, CHOU_TYPE_TEN = 1 };
 
 // The ids of the hub store's notices.
 enum SHOP_EVENT_TYEP {
@@ -52,4 +53,5 @@ enum SHOP_EVENT_TYEP {
     SHOP_EVENT_CHOU_TEN = 6,
     SHOP_EVENT_CUILIAN_LIST = 7,
     SHOP_EVENT_CUILIAN_MONEY = 8,
+    SHOP_EVENT_CHOU_REFUSED = 9,  // a draw the server refused: the draw buttons work again
 };

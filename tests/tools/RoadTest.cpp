@@ -571,3 +571,23 @@ TEST_F(Road, TheCardDrawScriptDrawsTenCoinCardsFromBuildingSix) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shop script: building 19's general goods sell the first cell through its pop-up;
+// the city's box button opens the treasure box, whose ten-draw opens the draw screen.
+TEST_F(Road, TheShopScriptBuysGoodsAndDrawsTenFromTheBox) {
+    ASSERT_EQ(play("--script " + world + "shop-script.txt --seconds 120"), 0) << log;
+    EXPECT_TRUE(requested(R"(game 12019 {"flag":1,"storeTyp":3})")) << requests;
+    EXPECT_TRUE(requested(R"(game 12020 {"pos":1,"storeTyp":3})")) << requests;
+    EXPECT_TRUE(requested("game 10024")) << requests;
+    EXPECT_TRUE(requested(R"(game 10019 {"times":10})")) << requests;
+    const std::vector<std::string> kinds = sceneKinds();
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), "ShopScene"), kinds.end()) << dumps;
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_EQ(kinds.back(), "ShopChouScene") << dumps;
+    EXPECT_NE(dumps.find("\"text\" : \"Bought\""), std::string::npos) << dumps;
+    EXPECT_NE(dumps.find("\"text\" : \"Iron sword\""), std::string::npos) << dumps;
+}
+
+}  // namespace

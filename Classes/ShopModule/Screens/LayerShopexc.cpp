@@ -15,6 +15,7 @@
 #include "Widget/ActionCreator.h"
 #include "Widget/CustomScrollBar.h"
 #include "Widget/Goods/GoodsCell.h"
+#include "Widget/Goods/GoodsGrid.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
@@ -27,7 +28,6 @@
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
-#include <algorithm>
 
 namespace {
 
@@ -249,28 +249,9 @@ void LayerShopexc::onPublicInfo(const int* info) {
 
 void LayerShopexc::refreshAllItem(const std::vector<tagShopexcItemParam>& list) {
     if (mUi.scrollContent == nullptr) return;
-    mCells.clear();
-    mUi.scrollContent->removeAllChildren();
-    const int rows = std::max(2, static_cast<int>((list.size() + 3) / 4));
-    const int height = rows * static_cast<int>(kRowHeight);
-    const float width = mUi.scrollContent->getContentSize().width;
-    mUi.scrollContent->setInnerContainerSize(engine::Size(width, static_cast<float>(height)));
-    for (size_t i = 0; i < list.size(); ++i) {
-        GoodsCell* cell = GoodsCell::create(exchangeGoodsOffer(list[i]), kExchangeGoodsFamily, this);
-        if (cell == nullptr) continue;
-        cell->setPosition(engine::Vec2(width / 4 * static_cast<float>(i % 4) + width / 8,
-                                       static_cast<float>(height) - kRowHeight / 2 - kRowHeight * static_cast<float>(i / 4)));
-        cell->setName("item_" + std::to_string(i));
-        mUi.scrollContent->addChild(cell);
-        mCells.push_back(cell);
-    }
-    if (mUi.scrollBar != nullptr) {
-        mUi.scrollBar->setVisible(rows > 2);
-        if (rows > 2) {
-            mUi.scrollBar->setScrollBarLengthPercent(mUi.scrollContent->getContentSize().height / static_cast<float>(height));
-            mUi.scrollBar->setScrollBarPercentY(0);
-        }
-    }
+    std::vector<GoodsOffer> offers;
+    for (const tagShopexcItemParam& entry : list) offers.push_back(exchangeGoodsOffer(entry));
+    mCells = goodsgrid::fill(mUi.scrollContent, mUi.scrollBar, offers, kExchangeGoodsFamily, this);
     if (isRefining(mKind)) {
         checkRefreshBtn();
         showTickets();
@@ -278,14 +259,7 @@ void LayerShopexc::refreshAllItem(const std::vector<tagShopexcItemParam>& list) 
 }
 
 void LayerShopexc::refreshSingleItem(const tagShopexcItemParam& entry) {
-    auto* cell = dynamic_cast<GoodsCell*>(mUi.scrollContent != nullptr
-                                              ? mUi.scrollContent->getChildByName("item_" + std::to_string(entry.index))
-                                              : nullptr);
-    if (cell == nullptr) {
-        engine::log("exchange shop: no cell for entry %d", entry.index);
-        return;
-    }
-    cell->updateState(entry.purchasable);
+    if (GoodsCell* cell = goodsgrid::cellOf(mUi.scrollContent, entry.index)) cell->updateState(entry.purchasable);
 }
 
 void LayerShopexc::updateRefreshCount(int left) {
@@ -309,11 +283,7 @@ void LayerShopexc::playEnterAnimation() {
 }
 
 void LayerShopexc::onScrollViewEvent(engine::Ref* sender, engine::ui::ScrollView::EventType type) {
-    if (sender != mUi.scrollContent || type != engine::ui::ScrollView::EventType::SCROLLING || mUi.scrollBar == nullptr)
-        return;
-    const float inner = mUi.scrollContent->getInnerContainerSize().height;
-    const float hidden = inner - mUi.scrollContent->getContentSize().height;
-    if (hidden <= 0) return;
-    const float y = mUi.scrollContent->getInnerContainerPosition().y;
-    mUi.scrollBar->setScrollBarPercentY((1 - (-y) / hidden) * 100);
+    if (sender == mUi.scrollContent && type == engine::ui::ScrollView::EventType::SCROLLING) {
+        goodsgrid::followScroll(mUi.scrollContent, mUi.scrollBar);
+    }
 }

@@ -50,7 +50,6 @@ public:
     static constexpr const char* kLayoutFile = "Image/UIShopexc/UIShopexc.ExportJson";
     static constexpr int kFirstRefineryShop = 7;
     static constexpr int kSecondRefineryShop = 8;
-    static constexpr float kRowHeight = 215.0f;
     enum Shopexc_Widget { SHOPEXC_CLOSE = 0, SHOPEXC_REFRESH = 2 };
 
     // Null for a kind that has no exchange shop.

@@ -1,21 +1,25 @@
 #pragma once
 
-#include "engine/CreateHelper.h"
 #include "engine/Scene.h"
 
-// The shop scene opened on one shop kind (0 from the head-up display, 3 from the panorama).
+class ShopLayer;
+
+// The shop hub: the treasure box alone (kind 0) or the goods shops under their tabs.
+// Pushed, its back button pops; otherwise it builds a new main city.
 class ShopScene : public engine::Scene {
 public:
-    static ShopScene* createScene(int kind, bool pushed) {
-        return engine::createInitialised(new ShopScene(kind, pushed));
-    }
+    static ShopScene* createScene(int kind, bool pushed);
+    bool init() override;
+    void onEnter() override;
 
     int getKind() const { return mKind; }
     bool isPushed() const { return mPushed; }
+    ShopLayer* getLayer() const { return mLayer; }
 
 private:
     ShopScene(int kind, bool pushed) : mKind(kind), mPushed(pushed) {}
 
     int mKind;
     bool mPushed;
+    ShopLayer* mLayer = nullptr;
 };

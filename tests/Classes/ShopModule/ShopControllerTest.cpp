@@ -222,11 +222,11 @@ TEST_F(ShopControllerTest, AFreeSingleDrawClearsTheFreeDrawATenDrawNever) {
         EXPECT_EQ(heard.ids, std::vector<int>{c.notice});
     }
     EXPECT_EQ(store()->getFreshCount(), 0);
-    // A draw reply that cannot be read tells of no draw.
+    // A draw reply that cannot be read, or a refusal, tells of no draw but of the refusal.
     heard.ids.clear();
     controller()->onRecvMessage(ShopController::kDraw, "{\"result\":1,");
     controller()->onRecvMessage(ShopController::kDraw, R"({"result":0,"msg":"no"})");
-    EXPECT_TRUE(heard.ids.empty());
+    EXPECT_EQ(heard.ids, (std::vector<int>{SHOP_EVENT_CHOU_REFUSED, SHOP_EVENT_CHOU_REFUSED}));
     const std::vector<Json::Value> bodies = support::bodiesOf(server, ShopController::kDraw);
     ASSERT_EQ(bodies.size(), 2u);
     EXPECT_EQ(reply::compact(bodies[0]), R"({"times":10})");

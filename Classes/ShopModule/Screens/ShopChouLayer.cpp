@@ -1,0 +1,297 @@
+#include "ShopModule/Screens/ShopChouLayer.h"
+
+#include "GuideModule/GuideManager.h"
+#include "ShopModule/ShopModel.h"
+#include "ToolModule/UIToolHeader.h"
+#include "Utils/Device/SoundUtils.h"
+#include "Utils/Model/ObserverParam.h"
+#include "Utils/Screen/CommonUtils.h"
+#include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/RowData.h"
+#include "Widget/HeadInfo/LayerCommHeadInfo.h"
+#include "Widget/UiFont.h"
+#include "Widget/WidgetBinder.h"
+#include "engine/Actions.h"
+#include "engine/CreateHelper.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureAnimation.h"
+#include "engine/armature/ArmatureDataManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Helper.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/LayoutReader.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+using TouchType = engine::ui::Widget::TouchEventType;
+
+constexpr int kSingleDrawGuide = 10060;
+constexpr HEAD_INFO_TYPE kHeadBar = static_cast<HEAD_INFO_TYPE>(31);
+// In a full ten-draw the buttons wake with the sixth item, while the last four show.
+constexpr int kWakingCell = 5;
+constexpr float kHeadScale = 0.87f;
+const engine::Color3B kWhite(255, 255, 255);
+const engine::Color3B kNameStroke(121, 3, 3);
+
+void setShown(engine::Node* node, bool shown) {
+    if (node != nullptr) node->setVisible(shown);
+}
+
+void dressName(engine::ui::Text* label, int itemId) {
+    if (label == nullptr) return;
+    const RowData* row = DataManager::getInstance()->searchToolById(itemId);
+    if (row == nullptr) engine::log("draw screen: no Tool row %d", itemId);
+    label->setString(row != nullptr ? row->getStringData("itemName") : std::string());
+    useUiFont(label);
+    label->setTextColor(engine::Color4B(kWhite, 255));
+    setTextAddStroke(label, kNameStroke, 2);
+}
+
+UIToolHeader* makeHead(const tagChouItemParam& entry, const engine::Size& cell, bool tips) {
+    UIToolHeader* head = UIToolHeader::create(entry.id);
+    if (head == nullptr) return nullptr;
+    head->setVisible(false);
+    head->setPosition(engine::Vec2(cell.width / 2, cell.height / 2));
+    head->setNumEx(entry.amount, kWhite);
+    head->setTipsEnabled(tips);
+    head->setToolId(entry.id);
+    head->showLightEff();
+    return head;
+}
+
+// "Ani_TakeItem" at the foot of the cell, under its item; `onDone` runs once a movement
+// that does not loop completes, and the armature then goes.
+void addTakeItem(engine::ui::Layout* cell, const char* movement, bool loop, const std::function<void()>& onDone) {
+    engine::Armature* armature = engine::Armature::create(ShopChouLayer::kArmature);
+    if (armature == nullptr) {
+        engine::log("draw screen: no armature %s", ShopChouLayer::kArmature);
+        return;
+    }
+    armature->getAnimation()->play(movement, -1, loop ? 1 : 0);
+    if (!loop) {
+        armature->getAnimation()->setMovementEventCallFunc(
+            [onDone](engine::Armature* shown, engine::MovementEventType type, const std::string&) {
+                if (type != engine::MovementEventType::COMPLETE) return;
+                if (onDone) onDone();
+                shown->removeFromParent();
+            });
+    }
+    armature->setPosition(engine::Vec2(cell->getContentSize().width / 2, 0));
+    cell->addChild(armature, -1);
+}
+
+}  // namespace
+
+ShopChouLayer* ShopChouLayer::create(CHOU_TYPE kind) { return engine::createInitialised(new ShopChouLayer(), kind); }
+
+ShopChouLayer::ShopChouLayer() { ShopModel::getInstance()->addObserver(this); }
+
+ShopChouLayer::~ShopChouLayer() {
+    if (ShopModel* store = ShopModel::existingInstance()) store->removeObserver(this);
+}
+
+bool ShopChouLayer::init(CHOU_TYPE kind) {
+    if (!engine::Layer::init()) return false;
+    mKind = kind;
+    mReady = false;
+    engine::ArmatureDataManager* animations = engine::ArmatureDataManager::getInstance();
+    animations->addArmatureFileInfo("Image/Ani_TakeItem/Ani_TakeItem.ExportJson");
+    animations->addArmatureFileInfo("Image/Ani_TakeItemss/Ani_TakeItemss.ExportJson");
+    return initUi();
+}
+
+bool ShopChouLayer::initUi() {
+    mUi.root =
+        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
+    if (mUi.root == nullptr) {
+        engine::log("draw screen: no layout %s", kLayoutFile);
+        return false;
+    }
+    engine::Director* director = engine::Director::getInstance();
+    mUi.root->setContentSize(director->getVisibleSize());
+    mUi.root->setPosition(director->getVisibleOrigin());
+    mUi.root->setBackGroundImage("Image/Bg/img_bg_quanping.jpg");
+    addChild(mUi.root);
+    bindWidgets(mUi.root, {
+                              {"Btn_Once", &mUi.once.button, nullptr,
+                               [this](engine::Ref*, TouchType type) { onBtnClick(type, CHOU_TYPE_ONE); }},
+                              {"Img_Free", &mUi.imgFree},
+                              {"Btn_Tenth", &mUi.tenth.button, nullptr,
+                               [this](engine::Ref*, TouchType type) { onBtnClick(type, CHOU_TYPE_TEN); }},
+                              {"Pnl_Tenth", &mUi.pnlTenth},
+                              {"Pnl_Once", &mUi.pnlOnce},
+                          });
+    for (UI_DrawCost* cost : {&mUi.once, &mUi.tenth}) {
+        if (cost->button == nullptr) continue;
+        bindWidgets(cost->button, {
+                                      {"Img_Key", &cost->key},
+                                      {"Img_Gold", &cost->gold},
+                                      {"Lab_KeyCost", &cost->keyCost},
+                                      {"Lab_GoldCost", &cost->goldCost},
+                                  });
+        for (engine::Node* node :
+             std::initializer_list<engine::Node*>{cost->key, cost->keyCost, cost->gold, cost->goldCost}) {
+            setShown(node, false);
+        }
+    }
+    setShown(mUi.imgFree, false);
+    if (mUi.pnlOnce != nullptr) {
+        bindWidgets(mUi.pnlOnce, {{"Pnl_Item1", &mUi.pnlItem1}, {"Lab_Item1", &mUi.labItem1}});
+    }
+    if (mUi.labItem1 != nullptr) mUi.labItem1->setString("");
+    if (mUi.pnlTenth != nullptr) {
+        for (int n = 1; n <= kTenCells; ++n) {
+            UI_OneChou cell;
+            cell.name =
+                engine::ui::Helper::seekWidgetByName<engine::ui::Text>(mUi.pnlTenth, "Lab_Item" + std::to_string(n));
+            if (cell.name != nullptr) cell.name->setString("");
+            cell.cell =
+                engine::ui::Helper::seekWidgetByName<engine::ui::Layout>(mUi.pnlTenth, "Pnl_Item" + std::to_string(n));
+            if (cell.cell != nullptr) mUi.cells.push_back(cell);
+        }
+    }
+    if (LayerCommHeadInfo* bar =
+            LayerCommHeadInfo::create([this](engine::Ref*, TouchType type) { onBack(type); }, kHeadBar)) {
+        addChild(bar, 1);
+    }
+    return true;
+}
+
+void ShopChouLayer::onBack(TouchType type) {
+    if (type == TouchType::BEGAN) SoundUtils::playSoundEffect("dianji");
+    if (type != TouchType::ENDED) return;
+    ShopModel* store = ShopModel::getInstance();
+    store->setFirstChou(false);
+    store->setShopType(SHOP_TYPE_BOX);
+    engine::Director::getInstance()->popScene();
+}
+
+void ShopChouLayer::onEnter() {
+    engine::Layer::onEnter();
+    if (!mFirstRun) return;
+    mFirstRun = false;
+    mBusy = true;
+    if (mKind == static_cast<CHOU_TYPE>(SHOP_EVENT_CHOU_ONE) || mKind == static_cast<CHOU_TYPE>(SHOP_EVENT_CHOU_TEN)) {
+        show(mKind);
+        mReady = true;
+    }
+}
+
+void ShopChouLayer::updateSelf(void* param) {
+    const auto* notice = static_cast<const ObserverParam*>(param);
+    if (notice == nullptr) return;
+    switch (notice->id) {
+        case SHOP_EVENT_CHOU_ONE:
+        case SHOP_EVENT_CHOU_TEN:
+            if (mReady) show(notice->id);
+            break;
+        case SHOP_EVENT_CHOU_REFUSED: mBusy = false; break;
+        default: break;
+    }
+}
+
+void ShopChouLayer::show(int notice) {
+    updatePublicInfo();
+    if (notice == SHOP_EVENT_CHOU_ONE) {
+        updateOneChou();
+    } else {
+        updateTenChou();
+    }
+}
+
+void ShopChouLayer::updatePublicInfo() { drawcost::show(mUi.once, mUi.imgFree, mUi.tenth); }
+
+void ShopChouLayer::onBtnClick(TouchType type, CHOU_TYPE size) {
+    if (type == TouchType::BEGAN) SoundUtils::playSoundEffect("dianji");
+    if (type != TouchType::ENDED || mBusy) return;
+    mBusy = true;
+    if (!drawcost::drawOrAskForGold(size)) mBusy = false;
+}
+
+void ShopChouLayer::updateOneChou() {
+    setShown(mUi.pnlOnce, true);
+    setShown(mUi.pnlTenth, false);
+    if (mUi.pnlItem1 == nullptr) {
+        mBusy = false;
+        return;
+    }
+    mUi.pnlItem1->stopAllActions();
+    mUi.pnlItem1->removeAllChildren();
+    if (mUi.labItem1 != nullptr) {
+        mUi.labItem1->setVisible(false);
+        setTextAddStroke(mUi.labItem1, kNameStroke, 2);
+    }
+    const std::vector<tagChouItemParam>& results = ShopModel::getInstance()->getChouResults();
+    UIToolHeader* head = results.empty() ? nullptr : makeHead(results.front(), mUi.pnlItem1->getContentSize(), true);
+    if (head == nullptr) {
+        engine::log("draw screen: a single draw without an item");
+        mBusy = false;
+        return;
+    }
+    mUi.pnlItem1->addChild(head);
+    dressName(mUi.labItem1, results.front().id);
+    engine::ui::Layout* cell = mUi.pnlItem1;
+    addTakeItem(cell, "TakeItemone", false, [] { GuideManager::getInstance()->startGuide(kSingleDrawGuide); });
+    cell->runAction(
+        engine::Sequence::create({engine::DelayTime::create(kRevealDelay), engine::CallFunc::create([this, head, cell] {
+                                      mBusy = false;
+                                      head->setVisible(true);
+                                      head->setScale(kHeadScale);
+                                      setShown(mUi.labItem1, true);
+                                      head->setTipsEnabled(true);
+                                      addTakeItem(cell, "TakeItem_G", true, nullptr);
+                                  })}));
+}
+
+void ShopChouLayer::updateTenChou() {
+    setShown(mUi.pnlOnce, false);
+    setShown(mUi.pnlTenth, true);
+    for (const UI_OneChou& cell : mUi.cells) {
+        cell.cell->removeAllChildren();
+        setShown(cell.name, false);
+    }
+    const std::vector<tagChouItemParam>& results = ShopModel::getInstance()->getChouResults();
+    // Only a full ten-draw wakes the buttons early; a short one waits for its last item.
+    const int shown = static_cast<int>(std::min(results.size(), mUi.cells.size()));
+    const int waking = shown == kTenCells ? kWakingCell : shown - 1;
+    if (shown < kTenCells) engine::log("draw screen: a ten-draw of %d items", static_cast<int>(results.size()));
+    if (shown == 0) {
+        mBusy = false;
+        return;
+    }
+    const engine::Size size = mUi.cells.front().cell->getContentSize();
+    for (int i = 0; i < shown; ++i) {
+        UIToolHeader* head = makeHead(results[static_cast<size_t>(i)], size, false);
+        if (head == nullptr) {
+            if (i == waking) mBusy = false;
+            continue;
+        }
+        mUi.cells[static_cast<size_t>(i)].cell->addChild(head);
+        dressName(mUi.cells[static_cast<size_t>(i)].name, results[static_cast<size_t>(i)].id);
+        playingOneItemAnimation(head, i, i == waking);
+    }
+}
+
+void ShopChouLayer::playingOneItemAnimation(UIToolHeader* head, int index, bool freesButtons) {
+    const UI_OneChou cell = mUi.cells[static_cast<size_t>(index)];
+    head->runAction(engine::Sequence::create({
+        engine::DelayTime::create(kCellStep * static_cast<float>(index)),
+        engine::CallFunc::create([cell] { addTakeItem(cell.cell, "TakeItemone", false, nullptr); }),
+        engine::DelayTime::create(kRevealDelay),
+        engine::CallFunc::create([this, head, cell, freesButtons] {
+            head->setVisible(true);
+            head->setScale(kHeadScale);
+            setShown(cell.name, true);
+            if (freesButtons) mBusy = false;
+            head->setTipsEnabled(true);
+            addTakeItem(cell.cell, "TakeItem_G", true, nullptr);
+        }),
+    }));
+}
