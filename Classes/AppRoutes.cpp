@@ -47,6 +47,7 @@
 #include "MysteryShop/Screens/MysteryInterLayer.h"
 #include "MysteryShop/Screens/MysteryShopScene.h"
 #include "Navigation/Routes.h"
+#include "OperateActivity/Screens/OperateActScene.h"
 #include "PlayerInfo/Screens/PlayerInfoLayer.h"
 #include "Refinery/Screens/RefineryScene.h"
 #include "ShopModule/Screens/LayerShopexc.h"
@@ -230,4 +231,5 @@ void AppRoutes::install() {
     routes::starsCampScene.set([]() -> Node* { return StarsCampScene::create(); });
     routes::giftMallScene.set([]() -> Node* { return GiftMallScene::create(); });
     routes::friendScene.set([]() -> Node* { return SceneFriend::create(); });
+    routes::operateActScene.set([]() -> Node* { return OperateActScene::create(); });
 }

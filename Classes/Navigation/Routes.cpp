@@ -70,5 +70,6 @@ Route<engine::Node*, int, int> heroStarsUp{"heroStarsUp"};
 Route<> starsCampScene{"starsCampScene"};
 Route<> giftMallScene{"giftMallScene"};
 Route<> friendScene{"friendScene"};
+Route<> operateActScene{"operateActScene"};
 
 }  // namespace routes

@@ -131,5 +131,7 @@ extern Route<> starsCampScene;
 extern Route<> giftMallScene;
 // The friends window on a scene of its own, which replaces the running scene.
 extern Route<> friendScene;
+// The operations events, which replace the running scene.
+extern Route<> operateActScene;
 
 }  // namespace routes
