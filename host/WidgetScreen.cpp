@@ -73,6 +73,7 @@
 #include "widgets/LoveWidgets.h"
 #include "widgets/MailWidgets.h"
 #include "widgets/MazeWidgets.h"
+#include "widgets/OperateActWidgets.h"
 #include "widgets/PvpWidgets.h"
 #include "widgets/RefineryWidgets.h"
 #include "widgets/ShopWidgets.h"
@@ -600,6 +601,7 @@ const std::map<std::string, Maker>& makers() {
             {"guild-boss", guildBossWidget},
             {"guild-boss-box", guildBossBoxWidget},
             {"guild-boss-skill-tip", guildBossSkillTipWidget},
+            {"operations", operateActWidget},
         };
         const char* kinds[] = {"power", "energy", "move-power", "coin"};
         for (int kind = 0; kind < 4; ++kind) {

@@ -495,4 +495,23 @@ TEST_F(Road, TheArenaScriptBuysClaimsAndWinsAChallenge) {
     EXPECT_NE(std::find(fight, kinds.end(), "PvpScene"), kinds.end()) << "the arena again after the fight";
 }
 
+// The operations script: the city's welfare button opens the operations screen, whose tabs
+// list the dev world's task lists; the first list's claimable task is claimed and its rewards
+// and hero show.
+TEST_F(Road, TheOperationsScriptOpensTheTabsAndClaimsATask) {
+    ASSERT_EQ(play("--script " + world + "operations-script.txt --seconds 120"), 0) << log;
+    const std::vector<std::string> kinds = sceneKinds();
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), "OperateActScene"), kinds.end()) << dumps;
+    EXPECT_TRUE(requested("game 11015")) << requests;
+    EXPECT_TRUE(requested("game 11011")) << requests;
+    EXPECT_TRUE(requested(R"(game 11012 {"getItemId":-1,"taskId":7011})")) << requests;
+    for (const char* text : {"\"text\" : \"Hero goals\"", "\"text\" : \"Daily deeds\"", "\"text\" : \"Weekly deeds\"",
+                             "\"text\" : \"Single recharge\""}) {
+        EXPECT_NE(dumps.find(text), std::string::npos) << text;
+    }
+    EXPECT_NE(dumps.find("\"kind\" : \"PopReward\""), std::string::npos) << dumps;
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_EQ(kinds.back(), "OperateActScene");
+}
+
 }  // namespace

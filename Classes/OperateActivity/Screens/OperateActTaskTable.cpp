@@ -139,8 +139,8 @@ engine::ext::TableViewCell* OperateActLayer::tableCellAtIndex(engine::ext::Table
     cell->removeAllChildren();
     if (mUi.rowTemplate) {
         engine::ui::Widget* row = mUi.rowTemplate->clone();
-        // The row fills its cell.
-        row->setPosition(engine::Vec2::ZERO);
+        const engine::Size size = cell->getContentSize();
+        row->setPosition(engine::Vec2(size.width / 2, size.height / 2));
         row->setAnchorPoint(engine::Vec2::ZERO);
         row->setVisible(true);
         cell->addChild(row);
@@ -298,6 +298,8 @@ void OperateActLayer::onTaskButtonReleased(engine::ui::Widget* button) {
 void OperateActLayer::reloadTaskTable() {
     if (mUi.taskTable == nullptr) return;
     mUi.taskTable->reloadData();
+    // The list at its top, where the bar is put: a reload keeps the earlier list's offset.
+    mUi.taskTable->setContentOffset(mUi.taskTable->minContainerOffset());
     if (mUi.genericBar == nullptr) return;
     const float content = mUi.taskTable->getContentSize().height;
     if (content > 0) mUi.genericBar->setScrollBarLengthPercent(mUi.taskTable->getViewSize().height / content);
