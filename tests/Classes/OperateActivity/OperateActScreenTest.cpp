@@ -235,6 +235,11 @@ TEST_F(OperateActScreenTest, TheTabListKeepsItsScrollOverAPushedScene) {
     ASSERT_TRUE(runUntil([&] { return support::textsOf(server, OperateActController::kActInfo).size() == 2; }));
     frame();
     EXPECT_EQ(list->getInnerContainerPosition(), scrolled);
+    // The list was made again from the new reply: the task table follows it by id.
+    ASSERT_NE(layer->getCurActivity(), nullptr);
+    EXPECT_EQ(layer->getCurActivity()->id, 90);
+    layer->getUi().taskTable->reloadData();
+    EXPECT_EQ(rowState(layer, 0), "bright (50/10)");
 }
 
 TEST_F(OperateActScreenTest, ListsSortClaimableThenInProgressThenClaimedAndShowTheirProgress) {
@@ -267,6 +272,12 @@ TEST_F(OperateActScreenTest, ListsSortClaimableThenInProgressThenClaimedAndShowT
     EXPECT_EQ(rowState(layer, 1), "grey (0/300)");
     EXPECT_EQ(rowState(layer, 2), "grey (0/200)");
     EXPECT_TRUE(ui.genericLabTips->isVisible());
+
+    // Each fill shows the list's top, where its bar is put, not the offset the last list left.
+    ui.taskTable->setContentOffset(engine::Vec2::ZERO);
+    select(layer, 90);
+    EXPECT_EQ(ui.taskTable->getContentOffset(), ui.taskTable->minContainerOffset());
+    EXPECT_NE(ui.taskTable->minContainerOffset(), engine::Vec2::ZERO);
 }
 
 TEST_F(OperateActScreenTest, ADragFromABrightButtonClaimsNothingATapClaimsAGreyButtonNothing) {
