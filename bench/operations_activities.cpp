@@ -22,7 +22,8 @@ constexpr int kActivities = 200, kTasksEach = 25;
 struct World {
     World() {
         std::string sorts =
-            "id,tips,actTyp,tag,timeTyp,serverTime,serverTimeA,roleTime,openTime,endTime,sign,res,disappear,tips2,data\n";
+            "id,tips,actTyp,tag,timeTyp,serverTime,serverTimeA,roleTime,openTime,endTime,sign,res,disappear,tips2,"
+            "data\n";
         for (int a = 1; a <= kActivities; ++a) {
             sorts += std::to_string(a) + ",Activity," + std::to_string(7 + a % 5) + "," + std::to_string(a % 17) +
                      ",1,0,30,0,0,86400,0,501,0,Collect them,0\n";

@@ -195,7 +195,8 @@ void OperateActLayer::mergeActivities() {
 
 void OperateActLayer::setOperatListEndTime() {
     const OperateActTimeRule::Clock clock = OperateActTimeRule::current();
-    for (OPERATE_ACT_SORT_ITEM& activity : mActivities) activity.leftTime = OperateActTimeRule::leftTimeOf(activity, clock);
+    for (OPERATE_ACT_SORT_ITEM& activity : mActivities)
+        activity.leftTime = OperateActTimeRule::leftTimeOf(activity, clock);
 }
 
 void OperateActLayer::updateSelf(void* param) {
@@ -224,7 +225,8 @@ void OperateActLayer::updateSelf(void* param) {
             break;
         case OPRATEACT_EVENT_VIP_GIFT:
             showPopReward(model->getRewardShow());
-            if (OPERATE_ACT_SORT_ITEM* gift = searchActivyByType(kVipGiftKind)) refreshAfterChange(kVipGiftKind, gift->id);
+            if (OPERATE_ACT_SORT_ITEM* gift = searchActivyByType(kVipGiftKind))
+                refreshAfterChange(kVipGiftKind, gift->id);
             setOperateTishi();
             break;
         default: break;
@@ -353,7 +355,8 @@ void OperateActLayer::onTabSelected(engine::ui::CheckBox* box, int kind, int act
             setCaption(caption, kChosenColour, kChosenStroke);
             if (kind == kSuperFriendKind) {
                 mSuperFriendDotPending = false;
-                if (engine::Node* dot = Helper::seekWidgetByName<engine::ui::Widget>(tab, "dian")) dot->setVisible(false);
+                if (engine::Node* dot = Helper::seekWidgetByName<engine::ui::Widget>(tab, "dian"))
+                    dot->setVisible(false);
             }
             continue;
         }
@@ -385,8 +388,10 @@ void OperateActLayer::setOperateTishi() {
         const OperatePanelKind* panel = operatePanelOf(key.kind);
         if (panel == nullptr || key.kind == kMonthCardKind || dot == nullptr) continue;
         if (key.kind == kSuperFriendKind) {
-            if (panel->exhibited(*this, key.id, false) && mSuperFriendDotPending) dot->setVisible(true);
-            mSuperFriendDotShown = true;
+            if (panel->exhibited(*this, key.id, false) && mSuperFriendDotPending) {
+                dot->setVisible(true);
+                mSuperFriendDotShown = true;
+            }
             continue;
         }
         dot->setVisible(panel->exhibited(*this, key.id, false) && panel->claimable(*this, key.id));

@@ -164,7 +164,6 @@ private:
     bool mSuperFriendDotShown = false;
     bool mSuperFriendDotPending = true;
     bool mMonthCardTabOpened = false;
-    bool mExchangeClaimed = false;
     // By id: the list is rebuilt on every supplement reply.
     int mCurActId = -1;
     int mCurKind = 0;

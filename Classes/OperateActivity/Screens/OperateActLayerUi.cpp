@@ -66,24 +66,27 @@ float contentHeight(engine::ui::ScrollView* list) { return list->getInnerContain
 
 void OperateActLayer::initUi() {
     engine::Director* director = engine::Director::getInstance();
-    mUi.root = dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
+    mUi.root =
+        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
     if (mUi.root != nullptr) {
         mUi.root->setContentSize(director->getVisibleSize());
         mUi.root->setPosition(director->getVisibleOrigin());
         mUi.root->setBackGroundImage("Image/Bg/img_bg_quanping.jpg");
         addChild(mUi.root);
         if (engine::Node* holder = Helper::seekChildByName<engine::ui::Widget>(mUi.root, "ProActivity")) {
-            if (LayerCommHeadInfo* bar = LayerCommHeadInfo::create([this](engine::Ref*, TouchType type) { onBack(type); },
-                                                                   static_cast<HEAD_INFO_TYPE>(kHeadInfoKind))) {
+            if (LayerCommHeadInfo* bar =
+                    LayerCommHeadInfo::create([this](engine::Ref*, TouchType type) { onBack(type); },
+                                              static_cast<HEAD_INFO_TYPE>(kHeadInfoKind))) {
                 holder->addChild(bar);
             }
         }
         bindWidgets(mUi.root, {{"Img_di", &mUi.imgDi}});
         if (mUi.imgDi) {
             mUi.tabListHome = mUi.imgDi->getPosition();
-            bindWidgets(mUi.imgDi, {{"Op_ListView", &mUi.opListView},
-                                    {"Img_Up", &mUi.imgUp, [](engine::ui::ImageView* hint) { hint->setVisible(true); }},
-                                    {"Img_Down", &mUi.imgDown, [](engine::ui::ImageView* hint) { hint->setVisible(true); }}});
+            bindWidgets(mUi.imgDi,
+                        {{"Op_ListView", &mUi.opListView},
+                         {"Img_Up", &mUi.imgUp, [](engine::ui::ImageView* hint) { hint->setVisible(true); }},
+                         {"Img_Down", &mUi.imgDown, [](engine::ui::ImageView* hint) { hint->setVisible(true); }}});
         }
         if (mUi.opListView) {
             mUi.opListView->addEventListener([this](engine::Ref* sender, engine::ui::ScrollView::EventType type) {
@@ -105,12 +108,18 @@ void OperateActLayer::initUi() {
 
 void OperateActLayer::bindPanels() {
     engine::ui::Layout* root = mUi.root;
-    bindWidgets(root, {{"Pnl_Seven", &mUi.pnlSeven},         {"Pnl_Card", &mUi.pnlCard},
-                       {"Pnl_PowerRank", &mUi.pnlPowerRank}, {"Pnl_Show", &mUi.pnlShow},
-                       {"Image_hero", &mUi.imageHero},       {"Btn_Vip10", &mUi.btnVip10},
-                       {"Pnl_Grown", &mUi.pnlGrown},         {"Pnl_Benefit", &mUi.pnlBenefit},
-                       {"Pnl_Generic", &mUi.pnlGeneric},     {"Pnl_Double", &mUi.pnlDouble},
-                       {"Pnl_VipGift", &mUi.pnlVipGift},     {"Pnl_Exchange", &mUi.pnlExchange},
+    bindWidgets(root, {{"Pnl_Seven", &mUi.pnlSeven},
+                       {"Pnl_Card", &mUi.pnlCard},
+                       {"Pnl_PowerRank", &mUi.pnlPowerRank},
+                       {"Pnl_Show", &mUi.pnlShow},
+                       {"Image_hero", &mUi.imageHero},
+                       {"Btn_Vip10", &mUi.btnVip10},
+                       {"Pnl_Grown", &mUi.pnlGrown},
+                       {"Pnl_Benefit", &mUi.pnlBenefit},
+                       {"Pnl_Generic", &mUi.pnlGeneric},
+                       {"Pnl_Double", &mUi.pnlDouble},
+                       {"Pnl_VipGift", &mUi.pnlVipGift},
+                       {"Pnl_Exchange", &mUi.pnlExchange},
                        {"Pnl_Purchase", &mUi.pnlPurchase}});
     const auto home = [](engine::ui::Layout* panel, engine::Vec2& at) {
         if (panel) at = panel->getPosition();
@@ -127,10 +136,13 @@ void OperateActLayer::bindPanels() {
     home(mUi.pnlExchange, mUi.exchangeHome);
     home(mUi.pnlPurchase, mUi.purchaseHome);
 
-    if (mUi.pnlSeven) bindWidgets(mUi.pnlSeven, {{"Lab_Count", &mUi.sevenLabCount, useUiFont}, {"SV_Seven", &mUi.svSeven}});
+    if (mUi.pnlSeven)
+        bindWidgets(mUi.pnlSeven, {{"Lab_Count", &mUi.sevenLabCount, useUiFont}, {"SV_Seven", &mUi.svSeven}});
     if (mUi.pnlCard) {
-        bindWidgets(mUi.pnlCard, {{"Lab_Time", &mUi.cardLabTime, useUiFont}, {"Btn_Buy1", &mUi.btnBuy1},
-                                  {"Btn_Buy2", &mUi.btnBuy2}, {"ImgState_1", &mUi.imgState1},
+        bindWidgets(mUi.pnlCard, {{"Lab_Time", &mUi.cardLabTime, useUiFont},
+                                  {"Btn_Buy1", &mUi.btnBuy1},
+                                  {"Btn_Buy2", &mUi.btnBuy2},
+                                  {"ImgState_1", &mUi.imgState1},
                                   {"ImgState_2", &mUi.imgState2}});
     }
     if (mUi.pnlPowerRank) {
@@ -146,7 +158,8 @@ void OperateActLayer::bindPanels() {
                                        {"ListView", &mUi.rankListView}});
     }
     if (mUi.pnlGrown) {
-        bindWidgets(mUi.pnlGrown, {{"Btn_Buy", &mUi.grownBtnBuy}, {"SV_Grown", &mUi.svGrown}, {"state", &mUi.grownState}});
+        bindWidgets(mUi.pnlGrown,
+                    {{"Btn_Buy", &mUi.grownBtnBuy}, {"SV_Grown", &mUi.svGrown}, {"state", &mUi.grownState}});
     }
     if (mUi.pnlBenefit) {
         bindWidgets(mUi.pnlBenefit, {{"Lab_Count", &mUi.benefitLabCount, useUiFont}, {"SV_Benefit", &mUi.svBenefit}});
@@ -161,29 +174,34 @@ void OperateActLayer::bindPanels() {
                                      {"Lab_Tips", &mUi.genericLabTips, useUiFont}});
     }
     if (mUi.pnlDouble) {
-        bindWidgets(mUi.pnlDouble, {{"Img_Tips1", &mUi.imgTips1}, {"Lab_Tips3", &mUi.labTips3, useUiFont},
-                                    {"Lab_Time", &mUi.doubleLabTime, useUiFont}, {"Btn_Go", &mUi.btnGo}});
+        bindWidgets(mUi.pnlDouble, {{"Img_Tips1", &mUi.imgTips1},
+                                    {"Lab_Tips3", &mUi.labTips3, useUiFont},
+                                    {"Lab_Time", &mUi.doubleLabTime, useUiFont},
+                                    {"Btn_Go", &mUi.btnGo}});
     }
     if (mUi.pnlVipGift) {
-        bindWidgets(mUi.pnlVipGift, {{"title", &mUi.vipTitle},
-                                     {"Img_Title", &mUi.vipImgTitle},
-                                     {"Lab_Tips", &mUi.vipLabTips, useUiFont},
-                                     {"Lab_Tips2", &mUi.vipLabTips2},
-                                     {"Lab_Time", &mUi.vipLabTime, useUiFont},
-                                     {"Lab_Price", &mUi.vipLabPrice},
-                                     {"Lab_GiftName", &mUi.vipLabGiftName, useUiFont},
-                                     {"Lab_VipPrice", &mUi.vipLabVipPrice},
-                                     {"Lab_Vip", &mUi.vipLabVip, useUiFont},
-                                     {"Btn_Buy", &mUi.vipBtnBuy},
-                                     {"haveBuy", &mUi.vipHaveBuy},
-                                     {"Img_MyVip", &mUi.imgMyVip},
-                                     {"ListView_VIP", &mUi.listViewVip},
-                                     {"CheckBox", &mUi.vipCheckBox, [](engine::ui::CheckBox* box) { box->setVisible(false); }},
-                                     {"head", &mUi.vipHead}});
+        bindWidgets(mUi.pnlVipGift,
+                    {{"title", &mUi.vipTitle},
+                     {"Img_Title", &mUi.vipImgTitle},
+                     {"Lab_Tips", &mUi.vipLabTips, useUiFont},
+                     {"Lab_Tips2", &mUi.vipLabTips2},
+                     {"Lab_Time", &mUi.vipLabTime, useUiFont},
+                     {"Lab_Price", &mUi.vipLabPrice},
+                     {"Lab_GiftName", &mUi.vipLabGiftName, useUiFont},
+                     {"Lab_VipPrice", &mUi.vipLabVipPrice},
+                     {"Lab_Vip", &mUi.vipLabVip, useUiFont},
+                     {"Btn_Buy", &mUi.vipBtnBuy},
+                     {"haveBuy", &mUi.vipHaveBuy},
+                     {"Img_MyVip", &mUi.imgMyVip},
+                     {"ListView_VIP", &mUi.listViewVip},
+                     {"CheckBox", &mUi.vipCheckBox, [](engine::ui::CheckBox* box) { box->setVisible(false); }},
+                     {"head", &mUi.vipHead}});
     }
     if (mUi.pnlExchange) {
-        bindWidgets(mUi.pnlExchange, {{"title", &mUi.exchangeTitle}, {"Img_Title", &mUi.exchangeImgTitle},
-                                      {"Lab_Time", &mUi.exchangeLabTime, emptied}, {"Lab_Tips", &mUi.exchangeLabTips, emptied},
+        bindWidgets(mUi.pnlExchange, {{"title", &mUi.exchangeTitle},
+                                      {"Img_Title", &mUi.exchangeImgTitle},
+                                      {"Lab_Time", &mUi.exchangeLabTime, emptied},
+                                      {"Lab_Tips", &mUi.exchangeLabTips, emptied},
                                       {"Scroll_view", &mUi.scrollView}});
     }
     if (mUi.pnlPurchase) {
@@ -206,9 +224,9 @@ void OperateActLayer::bindPanels() {
     for (engine::ui::Layout* panel : {mUi.pnlCard, mUi.pnlPowerRank, mUi.pnlGrown, mUi.pnlGeneric}) {
         loadLocal(panel, "Img_Title", kTitleBack);
     }
-    for (engine::ui::ScrollView* list : {static_cast<engine::ui::ScrollView*>(mUi.svSeven),
-                                         static_cast<engine::ui::ScrollView*>(mUi.rankListView), mUi.svGrown,
-                                         static_cast<engine::ui::ScrollView*>(mUi.svBenefit), mUi.scrollView, mUi.scrollItem}) {
+    for (engine::ui::ScrollView* list :
+         {static_cast<engine::ui::ScrollView*>(mUi.svSeven), static_cast<engine::ui::ScrollView*>(mUi.rankListView),
+          mUi.svGrown, static_cast<engine::ui::ScrollView*>(mUi.svBenefit), mUi.scrollView, mUi.scrollItem}) {
         if (list == nullptr) continue;
         list->addEventListener([this](engine::Ref* sender, engine::ui::ScrollView::EventType type) {
             if (type == engine::ui::ScrollView::EventType::SCROLLING) onScrollViewEvent(sender);
@@ -218,14 +236,16 @@ void OperateActLayer::bindPanels() {
 
 void OperateActLayer::makeScrollBars() {
     if (mUi.svSeven) {
-        mUi.sevenBar = makeBar(childOf(mUi.pnlSeven, "Img_di2"), contentHeight(mUi.svSeven), mUi.svSeven->getPosition() + kBarOffset);
+        mUi.sevenBar = makeBar(childOf(mUi.pnlSeven, "Img_di2"), contentHeight(mUi.svSeven),
+                               mUi.svSeven->getPosition() + kBarOffset);
     }
     if (mUi.rankListView) {
         mUi.rankBar = makeBar(childOf(mUi.pnlPowerRank, "Img_di3"), contentHeight(mUi.rankListView),
                               mUi.rankListView->getPosition() + kBarOffset);
     }
     if (mUi.svGrown) {
-        mUi.grownBar = makeBar(childOf(mUi.pnlGrown, "Img_di"), contentHeight(mUi.svGrown), mUi.svGrown->getPosition() + kBarOffset);
+        mUi.grownBar = makeBar(childOf(mUi.pnlGrown, "Img_di"), contentHeight(mUi.svGrown),
+                               mUi.svGrown->getPosition() + kBarOffset);
     }
     if (mUi.svBenefit) {
         mUi.benefitBar = makeBar(childOf(mUi.pnlBenefit, "Img_di2"), contentHeight(mUi.svBenefit),
@@ -255,11 +275,11 @@ void OperateActLayer::makeTaskTable() {
 }
 
 std::vector<OperateActLayer::PanelSlot> OperateActLayer::panelSlots() const {
-    return {{mUi.pnlSeven, mUi.sevenHome, true},       {mUi.pnlCard, mUi.cardHome, true},
+    return {{mUi.pnlSeven, mUi.sevenHome, true},         {mUi.pnlCard, mUi.cardHome, true},
             {mUi.pnlPowerRank, mUi.powerRankHome, true}, {mUi.pnlShow, mUi.showHome, true},
-            {mUi.pnlGrown, mUi.grownHome, true},       {mUi.pnlBenefit, mUi.benefitHome, true},
-            {mUi.pnlGeneric, mUi.genericHome, true},   {mUi.pnlDouble, mUi.doubleHome, false},
-            {mUi.pnlVipGift, mUi.vipGiftHome, true},   {mUi.pnlExchange, mUi.exchangeHome, true},
+            {mUi.pnlGrown, mUi.grownHome, true},         {mUi.pnlBenefit, mUi.benefitHome, true},
+            {mUi.pnlGeneric, mUi.genericHome, true},     {mUi.pnlDouble, mUi.doubleHome, false},
+            {mUi.pnlVipGift, mUi.vipGiftHome, true},     {mUi.pnlExchange, mUi.exchangeHome, true},
             {mUi.pnlPurchase, mUi.purchaseHome, true}};
 }
 
@@ -310,9 +330,11 @@ void OperateActLayer::onScrollViewEvent(engine::Ref* sender) {
         mListPos = mUi.opListView->getInnerContainerPosition();
         return;
     }
-    const std::pair<engine::ui::ScrollView*, CustomScrollBar*> bars[] = {
-        {mUi.svSeven, mUi.sevenBar},   {mUi.rankListView, mUi.rankBar},   {mUi.svGrown, mUi.grownBar},
-        {mUi.svBenefit, mUi.benefitBar}, {mUi.scrollView, mUi.exchangeBar}};
+    const std::pair<engine::ui::ScrollView*, CustomScrollBar*> bars[] = {{mUi.svSeven, mUi.sevenBar},
+                                                                         {mUi.rankListView, mUi.rankBar},
+                                                                         {mUi.svGrown, mUi.grownBar},
+                                                                         {mUi.svBenefit, mUi.benefitBar},
+                                                                         {mUi.scrollView, mUi.exchangeBar}};
     for (const auto& [list, bar] : bars) {
         if (list == nullptr || list != sender || bar == nullptr) continue;
         const float range = list->getInnerContainerSize().height - list->getContentSize().height;

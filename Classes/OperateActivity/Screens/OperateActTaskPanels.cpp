@@ -89,7 +89,8 @@ void OperateActLayer::fillTaskPanel(int kind, OPERATE_ACT_SORT_ITEM& activity) {
     closeAllPanel();
     setShown(mUi.pnlGeneric, true);
     mCurActId = activity.id;
-    if (mUi.genericTitle) mUi.genericTitle->loadTexture("Image/UIProActivity/Image/" + std::to_string(activity.res) + ".png");
+    if (mUi.genericTitle)
+        mUi.genericTitle->loadTexture("Image/UIProActivity/Image/" + std::to_string(activity.res) + ".png");
     const bool timed = activity.endTime > -1;
     const bool lineA = usesLineA(kind);
     setShown(mUi.imgTimeA, timed && lineA);
@@ -116,7 +117,9 @@ void OperateActLayer::sortTasks(int kind, OPERATE_ACT_SORT_ITEM* activity) {
     if (activity == nullptr) return;
     const std::vector<int>* list = claimedListOf(kind, activity->id);
     const std::vector<int> claimed = list ? *list : std::vector<int>();
-    const auto inClaimed = [&claimed](int id) { return std::find(claimed.begin(), claimed.end(), id) != claimed.end(); };
+    const auto inClaimed = [&claimed](int id) {
+        return std::find(claimed.begin(), claimed.end(), id) != claimed.end();
+    };
     const int actId = activity->id;
     std::sort(activity->infos.begin(), activity->infos.end(),
               [&](const OPERATE_ACT_INFO_ITEM& a, const OPERATE_ACT_INFO_ITEM& b) {

@@ -30,7 +30,6 @@ constexpr int kRechargeRef = 8;
 constexpr int kRecharge = 11;
 constexpr const char* kGetNormal = "Image/UIProActivity/Image/btn_lingqu_1.png";
 constexpr const char* kGetPressed = "Image/UIProActivity/Image/btn_lingqu_2.png";
-constexpr float kTipTravel = 20.0f;
 const engine::Color3B kTaskStroke(158, 15, 15);
 const engine::Color3B kReachedColour(84, 221, 81);
 const engine::Color3B kWhite(255, 255, 255);
@@ -189,8 +188,9 @@ void OperateActLayer::setCellContent(engine::ext::TableViewCell* cell, ssize_t i
             engine::ui::Text* orText = engine::ui::Text::create("或", SystemUtils::getFontFileName(), 26);
             if (orText) {
                 const engine::Size iconSize = icon->getContentSize();
-                orText->setPosition(icon->getPosition() +
-                                    engine::Vec2(iconSize.width + 4, iconSize.height / 2 - orText->getContentSize().height / 2));
+                orText->setPosition(
+                    icon->getPosition() +
+                    engine::Vec2(iconSize.width + 4, iconSize.height / 2 - orText->getContentSize().height / 2));
                 slot->addChild(orText);
             }
         }

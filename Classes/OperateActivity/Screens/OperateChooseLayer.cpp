@@ -42,7 +42,9 @@ void OperateChooseLayer::initUi(const OPERATE_ACT_INFO_ITEM& task) {
     mRoot->setContentSize(director->getVisibleSize());
     mRoot->setPosition(director->getVisibleOrigin());
     const auto notify = [this](engine::Ref* sender, TouchType type) { onBtnNotify(sender, type); };
-    bindWidgets(mRoot, {{"Img_di", &mImgDi}, {"Btn_Close", &mBtnClose, nullptr, notify}, {"Btn_Get", &mBtnGet, nullptr, notify}});
+    bindWidgets(
+        mRoot,
+        {{"Img_di", &mImgDi}, {"Btn_Close", &mBtnClose, nullptr, notify}, {"Btn_Get", &mBtnGet, nullptr, notify}});
     if (mImgDi == nullptr) return;
     ActionCreator::runCommDlgAction(mImgDi, nullptr);
 

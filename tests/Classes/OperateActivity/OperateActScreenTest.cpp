@@ -27,6 +27,7 @@
 #include "support/ServerClock.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
 #include "support/fixtures/OperateActLayouts.h"
+#include "support/fixtures/PictureFile.h"
 #include "support/peers/TableFolder.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +52,8 @@ std::string sortRow(int id, const char* tips, int kind, int tag, int disappear, 
 
 std::string taskRow(int id, int activity, int refTyp, int amount1, int check = 0, const char* reward = "11002;5") {
     return std::to_string(id) + ",Task," + std::to_string(activity) + "," + std::to_string(refTyp) + "," +
-           std::to_string(amount1) + ",0,0,Do " + std::to_string(id) + "," + std::to_string(check) + "," + reward + "\n";
+           std::to_string(amount1) + ",0,0,Do " + std::to_string(id) + "," + std::to_string(check) + "," + reward +
+           "\n";
 }
 
 // B list 90 first (tasks 5 claimed, 3 short of 60, 9 and 1 reached), A list 70 (71 reached,
@@ -63,16 +65,18 @@ const std::string kSorts =
     "id,tips,actTyp,tag,timeTyp,serverTime,serverTimeA,roleTime,openTime,endTime,sign,res,disappear,tips2,data\n" +
     sortRow(90, "ListB", 9, 1, 0) + sortRow(70, "ListA", 7, 2, 0) + sortRow(80, "Timed", 8, 3, 0, 3605) +
     sortRow(100, "Endless", 10, 4, 0, -1, 2) + sortRow(110, "Recharge", 11, 5, -1) + sortRow(130, "Nothing", 13, 6, 0);
-const std::string kTasks = "id,tips,actTyp,refTyp,amount1,amount2,price,actInfo,check,reward\n" + taskRow(5, 90, 4, 10) +
-                           taskRow(3, 90, 4, 60) + taskRow(9, 90, 4, 50) + taskRow(1, 90, 4, 10) + taskRow(71, 70, 5, 10) +
-                           taskRow(72, 70, 3, 0) + taskRow(73, 70, 5, 10, 1, "11001;10|11002;20|11003;30") +
-                           taskRow(81, 80, 4, 1) + taskRow(101, 100, 4, 1) + taskRow(111, 110, 8, 100) +
-                           taskRow(112, 110, 8, 200) + taskRow(113, 110, 8, 300);
+const std::string kTasks =
+    "id,tips,actTyp,refTyp,amount1,amount2,price,actInfo,check,reward\n" + taskRow(5, 90, 4, 10) +
+    taskRow(3, 90, 4, 60) + taskRow(9, 90, 4, 50) + taskRow(1, 90, 4, 10) + taskRow(71, 70, 5, 10) +
+    taskRow(72, 70, 3, 0) + taskRow(73, 70, 5, 10, 1, "11001;10|11002;20|11003;30") + taskRow(81, 80, 4, 1) +
+    taskRow(101, 100, 4, 1) + taskRow(111, 110, 8, 100) + taskRow(112, 110, 8, 200) + taskRow(113, 110, 8, 300);
 
 std::string supplementActivity(int id, const char* tips, int kind, int tag, int disappear) {
     return R"({"id":)" + std::to_string(id) + R"(,"tips":")" + tips + R"(","actTyp":)" + std::to_string(kind) +
-           R"(,"tag":)" + std::to_string(tag) + R"(,"timeTyp":1,"serverTimeA":30,"openTime":0,"endTime":86400,)"
-           R"("disappear":)" + std::to_string(disappear) + "}";
+           R"(,"tag":)" + std::to_string(tag) +
+           R"(,"timeTyp":1,"serverTimeA":30,"openTime":0,"endTime":86400,)"
+           R"("disappear":)" +
+           std::to_string(disappear) + "}";
 }
 
 const std::string kSupplement =
@@ -94,11 +98,17 @@ protected:
         folder.writePackageTable(DATA_ACTIVITY, kTasks);
         folder.writePackageTable(DATA_COMMON_TEXT,
                                  "id,context\n20326,left\n20235,ends\n20334,Choose one\n20242,No such activity\n");
-        folder.writePackageTable(DATA_TOOL, "id,itemTyp,itemName,resId,itemQua\n1001,1,Potion,1001,1\n11001,9,Gold,11001,4\n"
-                                            "11002,9,Coin,11002,3\n11003,9,Score,11003,3\n");
+        folder.writePackageTable(DATA_TOOL,
+                                 "id,itemTyp,itemName,resId,itemQua\n1001,1,Potion,1001,1\n11001,9,Gold,11001,4\n"
+                                 "11002,9,Coin,11002,3\n11003,9,Score,11003,3\n");
         DataManager::destroyInstance();
         support::writeOperateActLayouts(folder.packageRoot());
         support::writeCommonWidgetLayouts(folder.packageRoot());
+        // Reward icons 100 points wide, whatever their quality's frame.
+        for (const char* frame :
+             {"bg_tongyong", "bg_green", "bg_blue", "bg_purple", "bg_yellow", "btn_kuang_zhuangbei_1"}) {
+            support::writePng(folder.packageRoot() + "Image/Icon/global/" + frame + ".png", 100, 100);
+        }
         // The main hero at level 12.
         HeroModel::getInstance()->initData(parsed(R"([{"id":1,"templateId":1001,"type":1,"level":12,"stars":1}])"));
         connect();
@@ -155,8 +165,8 @@ protected:
         engine::ui::Widget* get = rowWidget(layer, idx, "Btn_Get");
         auto* progress = dynamic_cast<engine::ui::Text*>(rowWidget(layer, idx, "Lab_Tips_0"));
         std::string look = rowWidget(layer, idx, "getEd")->isVisible() ? "claimed"
-                           : get->isVisible() && get->isBright()      ? "bright"
-                                                                      : "grey";
+                           : get->isVisible() && get->isBright()       ? "bright"
+                                                                       : "grey";
         if (progress->isVisible()) look += " " + progress->getString();
         return look;
     }
@@ -212,7 +222,8 @@ TEST_F(OperateActScreenTest, AnExpiryRebuildsWithoutTheActivitiesThatHaveNoTimeL
     ASSERT_NE(tabOf(layer, 100), nullptr) << "listed after the progress reply";
     clock.tickAt(kNow + 6);
     frame();
-    EXPECT_EQ(tabs(layer), (std::vector<std::string>{"9|90|0", "7|70|0", "11|110|0", "13|130|0", "8|125|0", "2|200|0"}));
+    EXPECT_EQ(tabs(layer),
+              (std::vector<std::string>{"9|90|0", "7|70|0", "11|110|0", "13|130|0", "8|125|0", "2|200|0"}));
     EXPECT_EQ(layer->getSelectedKind(), 9);
 }
 
@@ -336,21 +347,23 @@ TEST_F(OperateActScreenTest, AChooseOneTaskOffersItsRewardsAndSendsTheLastChosen
     }
     tapOn(rowWidget(layer, 1, "Btn_Get"));
     OperateChooseLayer* chooser = nullptr;
-    for (engine::Node* child : layer->getChildren()) chooser = chooser ? chooser : dynamic_cast<OperateChooseLayer*>(child);
+    for (engine::Node* child : layer->getChildren())
+        chooser = chooser ? chooser : dynamic_cast<OperateChooseLayer*>(child);
     ASSERT_NE(chooser, nullptr);
     EXPECT_EQ(claims(), 0u);
     advance(0.5f);  // the dialog opens
     const std::vector<UIToolHeader*>& icons = chooser->getIcons();
     ASSERT_EQ(icons.size(), 3u);
-    EXPECT_EQ(icons[1]->getPositionX(), support::kChooserWidth / 2) << "the second in the middle";
+    const float width = icons[0]->getContentSize().width;
+    ASSERT_GT(width, 0);
+    EXPECT_FLOAT_EQ(icons[1]->getPositionX(), support::kChooserWidth / 2);
+    EXPECT_FLOAT_EQ(icons[0]->getPositionX(), support::kChooserWidth / 2 - 1.25f * width);
+    EXPECT_FLOAT_EQ(icons[2]->getPositionX(), support::kChooserWidth / 2 + 1.25f * width);
     tapOn(chooser->getConfirmButton());
     EXPECT_EQ(support::takeTip(), "Choose one");
     EXPECT_EQ(claims(), 0u);
-    using TouchType = engine::ui::Widget::TouchEventType;
-    for (int k : {0, 1}) {
-        chooser->onBtnChooseNotify(icons[k], TouchType::BEGAN, icons[k]->getTag());
-        chooser->onBtnChooseNotify(icons[k], TouchType::ENDED, icons[k]->getTag());
-    }
+    tapOn(icons[0]);
+    tapOn(icons[1]);
     EXPECT_EQ(chooser->getChosenId(), 11002);
     EXPECT_TRUE(icons[0]->isTouchEnabled());
     EXPECT_FALSE(icons[1]->isTouchEnabled());

@@ -45,7 +45,8 @@ TEST(OperateActTimeRule, OpensWithinItsWindowOnly) {
         {"no end, from the role's start", activity(2, 1, -1), at(kOpened + kDay + 500 * kDay), true},
         {"no end, before its start", activity(2, 1, -1), at(kOpened + kDay - 1), false},
         {"its start after the last start day", activity(1, 1, -1, 0), at(kOpened + 5 * kDay), false},
-        {"role made on day 3, start on day 5", activity(1, 5, -1, 30, 7), at(kOpened + 6 * kDay, kOpened + 3 * kDay), false},
+        {"role made on day 3, start on day 5", activity(1, 5, -1, 30, 7), at(kOpened + 6 * kDay, kOpened + 3 * kDay),
+         false},
         {"role old enough", activity(1, 12, -1, 30, 7), at(kOpened + 13 * kDay, kOpened + 3 * kDay), true},
         {"stamps, inside", activity(3, 1000, 2000, 0), at(1500), true},
         {"stamps, after", activity(3, 1000, 2000, 0), at(2001), false},
@@ -53,8 +54,8 @@ TEST(OperateActTimeRule, OpensWithinItsWindowOnly) {
          at(kOpened + 3 * kDay), false},
         {"stamps, server old enough, still bounded", activity(3, kOpened + 3 * kDay, kOpened + 9 * kDay, 0, 0, 2),
          at(kOpened + 10 * kDay), false},
-        {"stamps, server old enough", activity(3, kOpened + 3 * kDay, kOpened + 9 * kDay, 0, 0, 2), at(kOpened + 4 * kDay),
-         true},
+        {"stamps, server old enough", activity(3, kOpened + 3 * kDay, kOpened + 9 * kDay, 0, 0, 2),
+         at(kOpened + 4 * kDay), true},
         {"unknown kind", activity(4, 0, -1), at(kOpened), false},
     };
     for (const OpenCase& c : cases) EXPECT_EQ(OperateActTimeRule::isOpen(c.act, false, c.clock), c.open) << c.what;
@@ -96,10 +97,12 @@ std::vector<int> idsOf(const std::vector<OPERATE_ACT_SORT_ITEM>& list) {
 }
 
 TEST_F(OperateActTablesTest, LeavesOutHiddenAndClosedMonthCardRowsAndGroupsTasksByActivity) {
-    write(std::string(kSortHead) + "1,Card,2,5,1,0,30,0,0,-1,0,1,0,Tips,0\n2,Hidden,7,1,1,0,30,0,0,-1,0,1,0,T,1\n"
-                                   "3,Tasks,7,2,1,0,30,0,0,-1,0,1,-1,Do these,0\n",
-          std::string(kRowHead) + "31,A,3,9,5001,0,0,Own one,0,11001;100|5001;2\n40,B,9,5,3,0,0,Elsewhere,0,11002;5\n"
-                                  "32,C,3,5,20,0,0,Level,1,11002;5\n");
+    write(std::string(kSortHead) +
+              "1,Card,2,5,1,0,30,0,0,-1,0,1,0,Tips,0\n2,Hidden,7,1,1,0,30,0,0,-1,0,1,0,T,1\n"
+              "3,Tasks,7,2,1,0,30,0,0,-1,0,1,-1,Do these,0\n",
+          std::string(kRowHead) +
+              "31,A,3,9,5001,0,0,Own one,0,11001;100|5001;2\n40,B,9,5,3,0,0,Elsewhere,0,11002;5\n"
+              "32,C,3,5,20,0,0,Level,1,11002;5\n");
     const std::vector<OPERATE_ACT_SORT_ITEM> closed = OperateActTables::build(false);
     EXPECT_EQ(idsOf(closed), (std::vector<int>{3}));
     ASSERT_EQ(closed.front().infos.size(), 2u);
