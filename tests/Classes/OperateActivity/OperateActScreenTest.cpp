@@ -1,5 +1,6 @@
 #include "Classes/Communication/LinkFixture.h"
 #include "HeroModule/HeroModel.h"
+#include "MainModule/Screens/MainCityScene.h"
 #include "OperateActivity/OperateActController.h"
 #include "OperateActivity/OperateActModel.h"
 #include "OperateActivity/Screens/OperateActLayer.h"
@@ -12,11 +13,14 @@
 #include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Text/StringFormat.h"
+#include "Widget/CustomScrollBar.h"
+#include "Widget/HeadInfo/LayerCommHeadInfo.h"
 #include "Widget/HeroShow/LayerGetCard.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/ext/TableView.h"
 #include "engine/ext/TableViewCell.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
@@ -396,6 +400,46 @@ TEST_F(OperateActScreenTest, ALayoutWithoutTheTaskPanelShowsTabsAndNothingElse) 
     select(layer, 70);
     select(layer, 110);
     EXPECT_EQ(claims(), 0u);
+}
+
+// Before the replies: every panel but the double drop a screen width right of where the
+// layout put it, the tab list empty, the bars full length. The back button leaves for the
+// main city on release only.
+TEST_F(OperateActScreenTest, TheScreenStartsWithItsPanelsOutAndBackLeavesOnRelease) {
+    OperateActScene* scene = OperateActScene::create();
+    ASSERT_NE(scene, nullptr);
+    engine::Director::getInstance()->pushScene(scene);
+    frame();
+    const UI_OPERATE_ACT_ENTER& ui = scene->getLayer()->getUi();
+    EXPECT_TRUE(ui.opListView->getItems().empty());
+    const float width = engine::Director::getInstance()->getVisibleSize().width;
+    EXPECT_EQ(ui.pnlGeneric->getPosition(), ui.genericHome + engine::Vec2(width, 0));
+    EXPECT_EQ(ui.pnlPurchase->getPosition(), ui.purchaseHome + engine::Vec2(width, 0));
+    EXPECT_EQ(ui.pnlDouble->getPosition(), ui.doubleHome);
+    for (CustomScrollBar* bar : {ui.sevenBar, ui.rankBar, ui.grownBar, ui.benefitBar, ui.exchangeBar, ui.genericBar}) {
+        ASSERT_NE(bar, nullptr);
+    }
+    CustomScrollBar* full = CustomScrollBar::create();
+    full->initScrollBar(ui.svSeven->getInnerContainerSize().height);
+    full->setScrollBarLengthPercent(1);
+    EXPECT_FLOAT_EQ(ui.sevenBar->getThumbLength(), full->getThumbLength());
+
+    LayerCommHeadInfo* head = nullptr;
+    for (engine::Node* child : Helper::seekChildByName<engine::ui::Widget>(ui.root, "ProActivity")->getChildren()) {
+        if (auto* bar = dynamic_cast<LayerCommHeadInfo*>(child)) head = bar;
+    }
+    ASSERT_NE(head, nullptr);
+    engine::ui::Button* back = head->getBackButton();
+    const engine::Vec2 at = back->convertToWorldSpace(engine::Vec2(back->getContentSize().width / 2, 10));
+    engine::EventDispatcher* touches = engine::Director::getInstance()->getEventDispatcher();
+    touches->injectTouchBegan(0, at);
+    frame();
+    frame();
+    EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), scene);
+    touches->injectTouchEnded(0, at);
+    frame();
+    frame();
+    EXPECT_NE(dynamic_cast<MainCityScene*>(engine::Director::getInstance()->getRunningScene()), nullptr);
 }
 
 }  // namespace
