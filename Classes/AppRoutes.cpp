@@ -49,6 +49,7 @@
 #include "MysteryShop/Screens/MysteryShopScene.h"
 #include "NewAreaActivity/Screens/NewAreaActivityScene.h"
 #include "Navigation/Routes.h"
+#include "OperateActivity/Screens/OperateActScene.h"
 #include "PlayerInfo/Screens/PlayerInfoLayer.h"
 #include "Refinery/Screens/RefineryScene.h"
 #include "ShopModule/Screens/LayerShopexc.h"
@@ -238,4 +239,5 @@ void AppRoutes::install() {
         return SceneChapter::create(chapterId, barrierId, chapterBack, barrierBack);
     });
     routes::newAreaActivityScene.set([]() -> Node* { return NewAreaActivityScene::create(); });
+    routes::operateActScene.set([]() -> Node* { return OperateActScene::create(); });
 }

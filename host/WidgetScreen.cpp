@@ -75,6 +75,7 @@
 #include "widgets/MailWidgets.h"
 #include "widgets/MazeWidgets.h"
 #include "widgets/MysteryShopWidgets.h"
+#include "widgets/OperateActWidgets.h"
 #include "widgets/PvpWidgets.h"
 #include "widgets/RefineryWidgets.h"
 #include "widgets/ShopWidgets.h"
@@ -612,6 +613,7 @@ const std::map<std::string, Maker>& makers() {
             {"card-preview", cardPreviewWidget},
             {"shop", shopHubWidget},
             {"shop-draw", shopDrawWidget},
+            {"operations", operateActWidget},
         };
         const char* kinds[] = {"power", "energy", "move-power", "coin"};
         for (int kind = 0; kind < 4; ++kind) {

@@ -116,11 +116,11 @@ public:
     int getRemaday() const { return mRemaday; }
     bool getCard2Status() const { return mCard2Status; }
 
-    // The claimed-id list of that activity's entry, or null when it has none.
-    std::vector<int>* getComon7ById(int actId) { return claimedOf(mComon7, actId); }
-    std::vector<int>* getComon8ById(int actId) { return claimedOf(mComon8, actId); }
-    std::vector<int>* getComon9ById(int actId) { return claimedOf(mComon9, actId); }
-    std::vector<int>* getComon10ById(int actId) { return claimedOf(mComon10, actId); }
+    // That activity's entry, or null when it has none.
+    COMMONA* getComon7ById(int actId) { return entryOf(mComon7, actId); }
+    COMMONA* getComon8ById(int actId) { return entryOf(mComon8, actId); }
+    COMMONB* getComon9ById(int actId) { return entryOf(mComon9, actId); }
+    COMMONB* getComon10ById(int actId) { return entryOf(mComon10, actId); }
 
     // Exchanged at least `limit` times already.
     bool isSingleExchanged(int taskId, int limit) const;
@@ -154,9 +154,9 @@ private:
     OperateActModel() = default;
 
     template <typename Entry>
-    static std::vector<int>* claimedOf(std::vector<Entry>& list, int actId) {
+    static Entry* entryOf(std::vector<Entry>& list, int actId) {
         for (Entry& entry : list) {
-            if (entry.actTyp == actId) return &entry.ids;
+            if (entry.actTyp == actId) return &entry;
         }
         return nullptr;
     }

@@ -570,10 +570,6 @@ TEST_F(Road, TheCardDrawScriptDrawsTenCoinCardsFromBuildingSix) {
     EXPECT_EQ(dumps.find("\"kind\" : \"LayerGetCard\"", end), std::string::npos) << dumps.substr(end);
 }
 
-}  // namespace
-
-namespace {
-
 // The shop script: building 19's general goods sell the first cell through its pop-up;
 // the city's box button opens the treasure box, whose ten-draw opens the draw screen.
 TEST_F(Road, TheShopScriptBuysGoodsAndDrawsTenFromTheBox) {
@@ -588,6 +584,25 @@ TEST_F(Road, TheShopScriptBuysGoodsAndDrawsTenFromTheBox) {
     EXPECT_EQ(kinds.back(), "ShopChouScene") << dumps;
     EXPECT_NE(dumps.find("\"text\" : \"Bought\""), std::string::npos) << dumps;
     EXPECT_NE(dumps.find("\"text\" : \"Iron sword\""), std::string::npos) << dumps;
+}
+
+// The operations script: the city's welfare button opens the operations screen, whose tabs
+// list the dev world's task lists; the first list's claimable task is claimed and its rewards
+// and hero show.
+TEST_F(Road, TheOperationsScriptOpensTheTabsAndClaimsATask) {
+    ASSERT_EQ(play("--script " + world + "operations-script.txt --seconds 120"), 0) << log;
+    const std::vector<std::string> kinds = sceneKinds();
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), "OperateActScene"), kinds.end()) << dumps;
+    EXPECT_TRUE(requested("game 11015")) << requests;
+    EXPECT_TRUE(requested("game 11011")) << requests;
+    EXPECT_TRUE(requested(R"(game 11012 {"getItemId":-1,"taskId":7011})")) << requests;
+    for (const char* text : {"\"text\" : \"Hero goals\"", "\"text\" : \"Daily deeds\"", "\"text\" : \"Weekly deeds\"",
+                             "\"text\" : \"Single recharge\""}) {
+        EXPECT_NE(dumps.find(text), std::string::npos) << text;
+    }
+    EXPECT_NE(dumps.find("\"kind\" : \"PopReward\""), std::string::npos) << dumps;
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_EQ(kinds.back(), "OperateActScene");
 }
 
 }  // namespace

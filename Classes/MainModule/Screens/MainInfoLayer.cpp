@@ -406,7 +406,10 @@ void MainInfoLayer::jumpToScene(MAIN_BTN_TAG tag) {
             break;
         case MAIN_BTN_VIP: routes::vipScene.push(Panel_Type_Vip, -1); break;
         case MAIN_BTN_FIRST_RECHARGE: addOverScene(routes::firstRecharge.make()); break;
-        case MAIN_BTN_OPERATE_ACT: CLocalData::getInstance()->setIntegerForKeyValue(kWelfareSeenFlag, 1); break;
+        case MAIN_BTN_OPERATE_ACT:
+            routes::operateActScene.replace();
+            CLocalData::getInstance()->setIntegerForKeyValue(kWelfareSeenFlag, 1);
+            break;
         case MAIN_BTN_SHOP: routes::shopScene.replace(0, false); break;
         case MAIN_BTN_MYSTERY_SHOP: routes::mysteryShopScene.replace(10); break;
         case MAIN_BTN_SETTINGS:

@@ -14,6 +14,7 @@
 #include "Mail/Screens/LayerMail.h"
 #include "MainTask/Screens/MainTaskLayer.h"
 #include "MysteryShop/Screens/MysteryShopScene.h"
+#include "OperateActivity/Screens/OperateActScene.h"
 #include "PlayerInfo/Screens/PlayerInfoLayer.h"
 #include "Refinery/Screens/RefineryScene.h"
 #include "ShopModule/Screens/ShopScene.h"
@@ -60,6 +61,7 @@ std::string sceneOf(engine::Scene* scene) {
     if (auto* shop = dynamic_cast<ShopScene*>(scene)) return "shop " + std::to_string(shop->getKind());
     if (dynamic_cast<MysteryShopScene*>(scene)) return "mystery shop";
     if (dynamic_cast<GiftMallScene*>(scene)) return "gift mall";
+    if (dynamic_cast<OperateActScene*>(scene)) return "operations";
     if (auto* formation = dynamic_cast<SceneFormation*>(scene))
         return "formation " + std::to_string(formation->getMode());
     if (dynamic_cast<SceneAllHero*>(scene)) return "heroes";
@@ -495,6 +497,8 @@ TEST_F(MainCityTest, HudRoutesByTag) {
     MainCityScene* city = openCity();
     city->getInfoLayer()->jumpToScene(MAIN_BTN_OPERATE_ACT);
     EXPECT_EQ(CLocalData::getInstance()->getIntegerForKeyValue(MainInfoLayer::kWelfareSeenFlag, 0), 1);
+    frame();
+    EXPECT_EQ(sceneOf(running()), "operations");
 }
 
 // A task's go-to code acts as the building or the button it names; the screen closes.

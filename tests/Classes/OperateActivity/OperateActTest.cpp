@@ -168,10 +168,10 @@ TEST_F(OperateActTest, TheProgressReplyFillsEveryListAndAShortOneClearsThem) {
     EXPECT_EQ(model()->getCreateTime(), 1000);
     EXPECT_EQ(model()->getOpenTime(), 500);
     ASSERT_NE(model()->getComon7ById(70), nullptr);
-    EXPECT_EQ(*model()->getComon7ById(70), (std::vector<int>{71, 72}));
-    EXPECT_EQ(*model()->getComon8ById(80), (std::vector<int>{81}));
-    EXPECT_EQ(*model()->getComon9ById(90), (std::vector<int>{91}));
-    EXPECT_TRUE(model()->getComon10ById(100)->empty());
+    EXPECT_EQ(model()->getComon7ById(70)->ids, (std::vector<int>{71, 72}));
+    EXPECT_EQ(model()->getComon8ById(80)->ids, (std::vector<int>{81}));
+    EXPECT_EQ(model()->getComon9ById(90)->ids, (std::vector<int>{91}));
+    EXPECT_TRUE(model()->getComon10ById(100)->ids.empty());
     EXPECT_EQ(model()->getComon9ById(70), nullptr) << "an id no B list carries";
     EXPECT_EQ(model()->getActInfo11().condition11, (std::vector<int>{112, 113}));
     EXPECT_EQ(prizes(model()->getActTyp15()), (std::vector<std::string>{"7;3"}));

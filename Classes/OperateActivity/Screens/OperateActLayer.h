@@ -1,0 +1,171 @@
+#pragma once
+
+#include "OperateActivity/OperateActModel.h"
+#include "OperateActivity/Screens/OperateActWidgets.h"
+#include "Utils/Model/Observer.h"
+#include "Utils/Time/TimeLocalListener.h"
+#include "engine/Layer.h"
+#include "engine/ext/TableViewDataSource.h"
+#include "engine/ext/TableViewDelegate.h"
+#include "engine/ui/Widget.h"
+
+#include <vector>
+
+// The operations events: a tab per activity open for the player on the left, the selected
+// activity's panel on the right. The panels are reached through the table by kind
+// (OperatePanelKinds); the task-list panels of kinds 7 to 11 share the task table.
+class OperateActLayer : public engine::Layer,
+                        public Observer,
+                        public TimeLocalListener,
+                        public engine::ext::TableViewDelegate,
+                        public engine::ext::TableViewDataSource {
+public:
+    static constexpr const char* kLayoutFile = "Image/UIProActivity/UIProActivity.ExportJson";
+    static constexpr const char* kRowFile = "Image/UIProActivity/UIItem.ExportJson";
+    static constexpr const char* kTabFile = "Image/UIProActivity/UIProActivity_Item.ExportJson";
+    static constexpr int kHeadInfoKind = 26;
+    // A touch step longer than this is a drag, not a tap.
+    static constexpr float kDragStep = 30.0f;
+
+    // Null when the layer cannot be made.
+    static OperateActLayer* create();
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    void updateSelf(void* param) override;
+    void timeTick(int seconds) override;
+
+    // The time rule of every tab.
+    static bool isOpen(const OPERATE_ACT_SORT_ITEM& activity, bool checkLeft);
+    OPERATE_ACT_SORT_ITEM* searchActivyByType(int kind);
+    OPERATE_ACT_SORT_ITEM* searchBuChongActivyById(int id);
+    OPERATE_ACT_SORT_ITEM* getAllOperatActivtyItemByTaskId(int taskId);
+    void reSetOperate(bool checkLeft);
+    void closeAllPanel();
+    void setOperateActive();
+    void showPopReward(const std::vector<CHABGE_PRIZE_ITEM>& rewards);
+    void onTabSelected(engine::ui::CheckBox* box, int kind, int actId);
+
+    const UI_OPERATE_ACT_ENTER& getUi() const { return mUi; }
+    const std::vector<OPERATE_ACT_SORT_ITEM>& getTableActivities() const { return mTableActivities; }
+    const std::vector<OPERATE_ACT_SORT_ITEM>& getActivities() const { return mActivities; }
+    int getSelectedKind() const { return mSelectedKind; }
+    int getSelectedActId() const { return mSelectedActId; }
+    // The activity the task table shows, or null.
+    const OPERATE_ACT_SORT_ITEM* getCurActivity() const;
+    int getCurKind() const { return mCurKind; }
+
+    // The task table's answers.
+    engine::Size cellSizeForTable(engine::ext::TableView* table) override;
+    engine::ext::TableViewCell* tableCellAtIndex(engine::ext::TableView* table, ssize_t idx) override;
+    ssize_t numberOfCellsInTableView(engine::ext::TableView* table) override;
+    void tableCellTouched(engine::ext::TableView* table, engine::ext::TableViewCell* cell) override;
+    void scrollViewDidScroll(engine::ext::TableView* table) override;
+
+    void setCellContent(engine::ext::TableViewCell* cell, ssize_t idx);
+    void setCommonListState(engine::ui::Widget* row, ssize_t idx);
+    // A claim button or reward icon follows the touch itself, letting the table scroll.
+    void onBtnTouchEvent(engine::ui::Widget* target);
+    static bool comonARefType(int refTyp, const OPERATE_ACT_INFO_ITEM& task);
+    static bool comonBRefType(const OPERATE_ACT_INFO_ITEM& task, const COMMONB& record);
+    static bool singleRechargeRefType(const OPERATE_ACT_INFO_ITEM& task, const std::vector<int>& reachedIds);
+
+    // The common A (7, 8) and B (9, 10) lists.
+    bool isCommomAExhibition(int id, bool flag) { return isCommonExhibition(7, id, flag); }
+    bool _isCommomAExhibition(int id, bool flag) { return isCommonExhibition(8, id, flag); }
+    bool isCommomBExhibition(int id, bool flag) { return isCommonExhibition(9, id, flag); }
+    bool _isCommomBExhibition(int id, bool flag) { return isCommonExhibition(10, id, flag); }
+    // Only this one tells the player about an id that names no activity.
+    bool isCommomAHave(int id);
+    bool _isCommomAHave(int id) { return isCommonHave(8, id); }
+    bool isCommomBHave(int id) { return isCommonHave(9, id); }
+    bool _isCommomBHave(int id) { return isCommonHave(10, id); }
+    void updateCommomAInfo(int id) { updateCommonInfo(7, id); }
+    void _updateCommomAInfo(int id) { updateCommonInfo(8, id); }
+    void updateCommomBInfo(int id) { updateCommonInfo(9, id); }
+    void _updateCommomBInfo(int id) { updateCommonInfo(10, id); }
+    void CommomASort(int id) { sortTasks(7, searchBuChongActivyById(id)); }
+    void _CommomASort(int id) { sortTasks(8, searchBuChongActivyById(id)); }
+    void CommomBSort(int id) { sortTasks(9, searchBuChongActivyById(id)); }
+    void _CommomBSort(int id) { sortTasks(10, searchBuChongActivyById(id)); }
+    void recordCommonClaim(int kind, int actId, int taskId);
+
+    // The single recharge: the first kind-11 activity.
+    bool isSingleRechargeExhibition(bool flag);
+    bool isSingleRechargeHave();
+    void updateSingleRechargeInfo();
+    void SingleRechargeSort() { sortTasks(11, searchActivyByType(11)); }
+    static void recordSingleRechargeClaim(int taskId);
+
+protected:
+    OperateActLayer() = default;
+    ~OperateActLayer() override;
+
+private:
+    // A task's standing under a kind's list.
+    struct TaskState {
+        bool reached = false;
+        bool claimed = false;
+        int current = 0;
+        int needed = 0;
+    };
+    // One panel and where the layout put it.
+    struct PanelSlot {
+        engine::ui::Layout* panel;
+        engine::Vec2 home;
+        bool slides;
+    };
+
+    void initUi();
+    void bindPanels();
+    void makeScrollBars();
+    void makeTaskTable();
+    void operatSort();
+    void setAllPnlOut();
+    void setAllPnlIn();
+    std::vector<PanelSlot> panelSlots() const;
+    engine::ui::Layout* panelOfKind(int kind) const;
+    void updateNextFram(float dt);
+    void onBack(engine::ui::Widget::TouchEventType type);
+
+    void mergeActivities();
+    void setOperatListEndTime();
+    void setOperatListView(bool checkLeft, bool slideIn);
+    bool isListed(const OPERATE_ACT_SORT_ITEM& activity, bool checkLeft);
+    bool isChosen(const OPERATE_ACT_SORT_ITEM& activity, bool checkLeft);
+    void addTab(const OPERATE_ACT_SORT_ITEM& activity);
+    void setOperateTishi();
+    bool isNeedStopTime(int& maxLeft) const;
+    void startTimer();
+    void setCountdown(const OPERATE_ACT_SORT_ITEM& activity);
+    void onClaimReply();
+    void refreshAfterChange(int kind, int actId);
+    void onScrollViewEvent(engine::Ref* sender);
+
+    TaskState taskState(int kind, int actId, const OPERATE_ACT_INFO_ITEM& task) const;
+    static std::vector<int>* claimedListOf(int kind, int actId);
+    bool isCommonExhibition(int kind, int id, bool flag);
+    bool isCommonHave(int kind, int id);
+    bool hasUnclaimed(int kind, const OPERATE_ACT_SORT_ITEM& activity) const;
+    bool hasClaimable(int kind, const OPERATE_ACT_SORT_ITEM& activity) const;
+    void updateCommonInfo(int kind, int id);
+    void fillTaskPanel(int kind, OPERATE_ACT_SORT_ITEM& activity);
+    void sortTasks(int kind, OPERATE_ACT_SORT_ITEM* activity);
+    void reloadTaskTable();
+    void onTaskButtonReleased(engine::ui::Widget* button);
+
+    UI_OPERATE_ACT_ENTER mUi;
+    std::vector<OPERATE_ACT_SORT_ITEM> mTableActivities;
+    std::vector<OPERATE_ACT_SORT_ITEM> mActivities;
+    bool mSelectFirst = true;
+    int mSelectedKind = 0;
+    int mSelectedActId = -1;
+    engine::Vec2 mListPos;
+    bool mSuperFriendDotShown = false;
+    bool mSuperFriendDotPending = true;
+    bool mMonthCardTabOpened = false;
+    // By id: the list is rebuilt on every supplement reply.
+    int mCurActId = -1;
+    int mCurKind = 0;
+    bool mTouchMoved = false;
+};

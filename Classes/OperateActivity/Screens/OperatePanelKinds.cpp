@@ -1,0 +1,35 @@
+#include "OperateActivity/Screens/OperatePanelKinds.h"
+
+#include "OperateActivity/Screens/OperateActLayer.h"
+
+namespace {
+
+using L = OperateActLayer;
+
+// One line per kind.
+const OperatePanelKind kPanels[] = {
+    {7, [](L& l, int id, bool left) { return l.isCommomAExhibition(id, left); },
+     [](L& l, int id) { return l.isCommomAHave(id); }, [](L& l, int id) { l.updateCommomAInfo(id); },
+     [](L& l, int id, int task) { l.recordCommonClaim(7, id, task); }},
+    {8, [](L& l, int id, bool left) { return l._isCommomAExhibition(id, left); },
+     [](L& l, int id) { return l._isCommomAHave(id); }, [](L& l, int id) { l._updateCommomAInfo(id); },
+     [](L& l, int id, int task) { l.recordCommonClaim(8, id, task); }},
+    {9, [](L& l, int id, bool left) { return l.isCommomBExhibition(id, left); },
+     [](L& l, int id) { return l.isCommomBHave(id); }, [](L& l, int id) { l.updateCommomBInfo(id); },
+     [](L& l, int id, int task) { l.recordCommonClaim(9, id, task); }},
+    {10, [](L& l, int id, bool left) { return l._isCommomBExhibition(id, left); },
+     [](L& l, int id) { return l._isCommomBHave(id); }, [](L& l, int id) { l._updateCommomBInfo(id); },
+     [](L& l, int id, int task) { l.recordCommonClaim(10, id, task); }},
+    {11, [](L& l, int, bool left) { return l.isSingleRechargeExhibition(left); },
+     [](L& l, int) { return l.isSingleRechargeHave(); }, [](L& l, int) { l.updateSingleRechargeInfo(); },
+     [](L&, int, int task) { L::recordSingleRechargeClaim(task); }},
+};
+
+}  // namespace
+
+const OperatePanelKind* operatePanelOf(int kind) {
+    for (const OperatePanelKind& panel : kPanels) {
+        if (panel.kind == kind) return &panel;
+    }
+    return nullptr;
+}
