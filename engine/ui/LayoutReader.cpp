@@ -1,8 +1,10 @@
 #include "engine/ui/LayoutReader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <utility>
 
 #include <json/reader.h>
 
@@ -345,6 +347,24 @@ void addBuiltChild(Widget* parent, Widget* child) {
     parent->addChild(child, child->getLocalZOrder());
 }
 
+// A screen, its cells and the pop-ups over it: enough to build each again without a
+// parse, few enough that a reader no screen releases holds little.
+constexpr size_t kKeptLayouts = 8;
+
+bool parseLayout(const std::string& content, Json::Value& document) {
+    Json::CharReaderBuilder builder;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    std::string errors;
+    bool parsed = false;
+    try {
+        parsed = reader->parse(content.data(), content.data() + content.size(), &document, &errors);
+    } catch (const std::exception& failure) {
+        errors = failure.what();  // nesting deeper than the reader allows
+    }
+    if (!parsed) logTag("LayoutReader", "not JSON: %s", errors.c_str());
+    return parsed;
+}
+
 std::string folderOf(const std::string& fileName) {
     const std::string::size_type slash = fileName.find_last_of('/');
     return slash == std::string::npos ? std::string() : fileName.substr(0, slash + 1);
@@ -363,31 +383,40 @@ void LayoutReader::destroyInstance() {
 }
 
 Widget* LayoutReader::widgetFromJsonFile(const std::string& fileName) {
-    const std::string content = FileUtils::getInstance()->getStringFromFile(fileName);
+    std::string content = FileUtils::getInstance()->getStringFromFile(fileName);
     if (content.empty()) {
         logTag("LayoutReader", "cannot read layout %s", fileName.c_str());
         return nullptr;
     }
-    Widget* root = widgetFromJsonText(content, folderOf(fileName));
+    const std::shared_ptr<const Json::Value> document = documentOf(fileName, std::move(content));
+    Widget* root = document ? fromDocument(*document, folderOf(fileName)) : nullptr;
     if (root == nullptr) logTag("LayoutReader", "layout %s is not usable", fileName.c_str());
     return root;
 }
 
 Widget* LayoutReader::widgetFromJsonText(const std::string& content, const std::string& folder) {
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value document;
-    std::string errors;
-    bool parsed = false;
-    try {
-        parsed = reader->parse(content.data(), content.data() + content.size(), &document, &errors);
-    } catch (const std::exception& failure) {
-        errors = failure.what();  // nesting deeper than the reader allows
+    return parseLayout(content, document) ? fromDocument(document, folder) : nullptr;
+}
+
+std::shared_ptr<const Json::Value> LayoutReader::documentOf(const std::string& fileName, std::string text) {
+    // Comparing the bytes, not a file time, is what makes a rewrite within the clock's
+    // grain, or another file found after the search paths changed, parse afresh.
+    const auto same = std::find_if(kept_.begin(), kept_.end(),
+                                   [&](const KeptLayout& kept) { return kept.name == fileName; });
+    if (same != kept_.end() && same->text == text) {
+        std::rotate(kept_.begin(), same, same + 1);
+        return kept_.front().document;
     }
-    if (!parsed) {
-        logTag("LayoutReader", "not JSON: %s", errors.c_str());
-        return nullptr;
-    }
+    if (same != kept_.end()) kept_.erase(same);
+    auto document = std::make_shared<Json::Value>();
+    if (!parseLayout(text, *document)) return nullptr;
+    if (kept_.size() == kKeptLayouts) kept_.pop_back();
+    kept_.insert(kept_.begin(), KeptLayout{fileName, std::move(text), document});
+    return document;
+}
+
+Widget* LayoutReader::fromDocument(const Json::Value& document, const std::string& folder) {
     const Json::Value& tree = jsonfile::member(document, "widgetTree");
     if (!tree.isObject()) {
         logTag("LayoutReader", "no \"widgetTree\" object");

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <json/value.h>
 
@@ -14,8 +16,10 @@ class Widget;
 // hands out its autoreleased root; a missing or malformed file gives null and a log
 // line. Values of the wrong type are taken as absent, and a node of an unknown class
 // becomes a plain widget so that its children still load. Local picture paths are
-// relative to the layout file's folder. Screens release the shared reader in onExit;
-// the next getInstance makes a new one. Game thread only.
+// relative to the layout file's folder. The reader keeps the last files it parsed, by
+// name, and builds from a kept document while the file's bytes are those it parsed, so a
+// screen built again costs no parse. Screens release the shared reader (and what it
+// keeps) in onExit; the next getInstance makes a new one. Game thread only.
 class LayoutReader {
 public:
     static LayoutReader* getInstance();
@@ -26,9 +30,20 @@ public:
     Widget* widgetFromJsonText(const std::string& text, const std::string& folder);
 
 private:
+    struct KeptLayout {
+        std::string name;
+        std::string text;
+        std::shared_ptr<const Json::Value> document;
+    };
+
     LayoutReader() = default;
 
+    // The document of a file's text: the kept one when the text is what was parsed.
+    std::shared_ptr<const Json::Value> documentOf(const std::string& fileName, std::string text);
+    Widget* fromDocument(const Json::Value& document, const std::string& folder);
     Widget* build(const Json::Value& node, const std::string& folder);
+
+    std::vector<KeptLayout> kept_;  // the most recently built first
 };
 
 }  // namespace ui

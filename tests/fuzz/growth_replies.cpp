@@ -44,7 +44,8 @@ void feedFates(HeroFateController& controller, const std::vector<std::string>& p
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > (1u << 16)) return 0;
-    // The folder and the fate screen's layout are the same for every input.
+    // The folder and the fate screen's layout are the same for every input; the layout
+    // reader keeps the parsed layout, so each input builds its screen without a parse.
     static const TableFolder* folder = [] {
         auto* made = new TableFolder();
         support::writeLayout(made->packageRoot() + LayerHeroFate::kLayoutFile, support::heroFateLayout());

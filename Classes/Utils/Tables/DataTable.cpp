@@ -212,7 +212,7 @@ void DataTable::parseText(size_t base, size_t length) {
 
 void DataTable::reset() {
     mIndex.clear();
-    mRows.clear();
+    mRows.reset();
     mColumns.clear();
     mIdColumn = -1;
     mCellStarts.clear();
@@ -298,7 +298,8 @@ void DataTable::addRow(uint32_t firstCell, uint32_t cellCount) {
         mCellStarts.resize(firstCell);
         return;
     }
-    mIndex.add(mRows.emplace_back(key, RowData(this, firstCell, cellCount)));
+    if (!mRows) mRows = std::make_unique<std::deque<TableRows::Row>>();
+    mIndex.add(mRows->emplace_back(key, RowData(this, firstCell, cellCount)));
 }
 std::string& DataTable::strim(std::string& text) {
     const size_t first = text.find_first_not_of(' ');

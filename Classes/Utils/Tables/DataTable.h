@@ -63,7 +63,9 @@ private:
     std::string_view cellText(uint32_t firstCell, uint32_t index) const;
 
     // In the order they came; a deque, so rows added after a load do not move the others.
-    std::deque<TableRows::Row> mRows;
+    // Made with the first row: an empty deque allocates, and the manager holds a table for
+    // every file, most of which a session never reads.
+    std::unique_ptr<std::deque<TableRows::Row>> mRows;
     TableRows mIndex;
     std::map<std::string, int> mColumns;
     int mIdColumn;

@@ -177,6 +177,56 @@ TEST_F(LayoutFiles, EveryLoadIsAFreshTree) {
     EXPECT_NE(load("ui/bag/Bag.ExportJson"), nullptr);  // a new reader after the old one went
 }
 
+// The reader keeps what it parsed; what it builds must still follow the file.
+TEST_F(LayoutFiles, AKeptLayoutServesOnlyWhileItsFileHoldsWhatWasParsed) {
+    const auto titled = [](const char* title) {
+        return std::string(R"({"widgetTree": {"classname": "Label", "options": {"name": "Lab_x", "text": ")") + title +
+               "\"}}}";
+    };
+    const auto title = [](Widget* root) {
+        Text* label = dynamic_cast<Text*>(root);
+        return label != nullptr ? label->getString() : std::string("(none)");
+    };
+    write("ui/kept.ExportJson", titled("one"));
+    EXPECT_EQ(title(load("ui/kept.ExportJson")), "one");
+    EXPECT_EQ(title(load("ui/kept.ExportJson")), "one");
+
+    // Rewritten at once with as many bytes, so no file time or size tells it apart.
+    write("ui/kept.ExportJson", titled("two"));
+    EXPECT_EQ(title(load("ui/kept.ExportJson")), "two");
+
+    {
+        write("ui/kept.ExportJson", "{\"widgetTree\": ");
+        LogCapture log;
+        EXPECT_EQ(load("ui/kept.ExportJson"), nullptr);
+        EXPECT_TRUE(log.contains("not JSON"));
+    }
+    {
+        ASSERT_TRUE(FileUtils::getInstance()->removeFile(folder_ / "ui/kept.ExportJson"));
+        LogCapture log;
+        EXPECT_EQ(load("ui/kept.ExportJson"), nullptr);
+        EXPECT_TRUE(log.contains("cannot read layout ui/kept.ExportJson"));
+    }
+
+    // The same name found in another folder once the search paths change.
+    write("ui/kept.ExportJson", titled("one"));
+    EXPECT_EQ(title(load("ui/kept.ExportJson")), "one");
+    TempFolder update;
+    ASSERT_TRUE(FileUtils::getInstance()->createDirectory(update / "ui"));
+    ASSERT_TRUE(FileUtils::getInstance()->writeStringToFile(titled("new"), update / "ui/kept.ExportJson"));
+    FileUtils::getInstance()->addSearchPath(update.path(), true);
+    EXPECT_EQ(title(load("ui/kept.ExportJson")), "new");
+
+    // More layouts than the reader keeps, then the first again.
+    for (int i = 0; i < 12; ++i) {
+        const std::string name = "ui/many" + std::to_string(i) + ".ExportJson";
+        write(name, titled(std::to_string(i).c_str()));
+        EXPECT_EQ(title(load(name)), std::to_string(i));
+    }
+    EXPECT_EQ(title(load("ui/kept.ExportJson")), "new");
+    EXPECT_EQ(title(load("ui/many11.ExportJson")), "11");
+}
+
 TEST_F(LayoutFiles, MissingOrMalformedFilesGiveNull) {
     struct Case {
         const char* content;  // null: no file at all
