@@ -1,14 +1,16 @@
-// The world boss store on outside replies. The input is text in sections split by lines
+// The world boss and best-activities stores on outside replies. The input is text in sections split by lines
 // "%%"; each section is a command number on its first line and the reply text after it,
-// handed to the screen's controller and the state listener as the link hands every
+// handed to the screens' controllers and the state listener as the link hands every
 // listener every reply. The section 0 is the settlement of a fight that ended the event:
 // its "data" goes to parseEndLastFightToScene. After each, the tiers stay twelve in id
-// order, the top three keep their places, the ranking stays ascending and nothing faults,
+// order, the top three keep their places, the ranking and the best activities stay in
+// order and nothing faults,
 // reads a missing row or leaks.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "BossModule/BossActStateListener.h"
 #include "BossModule/BossController.h"
@@ -17,6 +19,8 @@
 #include "FuzzReply.h"
 #include "FuzzSections.h"
 #include "FuzzTables.h"
+#include "MarvellousActive/MarvellousActiveController.h"
+#include "MarvellousActive/MarvellousActiveModel.h"
 #include "Utils/Tables/DataFileNames.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Log.h"
@@ -36,6 +40,18 @@ void readBoss(const BossModel* boss) {
     }
 }
 
+// The table below sorts ids 1 to 4 as 4, 3, 1, 2; an id without a row goes last.
+int actPlace(int id) {
+    static const int kPlaces[] = {2, 3, 1, 0};
+    return id >= 1 && id <= 4 ? kPlaces[id - 1] : 4;
+}
+
+void readBestActivities(std::vector<MA_INFO>& list) {
+    for (size_t i = 1; i < list.size(); ++i) {
+        if (actPlace(list[i - 1].id) > actPlace(list[i].id)) __builtin_trap();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -43,11 +59,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzTablesOnce({
         {DATA_BOSS_REWARD, "id,damage\n16,1000\n17,2000\n18,-1\n19,2147483647\n20,x\n"},
         {DATA_COMMON_TEXT, "id,context\n10019,Inspire\n10020,Clear\n"},
+        {DATA_BEST_ACT, "id,actSort\n1,3\n2,4\n3,2\n4,1\n"},
     });
     engine::LogCapture quiet;
     std::srand(1);
     {
         BossController commands;
+        MarvellousActiveController activities;
         BossActStateListener* state = BossActStateListener::getInstance();
         BossModel* boss = BossModel::getInstance();
         boss->setRewardId();
@@ -61,8 +79,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             } else {
                 commands.onRecvMessage(command, reply.c_str());
                 state->onRecvMessage(command, reply.c_str());
+                activities.onRecvMessage(command, reply.c_str());
             }
             readBoss(boss);
+            readBestActivities(*MarvellousActiveModel::getInstance()->getMaInfo());
         }
     }
     DataCollection::clearData();
