@@ -63,6 +63,7 @@
 #include "engine/Scene.h"
 #include "widgets/ArenaWidgets.h"
 #include "widgets/ArtifactWidgets.h"
+#include "widgets/BossWidgets.h"
 #include "widgets/FriendWidgets.h"
 #include "widgets/GiftMallWidgets.h"
 #include "widgets/GuildActivityWidgets.h"
@@ -600,6 +601,8 @@ const std::map<std::string, Maker>& makers() {
             {"guild-boss", guildBossWidget},
             {"guild-boss-box", guildBossBoxWidget},
             {"guild-boss-skill-tip", guildBossSkillTipWidget},
+            {"world-boss", worldBossWidget},
+            {"best-activities", bestActivitiesWidget},
         };
         const char* kinds[] = {"power", "energy", "move-power", "coin"};
         for (int kind = 0; kind < 4; ++kind) {
