@@ -7,6 +7,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "engine/View.h"
 
 namespace {
 
@@ -115,6 +116,24 @@ TEST_F(BossRewardsTest, TheRankingIsAskedOncePerScreenAndSizedByItsRows) {
     EXPECT_EQ(engine::ui::Helper::seekWidgetByName<engine::ui::Text>(ui.rankList->getChildren()[3], "Img_RankTxt")
                   ->getString(),
               "4");
+}
+
+TEST_F(BossRewardsTest, AWideFrameMovesBothScrollBars) {
+    engine::View* view = engine::Director::getInstance()->getView();
+    const engine::Size before = view->getFrameSize();
+    const struct {
+        float width, rankX, rewardX;
+    } cases[] = {{1280.0f, 100 - (250 - 62), 340 - (300 - 80)}, {2436.0f, 100 - 275, 340 - 354}};
+    for (const auto& c : cases) {
+        view->setFrameSize(c.width, 1125);
+        ASSERT_NE(open(running()), nullptr);
+        EXPECT_NEAR(layer->getUi().rankBar->getPositionX(), c.rankX, 0.01f) << c.width;
+        EXPECT_FLOAT_EQ(layer->getUi().rankBar->getPositionY(), 0.0f) << c.width;
+        EXPECT_NEAR(layer->getUi().rewardBar->getPositionX(), c.rewardX, 0.01f) << c.width;
+        engine::Director::getInstance()->popScene();
+        frame();
+    }
+    view->setFrameSize(before.width, before.height);
 }
 
 }  // namespace
