@@ -501,7 +501,8 @@ TEST_F(Road, TheArenaScriptBuysClaimsAndWinsAChallenge) {
 // back leads to the main city.
 TEST_F(Road, TheWorldBossScriptFightsTheOpenBossAndClaimsATier) {
     ASSERT_EQ(play("--script " + world + "world-boss-script.txt --seconds 150"), 0) << log;
-    for (const char* line : {"game 17001", R"(game 17002 {"bossId":1102})", "game 17003", R"(game 17006 {"rewardId":16})"})
+    for (const char* line :
+         {"game 17001", R"(game 17002 {"bossId":1102})", "game 17003", R"(game 17006 {"rewardId":16})"})
         EXPECT_TRUE(requested(line)) << line << "\n" << requests;
     const std::vector<std::string> kinds = sceneKinds();
     const auto fight = std::find(kinds.begin(), kinds.end(), "SceneFight");

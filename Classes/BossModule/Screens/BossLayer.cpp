@@ -111,7 +111,7 @@ void BossLayer::initActivityUI() {
     m_ui.topRows.clear();
     for (int n = 1; n <= 4; ++n) {
         m_ui.topRows.push_back({findText(m_ui.root, "Lab_Top" + std::to_string(n)),
-                                findText(m_ui.root, "Lab_Damage" + std::to_string(n)), 0});
+                                findText(m_ui.root, "Lab_Damage" + std::to_string(n))});
     }
     m_ui.bosses.clear();
     for (int n = 1; n <= kPanels; ++n) {
@@ -121,8 +121,8 @@ void BossLayer::initActivityUI() {
         boss.hp = childOf<engine::ui::LoadingBar>(boss.panel, "Bar_hp");
         boss.dieFlag = childOf<engine::ui::ImageView>(boss.panel, "Img_DieFlag");
         boss.killer = useFont(childOf<engine::ui::Text>(boss.panel, "Lab_Player"));
-        boss.level = useFont(childOf<engine::ui::Text>(childOf<engine::ui::ImageView>(boss.panel, "Img_Level"),
-                                                       "Lab_bossLevel"));
+        boss.level = useFont(
+            childOf<engine::ui::Text>(childOf<engine::ui::ImageView>(boss.panel, "Img_Level"), "Lab_bossLevel"));
         boss.name = useFont(childOf<engine::ui::Text>(boss.panel, "Lab_BossName"));
         m_ui.bosses.push_back(boss);
     }
@@ -134,7 +134,8 @@ void BossLayer::initActivityUI() {
     m_ui.inspirePrice = useFont(childOf<engine::ui::Text>(inspire, "Lab_Price"));
     m_ui.addDamage = findText(m_ui.root, "Lab_AddDamage");
     m_ui.dieTips = findIn<engine::ui::Widget>(m_ui.root, "Pnl_BossDieTips");
-    m_ui.kill = useFont(childOf<engine::ui::Text>(childOf<engine::ui::ImageView>(m_ui.dieTips, "Img_Tips1"), "Lab_Kill"));
+    m_ui.kill =
+        useFont(childOf<engine::ui::Text>(childOf<engine::ui::ImageView>(m_ui.dieTips, "Img_Tips1"), "Lab_Kill"));
     m_ui.killerTip =
         useFont(childOf<engine::ui::Text>(childOf<engine::ui::ImageView>(m_ui.dieTips, "Img_Tips2"), "Lab_Killer"));
     m_ui.myRank = findText(m_ui.root, "Lab_MyRank");

@@ -24,7 +24,6 @@ class SpineAnimation;
 struct fightResultRank {
     engine::ui::Text* name = nullptr;
     engine::ui::Text* damage = nullptr;
-    int unused = 0;
 };
 
 // One boss panel of the running view.
@@ -32,7 +31,6 @@ struct bossInfo {
     engine::ui::Layout* panel = nullptr;
     engine::ui::ImageView* attribute = nullptr;
     engine::ui::LoadingBar* hp = nullptr;
-    engine::Node* unusedSlot = nullptr;
     engine::ui::ImageView* dieFlag = nullptr;
     engine::ui::Text* killer = nullptr;
     engine::ui::Text* level = nullptr;

@@ -81,9 +81,10 @@ void BossLayer::initRewardListUI() {
     showNode(m_ui.rewardTemplate, false);
     for (const auto& [name, button] : {std::pair{"Btn_Close2", BTN_CLOSE_REWARD}, std::pair{"Btn_Quick", BTN_QUICK}}) {
         if (auto* found = childOf<engine::ui::Button>(m_ui.rewardRoot, name)) {
-            found->addTouchEventListener([this, button = button](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
-                onBtnClicked(sender, type, button);
-            });
+            found->addTouchEventListener(
+                [this, button = button](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+                    onBtnClicked(sender, type, button);
+                });
         }
     }
     if (m_ui.rewardList == nullptr || m_ui.rewardTemplate == nullptr) return;
@@ -107,7 +108,8 @@ void BossLayer::addRewardRow(int tierId, float innerHeight) {
     info.tip = useFont(childOf<engine::ui::Text>(title, "Lab_DamgTips"));
     info.goal = useFont(childOf<engine::ui::Text>(title, "Lab_DamageGoal"));
     info.progress = useFont(childOf<engine::ui::Text>(title, "Lab_MyDamage"));
-    for (int k = 0; k < 4; ++k) info.prizes[k] = childOf<engine::ui::Widget>(info.row, "pnl_prop" + std::to_string(k + 1));
+    for (int k = 0; k < 4; ++k)
+        info.prizes[k] = childOf<engine::ui::Widget>(info.row, "pnl_prop" + std::to_string(k + 1));
     info.get = childOf<engine::ui::Button>(info.row, "Btn_Get");
     info.gotFlag = childOf<engine::ui::ImageView>(info.row, "Img_GettedFlag");
     if (info.get) {
@@ -140,9 +142,9 @@ void BossLayer::addRewardRow(int tierId, float innerHeight) {
     info.row->setVisible(true);
     info.row->setAnchorPoint(engine::Vec2(0.0f, 1.0f));
     const float rowHeight = info.row->getContentSize().height;
-    info.row->setPosition(engine::Vec2(m_ui.rewardTemplate->getPositionX(),
-                                       innerHeight - 8.0f - static_cast<float>(tierId - BossModel::kFirstRewardId) *
-                                                                (rowHeight + kRowGap)));
+    info.row->setPosition(engine::Vec2(
+        m_ui.rewardTemplate->getPositionX(),
+        innerHeight - 8.0f - static_cast<float>(tierId - BossModel::kFirstRewardId) * (rowHeight + kRowGap)));
     m_ui.rewardList->addChild(info.row, 100);
     m_rewardItems.push_back(info);
 }
@@ -192,11 +194,10 @@ void BossLayer::initScrollBars() {
 
 void BossLayer::onScrollViewEvent(engine::Ref* sender, engine::ui::ScrollView::EventType type) {
     if (type != engine::ui::ScrollView::EventType::SCROLLING) return;
-    CustomScrollBar* bar = sender == m_ui.rankList     ? m_ui.rankBar
-                           : sender == m_ui.rewardList ? m_ui.rewardBar
-                                                       : nullptr;
-    const auto* list = static_cast<engine::ui::ScrollView*>(sender == m_ui.rankList ? m_ui.rankList : m_ui.rewardList);
-    if (bar == nullptr) return;
+    const bool rank = sender == m_ui.rankList;
+    const engine::ui::ScrollView* list = rank ? m_ui.rankList : sender == m_ui.rewardList ? m_ui.rewardList : nullptr;
+    CustomScrollBar* bar = rank ? m_ui.rankBar : m_ui.rewardBar;
+    if (list == nullptr || bar == nullptr) return;
     const float range = list->getInnerContainerSize().height - list->getContentSize().height;
     if (range <= 0.0f) return;
     const float fraction = -list->getInnerContainer()->getPositionY() / range;
@@ -282,8 +283,7 @@ void BossLayer::updateLastRankListView() {
     m_ui.rankList->removeAllChildren();
     const size_t rows = model->m_top50.size();
     const float rowStep = rowTemplate->getContentSize().height + kRowGap;
-    const float innerHeight =
-        rows < 4 ? m_ui.rankList->getContentSize().height : static_cast<float>(rows) * rowStep;
+    const float innerHeight = rows < 4 ? m_ui.rankList->getContentSize().height : static_cast<float>(rows) * rowStep;
     m_ui.rankList->setInnerContainerSize(engine::Size(m_ui.rankList->getContentSize().width, innerHeight));
     setPlain(m_ui.rankPlace, std::to_string(model->m_rankMyOrderNum));
     setPlain(m_ui.rankDamage, model->m_rankMyTotalDam);

@@ -8,8 +8,8 @@
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
 #include "Widget/SpineAnimation.h"
-#include "engine/Log.h"
 #include "engine/Actions.h"
+#include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
@@ -151,7 +151,8 @@ void BossLayer::showBoss(size_t k) {
     const RowData* monster = DataManager::getInstance()->searchMonsterById(boss.id);
     const int fullHp = monster ? monster->getIntData("hp") : 0;
     if (fullHp <= 0) engine::log("BossLayer: no Monster hp for boss %d", boss.id);
-    if (panel.hp) panel.hp->setPercent(fullHp > 0 ? static_cast<float>(boss.hp) / static_cast<float>(fullHp) * 100.0f : 0.0f);
+    if (panel.hp)
+        panel.hp->setPercent(fullHp > 0 ? static_cast<float>(boss.hp) / static_cast<float>(fullHp) * 100.0f : 0.0f);
 }
 
 void BossLayer::initBossSpine() {
@@ -219,6 +220,6 @@ void BossLayer::showBossKilledView() {
     }
     if (m_ui.dieTips == nullptr) return;
     m_ui.dieTips->runAction(engine::Sequence::create(engine::FadeIn::create(0.5f),
-                                                      engine::MoveBy::create(2.0f, engine::Vec2(0.0f, 200.0f)),
-                                                      engine::FadeOut::create(0.5f), nullptr));
+                                                     engine::MoveBy::create(2.0f, engine::Vec2(0.0f, 200.0f)),
+                                                     engine::FadeOut::create(0.5f), nullptr));
 }

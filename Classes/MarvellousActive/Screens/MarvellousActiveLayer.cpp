@@ -70,7 +70,8 @@ void showCountdown(engine::Node* item, const MA_INFO& entry, const std::string& 
     const bool runningNow = entry.flg != 0;
     setStroked(label, common(runningNow ? kRunningText : kNextOpeningText), kTimeStroke);
     if (auto* open = find<engine::ui::ImageView>(item, "Img_Open"))
-        open->loadTexture(std::string(kPictures) + (runningNow ? "img_huodonging.png" : "img_meitiankaifangshijian.png"));
+        open->loadTexture(std::string(kPictures) +
+                          (runningNow ? "img_huodonging.png" : "img_meitiankaifangshijian.png"));
     setStroked(countdown, time, kTimeStroke);
     show(label, true);
     show(countdown, true);
@@ -78,7 +79,9 @@ void showCountdown(engine::Node* item, const MA_INFO& entry, const std::string& 
 
 }  // namespace
 
-MarvellousActiveLayer* MarvellousActiveLayer::create() { return engine::createInitialised(new MarvellousActiveLayer()); }
+MarvellousActiveLayer* MarvellousActiveLayer::create() {
+    return engine::createInitialised(new MarvellousActiveLayer());
+}
 
 MarvellousActiveLayer::MarvellousActiveLayer() { MarvellousActiveModel::getInstance()->addObserver(this); }
 
@@ -95,7 +98,8 @@ bool MarvellousActiveLayer::init() {
 }
 
 void MarvellousActiveLayer::initUi() {
-    m_root = dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
+    m_root =
+        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
     if (m_root == nullptr) {
         engine::log("MarvellousActiveLayer: no layout %s", kLayoutFile);
         return;
@@ -178,7 +182,8 @@ void MarvellousActiveLayer::setListView() {
         show(countdown, false);
         show(open, isOpen);
         if (entry.time > 0) showCountdown(item, entry, clock(entry.time, "%d:%02d:%02d"));
-        if (!isScheduled(&MarvellousActiveLayer::updateCountDown)) schedule(&MarvellousActiveLayer::updateCountDown, 1.0f);
+        if (!isScheduled(&MarvellousActiveLayer::updateCountDown))
+            schedule(&MarvellousActiveLayer::updateCountDown, 1.0f);
         setIcon(entry.id, find<engine::ui::ImageView>(item, "Img_Title"), find<engine::ui::ImageView>(item, "Img_Icon"),
                 open);
         const std::pair<engine::ui::Text*, const char*> tips[] = {{tips1, "tips1"}, {tips2, "tips2"}};

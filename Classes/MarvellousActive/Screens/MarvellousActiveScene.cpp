@@ -9,7 +9,9 @@ namespace {
 constexpr int kGuideInterface = 10050;
 }
 
-MarvellousActiveScene* MarvellousActiveScene::create() { return engine::createInitialised(new MarvellousActiveScene()); }
+MarvellousActiveScene* MarvellousActiveScene::create() {
+    return engine::createInitialised(new MarvellousActiveScene());
+}
 
 bool MarvellousActiveScene::init() {
     if (!engine::Scene::init()) return false;

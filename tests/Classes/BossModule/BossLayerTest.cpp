@@ -61,8 +61,9 @@ TEST_F(BossLayerTest, TheTimeTextCapsAtADayAndDropsTheHoursOfTheCoolDown) {
         eTimeFormat format;
         const char* text;
     } cases[] = {
-        {25 * 3600, TIME_HMS, "Over a day"}, {24 * 3600 - 1, TIME_HMS, "23:59:59"}, {24 * 3600, TIME_MS, "Over a day"},
-        {3725, TIME_MS, "02:05"},          {3725, TIME_HMS, "01:02:05"},       {0, TIME_HMS, "00:00:00"},
+        {25 * 3600, TIME_HMS, "Over a day"}, {24 * 3600 - 1, TIME_HMS, "23:59:59"},
+        {24 * 3600, TIME_MS, "Over a day"},  {3725, TIME_MS, "02:05"},
+        {3725, TIME_HMS, "01:02:05"},        {0, TIME_HMS, "00:00:00"},
     };
     for (const auto& c : cases) EXPECT_EQ(BossLayer::formatTime(c.seconds, c.format), c.text) << c.seconds;
 }
@@ -102,7 +103,7 @@ TEST_F(BossLayerTest, ABossFightNeedsTheLevelFirstThenTheOrderTheLifeAndNoCoolDo
         int boss;
         const char* tip;
     } cases[] = {
-        {20, 2, "30 needed"},      // level before order
+        {20, 2, "30 needed"},  // level before order
         {50, 2, "Previous alive"},
         {50, 0, "Killed"},
     };
@@ -147,7 +148,8 @@ TEST_F(BossLayerTest, FewerBossesHideTheirPanelsAndAMissingMonsterShowsAnEmptyBa
 
     // A fight result for the panel no longer listed is announced without a kill tip.
     model()->m_showFightResult = true;
-    exchange(BossController::kMainInfo, running("", R"([{"id":501,"stat":2}])"), [this] { layer->updateActiveState(0.0f); });
+    exchange(BossController::kMainInfo, running("", R"([{"id":501,"stat":2}])"),
+             [this] { layer->updateActiveState(0.0f); });
     EXPECT_FALSE(ui.dieTips->isVisible());
 }
 

@@ -2,12 +2,12 @@
 #include "ToolModule/PopReward.h"
 #include "ToolModule/UIToolHeader.h"
 #include "Widget/CustomScrollBar.h"
+#include "engine/View.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
-#include "engine/View.h"
 
 namespace {
 

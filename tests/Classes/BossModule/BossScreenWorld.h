@@ -35,13 +35,12 @@ namespace bossworld {
 // 20000 hp left) open, Wyrm (503, level 30) and Titan (504, level 40) not yet open; 1500
 // damage dealt, nothing claimed. `extra` adds or replaces keys.
 inline std::string running(const std::string& extra = "", const std::string& bosses = "") {
-    const std::string list =
-        bosses.empty()
-            ? R"([{"id":501,"hp":0,"prop":1,"needLvl":1,"stat":2,"name":"Ogre","killer":"Ann"},)"
-              R"({"id":502,"hp":10000,"prop":2,"needLvl":10,"stat":1,"name":"Drake"},)"
-              R"({"id":503,"hp":40000,"prop":3,"needLvl":30,"stat":0,"name":"Wyrm"},)"
-              R"({"id":504,"hp":80000,"prop":1,"needLvl":40,"stat":0,"name":"Titan"}])"
-            : bosses;
+    const std::string list = bosses.empty()
+                                 ? R"([{"id":501,"hp":0,"prop":1,"needLvl":1,"stat":2,"name":"Ogre","killer":"Ann"},)"
+                                   R"({"id":502,"hp":10000,"prop":2,"needLvl":10,"stat":1,"name":"Drake"},)"
+                                   R"({"id":503,"hp":40000,"prop":3,"needLvl":30,"stat":0,"name":"Wyrm"},)"
+                                   R"({"id":504,"hp":80000,"prop":1,"needLvl":40,"stat":0,"name":"Titan"}])"
+                                 : bosses;
     return R"({"result":1,"data":{"openflag":1,"seconds":3600,"top3":[{"name":"Ann","totalDam":"9000"}],)"
            R"("atkInc":0.1,"CDSeconds":0,"guwuTimes":0,"myOrderNum":4,"myTotalDam":"1500","totalDam":1500,)"
            R"("bossInfo":)" +
@@ -58,9 +57,11 @@ protected:
         folder.writePackageTable(DATA_MONSTER,
                                  "id,name,lvl,hp,resID\n501,Ogre,10,10000,1201\n502,Drake,20,20000,1202\n"
                                  "503,Wyrm,30,40000,1201\n504,Titan,40,80000,1202\n");
-        std::string tiers = "id,damage,item\n16,1000,\"11001,50|11002,300\"\n"
-                            "17,2000,\"3101,1|3101,2|3101,3|3101,4|3101,5\"\n";
-        for (int id = 18; id <= 27; ++id) tiers += std::to_string(id) + "," + std::to_string((id - 15) * 1000) + ",\"3101,1\"\n";
+        std::string tiers =
+            "id,damage,item\n16,1000,\"11001,50|11002,300\"\n"
+            "17,2000,\"3101,1|3101,2|3101,3|3101,4|3101,5\"\n";
+        for (int id = 18; id <= 27; ++id)
+            tiers += std::to_string(id) + "," + std::to_string((id - 15) * 1000) + ",\"3101,1\"\n";
         folder.writePackageTable(DATA_BOSS_REWARD, tiers);
         folder.writePackageTable(DATA_TOOL_SYSTEM, "id,value\n10096,20\n10097,10|20|40|80|160\n");
         folder.writePackageTable(DATA_TOOL,

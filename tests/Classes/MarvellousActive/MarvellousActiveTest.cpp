@@ -34,9 +34,7 @@ namespace {
 
 using engine::ui::Helper;
 
-std::string actList(const std::string& entries) {
-    return R"({"result":1,"data":{"actList":[)" + entries + "]}}";
-}
+std::string actList(const std::string& entries) { return R"({"result":1,"data":{"actList":[)" + entries + "]}}"; }
 
 // The four modes in table order 1 to 4 (reversed ids in the reply): the world boss ends in
 // 3725 s, the maze opens in 10 s, the barriers have no countdown, plunder needs level 30.
@@ -197,8 +195,10 @@ TEST_F(MarvellousActiveTest, TheArrowsFollowTheListsEnds) {
     const struct {
         Event event;
         bool left, right;
-    } cases[] = {{Event::SCROLLING, true, true}, {Event::SCROLL_TO_LEFT, false, true},
-                 {Event::SCROLL_TO_RIGHT, true, false}, {Event::BOUNCE_LEFT, true, false}};
+    } cases[] = {{Event::SCROLLING, true, true},
+                 {Event::SCROLL_TO_LEFT, false, true},
+                 {Event::SCROLL_TO_RIGHT, true, false},
+                 {Event::BOUNCE_LEFT, true, false}};
     for (const auto& c : cases) {
         layer->onScrollViewEvent(layer->getListView(), c.event);
         EXPECT_EQ(layer->getLeftArrow()->isVisible(), c.left) << static_cast<int>(c.event);
