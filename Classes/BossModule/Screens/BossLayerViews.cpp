@@ -17,6 +17,8 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -36,6 +38,14 @@ const char* attributePicture(int prop) {
         case 3: return "Image/Icon/global/img_shuxing22_min.png";
         default: return nullptr;
     }
+}
+
+// The server's bonus may be any number: a percentage beyond an int saturates, NaN is none.
+int bonusPercent(float atkInc) {
+    const double percent = static_cast<double>(atkInc) * 100.0;
+    if (std::isnan(percent)) return 0;
+    return static_cast<int>(std::clamp(percent, static_cast<double>(std::numeric_limits<int>::min()),
+                                       static_cast<double>(std::numeric_limits<int>::max())));
 }
 
 void showChildren(engine::Node* panel, bool shown) {
@@ -196,7 +206,7 @@ void BossLayer::updateViewWithUnschedule() {
 }
 
 void BossLayer::showAddDamage() {
-    const int percent = static_cast<int>(BossModel::getInstance()->m_atkInc * 100.0f);
+    const int percent = bonusPercent(BossModel::getInstance()->m_atkInc);
     setStroked(m_ui.addDamage, common(10032) + std::to_string(percent) + "%", kCoolStroke);
 }
 

@@ -190,6 +190,19 @@ TEST_F(BossLayerTest, TheFirstInspireAsksAndItsOkChecksTheGoldAndSetsThePrice) {
     EXPECT_EQ(support::takeTip(), "Cap");
 }
 
+TEST_F(BossLayerTest, AnyBonusFromTheServerShowsAsAPercentage) {
+    const struct {
+        const char* atkInc;
+        const char* shown;
+    } cases[] = {{"0.256", "Bonus 25%"}, {"1e30", "Bonus 2147483647%"}, {"-1e30", "Bonus -2147483648%"}};
+    ASSERT_NE(open(running()), nullptr);
+    for (const auto& c : cases) {
+        exchange(BossController::kMainInfo, running(std::string(R"(,"atkInc":)") + c.atkInc),
+                 [this] { layer->updateActiveState(0.0f); });
+        EXPECT_EQ(layer->getUi().addDamage->getString(), c.shown) << c.atkInc;
+    }
+}
+
 TEST_F(BossLayerTest, TheConfirmedFirstInspireReportsItsPrice) {
     MainModel::getInstance()->getMainParam()->gold = 100;
     ASSERT_NE(open(running()), nullptr);
