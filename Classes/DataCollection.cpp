@@ -48,6 +48,7 @@
 #include "MainModule/MainModel.h"
 #include "MainTask/MainTaskController.h"
 #include "MainTask/MainTaskModel.h"
+#include "MarvellousActive/MarvellousActiveModel.h"
 #include "MysteryShop/MysteryShopController.h"
 #include "MysteryShop/MysteryShopModel.h"
 #include "NewAreaActivity/NewAreaActivityController.h"
@@ -112,6 +113,7 @@ void DataCollection::clearData() {
     MailModel::destroyInstance();
     MainModel::destroyInstance();
     MainTaskModel::destroyInstance();
+    MarvellousActiveModel::destroyInstance();
     MazeModel::destroyInstance();
     NewAreaActivityModel::destroyInstance();
     PlayerInfoModel::destroyInstance();

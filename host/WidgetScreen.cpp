@@ -64,6 +64,7 @@
 #include "widgets/ArenaWidgets.h"
 #include "widgets/ArtifactWidgets.h"
 #include "widgets/EventWidgets.h"
+#include "widgets/BossWidgets.h"
 #include "widgets/FriendWidgets.h"
 #include "widgets/GiftMallWidgets.h"
 #include "widgets/GuildActivityWidgets.h"
@@ -614,6 +615,8 @@ const std::map<std::string, Maker>& makers() {
             {"shop", shopHubWidget},
             {"shop-draw", shopDrawWidget},
             {"operations", operateActWidget},
+            {"world-boss", worldBossWidget},
+            {"best-activities", bestActivitiesWidget},
         };
         const char* kinds[] = {"power", "energy", "move-power", "coin"};
         for (int kind = 0; kind < 4; ++kind) {

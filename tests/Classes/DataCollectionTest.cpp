@@ -24,6 +24,7 @@
 #include "LimitTimeHero/LimitTimeHeroModel.h"
 #include "LoveModule/LoveController.h"
 #include "LoveModule/LoveModel.h"
+#include "MarvellousActive/MarvellousActiveModel.h"
 #include "MysteryShop/MysteryShopController.h"
 #include "MysteryShop/MysteryShopModel.h"
 #include "NewAreaActivity/NewAreaActivityController.h"
@@ -204,4 +205,10 @@ TEST(DataCollection, LogoutStopsTheWorldBossStateListener) {
     BossActStateListener::getInstance();
     DataCollection::clearData();
     EXPECT_EQ(BossActStateListener::existingInstance(), nullptr);
+}
+
+TEST(DataCollection, LogoutForgetsTheBestActivitiesList) {
+    MarvellousActiveModel::getInstance()->getMaInfo()->push_back({4, 60, 1});
+    DataCollection::clearData();
+    EXPECT_EQ(MarvellousActiveModel::existingInstance(), nullptr);
 }

@@ -1,5 +1,6 @@
 #include "ArenaModule/PvpModel.h"
 #include "BossModule/BossModel.h"
+#include "BossModule/Screens/BossLayer.h"
 #include "BossModule/Screens/BossScene.h"
 #include "Classes/Communication/LinkFixture.h"
 #include "Classes/GuideModule/GuideWorld.h"
@@ -518,7 +519,7 @@ TEST_F(FightProtocolTest, TheWorldBossSettlementReturnsToTheBossScene) {
         {R"({"endflag":0,"winflag":0,"CDSeconds":12})", 0, 1, 12, true},
         {R"({"endflag":1,"winflag":1,"CDSeconds":30,"info":{"CDSeconds":4,"myTotalDam":"900",)"
          R"("bossInfo":[{"id":8,"stat":1},{"id":9,"stat":0}],"reward":[17],"top3":[{"name":"Ann","totalDam":"900"}]}})",
-         1, 0, 4, false},
+         0, 0, 4, false},
     };
     startChapter();
     for (const Case& c : cases) {
@@ -536,8 +537,11 @@ TEST_F(FightProtocolTest, TheWorldBossSettlementReturnsToTheBossScene) {
         controller()->setBossFightSettlement(1, 9, 2500, FIGHT_TYPE_WORLD_BOSS, nullptr);
         ASSERT_TRUE(heard(FightController::kBossSettlement));
         frame();
-        EXPECT_NE(dynamic_cast<BossScene*>(engine::Director::getInstance()->getRunningScene()), nullptr);
+        auto* back = dynamic_cast<BossScene*>(engine::Director::getInstance()->getRunningScene());
+        ASSERT_NE(back, nullptr);
+        // The new screen draws an ended event on its first frame and clears the flag.
         EXPECT_EQ(boss->m_endFlag, c.endFlag);
+        EXPECT_EQ(back->getLayer()->isActEnd(), !c.pending);
         EXPECT_EQ(boss->m_bossInfos[1].stat, c.stat);
         EXPECT_EQ(boss->m_cdSeconds, c.cdSeconds);
         EXPECT_EQ(boss->m_showFightResult, c.pending);

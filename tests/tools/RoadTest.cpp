@@ -438,6 +438,7 @@ TEST_F(Road, TheGiftMallScriptBuysAPackageAndTheSignInClaimsToday) {
     EXPECT_TRUE(requested(R"(game 11004 {"num":4})")) << requests;
     EXPECT_NE(dumps.find("\"kind\" : \"LayerSign\""), std::string::npos) << dumps;
     EXPECT_NE(dumps.find("\"kind\" : \"PopReward\""), std::string::npos) << dumps;
+    EXPECT_EQ(kinds.back(), "MainCityScene");
 }
 
 // The affection building opens the affection screen, whose hero list arrives on its first
@@ -603,6 +604,24 @@ TEST_F(Road, TheOperationsScriptOpensTheTabsAndClaimsATask) {
     EXPECT_NE(dumps.find("\"kind\" : \"PopReward\""), std::string::npos) << dumps;
     ASSERT_FALSE(kinds.empty());
     EXPECT_EQ(kinds.back(), "OperateActScene");
+}
+
+// The world boss script: building 20 opens the running event; the open boss is fought and
+// its settlement returns to a new world boss screen, where the first damage tier is claimed;
+// back leads to the main city.
+TEST_F(Road, TheWorldBossScriptFightsTheOpenBossAndClaimsATier) {
+    ASSERT_EQ(play("--script " + world + "world-boss-script.txt --seconds 150"), 0) << log;
+    for (const char* line :
+         {"game 17001", R"(game 17002 {"bossId":1102})", "game 17003", R"(game 17006 {"rewardId":16})"})
+        EXPECT_TRUE(requested(line)) << line << "\n" << requests;
+    const std::vector<std::string> kinds = sceneKinds();
+    const auto fight = std::find(kinds.begin(), kinds.end(), "SceneFight");
+    ASSERT_NE(fight, kinds.end()) << dumps;
+    EXPECT_NE(std::find(kinds.begin(), fight, "BossScene"), fight) << dumps;
+    EXPECT_NE(std::find(fight, kinds.end(), "BossScene"), kinds.end()) << "the world boss again after the fight";
+    EXPECT_NE(dumps.find("\"text\" : \"Drake\""), std::string::npos) << dumps;
+    EXPECT_NE(dumps.find("\"kind\" : \"PopReward\""), std::string::npos) << dumps;
+    EXPECT_EQ(kinds.back(), "MainCityScene");
 }
 
 }  // namespace

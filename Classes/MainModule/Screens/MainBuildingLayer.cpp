@@ -276,6 +276,7 @@ void MainBuildingLayer::onBuildingClick(int id) {
             break;
         case 18: routes::loveScene.replace(false); break;
         case kShopBuilding: routes::shopScene.replace(3, false); break;
+        case 20: routes::bossScene.replace(); break;
         case 23: routes::allPvpScene.replace(); break;
         default: break;
     }

@@ -2,6 +2,7 @@
 
 #include "ArenaModule/Screens/AllPvpScene.h"
 #include "Artifact/Screens/ArtifactScene.h"
+#include "BossModule/Screens/BossScene.h"
 #include "ChapterModule/Screens/SceneChapterLoading.h"
 #include "CommonBuy/Screens/LayerCommonBuy.h"
 #include "FormationModule/Screens/SceneFormation.h"
@@ -68,6 +69,7 @@ std::string sceneOf(engine::Scene* scene) {
     if (dynamic_cast<SceneTool*>(scene)) return "bag";
     if (auto* vip = dynamic_cast<VipScene*>(scene)) return vip->getPanel() == Panel_Type_Vip ? "vip" : "recharge";
     if (auto* love = dynamic_cast<LoveScene*>(scene)) return love->isPushed() ? "affection pushed" : "affection";
+    if (dynamic_cast<BossScene*>(scene)) return "world boss";
     return "other";
 }
 
@@ -308,6 +310,14 @@ TEST_F(MainCityTest, AffectionBuildingOpensTheAffectionScreen) {
     openCity()->getBuildingLayer()->jumpToScene(18);
     frame();
     EXPECT_EQ(sceneOf(running()), "affection");
+}
+
+// The world boss building (its level reached) replaces the city with the world boss screen.
+TEST_F(MainCityTest, WorldBossBuildingOpensTheWorldBossScreen) {
+    HeroModel::getInstance()->initData(HeroData::list({HeroData::mainHero(1, kClosedAt)}));
+    openCity()->getBuildingLayer()->jumpToScene(20);
+    frame();
+    EXPECT_EQ(sceneOf(running()), "world boss");
 }
 
 // The guild building leads to the player's guild or to joining one (its level reached).
