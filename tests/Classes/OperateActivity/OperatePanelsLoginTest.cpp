@@ -285,6 +285,19 @@ TEST_F(OperatePanelsLoginTest, AClaimSendsTheTaskAndItsReplyRebuildsThePanelOrTh
     EXPECT_TRUE(dotOf(layer, 1));
 }
 
+TEST_F(OperatePanelsLoginTest, ClaimingTheLastDayOfAListThatDisappearsRebuildsTheTabs) {
+    server.answer(OperateActController::kActInfo,
+                  R"({"result":1,"data":{"openTime":)" + std::to_string(kOpened) + R"(,"createTime":)" +
+                      std::to_string(kOpened) + R"(,"loginTimes":7,"actTyp1":[1,2,3,4,5,6]}})");
+    OperateActLayer* layer = open();
+    ASSERT_NE(layer, nullptr);
+    ASSERT_NE(tabOf(layer, 1), nullptr);
+    server.push(OperateActController::kActPrize, R"({"result":1,"data":{"taskId":7}})");
+    ASSERT_TRUE(runUntil([&] { return tabOf(layer, 1) == nullptr; }));
+    EXPECT_EQ(layer->getSelectedKind(), 6);
+    EXPECT_TRUE(layer->getUi().pnlBenefit->isVisible());
+}
+
 TEST_F(OperatePanelsLoginTest, AllClaimedDropsTheTabOnlyWhenItDisappears) {
     const std::string allClaimed = progress("[1,2,3,4,5,6,7]");
     for (const int disappear : {-1, 0}) {
