@@ -23,7 +23,6 @@ public:
     static constexpr const char* kLayoutFile = "Image/UIProActivity/UIProActivity.ExportJson";
     static constexpr const char* kRowFile = "Image/UIProActivity/UIItem.ExportJson";
     static constexpr const char* kTabFile = "Image/UIProActivity/UIProActivity_Item.ExportJson";
-    static constexpr const char* kPlayerRowFile = "Image/UIProActivity/UIPlayer.ExportJson";
     static constexpr int kHeadInfoKind = 26;
     // A touch step longer than this is a drag, not a tap.
     static constexpr float kDragStep = 30.0f;
@@ -157,6 +156,7 @@ private:
 
 public:
     // The seven-day login, nation-welfare, double-drop and fight-rank panels.
+    static constexpr const char* kPlayerRowFile = "Image/UIProActivity/UIPlayer.ExportJson";
     bool isSevenExhibition(bool checkLeft) { return isCountExhibition(sevenPanel(), checkLeft); }
     bool isSevenHave() { return isCountHave(sevenPanel()); }
     void sevenListSort(OPERATE_ACT_SORT_ITEM* activity) { sortCountTasks(sevenPanel(), activity); }
