@@ -77,6 +77,7 @@
 #include "widgets/MazeWidgets.h"
 #include "widgets/MysteryShopWidgets.h"
 #include "widgets/OperateActWidgets.h"
+#include "widgets/OperatePanelsLoginWidgets.h"
 #include "widgets/PvpWidgets.h"
 #include "widgets/RefineryWidgets.h"
 #include "widgets/ShopWidgets.h"
@@ -617,6 +618,7 @@ const std::map<std::string, Maker>& makers() {
             {"operations", operateActWidget},
             {"world-boss", worldBossWidget},
             {"best-activities", bestActivitiesWidget},
+            {"operations-login-panels", operatePanelsLoginWidget},
         };
         const char* kinds[] = {"power", "energy", "move-power", "coin"};
         for (int kind = 0; kind < 4; ++kind) {

@@ -624,4 +624,21 @@ TEST_F(Road, TheWorldBossScriptFightsTheOpenBossAndClaimsATier) {
     EXPECT_EQ(kinds.back(), "MainCityScene");
 }
 
+// The operations panels script: the seven-day tab claims its first reachable day, then the
+// nation welfare, the double drop and the fight race show their panels, and the race's button
+// opens the leaderboard.
+TEST_F(Road, TheOperationsPanelsScriptShowsTheFourPanelsAndClaimsADay) {
+    ASSERT_EQ(play("--script " + world + "operations-panels-script.txt --seconds 120"), 0) << log;
+    EXPECT_TRUE(requested(R"(game 11012 {"getItemId":-1,"taskId":1012})")) << requests;
+    for (const char* text :
+         {"\"text\" : \"(3/2)\"", "\"text\" : \"(50/100)\"", "\"text\" : \"Campaign drops are doubled this week.\"",
+          "\"text\" : \"Cora\"", "\"text\" : \"4~10\"", "\"texture\" : \"Image/Icon/vip/btn_VIP0.png\""}) {
+        EXPECT_NE(dumps.find(text), std::string::npos) << text;
+    }
+    const std::vector<std::string> kinds = sceneKinds();
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), "OperateActScene"), kinds.end()) << dumps;
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_EQ(kinds.back(), "RankTopScene");
+}
+
 }  // namespace

@@ -154,6 +154,49 @@ private:
     void reloadTaskTable();
     void onTaskButtonReleased(engine::ui::Widget* button);
 
+public:
+    // The seven-day login, nation-welfare, double-drop and fight-rank panels.
+    static constexpr const char* kPlayerRowFile = "Image/UIProActivity/UIPlayer.ExportJson";
+    bool isSevenExhibition(bool checkLeft) { return isCountExhibition(sevenPanel(), checkLeft); }
+    bool isSevenHave() { return isCountHave(sevenPanel()); }
+    void sevenListSort(OPERATE_ACT_SORT_ITEM* activity) { sortCountTasks(sevenPanel(), activity); }
+    void updateSevenInfo() { updateCountInfo(sevenPanel()); }
+    bool isNationWellExhibition(bool checkLeft) { return isCountExhibition(nationWellPanel(), checkLeft); }
+    bool isNationWellHave() { return isCountHave(nationWellPanel()); }
+    void NationWellSort(OPERATE_ACT_SORT_ITEM* activity) { sortCountTasks(nationWellPanel(), activity); }
+    void updateNationWellInfo() { updateCountInfo(nationWellPanel()); }
+    static void recordCountClaim(int kind, int taskId);
+    bool isDoubleFallExhibition(int id, bool flag);
+    void updateDoubleFallInfo(int id);
+    static void comoneDoubleFallRefType(const OPERATE_ACT_INFO_ITEM& task);
+    bool isFightRankExhibition(bool flag);
+    void updateFightRankInfo();
+
+private:
+    // A panel whose tasks are reached by one count of the model: seven-day and nation welfare.
+    struct CountPanel {
+        int kind;
+        int count;
+        std::vector<int>* claimed;
+        engine::ui::Layout* panel;
+        engine::ui::ListView* list;
+        engine::ui::Text* countText;
+        CustomScrollBar* bar;
+        // Common text of a row's threshold; the seven-day counts read in days.
+        int tipText;
+        bool inDays;
+    };
+    CountPanel sevenPanel() const;
+    CountPanel nationWellPanel() const;
+    static bool isCountClaimable(const CountPanel& data, const OPERATE_ACT_INFO_ITEM& task);
+    bool isCountExhibition(const CountPanel& data, bool checkLeft);
+    bool isCountHave(const CountPanel& data);
+    static void sortCountTasks(const CountPanel& data, OPERATE_ACT_SORT_ITEM* activity);
+    void updateCountInfo(const CountPanel& data);
+    engine::ui::Widget* makeCountRow(const CountPanel& data, const OPERATE_ACT_INFO_ITEM& task);
+    void fillRankTier(engine::ui::Widget* row, size_t index, const OPERATE_ACT_INFO_ITEM& task,
+                      const std::vector<OPERATE_PLAYER_RANK>& ranking);
+
     UI_OPERATE_ACT_ENTER mUi;
     std::vector<OPERATE_ACT_SORT_ITEM> mTableActivities;
     std::vector<OPERATE_ACT_SORT_ITEM> mActivities;

@@ -8,6 +8,13 @@ using L = OperateActLayer;
 
 // One line per kind.
 const OperatePanelKind kPanels[] = {
+    {1, [](L& l, int, bool left) { return l.isSevenExhibition(left); }, [](L& l, int) { return l.isSevenHave(); },
+     [](L& l, int) { l.updateSevenInfo(); }, [](L&, int, int task) { L::recordCountClaim(1, task); }},
+    {3, [](L& l, int, bool left) { return l.isFightRankExhibition(left); }, [](L&, int) { return false; },
+     [](L& l, int) { l.updateFightRankInfo(); }, [](L&, int, int) {}},
+    {6, [](L& l, int, bool left) { return l.isNationWellExhibition(left); },
+     [](L& l, int) { return l.isNationWellHave(); }, [](L& l, int) { l.updateNationWellInfo(); },
+     [](L&, int, int task) { L::recordCountClaim(6, task); }},
     {7, [](L& l, int id, bool left) { return l.isCommomAExhibition(id, left); },
      [](L& l, int id) { return l.isCommomAHave(id); }, [](L& l, int id) { l.updateCommomAInfo(id); },
      [](L& l, int id, int task) { l.recordCommonClaim(7, id, task); }},
@@ -23,6 +30,8 @@ const OperatePanelKind kPanels[] = {
     {11, [](L& l, int, bool left) { return l.isSingleRechargeExhibition(left); },
      [](L& l, int) { return l.isSingleRechargeHave(); }, [](L& l, int) { l.updateSingleRechargeInfo(); },
      [](L&, int, int task) { L::recordSingleRechargeClaim(task); }},
+    {12, [](L& l, int id, bool left) { return l.isDoubleFallExhibition(id, left); }, [](L&, int) { return false; },
+     [](L& l, int id) { l.updateDoubleFallInfo(id); }, [](L&, int, int) {}},
 };
 
 }  // namespace
