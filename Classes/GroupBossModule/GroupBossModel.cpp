@@ -174,7 +174,7 @@ void GroupBossModel::updateBossInfo(const Json::Value& bossdata) {
     } else {
         reportInvalidBoss("updateBossInfo", 522);
     }
-    if (mNeedUpdateCoolTime) mBossInfo.coolTime = saturatedInt(reply::toInt64(bossdata, "cooltime") + 1);
+    if (mNeedUpdateCoolTime) mBossInfo.coolTime = saturatedInt(static_cast<long long>(saturatedInt(reply::toInt64(bossdata, "cooltime"))) + 1);
     if (mBossInfo.coolTime > 0) {
         mBossCanAtk = false;
         LocalTimer* clock = LocalTimer::getInstance();
