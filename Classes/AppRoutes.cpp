@@ -37,6 +37,7 @@
 #include "HeroReset/Screens/LayerHeroReset.h"
 #include "LevelUp/LevelUpController.h"
 #include "LevelUp/Screens/LayerLevelUp.h"
+#include "LimitTimeHero/Screens/LimitTimeHeroScene.h"
 #include "LoginModule/Screens/SceneLogout.h"
 #include "LoveModule/Screens/LoveScene.h"
 #include "Mail/Screens/LayerMail.h"
@@ -238,4 +239,5 @@ void AppRoutes::install() {
         return SceneChapter::create(chapterId, barrierId, chapterBack, barrierBack);
     });
     routes::newAreaActivityScene.set([]() -> Node* { return NewAreaActivityScene::create(); });
+    routes::limitTimeHeroScene.set([]() -> Node* { return LimitTimeHeroScene::create(); });
 }

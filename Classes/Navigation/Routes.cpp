@@ -74,5 +74,6 @@ Route<> goldActivityScene{"goldActivityScene"};
 Route<> newAreaActivityScene{"newAreaActivityScene"};
 Route<bool> pvpScene{"pvpScene"};
 Route<int, int, bool, bool> chapterScene{"chapterScene"};
+Route<> limitTimeHeroScene{"limitTimeHeroScene"};
 
 }  // namespace routes

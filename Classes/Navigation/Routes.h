@@ -138,5 +138,7 @@ extern Route<> newAreaActivityScene;
 // and barrier (-1: the progress), with its back flags.
 extern Route<bool /*pushed*/> pvpScene;
 extern Route<int /*chapterId*/, int /*barrierId*/, bool /*chapterBack*/, bool /*barrierBack*/> chapterScene;
+// The limited-time hero event, which replaces the running scene.
+extern Route<> limitTimeHeroScene;
 
 }  // namespace routes

@@ -53,12 +53,12 @@ inline std::string mainInfo(int score, bool free = false, const std::string& cla
               std::to_string(score) + "}]}");
 }
 
-// `count` results, the first the featured hero; gold left at 880, three of item 4001 gained
+// `count` results, the first the featured hero (unless not `hero`); gold left at 880, three of item 4001 gained
 // (four of 4002 at the top level, where a box opening reads them).
-inline std::string drawResult(int count, bool free = false) {
+inline std::string drawResult(int count, bool free = false, bool hero = true) {
     std::string items;
     for (int i = 0; i < count; ++i) {
-        items += std::string(i ? "," : "") + R"({"id":)" + std::to_string(i == 0 ? kHeroId : 4001 + i % 3) +
+        items += std::string(i ? "," : "") + R"({"id":)" + std::to_string(i == 0 && hero ? kHeroId : 4001 + i % 3) +
                  R"(,"amount":)" + std::to_string(i + 1) + R"(,"count2":)" + std::to_string(i == 0 ? 20 : 0) + "}";
     }
     return ok(R"({"isFree":)" + std::string(free ? "1" : "0") + R"(,"newItemList":[)" + items +
@@ -76,7 +76,7 @@ protected:
                                  "id,context\n10023,Not now\n10031,None\n10110,Rank \n10150,d\n10151,h\n10152,m\n"
                                  "10153,s\n10245,Hero prize\n10246,Box prize\n10247, place\n10248,HeroOne\n"
                                  "10249,HeroTen\n10250,BoxOne\n10251,BoxTen\n20196,Score\n20327,Any score\n");
-        folder.writePackageTable(DATA_TOOL, "id,itemName,itemTyp,resId,transNeed\n30012,Ayla,4,30012,4101\n"
+        folder.writePackageTable(DATA_TOOL, "id,itemName,itemTyp,resId,transNeed\n30012,Ayla,4,41001,4101\n"
                                             "4001,Ore,1,4001,0\n4002,Gem,1,4002,0\n4003,Key,1,4003,0\n"
                                             "11001,Gold,1,11001,0\n11002,Coin,1,11002,0\n4101,Ayla shard,1,4101,0\n");
         folder.writePackageTable(DATA_CHARACTER,
