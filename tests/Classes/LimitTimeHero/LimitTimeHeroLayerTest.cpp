@@ -274,3 +274,32 @@ TEST_F(LimitTimeHeroLayerTest, RankBandsReadTheirRanksAndShowTheItemsThatFit) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace limithero;
+
+class LimitTimeHeroBoxesTest : public LimitHeroScreens {};
+
+TEST_F(LimitTimeHeroBoxesTest, MoreBoxesThanButtonsShowTheFirstSevenAndTheBarCountsThemAll) {
+    std::string points = "10";
+    std::string groups = "4001,1";
+    for (int i = 2; i <= 9; ++i) {
+        points += "|" + std::to_string(i * 10);
+        groups += "|4001," + std::to_string(i);
+    }
+    loadEvents(eventList(R"({"id":7,"type":1,"heroId":30012,"openTime":1767222000,"overTime":1767312000,)"
+                         R"("point":")" + points + R"(","pointReward":")" + groups + R"("})"));
+    server.answer(LimitTimeHeroController::kMainInfo, mainInfo(45));
+    LimitTimeHeroLayer* layer = open();
+    ASSERT_TRUE(runUntil([&] { return recorder.has(LimitTimeHeroController::kMainInfo); }));
+    frame();
+    const tag_UILimitTimeHero& ui = layer->getUi();
+    EXPECT_EQ(textOf(ui.boxButtons[6], "Lab_score"), "70");
+    EXPECT_NEAR(ui.barScore->getPercent(), 400.0f / 9, 0.01) << "four of nine reached";
+    layer->onBoxClicked(ui.boxButtons[6]);
+    ASSERT_NE(ui.root->getChildByName("showBoxLayer"), nullptr);
+    EXPECT_EQ(ui.root->getChildByName("showBoxLayer")->getTag(), 6);
+}
+
+}  // namespace

@@ -192,6 +192,9 @@ TEST_F(LimitTimeHeroModelTest, APaidDrawIsReportedAtItsOwnKindsPriceAndAFreeOneN
     EXPECT_EQ(std::count(names.begin(), names.end(), "Ayla"), 1);
     EXPECT_EQ(std::count(names.begin(), names.end(), "Ore"), 3);
     EXPECT_EQ(ToolModel::getInstance()->GetToolInfo(502)->stack, 4) << "a box opening's items are top level";
+    draw(CHOU_KA_ONE, ok(R"({"newItemList":[{"id":9999,"amount":1}]})"), ACT_TYPE_BOX);
+    ASSERT_EQ(model()->getBuyItemParam().size(), 1u);
+    EXPECT_EQ(model()->getBuyItemParam()[0].name, "") << "an item without a row";
 
     purchases.clear();
     hud->onRecvMessage(LimitTimeHeroController::kTakeCard, drawResult(10).c_str());
