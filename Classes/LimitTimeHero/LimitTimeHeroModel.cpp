@@ -67,7 +67,8 @@ const std::vector<RankRewardData>& LimitTimeHeroModel::getRankRewardData() {
 RewardBox* LimitTimeHeroModel::getRewardBoxById(int id) {
     ActData* act = getActData();
     if (!act) return nullptr;
-    const auto found = std::find_if(act->boxes.begin(), act->boxes.end(), [id](const RewardBox& box) { return box.id == id; });
+    const auto found =
+        std::find_if(act->boxes.begin(), act->boxes.end(), [id](const RewardBox& box) { return box.id == id; });
     return found == act->boxes.end() ? nullptr : &*found;
 }
 
@@ -191,7 +192,9 @@ void LimitTimeHeroModel::setCosts() {
     }
 }
 
-void LimitTimeHeroModel::noteDrawSent(ChouKaType kind) { mSentDraws.push_back({kind, kind == CHOU_KA_ONE && mCanBuyFree}); }
+void LimitTimeHeroModel::noteDrawSent(ChouKaType kind) {
+    mSentDraws.push_back({kind, kind == CHOU_KA_ONE && mCanBuyFree});
+}
 
 std::optional<LimitTimeHeroModel::SentDraw> LimitTimeHeroModel::takeSentDraw() {
     if (mSentDraws.empty()) return std::nullopt;
@@ -237,7 +240,8 @@ void LimitTimeHeroModel::setOpenBoxData(const Json::Value& data, const std::opti
         GetItemParam item;
         item.id = reply::toInt(entry, "id");
         item.amount = reply::toInt(entry, "amount");
-        if (RowData* row = DataManager::getInstance()->searchToolById(item.id)) item.name = row->getStringData("itemName");
+        if (RowData* row = DataManager::getInstance()->searchToolById(item.id))
+            item.name = row->getStringData("itemName");
         mBuyItemParams.push_back(item);
     }
     std::shuffle(mBuyItemParams.begin(), mBuyItemParams.end(), mShuffle);

@@ -88,7 +88,7 @@ bool LimitShopChouLayer::initUi() {
         bindWidgets(mUi.pnlOnce, {{"Pnl_Item1", &mUi.pnlItem1}, {"Lab_Item1", &mUi.labItem1}});
     }
     for (engine::Node* node : std::initializer_list<engine::Node*>{mUi.imgFree, mUi.imgGoldOnce, mUi.imgGoldTen,
-                                                                    mUi.labGoldCostOnce, mUi.labGoldCostTen}) {
+                                                                   mUi.labGoldCostOnce, mUi.labGoldCostTen}) {
         setShown(node, false);
     }
     if (mUi.labItem1 != nullptr) mUi.labItem1->setString("");
@@ -174,8 +174,9 @@ void LimitShopChouLayer::updateOneChou() {
     }
     mUi.pnlItem1->addChild(icon);
     takeitem::dressName(mUi.labItem1, results.front().name);
-    takeitem::reveal(mUi.pnlItem1, icon, mUi.labItem1, 0.0f,
-                     [] { GuideManager::getInstance()->startGuide(kSingleDrawGuide); }, [this] { mBusy = false; });
+    takeitem::reveal(
+        mUi.pnlItem1, icon, mUi.labItem1, 0.0f, [] { GuideManager::getInstance()->startGuide(kSingleDrawGuide); },
+        [this] { mBusy = false; });
 }
 
 void LimitShopChouLayer::updateTenChou() {

@@ -37,8 +37,8 @@ void LimitShowBoxLayer::initUI() {
         mUi.labelNumber = engine::ui::Helper::seekWidgetByName<engine::ui::Text>(mUi.root, "Label_number");
         for (int n = 1; n <= kSlots; ++n) {
             SHOWBOX_ONEITEM slot;
-            slot.label =
-                engine::ui::Helper::seekWidgetByName<engine::ui::Text>(mUi.root, "Label_itemnumber_" + std::to_string(n));
+            slot.label = engine::ui::Helper::seekWidgetByName<engine::ui::Text>(
+                mUi.root, "Label_itemnumber_" + std::to_string(n));
             slot.panel =
                 engine::ui::Helper::seekWidgetByName<engine::ui::Layout>(mUi.root, "Panel_reward_" + std::to_string(n));
             if (slot.label != nullptr) slot.label->setVisible(false);

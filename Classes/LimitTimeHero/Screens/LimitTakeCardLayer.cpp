@@ -74,7 +74,7 @@ bool LimitTakeCardLayer::initUI() {
                               {"Img_Tips", &mUi.imgTips},
                           });
     for (engine::Node* node : std::initializer_list<engine::Node*>{mUi.imgNowFree, mUi.imgGoldOne, mUi.imgGoldTen,
-                                                                    mUi.labCostOne, mUi.labCostTen}) {
+                                                                   mUi.labCostOne, mUi.labCostTen}) {
         setShown(node, false);
     }
     std::vector<engine::ui::ImageView*> slots;
@@ -83,8 +83,8 @@ bool LimitTakeCardLayer::initUI() {
         setShown(mUi.imgCard, false);
         CardReveal::dressSlot(mUi.imgCard);
         for (size_t i = 0; i < mUi.slots.size(); ++i) {
-            mUi.slots[i] =
-                engine::ui::Helper::seekWidgetByName<engine::ui::ImageView>(mUi.pnlCard, "img_" + std::to_string(i + 1));
+            mUi.slots[i] = engine::ui::Helper::seekWidgetByName<engine::ui::ImageView>(mUi.pnlCard,
+                                                                                       "img_" + std::to_string(i + 1));
             CardReveal::dressSlot(mUi.slots[i]);
             if (mUi.slots[i] != nullptr) slots.push_back(mUi.slots[i]);
         }

@@ -36,6 +36,7 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -139,14 +140,14 @@ void LimitTimeHeroLayer::initUI() {
                               {"Label_reward", &mUi.labReward, emptyText},
                           });
         bindChildWidgets(hero, {
-                               {"Label_danchou", &mUi.labOneCost, emptyText},
-                               {"Label_shilian", &mUi.labTenCost, emptyText},
-                               {"Img_zizhiLv", &mUi.imgAptitude, [](auto* image) { image->setScale(1.0f); }},
-                               {"Pnl_hero", &mUi.pnlHero},
-                               {"Btn_help", &mUi.btnHelp, nullptr, button(UI_BTN_HELP)},
-                               {"Btn_one", &mUi.btnOne, nullptr, button(UI_BTN_ONE)},
-                               {"Btn_ten", &mUi.btnTen, nullptr, button(UI_BTN_TEN)},
-                           });
+                                   {"Label_danchou", &mUi.labOneCost, emptyText},
+                                   {"Label_shilian", &mUi.labTenCost, emptyText},
+                                   {"Img_zizhiLv", &mUi.imgAptitude, [](auto* image) { image->setScale(1.0f); }},
+                                   {"Pnl_hero", &mUi.pnlHero},
+                                   {"Btn_help", &mUi.btnHelp, nullptr, button(UI_BTN_HELP)},
+                                   {"Btn_one", &mUi.btnOne, nullptr, button(UI_BTN_ONE)},
+                                   {"Btn_ten", &mUi.btnTen, nullptr, button(UI_BTN_TEN)},
+                               });
         if (auto* free = Helper::seekChildByName<engine::ui::Text>(hero, "Label_free")) {
             useUiFont(free);
             setTextAddStroke(free, kBlack, 2);
@@ -156,15 +157,18 @@ void LimitTimeHeroLayer::initUI() {
     mUi.barScore = Helper::seekWidgetByName<engine::ui::LoadingBar>(mUi.root, "bar_score");
     if (mUi.barScore != nullptr) mUi.barScore->setPercent(0);
     for (int n = 1; n <= kBoxButtons; ++n) {
-        engine::ui::Button* box = Helper::seekWidgetByName<engine::ui::Button>(mUi.root, "Btn_box_" + std::to_string(n));
+        engine::ui::Button* box =
+            Helper::seekWidgetByName<engine::ui::Button>(mUi.root, "Btn_box_" + std::to_string(n));
         mUi.boxButtons[static_cast<size_t>(n - 1)] = box;
         if (box == nullptr) continue;
         emptyText(Helper::seekWidgetByName<engine::ui::Text>(box, "Lab_score"));
         box->addTouchEventListener(button(UI_BTN_BOX).callback());
     }
-    const std::pair<const char*, engine::ui::Text**> texts[] = {
-        {"Image_di2", &mUi.labMyScore}, {"Image_di1", &mUi.labMyRank}, {"Image_di3", &mUi.labGold},
-        {"Image_huodong", &mUi.labDays}, {"Image_huodong", &mUi.labTime}};
+    const std::pair<const char*, engine::ui::Text**> texts[] = {{"Image_di2", &mUi.labMyScore},
+                                                                {"Image_di1", &mUi.labMyRank},
+                                                                {"Image_di3", &mUi.labGold},
+                                                                {"Image_huodong", &mUi.labDays},
+                                                                {"Image_huodong", &mUi.labTime}};
     const char* names[] = {"Lab_myScore", "Lab_myRank", "Lab_gold", "Label_tian", "Label_time"};
     for (size_t i = 0; i < std::size(texts); ++i) {
         auto* parent = Helper::seekChildByName<engine::ui::Widget>(mUi.root, texts[i].first);
@@ -258,12 +262,15 @@ void LimitTimeHeroLayer::updateUI() {
     const HeroParam& hero = *mUi.featuredHero;
     if (mUi.imgHeroNick != nullptr) mUi.imgHeroNick->loadTexture(ResourceUtils::getNickNamePath(hero.resId));
     showStroked(mUi.labHeroName, hero.name, engine::Color3B(130, 43, 43));
-    if (mUi.labReward != nullptr) mUi.labReward->setString(text(act->type == ACT_TYPE_HERO ? kHeroRewardText : kBoxRewardText));
+    if (mUi.labReward != nullptr)
+        mUi.labReward->setString(text(act->type == ACT_TYPE_HERO ? kHeroRewardText : kBoxRewardText));
     showStroked(mUi.labTenCost, std::to_string(model->getCost(CHOU_KA_TEN)), kBlack);
     if (mUi.imgAptitude != nullptr) mUi.imgAptitude->loadTexture(ResourceUtils::getHeroTalentPath(hero.apt));
     engine::Node* costParent = mUi.labOneCost != nullptr ? mUi.labOneCost->getParent() : nullptr;
-    engine::Node* freeMark = costParent != nullptr ? Helper::seekChildByName<engine::ui::Widget>(costParent, "Img_Free") : nullptr;
-    engine::Node* goldMark = costParent != nullptr ? Helper::seekChildByName<engine::ui::Widget>(costParent, "Image_jinbi") : nullptr;
+    engine::Node* freeMark =
+        costParent != nullptr ? Helper::seekChildByName<engine::ui::Widget>(costParent, "Img_Free") : nullptr;
+    engine::Node* goldMark =
+        costParent != nullptr ? Helper::seekChildByName<engine::ui::Widget>(costParent, "Image_jinbi") : nullptr;
     const bool free = model->isCanBuyFree();
     setShown(freeMark, free);
     setShown(goldMark, !free);
@@ -291,7 +298,8 @@ void LimitTimeHeroLayer::showHeroAni() {
             mUi.pnlHero->addChild(figure, 1);
         }
     }
-    engine::ArmatureDataManager::getInstance()->addArmatureFileInfo("Image/AniCharaparticle/AniCharaparticle.ExportJson");
+    engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(
+        "Image/AniCharaparticle/AniCharaparticle.ExportJson");
     const std::pair<const char*, int> effects[] = {{"FRONT_ANI", 99}, {"BACK_ANI", -99}};
     for (const auto& [name, zOrder] : effects) {
         if (mUi.pnlHero->getChildByName(name) != nullptr) continue;
@@ -352,8 +360,8 @@ void LimitTimeHeroLayer::onBtnClick(engine::Ref* sender, TouchType type, int tag
     const ActData* act = LimitTimeHeroModel::getInstance()->getActData();
     switch (tag) {
         case UI_BTN_HELP: {
-            LayerGameRules* rules = LayerGameRules::create(act != nullptr && act->type == ACT_TYPE_HERO ? kHeroRules
-                                                                                                       : kBoxRules);
+            LayerGameRules* rules =
+                LayerGameRules::create(act != nullptr && act->type == ACT_TYPE_HERO ? kHeroRules : kBoxRules);
             engine::Scene* running = engine::Director::getInstance()->getRunningScene();
             if (rules == nullptr || running == nullptr) break;
             running->addChild(rules, kRulesZOrder);

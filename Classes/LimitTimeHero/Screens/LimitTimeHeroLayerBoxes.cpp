@@ -116,7 +116,8 @@ void LimitTimeHeroLayer::updateRewardBoxState() {
                                  "");
             showCanGetAni(button);
         } else if (box.got) {
-            button->loadTextures("Image/UIxssj/Image/img_baoxiang2_3.png", "Image/UIxssj/Image/img_baoxiang2_3.png", "");
+            button->loadTextures("Image/UIxssj/Image/img_baoxiang2_3.png", "Image/UIxssj/Image/img_baoxiang2_3.png",
+                                 "");
             removeCanGetAni(button);
         } else {
             button->loadTextures("Image/UIxssj/Image/img_baoxiang2_1_1.png", "Image/UIxssj/Image/img_baoxiang2_1_2.png",

@@ -193,8 +193,9 @@ void ShopChouLayer::updateOneChou() {
     }
     mUi.pnlItem1->addChild(head);
     dressName(mUi.labItem1, results.front().id);
-    takeitem::reveal(mUi.pnlItem1, head, mUi.labItem1, 0.0f,
-                     [] { GuideManager::getInstance()->startGuide(kSingleDrawGuide); }, [this] { mBusy = false; });
+    takeitem::reveal(
+        mUi.pnlItem1, head, mUi.labItem1, 0.0f, [] { GuideManager::getInstance()->startGuide(kSingleDrawGuide); },
+        [this] { mBusy = false; });
 }
 
 void ShopChouLayer::updateTenChou() {

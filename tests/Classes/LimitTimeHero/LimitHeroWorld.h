@@ -33,8 +33,7 @@ inline std::string ok(const std::string& data) { return R"({"result":1,"data":)"
 
 // One event of `type` drawing from an hour ago for a day, shown a day more; boxes at
 // 100, 200 and 300; two rank bands.
-inline std::string event(int type, long long openTime = kNow - 3600, long long overTime = kNow + 86400,
-                         int id = 7) {
+inline std::string event(int type, long long openTime = kNow - 3600, long long overTime = kNow + 86400, int id = 7) {
     return R"({"id":)" + std::to_string(id) + R"(,"name":"Heroes","type":)" + std::to_string(type) +
            R"(,"heroId":30012,"openTime":)" + std::to_string(openTime) + R"(,"overTime":)" + std::to_string(overTime) +
            R"(,"showTime":86400,"serverTime":1767225600,"timeTyp":3,"point":"100|200|300",)"
@@ -61,13 +60,14 @@ inline std::string drawResult(int count, bool free = false, bool hero = true) {
         items += std::string(i ? "," : "") + R"({"id":)" + std::to_string(i == 0 && hero ? kHeroId : 4001 + i % 3) +
                  R"(,"amount":)" + std::to_string(i + 1) + R"(,"count2":)" + std::to_string(i == 0 ? 20 : 0) + "}";
     }
-    return ok(R"({"isFree":)" + std::string(free ? "1" : "0") + R"(,"newItemList":[)" + items +
-              R"(],"changeInfo":{"gold":880,"itemList":[{"id":501,"templateId":4001,"stat":"I","amount":3,"stack":3}]},)"
-              R"("itemList":[{"id":502,"templateId":4002,"stat":"I","amount":4,"stack":4}]})");
+    return ok(
+        R"({"isFree":)" + std::string(free ? "1" : "0") + R"(,"newItemList":[)" + items +
+        R"(],"changeInfo":{"gold":880,"itemList":[{"id":501,"templateId":4001,"stat":"I","amount":3,"stack":3}]},)"
+        R"("itemList":[{"id":502,"templateId":4002,"stat":"I","amount":4,"stack":4}]})");
 }
 
-// The event's store, heard through the HUD's controller, against the loopback game server and the real tables: the draw prices
-// 10129-10132, the purchase names and the featured hero's rows.
+// The event's store, heard through the HUD's controller, against the loopback game server and the real tables: the draw
+// prices 10129-10132, the purchase names and the featured hero's rows.
 class LimitHeroWorld : public linktest::LinkTest {
 protected:
     LimitHeroWorld() {
@@ -76,11 +76,11 @@ protected:
                                  "id,context\n10023,Not now\n10031,None\n10110,Rank \n10150,d\n10151,h\n10152,m\n"
                                  "10153,s\n10245,Hero prize\n10246,Box prize\n10247, place\n10248,HeroOne\n"
                                  "10249,HeroTen\n10250,BoxOne\n10251,BoxTen\n20196,Score\n20327,Any score\n");
-        folder.writePackageTable(DATA_TOOL, "id,itemName,itemTyp,resId,transNeed\n30012,Ayla,4,41001,4101\n"
-                                            "4001,Ore,1,4001,0\n4002,Gem,1,4002,0\n4003,Key,1,4003,0\n"
-                                            "11001,Gold,1,11001,0\n11002,Coin,1,11002,0\n4101,Ayla shard,1,4101,0\n");
-        folder.writePackageTable(DATA_CHARACTER,
-                                 "id,tagTyp,atkTyp,jobType,name,apt,qua\n30012,1,2,3,Ayla,14,4\n");
+        folder.writePackageTable(DATA_TOOL,
+                                 "id,itemName,itemTyp,resId,transNeed\n30012,Ayla,4,41001,4101\n"
+                                 "4001,Ore,1,4001,0\n4002,Gem,1,4002,0\n4003,Key,1,4003,0\n"
+                                 "11001,Gold,1,11001,0\n11002,Coin,1,11002,0\n4101,Ayla shard,1,4101,0\n");
+        folder.writePackageTable(DATA_CHARACTER, "id,tagTyp,atkTyp,jobType,name,apt,qua\n30012,1,2,3,Ayla,14,4\n");
         DataManager::destroyInstance();
         clock.start(kNow);
         MainModel::getInstance()->getMainParam()->gold = 1000;

@@ -34,8 +34,8 @@ TEST_F(LimitTimeHeroLayerTest, TheCountdownReadsDaysAndAClockOfTwoDigits) {
         const char* days;
         const char* clock;
     } cases[] = {
-        {86399, "0d", "23h59m59s"}, {90061, "1d", "01h01m01s"}, {0, "0d", "00h00m00s"}, {-5, "0d", "00h00m00s"},
-        {864000, "10d", "00h00m00s"},
+        {86399, "0d", "23h59m59s"}, {90061, "1d", "01h01m01s"},   {0, "0d", "00h00m00s"},
+        {-5, "0d", "00h00m00s"},    {864000, "10d", "00h00m00s"},
     };
     for (const auto& c : cases) {
         FormatTime shown;
@@ -264,9 +264,9 @@ TEST_F(LimitTimeHeroLayerTest, RankBandsReadTheirRanksAndShowTheItemsThatFit) {
     EXPECT_EQ(textOf(rows[1], "Lab_rank"), "Rank 1 place");
     EXPECT_EQ(textOf(rows[0], "Lab_point"), "Any score");
     for (int n = 1; n <= 3; ++n) {
-        EXPECT_EQ(Helper::seekWidgetByName<engine::ui::Widget>(rows[0], "Pnl_reward" + std::to_string(n))
-                      ->getChildrenCount(),
-                  1u)
+        EXPECT_EQ(
+            Helper::seekWidgetByName<engine::ui::Widget>(rows[0], "Pnl_reward" + std::to_string(n))->getChildrenCount(),
+            1u)
             << n;
     }
     EXPECT_EQ(Helper::seekWidgetByName<engine::ui::Widget>(rows[1], "Pnl_reward2")->getChildrenCount(),
@@ -289,7 +289,8 @@ TEST_F(LimitTimeHeroBoxesTest, MoreBoxesThanButtonsShowTheFirstSevenAndTheBarCou
         groups += "|4001," + std::to_string(i);
     }
     loadEvents(eventList(R"({"id":7,"type":1,"heroId":30012,"openTime":1767222000,"overTime":1767312000,)"
-                         R"("point":")" + points + R"(","pointReward":")" + groups + R"("})"));
+                         R"("point":")" +
+                         points + R"(","pointReward":")" + groups + R"("})"));
     server.answer(LimitTimeHeroController::kMainInfo, mainInfo(45));
     LimitTimeHeroLayer* layer = open();
     ASSERT_TRUE(runUntil([&] { return recorder.has(LimitTimeHeroController::kMainInfo); }));

@@ -1,7 +1,7 @@
+#include "Classes/LimitTimeHero/LimitHeroWorld.h"
 #include "LimitTimeHero/LimitTimeHeroTexts.h"
 #include "ToolModule/ToolModel.h"
 #include "support/SentBodies.h"
-#include "Classes/LimitTimeHero/LimitHeroWorld.h"
 
 #include <memory>
 
@@ -15,7 +15,8 @@ std::string boxesOf(const std::vector<RewardBox>& boxes) {
     std::string out;
     for (const RewardBox& box : boxes) {
         out += std::to_string(box.id) + ":" + std::to_string(box.needScore) + "=";
-        for (const RankRewardItem& item : box.items) out += std::to_string(item.itemId) + "x" + std::to_string(item.count) + ",";
+        for (const RankRewardItem& item : box.items)
+            out += std::to_string(item.itemId) + "x" + std::to_string(item.count) + ",";
         out += ";";
     }
     return out;
@@ -77,12 +78,8 @@ TEST_F(LimitTimeHeroModelTest, TheStateFollowsTheClockWithExclusiveUpperBounds) 
         long long now;
         int state, leftTime;
     } cases[] = {
-        {kNow - 1, LIMIT_HERO_NOT_OPEN, 100},
-        {kNow, LIMIT_HERO_DRAWING, 100},
-        {kNow + 99, LIMIT_HERO_DRAWING, 1},
-        {kNow + 100, LIMIT_HERO_SHOWING, 0},
-        {kNow + 86499, LIMIT_HERO_SHOWING, 0},
-        {kNow + 86500, LIMIT_HERO_OVER, 0},
+        {kNow - 1, LIMIT_HERO_NOT_OPEN, 100}, {kNow, LIMIT_HERO_DRAWING, 100},       {kNow + 99, LIMIT_HERO_DRAWING, 1},
+        {kNow + 100, LIMIT_HERO_SHOWING, 0},  {kNow + 86499, LIMIT_HERO_SHOWING, 0}, {kNow + 86500, LIMIT_HERO_OVER, 0},
     };
     loadEvents(eventList(event(ACT_TYPE_HERO, kNow, kNow + 100)));
     ActData* act = model()->getActData();
@@ -96,8 +93,9 @@ TEST_F(LimitTimeHeroModelTest, TheStateFollowsTheClockWithExclusiveUpperBounds) 
 }
 
 TEST_F(LimitTimeHeroModelTest, TheEndOfShowingDropsTheEventAndTheNextBecomesCurrent) {
-    loadEvents(eventList(event(ACT_TYPE_HERO, kNow - 200, kNow - 100, 7) + "," + event(ACT_TYPE_BOX, kNow, kNow + 10, 8) +
-                         "," + event(ACT_TYPE_HERO, kNow - 200, kNow - 100, 7)));
+    loadEvents(eventList(event(ACT_TYPE_HERO, kNow - 200, kNow - 100, 7) + "," +
+                         event(ACT_TYPE_BOX, kNow, kNow + 10, 8) + "," +
+                         event(ACT_TYPE_HERO, kNow - 200, kNow - 100, 7)));
     EXPECT_EQ(model()->getActData()->state, LIMIT_HERO_SHOWING);
     EXPECT_EQ(notices.ids, (std::vector<int>{1}));
     notices.ids.clear();
@@ -161,7 +159,8 @@ TEST_F(LimitTimeHeroModelTest, AHeroDrawSendsOnlyTheTimesAndShufflesItsResult) {
     EXPECT_NE(amounts, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10})) << "seeded, so the order is fixed";
     std::sort(amounts.begin(), amounts.end());
     EXPECT_EQ(amounts, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
-    const auto hero = std::find_if(result.begin(), result.end(), [](const GetItemParam& item) { return item.id == kHeroId; });
+    const auto hero =
+        std::find_if(result.begin(), result.end(), [](const GetItemParam& item) { return item.id == kHeroId; });
     ASSERT_NE(hero, result.end());
     EXPECT_EQ(hero->count2, 20);
     EXPECT_EQ(hero->name, "");
