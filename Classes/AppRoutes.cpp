@@ -37,6 +37,7 @@
 #include "HeroReset/Screens/LayerHeroReset.h"
 #include "LevelUp/LevelUpController.h"
 #include "LevelUp/Screens/LayerLevelUp.h"
+#include "LimitTimeHero/Screens/LimitTimeHeroScene.h"
 #include "LoginModule/Screens/SceneLogout.h"
 #include "LoveModule/Screens/LoveScene.h"
 #include "Mail/Screens/LayerMail.h"
@@ -240,4 +241,5 @@ void AppRoutes::install() {
     });
     routes::newAreaActivityScene.set([]() -> Node* { return NewAreaActivityScene::create(); });
     routes::operateActScene.set([]() -> Node* { return OperateActScene::create(); });
+    routes::limitTimeHeroScene.set([]() -> Node* { return LimitTimeHeroScene::create(); });
 }

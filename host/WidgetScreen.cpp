@@ -72,6 +72,7 @@
 #include "widgets/GuildHallWidgets.h"
 #include "widgets/GuildJoinWidgets.h"
 #include "widgets/GuildWidgets.h"
+#include "widgets/LimitHeroWidgets.h"
 #include "widgets/LoveWidgets.h"
 #include "widgets/MailWidgets.h"
 #include "widgets/MazeWidgets.h"
@@ -619,6 +620,10 @@ const std::map<std::string, Maker>& makers() {
             {"world-boss", worldBossWidget},
             {"best-activities", bestActivitiesWidget},
             {"operations-login-panels", operatePanelsLoginWidget},
+            {"limited-hero", limitedHeroWidget},
+            {"limited-hero-cards", limitedHeroCardsWidget},
+            {"limited-hero-boxes", limitedHeroBoxesWidget},
+            {"limited-hero-box-preview", limitedHeroBoxPreviewWidget},
         };
         const char* kinds[] = {"power", "energy", "move-power", "coin"};
         for (int kind = 0; kind < 4; ++kind) {

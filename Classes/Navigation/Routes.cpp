@@ -75,5 +75,6 @@ Route<> newAreaActivityScene{"newAreaActivityScene"};
 Route<bool> pvpScene{"pvpScene"};
 Route<int, int, bool, bool> chapterScene{"chapterScene"};
 Route<> operateActScene{"operateActScene"};
+Route<> limitTimeHeroScene{"limitTimeHeroScene"};
 
 }  // namespace routes

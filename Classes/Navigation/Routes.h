@@ -140,5 +140,7 @@ extern Route<bool /*pushed*/> pvpScene;
 extern Route<int /*chapterId*/, int /*barrierId*/, bool /*chapterBack*/, bool /*barrierBack*/> chapterScene;
 // The operations events, which replace the running scene.
 extern Route<> operateActScene;
+// The limited-time hero event, which replaces the running scene.
+extern Route<> limitTimeHeroScene;
 
 }  // namespace routes

@@ -642,3 +642,29 @@ TEST_F(Road, TheOperationsPanelsScriptShowsTheFourPanelsAndClaimsADay) {
 }
 
 }  // namespace
+
+namespace {
+
+// The limited-time hero script: the event button opens the event screen, whose free draw
+// opens the result layer on ten cards stopped at the featured hero; back on the screen the
+// first box, reached, is claimed and its rewards pop up.
+TEST_F(Road, TheLimitedHeroScriptDrawsFromTheEventButtonAndClaimsTheFirstBox) {
+    ASSERT_EQ(play("--script " + world + "limited-hero-script.txt --seconds 120"), 0) << log;
+    EXPECT_EQ(log.find("no node named"), std::string::npos) << log;
+    for (const char* line : {"game 10025", "game 10026", R"(game 10027 {"times":1})", R"(game 10028 {"index":0})"}) {
+        EXPECT_TRUE(requested(line)) << line << "\n" << requests;
+    }
+    const std::vector<std::string> kinds = sceneKinds();
+    ASSERT_FALSE(kinds.empty()) << dumps;
+    EXPECT_EQ(kinds.back(), "LimitTimeHeroScene") << dumps;
+    for (const char* text : {"\"kind\" : \"LimitTakeCardLayer\"", "\"kind\" : \"LayerGetCard\"",
+                             "\"kind\" : \"PopReward\"", "\"text\" : \"Blade\"", "\"text\" : \"Rowan\""}) {
+        EXPECT_NE(dumps.find(text), std::string::npos) << text;
+    }
+    // The last dump: the result layer is gone.
+    const size_t end = dumps.rfind("\n}\n", dumps.size() - 4);
+    ASSERT_NE(end, std::string::npos);
+    EXPECT_EQ(dumps.find("\"kind\" : \"LimitTakeCardLayer\"", end), std::string::npos) << dumps.substr(end);
+}
+
+}  // namespace

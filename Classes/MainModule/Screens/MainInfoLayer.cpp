@@ -435,6 +435,7 @@ void MainInfoLayer::jumpToScene(MAIN_BTN_TAG tag) {
         case MAIN_BTN_GIFT_MALL: routes::giftMallScene.replace(); break;
         case MAIN_BTN_GOLD_ACTIVITY: routes::goldActivityScene.replace(); break;
         case MAIN_BTN_NEW_AREA_ACT: routes::newAreaActivityScene.replace(); break;
+        case MAIN_BTN_LIMIT_TIME_HERO: routes::limitTimeHeroScene.replace(); break;
         default: break;
     }
 }

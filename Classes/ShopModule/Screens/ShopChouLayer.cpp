@@ -5,19 +5,14 @@
 #include "ToolModule/UIToolHeader.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Model/ObserverParam.h"
-#include "Utils/Screen/CommonUtils.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
-#include "Widget/UiFont.h"
+#include "Widget/TakeItem/TakeItemReveal.h"
 #include "Widget/WidgetBinder.h"
-#include "engine/Actions.h"
 #include "engine/CreateHelper.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
-#include "engine/armature/Armature.h"
-#include "engine/armature/ArmatureAnimation.h"
-#include "engine/armature/ArmatureDataManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
@@ -36,55 +31,21 @@ constexpr int kSingleDrawGuide = 10060;
 constexpr HEAD_INFO_TYPE kHeadBar = static_cast<HEAD_INFO_TYPE>(31);
 // In a full ten-draw the buttons wake with the sixth item, while the last four show.
 constexpr int kWakingCell = 5;
-constexpr float kHeadScale = 0.87f;
-const engine::Color3B kWhite(255, 255, 255);
-const engine::Color3B kNameStroke(121, 3, 3);
 
 void setShown(engine::Node* node, bool shown) {
     if (node != nullptr) node->setVisible(shown);
 }
 
 void dressName(engine::ui::Text* label, int itemId) {
-    if (label == nullptr) return;
     const RowData* row = DataManager::getInstance()->searchToolById(itemId);
     if (row == nullptr) engine::log("draw screen: no Tool row %d", itemId);
-    label->setString(row != nullptr ? row->getStringData("itemName") : std::string());
-    useUiFont(label);
-    label->setTextColor(engine::Color4B(kWhite, 255));
-    setTextAddStroke(label, kNameStroke, 2);
+    takeitem::dressName(label, row != nullptr ? row->getStringData("itemName") : std::string());
 }
 
 UIToolHeader* makeHead(const tagChouItemParam& entry, const engine::Size& cell, bool tips) {
-    UIToolHeader* head = UIToolHeader::create(entry.id);
-    if (head == nullptr) return nullptr;
-    head->setVisible(false);
-    head->setPosition(engine::Vec2(cell.width / 2, cell.height / 2));
-    head->setNumEx(entry.amount, kWhite);
-    head->setTipsEnabled(tips);
-    head->setToolId(entry.id);
-    head->showLightEff();
+    UIToolHeader* head = takeitem::makeHead(entry.id, entry.amount, cell, tips);
+    if (head != nullptr) head->showLightEff();
     return head;
-}
-
-// "Ani_TakeItem" at the foot of the cell, under its item; `onDone` runs once a movement
-// that does not loop completes, and the armature then goes.
-void addTakeItem(engine::ui::Layout* cell, const char* movement, bool loop, const std::function<void()>& onDone) {
-    engine::Armature* armature = engine::Armature::create(ShopChouLayer::kArmature);
-    if (armature == nullptr) {
-        engine::log("draw screen: no armature %s", ShopChouLayer::kArmature);
-        return;
-    }
-    armature->getAnimation()->play(movement, -1, loop ? 1 : 0);
-    if (!loop) {
-        armature->getAnimation()->setMovementEventCallFunc(
-            [onDone](engine::Armature* shown, engine::MovementEventType type, const std::string&) {
-                if (type != engine::MovementEventType::COMPLETE) return;
-                if (onDone) onDone();
-                shown->removeFromParent();
-            });
-    }
-    armature->setPosition(engine::Vec2(cell->getContentSize().width / 2, 0));
-    cell->addChild(armature, -1);
 }
 
 }  // namespace
@@ -101,9 +62,7 @@ bool ShopChouLayer::init(CHOU_TYPE kind) {
     if (!engine::Layer::init()) return false;
     mKind = kind;
     mReady = false;
-    engine::ArmatureDataManager* animations = engine::ArmatureDataManager::getInstance();
-    animations->addArmatureFileInfo("Image/Ani_TakeItem/Ani_TakeItem.ExportJson");
-    animations->addArmatureFileInfo("Image/Ani_TakeItemss/Ani_TakeItemss.ExportJson");
+    takeitem::loadArmatures();
     return initUi();
 }
 
@@ -224,10 +183,7 @@ void ShopChouLayer::updateOneChou() {
     }
     mUi.pnlItem1->stopAllActions();
     mUi.pnlItem1->removeAllChildren();
-    if (mUi.labItem1 != nullptr) {
-        mUi.labItem1->setVisible(false);
-        setTextAddStroke(mUi.labItem1, kNameStroke, 2);
-    }
+    setShown(mUi.labItem1, false);
     const std::vector<tagChouItemParam>& results = ShopModel::getInstance()->getChouResults();
     UIToolHeader* head = results.empty() ? nullptr : makeHead(results.front(), mUi.pnlItem1->getContentSize(), true);
     if (head == nullptr) {
@@ -237,17 +193,9 @@ void ShopChouLayer::updateOneChou() {
     }
     mUi.pnlItem1->addChild(head);
     dressName(mUi.labItem1, results.front().id);
-    engine::ui::Layout* cell = mUi.pnlItem1;
-    addTakeItem(cell, "TakeItemone", false, [] { GuideManager::getInstance()->startGuide(kSingleDrawGuide); });
-    cell->runAction(
-        engine::Sequence::create({engine::DelayTime::create(kRevealDelay), engine::CallFunc::create([this, head, cell] {
-                                      mBusy = false;
-                                      head->setVisible(true);
-                                      head->setScale(kHeadScale);
-                                      setShown(mUi.labItem1, true);
-                                      head->setTipsEnabled(true);
-                                      addTakeItem(cell, "TakeItem_G", true, nullptr);
-                                  })}));
+    takeitem::reveal(
+        mUi.pnlItem1, head, mUi.labItem1, 0.0f, [] { GuideManager::getInstance()->startGuide(kSingleDrawGuide); },
+        [this] { mBusy = false; });
 }
 
 void ShopChouLayer::updateTenChou() {
@@ -280,18 +228,9 @@ void ShopChouLayer::updateTenChou() {
 }
 
 void ShopChouLayer::playingOneItemAnimation(UIToolHeader* head, int index, bool freesButtons) {
-    const UI_OneChou cell = mUi.cells[static_cast<size_t>(index)];
-    head->runAction(engine::Sequence::create({
-        engine::DelayTime::create(kCellStep * static_cast<float>(index)),
-        engine::CallFunc::create([cell] { addTakeItem(cell.cell, "TakeItemone", false, nullptr); }),
-        engine::DelayTime::create(kRevealDelay),
-        engine::CallFunc::create([this, head, cell, freesButtons] {
-            head->setVisible(true);
-            head->setScale(kHeadScale);
-            setShown(cell.name, true);
-            if (freesButtons) mBusy = false;
-            head->setTipsEnabled(true);
-            addTakeItem(cell.cell, "TakeItem_G", true, nullptr);
-        }),
-    }));
+    const UI_OneChou& cell = mUi.cells[static_cast<size_t>(index)];
+    takeitem::reveal(cell.cell, head, cell.name, takeitem::kCellStep * static_cast<float>(index), nullptr,
+                     [this, freesButtons] {
+                         if (freesButtons) mBusy = false;
+                     });
 }

@@ -40,10 +40,7 @@ struct UI_CHOU {
 class ShopChouLayer : public engine::Layer, public Observer {
 public:
     static constexpr const char* kLayoutFile = "Image/UIShopexc2/UIShopBox.ExportJson";
-    static constexpr const char* kArmature = "Ani_TakeItem";
     static constexpr int kTenCells = 10;
-    static constexpr float kRevealDelay = 0.35f;
-    static constexpr float kCellStep = 0.15f;
 
     static ShopChouLayer* create(CHOU_TYPE kind);
     virtual bool init(CHOU_TYPE kind);
