@@ -76,6 +76,7 @@
 #include "widgets/MazeWidgets.h"
 #include "widgets/MysteryShopWidgets.h"
 #include "widgets/OperateActWidgets.h"
+#include "widgets/OperatePanelsSpendWidgets.h"
 #include "widgets/PvpWidgets.h"
 #include "widgets/RefineryWidgets.h"
 #include "widgets/ShopWidgets.h"
@@ -614,6 +615,7 @@ const std::map<std::string, Maker>& makers() {
             {"shop", shopHubWidget},
             {"shop-draw", shopDrawWidget},
             {"operations", operateActWidget},
+            {"operations-spend", operatePanelsSpendWidget},
         };
         const char* kinds[] = {"power", "energy", "move-power", "coin"};
         for (int kind = 0; kind < 4; ++kind) {

@@ -40,7 +40,7 @@ Standing standingOf(const OPERATE_ACT_INFO_ITEM& row) {
     if (model->isSingleExchanged(row.id, row.amount1)) return Standing::Done;
     const operate_prices::Costs costs = operate_prices::costsOf(row.amount3);
     return costs.whole && model->isSingleCanExchange(row.id, row.amount1, costs.items) ? Standing::Exchangeable
-                                                                                      : Standing::Unpayable;
+                                                                                       : Standing::Unpayable;
 }
 
 // A cost or reward icon in the middle of its holder, which is emptied first.
@@ -161,11 +161,13 @@ void OperateActLayer::fillExchangeRow(engine::ui::Widget* row, const OPERATE_ACT
     }
     if (auto* count = Helper::seekWidgetByName<engine::ui::Text>(row, "Lab_Tips2")) {
         count->setFontName(SystemUtils::getFontFileName());
-        count->setString(done ? "" : "(" + std::to_string(getSingleExchangedTimes(info.id)) + "/" +
-                                         std::to_string(info.amount1) + ")");
+        count->setString(done ? ""
+                              : "(" + std::to_string(getSingleExchangedTimes(info.id)) + "/" +
+                                    std::to_string(info.amount1) + ")");
     }
     // Costs beyond the row's holders are not shown.
     const std::vector<OPERATEA_PRIZE_ITEM> costs = OperateActModel::parseRewards(info.amount3);
-    for (size_t j = 0; j < costs.size() && j < kCostHolders; ++j) putHead(row, "Pnl_item" + std::to_string(j + 1), costs[j]);
+    for (size_t j = 0; j < costs.size() && j < kCostHolders; ++j)
+        putHead(row, "Pnl_item" + std::to_string(j + 1), costs[j]);
     if (!info.rewards.empty()) putHead(row, "Pnl_item4", info.rewards.front());
 }

@@ -186,11 +186,12 @@ void OperateActLayer::fillFinancialTier(engine::ui::Widget* cell, const OPERATE_
 
 void OperateActLayer::buyFinancialPlan() {
     if (vipTooLow()) {
-        CustomPop::showUtf8(DataManager::getInstance()->searchCommonTexdtById(kVipTooLowText),
-                            [](engine::Ref*, CustomRetType answer) {
-                                if (answer == CustomRetType::Ok) routes::vipScene.push(kRechargePage, -1);
-                            },
-                            CustomPopType::OkCancel);
+        CustomPop::showUtf8(
+            DataManager::getInstance()->searchCommonTexdtById(kVipTooLowText),
+            [](engine::Ref*, CustomRetType answer) {
+                if (answer == CustomRetType::Ok) routes::vipScene.push(kRechargePage, -1);
+            },
+            CustomPopType::OkCancel);
         return;
     }
     const int price = operate_panels::toolSystemValue(kPriceRow);

@@ -92,8 +92,7 @@ void OperateActLayer::updateLimitBuyInfo() {
         mUi.purchaseTitle->loadTexture("Image/UIProActivity/Image/" + std::to_string(activity->res) + ".png");
     if (mUi.purchaseImgTitle) mUi.purchaseImgTitle->loadTexture("Image/UIProActivity/Image/img_di5.png");
     setStroked(mUi.purchaseLabTips, activity->tips2, kTipsStroke);
-    setStroked(mUi.purchaseLabTime, StringFormat::convertSecToFormatTime(std::max(activity->leftTime, 0)),
-               kTimeStroke);
+    setStroked(mUi.purchaseLabTime, StringFormat::convertSecToFormatTime(std::max(activity->leftTime, 0)), kTimeStroke);
     if (mUi.scrollItem == nullptr || mUi.imgItem1 == nullptr) return;
     const std::vector<OPERATE_ACT_INFO_ITEM>& goods = activity->infos;
     const engine::Size view = mUi.scrollItem->getContentSize();

@@ -62,7 +62,8 @@ void styleTab(engine::ui::Widget* item, bool chosen) {
         box->setTouchEnabled(!chosen);
     }
     if (auto* label = item ? Helper::seekWidgetByName<engine::ui::Text>(item, "Label_23") : nullptr) {
-        label->setTextColor(engine::Color4B(chosen ? engine::Color3B(215, 210, 144) : engine::Color3B(204, 191, 170), 255));
+        label->setTextColor(
+            engine::Color4B(chosen ? engine::Color3B(215, 210, 144) : engine::Color3B(204, 191, 170), 255));
         setTextAddStroke(label, chosen ? kTipsStroke : engine::Color3B(63, 42, 42), 2);
     }
 }
@@ -162,7 +163,8 @@ void OperateActLayer::buyVipGift() {
     const OPERATE_ACT_INFO_ITEM& pack = activity->infos[static_cast<size_t>(mVipGiftIndex)];
     const MainParam* player = MainModel::getInstance()->getMainParam();
     if (player->vipLevel < pack.amount1) {
-        operate_panels::showTip(vipName(pack.amount1) + DataManager::getInstance()->searchCommonTexdtById(kVipTooLowText));
+        operate_panels::showTip(vipName(pack.amount1) +
+                                DataManager::getInstance()->searchCommonTexdtById(kVipTooLowText));
         return;
     }
     const operate_prices::Price price = operate_prices::priceOf(pack.price);

@@ -86,9 +86,7 @@ const std::string kProgress =
     R"("commontyp15":[{"actTyp":1501,"condition":1},{"actTyp":1502,"condition":2}],)"
     R"("commontyp16":[{"actTyp":1601,"condition":3},{"actTyp":1602,"condition":0}]}})";
 
-std::string claimReply(int taskId) {
-    return R"({"result":1,"data":{"taskId":)" + std::to_string(taskId) + "}}";
-}
+std::string claimReply(int taskId) { return R"({"result":1,"data":{"taskId":)" + std::to_string(taskId) + "}}"; }
 
 class OperatePanelsSpendTest : public linktest::LinkTest {
 protected:
@@ -98,11 +96,13 @@ protected:
                                  "id,tips,actTyp,tag,timeTyp,serverTime,serverTimeA,roleTime,openTime,endTime,sign,res,"
                                  "disappear,tips2,data\n");
         folder.writePackageTable(DATA_ACTIVITY, "id,tips,actTyp,refTyp,amount1,amount2,price,actInfo,check,reward\n");
-        folder.writePackageTable(DATA_COMMON_TEXT, "id,context\n20237,No card\n20238,Left \n10150, days\n20101, Lv\n"
-                                                   "20239,VIP too low\n20240,Not claimed\n20243, needed\n20234,Bought\n");
+        folder.writePackageTable(DATA_COMMON_TEXT,
+                                 "id,context\n20237,No card\n20238,Left \n10150, days\n20101, Lv\n"
+                                 "20239,VIP too low\n20240,Not claimed\n20243, needed\n20234,Bought\n");
         folder.writePackageTable(DATA_TOOL_SYSTEM, "id,value\n10123,3\n10124,500\n10125,30\n");
-        folder.writePackageTable(DATA_TOOL, "id,itemTyp,itemName,resId,itemQua\n11001,9,Gold,11001,4\n"
-                                            "11002,9,Coin,11002,3\n11003,9,Score,11003,3\n");
+        folder.writePackageTable(DATA_TOOL,
+                                 "id,itemTyp,itemName,resId,itemQua\n11001,9,Gold,11001,4\n"
+                                 "11002,9,Coin,11002,3\n11003,9,Score,11003,3\n");
         DataManager::destroyInstance();
         support::writeOperateActLayouts(folder.packageRoot());
         support::writeCommonWidgetLayouts(folder.packageRoot());
