@@ -471,6 +471,10 @@ TEST_F(OperatePanelsSpendTest, ExchangesListPayableThenUnpayableThenDoneAndCount
     EXPECT_EQ(order(), (std::vector<int>{1503, 1504, 1505, 1501, 1502}));
     EXPECT_TRUE(seek<engine::ui::ImageView>(row(3), "Img_sellOut")->isVisible());
     EXPECT_FALSE(layer->isExchangeHave());
+    // Two rows keep the view's height.
+    layer->searchActivyByType(15)->infos.resize(2);
+    layer->updateExchangeInfo();
+    EXPECT_FLOAT_EQ(ui.scrollView->getInnerContainerSize().height, ui.scrollView->getContentSize().height);
 }
 
 }  // namespace
