@@ -79,6 +79,7 @@
 #include "widgets/MysteryShopWidgets.h"
 #include "widgets/OperateActWidgets.h"
 #include "widgets/OperatePanelsLoginWidgets.h"
+#include "widgets/OperatePanelsSpendWidgets.h"
 #include "widgets/PvpWidgets.h"
 #include "widgets/RefineryWidgets.h"
 #include "widgets/ShopWidgets.h"
@@ -624,6 +625,7 @@ const std::map<std::string, Maker>& makers() {
             {"limited-hero-cards", limitedHeroCardsWidget},
             {"limited-hero-boxes", limitedHeroBoxesWidget},
             {"limited-hero-box-preview", limitedHeroBoxPreviewWidget},
+            {"operations-spend", operatePanelsSpendWidget},
         };
         const char* kinds[] = {"power", "energy", "move-power", "coin"};
         for (int kind = 0; kind < 4; ++kind) {

@@ -97,6 +97,15 @@ std::vector<OPERATEA_PRIZE_ITEM> OperateActModel::parseRewards(const std::string
     return rewards;
 }
 
+bool OperateActModel::hasWholeCosts(const std::string& text) {
+    std::vector<std::string> entries;
+    StringFormat::split(entries, text, "|");
+    for (const std::string& entry : entries) {
+        if (!entry.empty() && entry.find(';') == std::string::npos) return false;
+    }
+    return true;
+}
+
 void OperateActModel::parseOprateSuppleMentTable(const Json::Value& data) {
     mOperatActivty.clear();
     // Grouped once by owner, in reply order, rather than rescanned for every activity.
@@ -217,7 +226,8 @@ bool OperateActModel::isExchangeHave() const {
     for (const OPERATE_ACT_SORT_ITEM& act : mOperatActivty) {
         if (act.actTyp != kExchangeKind) continue;
         for (const OPERATE_ACT_INFO_ITEM& info : act.infos) {
-            if (isSingleCanExchange(info.id, info.amount1, parseRewards(info.amount3))) return true;
+            if (hasWholeCosts(info.amount3) && isSingleCanExchange(info.id, info.amount1, parseRewards(info.amount3)))
+                return true;
         }
         return false;
     }

@@ -104,6 +104,8 @@ public:
     void parseVipGift(const Json::Value& data);
     // "kind;amount" entries joined by "|".
     static std::vector<OPERATEA_PRIZE_ITEM> parseRewards(const std::string& text);
+    // Every piece of a cost text has its amount: a cost without one is never paid.
+    static bool hasWholeCosts(const std::string& text);
 
     void notify(OPRATEACT_EVENT_TYPE event, void* data);
 

@@ -667,4 +667,23 @@ TEST_F(Road, TheLimitedHeroScriptDrawsFromTheEventButtonAndClaimsTheFirstBox) {
     EXPECT_EQ(dumps.find("\"kind\" : \"LimitTakeCardLayer\"", end), std::string::npos) << dumps.substr(end);
 }
 
+// The spending panels: each tab opens its panel over the dev world's activities; the plan is
+// bought and a tier claimed, a limited good bought and an exchange made.
+TEST_F(Road, TheOperationsSpendScriptOpensThePanelsAndBuys) {
+    ASSERT_EQ(play("--script " + world + "operations-spend-script.txt --seconds 150"), 0) << log;
+    EXPECT_TRUE(requested("game 11013")) << requests;
+    for (const char* claim :
+         {R"(game 11012 {"getItemId":-1,"taskId":5002})", R"(game 11012 {"getItemId":-1,"taskId":1601})",
+          R"(game 11012 {"getItemId":-1,"taskId":1501})"}) {
+        EXPECT_TRUE(requested(claim)) << claim << "\n" << requests;
+    }
+    for (const char* text : {"\"text\" : \"Month card: 3d \"", "\"text\" : \"VIP1\"", "\"text\" : \"6 Lv\"",
+                             "\"text\" : \"Good 1\"", "\"text\" : \"Trade 1\"", "\"text\" : \"(1/3)\""}) {
+        EXPECT_NE(dumps.find(text), std::string::npos) << text;
+    }
+    const std::vector<std::string> kinds = sceneKinds();
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_EQ(kinds.back(), "OperateActScene");
+}
+
 }  // namespace

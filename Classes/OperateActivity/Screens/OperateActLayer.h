@@ -197,6 +197,59 @@ private:
     void fillRankTier(engine::ui::Widget* row, size_t index, const OPERATE_ACT_INFO_ITEM& task,
                       const std::vector<OPERATE_PLAYER_RANK>& ranking);
 
+    // Month card, super friend, financial plan, limited buy, VIP gift and exchange panels.
+public:
+    // The good whose purchase waits for its reply; its cell is found again by id.
+    struct OPERATE_LIMIT_TIME_BUY {
+        int taskId = -1;
+        OPERATE_ACT_INFO_ITEM info;
+    };
+    void updateRemadayInfo();
+    bool isSuperFriendExhibition(bool checkLeft);
+    void updateSuperFriendInfo();
+    bool isFinacialExhibition(bool checkLeft);
+    void updateFinacialInfo(bool onlyClaimed);
+    bool isFinacialHave();
+    // A tier's claim reply: recorded; while the plan stays listed the next update marks
+    // that tier alone.
+    void recordFinancialClaim(int taskId);
+    void updateFinacialPanel();
+    bool isLimitBuyExhibition(bool checkLeft);
+    void updateLimitBuyInfo();
+    void reflushBuyTimes();
+    bool isLimitBuyHave();
+    // A purchase reply: while the goods stay listed the next update counts it instead of
+    // building.
+    void recordLimitBuyReply() { mLimitBuyReplied = isLimitBuyExhibition(false); }
+    void updateLimitBuyPanel();
+    const OPERATE_LIMIT_TIME_BUY& getLimitBuy() const { return mLimitBuy; }
+    bool isVipGiftExhibition(bool checkLeft);
+    void updateVipGiftInfo();
+    void setVipGiftCHoose(int index);
+    bool isVipGiftHave();
+    int getVipGiftIndex() const { return mVipGiftIndex; }
+    bool isExchangeExhibition(bool checkLeft);
+    void updateExchangeInfo();
+    void sortExchangeAct();
+    int getSingleExchangedTimes(int taskId) const;
+    bool isExchangeHave() const;
+    void recordExchangeReply() { mExchangeClaimed = isExchangeExhibition(false); }
+
+private:
+    void buyFinancialPlan();
+    void fillFinancialTier(engine::ui::Widget* cell, const OPERATE_ACT_INFO_ITEM& tier, bool bought);
+    void fillLimitGood(engine::ui::Widget* cell, const OPERATE_ACT_INFO_ITEM& good);
+    void showLimitCount(engine::ui::Widget* cell, const OPERATE_ACT_INFO_ITEM& good, int bought);
+    void buyLimitGood(const OPERATE_ACT_INFO_ITEM& good);
+    void onVipGiftTab(engine::ui::CheckBox* box);
+    void buyVipGift();
+    void fillExchangeRow(engine::ui::Widget* row, const OPERATE_ACT_INFO_ITEM& info);
+    bool mFinancialClaimed = false;
+    bool mLimitBuyReplied = false;
+    OPERATE_LIMIT_TIME_BUY mLimitBuy;
+    int mVipGiftIndex = 0;
+    bool mExchangeClaimed = false;
+
     UI_OPERATE_ACT_ENTER mUi;
     std::vector<OPERATE_ACT_SORT_ITEM> mTableActivities;
     std::vector<OPERATE_ACT_SORT_ITEM> mActivities;

@@ -32,6 +32,21 @@ const OperatePanelKind kPanels[] = {
      [](L&, int, int task) { L::recordSingleRechargeClaim(task); }},
     {12, [](L& l, int id, bool left) { return l.isDoubleFallExhibition(id, left); }, [](L&, int) { return false; },
      [](L& l, int id) { l.updateDoubleFallInfo(id); }, [](L&, int, int) {}},
+    {2, [](L&, int, bool) { return true; }, [](L&, int) { return false; }, [](L& l, int) { l.updateRemadayInfo(); },
+     [](L&, int, int) {}},
+    {4, [](L& l, int, bool left) { return l.isSuperFriendExhibition(left); }, [](L&, int) { return false; },
+     [](L& l, int) { l.updateSuperFriendInfo(); }, [](L&, int, int) {}},
+    {5, [](L& l, int, bool left) { return l.isFinacialExhibition(left); },
+     [](L& l, int) { return l.isFinacialHave(); }, [](L& l, int) { l.updateFinacialPanel(); },
+     [](L& l, int, int task) { l.recordFinancialClaim(task); }},
+    {14, [](L& l, int, bool left) { return l.isVipGiftExhibition(left); },
+     [](L& l, int) { return l.isVipGiftHave(); }, [](L& l, int) { l.updateVipGiftInfo(); }, [](L&, int, int) {}},
+    {15, [](L& l, int, bool left) { return l.isExchangeExhibition(left); },
+     [](L& l, int) { return l.isExchangeHave(); }, [](L& l, int) { l.updateExchangeInfo(); },
+     [](L& l, int, int) { l.recordExchangeReply(); }},
+    {16, [](L& l, int, bool left) { return l.isLimitBuyExhibition(left); },
+     [](L& l, int) { return l.isLimitBuyHave(); }, [](L& l, int) { l.updateLimitBuyPanel(); },
+     [](L& l, int, int) { l.recordLimitBuyReply(); }},
 };
 
 }  // namespace
