@@ -1,4 +1,4 @@
-#include "Classes/Communication/LinkFixture.h"
+#include "Classes/OperateActivity/OperateActScreenFixture.h"
 #include "HeroModule/HeroModel.h"
 #include "MainModule/Screens/MainCityScene.h"
 #include "OperateActivity/OperateActController.h"
@@ -94,7 +94,7 @@ const std::string kProgress =
     R"(,"commontyp9":[{"actTyp":90,"actTyp9":[5],"condition":50}],"commontyp7":[{"actTyp":120,"actTyp7":[121]}],)"
     R"("commontyp8":[{"actTyp":125,"actTyp8":[126]}],"actTyp11":[112],"condition11":[111]}})";
 
-class OperateActScreenTest : public linktest::LinkTest {
+class OperateActScreenTest : public operatetest::OperateActScreenFixture {
 protected:
     OperateActScreenTest() {
         clock.start(kNow);
@@ -128,32 +128,10 @@ protected:
         ToolModel::destroyInstance();
         HeroModel::destroyInstance();
     }
-    // The screen pushed over the running scene, its two requests answered.
-    OperateActLayer* open() {
-        OperateActScene* scene = OperateActScene::create();
-        EXPECT_NE(scene, nullptr);
-        if (scene == nullptr) return nullptr;
-        engine::Director::getInstance()->pushScene(scene);
-        OperateActLayer* layer = scene->getLayer();
-        EXPECT_TRUE(runUntil([&] { return layer->getSelectedKind() != 0; }));
-        advance(0.2f);  // the panels slide in
-        return layer;
-    }
     static std::vector<std::string> tabs(const OperateActLayer* layer) {
         std::vector<std::string> out;
         for (engine::ui::Widget* tab : layer->getUi().opListView->getItems()) out.push_back(tab->getName());
         return out;
-    }
-    static engine::ui::Widget* tabOf(const OperateActLayer* layer, int actId) {
-        for (engine::ui::Widget* tab : layer->getUi().opListView->getItems()) {
-            if (tab->getName().find("|" + std::to_string(actId) + "|") != std::string::npos) return tab;
-        }
-        return nullptr;
-    }
-    void select(OperateActLayer* layer, int actId) {
-        engine::ui::Widget* tab = tabOf(layer, actId);
-        ASSERT_NE(tab, nullptr) << actId;
-        tapOn(Helper::seekWidgetByName<engine::ui::CheckBox>(tab, "proItme"));
     }
     static std::vector<int> taskOrder(const OperateActLayer* layer) {
         std::vector<int> ids;
@@ -174,11 +152,6 @@ protected:
         if (progress->isVisible()) look += " " + progress->getString();
         return look;
     }
-    void tapOn(engine::Node* node) {
-        const engine::Size size = node->getContentSize();
-        engine::tap(node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
-        frame();
-    }
     size_t claims() const { return support::bodiesOf(server, OperateActController::kActPrize).size(); }
     template <class T>
     static std::vector<T*> inScene() {
@@ -187,9 +160,6 @@ protected:
             if (auto* found = dynamic_cast<T*>(child)) out.push_back(found);
         return out;
     }
-
-    support::ServerClock clock;
-    TableFolder folder;
 };
 
 TEST_F(OperateActScreenTest, ListsTheOpenActivitiesByTagWithTheFirstSelected) {

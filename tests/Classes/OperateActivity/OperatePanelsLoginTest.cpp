@@ -2,7 +2,7 @@
 #include "ArenaModule/Screens/RankTopScene.h"
 #include "ChapterModule/Screens/SceneActivity.h"
 #include "ChapterModule/Screens/SceneChapterLoading.h"
-#include "Classes/Communication/LinkFixture.h"
+#include "Classes/OperateActivity/OperateActScreenFixture.h"
 #include "CommonBuy/CommonBuyModel.h"
 #include "CommonBuy/Screens/LayerCommonBuy.h"
 #include "GuideModule/GuideManager.h"
@@ -95,7 +95,7 @@ std::string progress(const std::string& claimedSeven, int myRank = 0) {
            R"({"totalAtk":8000,"nickname":"Bob","vipLevel":3,"petResId":1001}]}})";
 }
 
-class OperatePanelsLoginTest : public linktest::LinkTest {
+class OperatePanelsLoginTest : public operatetest::OperateActScreenFixture {
 protected:
     OperatePanelsLoginTest() {
         clock.start(kNow);
@@ -134,34 +134,8 @@ protected:
         folder.writePackageTable(DATA_ACTIVITY_SORT, sorts(sevenDisappear));
         folder.writePackageTable(DATA_ACTIVITY, tasks());
     }
-    OperateActLayer* open() {
-        OperateActScene* scene = OperateActScene::create();
-        EXPECT_NE(scene, nullptr);
-        if (scene == nullptr) return nullptr;
-        engine::Director::getInstance()->pushScene(scene);
-        OperateActLayer* layer = scene->getLayer();
-        EXPECT_TRUE(runUntil([&] { return layer->getSelectedKind() != 0; }));
-        advance(0.2f);
-        return layer;
-    }
-    static engine::ui::Widget* tabOf(const OperateActLayer* layer, int actId) {
-        for (engine::ui::Widget* tab : layer->getUi().opListView->getItems()) {
-            if (tab->getName().find("|" + std::to_string(actId) + "|") != std::string::npos) return tab;
-        }
-        return nullptr;
-    }
     static bool dotOf(const OperateActLayer* layer, int actId) {
         return Helper::seekWidgetByName<engine::ui::ImageView>(tabOf(layer, actId), "dian")->isVisible();
-    }
-    void select(OperateActLayer* layer, int actId) {
-        engine::ui::Widget* tab = tabOf(layer, actId);
-        ASSERT_NE(tab, nullptr) << actId;
-        tapOn(Helper::seekWidgetByName<engine::ui::CheckBox>(tab, "proItme"));
-    }
-    void tapOn(engine::Node* node) {
-        const engine::Size size = node->getContentSize();
-        engine::tap(node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
-        frame();
     }
     template <class T>
     static T* in(engine::ui::Widget* row, const char* name) {
@@ -211,9 +185,6 @@ protected:
             if (auto* found = dynamic_cast<T*>(child)) return found;
         return nullptr;
     }
-
-    support::ServerClock clock;
-    TableFolder folder;
 };
 
 TEST_F(OperatePanelsLoginTest, SevenDayRowsSortByStateAndShowTheirProgress) {

@@ -1,4 +1,4 @@
-#include "Classes/Communication/LinkFixture.h"
+#include "Classes/OperateActivity/OperateActScreenFixture.h"
 #include "HeroModule/HeroModel.h"
 #include "MainModule/MainModel.h"
 #include "Navigation/Routes.h"
@@ -88,7 +88,7 @@ const std::string kProgress =
 
 std::string claimReply(int taskId) { return R"({"result":1,"data":{"taskId":)" + std::to_string(taskId) + "}}"; }
 
-class OperatePanelsSpendTest : public linktest::LinkTest {
+class OperatePanelsSpendTest : public operatetest::OperateActScreenFixture {
 protected:
     OperatePanelsSpendTest() {
         clock.start(kNow);
@@ -131,33 +131,6 @@ protected:
         MainModel::destroyInstance();
     }
     static MainParam* player() { return MainModel::getInstance()->getMainParam(); }
-    OperateActLayer* open() {
-        OperateActScene* scene = OperateActScene::create();
-        EXPECT_NE(scene, nullptr);
-        if (scene == nullptr) return nullptr;
-        engine::Director::getInstance()->pushScene(scene);
-        OperateActLayer* layer = scene->getLayer();
-        EXPECT_TRUE(runUntil([&] { return layer->getSelectedKind() != 0; }));
-        advance(0.2f);
-        return layer;
-    }
-    static engine::ui::Widget* tabOf(const OperateActLayer* layer, int actId) {
-        for (engine::ui::Widget* tab : layer->getUi().opListView->getItems()) {
-            if (tab->getName().find("|" + std::to_string(actId) + "|") != std::string::npos) return tab;
-        }
-        return nullptr;
-    }
-    void select(OperateActLayer* layer, int actId) {
-        engine::ui::Widget* tab = tabOf(layer, actId);
-        ASSERT_NE(tab, nullptr) << actId;
-        tapOn(Helper::seekWidgetByName<engine::ui::CheckBox>(tab, "proItme"));
-    }
-    void tapOn(engine::Node* node) {
-        ASSERT_NE(node, nullptr);
-        const engine::Size size = node->getContentSize();
-        engine::tap(node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
-        frame();
-    }
     // Rebuilt as the frame does when the panel's activity changed.
     static void rebuild(OperateActLayer* layer, int kind, void (OperateActLayer::*update)()) {
         layer->searchActivyByType(kind)->panelBuilt = false;
@@ -184,8 +157,6 @@ protected:
     size_t sent(int command) const { return support::textsOf(server, command).size(); }
     static engine::Node* running() { return engine::Director::getInstance()->getRunningScene(); }
 
-    support::ServerClock clock;
-    TableFolder folder;
     std::vector<std::pair<int, int>> vipScenes;
 };
 
