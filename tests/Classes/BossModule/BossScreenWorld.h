@@ -16,6 +16,7 @@
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "platform/JavaSide.h"
+#include "support/CommandCounts.h"
 #include "support/Popups.h"
 #include "support/SentBodies.h"
 #include "support/fixtures/AnimationFiles.h"
@@ -135,16 +136,8 @@ protected:
         ASSERT_TRUE(runUntil([&] { return count(command) > before; }));
         frame();
     }
-    size_t count(int command) const {
-        size_t n = 0;
-        for (const auto& h : recorder.heard) n += h.command == command ? 1 : 0;
-        return n;
-    }
-    size_t sent(int command) const {
-        size_t n = 0;
-        for (int c : requests()) n += c == command ? 1 : 0;
-        return n;
-    }
+    size_t count(int command) const { return support::timesOf(recorder.commands(), command); }
+    size_t sent(int command) const { return support::timesOf(requests(), command); }
     void press(int button, engine::Ref* sender = nullptr) {
         layer->onBtnClicked(sender, engine::ui::Widget::TouchEventType::ENDED, button);
     }

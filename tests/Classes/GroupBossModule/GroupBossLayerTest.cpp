@@ -23,6 +23,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
+#include "support/CommandCounts.h"
 #include "support/SentBodies.h"
 #include "support/ServerClock.h"
 #include "support/fixtures/AnimationFiles.h"
@@ -124,16 +125,8 @@ protected:
         ASSERT_TRUE(runUntil([&] { return count(GroupBossController::kMainInfo) > before; }));
         frame();
     }
-    size_t count(int command) const {
-        size_t n = 0;
-        for (const auto& h : recorder.heard) n += h.command == command ? 1 : 0;
-        return n;
-    }
-    size_t sent(int command) const {
-        size_t n = 0;
-        for (int c : requests()) n += c == command ? 1 : 0;
-        return n;
-    }
+    size_t count(int command) const { return support::timesOf(recorder.commands(), command); }
+    size_t sent(int command) const { return support::timesOf(requests(), command); }
     static void tap(engine::ui::Widget* widget) {
         ASSERT_NE(widget, nullptr);
         const engine::Size size = widget->getContentSize();
