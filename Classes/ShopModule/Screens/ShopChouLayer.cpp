@@ -8,6 +8,7 @@
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
+#include "Widget/ScreenLayout.h"
 #include "Widget/TakeItem/TakeItemReveal.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -67,17 +67,12 @@ bool ShopChouLayer::init(CHOU_TYPE kind) {
 }
 
 bool ShopChouLayer::initUi() {
-    mUi.root =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
+    mUi.root = dynamic_cast<engine::ui::Layout*>(addScreenLayout(this, kLayoutFile));
     if (mUi.root == nullptr) {
         engine::log("draw screen: no layout %s", kLayoutFile);
         return false;
     }
-    engine::Director* director = engine::Director::getInstance();
-    mUi.root->setContentSize(director->getVisibleSize());
-    mUi.root->setPosition(director->getVisibleOrigin());
     mUi.root->setBackGroundImage("Image/Bg/img_bg_quanping.jpg");
-    addChild(mUi.root);
     bindWidgets(mUi.root, {
                               {"Btn_Once", &mUi.once.button, nullptr,
                                [this](engine::Ref*, TouchType type) { onBtnClick(type, CHOU_TYPE_ONE); }},
