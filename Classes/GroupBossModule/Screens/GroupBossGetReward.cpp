@@ -2,6 +2,7 @@
 
 #include "GroupBossModule/GroupBossController.h"
 #include "GroupBossModule/GroupBossModel.h"
+#include "GroupBossModule/Screens/GroupBossTabTable.h"
 #include "ToolModule/CustomTips.h"
 #include "ToolModule/PopReward.h"
 #include "ToolModule/PopRewardItem.h"
@@ -37,10 +38,6 @@ constexpr int64_t kPlainDamageLimit = 100000;
 constexpr int kTenThousandText = 20013;
 constexpr int kMilestoneText = 10157;
 constexpr int kFewTokensText = 10158;
-const engine::Color3B kTabColour(234, 193, 113);
-const engine::Color3B kTabStroke(119, 0, 0);
-const engine::Color3B kChosenTabColour(240, 245, 100);
-const engine::Color3B kChosenTabStroke(154, 9, 9);
 const engine::Color3B kTitleColour(255, 251, 208);
 const engine::Color3B kTitleStroke(158, 15, 15);
 const engine::Color3B kShortColour(217, 46, 46);
@@ -123,13 +120,8 @@ void GroupBossGetReward::initUI() {
     if (mTabScroll) {
         mTabScroll->addEventListener(
             [this](engine::Ref* sender, engine::ui::ScrollView::EventType type) { onScrollViewEvent(sender, type); });
-        for (int tab = 1; tab <= 2; ++tab) {
-            engine::ui::Button*& button = mTabs[tab - 1];
-            button = Helper::seekChildByName<engine::ui::Button>(mTabScroll, "Btn_RankTop" + std::to_string(tab));
-            if (button)
-                button->addTouchEventListener(
-                    [this, tab](engine::Ref* sender, TouchType type) { onBtnClick(sender, type, tab); });
-        }
+        groupboss::bindTabs(mTabScroll, mTabs, 2,
+                            [this](engine::Ref* sender, TouchType type, int tab) { onBtnClick(sender, type, tab); });
     }
     mDot = child<engine::ui::ImageView>(mTabs[0], "IMG_Dot");
     mRowTemplate = child<engine::ui::Layout>(mTablePanel, "Pnl_Data");
@@ -142,13 +134,7 @@ void GroupBossGetReward::initUI() {
 
 void GroupBossGetReward::initRankTopUI() {
     if (mTablePanel == nullptr) return;
-    mTable = engine::ext::TableView::create(this, mTablePanel->getContentSize());
-    mTable->setDirection(engine::ext::TableView::Direction::VERTICAL);
-    mTable->setVerticalFillOrder(engine::ext::TableView::VerticalFillOrder::TOP_DOWN);
-    mTable->setDelegate(this);
-    mTable->reloadData();
-    mTable->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    mTablePanel->addChild(mTable);
+    mTable = groupboss::addTable(mTablePanel, this, this);
 }
 
 void GroupBossGetReward::onEnter() {
@@ -174,11 +160,7 @@ void GroupBossGetReward::switchRankTopPanel(getType type) {
         // The chosen tab takes no touch: it cannot be chosen twice.
         button->setHighlighted(chosen);
         button->setEnabled(!chosen);
-        if (auto* name = child<engine::ui::Text>(button, "Text_Name")) {
-            name->setColor(chosen ? kChosenTabColour : kTabColour);
-            name->setFontName(SystemUtils::getFontFileName());
-            setTextAddStroke(name, chosen ? kChosenTabStroke : kTabStroke, 2);
-        }
+        groupboss::paintTabName(button, chosen);
     }
     mType = type;
     if (mTable) mTable->reloadData();
@@ -205,17 +187,7 @@ ssize_t GroupBossGetReward::numberOfCellsInTableView(engine::ext::TableView*) {
 }
 
 engine::ext::TableViewCell* GroupBossGetReward::tableCellAtIndex(engine::ext::TableView* table, ssize_t idx) {
-    engine::ext::TableViewCell* cell = table->dequeueCell();
-    if (cell == nullptr) {
-        cell = engine::ext::TableViewCell::create();
-        if (mRowTemplate) {
-            engine::ui::Widget* row = mRowTemplate->clone();
-            row->setVisible(true);
-            row->setAnchorPoint(engine::Vec2::ZERO);
-            row->setPosition(engine::Vec2(cell->getContentSize().width / 2, cell->getContentSize().height / 2));
-            cell->addChild(row, 1, kRowTag);
-        }
-    }
+    engine::ext::TableViewCell* cell = groupboss::rowCell(table, mRowTemplate, kRowTag);
     setCellContent(cell, idx);
     return cell;
 }

@@ -2,6 +2,7 @@
 
 #include "GroupBossModule/GroupBossController.h"
 #include "GroupBossModule/GroupBossModel.h"
+#include "GroupBossModule/Screens/GroupBossTabTable.h"
 #include "ToolModule/UIToolHeader.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Device/SystemUtils.h"
@@ -33,10 +34,6 @@ using engine::ui::Helper;
 constexpr int kUnrankedText = 10031;
 constexpr const char* kPictures = "Image/UI_bangpaiBOSS/";
 const engine::Color3B kBlack(0, 0, 0);
-const engine::Color3B kTabColour(234, 193, 113);
-const engine::Color3B kTabStroke(119, 0, 0);
-const engine::Color3B kChosenTabColour(240, 245, 100);
-const engine::Color3B kChosenTabStroke(154, 9, 9);
 const engine::Color3B kNameColour(232, 222, 181);
 const engine::Color3B kValueColour(255, 233, 52);
 const engine::Color3B kNameStroke(125, 31, 61);
@@ -134,13 +131,8 @@ void GroupBossRank::initUI() {
     if (mTabScroll) {
         mTabScroll->addEventListener(
             [this](engine::Ref* sender, engine::ui::ScrollView::EventType type) { onScrollViewEvent(sender, type); });
-        for (int tab = 1; tab <= 3; ++tab) {
-            engine::ui::Button*& button = mTabs[tab - 1];
-            button = Helper::seekChildByName<engine::ui::Button>(mTabScroll, "Btn_RankTop" + std::to_string(tab));
-            if (button)
-                button->addTouchEventListener(
-                    [this, tab](engine::Ref* sender, TouchType type) { onBtnClick(sender, type, tab); });
-        }
+        groupboss::bindTabs(mTabScroll, mTabs, 3,
+                            [this](engine::Ref* sender, TouchType type, int tab) { onBtnClick(sender, type, tab); });
     }
     mGroupPlace = seek<engine::ui::Text>(mGroupPanel, "Text_Ranking");
     mGroupKilled = seek<engine::ui::Text>(mGroupPanel, "Text_Killed");
@@ -156,13 +148,7 @@ void GroupBossRank::initUI() {
 
 void GroupBossRank::initRankTopUI() {
     if (mTablePanel == nullptr) return;
-    mTable = engine::ext::TableView::create(this, mTablePanel->getContentSize());
-    mTable->setDirection(engine::ext::TableView::Direction::VERTICAL);
-    mTable->setVerticalFillOrder(engine::ext::TableView::VerticalFillOrder::TOP_DOWN);
-    mTable->setDelegate(this);
-    mTable->reloadData();
-    mTable->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    mTablePanel->addChild(mTable);
+    mTable = groupboss::addTable(mTablePanel, this, this);
 }
 
 void GroupBossRank::onEnter() {
@@ -199,11 +185,7 @@ void GroupBossRank::switchRankTopPanel(rankType type) {
         // The chosen tab takes no touch: it cannot be chosen twice.
         button->setHighlighted(chosen);
         button->setTouchEnabled(!chosen);
-        if (auto* name = child<engine::ui::Text>(button, "Text_Name")) {
-            name->setColor(chosen ? kChosenTabColour : kTabColour);
-            name->setFontName(SystemUtils::getFontFileName());
-            setTextAddStroke(name, chosen ? kChosenTabStroke : kTabStroke, 2);
-        }
+        groupboss::paintTabName(button, chosen);
     }
     mType = type;
 }
@@ -253,17 +235,7 @@ ssize_t GroupBossRank::numberOfCellsInTableView(engine::ext::TableView*) {
 }
 
 engine::ext::TableViewCell* GroupBossRank::tableCellAtIndex(engine::ext::TableView* table, ssize_t idx) {
-    engine::ext::TableViewCell* cell = table->dequeueCell();
-    if (cell == nullptr) {
-        cell = engine::ext::TableViewCell::create();
-        if (mRowTemplate) {
-            engine::ui::Widget* row = mRowTemplate->clone();
-            row->setVisible(true);
-            row->setAnchorPoint(engine::Vec2::ZERO);
-            row->setPosition(middleOf(cell));
-            cell->addChild(row, 1, kRowTag);
-        }
-    }
+    engine::ext::TableViewCell* cell = groupboss::rowCell(table, mRowTemplate, kRowTag);
     setCellContent(cell, idx);
     return cell;
 }
