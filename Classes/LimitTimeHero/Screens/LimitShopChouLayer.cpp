@@ -8,6 +8,7 @@
 #include "Utils/Model/ObserverParam.h"
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
 #include "Widget/ScreenLayout.h"
+#include "Widget/TakeItem/TakeItemCells.h"
 #include "Widget/TakeItem/TakeItemReveal.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
@@ -87,15 +88,8 @@ bool LimitShopChouLayer::initUi() {
     }
     if (mUi.labItem1 != nullptr) mUi.labItem1->setString("");
     if (mUi.pnlTenth != nullptr) {
-        for (int n = 1; n <= kTenSlots; ++n) {
-            Limit_OneChou slot;
-            slot.label =
-                engine::ui::Helper::seekWidgetByName<engine::ui::Text>(mUi.pnlTenth, "Lab_Item" + std::to_string(n));
-            if (slot.label != nullptr) slot.label->setString("");
-            slot.panel =
-                engine::ui::Helper::seekWidgetByName<engine::ui::Layout>(mUi.pnlTenth, "Pnl_Item" + std::to_string(n));
-            if (slot.panel != nullptr) mUi.tenSlots.push_back(slot);
-        }
+        for (const takeitem::Cell& found : takeitem::findCells(mUi.pnlTenth, kTenSlots))
+            mUi.tenSlots.push_back(Limit_OneChou{found.cell, found.name});
     }
     if (LayerCommHeadInfo* bar = LayerCommHeadInfo::create([this](engine::Ref*, TouchType type) { onBack(type); },
                                                            static_cast<HEAD_INFO_TYPE>(kHeadInfoKind))) {

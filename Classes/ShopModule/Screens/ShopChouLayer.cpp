@@ -9,6 +9,7 @@
 #include "Utils/Tables/RowData.h"
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
 #include "Widget/ScreenLayout.h"
+#include "Widget/TakeItem/TakeItemCells.h"
 #include "Widget/TakeItem/TakeItemReveal.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
@@ -101,15 +102,8 @@ bool ShopChouLayer::initUi() {
     }
     if (mUi.labItem1 != nullptr) mUi.labItem1->setString("");
     if (mUi.pnlTenth != nullptr) {
-        for (int n = 1; n <= kTenCells; ++n) {
-            UI_OneChou cell;
-            cell.name =
-                engine::ui::Helper::seekWidgetByName<engine::ui::Text>(mUi.pnlTenth, "Lab_Item" + std::to_string(n));
-            if (cell.name != nullptr) cell.name->setString("");
-            cell.cell =
-                engine::ui::Helper::seekWidgetByName<engine::ui::Layout>(mUi.pnlTenth, "Pnl_Item" + std::to_string(n));
-            if (cell.cell != nullptr) mUi.cells.push_back(cell);
-        }
+        for (const takeitem::Cell& found : takeitem::findCells(mUi.pnlTenth, kTenCells))
+            mUi.cells.push_back(UI_OneChou{found.cell, found.name});
     }
     if (LayerCommHeadInfo* bar =
             LayerCommHeadInfo::create([this](engine::Ref*, TouchType type) { onBack(type); }, kHeadBar)) {
