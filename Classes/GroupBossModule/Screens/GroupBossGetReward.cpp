@@ -14,7 +14,6 @@
 #include "Utils/Model/ObserverParam.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Tables/DataManager.h"
-#include "Widget/HeadInfo/LayerCommHeadInfo.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
 #include "engine/Log.h"
@@ -24,7 +23,6 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 #include <vector>
@@ -82,11 +80,7 @@ GroupBossGetReward::GroupBossGetReward() { GroupBossModel::getInstance()->addObs
 
 GroupBossGetReward::~GroupBossGetReward() {
     if (GroupBossModel* model = GroupBossModel::existingInstance()) model->removeObserver(this);
-    // The table goes with the children after this body: it must not call back into it.
-    if (mTable != nullptr) {
-        mTable->setDataSource(nullptr);
-        mTable->setDelegate(nullptr);
-    }
+    groupboss::detachTable(mTable);
 }
 
 bool GroupBossGetReward::init(getType type) {
@@ -99,16 +93,10 @@ bool GroupBossGetReward::init(getType type) {
 }
 
 void GroupBossGetReward::initUI() {
-    mRoot = dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
+    mRoot = groupboss::addWindowLayout(this, kLayoutFile, kHeadInfoKind, [this](TouchType type) { onBack(type); });
     if (mRoot == nullptr) {
         engine::log("GroupBossGetReward: no layout %s", kLayoutFile);
         return;
-    }
-    mRoot->setBackGroundImage("Image/Bg/img_bg_quanping.jpg");
-    addChild(mRoot);
-    if (LayerCommHeadInfo* head = LayerCommHeadInfo::create([this](engine::Ref*, TouchType type) { onBack(type); },
-                                                            static_cast<HEAD_INFO_TYPE>(kHeadInfoKind))) {
-        addChild(head);
     }
     const auto hide = [](engine::ui::Widget* widget) { widget->setVisible(false); };
     bindWidgets(mRoot, {

@@ -10,7 +10,6 @@
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
-#include "Widget/HeadInfo/LayerCommHeadInfo.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
 #include "engine/Log.h"
@@ -20,7 +19,6 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 #include <string>
@@ -84,11 +82,7 @@ GroupBossRank::GroupBossRank() { GroupBossModel::getInstance()->addObserver(this
 
 GroupBossRank::~GroupBossRank() {
     if (GroupBossModel* model = GroupBossModel::existingInstance()) model->removeObserver(this);
-    // The table goes with the children after this body: it must not call back into it.
-    if (mTable != nullptr) {
-        mTable->setDataSource(nullptr);
-        mTable->setDelegate(nullptr);
-    }
+    groupboss::detachTable(mTable);
 }
 
 bool GroupBossRank::init(rankType type) {
@@ -100,16 +94,10 @@ bool GroupBossRank::init(rankType type) {
 }
 
 void GroupBossRank::initUI() {
-    mRoot = dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
+    mRoot = groupboss::addWindowLayout(this, kLayoutFile, kHeadInfoKind, [this](TouchType type) { onBack(type); });
     if (mRoot == nullptr) {
         engine::log("GroupBossRank: no layout %s", kLayoutFile);
         return;
-    }
-    mRoot->setBackGroundImage("Image/Bg/img_bg_quanping.jpg");
-    addChild(mRoot);
-    if (LayerCommHeadInfo* head = LayerCommHeadInfo::create([this](engine::Ref*, TouchType type) { onBack(type); },
-                                                            static_cast<HEAD_INFO_TYPE>(kHeadInfoKind))) {
-        addChild(head);
     }
     const auto hide = [](engine::ui::Widget* widget) { widget->setVisible(false); };
     const auto summary = [](engine::ui::Layout* panel) {

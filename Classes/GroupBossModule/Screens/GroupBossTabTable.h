@@ -5,6 +5,7 @@
 #include <functional>
 
 namespace engine {
+class Node;
 class Ref;
 namespace ext {
 class TableView;
@@ -25,6 +26,11 @@ namespace groupboss {
 
 using TabTouch = std::function<void(engine::Ref*, engine::ui::Widget::TouchEventType, int /*tab*/)>;
 
+// The window's layout, on the full-screen backdrop, added to `window` with the head bar (of
+// `headKind`, its back calling `onBack`) above it; null, with nothing added, when unreadable.
+engine::ui::Layout* addWindowLayout(engine::Node* window, const char* file, int headKind,
+                                    const std::function<void(engine::ui::Widget::TouchEventType)>& onBack);
+
 // Finds tabs 1..count in `scroll` into `tabs`; each one's touch calls `onTouch` with its number.
 void bindTabs(engine::ui::ScrollView* scroll, engine::ui::Button** tabs, int count, const TabTouch& onTouch);
 
@@ -37,5 +43,9 @@ engine::ext::TableView* addTable(engine::ui::Layout* panel, engine::ext::TableVi
 
 // A reused cell, or a new one holding a shown clone of `rowTemplate` under `rowTag`.
 engine::ext::TableViewCell* rowCell(engine::ext::TableView* table, engine::ui::Widget* rowTemplate, int rowTag);
+
+// For the owner's destructor: the table goes with the children afterwards and must not
+// call back into the owner.
+void detachTable(engine::ext::TableView* table);
 
 }  // namespace groupboss
