@@ -2,6 +2,7 @@
 
 #include "GroupBossModule/GroupBossController.h"
 #include "GroupBossModule/GroupBossModel.h"
+#include "GroupBossModule/Screens/GroupBossTabTable.h"
 #include "ToolModule/CustomTips.h"
 #include "ToolModule/PopReward.h"
 #include "ToolModule/PopRewardItem.h"
@@ -13,7 +14,6 @@
 #include "Utils/Model/ObserverParam.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Tables/DataManager.h"
-#include "Widget/HeadInfo/LayerCommHeadInfo.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
 #include "engine/Log.h"
@@ -23,7 +23,6 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 #include <vector>
@@ -37,10 +36,6 @@ constexpr int64_t kPlainDamageLimit = 100000;
 constexpr int kTenThousandText = 20013;
 constexpr int kMilestoneText = 10157;
 constexpr int kFewTokensText = 10158;
-const engine::Color3B kTabColour(234, 193, 113);
-const engine::Color3B kTabStroke(119, 0, 0);
-const engine::Color3B kChosenTabColour(240, 245, 100);
-const engine::Color3B kChosenTabStroke(154, 9, 9);
 const engine::Color3B kTitleColour(255, 251, 208);
 const engine::Color3B kTitleStroke(158, 15, 15);
 const engine::Color3B kShortColour(217, 46, 46);
@@ -85,11 +80,7 @@ GroupBossGetReward::GroupBossGetReward() { GroupBossModel::getInstance()->addObs
 
 GroupBossGetReward::~GroupBossGetReward() {
     if (GroupBossModel* model = GroupBossModel::existingInstance()) model->removeObserver(this);
-    // The table goes with the children after this body: it must not call back into it.
-    if (mTable != nullptr) {
-        mTable->setDataSource(nullptr);
-        mTable->setDelegate(nullptr);
-    }
+    groupboss::detachTable(mTable);
 }
 
 bool GroupBossGetReward::init(getType type) {
@@ -102,16 +93,10 @@ bool GroupBossGetReward::init(getType type) {
 }
 
 void GroupBossGetReward::initUI() {
-    mRoot = dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
+    mRoot = groupboss::addWindowLayout(this, kLayoutFile, kHeadInfoKind, [this](TouchType type) { onBack(type); });
     if (mRoot == nullptr) {
         engine::log("GroupBossGetReward: no layout %s", kLayoutFile);
         return;
-    }
-    mRoot->setBackGroundImage("Image/Bg/img_bg_quanping.jpg");
-    addChild(mRoot);
-    if (LayerCommHeadInfo* head = LayerCommHeadInfo::create([this](engine::Ref*, TouchType type) { onBack(type); },
-                                                            static_cast<HEAD_INFO_TYPE>(kHeadInfoKind))) {
-        addChild(head);
     }
     const auto hide = [](engine::ui::Widget* widget) { widget->setVisible(false); };
     bindWidgets(mRoot, {
@@ -123,13 +108,8 @@ void GroupBossGetReward::initUI() {
     if (mTabScroll) {
         mTabScroll->addEventListener(
             [this](engine::Ref* sender, engine::ui::ScrollView::EventType type) { onScrollViewEvent(sender, type); });
-        for (int tab = 1; tab <= 2; ++tab) {
-            engine::ui::Button*& button = mTabs[tab - 1];
-            button = Helper::seekChildByName<engine::ui::Button>(mTabScroll, "Btn_RankTop" + std::to_string(tab));
-            if (button)
-                button->addTouchEventListener(
-                    [this, tab](engine::Ref* sender, TouchType type) { onBtnClick(sender, type, tab); });
-        }
+        groupboss::bindTabs(mTabScroll, mTabs, 2,
+                            [this](engine::Ref* sender, TouchType type, int tab) { onBtnClick(sender, type, tab); });
     }
     mDot = child<engine::ui::ImageView>(mTabs[0], "IMG_Dot");
     mRowTemplate = child<engine::ui::Layout>(mTablePanel, "Pnl_Data");
@@ -142,13 +122,7 @@ void GroupBossGetReward::initUI() {
 
 void GroupBossGetReward::initRankTopUI() {
     if (mTablePanel == nullptr) return;
-    mTable = engine::ext::TableView::create(this, mTablePanel->getContentSize());
-    mTable->setDirection(engine::ext::TableView::Direction::VERTICAL);
-    mTable->setVerticalFillOrder(engine::ext::TableView::VerticalFillOrder::TOP_DOWN);
-    mTable->setDelegate(this);
-    mTable->reloadData();
-    mTable->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    mTablePanel->addChild(mTable);
+    mTable = groupboss::addTable(mTablePanel, this, this);
 }
 
 void GroupBossGetReward::onEnter() {
@@ -174,11 +148,7 @@ void GroupBossGetReward::switchRankTopPanel(getType type) {
         // The chosen tab takes no touch: it cannot be chosen twice.
         button->setHighlighted(chosen);
         button->setEnabled(!chosen);
-        if (auto* name = child<engine::ui::Text>(button, "Text_Name")) {
-            name->setColor(chosen ? kChosenTabColour : kTabColour);
-            name->setFontName(SystemUtils::getFontFileName());
-            setTextAddStroke(name, chosen ? kChosenTabStroke : kTabStroke, 2);
-        }
+        groupboss::paintTabName(button, chosen);
     }
     mType = type;
     if (mTable) mTable->reloadData();
@@ -205,17 +175,7 @@ ssize_t GroupBossGetReward::numberOfCellsInTableView(engine::ext::TableView*) {
 }
 
 engine::ext::TableViewCell* GroupBossGetReward::tableCellAtIndex(engine::ext::TableView* table, ssize_t idx) {
-    engine::ext::TableViewCell* cell = table->dequeueCell();
-    if (cell == nullptr) {
-        cell = engine::ext::TableViewCell::create();
-        if (mRowTemplate) {
-            engine::ui::Widget* row = mRowTemplate->clone();
-            row->setVisible(true);
-            row->setAnchorPoint(engine::Vec2::ZERO);
-            row->setPosition(engine::Vec2(cell->getContentSize().width / 2, cell->getContentSize().height / 2));
-            cell->addChild(row, 1, kRowTag);
-        }
-    }
+    engine::ext::TableViewCell* cell = groupboss::rowCell(table, mRowTemplate, kRowTag);
     setCellContent(cell, idx);
     return cell;
 }

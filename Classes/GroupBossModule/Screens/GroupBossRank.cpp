@@ -2,6 +2,7 @@
 
 #include "GroupBossModule/GroupBossController.h"
 #include "GroupBossModule/GroupBossModel.h"
+#include "GroupBossModule/Screens/GroupBossTabTable.h"
 #include "ToolModule/UIToolHeader.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Device/SystemUtils.h"
@@ -9,7 +10,6 @@
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
-#include "Widget/HeadInfo/LayerCommHeadInfo.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
 #include "engine/Log.h"
@@ -19,7 +19,6 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 #include <string>
@@ -33,10 +32,6 @@ using engine::ui::Helper;
 constexpr int kUnrankedText = 10031;
 constexpr const char* kPictures = "Image/UI_bangpaiBOSS/";
 const engine::Color3B kBlack(0, 0, 0);
-const engine::Color3B kTabColour(234, 193, 113);
-const engine::Color3B kTabStroke(119, 0, 0);
-const engine::Color3B kChosenTabColour(240, 245, 100);
-const engine::Color3B kChosenTabStroke(154, 9, 9);
 const engine::Color3B kNameColour(232, 222, 181);
 const engine::Color3B kValueColour(255, 233, 52);
 const engine::Color3B kNameStroke(125, 31, 61);
@@ -87,11 +82,7 @@ GroupBossRank::GroupBossRank() { GroupBossModel::getInstance()->addObserver(this
 
 GroupBossRank::~GroupBossRank() {
     if (GroupBossModel* model = GroupBossModel::existingInstance()) model->removeObserver(this);
-    // The table goes with the children after this body: it must not call back into it.
-    if (mTable != nullptr) {
-        mTable->setDataSource(nullptr);
-        mTable->setDelegate(nullptr);
-    }
+    groupboss::detachTable(mTable);
 }
 
 bool GroupBossRank::init(rankType type) {
@@ -103,16 +94,10 @@ bool GroupBossRank::init(rankType type) {
 }
 
 void GroupBossRank::initUI() {
-    mRoot = dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
+    mRoot = groupboss::addWindowLayout(this, kLayoutFile, kHeadInfoKind, [this](TouchType type) { onBack(type); });
     if (mRoot == nullptr) {
         engine::log("GroupBossRank: no layout %s", kLayoutFile);
         return;
-    }
-    mRoot->setBackGroundImage("Image/Bg/img_bg_quanping.jpg");
-    addChild(mRoot);
-    if (LayerCommHeadInfo* head = LayerCommHeadInfo::create([this](engine::Ref*, TouchType type) { onBack(type); },
-                                                            static_cast<HEAD_INFO_TYPE>(kHeadInfoKind))) {
-        addChild(head);
     }
     const auto hide = [](engine::ui::Widget* widget) { widget->setVisible(false); };
     const auto summary = [](engine::ui::Layout* panel) {
@@ -134,13 +119,8 @@ void GroupBossRank::initUI() {
     if (mTabScroll) {
         mTabScroll->addEventListener(
             [this](engine::Ref* sender, engine::ui::ScrollView::EventType type) { onScrollViewEvent(sender, type); });
-        for (int tab = 1; tab <= 3; ++tab) {
-            engine::ui::Button*& button = mTabs[tab - 1];
-            button = Helper::seekChildByName<engine::ui::Button>(mTabScroll, "Btn_RankTop" + std::to_string(tab));
-            if (button)
-                button->addTouchEventListener(
-                    [this, tab](engine::Ref* sender, TouchType type) { onBtnClick(sender, type, tab); });
-        }
+        groupboss::bindTabs(mTabScroll, mTabs, 3,
+                            [this](engine::Ref* sender, TouchType type, int tab) { onBtnClick(sender, type, tab); });
     }
     mGroupPlace = seek<engine::ui::Text>(mGroupPanel, "Text_Ranking");
     mGroupKilled = seek<engine::ui::Text>(mGroupPanel, "Text_Killed");
@@ -156,13 +136,7 @@ void GroupBossRank::initUI() {
 
 void GroupBossRank::initRankTopUI() {
     if (mTablePanel == nullptr) return;
-    mTable = engine::ext::TableView::create(this, mTablePanel->getContentSize());
-    mTable->setDirection(engine::ext::TableView::Direction::VERTICAL);
-    mTable->setVerticalFillOrder(engine::ext::TableView::VerticalFillOrder::TOP_DOWN);
-    mTable->setDelegate(this);
-    mTable->reloadData();
-    mTable->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    mTablePanel->addChild(mTable);
+    mTable = groupboss::addTable(mTablePanel, this, this);
 }
 
 void GroupBossRank::onEnter() {
@@ -199,11 +173,7 @@ void GroupBossRank::switchRankTopPanel(rankType type) {
         // The chosen tab takes no touch: it cannot be chosen twice.
         button->setHighlighted(chosen);
         button->setTouchEnabled(!chosen);
-        if (auto* name = child<engine::ui::Text>(button, "Text_Name")) {
-            name->setColor(chosen ? kChosenTabColour : kTabColour);
-            name->setFontName(SystemUtils::getFontFileName());
-            setTextAddStroke(name, chosen ? kChosenTabStroke : kTabStroke, 2);
-        }
+        groupboss::paintTabName(button, chosen);
     }
     mType = type;
 }
@@ -253,17 +223,7 @@ ssize_t GroupBossRank::numberOfCellsInTableView(engine::ext::TableView*) {
 }
 
 engine::ext::TableViewCell* GroupBossRank::tableCellAtIndex(engine::ext::TableView* table, ssize_t idx) {
-    engine::ext::TableViewCell* cell = table->dequeueCell();
-    if (cell == nullptr) {
-        cell = engine::ext::TableViewCell::create();
-        if (mRowTemplate) {
-            engine::ui::Widget* row = mRowTemplate->clone();
-            row->setVisible(true);
-            row->setAnchorPoint(engine::Vec2::ZERO);
-            row->setPosition(middleOf(cell));
-            cell->addChild(row, 1, kRowTag);
-        }
-    }
+    engine::ext::TableViewCell* cell = groupboss::rowCell(table, mRowTemplate, kRowTag);
     setCellContent(cell, idx);
     return cell;
 }

@@ -7,16 +7,16 @@
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Model/ObserverParam.h"
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
+#include "Widget/ScreenLayout.h"
+#include "Widget/TakeItem/TakeItemCells.h"
 #include "Widget/TakeItem/TakeItemReveal.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
-#include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -54,16 +54,11 @@ bool LimitShopChouLayer::init(ChouKaType kind) {
 }
 
 bool LimitShopChouLayer::initUi() {
-    mUi.root =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
+    mUi.root = dynamic_cast<engine::ui::Layout*>(addScreenLayout(this, kLayoutFile));
     if (mUi.root == nullptr) {
         engine::log("limited box draw: no layout %s", kLayoutFile);
         return false;
     }
-    engine::Director* director = engine::Director::getInstance();
-    mUi.root->setContentSize(director->getVisibleSize());
-    mUi.root->setPosition(director->getVisibleOrigin());
-    addChild(mUi.root);
     if (auto* back = engine::ui::Helper::seekWidgetByName<engine::ui::Layout>(mUi.root, "Panel_root")) {
         back->setBackGroundImage("Image/Bg/img_bg_quanping.jpg");
     }
@@ -93,15 +88,8 @@ bool LimitShopChouLayer::initUi() {
     }
     if (mUi.labItem1 != nullptr) mUi.labItem1->setString("");
     if (mUi.pnlTenth != nullptr) {
-        for (int n = 1; n <= kTenSlots; ++n) {
-            Limit_OneChou slot;
-            slot.label =
-                engine::ui::Helper::seekWidgetByName<engine::ui::Text>(mUi.pnlTenth, "Lab_Item" + std::to_string(n));
-            if (slot.label != nullptr) slot.label->setString("");
-            slot.panel =
-                engine::ui::Helper::seekWidgetByName<engine::ui::Layout>(mUi.pnlTenth, "Pnl_Item" + std::to_string(n));
-            if (slot.panel != nullptr) mUi.tenSlots.push_back(slot);
-        }
+        for (const takeitem::Cell& found : takeitem::findCells(mUi.pnlTenth, kTenSlots))
+            mUi.tenSlots.push_back(Limit_OneChou{found.cell, found.name});
     }
     if (LayerCommHeadInfo* bar = LayerCommHeadInfo::create([this](engine::Ref*, TouchType type) { onBack(type); },
                                                            static_cast<HEAD_INFO_TYPE>(kHeadInfoKind))) {

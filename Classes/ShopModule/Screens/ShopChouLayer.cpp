@@ -8,6 +8,8 @@
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
+#include "Widget/ScreenLayout.h"
+#include "Widget/TakeItem/TakeItemCells.h"
 #include "Widget/TakeItem/TakeItemReveal.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
@@ -17,7 +19,6 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -67,17 +68,12 @@ bool ShopChouLayer::init(CHOU_TYPE kind) {
 }
 
 bool ShopChouLayer::initUi() {
-    mUi.root =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
+    mUi.root = dynamic_cast<engine::ui::Layout*>(addScreenLayout(this, kLayoutFile));
     if (mUi.root == nullptr) {
         engine::log("draw screen: no layout %s", kLayoutFile);
         return false;
     }
-    engine::Director* director = engine::Director::getInstance();
-    mUi.root->setContentSize(director->getVisibleSize());
-    mUi.root->setPosition(director->getVisibleOrigin());
     mUi.root->setBackGroundImage("Image/Bg/img_bg_quanping.jpg");
-    addChild(mUi.root);
     bindWidgets(mUi.root, {
                               {"Btn_Once", &mUi.once.button, nullptr,
                                [this](engine::Ref*, TouchType type) { onBtnClick(type, CHOU_TYPE_ONE); }},
@@ -106,15 +102,8 @@ bool ShopChouLayer::initUi() {
     }
     if (mUi.labItem1 != nullptr) mUi.labItem1->setString("");
     if (mUi.pnlTenth != nullptr) {
-        for (int n = 1; n <= kTenCells; ++n) {
-            UI_OneChou cell;
-            cell.name =
-                engine::ui::Helper::seekWidgetByName<engine::ui::Text>(mUi.pnlTenth, "Lab_Item" + std::to_string(n));
-            if (cell.name != nullptr) cell.name->setString("");
-            cell.cell =
-                engine::ui::Helper::seekWidgetByName<engine::ui::Layout>(mUi.pnlTenth, "Pnl_Item" + std::to_string(n));
-            if (cell.cell != nullptr) mUi.cells.push_back(cell);
-        }
+        for (const takeitem::Cell& found : takeitem::findCells(mUi.pnlTenth, kTenCells))
+            mUi.cells.push_back(UI_OneChou{found.cell, found.name});
     }
     if (LayerCommHeadInfo* bar =
             LayerCommHeadInfo::create([this](engine::Ref*, TouchType type) { onBack(type); }, kHeadBar)) {
