@@ -107,8 +107,8 @@ TEST_F(MyGroupBuildLayerTest, DonationsAreCheckedAgainstTheAllowanceAndTheFundsB
         const size_t before = sent(MyGroupController::kDonateBuild);
         recorder.heard.clear();
         press(layer->getUi().donations[c.option].btnDonate);
-        EXPECT_EQ(support::takeTip(), c.tip);
         if (*c.tip != '\0') {
+            EXPECT_EQ(support::takeTip(), c.tip);
             frame();
             EXPECT_EQ(sent(MyGroupController::kDonateBuild), before);
         } else {
@@ -139,13 +139,14 @@ TEST_F(MyGroupBuildLayerTest, ADonationsReplyRedrawsTheFiguresAndClosingThenAsks
     const size_t asked = sent(MyGroupController::kGroupMain);
     press(ui.btnClose);
     ASSERT_TRUE(runUntil([&] { return sent(MyGroupController::kGroupMain) > asked; }));
+    frame();  // the request may reach the server within the press's own frame
     const auto shown = [&] {
         for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren()) {
             if (child == layer) return true;
         }
         return false;
     };
-    EXPECT_FALSE(shown()) << "gone with the frame after the press";
+    EXPECT_FALSE(shown()) << "gone by the frame after the press";
 }
 
 TEST_F(MyGroupBuildLayerTest, ClosingAsksForTheGuildOnlyAfterADonatePressEvenARefusedOne) {

@@ -101,7 +101,9 @@ TEST_F(ShopChouScreenTest, AShortTenDrawFillsTheCellsItHasAndWakesTheButtonsWith
 }
 
 TEST_F(ShopChouScreenTest, ARefusedDrawWakesTheButtons) {
-    server.answer(ShopController::kDraw, R"({"result":0,"msg":"The box is closed"})");
+    // The refusal is sent by hand once the screen was seen busy: a quick reply could
+    // otherwise land within the tap's frame.
+    server.silence(ShopController::kDraw);
     holdKeys(3);
     ShopChouLayer* draw = openOn(1);
     ASSERT_NE(draw, nullptr);
@@ -109,6 +111,8 @@ TEST_F(ShopChouScreenTest, ARefusedDrawWakesTheButtons) {
     ASSERT_FALSE(draw->isBusy());
     tapOn(draw->ui().once.button);
     EXPECT_TRUE(draw->isBusy());
+    ASSERT_TRUE(runUntil([&] { return sent(ShopController::kDraw).size() == 1; }));
+    server.push(ShopController::kDraw, R"({"result":0,"msg":"The box is closed"})");
     ASSERT_TRUE(runUntil([&] { return !support::popups().empty(); }));
     EXPECT_FALSE(draw->isBusy());
     EXPECT_EQ(sent(ShopController::kDraw).size(), 1u);

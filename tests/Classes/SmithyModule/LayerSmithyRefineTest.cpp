@@ -72,7 +72,9 @@ TEST_F(LayerSmithyRefineTest, TheTopLevelHidesTheCostAndButtonAndShowsTheFinalMa
 }
 
 TEST_F(LayerSmithyRefineTest, ShortMaterialsTipAndKeepTheButtonEnoughSendsAndARefusalEnablesIt) {
-    server.answer(12004, R"({"result":0,"msg":"No"})");
+    // The refusal is sent by hand once the button was seen disabled: a quick reply could
+    // otherwise land within the tap's frame.
+    server.silence(12004);
     connect();
     SmithyTables::hold({SmithyTables::item(100, 7001, 1, 7, 10, 1), SmithyTables::item(200, 6001, 2)});
     LayerSmithy* layer = open(100, EQUIP_ITEM_TYPE_WEAPON, SMITHY_OP_TYPE_CL);
@@ -86,6 +88,7 @@ TEST_F(LayerSmithyRefineTest, ShortMaterialsTipAndKeepTheButtonEnoughSendsAndARe
     EXPECT_FALSE(layer->getUI().cl.pBtnCL->isEnabled());
     ASSERT_TRUE(runUntil([&] { return !support::bodiesOf(server, 12004).empty(); }));
     EXPECT_EQ(support::bodiesOf(server, 12004), (std::vector<Json::Value>{support::parsed(R"({"itemId":100})")}));
+    server.push(12004, R"({"result":0,"msg":"No"})");
     ASSERT_TRUE(runUntil([&] { return layer->getUI().cl.pBtnCL->isEnabled(); }));
 }
 
