@@ -298,8 +298,12 @@ TEST_F(GroupBossLayerTest, AChallengeOpensTheFightLoadingAndAsksForTheFight) {
     ASSERT_NE(open(mainInfo()), nullptr);
     const engine::Node* window = layer->getParent();
     press(layer->getUi().btnChallenge, BTN_CHALLENGE);
-    EXPECT_TRUE(runUntil([&] { return sent(FightController::kGroupBossFight) == 1; }));
-    EXPECT_NE(engine::Director::getInstance()->getRunningScene(), window);
+    // The request may reach the server before the frame that swaps the scene.
+    EXPECT_TRUE(runUntil([&] {
+        return sent(FightController::kGroupBossFight) == 1 &&
+               engine::Director::getInstance()->getRunningScene() != window;
+    }));
+    EXPECT_EQ(sent(FightController::kGroupBossFight), 1u);
 }
 
 TEST_F(GroupBossLayerTest, TheBossPanelWorksOnSixtyFourBitHealth) {
