@@ -18,6 +18,7 @@
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Scene.h"
+#include "support/PurchaseReports.h"
 #include "support/SentBodies.h"
 #include "support/peers/TableFolder.h"
 
@@ -103,9 +104,7 @@ protected:
         MainModel::getInstance()->getMainParam()->power = 30;
         MainModel::getInstance()->getMainParam()->gold = 1000;
         ToolModel::getInstance()->processToolJsonData(Json::Value(Json::arrayValue));
-        platform::JavaSide::getInstance()->setStaticMethod(
-            TalkingData::kJavaClass, "onPurchase", "(Ljava/lang/String;ID)V",
-            [](const std::vector<platform::JavaValue>&) { return platform::JavaValue(); });
+        support::answerPurchaseReports();
         ChapterController::getInstance()->initLocalData();
         model()->addObserver(&notices);
         BarrierModel::getInstance()->addObserver(&notices);

@@ -3,8 +3,8 @@
 
 #include "DataCollection.h"
 #include "MainModule/MainModel.h"
-#include "SDK/TalkingData.h"
 #include "platform/JavaSide.h"
+#include "support/PurchaseReports.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +19,7 @@ class LoveCommandsTest : public linktest::LinkTest {
 protected:
     LoveCommandsTest() : tables(folder) {
         platform::JavaSide::getInstance()->reset();
-        platform::JavaSide::getInstance()->setStaticMethod(
-            TalkingData::kJavaClass, "onPurchase", "(Ljava/lang/String;ID)V",
-            [](const std::vector<platform::JavaValue>&) { return platform::JavaValue(); });
+        support::answerPurchaseReports();
         LoveModel::getInstance()->addObserver(&notices);
         connect();
         server.clearRecords();

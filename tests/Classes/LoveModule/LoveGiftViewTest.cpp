@@ -2,7 +2,6 @@
 
 #include "CommonBuy/Screens/GeneralBuy.h"
 #include "LoveModule/Screens/LoveGoodWillPrize.h"
-#include "SDK/TalkingData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/TextAtlas.h"
 #include "platform/JavaSide.h"
 #include "support/Popups.h"
+#include "support/PurchaseReports.h"
 #include "support/SentBodies.h"
 
 #include <gtest/gtest.h>
@@ -25,9 +25,7 @@ class LoveGiftViewTest : public LoveScreenTest {
 protected:
     LoveGiftViewTest() {
         platform::JavaSide::getInstance()->reset();
-        platform::JavaSide::getInstance()->setStaticMethod(
-            TalkingData::kJavaClass, "onPurchase", "(Ljava/lang/String;ID)V",
-            [](const std::vector<platform::JavaValue>&) { return platform::JavaValue(); });
+        support::answerPurchaseReports();
     }
     ~LoveGiftViewTest() override { platform::JavaSide::getInstance()->reset(); }
 

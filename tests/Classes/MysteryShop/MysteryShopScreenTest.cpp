@@ -6,7 +6,6 @@
 #include "MysteryShop/MysteryShopModel.h"
 #include "MysteryShop/Screens/MysteryShopLayer.h"
 #include "MysteryShop/Screens/MysteryShopScene.h"
-#include "SDK/TalkingData.h"
 #include "ShopModule/ShopRequestLedger.h"
 #include "ToolModule/CustomGoldTips.h"
 #include "ToolModule/CustomTips.h"
@@ -22,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "platform/JavaSide.h"
 #include "support/Popups.h"
+#include "support/PurchaseReports.h"
 #include "support/SentBodies.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
 #include "support/fixtures/MainCityLayouts.h"
@@ -60,9 +60,7 @@ protected:
         EXPECT_TRUE(support::writeShopLayouts(folder.packageRoot()));
         EXPECT_TRUE(support::writeMysteryShopLayouts(folder.packageRoot()));
         EXPECT_TRUE(support::writeMainCityLayouts(folder.packageRoot()));
-        platform::JavaSide::getInstance()->setStaticMethod(
-            TalkingData::kJavaClass, "onPurchase", "(Ljava/lang/String;ID)V",
-            [](const std::vector<platform::JavaValue>&) { return platform::JavaValue(); });
+        support::answerPurchaseReports();
         ShopData::player().gold = 500;
         ShopData::player().coin = 40;
         connect();

@@ -2,9 +2,9 @@
 #include "Classes/ShopModule/ShopWorld.h"
 #include "MysteryShop/MysteryShopController.h"
 #include "MysteryShop/MysteryShopModel.h"
-#include "SDK/TalkingData.h"
 #include "ShopModule/ShopRequestLedger.h"
 #include "platform/JavaSide.h"
+#include "support/PurchaseReports.h"
 #include "support/SentBodies.h"
 #include "support/ServerClock.h"
 
@@ -23,9 +23,7 @@ using linktest::LinkTest;
 class MysteryShopTest : public LinkTest {
 protected:
     MysteryShopTest() : data(folder) {
-        platform::JavaSide::getInstance()->setStaticMethod(
-            TalkingData::kJavaClass, "onPurchase", "(Ljava/lang/String;ID)V",
-            [](const std::vector<platform::JavaValue>&) { return platform::JavaValue(); });
+        support::answerPurchaseReports();
         platform::JavaSide::getInstance()->clearCalls();
         ShopData::player().gold = 500;
         ShopData::player().coin = 40;

@@ -2,8 +2,8 @@
 #include "MainModule/MainModel.h"
 #include "ToolModule/CustomGoldTips.h"
 #include "ToolModule/ToolModel.h"
-#include "SDK/TalkingData.h"
 #include "platform/JavaSide.h"
+#include "support/PurchaseReports.h"
 #include "support/SentBodies.h"
 
 #include <gtest/gtest.h>
@@ -45,9 +45,7 @@ public:
 class RobControllerTest : public RobWorld {
 protected:
     RobControllerTest() {
-        platform::JavaSide::getInstance()->setStaticMethod(
-            TalkingData::kJavaClass, "onPurchase", "(Ljava/lang/String;ID)V",
-            [](const std::vector<platform::JavaValue>&) { return platform::JavaValue(); });
+        support::answerPurchaseReports();
         MainModel::getInstance()->getMainParam()->gold = 100;
         plunder.frame = &frames;
         model()->addObserver(&plunder);

@@ -1,9 +1,9 @@
 #include "Classes/Communication/LinkFixture.h"
 #include "Classes/ShopModule/ShopWorld.h"
-#include "SDK/TalkingData.h"
 #include "ShopModule/ShopController.h"
 #include "ShopModule/ShopRequestLedger.h"
 #include "platform/JavaSide.h"
+#include "support/PurchaseReports.h"
 #include "support/SentBodies.h"
 
 #include <gtest/gtest.h>
@@ -38,9 +38,7 @@ struct OtherShop : ICommListener {
 class ShopControllerTest : public LinkTest {
 protected:
     ShopControllerTest() : data(folder) {
-        platform::JavaSide::getInstance()->setStaticMethod(
-            TalkingData::kJavaClass, "onPurchase", "(Ljava/lang/String;ID)V",
-            [](const std::vector<platform::JavaValue>&) { return platform::JavaValue(); });
+        support::answerPurchaseReports();
         platform::JavaSide::getInstance()->clearCalls();
         ShopData::player().gold = 500;
         ShopData::player().coin = 40;

@@ -1,12 +1,12 @@
 #include "ArenaModule/PvpModel.h"
 #include "Classes/Communication/LinkFixture.h"
 #include "Classes/ShopModule/ShopWorld.h"
-#include "SDK/TalkingData.h"
 #include "ShopModule/ShopController.h"
 #include "ShopModule/ShopRequestLedger.h"
 #include "Shopexc/ShopexcController.h"
 #include "Shopexc/ShopexcModel.h"
 #include "platform/JavaSide.h"
+#include "support/PurchaseReports.h"
 #include "support/SentBodies.h"
 
 #include <gtest/gtest.h>
@@ -37,9 +37,7 @@ protected:
         folder.writePackageTable(DATA_TOOL_SYSTEM, "id,value\n10059,5|15\n10060,7|9\n10100,1\n10101,20\n");
         folder.writePackageTable(DATA_VIP, "id,arenashop,trialshop,hunTiandan,jiuZhuandan\n1,3,4,5,5\n");
         DataManager::destroyInstance();
-        platform::JavaSide::getInstance()->setStaticMethod(
-            TalkingData::kJavaClass, "onPurchase", "(Ljava/lang/String;ID)V",
-            [](const std::vector<platform::JavaValue>&) { return platform::JavaValue(); });
+        support::answerPurchaseReports();
         platform::JavaSide::getInstance()->clearCalls();
         ShopData::player().gold = 500;
         store()->addObserver(&heard);

@@ -1,6 +1,5 @@
 #include "Classes/Communication/LinkFixture.h"
 #include "MainModule/MainModel.h"
-#include "SDK/TalkingData.h"
 #include "Sign/LayerSignController.h"
 #include "Sign/LayerSignModel.h"
 #include "Sign/Screens/LayerSign.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
 #include "platform/JavaSide.h"
+#include "support/PurchaseReports.h"
 #include "support/ServerClock.h"
 #include "support/fixtures/CityWindowLayouts.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
@@ -55,9 +55,7 @@ protected:
         support::writePng(folder.packageRoot() + "Image/Icon/global/img_buqian.png", 40, 40);
         support::writePng(folder.packageRoot() + "Image/Icon/global/img_jixulingqu.png", 40, 40);
         platform::JavaSide::getInstance()->reset();
-        platform::JavaSide::getInstance()->setStaticMethod(
-            TalkingData::kJavaClass, "onPurchase", "(Ljava/lang/String;ID)V",
-            [](const std::vector<platform::JavaValue>&) { return platform::JavaValue(); });
+        support::answerPurchaseReports();
         connect();
     }
     ~LayerSignTest() override {

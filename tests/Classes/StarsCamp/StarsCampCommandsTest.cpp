@@ -1,6 +1,7 @@
 #include "Classes/Communication/LinkFixture.h"
 #include "Classes/StarsCamp/CampWorld.h"
 #include "engine/UserDefault.h"
+#include "support/PurchaseReports.h"
 #include "support/SentBodies.h"
 
 #include <gtest/gtest.h>
@@ -18,9 +19,7 @@ using linktest::LinkTest;
 class StarsCampCommandsTest : public LinkTest {
 protected:
     StarsCampCommandsTest() : heroes(folder), data(folder) {
-        platform::JavaSide::getInstance()->setStaticMethod(
-            TalkingData::kJavaClass, "onPurchase", "(Ljava/lang/String;ID)V",
-            [](const std::vector<platform::JavaValue>&) { return platform::JavaValue(); });
+        support::answerPurchaseReports();
         MainModel::getInstance()->getMainParam()->gold = 1000;
         store()->parseCampInfoData(CampData::info(
             4, {CampData::camp(1), CampData::camp(2), CampData::camp(3), CampData::camp(4)}));

@@ -4,7 +4,6 @@
 #include "Classes/TakeCardModule/CardTables.h"
 #include "GuideModule/GuideCenter.h"
 #include "GuideModule/GuideManager.h"
-#include "SDK/TalkingData.h"
 #include "TakeCardModule/Screens/LayerTakeCard.h"
 #include "TakeCardModule/Screens/SceneTakeCard.h"
 #include "Utils/Model/ObserverParam.h"
@@ -12,6 +11,7 @@
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "platform/JavaSide.h"
+#include "support/PurchaseReports.h"
 #include "support/ServerClock.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
 #include "support/fixtures/TakeCardLayouts.h"
@@ -59,9 +59,7 @@ protected:
         DataManager::getInstance()->resetAll();
         support::writeTakeCardFiles(tables.packageRoot());
         support::writeCommonWidgetLayouts(tables.packageRoot());
-        platform::JavaSide::getInstance()->setStaticMethod(
-            TalkingData::kJavaClass, "onPurchase", "(Ljava/lang/String;ID)V",
-            [](const std::vector<platform::JavaValue>&) { return platform::JavaValue(); });
+        support::answerPurchaseReports();
         platform::JavaSide::getInstance()->clearCalls();
         clock.start(kNow);
         connect();

@@ -10,6 +10,7 @@
 #include "Utils/Tables/DataManager.h"
 #include "VipModule/VipModel.h"
 #include "platform/JavaSide.h"
+#include "support/PurchaseReports.h"
 #include "support/SentBodies.h"
 #include "support/peers/TableFolder.h"
 
@@ -108,9 +109,7 @@ protected:
         HeroData::store()->setHp(77, 300);
         MainModel::getInstance()->getMainParam()->gold = 1000;
         ToolModel::getInstance()->processToolJsonData(Json::Value(Json::arrayValue));
-        platform::JavaSide::getInstance()->setStaticMethod(
-            TalkingData::kJavaClass, "onPurchase", "(Ljava/lang/String;ID)V",
-            [](const std::vector<platform::JavaValue>&) { return platform::JavaValue(); });
+        support::answerPurchaseReports();
         model()->addObserver(&notices);
     }
     ~TowerWorld() override {

@@ -2,6 +2,7 @@
 #include "Classes/Train/TrainWorld.h"
 #include "Train/TrainController.h"
 #include "Utils/Text/JsonReader.h"
+#include "support/PurchaseReports.h"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +22,7 @@ protected:
         MainModel::getInstance()->getMainParam()->coin = 500;
         HeroData::store()->initData(HeroData::list({HeroData::mainHero(77, 10, 2)}));
         HeroData::holdItems({HeroData::item(900, HeroData::kOre, 8)});
-        platform::JavaSide::getInstance()->setStaticMethod(
-            TalkingData::kJavaClass, "onPurchase", "(Ljava/lang/String;ID)V",
-            [](const std::vector<platform::JavaValue>&) { return platform::JavaValue(); });
+        support::answerPurchaseReports();
         TrainData::store()->addObserver(&heard);
     }
     ~TrainCommandsTest() override {

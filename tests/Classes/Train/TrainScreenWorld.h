@@ -15,6 +15,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "support/Popups.h"
+#include "support/PurchaseReports.h"
 #include "support/SentBodies.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
 #include "support/fixtures/PictureFile.h"
@@ -83,9 +84,7 @@ protected:
             {HeroData::mainHero(77, 20, 2), HeroData::hero(78, kBlade, 12, 3, 1, 0, 300),
              HeroData::hero(79, kArcher, 10, 3, 1, 0, 200), HeroData::hero(80, HeroData::kNamed, 10, 3, 1, 0, 100)}));
         HeroData::holdItems({HeroData::item(900, HeroData::kOre, 8)});
-        platform::JavaSide::getInstance()->setStaticMethod(
-            TalkingData::kJavaClass, "onPurchase", "(Ljava/lang/String;ID)V",
-            [](const std::vector<platform::JavaValue>&) { return platform::JavaValue(); });
+        support::answerPurchaseReports();
     }
     ~TrainScreenWorld() override {
         engine::Director::getInstance()->popToRootScene();

@@ -1,13 +1,13 @@
 #include "Classes/Communication/LinkFixture.h"
 #include "Classes/VipModule/VipWorld.h"
 #include "HeroModule/HeroModel.h"
-#include "SDK/TalkingData.h"
 #include "ToolModule/ToolModel.h"
 #include "Utils/Model/Observer.h"
 #include "Utils/Model/ObserverParam.h"
 #include "VipModule/VipController.h"
 #include "VipModule/VipModel.h"
 #include "platform/JavaSide.h"
+#include "support/PurchaseReports.h"
 
 #include <gtest/gtest.h>
 
@@ -43,9 +43,7 @@ protected:
         vipworld::loginPlayer(4, 450, 100);
         VipModel::getInstance()->addObserver(&screen);
         platform::JavaSide::getInstance()->reset();
-        platform::JavaSide::getInstance()->setStaticMethod(
-            TalkingData::kJavaClass, "onPurchase", "(Ljava/lang/String;ID)V",
-            [](const std::vector<platform::JavaValue>&) { return platform::JavaValue(); });
+        support::answerPurchaseReports();
         connect();
     }
     ~VipControllerTest() override {
