@@ -35,12 +35,15 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
     listener->retain();
     listener->registered_ = true;
     listener->node_ = node;
+    ++boundCounts_[node];
     listeners_.push_back(listener);
     ++listenersVersion_;
 }
 
 void EventDispatcher::unregister(EventListener* listener) {
     ++listenersVersion_;
+    const auto bound = boundCounts_.find(listener->node_);
+    if (bound != boundCounts_.end() && --bound->second == 0) boundCounts_.erase(bound);
     listener->registered_ = false;
     listener->node_ = nullptr;
     if (listener->getType() == EventListener::Type::TOUCH_ONE_BY_ONE) {
@@ -58,6 +61,7 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
 
 void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) {
     if (node == nullptr) return;
+    if (!recursive && boundCounts_.count(node) == 0) return;
     std::vector<EventListener*> removed;
     for (EventListener* listener : listeners_) {
         const Node* bound = listener->node_;

@@ -5,6 +5,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/EventListener.h"
@@ -81,6 +82,8 @@ private:
     };
 
     std::vector<EventListener*> listeners_;  // in the order added, retained
+    // How many listeners each node holds: a node going away with none skips the scan.
+    std::unordered_map<const Node*, size_t> boundCounts_;
     uint64_t listenersVersion_ = 0;          // changes with every addition or removal
     DrawOrderCache drawOrder_;
     std::map<int, Touch*> touches_;  // in progress, retained

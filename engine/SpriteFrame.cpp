@@ -43,7 +43,7 @@ std::optional<PictureInfo> SpriteFrame::holdPicture(const std::string& textureFi
     FileUtils* files = FileUtils::getInstance();
     const std::string fullPath = textureFile.empty() ? std::string() : files->fullPathForFilename(textureFile);
     if (fullPath.empty()) return std::nullopt;
-    const std::optional<PictureInfo> info = readPictureHeader(files->getDataFromFile(fullPath));
+    const std::optional<PictureInfo> info = TextureCache::getInstance()->addImage(fullPath);
     if (!info) return std::nullopt;
     textureFile_ = textureFile;
     textureFullPath_ = fullPath;

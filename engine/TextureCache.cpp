@@ -57,6 +57,21 @@ void TextureCache::addImageAsync(const std::string& path, Completion completion)
     finish(job, cached);
 }
 
+std::optional<PictureInfo> TextureCache::addImage(const std::string& fullPath) {
+    if (fullPath.empty()) return std::nullopt;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const auto found = textures_.find(fullPath);
+        if (found != textures_.end()) return found->second.info;
+    }
+    const std::optional<PictureInfo> info = readPictureHeader(readWhole(fullPath));
+    if (info) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        textures_.emplace(fullPath, Entry{*info, 0});
+    }
+    return info;
+}
+
 void TextureCache::load(const Job& job) {
     std::optional<PictureInfo> info;
     if (!job.fullPath.empty()) info = readPictureHeader(readWhole(job.fullPath));

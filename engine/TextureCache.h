@@ -23,6 +23,10 @@ public:
     static void destroyInstance();
 
     void addImageAsync(const std::string& path, Completion completion);
+    // The picture at a resolved path: from the cache, else read from the disk and kept.
+    // Screens show the same pictures again and again; a file changed on the disk is read
+    // anew only once its entry went (removeUnusedTextures, removeAllTextures).
+    std::optional<PictureInfo> addImage(const std::string& fullPath);
     bool hasTexture(const std::string& path) const;
     std::optional<PictureInfo> getTextureInfo(const std::string& path) const;
     void removeAllTextures();

@@ -8,6 +8,7 @@
 #include "engine/PictureHeader.h"
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
 
 namespace engine {
 namespace ui {
@@ -25,7 +26,8 @@ const Size* registered(const std::string& name) {
 }
 
 std::optional<Size> fileHeaderSize(const std::string& path) {
-    const std::optional<PictureInfo> info = readPictureHeader(FileUtils::getInstance()->getDataFromFile(path));
+    const std::optional<PictureInfo> info =
+        TextureCache::getInstance()->addImage(FileUtils::getInstance()->fullPathForFilename(path));
     if (!info) return std::nullopt;
     const float scale = Director::getInstance()->getContentScaleFactor();
     const float divisor = scale > 0.0f ? scale : 1.0f;

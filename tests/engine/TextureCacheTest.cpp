@@ -1,7 +1,9 @@
 #include "engine/TextureCache.h"
 
+#include "engine/AutoreleasePool.h"
 #include "engine/FileUtils.h"
 #include "engine/GameThread.h"
+#include "engine/SpriteFrame.h"
 #include "support/TempFolder.h"
 #include "support/fixtures/PictureFile.h"
 
@@ -63,6 +65,35 @@ TEST(TextureCache, DestroyDropsCompletionsNotYetRun) {
     TextureCache::destroyInstance();
     drainGameThreadQueue();
     EXPECT_EQ(completions, 0);
+    FileUtils::getInstance()->setSearchPaths({});
+}
+
+// Screens show the same pictures again and again: a picture read once is served from the
+// cache until its entry goes, and only then is a rewritten file read anew.
+TEST(TextureCache, APictureIsReadOnceAndAnewOnlyAfterItsEntryWent) {
+    TempFolder folder;
+    ASSERT_TRUE(support::writePng(folder / "a.png", 3, 5));
+    FileUtils::getInstance()->setSearchPaths({folder.path() + "/"});
+    TextureCache* cache = TextureCache::getInstance();
+    const std::string fullPath = FileUtils::getInstance()->fullPathForFilename("a.png");
+
+    EXPECT_FALSE(cache->addImage("").has_value());
+    EXPECT_FALSE(cache->addImage(folder / "missing.png").has_value());
+    ASSERT_TRUE(cache->addImage(fullPath).has_value());
+    EXPECT_EQ(cache->getTextureCount(), 1u);
+    ASSERT_TRUE(support::writePng(folder / "a.png", 7, 9));
+    EXPECT_EQ(SpriteFrame::create("a.png")->getRectInPixels().size.height, 5);
+    EXPECT_EQ(cache->addImage(fullPath)->height, 5);
+
+    PoolManager::getInstance()->drain();
+    cache->removeUnusedTextures();
+    EXPECT_EQ(cache->addImage(fullPath)->height, 9);
+    cache->removeAllTextures();
+    ASSERT_TRUE(support::writePng(folder / "a.png", 1, 2));
+    EXPECT_EQ(SpriteFrame::create("a.png")->getRectInPixels().size.height, 2);
+    PoolManager::getInstance()->drain();
+
+    TextureCache::destroyInstance();
     FileUtils::getInstance()->setSearchPaths({});
 }
 

@@ -23,7 +23,9 @@
 #include "MarvellousActive/MarvellousActiveController.h"
 #include "MarvellousActive/MarvellousActiveModel.h"
 #include "Utils/Tables/DataFileNames.h"
+#include "engine/AudioEngine.h"
 #include "engine/AutoreleasePool.h"
+#include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Widget.h"
@@ -66,6 +68,20 @@ void writeWorld() {
     support::writeBossLayouts(folder->packageRoot());
 }
 
+// The screen is built once, as it stays open in the game while reply after reply comes:
+// building its widgets took most of each input. It observes the store each input makes
+// anew.
+BossLayer* openScreen() {
+    static BossLayer* screen = [] {
+        BossLayer* made = BossLayer::create();
+        if (made == nullptr) __builtin_trap();
+        made->retain();
+        return made;
+    }();
+    BossModel::getInstance()->addObserver(screen);
+    return screen;
+}
+
 // Only the bosses the last drawn main information listed have a shown panel.
 void readScreen(const BossLayer* screen, size_t drawnBosses) {
     const std::vector<bossInfo>& panels = screen->getUi().bosses;
@@ -84,7 +100,9 @@ void readBestActivities(std::vector<MA_INFO>& list) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size > (1u << 16)) return 0;
+    // libFuzzer's first call, with no input, counts no coverage: the screen is built in a
+    // call that does.
+    if (size == 0 || size > (1u << 16)) return 0;
     writeWorld();
     engine::LogCapture quiet;
     std::srand(1);
@@ -94,9 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         BossActStateListener* state = BossActStateListener::getInstance();
         BossModel* boss = BossModel::getInstance();
         boss->setRewardId();
-        BossLayer* screen = BossLayer::create();
-        if (screen == nullptr) __builtin_trap();
-        screen->retain();
+        BossLayer* screen = openScreen();
         size_t drawnBosses = BossLayer::kPanels;
         for (const std::string& part : fuzzSections(std::string(reinterpret_cast<const char*>(data), size))) {
             const size_t line = part.find('\n');
@@ -118,10 +134,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         for (int button = BTN_REWARD; button < BTN_BOSS_FIRST + BossLayer::kPanels; ++button)
             screen->onBtnClicked(screen, engine::ui::Widget::TouchEventType::ENDED, button);
-        // The kill tip's action holds its panel until it ends; the screen's exit would stop it.
+        // The kill tip's action holds its panel until it ends, and the countdowns would
+        // tick into the next input.
         screen->cleanup();
-        screen->release();
     }
+    // The rules pop-up and a fight's scene stay on the director and the sound records every
+    // tap: either left would count the input as a leak and pay for a full leak scan.
+    engine::Director::getInstance()->reset();
+    engine::AudioEngine::destroyInstance();
     DataCollection::clearData();
     engine::PoolManager::getInstance()->drain();
     return 0;

@@ -1,7 +1,8 @@
 // The hero growth replies on outside data. The input is text in sections split by lines
 // "%%": a hero list (with or without a main hero), then the texts of a 10018, 18001 and
 // 18002 reply, each fed twice, then of a 13002 to 13006 reply, fed twice to a lone fate
-// controller and then to the fate screen (its layout written with the real writer).
+// controller and then to the fate screen (its layout and pictures written with the real
+// writers), which stays open from input to input.
 // Whatever comes, the main hero's skills change only by an accepted 10018, the reset
 // preview holds what its last accepted reply listed, a second fate list adds no record,
 // and nothing escapes or leaks.
@@ -20,13 +21,51 @@
 #include "HeroReset/HeroResetController.h"
 #include "HeroReset/HeroResetModel.h"
 #include "Talent/TalentController.h"
+#include "Utils/Model/ObserverParam.h"
 #include "Utils/Text/JsonReader.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Log.h"
+#include "engine/armature/Armature.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
+#include "support/fixtures/PictureFile.h"
 #include "support/peers/TableFolder.h"
 
 namespace {
+
+// The pictures the screen shows: found, each is read once and kept by the texture cache.
+const char* const kPictures[] = {
+    "Image/Bg/img_bg_quanping.jpg",
+    "Image/Icon/Small/-1.png",
+    "Image/Icon/global/bg_tongyong.png",
+    "Image/Icon/global/btn_kuang_juese_1.png",
+    "Image/Icon/global/btn_kuang_juese_2.png",
+    "Image/Icon/global/btn_kuang_zhuangbei_1.png",
+    "Image/Icon/global/btn_kuang_zhuangbei_2.png",
+    "Image/Icon/global/btn_yuanfen_kuang_weikaifang_1.png",
+    "Image/Icon/global/btn_yuanfen_kuang_weikaifang_2.png",
+    "Image/Icon/global/btn_yuanfen_kuang_yikaifang_1.png",
+    "Image/Icon/global/btn_yuanfen_kuang_yikaifang_2.png",
+    "Image/Icon/global/img_kaifang11ji.png",
+    "Image/Icon/global/img_kaifang12ji.png",
+    "Image/Icon/global/img_kaifang13ji.png",
+    "Image/Icon/global/img_kaifang14ji.png",
+    "Image/Icon/global/img_kaifang21_V.png",
+    "Image/Icon/global/img_kaifang22_V.png",
+    "Image/Icon/global/img_kaifang23_V.png",
+    "Image/Icon/global/img_kaifang24_V.png",
+    "Image/Icon/global/img_kejieyuan.png",
+    "Image/Icon/global/img_yijieyuan.png",
+    "Image/UINewfate/Image/btn_jieshiyuanfen_1.png",
+    "Image/UINewfate/Image/btn_jieshiyuanfen_2.png",
+    "Image/UINewfate/Image/btn_shuaxinyuanfen_1.png",
+    "Image/UINewfate/Image/btn_shuaxinyuanfen_2.png",
+    "Image/UINewfate/Image/btn_shuaxinyuanfen_3.png",
+    "Image/UINewfate/Image/btn_tihuan_1.png",
+    "Image/UINewfate/Image/btn_tihuan_2.png",
+    "Image/UINewfate/Image/img_nan_fate.png",
+};
 
 // The five fate replies in command order, twice; a second fate list must add nothing.
 void feedFates(HeroFateController& controller, const std::vector<std::string>& parts) {
@@ -40,15 +79,46 @@ void feedFates(HeroFateController& controller, const std::vector<std::string>& p
     }
 }
 
+// The screen is built once, as it stays open in the game while reply after reply comes:
+// building its widgets took most of each input. It observes the hero store each input
+// makes anew, and each fate list redraws it.
+LayerHeroFate* openScreen() {
+    static LayerHeroFate* screen = [] {
+        LayerHeroFate* made = LayerHeroFate::create();
+        if (made == nullptr) __builtin_trap();
+        made->retain();
+        return made;
+    }();
+    HeroModel::getInstance()->addObserver(screen);
+    return screen;
+}
+
+// A tie's hearts take themselves off once their half second has played; no frame runs
+// here, so they go with the input that tied.
+void dropHearts(LayerHeroFate* screen) {
+    const tagUI_HeroFate& ui = screen->getUI();
+    std::vector<engine::Node*> holders(ui.slotPanels.begin(), ui.slotPanels.end());
+    holders.push_back(ui.mainPicture);
+    for (engine::Node* holder : holders) {
+        if (holder == nullptr) continue;
+        const std::vector<engine::Node*> children = holder->getChildren();
+        for (engine::Node* child : children) {
+            if (dynamic_cast<engine::Armature*>(child) != nullptr) child->removeFromParent();
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size > (1u << 16)) return 0;
-    // The folder and the fate screen's layout are the same for every input; the layout
-    // reader keeps the parsed layout, so each input builds its screen without a parse.
+    // libFuzzer's first call, with no input, counts no coverage: the screen is built in a
+    // call that does.
+    if (size == 0 || size > (1u << 16)) return 0;
+    // The folder, the screen's layout and its pictures are the same for every input.
     static const TableFolder* folder = [] {
         auto* made = new TableFolder();
         support::writeLayout(made->packageRoot() + LayerHeroFate::kLayoutFile, support::heroFateLayout());
+        for (const char* name : kPictures) support::writePng(made->packageRoot() + name, 4, 4);
         return made;
     }();
     (void)folder;
@@ -85,21 +155,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     FateModel::destroyInstance();
     {
-        LayerHeroFate* screen = LayerHeroFate::create();
-        if (screen == nullptr) __builtin_trap();
-        screen->retain();
+        LayerHeroFate* screen = openScreen();
         HeroFateController fates;
         feedFates(fates, parts);
         screen->onBtnHeroClicked(2);
         screen->onBtnFateClicked(0, 2);
         screen->checkNeedReplaceFate();
-        // As leaving the scene would: its button actions hold the buttons otherwise, and
-        // every input would keep some alive.
+        // Its pop-in actions would run into the next input.
         screen->cleanup();
-        screen->release();
+        dropHearts(screen);
     }
-    // The screens go before the stores they observe, or their destructors make the stores
-    // anew.
+    engine::PoolManager::getInstance()->drain();
+    DataCollection::clearData();
+    // The screen drawn anew from empty stores frees what this input drew, so every input
+    // starts from the same screen and ends with what it allocated freed.
+    ObserverParam emptied;
+    emptied.id = HeroFateController::kGetFates;
+    openScreen()->updateSelf(&emptied);
     engine::PoolManager::getInstance()->drain();
     DataCollection::clearData();
     engine::PoolManager::getInstance()->drain();

@@ -166,26 +166,31 @@ void BossLayer::showBoss(size_t k) {
 }
 
 void BossLayer::initBossSpine() {
+    // One place per panel: a boss without its monster row leaves its panel empty rather
+    // than moving the next boss's figure onto it (a figure on no panel would be freed with
+    // the frame's pool while still listed here).
+    m_bossSpines.assign(m_ui.bosses.size(), nullptr);
     const std::vector<bossInfoFromSvr>& bosses = BossModel::getInstance()->m_bossInfos;
     for (size_t k = 0; k < bosses.size() && k < m_ui.bosses.size(); ++k) {
         engine::ui::Layout* panel = m_ui.bosses[k].panel;
         const RowData* monster = DataManager::getInstance()->searchMonsterById(bosses[k].id);
         if (monster == nullptr) {
             engine::log("BossLayer: no Monster row %d", bosses[k].id);
-        } else if (SpineAnimation* spine = SpineAnimation::createFighterWithResId(monster->getIntData("resID"))) {
-            if (panel) spine->setPosition(engine::Vec2(panel->getContentSize().width / 2, 40.0f));
-            spine->setAnimation(0, "wait", true);
-            spine->setSkin(SpineAnimation::kFighterSkin);
-            spine->setScale(kSpineScale);
-            m_bossSpines.push_back(spine);
+            continue;
         }
-        if (m_bossSpines.size() > k && panel) {
-            panel->addChild(m_bossSpines[k], 1, kSpineTag);
-            const int button = BTN_BOSS_FIRST + static_cast<int>(k);
-            panel->setTouchEnabled(true);
-            panel->addTouchEventListener(
-                [this, button](engine::Ref* sender, TouchType type) { onBtnClicked(sender, type, button); });
-        }
+        if (panel == nullptr) continue;
+        SpineAnimation* spine = SpineAnimation::createFighterWithResId(monster->getIntData("resID"));
+        if (spine == nullptr) continue;
+        spine->setPosition(engine::Vec2(panel->getContentSize().width / 2, 40.0f));
+        spine->setAnimation(0, "wait", true);
+        spine->setSkin(SpineAnimation::kFighterSkin);
+        spine->setScale(kSpineScale);
+        panel->addChild(spine, 1, kSpineTag);
+        m_bossSpines[k] = spine;
+        const int button = BTN_BOSS_FIRST + static_cast<int>(k);
+        panel->setTouchEnabled(true);
+        panel->addTouchEventListener(
+            [this, button](engine::Ref* sender, TouchType type) { onBtnClicked(sender, type, button); });
     }
     m_spineInited = true;
 }

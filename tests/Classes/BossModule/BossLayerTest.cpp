@@ -153,6 +153,20 @@ TEST_F(BossLayerTest, FewerBossesHideTheirPanelsAndAMissingMonsterShowsAnEmptyBa
     EXPECT_FALSE(ui.dieTips->isVisible());
 }
 
+// The figure of the second boss stays on its own panel, held by it past the frames that
+// drain the pool, when the first boss has no Monster row.
+TEST_F(BossLayerTest, AMissingMonsterBeforeAListedOneLeavesOnlyItsOwnPanelEmpty) {
+    ASSERT_NE(open(running("", R"([{"id":599,"hp":70,"stat":1},{"id":502,"hp":10000,"stat":1}])")), nullptr);
+    EXPECT_EQ(spine(0), nullptr);
+    ASSERT_NE(spine(1), nullptr);
+    EXPECT_EQ(layer->getBossSpines()[1], spine(1));
+    frame();
+    // The next information reaches the figure it lists (freed before, under the sanitizer).
+    exchange(BossController::kMainInfo, running("", R"([{"id":599,"stat":1},{"id":502,"stat":0}])"),
+             [this] { layer->updateActiveState(0.0f); });
+    EXPECT_EQ(layer->getBossSpines()[1], spine(1));
+}
+
 TEST_F(BossLayerTest, AKilledBossIsAnnouncedAfterTheFight) {
     model()->m_showFightResult = true;
     model()->m_fightBossIndex = 0;
