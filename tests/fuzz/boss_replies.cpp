@@ -4,9 +4,9 @@
 // listener every reply. The section 0 is the settlement of a fight that ended the event:
 // its "data" goes to parseEndLastFightToScene. After each, the tiers stay twelve in id
 // order, the top three keep their places, the ranking and the best activities stay in
-// order, the world boss screen shows a panel for each listed boss only (and every touch
-// on a panel is refused or fought without a fault), and nothing faults,
-// reads a missing row or leaks.
+// order, the world boss screen (open from input to input) shows a panel for each listed
+// boss only (and every touch on a panel is refused or fought without a fault), and
+// nothing faults, reads a missing row or leaks.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -22,6 +22,7 @@
 #include "FuzzSections.h"
 #include "MarvellousActive/MarvellousActiveController.h"
 #include "MarvellousActive/MarvellousActiveModel.h"
+#include "Utils/Model/ObserverParam.h"
 #include "Utils/Tables/DataFileNames.h"
 #include "engine/AudioEngine.h"
 #include "engine/AutoreleasePool.h"
@@ -134,8 +135,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         for (int button = BTN_REWARD; button < BTN_BOSS_FIRST + BossLayer::kPanels; ++button)
             screen->onBtnClicked(screen, engine::ui::Widget::TouchEventType::ENDED, button);
-        // The kill tip's action holds its panel until it ends, and the countdowns would
-        // tick into the next input.
+        // The screen drawn anew from an empty boss store, so every input starts from the
+        // same one. The kill tip's action holds its panel until it ends, and the countdowns
+        // would tick into the next input.
+        BossModel::destroyInstance();
+        ObserverParam emptied;
+        emptied.id = BossController::kMainInfo;
+        screen->updateSelf(&emptied);
         screen->cleanup();
     }
     // The rules pop-up and a fight's scene stay on the director and the sound records every
