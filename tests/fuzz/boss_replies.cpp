@@ -19,6 +19,7 @@
 #include "BossModule/Screens/BossLayer.h"
 #include "DataCollection.h"
 #include "FuzzReply.h"
+#include "FuzzScreen.h"
 #include "FuzzSections.h"
 #include "MarvellousActive/MarvellousActiveController.h"
 #include "MarvellousActive/MarvellousActiveModel.h"
@@ -69,20 +70,6 @@ void writeWorld() {
     support::writeBossLayouts(folder->packageRoot());
 }
 
-// The screen is built once, as it stays open in the game while reply after reply comes:
-// building its widgets took most of each input. It observes the store each input makes
-// anew.
-BossLayer* openScreen() {
-    static BossLayer* screen = [] {
-        BossLayer* made = BossLayer::create();
-        if (made == nullptr) __builtin_trap();
-        made->retain();
-        return made;
-    }();
-    BossModel::getInstance()->addObserver(screen);
-    return screen;
-}
-
 // Only the bosses the last drawn main information listed have a shown panel.
 void readScreen(const BossLayer* screen, size_t drawnBosses) {
     const std::vector<bossInfo>& panels = screen->getUi().bosses;
@@ -113,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         BossActStateListener* state = BossActStateListener::getInstance();
         BossModel* boss = BossModel::getInstance();
         boss->setRewardId();
-        BossLayer* screen = openScreen();
+        BossLayer* screen = keptScreen<BossLayer, BossModel>();
         size_t drawnBosses = BossLayer::kPanels;
         for (const std::string& part : fuzzSections(std::string(reinterpret_cast<const char*>(data), size))) {
             const size_t line = part.find('\n');

@@ -13,6 +13,7 @@
 
 #include "DataCollection.h"
 #include "FuzzReply.h"
+#include "FuzzScreen.h"
 #include "FuzzSections.h"
 #include "HeroFate/FateModel.h"
 #include "HeroFate/HeroFateController.h"
@@ -79,20 +80,6 @@ void feedFates(HeroFateController& controller, const std::vector<std::string>& p
     }
 }
 
-// The screen is built once, as it stays open in the game while reply after reply comes:
-// building its widgets took most of each input. It observes the hero store each input
-// makes anew, and each fate list redraws it.
-LayerHeroFate* openScreen() {
-    static LayerHeroFate* screen = [] {
-        LayerHeroFate* made = LayerHeroFate::create();
-        if (made == nullptr) __builtin_trap();
-        made->retain();
-        return made;
-    }();
-    HeroModel::getInstance()->addObserver(screen);
-    return screen;
-}
-
 // A tie's hearts take themselves off once their half second has played; no frame runs
 // here, so they go with the input that tied.
 void dropHearts(LayerHeroFate* screen) {
@@ -155,7 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     FateModel::destroyInstance();
     {
-        LayerHeroFate* screen = openScreen();
+        LayerHeroFate* screen = keptScreen<LayerHeroFate, HeroModel>();
         HeroFateController fates;
         feedFates(fates, parts);
         screen->onBtnHeroClicked(2);
@@ -171,7 +158,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // starts from the same screen and ends with what it allocated freed.
     ObserverParam emptied;
     emptied.id = HeroFateController::kGetFates;
-    openScreen()->updateSelf(&emptied);
+    keptScreen<LayerHeroFate, HeroModel>()->updateSelf(&emptied);
     engine::PoolManager::getInstance()->drain();
     DataCollection::clearData();
     engine::PoolManager::getInstance()->drain();

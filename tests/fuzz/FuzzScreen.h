@@ -1,0 +1,16 @@
+#pragma once
+
+// A screen built once per process and kept open from input to input, as a screen stays
+// open in the game while reply after reply comes: building its widgets would take most of
+// each input. It observes the store each input makes anew.
+template <class Screen, class Store>
+Screen* keptScreen() {
+    static Screen* screen = [] {
+        Screen* made = Screen::create();
+        if (made == nullptr) __builtin_trap();
+        made->retain();
+        return made;
+    }();
+    Store::getInstance()->addObserver(screen);
+    return screen;
+}
