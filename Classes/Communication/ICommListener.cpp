@@ -14,5 +14,9 @@ bool ICommListener::throwException(const Json::Value& reply) {
 
 bool ICommListener::acceptReply(const char* json, Json::Value& root) {
     if (json == nullptr || !reply::parse(json, root)) return false;
+    if (!root.isObject()) {
+        engine::log("-----recvMessage error: the reply is no JSON object-----");
+        return false;
+    }
     return !throwException(root);
 }

@@ -15,7 +15,7 @@ public:
 
 protected:
     // The preamble of every reply handler: true when `json` parsed into `root` and passed
-    // the refusal check, so the handler goes on; false for no text, text that is not
-    // JSON (dropped quietly) or a refused reply (its "msg" shown).
+    // the refusal check, so the handler goes on; false for no text, text that is not a
+    // JSON object (dropped quietly, the latter logged) or a refused reply (its "msg" shown).
     bool acceptReply(const char* json, Json::Value& root);
 };

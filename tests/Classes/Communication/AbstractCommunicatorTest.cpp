@@ -176,6 +176,9 @@ TEST_F(CommunicatorBaseTest, AcceptReplyGoesOnOnlyWithAnAcceptedObject) {
         {R"({"result":1,"data":{"n":2}})", true, 0},
         {R"({"result":0,"msg":"refused"})", false, 1},
         {"not json", false, 0},
+        // JSON, but no reply: as unreadable as text, not a refusal with nothing to say.
+        {"[1,2]", false, 0},
+        {"7", false, 0},
         {"", false, 0},
         {nullptr, false, 0},
     };
