@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include <fcntl.h>
 #include <netinet/in.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -51,15 +53,31 @@ bool bindable(int port) {
     return free;
 }
 
-// Two ports of this process's own below the kernel's ephemeral range: road tests run side by
-// side in processes of their own, and an ephemeral port picked then closed could be handed to
-// another test's peer (or an outgoing connection) before the host binds it.
+// Held for the life of this process (the lock goes with it, however it ends), so the road
+// tests running side by side in processes of their own never pick the same port: a port
+// found free is only free until some other test's peer binds it.
+bool claimed(int port) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "vardel-road-ports";
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    const std::string path = (folder / std::to_string(port)).string();
+    const int lock = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lock < 0) return false;
+    if (::flock(lock, LOCK_EX | LOCK_NB) != 0) {
+        ::close(lock);
+        return false;
+    }
+    return true;
+}
+
+// Ports below the kernel's ephemeral range, so that no outgoing connection takes one; the
+// search starts at a place of this process's own.
 int freePort() {
     static int next = 20000 + static_cast<int>(getpid() % 5000) * 2;
-    for (int tries = 0; tries < 5000; ++tries) {
+    for (int tries = 0; tries < 10000; ++tries) {
         const int port = next;
         next = next + 1 < 30000 ? next + 1 : 20000;
-        if (bindable(port)) return port;
+        if (claimed(port) && bindable(port)) return port;
     }
     return 0;
 }
