@@ -157,7 +157,9 @@ TEST_F(LayerSmithyStrengthenTest, AStrengthenWithCritPlaysTheHammerBadgeAndLabel
 }
 
 TEST_F(LayerSmithyStrengthenTest, RefusalsTipOrOfferCoinAndARefusedReplyUnlocksTheSlots) {
-    server.answer(12003, R"({"result":0,"msg":"No"})");
+    // The refusal is sent by hand once the slots were seen locked: a quick reply could
+    // otherwise land within the tap's frame.
+    server.silence(12003);
     connect();
     holdMaterials();
     MainModel::getInstance()->getMainParam()->coin = 0;
@@ -179,6 +181,8 @@ TEST_F(LayerSmithyStrengthenTest, RefusalsTipOrOfferCoinAndARefusedReplyUnlocksT
     MaterialHeader* slot = layer->getMaterialHeaders().front();
     EXPECT_FALSE(slot->getCloseButton()->isTouchEnabled());
     ASSERT_TRUE(waitForRequests(1));
+    EXPECT_FALSE(slot->getCloseButton()->isTouchEnabled());
+    server.push(12003, R"({"result":0,"msg":"No"})");
     ASSERT_TRUE(runUntil([&] { return slot->getCloseButton()->isTouchEnabled(); }));
     EXPECT_EQ(layer->getMaterialHeaders().front(), slot);
 }
