@@ -14,7 +14,9 @@
 #include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Text/JsonReader.h"
+#include "engine/Director.h"
 #include "engine/EventDispatcher.h"
+#include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
@@ -232,8 +234,14 @@ TEST_F(LayerRobTest, OpponentRowsOfferRobTenAgainstARobotAndBuyEnergyWhenShort) 
 TEST_F(LayerRobTest, UnderTheShieldARobotIsFoughtAtOnceAPlayerAfterConfirming) {
     LayerRob* layer = open(false, R"({"result":1,"data":{"avoidtime":600,"avoidamount":0,"energy":10}})");
     offerOpponents(layer, 9102);
+    const engine::Scene* robScene = engine::Director::getInstance()->getRunningScene();
     layer->onRob(-4, 1);
-    ASSERT_TRUE(runUntil([&] { return support::bodiesOf(server, FightController::kRobFight).size() == 1; }));
+    // The request can reach the server before the frame that swaps in the fight's loading
+    // scene, which would then take the next pop-up with the old scene.
+    ASSERT_TRUE(runUntil([&] {
+        return support::bodiesOf(server, FightController::kRobFight).size() == 1 &&
+               engine::Director::getInstance()->getRunningScene() != robScene;
+    }));
     EXPECT_TRUE(support::popups().empty());
     layer->onRob(501, 1);
     ASSERT_EQ(support::popups().size(), 1u);

@@ -48,7 +48,8 @@ TEST_F(PvpLayerTest, TheCardWaitsForTheInformationThenShowsRankCounterAndReward)
     EXPECT_FALSE(ui.fightPanel->isVisible());
     EXPECT_NE(ui.cellTemplate, nullptr);
 
-    ASSERT_TRUE(waitForRequests(1));
+    // Other requests of the opening (the role's) can come first.
+    ASSERT_TRUE(runUntil([&] { return !support::textsOf(server, PvpController::kPvpInfo).empty(); }));
     EXPECT_EQ(support::textsOf(server, PvpController::kPvpInfo), (std::vector<std::string>{""})) << "asked once";
     server.push(PvpController::kPvpInfo, R"({"result":1,"data":{"pvporder":2,"lessCount":0,"buyCount":1,"pvpList":[]}})");
     ASSERT_TRUE(runUntil([&] { return ui.namePlate->isVisible(); }));
