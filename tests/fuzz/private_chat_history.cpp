@@ -11,6 +11,7 @@
 #include "MainModule/MainModel.h"
 #include "MainModule/MainParam.h"
 #include "Utils/Storage/CLocalData.h"
+#include "engine/AutoreleasePool.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "support/peers/TableFolder.h"
@@ -69,5 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FriendModel::destroyInstance();
     files->removeFile(path);
     files->removeFile(shared);
+    // The chat lines' rich texts wait in the pool; left there, every input would count as
+    // a leak.
+    engine::PoolManager::getInstance()->drain();
     return 0;
 }

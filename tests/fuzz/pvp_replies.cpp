@@ -22,6 +22,7 @@
 #include "TowerModule/MazeLimitController.h"
 #include "TowerModule/MazeModel.h"
 #include "Utils/Tables/DataFileNames.h"
+#include "engine/Director.h"
 #include "engine/Log.h"
 
 namespace {
@@ -98,5 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ToolModel::destroyInstance();
     HeroModel::destroyInstance();
     MainModel::destroyInstance();
+    // The plunder's stopped countdowns leave the scheduler only with a frame, and what the
+    // input made waits in the pool: either left would count it as a leak.
+    engine::Director::getInstance()->reset();
     return 0;
 }

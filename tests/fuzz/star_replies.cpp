@@ -19,6 +19,7 @@
 #include "StarsSuModule/StarsSuReplies.h"
 #include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "engine/AutoreleasePool.h"
 #include "engine/Log.h"
 
 namespace {
@@ -77,5 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     StarsCampModel::destroyInstance();
     HeroModel::destroyInstance();
     MainModel::destroyInstance();
+    // The hero records wait in the pool; left there, every input would count as a leak.
+    engine::PoolManager::getInstance()->drain();
     return 0;
 }

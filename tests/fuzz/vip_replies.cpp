@@ -20,7 +20,9 @@
 #include "VipModule/Screens/VipLayer.h"
 #include "VipModule/VipController.h"
 #include "VipModule/VipModel.h"
+#include "engine/AudioEngine.h"
 #include "engine/AutoreleasePool.h"
+#include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
@@ -103,6 +105,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     screen->release();
     SDKComponent::releaseInstance();
+    // The sound records every tap and the list's stopped scroll timers leave the scheduler
+    // only with a frame: either left would count the input as a leak.
+    engine::AudioEngine::destroyInstance();
+    engine::Director::getInstance()->reset();
     DataCollection::clearData();
     engine::PoolManager::getInstance()->drain();
     return 0;
