@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "DataCollection.h"
+#include "FuzzPictures.h"
 #include "FuzzReply.h"
 #include "FuzzScreen.h"
 #include "FuzzSections.h"
@@ -30,12 +31,11 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
-#include "support/fixtures/PictureFile.h"
 #include "support/peers/TableFolder.h"
 
 namespace {
 
-// The pictures the screen shows: found, each is read once and kept by the texture cache.
+// The pictures the screen shows.
 const char* const kPictures[] = {
     "Image/Bg/img_bg_quanping.jpg",
     "Image/Icon/Small/-1.png",
@@ -105,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const TableFolder* folder = [] {
         auto* made = new TableFolder();
         support::writeLayout(made->packageRoot() + LayerHeroFate::kLayoutFile, support::heroFateLayout());
-        for (const char* name : kPictures) support::writePng(made->packageRoot() + name, 4, 4);
+        writeFuzzPictures(made->packageRoot(), kPictures);
         return made;
     }();
     (void)folder;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DataCollection.h"
+#include "FuzzPictures.h"
 #include "FuzzSections.h"
 #include "FuzzTables.h"
 #include "LoveModule/LoveController.h"
@@ -35,6 +36,26 @@ void frames(int count) {
 const char* const kStart[] = {
     R"({"result":1,"data":{"playNum":2,"heroList":[{"petId":3101,"level":1,"type1":101}],"giftList":[]}})",
     R"({"result":1,"data":{"allPlayCount":2,"mapIdList":[{"id":501,"flg":0}]}})",
+};
+
+// The pictures the board shows.
+const char* const kPictures[] = {
+    "Image/Icon/global/img_gezi1.png",
+    "Image/Icon/global/img_gezi2.png",
+    "Image/Icon/global/img_gezi_nanzhujue.png",
+    "Image/Icon/global/img_tishi_di.png",
+    "Image/Icon/global/btn_baoxiang_1.png",
+    "Image/Icon/global/bg_tongyong.png",
+    "Image/Icon/global/img_shuliang_di.png",
+    "Image/Icon/global/btn_kuang_zhuangbei_1.png",
+    "Image/Icon/global/btn_kuang_zhuangbei_2.png",
+    "Image/Icon/global/img_dianjipingmu.png",
+    "Image/Icon/global/img_haogan2_1.png",
+    "Image/Icon/global/img_tanbao_chenggong.png",
+    "Image/Icon/global/img_bushu.png",
+    "Image/Icon/ActTip/img_gongxihuode.png",
+    "Image/UITask/img_tanchu1_xian.png",
+    "Image/UITask/img_tanchu1_di.png",
 };
 
 std::string startBoard() {
@@ -64,6 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     });
     static const bool layouts = [] {
         const std::string root = engine::FileUtils::getInstance()->getSearchPaths().front();
+        writeFuzzPictures(root, kPictures);
         return support::writeLoveFiles(root);
     }();
     (void)layouts;
