@@ -271,6 +271,7 @@ void GroupBossModel::updateInspireInfo(const Json::Value& data) {
         TalkingData::onPurchase(DataManager::getInstance()->searchCommonTexdtById(kInspireText), 1,
                                 mInspireCosts[static_cast<size_t>(mInspireCount)]);
     }
+    mAtkInc = static_cast<float>(reply::toDouble(data, "atkInc"));
     mInspireCount = reply::toInt(data, "guwuTimes");
     MainModel::getInstance()->updateData(data, nullptr);
     notifyUiLayer(GroupBossController::kInspire, nullptr);

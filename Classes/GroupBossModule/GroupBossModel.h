@@ -61,6 +61,8 @@ public:
     // The damage bonus of the inspirations, in percent.
     float getDamAdded() const;
     int getInspireCount() const { return mInspireCount; }
+    // The attack increase the server says is in force after the last inspiration.
+    float getAtkInc() const { return mAtkInc; }
     int getRestAtkCount() const { return mRestAtkCount; }
     int64_t getMyTotalDam() const { return mMyTotalDam; }
     int getCurRewardBossId() const { return mCurRewardBossId; }
@@ -101,6 +103,7 @@ private:
     int mRestAtkCount = 0;
     int64_t mMyTotalDam = 0;
     int mCurRewardBossId = 0;
+    float mAtkInc = 0.0f;
     groupBossInfo mBossInfo;
     std::vector<groupDamRank> mMainGroupRank;
     std::vector<playerDamRank> mMainPlayerRank;

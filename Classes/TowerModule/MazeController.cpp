@@ -86,8 +86,7 @@ void MazeController::processGetAllMazesData(const Json::Value& data) {
     maze.drawCount = reply::toInt(data, "drawCount");
     maze.goldPrice = reply::toInt(data, "goldPrice");
     maze.receivedAt = static_cast<int>(secondNow());
-    // A re-sync of the balance, no reward to report.
-    MainModel::getInstance()->setGold(reply::toInt(data, "gold"), true);
+    MainModel::getInstance()->setGold(reply::toInt(data, "gold"), false);
     MainModel::getInstance()->notifyObservers(nullptr);
     MazeModel::getInstance()->readMapList(reply::array(data, "maplist"));
     maze.openBoxId = reply::toInt(data, "openBoxId");

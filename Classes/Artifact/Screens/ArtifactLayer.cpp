@@ -96,6 +96,7 @@ void ArtifactLayer::initUI() {
                             {"Pnl_Born", &m_ui.pPnlBorn},
                             {"Pnl_List", &m_ui.pPnlList},
                             {"Pnl_Main", &m_ui.pPnlMain}});
+    if (m_ui.pPnlMain != nullptr) m_panelHome = m_ui.pPnlMain->getPosition();
     m_ui.vecGemPanels.clear();
     for (int n = 1; n <= kSlots && m_ui.pPnlBorn != nullptr; ++n) {
         engine::ui::Layout* gems = nullptr;
@@ -185,8 +186,7 @@ void ArtifactLayer::initUI() {
 void ArtifactLayer::playEnterAni() {
     if (m_ui.pPnlMain == nullptr) return;
     m_ui.pPnlMain->stopAllActions();
-    const engine::Vec2 at = m_ui.pPnlMain->getPosition();
-    m_ui.pPnlMain->setPosition(at + engine::Vec2(450, 0));
+    m_ui.pPnlMain->setPosition(m_panelHome + engine::Vec2(450, 0));
     m_ui.pPnlMain->runAction(engine::EaseSineOut::create(engine::MoveBy::create(0.5f, engine::Vec2(-450, 0))));
 }
 

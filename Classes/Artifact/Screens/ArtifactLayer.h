@@ -109,4 +109,6 @@ private:
     int m_nCurOrder = 1;
     int m_nRefineMode = 0;
     bool m_bRefineResult = false;
+    // Where "Pnl_Main" rests: a slide restarted half way still ends there.
+    engine::Vec2 m_panelHome;
 };

@@ -355,7 +355,8 @@ void LayerTrail::calcProgressNode(int total, int* out, int size) {
     for (int i = 1; i < size - 1; ++i) {
         int value = static_cast<int>(static_cast<float>(total) * kShares[i]);
         if (value % 5 != 0) value += 5 - value % 5;
-        out[i] = value;
+        // On a short ladder the rounding falls below the bottom floor or passes the top one.
+        out[i] = std::clamp(value, 1, std::max(total, 1));
     }
 }
 

@@ -229,6 +229,20 @@ TEST_F(ArtifactScreenTest, AShortConditionTextSitsLower) {
 
 // The result of a refine asked for on one artifact must not show on another: Save would
 // send the other's id.
+TEST_F(ArtifactScreenTest, ASlideRestartedHalfWayEndsWhereThePanelRests) {
+    ArtifactLayer* layer = open(R"({"result":1,"data":{"artList":[{"itemId":11},{"itemId":12}]}})");
+    ASSERT_NE(layer, nullptr);
+    engine::ui::Layout* panel = layer->getUI().pPnlMain;
+    frames(5);
+    EXPECT_GT(panel->getPositionX(), 780);
+    click(layer, UI_BTN_ARTIFACT + 1);
+    ASSERT_EQ(layer->getCurOrder(), 2);
+    EXPECT_FLOAT_EQ(panel->getPositionX(), 780 + 450);
+    frames(30);
+    EXPECT_FLOAT_EQ(panel->getPositionX(), 780);
+    EXPECT_FLOAT_EQ(panel->getPositionY(), 80);
+}
+
 TEST_F(ArtifactScreenTest, AResultForAnArtifactNoLongerShownIsDropped) {
     ArtifactLayer* layer = open(R"({"result":1,"data":{"artList":[{"itemId":11},{"itemId":12}]}})");
     server.answer(ArtifactController::kRefine, R"({"result":1,"data":{"props":{"atk":4}}})");

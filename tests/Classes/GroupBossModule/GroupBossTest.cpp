@@ -331,6 +331,7 @@ TEST_F(GroupBossTest, InspirationsReportThePriceBeforeThemOnlyBelowTheCap) {
     EXPECT_EQ(MainModel::getInstance()->getMainParam()->gold, 960);
     EXPECT_EQ(model()->getNextCost(), -1);
     EXPECT_FLOAT_EQ(model()->getDamAdded(), 15.0f);
+    EXPECT_FLOAT_EQ(model()->getAtkInc(), 0.15f);
     exchange(GroupBossController::kInspire, R"({"result":1,"data":{"guwuTimes":3}})", [] { commands()->sendInspireMsg(); });
     EXPECT_EQ(purchases.size(), 1u) << "nothing bought at the cap";
 }

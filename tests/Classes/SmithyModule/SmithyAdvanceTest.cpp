@@ -79,6 +79,28 @@ TEST_F(SmithyAdvanceTest, AWarHorseOrBookPaysInScoresAndAnEmptyGoldCellCostsNoth
     }
 }
 
+TEST_F(SmithyAdvanceTest, AWarHorseAdvancesOnTheTrialScoreAndAWarBookOnTheArenaScore) {
+    struct Case {
+        const char* what;
+        int item;
+        int trials, score;
+        int jj;
+    };
+    const Case cases[] = {
+        {"war-horse at its trial score", 103, 400, 0, 0},
+        {"war-horse short, whatever the arena", 103, 399, 1000, -6},
+        {"war-book at its arena score", 104, 0, 500, 0},
+        {"war-book short, whatever the trial", 104, 1000, 499, -6},
+    };
+    SmithyTables::hold({SmithyTables::item(103, 7101, 1, 7, 10), SmithyTables::item(104, 7201, 1, 7, 10)});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MainModel::getInstance()->getMainParam()->trials = c.trials;
+        MainModel::getInstance()->getMainParam()->score = c.score;
+        EXPECT_EQ(model()->isEquJJValid(c.item), c.jj);
+    }
+}
+
 TEST_F(SmithyAdvanceTest, WithoutAnAdvanceRowOrItemThePreviewStaysPut) {
     SmithyTables::hold({SmithyTables::item(100, 7001, 1, 7, 10)});
     tagJJ_Param top;

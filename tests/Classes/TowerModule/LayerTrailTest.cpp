@@ -75,20 +75,42 @@ TEST_F(LayerTrailTest, TheFirstEntryAsksOnceAndTheReplyShowsTheLadder) {
 }
 
 TEST_F(LayerTrailTest, MilestonesAndTheCursor) {
-    int nodes[5];
-    LayerTrail::calcProgressNode(37, nodes, 5);
-    EXPECT_EQ(std::vector<int>(nodes, nodes + 5), (std::vector<int>{1, 10, 20, 30, 37}));
+    // Labels never go down from the bottom floor to the top one, short ladders included.
+    const std::pair<int, std::vector<int>> ladders[] = {
+        {37, {1, 10, 20, 30, 37}}, {12, {1, 5, 10, 10, 12}}, {8, {1, 5, 5, 8, 8}}, {4, {1, 1, 4, 4, 4}}};
+    for (const auto& [count, expected] : ladders) {
+        int nodes[5];
+        LayerTrail::calcProgressNode(count, nodes, 5);
+        EXPECT_EQ(std::vector<int>(nodes, nodes + 5), expected) << count;
+    }
     LayerTrail* trail = open(1);
     const float top = TrailGeometry::kFirstNodeY;
     const float step = TrailGeometry::kNodeStep;
-    const std::pair<int, float> cases[] = {
-        {25, top - 2.5f * step}, {20, top - 2 * step}, {0, top}, {40, top - 4 * step}, {5, top - step * 4 / 9}};
-    for (const auto& [floor, y] : cases) {
-        SCOPED_TRACE(floor);
-        EXPECT_FLOAT_EQ(trail->calcCursorPosition(37, floor, nodes, 5).y, y);
+    struct Case {
+        int count;
+        int floor;
+        float y;
+    };
+    const Case cases[] = {
+        {37, 25, top - 2.5f * step},
+        {37, 20, top - 2 * step},
+        {37, 0, top},
+        {37, 40, top - 4 * step},
+        {37, 5, top - step * 4 / 9},
+        // Between the third label (5) and the fourth (8); a floor on several labels takes the last.
+        {8, 6, top - step * 7 / 3},
+        {8, 5, top - 2 * step},
+        {4, 1, top - step},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.count) + " floors, floor " + std::to_string(c.floor));
+        int nodes[5];
+        LayerTrail::calcProgressNode(c.count, nodes, 5);
+        EXPECT_FLOAT_EQ(trail->calcCursorPosition(c.count, c.floor, nodes, 5).y, c.y);
     }
-    model()->updateTrailMainInfo(info(25));
-    EXPECT_EQ(trail->getUi().pLabNode[3]->getString(), "10") << "eight floors: 1, 5, 5, 10, 8";
+    model()->updateTrailMainInfo(info(6));
+    EXPECT_EQ(trail->getUi().pLabNode[3]->getString(), "8") << "eight floors: 1, 5, 5, 8, 8";
+    EXPECT_FLOAT_EQ(trail->getUi().pImgCursor->getPositionY(), top - step * 7 / 3);
 }
 
 TEST_F(LayerTrailTest, AnEvenEntryFloorStandsInTheUpperHalf) {

@@ -1,9 +1,11 @@
 #include "TowerWorld.h"
 
 #include "ToolModule/CustomGoldTips.h"
+#include "ToolModule/PopReward.h"
 #include "TowerModule/Screens/LayerTreasure.h"
 #include "TowerModule/Screens/TreasureNode.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "support/Popups.h"
 #include "support/fixtures/TrialLayouts.h"
@@ -22,11 +24,12 @@ protected:
         EXPECT_TRUE(support::writeTrialLayouts(folder.packageRoot()));
         folder.writePackageTable(DATA_TRAIL_TREASURE,
                                  "id,itemBox\n503,\"7001,1|6001,1|6001,2|7002,1|2001,1|5001,1\"\n");
-        folder.writePackageTable(DATA_COMMON_TEXT, "id,context\n20066,No refresh left\n20067,Refreshes: \n");
+        folder.writePackageTable(DATA_COMMON_TEXT,
+                                 "id,context\n20066,No refresh left\n20067,Refreshes: \n20118,Coins\n");
         DataManager::destroyInstance();
     }
-    LayerTreasure* open(const std::vector<int>& prices, const std::vector<int>& refreshes) {
-        waitingChests(503, prices, refreshes);
+    LayerTreasure* open(const std::vector<int>& prices, const std::vector<int>& refreshes, int box = 503) {
+        waitingChests(box, prices, refreshes);
         LayerTreasure* treasure = LayerTreasure::create();
         engine::Director::getInstance()->getRunningScene()->addChild(treasure);
         return treasure;
@@ -45,9 +48,21 @@ protected:
         }
         return false;
     }
-    static const std::string opened() {
-        return ok(
-            R"({"coin":1,"gold":950,"pkgsize":50,"pkgUsesize":1,"itemList":[],"showItem":[{"id":6001,"amount":2}]})");
+    static const std::string opened(int itemId = 6001, int amount = 2) {
+        return ok(R"({"coin":1,"gold":950,"pkgsize":50,"pkgUsesize":1,"itemList":[],"showItem":[{"id":)" +
+                  std::to_string(itemId) + R"(,"amount":)" + std::to_string(amount) + "}]}");
+    }
+    // The names the reward pop-up shows so far.
+    static std::vector<std::string> shownNames() {
+        std::vector<std::string> out;
+        for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren()) {
+            auto* pop = dynamic_cast<PopReward*>(child);
+            if (pop == nullptr) continue;
+            for (engine::Node* line : pop->getItemPanel()->getChildren()) {
+                if (auto* name = dynamic_cast<engine::ui::Text*>(line)) out.push_back(name->getString());
+            }
+        }
+        return out;
     }
 };
 
@@ -93,6 +108,28 @@ TEST_F(LayerTreasureTest, TheGlowStopsOnTheWonChestOnceTheResultIsKnown) {
     EXPECT_TRUE(treasure->getUi().pBtnOpen->isEnabled());
     EXPECT_TRUE(treasure->getUi().pBtnRefresh->isEnabled());
     EXPECT_EQ(treasure->getUi().pLabCost->getString(), "60");
+}
+
+TEST_F(LayerTreasureTest, TheWonChestIsShownAsCoinsOrAsItsItem) {
+    folder.writePackageTable(DATA_TOOL,
+                             "id,itemName,resId,itemTyp,locat,maxSta,itemQua\n"
+                             "6001,Ore,601,5,5,999,3\n11002,Coin item,1102,5,5,999,1\n");
+    folder.writePackageTable(DATA_TRAIL_TREASURE, "id,itemBox\n504,\"6001,3|11002,100\"\n");
+    DataManager::destroyInstance();
+    const struct {
+        int itemId;
+        int amount;
+        const char* name;
+    } cases[] = {{6001, 3, "Ore"}, {11002, 100, "Coins"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.itemId);
+        LayerTreasure* treasure = open({50, 60, 70, 80, 90, 100}, {5}, 504);
+        ASSERT_TRUE(
+            exchange(TowerController::kOpenTreasure, opened(c.itemId, c.amount), [&] { treasure->openTreasure(); }));
+        for (int i = 0; i < 500 && shownNames().empty(); ++i) frame(0.02f);
+        EXPECT_EQ(shownNames(), std::vector<std::string>{c.name});
+        engine::Director::getInstance()->getRunningScene()->removeAllChildren();
+    }
 }
 
 TEST_F(LayerTreasureTest, TheSixthOpeningLeavesNothingToOpen) {

@@ -81,12 +81,13 @@ protected:
     bool deliver(int command, const std::string& reply, Send send) {
         return exchangeIgnored(command, reply, send);
     }
-    static int rewardReports() {
-        int count = 0;
+    // The amounts reported to analytics as rewards.
+    static std::vector<double> rewardReports() {
+        std::vector<double> amounts;
         for (const platform::JavaCall& call : platform::JavaSide::getInstance()->calls()) {
-            count += call.method == "onReward" ? 1 : 0;
+            if (call.method == "onReward") amounts.push_back(call.args.at(0).asDouble());
         }
-        return count;
+        return amounts;
     }
 
     BoardRecord board;
@@ -109,7 +110,7 @@ TEST_F(MazeControllerTest, BodiesOnTheWireAndTheBoxBodyLogged) {
     EXPECT_TRUE(logs.contains(R"({"mapId":5})"));
 }
 
-TEST_F(MazeControllerTest, AllMazesRefillTheStoreAndTheGoldQuietly) {
+TEST_F(MazeControllerTest, AllMazesRefillTheStoreAndReportAGoldRiseAsAReward) {
     maze().maplist.push_back({1, 1});
     maze().boxItemList.push_back({1, 1, 1});
     const long before = secondNow();
@@ -122,7 +123,7 @@ TEST_F(MazeControllerTest, AllMazesRefillTheStoreAndTheGoldQuietly) {
     EXPECT_EQ(player->mazeId, 3);
     EXPECT_EQ(player->movePower, 12);
     EXPECT_EQ(player->gold, 80);
-    EXPECT_EQ(rewardReports(), 0) << "a balance is no reward";
+    EXPECT_EQ(rewardReports(), (std::vector<double>{70}));
     EXPECT_EQ(controller()->getLoginServerTime(), 1767139200);
     EXPECT_EQ(maze().needTime, 600);
     EXPECT_EQ(maze().buyTime, 90);
@@ -136,6 +137,7 @@ TEST_F(MazeControllerTest, AllMazesRefillTheStoreAndTheGoldQuietly) {
                         [] { controller()->onGetAllMazes(); }));
     EXPECT_TRUE(maze().maplist.empty());
     EXPECT_TRUE(maze().boxItemList.empty());
+    EXPECT_EQ(rewardReports(), (std::vector<double>{70})) << "a fall is no reward";
 }
 
 TEST_F(MazeControllerTest, AnOfferRollSetsTheOfferAndOtherRollsKeepIt) {
