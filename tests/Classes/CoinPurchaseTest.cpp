@@ -83,16 +83,35 @@ TEST_F(CoinPurchaseTest, MultiBuySendsTheTimesAndTheReplyUpdatesPlayerDialogAndH
     EXPECT_NE(shown<LayerCommonBuy>(), nullptr) << "the dialog stays open after a purchase";
 }
 
-TEST_F(CoinPurchaseTest, NotEnoughGoldOpensTheGoldDialogAndSendsNothing) {
+TEST_F(CoinPurchaseTest, OnlyGoldBelowThePriceOpensTheGoldDialogInsteadOfSending) {
+    struct Case {
+        const char* name;
+        int gold;  // one coin purchase costs 30
+        bool goldDialog;
+    };
+    const Case cases[] = {
+        {"ten short", 20, true},
+        {"exactly the price", 30, false},
+    };
     connect();
-    MainModel::getInstance()->getMainParam()->gold = 20;  // one coin purchase costs 30
-    LayerCommonBuy* dialog = open(COMMON_BUY_COIN);
-    tap(dialog->getUi().btnBuy);
-    EXPECT_NE(shown<CustomGoldTips>(), nullptr);
-    frame(0.02f);
-    EXPECT_EQ(shown<LayerCommonBuy>(), nullptr);
-    advance(0.2f);
-    EXPECT_TRUE(bodiesOf(12025).empty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MainModel::getInstance()->getMainParam()->gold = c.gold;
+        LayerCommonBuy* dialog = open(COMMON_BUY_COIN);
+        tap(dialog->getUi().btnBuy);
+        EXPECT_EQ(shown<CustomGoldTips>() != nullptr, c.goldDialog);
+        if (c.goldDialog) {
+            frame(0.02f);
+            EXPECT_EQ(shown<LayerCommonBuy>(), nullptr);
+            advance(0.2f);
+            EXPECT_TRUE(bodiesOf(12025).empty());
+            if (CustomGoldTips* tips = shown<CustomGoldTips>()) tips->removeFromParent();
+        } else {
+            EXPECT_TRUE(runUntil([&] { return !bodiesOf(12025).empty(); }));
+            EXPECT_EQ(bodiesOf(12025), (std::vector<std::string>{R"({"times":1})"}));
+            EXPECT_NE(shown<LayerCommonBuy>(), nullptr) << "the dialog stays open for the reply";
+        }
+    }
 }
 
 TEST_F(CoinPurchaseTest, AReplyIsAppliedOnlyByTheDialogThatAskedAndOnlyForItsCommand) {

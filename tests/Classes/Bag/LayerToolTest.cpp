@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 // The bag's grid and tabs. The player holds 25 potions (stacks of 10), 30 fragments, 5
@@ -19,19 +21,27 @@ protected:
                          BagTables::item(16, 9999, 3)});
     }
 
-    // Each shown icon as "instance:index:count", in grid order.
+    // Each shown icon as "instance:index:count" in the cell its position gives, so a cell
+    // left empty shows as "-", two icons in one cell as "a&b" and an icon off the grid as "off".
     static std::vector<std::string> grid(const LayerTool* bag) {
-        std::vector<UIToolHeader*> icons = shownIcons(bag);
-        std::sort(icons.begin(), icons.end(), [](const UIToolHeader* a, const UIToolHeader* b) {
-            if (a->getPositionY() != b->getPositionY()) return a->getPositionY() > b->getPositionY();
-            return a->getPositionX() < b->getPositionX();
-        });
-        std::vector<std::string> out;
-        for (const UIToolHeader* icon : icons) {
-            out.push_back(std::to_string(icon->getToolId()) + ":" + std::to_string(icon->getToolDisIndex()) + ":" +
-                          std::to_string(icon->getNum()));
+        const float height = bag->getUi().scrollTool->getInnerContainerSize().height;
+        std::vector<std::string> cells;
+        std::vector<std::string> off;
+        for (const UIToolHeader* icon : shownIcons(bag)) {
+            const std::string shown = std::to_string(icon->getToolId()) + ":" +
+                                      std::to_string(icon->getToolDisIndex()) + ":" + std::to_string(icon->getNum());
+            const long column = std::lround((icon->getPositionX() - 57.2f) / 104.4f);
+            const long row = std::lround((height - 52.2f - icon->getPositionY()) / 109.4f);
+            if (column < 0 || column > 3 || row < 0) {
+                off.push_back("off");
+                continue;
+            }
+            const size_t cell = static_cast<size_t>(row * 4 + column);
+            if (cells.size() <= cell) cells.resize(cell + 1, "-");
+            cells[cell] = cells[cell] == "-" ? shown : cells[cell] + "&" + shown;
         }
-        return out;
+        cells.insert(cells.end(), off.begin(), off.end());
+        return cells;
     }
 };
 
@@ -40,6 +50,7 @@ TEST_F(LayerToolTest, AllTabLaysStacksOutInConsecutiveCells) {
     ASSERT_NE(bag, nullptr);
     EXPECT_EQ(bag->getCurrentTab(), TOOL_TYPE_ALL);
     // Consumables by quality, then fragments, then materials; equipment and unknown items left out.
+    // The 30 fragments fill three stacks exactly and the ore takes the very next cell.
     EXPECT_EQ(grid(bag), (std::vector<std::string>{"14:0:1", "13:0:2", "10:0:10", "10:1:10", "10:2:5", "11:0:10",
                                                    "11:1:10", "11:2:10", "12:0:5"}));
     engine::ui::ScrollView* cells = bag->getUi().scrollTool;

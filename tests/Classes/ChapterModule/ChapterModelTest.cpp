@@ -157,18 +157,21 @@ TEST_F(ChapterModelTest, AFightIsAllowedOnlyAfterEveryCheckInOrder) {
         bool allowed;
         std::string msg;
         bool buyDialog;
+        int heroLevel = 10;
     };
     const Case cases[] = {
         {10003, 103001, 1, false, 30, false, "Chapter closed", false},
         {kDawn, kCrown, 1, false, 30, false, "Barrier closed", false},
         {kDawn, kKeep, 1, true, 0, true, "before", false},
         {kDawn, kKeep, 1, false, 30, false, "Level12up", false},
+        {kDawn, kKeep, 1, false, 30, true, "", false, 12},
         {kDawn, kGate, 6, false, 30, false, "before", true},
         {kDawn, kWall, 1, false, 30, false, "No fights left", false},
         {kDawn, kGate, 5, false, 30, true, "", false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.barrier);
+        SCOPED_TRACE(std::to_string(c.barrier) + " at level " + std::to_string(c.heroLevel));
+        HeroData::store()->initData(HeroData::list({HeroData::mainHero(77, c.heroLevel)}));
         MainModel::getInstance()->getMainParam()->power = c.power;
         std::string msg = "before";
         EXPECT_EQ(model()->isBarrierAllowed(c.chapter, c.barrier, c.times, msg, c.openOnly), c.allowed);

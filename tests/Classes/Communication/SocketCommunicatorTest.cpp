@@ -9,6 +9,25 @@
 
 using namespace linktest;
 
+namespace {
+
+// A listener that asks for something of its own as soon as the reconnect login is answered.
+class ReconnectFollower : public ICommListener {
+public:
+    explicit ReconnectFollower(SocketCommunicator* link) : mLink(link) { mLink->addListener(this); }
+    ~ReconnectFollower() override { mLink->removeListener(this); }
+    void onRecvMessage(int command, const char*) override {
+        if (command == SocketCommunicator::kReconnectLogin) mLink->sendMessage(kFollowUp, "");
+    }
+
+    static constexpr int kFollowUp = 20010;
+
+private:
+    SocketCommunicator* mLink;
+};
+
+}  // namespace
+
 TEST_F(LinkTest, ConnectionSendsOneRoleLoginAndDeliversItsReply) {
     server.setReplyDelay(200ms);
     LayerWaiting::showWaiting();
@@ -102,14 +121,16 @@ TEST_F(LinkTest, SilentServerIsDroppedAndTheNextRequestReconnectsAndResends) {
     EXPECT_EQ(server.connectionCount(), 1);
 
     server.clearRecords();
+    ReconnectFollower follower(link);
     link->sendMessage(14002, R"({"a":1})");
     link->sendMessage(12001, "");
     ASSERT_TRUE(runUntil([&] { return recorder.has(9999); }));
-    ASSERT_TRUE(server.waitForRecords(4, 3000ms));
+    EXPECT_TRUE(server.waitForRecords(9, 3000ms));
     EXPECT_EQ(server.connectionCount(), 2);
-    // 12001 went out with the connection; after the reconnect login's reply every
-    // pending request goes again, in ascending command order.
-    EXPECT_EQ(server.commands(), (std::vector<int>{12001, 9999, 10005, 11007, 12001, 14001, 14002}));
+    // 12001 went out with the connection; the listeners hear the reconnect login's reply
+    // first, so what one sends on it leads; then every pending request goes again, in
+    // ascending command order (the follow-up, still unanswered, among them).
+    EXPECT_EQ(server.commands(), (std::vector<int>{12001, 9999, 20010, 10005, 11007, 12001, 14001, 14002, 20010}));
 }
 
 TEST_F(LinkTest, IgnoredRequestTimesOutWithAPopupWhoseOkResendsAndCancelDrops) {

@@ -159,7 +159,7 @@ TEST_F(FormationStoreTest, SevenHeroesCountAsSix) {
 TEST_F(FormationStoreTest, HeroListOnTheFieldFirstThenByPowerLaterEntryFirst) {
     writeSkills({{201, -1, -1, 2, 7}, {202, -1, -1, 1, 3}});
     own({skilled(11, 1, {-1, -1, 201}, 0, 100), skilled(12, 2, {-1, -1, 202}, 0, 300),
-         skilled(13, 3, {-1, -1, 999}, 0, 200, 10), skilled(14, 4, {}, 0, 300), skilled(15, 5, {}, 0, 200)});
+         skilled(13, 3, {-1, -1, 999}, 0, 200, 10), skilled(14, 4, {}, 0, 300), skilled(15, 5, {}, 0, 200, 20)});
     const std::vector<int> lineUp = slots({{0, 13}, {3, 11}, {5, 15}});
     engine::LogCapture log;
     model()->updateFormation(lineUp);
@@ -186,7 +186,8 @@ TEST_F(FormationStoreTest, HeroListOnTheFieldFirstThenByPowerLaterEntryFirst) {
         EXPECT_EQ(row.level, k.heroId == 13 ? 10 : 30);
     }
 
-    // The trial lists only heroes from level 20, even one standing on the field.
+    // The trial lists only heroes from level 20 (hero 15 is at exactly 20), even one standing
+    // on the field.
     model()->setFormationMode(FORMATION_MODE_TRAIL);
     model()->setFormation(lineUp);
     model()->updateHeroList();

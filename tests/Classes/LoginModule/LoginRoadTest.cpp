@@ -4,6 +4,7 @@
 #include "LoginModule/Screens/SceneLogo.h"
 #include "MainModule/Screens/MainCityLoadingScene.h"
 #include "ToolModule/ToolModel.h"
+#include "Utils/Storage/CLocalData.h"
 #include "engine/TransitionFade.h"
 #include "support/SentBodies.h"
 
@@ -59,6 +60,8 @@ TEST_F(LoginFlow, TheRoadFromTheLogoToTheMainCity) {
     ASSERT_TRUE(tap("Button_guanbi"));
     ASSERT_TRUE(runUntil([this] { return find("Button_guanbi") == nullptr; }));
     ASSERT_TRUE(tap("Btn_Enter"));
+    // The entered zone is the one the next login offers first.
+    EXPECT_EQ(CLocalData::getInstance()->getStringForKeyValue(LoginModel::kLastZoneKey), "12");
     ASSERT_TRUE(runUntil([&] { return sent(11000); }));
     EXPECT_EQ(lastBody(11000), parsed(R"({"subChannelId":0,"token":"tok-SECRET-1","userId":4242})"));
     ASSERT_TRUE(runUntil([] { return dynamic_cast<MainCityLoadingScene*>(scene()) != nullptr; }));

@@ -241,9 +241,11 @@ TEST_F(TalentScreenTest, ATapOnAnUnlockedPassiveEquipsItOnce) {
     // The reply waits until the tap's own changes are checked.
     server.silence(TalentController::kReplaceSkill);
     connect();
-    TalentLayer* layer = open(40, 40);
+    // 508 opens at level 2, the main hero's level exactly.
+    TalentLayer* layer = open(2, 2);
     frame();
     const std::vector<TalentSkillUI>& row = layer->getList(TALENT_SKILL_PASSIVE1);
+    EXPECT_FALSE(row[1].lockMask->isVisible());
     tap(row[1]);
     EXPECT_TRUE(row[1].checkBox->isSelected());
     EXPECT_FALSE(row[0].checkBox->isSelected());

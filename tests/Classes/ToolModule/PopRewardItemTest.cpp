@@ -49,9 +49,10 @@ TEST_F(PopRewardItemTest, KindsIconsNamesAndIds) {
 }
 
 TEST_F(PopRewardItemTest, TwoItemsTakeTheirNamesFromTheStringsFile) {
-    strings({{"31017", "Hero soul"}});
+    strings({{"31017", "Hero soul"}, {"31033", "Hero shard"}});
     EXPECT_EQ(PopRewardItem_Tool(31017, 1).getName(), "Hero soul");
     EXPECT_EQ(PopRewardItem_Tool(31017, 1).getResId(), "901");
+    EXPECT_EQ(PopRewardItem_Tool(31033, 1).getName(), "Hero shard");
 }
 
 }  // namespace

@@ -76,6 +76,7 @@ TEST_F(TrainModelTest, OneDrillOfAReply) {
         int lv;
         long long child1, child2;
         bool unlocked, max;
+        int stars = 2;  // of the main hero
     };
     Json::Value bare;
     bare["id"] = 13;
@@ -85,12 +86,14 @@ TEST_F(TrainModelTest, OneDrillOfAReply) {
         {"no levels", bare, 1001, 1, h + 11301, h + 21301, true, false},
         {"slot 2 at 7", TrainData::drill(13, 4, 1, 7), 1001, 4, h + 11301, h + 21307, true, true},
         {"above the stars", TrainData::drill(12, 2, 1, 1), 1001, 2, h + 11201, h + 21201, false, false},
+        {"at the stars", TrainData::drill(12, 2, 1, 1), 1001, 2, h + 11201, h + 21201, true, false, 9},
         {"not owned", TrainData::drill(13, 9, 1, 1), 2001, 9, 2001LL * 100000 + 11301, 2001LL * 100000 + 21301, false,
          false},
         {"no base row", TrainData::drill(77, 9, 1, 1), 1001, 9, h + 17701, h + 27701, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        HeroData::store()->initData(HeroData::list({HeroData::mainHero(1, 10, c.stars)}));
         drillInfo out;
         store()->parseSingleDrill(c.drill, c.hero, out);
         EXPECT_EQ(out.lv, c.lv);

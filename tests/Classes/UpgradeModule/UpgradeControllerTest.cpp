@@ -19,6 +19,30 @@ struct ReplyCase {
     const char* popup;  // the pop-up's text, or null
     bool handsBack;
     const char* sizeText = nullptr;
+    long remaining = -1;  // what the screen is told an unfinished download still needs; -1: not told
+};
+
+// Stands between the controller and the screen and keeps what it tells the screen of an
+// unfinished download (the screen does not show it).
+class UnfinishedTap : public IUpgradeView {
+public:
+    explicit UnfinishedTap(IUpgradeView* screen) : mScreen(screen) {
+        UpgradeController::getInstance()->setUpgradeView(this);
+    }
+    ~UnfinishedTap() { UpgradeController::detachUpgradeView(this); }
+    void onError(ErrorCode code) override { mScreen->onError(code); }
+    void onProgress(float percent) override { mScreen->onProgress(percent); }
+    void onForceUpgrade(long size) override { mScreen->onForceUpgrade(size); }
+    void onDownloadUnfinished(long remaining) override {
+        remainings.push_back(remaining);
+        mScreen->onDownloadUnfinished(remaining);
+    }
+    void onFullUpgrade() override { mScreen->onFullUpgrade(); }
+
+    std::vector<long> remainings;
+
+private:
+    IUpgradeView* mScreen;
 };
 
 class VersionReply : public UpdateFlow, public ::testing::WithParamInterface<ReplyCase> {};
@@ -44,6 +68,12 @@ TEST_P(VersionReply, LeadsToItsPath) {
     }
     if (c.arrange) c.arrange(*this);
     startScreen();
+    LayerUpgrade* screen = nullptr;
+    for (engine::Node* child : scene()->getChildren()) {
+        if (auto* found = dynamic_cast<LayerUpgrade*>(child)) screen = found;
+    }
+    ASSERT_NE(screen, nullptr);
+    UnfinishedTap tap(screen);
     // The check blocks the game thread; its reply is handled in the next frame.
     for (int i = 0; i < 3; ++i) frame();
     EXPECT_EQ(codes(), c.codes);
@@ -60,6 +90,7 @@ TEST_P(VersionReply, LeadsToItsPath) {
     if (c.sizeText != nullptr) {
         EXPECT_EQ(text("Lab_Size"), c.sizeText);
     }
+    EXPECT_EQ(tap.remainings, c.remaining < 0 ? std::vector<long>{} : std::vector<long>{c.remaining});
     // Nothing here downloads.
     EXPECT_EQ(service.records().size(), service.recordsFor(LoopbackUpdateService::kCheckPath).size());
 }
@@ -101,7 +132,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   "Pnl_Npc_2",
                   nullptr,
-                  false},
+                  false,
+                  nullptr,
+                  600},
         ReplyCase{"WholePackageAsksFirst",
                   200,
                   versionReply(3, "2.0.0", 9000, kUrl, kDigest),

@@ -97,6 +97,7 @@ TEST_F(CommonUtilsTest, FormatTime) {
     EXPECT_EQ(formatTime(3725, ':'), "01:02:05");
     EXPECT_EQ(formatTime(360000, ':'), "100:00:00");
     EXPECT_EQ(formatTime(59, '-'), "00-00-59");
+    EXPECT_EQ(formatTime(0, ':'), "00:00:00");
     EXPECT_EQ(formatTime(-1, ':'), "");
 }
 
