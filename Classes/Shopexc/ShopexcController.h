@@ -58,5 +58,6 @@ private:
     // The countdown asked for the free refresh; a reply without a countdown then waits for
     // the screen's next request instead of asking again.
     bool mAskedAtZero = false;
+    // From the screen's goods request to its close: a countdown nobody shows asks for nothing.
     bool mScreenOpen = false;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-// The star camps' own name holds nothing: the screens, the store and the controller do the
-// work. It makes no object, and setting it up does nothing.
+// A star-camp class with nothing in it: the store, the controller and the screens do the
+// camps' work. It makes no object, and setting it up does nothing.
 class StarsCamp {
 public:
     StarsCamp() = default;
