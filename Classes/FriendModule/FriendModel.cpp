@@ -362,6 +362,11 @@ bool FriendModel::getCurTime(const std::string& time, int& year, int& month, int
     return true;
 }
 
+int FriendModel::cmpTime(const std::tm* from, const std::tm* to) {
+    if (from == nullptr || to == nullptr) return 0;
+    return (to->tm_year - from->tm_year) * 365 + (to->tm_mon - from->tm_mon) * 30 + (to->tm_mday - from->tm_mday);
+}
+
 // The time, and for another player's line its channel and VIP pictures, come before the text;
 // each character counts 24 pixels towards the first line's room.
 int FriendModel::getChatMessageDisHeight(CHAT_CONTENT& line, int& firstLineLen) const {

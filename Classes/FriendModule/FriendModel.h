@@ -10,6 +10,7 @@
 #include <json/value.h>
 
 #include <cstddef>
+#include <ctime>
 #include <deque>
 #include <string>
 #include <vector>
@@ -149,6 +150,10 @@ public:
     void addGroupChatMessageNode(CHAT_CONTENT& line);
     // The private list for 3, the public list for 1, the guild list for any other channel.
     std::vector<CHAT_CONTENT>& getChatMessagesByType(const int& type);
+    // Each empties its own list only: the strangers and the pop-up message stay.
+    void clearPublicChatMessages() { mPublicLines.clear(); }
+    void clearGroupChatMessages() { mGroupLines.clear(); }
+    void clearPrivateChatMessages() { mPrivateLines.clear(); }
 
     // The private chat: lines to and from the player, oldest first, kept on the device.
     void addPrivateChatMessage(const int& userId, const int& type, const std::string& text, const std::string& name,
@@ -191,6 +196,9 @@ public:
     static std::string getCurTime(const std::string& time);
     // The day of a text that begins "yyyy-mm-dd"; false (outputs untouched) for a shorter one.
     static bool getCurTime(const std::string& time, int& year, int& month, int& day);
+    // Days from one time to another, counting 365 a year and 30 a month: a rough count for
+    // the mailbox, not a calendar difference.
+    static int cmpTime(const std::tm* from, const std::tm* to);
 
     // A list holds at most one line more than this.
     static constexpr size_t kMaxLines = 500;

@@ -103,6 +103,11 @@ class RefineShop8Attr : public RefineShopAttrBase {
 public:
     RefineShop8Attr()
         : RefineShopAttrBase(&MainParam::hunTiandan, "hunTiandan", &TradingStatus::hunTiandanNum, 10100, 10101) {}
+    bool checkRefreshCost() override {
+        const int tickets = ToolModel::getInstance()->searchNumByTemplateId(kRefreshTicket);
+        if (tickets > 0) ENGINE_LOG_DEBUG("%d--------------------%d", getRefreshCost(), tickets);
+        return RefineShopAttrBase::checkRefreshCost();
+    }
 };
 
 class RefineShop9Attr : public RefineShopAttrBase {
@@ -112,6 +117,14 @@ public:
 };
 
 }  // namespace
+
+void RefineShopAttr::setMoney(int) {}
+int RefineShopAttr::getMoney() { return 0; }
+bool RefineShopAttr::isItemValid(const tagShopexcItemParam&) { return true; }
+std::string RefineShopAttr::getMaxRefreshTimesFieldByVip() { return "trialshop"; }
+int RefineShopAttr::getRefreshTimes() { return MainModel::getInstance()->getTradingStatus()->trailshopNum; }
+void RefineShopAttr::updateRefreshTimes() { countOne(&TradingStatus::trailshopNum); }
+int RefineShopAttr::getSysId() { return 10060; }
 
 std::unique_ptr<ShopAttr> makeShopAttr(int kind) {
     switch (kind) {

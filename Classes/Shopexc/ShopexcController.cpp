@@ -84,8 +84,14 @@ void ShopexcController::sendInfo() {
 }
 
 void ShopexcController::handleShopInfo(ShopType) {
+    mScreenOpen = true;
     mAskedAtZero = false;
     sendInfo();
+}
+
+void ShopexcController::screenClosed() {
+    mScreenOpen = false;
+    stopCountDown();
 }
 
 int ShopexcController::handleBuy(int index) {
@@ -129,6 +135,7 @@ void ShopexcController::restartCountDown(int seconds) {
     mSecondsLeft = seconds;
     if (seconds > 0) mAskedAtZero = false;
     stopCountDown();
+    if (!mScreenOpen) return;
     engine::Director::getInstance()->getScheduler()->schedule([this](float dt) { refreshCountDown(dt); }, this, 1.0f,
                                                               engine::kRepeatForever, 0.1f, false, kCountDownKey);
 }

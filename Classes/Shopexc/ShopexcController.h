@@ -13,15 +13,19 @@
 // arena and trial kinds, 12011 and 12012 for the refining kinds), and the countdown that
 // ends in the free refresh. It listens for the whole login (made by the first send), so a
 // reply after its screen closed still reaches the store; it parses only the 12019 and
-// 12020 replies that answer its own requests (ShopRequestLedger).
+// 12020 replies that answer its own requests (ShopRequestLedger). The countdown runs only
+// while the screen is open.
 class ShopexcController : public engine::Ref, public ICommListener, public SingleInstance<ShopexcController> {
 public:
     static constexpr int kRefineInfo = 12011;
     static constexpr int kRefineBuy = 12012;
     static constexpr int kRefreshTicket = 10005;
 
-    // For the store's kind, which the caller has set.
+    // For the store's kind, which the caller has set: the screen opens.
     void handleShopInfo(ShopType kind);
+    // The screen has gone: its countdown stops, and a reply that still comes fills the
+    // store without starting another.
+    void screenClosed();
     // The entry's position when sent, else the store's refusal code.
     int handleBuy(int index);
     // 0 when sent; -1 no refresh left today, -2 it cannot be paid.
@@ -54,4 +58,6 @@ private:
     // The countdown asked for the free refresh; a reply without a countdown then waits for
     // the screen's next request instead of asking again.
     bool mAskedAtZero = false;
+    // From the screen's goods request to its close: a countdown nobody shows asks for nothing.
+    bool mScreenOpen = false;
 };

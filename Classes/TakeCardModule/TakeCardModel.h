@@ -22,11 +22,25 @@ enum TakeCardNotify_Type : int {
 // store's to write, so it stays inline here, free of anything the store may not see.
 class TakeCardModel : public Observable, public TimeLocalListener, public SingleInstance<TakeCardModel> {
 public:
-    virtual int gethaveTakeCardOrder() const { return mHaveTakeCardOrder; }
-    virtual void sethaveTakeCardOrder(int have) { mHaveTakeCardOrder = have; }
-    virtual int gethaveFreeTakeCard() const { return mHaveFreeTakeCard; }
+    // The gold pool's ten-draw flag as last reported.
+    virtual bool getFirstGet() const { return mFirstGet; }
+    virtual void setFirstGet(bool on) { mFirstGet = on; }
+    virtual bool getCardInfo() const { return mCardInfo; }
+    virtual void setCardInfo(bool on) { mCardInfo = on; }
+    // Seconds to each pool's next free draw (the mystery pool's countdown).
+    virtual int getcoinCardSeconds() const { return mCoinCardSeconds; }
+    virtual void setcoinCardSeconds(int seconds) { mCoinCardSeconds = seconds; }
+    virtual int getgoldCardSeconds() const { return mGoldCardSeconds; }
+    virtual void setgoldCardSeconds(int seconds) { mGoldCardSeconds = seconds; }
+    virtual int getmysteryCardSeconds() const { return mMysteryCardSeconds; }
+    virtual void setmysteryCardSeconds(int seconds) { mMysteryCardSeconds = seconds; }
     // Not 0 once the draw information has arrived.
     virtual int getloaded() const { return mLoaded; }
+    virtual void setloaded(int loaded) { mLoaded = loaded; }
+    virtual int gethaveFreeTakeCard() const { return mHaveFreeTakeCard; }
+    virtual void sethaveFreeTakeCard(int have) { mHaveFreeTakeCard = have; }
+    virtual int gethaveTakeCardOrder() const { return mHaveTakeCardOrder; }
+    virtual void sethaveTakeCardOrder(int have) { mHaveTakeCardOrder = have; }
 
     // The replies' "data" (outside input: wrong kinds read as defaults).
     void parseGetTakeCardInfoData(const Json::Value& data);
@@ -37,13 +51,6 @@ public:
     void updateTakeCardInfo(const tag_TAKE_CARD_INFO& info) { mTakeCardInfo = info; }
     std::vector<tagHeroInfo> getMysteryHeroInfo() const { return mMysteryHeroes; }
     std::vector<tag_New_Card_INFO>* gettakeCardResulHeros() { return &mTakeCardResult; }
-
-    bool getfirstGet() const { return mFirstGet; }
-    bool getcardInfo() const { return mCardInfo; }
-    void setcardInfo(bool on) { mCardInfo = on; }
-    int getcoinCardSeconds() const { return mCoinCardSeconds; }
-    int getgoldCardSeconds() const { return mGoldCardSeconds; }
-    int getmysteryCardSeconds() const { return mMysteryCardSeconds; }
 
     // Coin and gold results are shuffled on this source; tests seed it.
     void setShuffleSeed(unsigned seed) { mShuffle.seed(seed); }

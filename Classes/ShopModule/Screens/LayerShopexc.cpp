@@ -54,7 +54,10 @@ LayerShopexc* LayerShopexc::create(int kind) {
 
 LayerShopexc::LayerShopexc() { ShopexcModel::getInstance()->addObserver(this); }
 
-LayerShopexc::~LayerShopexc() { ShopexcModel::getInstance()->removeObserver(this); }
+LayerShopexc::~LayerShopexc() {
+    ShopexcModel::getInstance()->removeObserver(this);
+    if (ShopexcController* link = ShopexcController::existingInstance()) link->screenClosed();
+}
 
 bool LayerShopexc::init(ShopType kind) {
     if (!engine::Layer::init()) return false;

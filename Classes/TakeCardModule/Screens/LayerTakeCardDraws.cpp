@@ -111,7 +111,7 @@ void LayerTakeCard::setCardPrices(TakeCardFace& face, bool freeNow, int onceCost
 }
 
 void LayerTakeCard::setTakeCardInfo() {
-    setShown(mUi.gold.firstDrawMark, !TakeCardModel::getInstance()->getfirstGet());
+    setShown(mUi.gold.firstDrawMark, !TakeCardModel::getInstance()->getFirstGet());
     setCardPrices(mUi.coin, mCoinFreeNow, mCoinOnceCost, mCoinTenCost, tickets(kCoinTicketRow), true);
     setCardPrices(mUi.gold, mGoldFreeNow, mGoldOnceCost, mGoldTenCost, tickets(kGoldTicketRow), false);
 }

@@ -2,6 +2,7 @@
 
 #include "support/SentBodies.h"
 
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,55 @@ TEST_F(ChatLinesTest, TheDayOfADateText) {
         EXPECT_EQ(year, c.year) << c.text;
         EXPECT_EQ(month, c.month) << c.text;
         EXPECT_EQ(day, c.day) << c.text;
+    }
+}
+
+TEST_F(ChatLinesTest, EachClearEmptiesItsOwnChannelOnly) {
+    struct Case {
+        void (FriendModel::*clear)();
+        int channel;
+    };
+    const Case cases[] = {{&FriendModel::clearPublicChatMessages, CHAT_TYPE_WORLD},
+                          {&FriendModel::clearGroupChatMessages, CHAT_TYPE_GUILD},
+                          {&FriendModel::clearPrivateChatMessages, CHAT_TYPE_PRIVATE}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.channel);
+        becomeRole(kRole, kPlayer);
+        model()->addPublicChatMessage(5, CHAT_TYPE_WORLD, "w", "P5", "2026-12-31 10:00:00", 1, 2, 3);
+        model()->addGroupChatMessage(5, CHAT_TYPE_GUILD, "g", "P5", "2026-12-31 10:00:00", 1, 2, 3);
+        privateLine(5, "p");
+        (model()->*c.clear)();
+        for (int channel : {CHAT_TYPE_WORLD, CHAT_TYPE_GUILD, CHAT_TYPE_PRIVATE}) {
+            EXPECT_EQ(model()->getChatMessagesByType(channel).size(), channel == c.channel ? 0u : 1u) << channel;
+        }
+        EXPECT_EQ(model()->getStrangerChatList().size(), 1u);
+        model()->clearPrivateChatMessages();  // the next login reads no line from this one
+    }
+}
+
+TEST_F(ChatLinesTest, DaysBetweenTwoTimesCountThirtyAMonth) {
+    struct Case {
+        int fromYear, fromMonth, fromDay;
+        int toYear, toMonth, toDay;
+        int days;
+    };
+    const Case cases[] = {
+        {2015, 3, 7, 2015, 3, 7, 0},  {2015, 3, 7, 2015, 3, 9, 2},    {2015, 1, 31, 2015, 3, 1, 30},
+        {2014, 12, 31, 2015, 1, 1, 5}, {2016, 3, 7, 2015, 3, 7, -365}, {2015, 2, 28, 2016, 2, 29, 366},
+    };
+    for (const Case& c : cases) {
+        std::tm from{};
+        from.tm_year = c.fromYear;
+        from.tm_mon = c.fromMonth;
+        from.tm_mday = c.fromDay;
+        std::tm to{};
+        to.tm_year = c.toYear;
+        to.tm_mon = c.toMonth;
+        to.tm_mday = c.toDay;
+        to.tm_hour = 23;  // the time of day plays no part
+        EXPECT_EQ(FriendModel::cmpTime(&from, &to), c.days)
+            << c.fromYear << "-" << c.fromMonth << "-" << c.fromDay << " to " << c.toYear << "-" << c.toMonth << "-"
+            << c.toDay;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "Classes/ShopModule/ShopHubWorld.h"
 #include "MainModule/Screens/MainCityScene.h"
+#include "ShopModule/Screens/DrawCost.h"
 #include "ShopModule/Screens/ShopChouLayer.h"
 #include "ShopModule/Screens/ShopChouScene.h"
 #include "ToolModule/CustomGoldTips.h"
@@ -100,6 +101,7 @@ TEST_F(ShopHubScreenTest, TheDrawButtonsShowTheFreeDrawThenKeysThenGold) {
         {true, 3, true, "", "900"},
         {false, 3, false, "3/1", "900"},
         {false, 12, false, "12/1", "12/10"},
+        {false, 10, false, "10/1", "10/10"},
         {false, 0, false, "100", "900"},
     };
     ShopLayer* hub = open(0, 0, 0);
@@ -120,6 +122,39 @@ TEST_F(ShopHubScreenTest, TheDrawButtonsShowTheFreeDrawThenKeysThenGold) {
         EXPECT_EQ((c.keys >= 10 ? box.tenth.keyCost : box.tenth.goldCost)->getString(), c.tenth);
         EXPECT_EQ(box.tenth.key->isVisible(), c.keys >= 10);
     }
+}
+
+TEST_F(ShopHubScreenTest, ADrawGoesOutWhenFreeOrPaidInKeysOrAffordableInGold) {
+    struct Case {
+        CHOU_TYPE size;
+        bool free;
+        int keys, gold;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {CHOU_TYPE_ONE, true, 0, 0, true},    {CHOU_TYPE_ONE, false, 1, 0, true},
+        {CHOU_TYPE_ONE, false, 0, 99, false}, {CHOU_TYPE_ONE, false, 0, 100, true},
+        {CHOU_TYPE_TEN, true, 9, 899, false}, {CHOU_TYPE_TEN, false, 10, 0, true},
+        {CHOU_TYPE_TEN, false, 9, 900, true},
+    };
+    ShopLayer* hub = open(0, 0, 0);
+    ASSERT_NE(hub, nullptr);
+    std::vector<std::string> bodies;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.size) + " free " + std::to_string(c.free) + " keys " + std::to_string(c.keys) +
+                     " gold " + std::to_string(c.gold));
+        store()->setIsFree(c.free);
+        holdKeys(c.keys);
+        ShopData::player().gold = c.gold;
+        const int tips = onRunning<CustomGoldTips>();
+        EXPECT_EQ(drawcost::drawOrAskForGold(c.size), c.drawn);
+        EXPECT_EQ(onRunning<CustomGoldTips>() - tips, c.drawn ? 0 : 1);
+        if (c.drawn) bodies.push_back(c.size == CHOU_TYPE_TEN ? R"({"times":10})" : R"({"times":1})");
+    }
+    ASSERT_TRUE(runUntil([&] { return sent(ShopController::kDraw).size() >= bodies.size(); }));
+    std::vector<std::string> sentBodies;
+    for (const Json::Value& body : sent(ShopController::kDraw)) sentBodies.push_back(reply::compact(body));
+    EXPECT_EQ(sentBodies, bodies);
 }
 
 TEST_F(ShopHubScreenTest, AFreeSingleDrawNeedsNoGoldWhileTenDrawsWithoutKeysAskForIt) {

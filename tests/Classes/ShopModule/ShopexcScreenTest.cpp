@@ -17,6 +17,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "support/Popups.h"
+#include "support/PurchaseReports.h"
 #include "support/SentBodies.h"
 #include "support/fixtures/ShopLayouts.h"
 
@@ -199,6 +200,28 @@ TEST_F(ShopexcScreenTest, ASoldNoticeForACellNoLongerShownChangesNothing) {
     gone.purchasable = false;
     ShopexcModel::getInstance()->updateUI(OBS_PARAM_TYPE_SHOPESC_SOLD, &gone);
     for (GoodsCell* cell : shop->getCells()) EXPECT_TRUE(cell->ui().btnItem->isEnabled());
+}
+
+TEST_F(ShopexcScreenTest, ClosingStopsTheCountdownAndALateReplyStillReachesTheStore) {
+    support::answerPurchaseReports();
+    LayerShopexc* shop = open(7, 1, 2);
+    ASSERT_NE(shop, nullptr);
+    ShopData::player().gold = 100;
+    server.silence(ShopexcController::kRefineInfo);
+    tapOn(shop->ui().btnRefresh);
+    ASSERT_TRUE(runUntil([&] { return support::textsOf(server, ShopexcController::kRefineInfo).size() == 2; }));
+    shop->removeFromParent();  // the waiting mask holds the close button while the refresh is out
+
+    server.push(ShopexcController::kRefineInfo,
+                ShopData::goods(2, entries(3), R"(,"changeInfo":{"hunTiandan":9,"gold":80})"));
+    ASSERT_TRUE(runUntil([] { return ShopexcModel::getInstance()->getAllItems().size() == 3; }));
+    EXPECT_EQ(ShopData::player().hunTiandan, 9);
+    EXPECT_EQ(ShopData::today().hunTiandanNum, 1);
+    advance(5.0f);
+    // The next screen's request follows whatever went out before it.
+    ASSERT_NE(open(7, 1), nullptr);
+    EXPECT_EQ(support::textsOf(server, ShopexcController::kRefineInfo).size(), 3u)
+        << "no free refresh is asked for while no screen is open";
 }
 
 TEST_F(ShopexcScreenTest, CloseRemovesTheShopOnTheNextFrame) {

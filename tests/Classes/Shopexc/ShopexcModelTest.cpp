@@ -1,5 +1,6 @@
 #include "ArenaModule/PvpModel.h"
 #include "MainModule/MainModel.h"
+#include "Shopexc/ShopAttrKinds.h"
 #include "Shopexc/ShopexcModel.h"
 #include "ToolModule/ToolModel.h"
 #include "TowerModule/TowerModel.h"
@@ -8,6 +9,7 @@
 #include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
 #include "VipModule/VipModel.h"
+#include "engine/Log.h"
 #include "support/FreshEngine.h"
 #include "support/Popups.h"
 #include "support/peers/TableFolder.h"
@@ -105,11 +107,14 @@ TEST_F(ShopexcModelTest, RefiningRefreshesCostTicketsWhileThePlayerHoldsSome) {
         ShopType kind;
         int tickets, gold, cost;
         bool payable;
+        const char* logged;  // the first kind's check in tickets logs the price and the tickets
     };
     const Case cases[] = {
-        {SHOP_EXC_REFINE_8, 0, 19, 20, false}, {SHOP_EXC_REFINE_8, 0, 20, 20, true},
-        {SHOP_EXC_REFINE_8, 1, 0, 1, true},    {SHOP_EXC_REFINE_9, 1, 999, 2, false},
-        {SHOP_EXC_REFINE_9, 3, 0, 2, true},
+        {SHOP_EXC_REFINE_8, 0, 19, 20, false, ""},
+        {SHOP_EXC_REFINE_8, 0, 20, 20, true, ""},
+        {SHOP_EXC_REFINE_8, 1, 0, 1, true, "1--------------------1"},
+        {SHOP_EXC_REFINE_9, 1, 999, 2, false, ""},
+        {SHOP_EXC_REFINE_9, 3, 0, 2, true, ""},
     };
     for (const Case& c : cases) {
         ToolModel::destroyInstance();
@@ -117,8 +122,32 @@ TEST_F(ShopexcModelTest, RefiningRefreshesCostTicketsWhileThePlayerHoldsSome) {
         player().gold = c.gold;
         store()->setShopType(c.kind);
         EXPECT_EQ(store()->getRefreshCost(), c.cost) << c.kind << " " << c.tickets;
+        engine::LogCapture logs;
         EXPECT_EQ(store()->checkRefreshCost(), c.payable) << c.kind << " " << c.tickets;
+        EXPECT_EQ(logs.count("--------------------"), *c.logged == '\0' ? 0u : 1u) << c.kind << " " << c.tickets;
+        if (*c.logged != '\0') {
+            EXPECT_TRUE(logs.contains(c.logged)) << c.kind << " " << c.tickets;
+        }
     }
+}
+
+TEST_F(ShopexcModelTest, TheRefiningKindNoNumberSelectsHasNoBalanceAndTheTrialRefreshes) {
+    RefineShopAttr kind;
+    player().score = 40;
+    TowerModel::getInstance()->setScore(40);
+    kind.setMoney(50);
+    EXPECT_EQ(kind.getMoney(), 0);
+    EXPECT_EQ(player().score, 40);
+    EXPECT_EQ(TowerModel::getInstance()->getScore(), 40);
+    EXPECT_TRUE(kind.isItemValid(entry(1, 3, 999, 0)));
+    EXPECT_EQ(kind.getMaxRefreshTimesFieldByVip(), "trialshop");
+    EXPECT_EQ(kind.getSysId(), 10060);
+    EXPECT_EQ(kind.getRefreshCost(), 7);
+    EXPECT_FALSE(kind.checkRefreshCost()) << "nothing to pay the 7 with";
+    MainModel::getInstance()->getTradingStatus()->trailshopNum = 2;
+    EXPECT_EQ(kind.getRefreshTimes(), 2);
+    kind.updateRefreshTimes();
+    EXPECT_EQ(MainModel::getInstance()->getTradingStatus()->trailshopNum, 3);
 }
 
 TEST_F(ShopexcModelTest, APurchaseCheckTestsSaleRankAndCurrency) {

@@ -116,6 +116,32 @@ TEST_F(StarsSuLayerTest, TheButtonsSendWhatThePlayerCanPayFor) {
               (std::vector<std::string>{R"({"operType":1})", R"({"operType":4})"}));
 }
 
+// 20 points a try on star 3, which needs 100: the price moves with each point left.
+TEST_F(StarsSuLayerTest, TheOneKeyPriceIsTheCoinOfTheTriesLeftRoundedDown) {
+    struct Case {
+        int curPoint, coinCost;
+        std::string text;
+    };
+    const Case cases[] = {
+        {30, 5, "Fill for 17 coin?"},
+        {39, 20, "Fill for 61 coin?"},
+        {40, 20, "Fill for 60 coin?"},
+        {41, 20, "Fill for 59 coin?"},
+    };
+    StarsSuLayer* layer = openAt(progress(3, 0));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.curPoint);
+        StarData::store()->parseGetStarInfoData(progress(3, c.curPoint, 0, c.coinCost));
+        tap(layer, BUTTON_ONE_KEY);
+        ASSERT_EQ(support::popups().size(), 1u);
+        CustomPop* pop = support::popups().front();
+        EXPECT_EQ(pop->getText(), c.text);
+        pop->onBtnClicked(pop, TouchType::ENDED, CustomRetType::Cancel);
+        frame();
+    }
+    EXPECT_TRUE(sentBodies(StarsSuController::kAstrology).empty());
+}
+
 TEST_F(StarsSuLayerTest, TooFewStarsToBreakOutLeadToTheCampaign) {
     StarsSuLayer* layer = openAt(progress(StarData::kBreakOut, 0), true);
     const STARSSY_UI& ui = layer->ui();

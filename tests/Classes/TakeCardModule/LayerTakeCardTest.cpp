@@ -217,15 +217,34 @@ TEST_F(LayerTakeCardTest, TheMysteryDrawIsRefusedAfterItsTimeOrBelowItsVipLevel)
 
 TEST_F(LayerTakeCardTest, TheGuaranteeCounterShowsTheSureMarkOrTheStepPictures) {
     ASSERT_NE(open(info()), nullptr);
-    layer->setRewardText(1, TAKE_CARD_GOLD);
-    EXPECT_TRUE(ui().gold.sureImage->isVisible());
-    EXPECT_FALSE(ui().gold.buyImage->isVisible());
-    EXPECT_TRUE(ui().sureView->isVisible());
-    layer->setRewardText(4, TAKE_CARD_COIN);
-    EXPECT_EQ(ui().coin.backCountImage->getTextureName(), "Image/Icon/global/img_cishu1_3.png");
-    EXPECT_EQ(ui().buyViewCountImage->getTextureName(), "Image/Icon/global/img_cishu2_3.png");
-    EXPECT_TRUE(ui().buyView->isVisible());
-    EXPECT_EQ(ui().coin.countText->getString(), "(2/5)");
+    struct Case {
+        int times;
+        TakeCardType type;
+        bool sure;         // the next draw brings the guaranteed reward
+        const char* step;  // the step pictures' number, when shown
+        const char* count;
+    };
+    const Case cases[] = {
+        {1, TAKE_CARD_GOLD, true, nullptr, nullptr},
+        {2, TAKE_CARD_GOLD, false, "1", nullptr},
+        {4, TAKE_CARD_COIN, false, "3", "(2/5)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.times);
+        layer->setRewardText(c.times, c.type);
+        const TakeCardFace& face = c.type == TAKE_CARD_COIN ? ui().coin : ui().gold;
+        EXPECT_EQ(face.sureImage->isVisible(), c.sure);
+        EXPECT_EQ(face.buyImage->isVisible(), !c.sure);
+        EXPECT_EQ(ui().sureView->isVisible(), c.sure);
+        EXPECT_EQ(ui().buyView->isVisible(), !c.sure);
+        if (c.step != nullptr) {
+            EXPECT_EQ(face.backCountImage->getTextureName(), std::string("Image/Icon/global/img_cishu1_") + c.step + ".png");
+            EXPECT_EQ(ui().buyViewCountImage->getTextureName(), std::string("Image/Icon/global/img_cishu2_") + c.step + ".png");
+        }
+        if (c.count != nullptr) {
+            EXPECT_EQ(ui().coin.countText->getString(), c.count);
+        }
+    }
 }
 
 TEST_F(LayerTakeCardTest, TenCardsOpenOneAfterAnotherAndStopAtEachHero) {

@@ -41,7 +41,7 @@ TEST_F(TakeCardModelTest, InformationFillsThePoolsAndAtMostFourFeaturedEntries) 
     EXPECT_TRUE(info.coin.tenflag);
     EXPECT_EQ((std::vector<int>{info.gold.onecost, info.gold.tencost, info.gold.times}),
               (std::vector<int>{280, 2520, 7}));
-    EXPECT_TRUE(model()->getfirstGet());
+    EXPECT_TRUE(model()->getFirstGet());
     EXPECT_EQ((std::vector<int>{info.mystery.flag, info.mystery.onecost, info.mystery.vipLimit}),
               (std::vector<int>{1, 500, 4}));
     EXPECT_EQ((std::vector<int>(std::begin(info.mystery.heroShow), std::end(info.mystery.heroShow))),
@@ -119,7 +119,7 @@ TEST_F(TakeCardModelTest, ADrawResultKeepsPricesAndTheMysteryPoolAndTakesTheNewC
     EXPECT_FALSE(info.coin.tenflag);
     EXPECT_EQ((std::vector<int>{info.gold.onecost, info.gold.tencost, info.gold.times}),
               (std::vector<int>{280, 2520, 6}));
-    EXPECT_FALSE(model()->getfirstGet());
+    EXPECT_FALSE(model()->getFirstGet());
     EXPECT_EQ((std::vector<int>{info.mystery.flag, info.mystery.onecost, info.mystery.vipLimit, info.mystery.heroShow[2]}),
               (std::vector<int>{1, 500, 4, 3002}));
     EXPECT_EQ(model()->getMysteryHeroInfo().size(), 4u);
@@ -178,6 +178,28 @@ TEST_F(TakeCardModelTest, CountdownsTickOnlyByWhatTheyHoldAndStopAtZero) {
     model()->timeTick(1);
     EXPECT_EQ(notices.count(TAKE_CARD_TICK), 1);
     EXPECT_EQ(model()->getEndTimeStamp(), 0);
+}
+
+TEST_F(TakeCardModelTest, CountdownsAndFlagsSetDirectlyAreWhatTheClockAndTheFreeCheckRead) {
+    model()->setloaded(1);
+    model()->setFirstGet(true);
+    model()->sethaveFreeTakeCard(1);
+    model()->setcoinCardSeconds(0);
+    model()->setgoldCardSeconds(4);
+    model()->setmysteryCardSeconds(9);
+    EXPECT_EQ(model()->getloaded(), 1);
+    EXPECT_TRUE(model()->getFirstGet());
+    model()->setLocalTime();
+    EXPECT_EQ(model()->getEndTimeStamp(), 1009);
+    EXPECT_EQ(model()->gethaveFreeTakeCard(), 0) << "the coin draw is due but no free count is left";
+    for (int i = 0; i < 4; ++i) model()->timeTick(1);
+    EXPECT_EQ((std::vector<int>{model()->getcoinCardSeconds(), model()->getgoldCardSeconds(),
+                                model()->getmysteryCardSeconds()}),
+              (std::vector<int>{0, 0, 5}));
+    EXPECT_EQ(notices.count(TAKE_CARD_FREE), 0);
+    model()->timeTick(1);
+    EXPECT_EQ(model()->gethaveFreeTakeCard(), 1);
+    EXPECT_EQ(notices.count(TAKE_CARD_FREE), 1);
 }
 
 TEST_F(TakeCardModelTest, TheClockTicksTheModelUntilItsLongestCountdownEnds) {

@@ -1,0 +1,5 @@
+#include "StarsCamp/StarsCamp.h"
+
+StarsCamp* StarsCamp::create() { return nullptr; }
+
+void StarsCamp::initUI() {}
