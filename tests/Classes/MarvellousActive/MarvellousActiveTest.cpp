@@ -173,7 +173,8 @@ TEST_F(MarvellousActiveTest, ARunOutCountdownAsksOnceAtATimeAndAtMostEveryFiveSe
     const size_t heard = support::timesOf(recorder.commands(), MarvellousActiveController::kActList);
     server.push(MarvellousActiveController::kActList, again);
     // The two seconds count from the answer, however late it comes.
-    ASSERT_TRUE(runUntil([&] { return support::timesOf(recorder.commands(), MarvellousActiveController::kActList) > heard; }));
+    ASSERT_TRUE(
+        runUntil([&] { return support::timesOf(recorder.commands(), MarvellousActiveController::kActList) > heard; }));
     advance(2.0f);
     EXPECT_TRUE(runUntil([&] { return asked() == 3u; })) << "the answer lets the next one go";
     advance(3.0f);
