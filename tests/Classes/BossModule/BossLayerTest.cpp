@@ -93,8 +93,7 @@ TEST_F(BossLayerTest, BeforeTheEventItCountsToTheOpeningAndThenAsksAgain) {
     server.answer(BossController::kMainInfo, running());
     advance(1.0f);
     EXPECT_TRUE(runUntil([&] { return sent(BossController::kMainInfo) == 2; }));
-    frame();
-    EXPECT_TRUE(layer->getUi().activity->isVisible()) << "the answer decides the next state";
+    EXPECT_TRUE(runUntil([&] { return layer->getUi().activity->isVisible(); })) << "the answer decides the next state";
 }
 
 TEST_F(BossLayerTest, ABossFightNeedsTheLevelFirstThenTheOrderTheLifeAndNoCoolDown) {

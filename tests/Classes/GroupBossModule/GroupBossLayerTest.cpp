@@ -144,6 +144,11 @@ protected:
             if (auto* tip = dynamic_cast<CustomTips*>(child)) out.push_back(tip->getLabel()->getString());
         return out;
     }
+    // The latest tip's text, empty when none shows.
+    static std::string lastTip() {
+        const std::vector<std::string> shown = tips();
+        return shown.empty() ? std::string() : shown.back();
+    }
     static int percent(engine::ui::LoadingBar* bar) { return static_cast<int>(bar->getPercent()); }
     engine::ui::Text* text(engine::Node* parent, const char* name) const {
         return dynamic_cast<engine::ui::Text*>(parent->getChildByName(name));
@@ -265,7 +270,7 @@ TEST_F(GroupBossLayerTest, InspireAndChallengeRefuseInTheirOrder) {
         refresh(mainInfo(c.boss));
         MainModel::getInstance()->getMainParam()->gold = c.gold;
         press(layer->getUi().btnEncouragement, BTN_INSPIRE);
-        EXPECT_EQ(tips().back(), c.tip) << c.boss;
+        EXPECT_EQ(lastTip(), c.tip) << c.boss;
     }
     const struct {
         const char* boss;
@@ -273,12 +278,14 @@ TEST_F(GroupBossLayerTest, InspireAndChallengeRefuseInTheirOrder) {
     } challenge[] = {
         {R"(,"remaining_time":0)", "Closed"},
         {R"(,"remaining_challenge":0)", "No attacks"},
+        {R"(,"cooltime":0)", "Reviving"},  // one second of revival still refuses
         {R"(,"cooltime":30)", "Reviving"},
     };
     for (const auto& c : challenge) {
         refresh(mainInfo(c.boss));
         press(layer->getUi().btnChallenge, BTN_CHALLENGE);
-        EXPECT_EQ(tips().back(), c.tip) << c.boss;
+        // An accepted challenge replaces the window, so the rest cannot run.
+        ASSERT_EQ(lastTip(), c.tip) << c.boss;
     }
     EXPECT_EQ(sent(GroupBossController::kInspire), 0u);
     EXPECT_EQ(sent(FightController::kGroupBossFight), 0u);

@@ -26,6 +26,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
+#include "support/CommandCounts.h"
 #include "support/Popups.h"
 #include "support/SentBodies.h"
 #include "support/ServerClock.h"
@@ -218,6 +219,7 @@ TEST_F(OperateActScreenTest, TheTabListKeepsItsScrollOverAPushedScene) {
     frame();
     engine::Director::getInstance()->popScene();
     ASSERT_TRUE(runUntil([&] { return support::textsOf(server, OperateActController::kActInfo).size() == 2; }));
+    ASSERT_TRUE(runUntil([&] { return support::timesOf(recorder.commands(), OperateActController::kActInfo) == 2; }));
     frame();
     EXPECT_EQ(list->getInnerContainerPosition(), scrolled);
     // The list was made again from the new reply: the task table follows it by id.

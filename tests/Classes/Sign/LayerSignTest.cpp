@@ -12,6 +12,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
 #include "platform/JavaSide.h"
+#include "support/CommandCounts.h"
 #include "support/PurchaseReports.h"
 #include "support/ServerClock.h"
 #include "support/fixtures/CityWindowLayouts.h"
@@ -67,8 +68,13 @@ protected:
     // The board loaded, then the window opened over the running scene.
     LayerSign* open(const std::string& list) {
         server.answer(LayerSignController::kSignList, list);
+        // The model stays loaded from an earlier board: this board's answer is what counts.
+        const size_t heard = support::timesOf(recorder.commands(), LayerSignController::kSignList);
         LayerSignController::sendGetSignList();
-        EXPECT_TRUE(runUntil([] { return LayerSignModel::getInstance()->getIsLoad(); }));
+        EXPECT_TRUE(runUntil([&] {
+            return support::timesOf(recorder.commands(), LayerSignController::kSignList) > heard &&
+                   LayerSignModel::getInstance()->getIsLoad();
+        }));
         LayerSignModel::getInstance()->getServerTime() = static_cast<int>(kNow);
         LayerSign* window = LayerSign::create();
         EXPECT_NE(window, nullptr);
