@@ -166,7 +166,7 @@ void OperateActLayer::onEnter() {
 
 void OperateActLayer::onExit() {
     engine::ui::LayoutReader::destroyInstance();
-    ResourceLoader::getInstance()->removeUIResource("UIProActivity");
+    if (ResourceLoader* loader = ResourceLoader::existingInstance()) loader->removeUIResource("UIProActivity");
     engine::Layer::onExit();
 }
 

@@ -54,7 +54,9 @@ LayerShopexc* LayerShopexc::create(int kind) {
 
 LayerShopexc::LayerShopexc() { ShopexcModel::getInstance()->addObserver(this); }
 
-LayerShopexc::~LayerShopexc() { ShopexcModel::getInstance()->removeObserver(this); }
+LayerShopexc::~LayerShopexc() {
+    if (ShopexcModel* model = ShopexcModel::existingInstance()) model->removeObserver(this);
+}
 
 bool LayerShopexc::init(ShopType kind) {
     if (!engine::Layer::init()) return false;

@@ -169,7 +169,7 @@ void LayerSign::onEnter() {
 
 void LayerSign::onExit() {
     engine::ui::LayoutReader::getInstance()->releaseLayout(kLayoutFile);
-    ResourceLoader::getInstance()->removeUIResource("UISign");
+    if (ResourceLoader* loader = ResourceLoader::existingInstance()) loader->removeUIResource("UISign");
     if (LayerSignModel* model = LayerSignModel::existingInstance()) model->removeObserver(this);
     if (MainModel* model = MainModel::existingInstance()) model->removeObserver(this);
     ModalLayer::onExit();
