@@ -81,7 +81,9 @@ LayerTool* LayerTool::create() { return engine::createInitialised(new LayerTool(
 
 LayerTool::LayerTool() { ToolModel::getInstance()->addObserver(this); }
 
-LayerTool::~LayerTool() { ToolModel::getInstance()->removeObserver(this); }
+LayerTool::~LayerTool() {
+    if (ToolModel* model = ToolModel::existingInstance()) model->removeObserver(this);
+}
 
 bool LayerTool::init() {
     if (!ModalLayer::init()) return false;
@@ -101,7 +103,7 @@ void LayerTool::onEnter() { ModalLayer::onEnter(); }
 
 void LayerTool::onExit() {
     ModalLayer::onExit();
-    ResourceLoader::getInstance()->removeUIResource("UIbeibao");
+    if (ResourceLoader* loader = ResourceLoader::existingInstance()) loader->removeUIResource("UIbeibao");
 }
 
 void LayerTool::initUI() {
