@@ -45,6 +45,23 @@ TEST_F(DataManagerTest, DestroyInstanceRereadsFiles) {
     EXPECT_EQ(DataManager::getInstance()->searchCommonTexdtById(1), "second");
 }
 
+// Rows of one generation may be freed in the next, and a new manager can take a torn-down
+// one's address: only the generation tells them apart.
+TEST_F(DataManagerTest, EveryResetAndEveryNewManagerHasANewLoadGeneration) {
+    folder.writePackageTable(DATA_COMMON_TEXT, textTable("text"));
+    DataManager* manager = DataManager::getInstance();
+    const uint64_t first = manager->loadGeneration();
+    ASSERT_EQ(manager->searchCommonTexdtById(1), "text");
+    EXPECT_EQ(manager->loadGeneration(), first) << "a read is no reload";
+    manager->resetAll();
+    const uint64_t reset = manager->loadGeneration();
+    EXPECT_NE(reset, first);
+    DataManager::destroyInstance();
+    const uint64_t made = DataManager::getInstance()->loadGeneration();
+    EXPECT_NE(made, first);
+    EXPECT_NE(made, reset);
+}
+
 TEST_F(DataManagerTest, MissingFileLogsOncePerTable) {
     engine::LogCapture log;
     DataManager* manager = DataManager::getInstance();
