@@ -269,6 +269,7 @@ TEST_F(GroupBossLayerTest, InspireAndChallengeRefuseInTheirOrder) {
         refresh(mainInfo(c.boss));
         MainModel::getInstance()->getMainParam()->gold = c.gold;
         press(layer->getUi().btnEncouragement, BTN_INSPIRE);
+        ASSERT_FALSE(tips().empty()) << c.boss;
         EXPECT_EQ(tips().back(), c.tip) << c.boss;
     }
     const struct {
@@ -282,6 +283,7 @@ TEST_F(GroupBossLayerTest, InspireAndChallengeRefuseInTheirOrder) {
     for (const auto& c : challenge) {
         refresh(mainInfo(c.boss));
         press(layer->getUi().btnChallenge, BTN_CHALLENGE);
+        ASSERT_FALSE(tips().empty()) << c.boss;
         EXPECT_EQ(tips().back(), c.tip) << c.boss;
     }
     EXPECT_EQ(sent(GroupBossController::kInspire), 0u);

@@ -231,6 +231,7 @@ TEST_F(LayerHeroEquipTest, ThePutOnPopUpShowsThePieceAndAsksOnceUntilAnswered) {
     }
     ASSERT_TRUE(runUntil([&] { return childOf<LayerEquipPutOn>(layer) == nullptr; }));
     EXPECT_EQ(count(12006), 1);
+    ASSERT_FALSE(support::bodiesOf(server, 12006).empty());
     EXPECT_EQ(support::bodiesOf(server, 12006).front(), support::parsed(R"({"petId":2,"itemId":101})"));
     // The new piece's slot plays its effect; opening the slot again stops it.
     EXPECT_TRUE(layer->getUi().headIcon->isVisible());

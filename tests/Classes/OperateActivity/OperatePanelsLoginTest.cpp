@@ -247,6 +247,7 @@ TEST_F(OperatePanelsLoginTest, AClaimSendsTheTaskAndItsReplyRebuildsThePanelOrTh
     EXPECT_EQ(claims(), 0u) << "grey";
     tapOn(in<engine::ui::Widget>(list->getItems()[0], "Btn_Get"));
     ASSERT_TRUE(runUntil([&] { return claims() == 1; }));
+    ASSERT_FALSE(support::bodiesOf(server, OperateActController::kActPrize).empty());
     EXPECT_EQ(support::bodiesOf(server, OperateActController::kActPrize).back(),
               parsed(R"({"getItemId":-1,"taskId":2})"));
 
