@@ -228,11 +228,15 @@ TEST_F(DataTableTest, PlainTextIsFreedAfterParsing) {
 
 TEST_F(DataTableTest, ResetReadsTheFileAgain) {
     DataTable& t = tableOf("id,name\n1,old\n");
-    ASSERT_EQ(t.searchDataById(1)->getStringData("name"), "old");
+    const auto name = [&t] {
+        const RowData* row = t.searchDataById(1);
+        return row != nullptr ? row->getStringData("name") : std::string("(no row)");
+    };
+    ASSERT_EQ(name(), "old");
     folder.writePackageTable("T.d", "id,name\n1,new\n");
-    EXPECT_EQ(t.searchDataById(1)->getStringData("name"), "old");
+    EXPECT_EQ(name(), "old");
     t.reset();
-    EXPECT_EQ(t.searchDataById(1)->getStringData("name"), "new");
+    EXPECT_EQ(name(), "new");
 }
 
 TEST(CsvLine, SplitsCells) {
