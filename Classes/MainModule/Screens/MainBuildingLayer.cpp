@@ -65,23 +65,14 @@ bool submissionLook() { return SoundUtils::getInstance()->isSubmissionBuild(); }
 
 bool MainBuildingLayer::mIsInitScrollPercent = false;
 
-MainBuildingLayer::MainBuildingLayer() {
+MainBuildingLayer::MainBuildingLayer() : mObservation(this) {
     if (!mIsInitScrollPercent) {
         CityScroll::restart();
         mIsInitScrollPercent = true;
     }
-    TakeCardModel::getInstance()->addObserver(this);
-    ToolModel::getInstance()->addObserver(this);
-    MainModel::getInstance()->addObserver(this);
-    ShopModel::getInstance()->addObserver(this);
 }
 
-MainBuildingLayer::~MainBuildingLayer() {
-    if (TakeCardModel* model = TakeCardModel::existingInstance()) model->removeObserver(this);
-    if (ToolModel* model = ToolModel::existingInstance()) model->removeObserver(this);
-    if (MainModel* model = MainModel::existingInstance()) model->removeObserver(this);
-    if (ShopModel* model = ShopModel::existingInstance()) model->removeObserver(this);
-}
+MainBuildingLayer::~MainBuildingLayer() = default;
 
 MainBuildingLayer* MainBuildingLayer::create() {
     MainBuildingLayer* layer = new MainBuildingLayer();

@@ -2,12 +2,18 @@
 
 #include "MainModule/CityScroll.h"
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "engine/Layer.h"
 #include "engine/ui/ScrollView.h"
 
 #include <functional>
 #include <string>
 #include <vector>
+
+class MainModel;
+class ShopModel;
+class TakeCardModel;
+class ToolModel;
 
 namespace engine {
 class Event;
@@ -91,4 +97,6 @@ private:
     std::function<void()> mScrollDone;
 
     static bool mIsInitScrollPercent;
+
+    ScopedObservation<TakeCardModel, ToolModel, MainModel, ShopModel> mObservation;
 };

@@ -168,32 +168,13 @@ void onRelease(engine::ui::Widget* button, std::function<void()> action) {
 
 }  // namespace
 
-template <class... Models>
-static std::vector<Observable*> modelsOf(bool make) {
-    return {(make ? static_cast<Observable*>(Models::getInstance())
-                  : static_cast<Observable*>(Models::existingInstance()))...};
-}
-
-// The models whose notifications the head-up display follows, in the order it registers.
-// Without `make`, only those that still exist (the others null): a display that outlives
-// the logout's teardown must not make them again.
-static std::vector<Observable*> observedModels(bool make) {
-    return modelsOf<MainModel, HeroModel, MainTaskModel, LayerSignModel, MailModel, FriendModel, NewAreaActivityModel,
-                    FirstRechargeModel, OperateActModel, ChatController, LevelUpModel, LimitTimeHeroModel, VipModel,
-                    GoldActivityModel, MysteryShopModel, GiftMallModel>(make);
-}
-
-MainInfoLayer::MainInfoLayer() {
-    for (Observable* model : observedModels(true)) model->addObserver(this);
+MainInfoLayer::MainInfoLayer() : mObservation(this) {
     // The world boss and guild pushes must reach the player record whichever screen is open.
     BossActStateListener::getInstance();
     MyGroupController::getInstance();
 }
 
 MainInfoLayer::~MainInfoLayer() {
-    for (Observable* model : observedModels(false)) {
-        if (model) model->removeObserver(this);
-    }
     if (FriendModel* friends = FriendModel::existingInstance()) friends->saveLocalChatMessage();
 }
 

@@ -3,12 +3,30 @@
 #include "LimitTimeHero/LimitTimeHeroController.h"
 #include "MainModule/MainTypes.h"
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "engine/Geometry.h"
 #include "engine/Layer.h"
 #include "engine/ui/Widget.h"
 
 #include <string>
 #include <vector>
+
+class ChatController;
+class FirstRechargeModel;
+class FriendModel;
+class GiftMallModel;
+class GoldActivityModel;
+class HeroModel;
+class LayerSignModel;
+class LevelUpModel;
+class LimitTimeHeroModel;
+class MailModel;
+class MainModel;
+class MainTaskModel;
+class MysteryShopModel;
+class NewAreaActivityModel;
+class OperateActModel;
+class VipModel;
 
 namespace engine {
 class ProgressTimer;
@@ -215,4 +233,10 @@ private:
     LimitTimeHeroController mLimitTimeHero;
     std::vector<engine::Vec2> mActivitySlots;
     std::vector<SHOWE_ACT_NODE> mActivityNodes;
+
+    // The models whose notifications the head-up display follows, in the order it registers.
+    ScopedObservation<MainModel, HeroModel, MainTaskModel, LayerSignModel, MailModel, FriendModel, NewAreaActivityModel,
+                      FirstRechargeModel, OperateActModel, ChatController, LevelUpModel, LimitTimeHeroModel, VipModel,
+                      GoldActivityModel, MysteryShopModel, GiftMallModel>
+        mObservation;
 };

@@ -79,11 +79,9 @@ bool clickAndEnded(engine::ui::Widget::TouchEventType type) {
 
 LayerTool* LayerTool::create() { return engine::createInitialised(new LayerTool()); }
 
-LayerTool::LayerTool() { ToolModel::getInstance()->addObserver(this); }
+LayerTool::LayerTool() : mObservation(this) {}
 
-LayerTool::~LayerTool() {
-    if (ToolModel* model = ToolModel::existingInstance()) model->removeObserver(this);
-}
+LayerTool::~LayerTool() = default;
 
 bool LayerTool::init() {
     if (!ModalLayer::init()) return false;

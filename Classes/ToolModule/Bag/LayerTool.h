@@ -4,6 +4,7 @@
 #include "ToolModule/ToolTypes.h"
 #include "ToolModule/tagTOOL_INFO.h"
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "Utils/Screen/ModalLayer.h"
 #include "engine/Geometry.h"
 #include "engine/ui/CheckBox.h"
@@ -16,6 +17,7 @@
 
 class CustomScrollBar;
 class QuantitySlideBar;
+class ToolModel;
 class UIToolHeader;
 
 namespace engine::ui {
@@ -198,4 +200,6 @@ private:
     int mExchangeCount = 0;
     int mExchangeChoice = 0;
     std::vector<ExchangeToolInfo> mExchangeOptions;
+
+    ScopedObservation<ToolModel> mObservation;
 };

@@ -161,17 +161,9 @@ void addToRunningScene(engine::Node* node) {
 
 }  // namespace
 
-LayerCommHeadInfo::LayerCommHeadInfo() {
-    MainModel::getInstance()->addObserver(this);
-    FateModel::getInstance()->addObserver(this);
-    ArtifactModel::getInstance()->addObserver(this);
-}
+LayerCommHeadInfo::LayerCommHeadInfo() : mObservation(this) {}
 
-LayerCommHeadInfo::~LayerCommHeadInfo() {
-    if (MainModel* model = MainModel::existingInstance()) model->removeObserver(this);
-    if (FateModel* model = FateModel::existingInstance()) model->removeObserver(this);
-    if (ArtifactModel* model = ArtifactModel::existingInstance()) model->removeObserver(this);
-}
+LayerCommHeadInfo::~LayerCommHeadInfo() = default;
 
 LayerCommHeadInfo* LayerCommHeadInfo::create(BackCallback back, HEAD_INFO_TYPE type) {
     return engine::createInitialisedWith(new LayerCommHeadInfo(), [&](LayerCommHeadInfo& bar) {

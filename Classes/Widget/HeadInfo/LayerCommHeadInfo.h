@@ -1,10 +1,15 @@
 #pragma once
 
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "engine/Layer.h"
 #include "engine/ui/Widget.h"
 
 #include <functional>
+
+class ArtifactModel;
+class FateModel;
+class MainModel;
 
 namespace engine {
 class ActionInterval;
@@ -129,4 +134,6 @@ private:
     int mGroupMoney = 0;
     int mXiLianShi = 0;
     int mJinNang = 0;
+
+    ScopedObservation<MainModel, FateModel, ArtifactModel> mObservation;
 };

@@ -71,6 +71,22 @@ TEST_F(ScopedObservationTest, AStoreMadeAgainAfterTheTeardownDoesNotReachTheOwne
     EXPECT_TRUE(window.heard.empty());
 }
 
+TEST_F(ScopedObservationTest, RenewingReachesAStoreMadeAgainAndKeepsTheOrderOfTheOthers) {
+    Window first;
+    Window second;
+    ScopedObservation<FirstStore> renewed(&first);
+    ScopedObservation<FirstStore> other(&second);
+    renewed.renew();
+    FirstStore::getInstance()->notifyChange(1);
+    EXPECT_EQ(first.heard, std::vector<int>{1});
+    EXPECT_EQ(second.heard, std::vector<int>{1});
+    FirstStore::destroyInstance();
+    renewed.renew();
+    FirstStore::getInstance()->notifyChange(2);
+    EXPECT_EQ(first.heard, (std::vector<int>{1, 2}));
+    EXPECT_EQ(second.heard, std::vector<int>{1});
+}
+
 // Observing only while on the stage: emplaced on entering, reset on leaving.
 TEST_F(ScopedObservationTest, AnOptionalOneObservesFromEmplaceToReset) {
     Window window;
