@@ -91,11 +91,9 @@ engine::ui::Text* strokedText(const std::string& content, int size, float width)
 
 LayerRob* LayerRob::create(bool pushFlag) { return engine::createInitialised(new LayerRob(), pushFlag); }
 
-LayerRob::LayerRob() : mController(RobController::getInstance()) { RobModel::getInstance()->addObserver(this); }
+LayerRob::LayerRob() : mController(RobController::getInstance()), mObservation(this) {}
 
-LayerRob::~LayerRob() {
-    if (RobModel* model = RobModel::existingInstance()) model->removeObserver(this);
-}
+LayerRob::~LayerRob() = default;
 
 bool LayerRob::init(bool pushFlag) {
     if (!ModalLayer::init()) return false;

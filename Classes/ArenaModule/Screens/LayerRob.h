@@ -6,11 +6,13 @@
 
 #include "RobModule/RobRecords.h"
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "Utils/Screen/ModalLayer.h"
 #include "engine/Geometry.h"
 #include "engine/ui/Widget.h"
 
 class RobController;
+class RobModel;
 class UIToolHeader;
 
 namespace engine {
@@ -155,4 +157,6 @@ private:
     bool mRestActive = false;
     bool mFirstEnter = true;
     bool mPushFlag = false;
+
+    ScopedObservation<RobModel> mObservation;
 };

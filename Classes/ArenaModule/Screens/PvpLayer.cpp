@@ -109,14 +109,9 @@ PVP_PLAYER_DATA* ownEntry(std::vector<PVP_PLAYER_DATA>& players, size_t* index =
 
 PvpLayer* PvpLayer::create(bool pushed) { return engine::createInitialised(new PvpLayer(), pushed); }
 
-PvpLayer::PvpLayer() {
-    PvpModel::getInstance()->addObserver(this);
-    HeroModel::getInstance()->addObserver(this);
-}
+PvpLayer::PvpLayer() : mObservation(this) {}
 
 PvpLayer::~PvpLayer() {
-    if (PvpModel* model = PvpModel::existingInstance()) model->removeObserver(this);
-    if (HeroModel* heroes = HeroModel::existingInstance()) heroes->removeObserver(this);
     // The table goes with the children after this body: it must not call back into it.
     if (m_tableView != nullptr) {
         m_tableView->setDataSource(nullptr);

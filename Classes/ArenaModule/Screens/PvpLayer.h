@@ -2,6 +2,7 @@
 
 #include "ArenaModule/PvpPlayerData.h"
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "engine/Layer.h"
 #include "engine/ext/TableViewDataSource.h"
 #include "engine/ext/TableViewDelegate.h"
@@ -9,6 +10,8 @@
 #include "engine/ui/Widget.h"
 
 class CustomScrollBar;
+class HeroModel;
+class PvpModel;
 
 namespace engine {
 namespace ui {
@@ -184,4 +187,6 @@ private:
     CustomScrollBar* m_prizeScrollBar = nullptr;
     CustomScrollBar* m_victoryScrollBar = nullptr;
     CustomScrollBar* m_rankingScrollBar = nullptr;
+
+    ScopedObservation<PvpModel, HeroModel> mObservation;
 };

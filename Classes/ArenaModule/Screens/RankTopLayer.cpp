@@ -81,10 +81,9 @@ engine::Vec2 middleOf(const engine::Node* node) {
 
 RankTopLayer* RankTopLayer::create(bool pushed) { return engine::createInitialised(new RankTopLayer(), pushed); }
 
-RankTopLayer::RankTopLayer() { RankTopModel::getInstance()->addObserver(this); }
+RankTopLayer::RankTopLayer() : mObservation(this) {}
 
 RankTopLayer::~RankTopLayer() {
-    if (RankTopModel* model = RankTopModel::existingInstance()) model->removeObserver(this);
     // The table goes with the children after this body: it must not call back into it.
     if (mTable != nullptr) {
         mTable->setDataSource(nullptr);

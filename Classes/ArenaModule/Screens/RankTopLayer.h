@@ -3,11 +3,14 @@
 #include "ArenaModule/RankTopController.h"
 #include "ArenaModule/RankTopInfo.h"
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "engine/Layer.h"
 #include "engine/ext/TableViewDataSource.h"
 #include "engine/ext/TableViewDelegate.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
+
+class RankTopModel;
 
 namespace engine {
 namespace ui {
@@ -86,4 +89,6 @@ private:
     // Once the player picks a tab, later replies no longer switch the table.
     bool mTabChosen = false;
     engine::ext::TableView* mTable = nullptr;
+
+    ScopedObservation<RankTopModel> mObservation;
 };

@@ -63,11 +63,10 @@ engine::Armature* playArmature(const std::string& name) {
 
 ArtifactLayer* ArtifactLayer::create() { return engine::createInitialised(new ArtifactLayer()); }
 
-ArtifactLayer::ArtifactLayer() { ArtifactModel::getInstance(true)->addObserver(this); }
+// The records are built again from the tables each time the screen is made.
+ArtifactLayer::ArtifactLayer() : mObservation(this) { ArtifactModel::getInstance(true); }
 
-ArtifactLayer::~ArtifactLayer() {
-    if (ArtifactModel* model = ArtifactModel::existingInstance()) model->removeObserver(this);
-}
+ArtifactLayer::~ArtifactLayer() = default;
 
 bool ArtifactLayer::init() {
     if (!engine::Layer::init()) return false;

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "engine/Layer.h"
 #include "engine/ui/Widget.h"
 
 #include <vector>
+
+class ArtifactModel;
 
 namespace engine {
 class Ref;
@@ -111,4 +114,6 @@ private:
     bool m_bRefineResult = false;
     // Where "Pnl_Main" rests: a slide restarted half way still ends there.
     engine::Vec2 m_panelHome;
+
+    ScopedObservation<ArtifactModel> mObservation;
 };

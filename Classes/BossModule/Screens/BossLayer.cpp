@@ -43,11 +43,9 @@ void addToRunningScene(engine::Node* node, int zOrder = 0) {
 
 BossLayer* BossLayer::create() { return engine::createInitialised(new BossLayer()); }
 
-BossLayer::BossLayer() { BossModel::getInstance()->addObserver(this); }
+BossLayer::BossLayer() : mObservation(this) {}
 
-BossLayer::~BossLayer() {
-    if (BossModel* model = BossModel::existingInstance()) model->removeObserver(this);
-}
+BossLayer::~BossLayer() = default;
 
 bool BossLayer::init() {
     if (!engine::Layer::init()) return false;

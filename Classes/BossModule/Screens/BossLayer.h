@@ -2,12 +2,15 @@
 
 #include "BossModule/BossController.h"
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "engine/Layer.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
 
 #include <string>
 #include <vector>
+
+class BossModel;
 
 namespace engine::ui {
 class Button;
@@ -205,4 +208,6 @@ private:
     bool m_isActEnd = false;
     std::vector<SpineAnimation*> m_bossSpines;
     bool m_spineInited = false;
+
+    ScopedObservation<BossModel> mObservation;
 };

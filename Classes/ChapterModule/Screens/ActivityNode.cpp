@@ -55,11 +55,9 @@ engine::ui::Text* label(const std::string& text, int size) {
 
 }  // namespace
 
-ActivityNode::ActivityNode() { DoubleBonusModel::getInstance()->addObserver(this); }
+ActivityNode::ActivityNode() : mObservation(this) {}
 
-ActivityNode::~ActivityNode() {
-    if (DoubleBonusModel* bonus = DoubleBonusModel::existingInstance()) bonus->removeObserver(this);
-}
+ActivityNode::~ActivityNode() = default;
 
 ActivityNode* ActivityNode::create(LayerActivity* parent, const tagUI_ACTIVITY_NODE_PARAM& param) {
     return engine::createInitialised(new ActivityNode(), parent, param);

@@ -3,9 +3,12 @@
 #include "ChapterModule/ActivityModel.h"
 #include "DoubleBonus/DoubleBonusData.h"
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "engine/Node.h"
 
 #include <string>
+
+class DoubleBonusModel;
 
 namespace engine {
 namespace ui {
@@ -64,4 +67,6 @@ private:
     LayerActivity* m_pParent = nullptr;
     int m_nActivityId = -1;
     ACTIVITY_TYPE m_eActivityType = ACTIVITY_TYPE_1;
+
+    ScopedObservation<DoubleBonusModel> mObservation;
 };

@@ -77,15 +77,9 @@ void fixedText(engine::ui::Text* label, int id) {
 
 }  // namespace
 
-LayerActivity::LayerActivity() {
-    ActivityModel* model = ActivityModel::getInstance();
-    model->setCurActivityType(ACTIVITY_TYPE_1);
-    model->addObserver(this);
-}
+LayerActivity::LayerActivity() : mObservation(this) { ActivityModel::getInstance()->setCurActivityType(ACTIVITY_TYPE_1); }
 
-// The store goes at logout: a screen outliving it does not make a new one.
 LayerActivity::~LayerActivity() {
-    if (ActivityModel* model = ActivityModel::existingInstance()) model->removeObserver(this);
     unscheduleUpdate();
 }
 

@@ -2,6 +2,7 @@
 
 #include "ChapterModule/ChapterTypes.h"
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "engine/Layer.h"
 #include "engine/ui/Widget.h"
 
@@ -9,6 +10,8 @@
 #include <map>
 #include <string>
 #include <vector>
+
+class ActivityModel;
 
 namespace engine {
 namespace ui {
@@ -122,4 +125,6 @@ private:
     bool m_bFirstEnter = true;
     bool m_bIsPushScene = false;
     bool m_bCanChallenge = true;
+
+    ScopedObservation<ActivityModel> mObservation;
 };

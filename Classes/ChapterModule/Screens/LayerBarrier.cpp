@@ -150,18 +150,11 @@ LayerFrame* registeredFrame(const ChapterController* controller) {
 
 }  // namespace
 
-LayerBarrier::LayerBarrier() {
+LayerBarrier::LayerBarrier() : mObservation(this) {
     ChapterController::getInstance()->setBarrierView(this);
-    ChapterModel::getInstance()->addObserver(this);
-    BarrierModel::getInstance()->addObserver(this);
-    DoubleBonusModel::getInstance()->addObserver(this);
 }
 
-// The stores go at logout: a panel outliving them makes no new ones.
 LayerBarrier::~LayerBarrier() {
-    if (ChapterModel* model = ChapterModel::existingInstance()) model->removeObserver(this);
-    if (BarrierModel* model = BarrierModel::existingInstance()) model->removeObserver(this);
-    if (DoubleBonusModel* model = DoubleBonusModel::existingInstance()) model->removeObserver(this);
     // Another campaign's panel may hold the controller by now.
     ChapterController* controller = ChapterController::existingInstance();
     if (controller && controller->getBarrierView() == this) controller->setBarrierView(nullptr);

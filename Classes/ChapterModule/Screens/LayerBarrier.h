@@ -3,6 +3,7 @@
 #include "ChapterModule/ChapterModel.h"
 #include "ChapterModule/ChapterTypes.h"
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "engine/Geometry.h"
 #include "engine/Layer.h"
 #include "engine/ui/Widget.h"
@@ -11,10 +12,13 @@
 #include <map>
 #include <string>
 
+class BarrierModel;
+class DoubleBonusModel;
+
 namespace engine {
+class Armature;
 class Ref;
 class Touch;
-class Armature;
 namespace ui {
 class Button;
 class ImageView;
@@ -198,4 +202,6 @@ private:
     tagUI_BARRIER_LIST_PARAM m_sPendingList;
     bool m_bFirstEnter = true;
     bool m_bNotBack = true;
+
+    ScopedObservation<ChapterModel, BarrierModel, DoubleBonusModel> mObservation;
 };

@@ -64,15 +64,13 @@ bool inside(engine::Node* node, engine::Touch* touch) {
 
 }  // namespace
 
-LayerChapter::LayerChapter() {
+LayerChapter::LayerChapter() : mObservation(this) {
     ChapterController::getInstance()->setChapterView(this);
-    ChapterModel::getInstance()->addObserver(this);
 }
 
 // A later controller call must not reach a destroyed map; another campaign's map may hold
 // the registration by now.
 LayerChapter::~LayerChapter() {
-    if (ChapterModel* model = ChapterModel::existingInstance()) model->removeObserver(this);
     ChapterController* controller = ChapterController::existingInstance();
     if (controller != nullptr && controller->getChapterView() == this) controller->setChapterView(nullptr);
 }

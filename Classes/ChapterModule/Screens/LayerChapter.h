@@ -2,12 +2,14 @@
 
 #include "ChapterModule/IChapterMapView.h"
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "engine/Geometry.h"
 #include "engine/Layer.h"
 #include "engine/ui/ScrollView.h"
 
 #include <map>
 
+class ChapterModel;
 class ChapterNode;
 struct tagUI_CHAPTER_STORY_PARAM;
 namespace engine {
@@ -79,4 +81,6 @@ private:
     engine::ui::ScrollView* m_pTouchScrollView = nullptr;
     ChapterNode* m_pPressedNode = nullptr;
     bool m_bFirstEnter = true;
+
+    ScopedObservation<ChapterModel> mObservation;
 };

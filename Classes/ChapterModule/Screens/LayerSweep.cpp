@@ -69,12 +69,9 @@ void setText(engine::ui::Text* label, int value) {
 
 }  // namespace
 
-LayerSweep::LayerSweep() { ChapterModel::getInstance()->addObserver(this); }
+LayerSweep::LayerSweep() : mObservation(this) {}
 
-// The store goes at logout: a screen outliving it makes no new one.
-LayerSweep::~LayerSweep() {
-    if (ChapterModel* model = ChapterModel::existingInstance()) model->removeObserver(this);
-}
+LayerSweep::~LayerSweep() = default;
 
 LayerSweep* LayerSweep::create(int powerCost, int sweepCount, int times, int payFlag) {
     return engine::createInitialised(new LayerSweep(), powerCost, sweepCount, times, payFlag);

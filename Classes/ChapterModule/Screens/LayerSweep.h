@@ -2,6 +2,7 @@
 
 #include "ChapterModule/ChapterModel.h"
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "engine/Layer.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
@@ -100,4 +101,6 @@ private:
     bool m_bStartPending = false;
     // An end with nothing revealed (a refused sweep) only offers the buttons.
     bool m_bRevealed = false;
+
+    ScopedObservation<ChapterModel> mObservation;
 };

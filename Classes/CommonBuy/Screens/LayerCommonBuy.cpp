@@ -69,14 +69,9 @@ const KindPictures* picturesOf(COMMON_BUY_TYPE kind) {
 
 }  // namespace
 
-LayerCommonBuy::LayerCommonBuy() : mController(new CommonBuyController()) {
-    CommonBuyModel::getInstance()->addObserver(this);
-    DoubleBonusModel::getInstance()->addObserver(this);
-}
+LayerCommonBuy::LayerCommonBuy() : mController(new CommonBuyController()), mObservation(this) {}
 
 LayerCommonBuy::~LayerCommonBuy() {
-    if (CommonBuyModel* model = CommonBuyModel::existingInstance()) model->removeObserver(this);
-    if (DoubleBonusModel* model = DoubleBonusModel::existingInstance()) model->removeObserver(this);
     delete mController;
 }
 

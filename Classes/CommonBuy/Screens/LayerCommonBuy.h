@@ -3,9 +3,13 @@
 #include "CommonBuy/CommonBuyController.h"
 #include "CommonBuy/CommonBuyTypes.h"
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/Layer.h"
 #include "engine/ui/Widget.h"
+
+class CommonBuyModel;
+class DoubleBonusModel;
 
 namespace engine::ui {
 class Button;
@@ -121,4 +125,6 @@ private:
     int mMultiTimes = 0;
     int mSingleGold = 0;
     int mMultiGold = 0;
+
+    ScopedObservation<CommonBuyModel, DoubleBonusModel> mObservation;
 };

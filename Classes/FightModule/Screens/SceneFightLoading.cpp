@@ -44,11 +44,9 @@ SceneFightLoading* SceneFightLoading::create(FIGHT_TYPE type, int id) {
     return engine::createInitialised(new SceneFightLoading(), type, id);
 }
 
-SceneFightLoading::SceneFightLoading() { FightModel::getInstance()->addObserver(this); }
+SceneFightLoading::SceneFightLoading() : mObservation(this) {}
 
-SceneFightLoading::~SceneFightLoading() {
-    if (FightModel* model = FightModel::existingInstance()) model->removeObserver(this);
-}
+SceneFightLoading::~SceneFightLoading() = default;
 
 bool SceneFightLoading::init(FIGHT_TYPE type, int id) {
     if (!Scene::init()) return false;

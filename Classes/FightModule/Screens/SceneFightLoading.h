@@ -4,7 +4,10 @@
 
 #include "FightModule/FightType.h"
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "engine/Scene.h"
+
+class FightModel;
 
 // The entry of every fight: the loading screen while the fight-start reply is awaited, then
 // while the pictures of that fight load.
@@ -45,4 +48,6 @@ private:
     int mFightId = 0;
     bool mLoading = false;
     bool mLoaded = false;
+
+    ScopedObservation<FightModel> mObservation;
 };

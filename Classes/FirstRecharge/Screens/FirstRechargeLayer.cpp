@@ -57,11 +57,9 @@ std::vector<Reward> stageRewards(int state) {
 
 }  // namespace
 
-FirstRechargeLayer::FirstRechargeLayer() { FirstRechargeModel::getInstance()->addObserver(this); }
+FirstRechargeLayer::FirstRechargeLayer() : mObservation(this) {}
 
-FirstRechargeLayer::~FirstRechargeLayer() {
-    if (FirstRechargeModel* model = FirstRechargeModel::existingInstance()) model->removeObserver(this);
-}
+FirstRechargeLayer::~FirstRechargeLayer() = default;
 
 FirstRechargeLayer* FirstRechargeLayer::create() { return engine::createInitialised(new FirstRechargeLayer()); }
 

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "Utils/Screen/ModalLayer.h"
 #include "engine/ui/Widget.h"
+
+class FirstRechargeModel;
 
 namespace engine {
 namespace ui {
@@ -50,4 +53,6 @@ private:
 
     tagUI_FirstRecharge mUi;
     int mHeroItemId = 0;
+
+    ScopedObservation<FirstRechargeModel> mObservation;
 };

@@ -106,18 +106,10 @@ bool inBox(engine::Node* node, const engine::Vec2& worldPoint) {
 
 }  // namespace
 
-LayerFormation::LayerFormation() {
-    FormationModel::getInstance()->addObserver(this);
-    ModelTactics::getInstance()->addObserver(this);
-    HeroModel::getInstance()->addObserver(this);
-}
+LayerFormation::LayerFormation() : mObservation(this) {}
 
-// The tactics and hero stores go at logout: a screen outliving them is not made a new one.
 LayerFormation::~LayerFormation() {
-    if (FormationModel* model = FormationModel::existingInstance()) model->removeObserver(this);
-    if (ModelTactics* tactics = ModelTactics::existingInstance()) tactics->removeObserver(this);
     FormationController::releaseInstance();
-    if (HeroModel* heroes = HeroModel::existingInstance()) heroes->removeObserver(this);
 }
 
 LayerFormation* LayerFormation::create(Formation_Mode mode) {

@@ -2,6 +2,7 @@
 
 #include "FormationModule/FormationParams.h"
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "engine/Geometry.h"
 #include "engine/Layer.h"
 #include "engine/ui/ScrollView.h"
@@ -16,7 +17,10 @@
 class CustomScrollBar;
 class FormationController;
 class FormationHero;
+class FormationModel;
 class HeroListNode;
+class HeroModel;
+class ModelTactics;
 class UIToolHeader;
 enum class CustomRetType;
 
@@ -199,4 +203,6 @@ private:
     bool m_bListTouchValid = true;
     bool m_bReady = false;
     bool m_bComboShown = false;
+
+    ScopedObservation<FormationModel, ModelTactics, HeroModel> mObservation;
 };

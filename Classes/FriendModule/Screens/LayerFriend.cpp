@@ -176,12 +176,12 @@ bool LayerFriend::init() {
 
 void LayerFriend::onEnter() {
     ModalLayer::onEnter();
-    model()->addObserver(this);
+    mObservation.emplace(this);
 }
 
 void LayerFriend::onExit() {
     engine::log("LayerFriend onExit");
-    if (FriendModel* friends = FriendModel::existingInstance()) friends->removeObserver(this);
+    mObservation.reset();
     ModalLayer::onExit();
 }
 

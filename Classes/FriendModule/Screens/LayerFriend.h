@@ -3,10 +3,12 @@
 #include "FriendModule/FriendModel.h"
 #include "ToolModule/CustomPop.h"
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "Utils/Screen/ModalLayer.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/Widget.h"
 
+#include <optional>
 #include <string>
 
 class EditBoxEx;
@@ -122,4 +124,6 @@ private:
     int mAddMode = ADD_MODE_SUGGESTIONS;
     int mActedId = 0;
     bool mGuidePending = true;
+
+    std::optional<ScopedObservation<FriendModel>> mObservation;
 };

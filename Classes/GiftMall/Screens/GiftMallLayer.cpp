@@ -93,13 +93,12 @@ bool shownOnPanel(const GIFTMALL_INFO_ITEM& package) {
 GiftMallLayer* GiftMallLayer::create() { return engine::createInitialised(new GiftMallLayer()); }
 
 GiftMallLayer::~GiftMallLayer() {
-    if (GiftMallModel* model = GiftMallModel::existingInstance()) model->removeObserver(this);
     if (LocalTimer* clock = LocalTimer::existingInstance()) clock->removeLocalTimerListener(this);
 }
 
 bool GiftMallLayer::init() {
     if (!engine::Layer::init()) return false;
-    GiftMallModel::getInstance()->addObserver(this);
+    mObservation.emplace(this);
     initUi();
     setAllPnlOut();
     return true;

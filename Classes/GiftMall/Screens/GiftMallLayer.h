@@ -2,11 +2,13 @@
 
 #include "GiftMall/GiftMallModel.h"
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "Utils/Time/TimeLocalListener.h"
 #include "engine/Geometry.h"
 #include "engine/Layer.h"
 #include "engine/ui/Widget.h"
 
+#include <optional>
 #include <vector>
 
 namespace engine::ui {
@@ -85,6 +87,8 @@ private:
     engine::Vec2 mSavedTabPosition;
     engine::Vec2 mDiPosition;
     engine::Vec2 mPurchasePosition;
+
+    std::optional<ScopedObservation<GiftMallModel>> mObservation;
 };
 
 // Shows the next hero the last purchase gained, once each; the show's close calls it again.

@@ -130,11 +130,11 @@ void GiftPopLayer::showPrizes() const {
 void GiftPopLayer::onEnter() {
     ModalLayer::onEnter();
     if (mUi.pnlRecharge) ActionCreator::runCommDlgAction(mUi.pnlRecharge, [] {});
-    GiftPopModel::getInstance()->addObserver(this);
+    mObservation.emplace(this);
 }
 
 void GiftPopLayer::onExit() {
-    if (GiftPopModel* model = GiftPopModel::existingInstance()) model->removeObserver(this);
+    mObservation.reset();
     ModalLayer::onExit();
 }
 

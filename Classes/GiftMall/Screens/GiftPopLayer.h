@@ -2,8 +2,13 @@
 
 #include "GiftMall/GiftMallModel.h"
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "Utils/Screen/ModalLayer.h"
 #include "Utils/Time/TimeLocalListener.h"
+
+#include <optional>
+
+class GiftPopModel;
 
 namespace engine {
 namespace ui {
@@ -64,4 +69,6 @@ private:
 
     tagUI_GIFTPOP mUi;
     GIFTMALL_INFO_ITEM mItem;
+
+    std::optional<ScopedObservation<GiftPopModel>> mObservation;
 };

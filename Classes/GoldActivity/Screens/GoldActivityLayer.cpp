@@ -78,13 +78,11 @@ int element(const std::vector<int>& list, int n) { return n >= 0 && n < static_c
 
 GoldActivityLayer* GoldActivityLayer::create() { return engine::createInitialised(new GoldActivityLayer()); }
 
-GoldActivityLayer::GoldActivityLayer() {
-    GoldActivityModel::getInstance()->addObserver(this);
+GoldActivityLayer::GoldActivityLayer() : mObservation(this) {
     engine::NotificationCenter::getInstance()->addObserver(this, &GoldActivityLayer::getMoney, RollNumGroup::kFinished);
 }
 
 GoldActivityLayer::~GoldActivityLayer() {
-    if (GoldActivityModel* model = GoldActivityModel::existingInstance()) model->removeObserver(this);
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
 }
 

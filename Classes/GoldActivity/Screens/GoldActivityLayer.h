@@ -1,10 +1,13 @@
 #pragma once
 
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "engine/Layer.h"
 #include "engine/ui/Widget.h"
 
 #include <string>
+
+class GoldActivityModel;
 
 namespace engine::ui {
 class Button;
@@ -85,4 +88,6 @@ private:
     RollNumGroup* mRollNum = nullptr;
     // A win is on its way to the counter: only then does its stop settle a draw.
     bool mWinPending = false;
+
+    ScopedObservation<GoldActivityModel> mObservation;
 };

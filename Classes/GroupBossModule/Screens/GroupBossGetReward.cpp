@@ -76,10 +76,9 @@ GroupBossGetReward* GroupBossGetReward::create(getType type) {
     return engine::createInitialised(new GroupBossGetReward(), type);
 }
 
-GroupBossGetReward::GroupBossGetReward() { GroupBossModel::getInstance()->addObserver(this); }
+GroupBossGetReward::GroupBossGetReward() : mObservation(this) {}
 
 GroupBossGetReward::~GroupBossGetReward() {
-    if (GroupBossModel* model = GroupBossModel::existingInstance()) model->removeObserver(this);
     groupboss::detachTable(mTable);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "engine/Layer.h"
 #include "engine/ext/TableViewDataSource.h"
 #include "engine/ext/TableViewDelegate.h"
@@ -9,6 +10,8 @@
 
 #include <cstdint>
 #include <string>
+
+class GroupBossModel;
 
 namespace engine::ui {
 class Button;
@@ -85,4 +88,6 @@ private:
     engine::ui::ImageView* mDot = nullptr;
     getType mType = GET_TYPE_EXCHANGE;
     engine::ext::TableView* mTable = nullptr;
+
+    ScopedObservation<GroupBossModel> mObservation;
 };

@@ -113,10 +113,9 @@ GroupBossLayer* GroupBossLayer::create(bool popOnBack) {
     return engine::createInitialised(new GroupBossLayer(), popOnBack);
 }
 
-GroupBossLayer::GroupBossLayer() { GroupBossModel::getInstance()->addObserver(this); }
+GroupBossLayer::GroupBossLayer() : mObservation(this) {}
 
 GroupBossLayer::~GroupBossLayer() {
-    if (GroupBossModel* model = GroupBossModel::existingInstance()) model->removeObserver(this);
     if (LocalTimer* clock = LocalTimer::existingInstance()) clock->removeLocalTimerListener(this);
 }
 

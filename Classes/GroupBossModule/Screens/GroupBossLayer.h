@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "Utils/Time/TimeLocalListener.h"
 #include "engine/Geometry.h"
 #include "engine/Layer.h"
@@ -8,6 +9,8 @@
 
 #include <string>
 #include <vector>
+
+class GroupBossModel;
 
 namespace engine::ui {
 class Button;
@@ -136,4 +139,6 @@ private:
     int mShownResId = 0;
     std::vector<engine::ui::Layout*> mGroupRows;
     std::vector<engine::ui::Layout*> mPlayerRows;
+
+    ScopedObservation<GroupBossModel> mObservation;
 };

@@ -78,10 +78,9 @@ engine::Vec2 middleOf(const engine::Node* node) {
 
 GroupBossRank* GroupBossRank::create(rankType type) { return engine::createInitialised(new GroupBossRank(), type); }
 
-GroupBossRank::GroupBossRank() { GroupBossModel::getInstance()->addObserver(this); }
+GroupBossRank::GroupBossRank() : mObservation(this) {}
 
 GroupBossRank::~GroupBossRank() {
-    if (GroupBossModel* model = GroupBossModel::existingInstance()) model->removeObserver(this);
     groupboss::detachTable(mTable);
 }
 

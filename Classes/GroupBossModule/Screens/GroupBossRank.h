@@ -2,11 +2,14 @@
 
 #include "GroupBossModule/GroupBossTypes.h"
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "engine/Layer.h"
 #include "engine/ext/TableViewDataSource.h"
 #include "engine/ext/TableViewDelegate.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
+
+class GroupBossModel;
 
 namespace engine::ui {
 class Button;
@@ -84,4 +87,6 @@ private:
     engine::ui::Layout* mRowTemplate = nullptr;
     rankType mType = RANK_GROUP;
     engine::ext::TableView* mTable = nullptr;
+
+    ScopedObservation<GroupBossModel> mObservation;
 };

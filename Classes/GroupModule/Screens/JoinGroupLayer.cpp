@@ -117,11 +117,9 @@ bool readGuildId(const std::string& text, int& id) {
 
 JoinGroupLayer* JoinGroupLayer::create() { return engine::createInitialised(new JoinGroupLayer()); }
 
-JoinGroupLayer::JoinGroupLayer() { JoinGroupModel::getInstance()->addObserver(this); }
+JoinGroupLayer::JoinGroupLayer() : mObservation(this) {}
 
-JoinGroupLayer::~JoinGroupLayer() {
-    if (JoinGroupModel* model = JoinGroupModel::existingInstance()) model->removeObserver(this);
-}
+JoinGroupLayer::~JoinGroupLayer() = default;
 
 bool JoinGroupLayer::init() {
     if (!engine::Layer::init()) return false;

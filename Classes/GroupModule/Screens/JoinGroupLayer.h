@@ -3,6 +3,7 @@
 #include "GroupModule/GroupInfo.h"
 #include "GroupModule/JoinGroupController.h"
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "engine/Layer.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
@@ -11,6 +12,7 @@
 
 class CustomScrollBar;
 class EditBoxEx;
+class JoinGroupModel;
 
 namespace engine {
 namespace ui {
@@ -132,4 +134,6 @@ private:
     int mCurrentPage = 1;
     int mSelectedRow = -1;
     int mListMode = SEARCH_ALL;
+
+    ScopedObservation<JoinGroupModel> mObservation;
 };

@@ -92,11 +92,9 @@ engine::Armature* playOnce(const char* file, const char* name, const char* movem
 
 MyGroupActivity* MyGroupActivity::create() { return engine::createInitialised(new MyGroupActivity()); }
 
-MyGroupActivity::MyGroupActivity() { MyGroupModel::getInstance()->addObserver(this); }
+MyGroupActivity::MyGroupActivity() : mObservation(this) {}
 
-MyGroupActivity::~MyGroupActivity() {
-    if (MyGroupModel* model = MyGroupModel::existingInstance()) model->removeObserver(this);
-}
+MyGroupActivity::~MyGroupActivity() = default;
 
 bool MyGroupActivity::init() { return ModalLayer::init() && initUI(); }
 

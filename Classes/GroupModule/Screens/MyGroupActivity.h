@@ -1,11 +1,13 @@
 #pragma once
 
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "Utils/Screen/ModalLayer.h"
 #include "engine/ui/Widget.h"
 
 #include <vector>
 
+class MyGroupModel;
 class SpineAnimation;
 
 namespace engine {
@@ -91,4 +93,6 @@ private:
     bool mBusy = false;
     bool mStartPending = true;
     SpineAnimation* mHero = nullptr;
+
+    ScopedObservation<MyGroupModel> mObservation;
 };

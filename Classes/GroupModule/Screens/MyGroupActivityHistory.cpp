@@ -35,11 +35,9 @@ float scrollPercent(const engine::ui::ScrollView* view) {
 
 MyGroupActivityHistory* MyGroupActivityHistory::create() { return engine::createInitialised(new MyGroupActivityHistory()); }
 
-MyGroupActivityHistory::MyGroupActivityHistory() { MyGroupModel::getInstance()->addObserver(this); }
+MyGroupActivityHistory::MyGroupActivityHistory() : mObservation(this) {}
 
-MyGroupActivityHistory::~MyGroupActivityHistory() {
-    if (MyGroupModel* model = MyGroupModel::existingInstance()) model->removeObserver(this);
-}
+MyGroupActivityHistory::~MyGroupActivityHistory() = default;
 
 bool MyGroupActivityHistory::init() { return ModalLayer::init() && initUI(); }
 

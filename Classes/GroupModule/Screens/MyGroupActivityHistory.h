@@ -1,11 +1,13 @@
 #pragma once
 
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "Utils/Screen/ModalLayer.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
 
 class CustomScrollBar;
+class MyGroupModel;
 
 namespace engine {
 namespace ui {
@@ -52,4 +54,6 @@ private:
     void onScrollViewEvent(engine::Ref* sender, engine::ui::ScrollView::EventType type);
 
     tagUI_ActivityHistory mUi;
+
+    ScopedObservation<MyGroupModel> mObservation;
 };

@@ -61,11 +61,9 @@ float percentOf(int part, int whole, bool emptyWithoutWhole) {
 
 }  // namespace
 
-MyGroupBuildLayer::MyGroupBuildLayer() { MyGroupModel::getInstance()->addObserver(this); }
+MyGroupBuildLayer::MyGroupBuildLayer() : mObservation(this) {}
 
-MyGroupBuildLayer::~MyGroupBuildLayer() {
-    if (MyGroupModel* model = MyGroupModel::existingInstance()) model->removeObserver(this);
-}
+MyGroupBuildLayer::~MyGroupBuildLayer() = default;
 
 MyGroupBuildLayer* MyGroupBuildLayer::create(BuildType type) {
     MyGroupBuildLayer* layer = new MyGroupBuildLayer();

@@ -2,8 +2,11 @@
 
 #include "GroupModule/MyGroupTypes.h"
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "Utils/Screen/ModalLayer.h"
 #include "engine/ui/Widget.h"
+
+class MyGroupModel;
 
 namespace engine {
 namespace ui {
@@ -74,4 +77,6 @@ private:
     tagUI_GroupBuild mUi;
     BuildType mType = BUILD_NONE;
     bool mNoDonationTried = true;
+
+    ScopedObservation<MyGroupModel> mObservation;
 };

@@ -61,10 +61,9 @@ engine::Vec2 centreOf(const engine::Node* node) {
 
 MyGroupLayer* MyGroupLayer::create() { return engine::createInitialised(new MyGroupLayer()); }
 
-MyGroupLayer::MyGroupLayer() { MyGroupModel::getInstance()->addObserver(this); }
+MyGroupLayer::MyGroupLayer() : mObservation(this) {}
 
 MyGroupLayer::~MyGroupLayer() {
-    if (MyGroupModel* model = MyGroupModel::existingInstance()) model->removeObserver(this);
     // The table goes with the children after this body: it must not call back into it.
     if (mMemberTable != nullptr) {
         mMemberTable->setDataSource(nullptr);

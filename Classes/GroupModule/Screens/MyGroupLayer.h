@@ -2,6 +2,7 @@
 
 #include "GroupModule/MyGroupTypes.h"
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "engine/Layer.h"
 #include "engine/ext/EditBoxDelegate.h"
 #include "engine/ext/TableViewDataSource.h"
@@ -14,6 +15,7 @@
 
 class CustomScrollBar;
 class EditBoxEx;
+class MyGroupModel;
 
 namespace engine {
 namespace ui {
@@ -186,4 +188,6 @@ private:
     CustomScrollBar* mBuildBar = nullptr;
     CustomScrollBar* mActivityBar = nullptr;
     engine::ui::Button* mFirstActivityButton = nullptr;
+
+    ScopedObservation<MyGroupModel> mObservation;
 };

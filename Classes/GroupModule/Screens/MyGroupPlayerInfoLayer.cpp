@@ -56,11 +56,9 @@ void setShown(engine::ui::Button* button, bool visible) {
 
 }  // namespace
 
-MyGroupPlayerInfoLayer::MyGroupPlayerInfoLayer() { MyGroupModel::getInstance()->addObserver(this); }
+MyGroupPlayerInfoLayer::MyGroupPlayerInfoLayer() : mObservation(this) {}
 
-MyGroupPlayerInfoLayer::~MyGroupPlayerInfoLayer() {
-    if (MyGroupModel* model = MyGroupModel::existingInstance()) model->removeObserver(this);
-}
+MyGroupPlayerInfoLayer::~MyGroupPlayerInfoLayer() = default;
 
 MyGroupPlayerInfoLayer* MyGroupPlayerInfoLayer::create(int uid) {
     auto* layer = new MyGroupPlayerInfoLayer();

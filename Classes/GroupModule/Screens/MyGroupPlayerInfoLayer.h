@@ -2,8 +2,11 @@
 
 #include "GroupModule/MyGroupTypes.h"
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "Utils/Screen/ModalLayer.h"
 #include "engine/ui/Widget.h"
+
+class MyGroupModel;
 
 namespace engine {
 namespace ui {
@@ -70,4 +73,6 @@ private:
     // A copy: a guild reply or push may rebuild the model's list while the pop-up is open.
     PlayerInfo mInfo;
     int mUid = 0;
+
+    ScopedObservation<MyGroupModel> mObservation;
 };

@@ -63,11 +63,9 @@ float scrollPercent(const engine::ui::ScrollView* view) {
 
 MyGroupSetLayer* MyGroupSetLayer::create() { return engine::createInitialised(new MyGroupSetLayer()); }
 
-MyGroupSetLayer::MyGroupSetLayer() { MyGroupModel::getInstance()->addObserver(this); }
+MyGroupSetLayer::MyGroupSetLayer() : mObservation(this) {}
 
-MyGroupSetLayer::~MyGroupSetLayer() {
-    if (MyGroupModel* model = MyGroupModel::existingInstance()) model->removeObserver(this);
-}
+MyGroupSetLayer::~MyGroupSetLayer() = default;
 
 bool MyGroupSetLayer::init() {
     if (!ModalLayer::init()) return false;

@@ -2,12 +2,14 @@
 
 #include "GroupModule/MyGroupTypes.h"
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "Utils/Screen/ModalLayer.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
 
 class CustomScrollBar;
+class MyGroupModel;
 
 namespace engine {
 namespace ui {
@@ -94,4 +96,6 @@ private:
     JoinLimit mLimit;
     bool mUnchanged = true;
     bool mRaising = false;
+
+    ScopedObservation<MyGroupModel> mObservation;
 };

@@ -113,13 +113,11 @@ void SceneHeroFate::onExit() { engine::Scene::onExit(); }
 
 LayerHeroFate* LayerHeroFate::create() { return engine::createInitialised(new LayerHeroFate()); }
 
-LayerHeroFate::LayerHeroFate() {
+LayerHeroFate::LayerHeroFate() : mObservation(this) {
     m_slotUntied.fill(true);
-    HeroModel::getInstance()->addObserver(this);
 }
 
 LayerHeroFate::~LayerHeroFate() {
-    if (HeroModel* model = HeroModel::existingInstance()) model->removeObserver(this);
     for (engine::ui::Button* button : {m_pTieButton, m_pRefreshButton, m_pReplaceButton}) {
         if (button != nullptr) button->release();
     }

@@ -3,6 +3,7 @@
 #include "HeroFate/FateModel.h"
 #include "HeroFate/HeroFateController.h"
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "Utils/Screen/ModalLayer.h"
 #include "engine/Scene.h"
 #include "engine/ui/ScrollView.h"
@@ -11,6 +12,7 @@
 #include <array>
 #include <string>
 
+class HeroModel;
 class UIToolHeader;
 struct ObserverParam;
 enum class CustomRetType;
@@ -137,6 +139,8 @@ private:
     int m_nSelectedPetId = 0;
     int m_nSelectedSlot = 0;
     int m_nFirstVisibleIndex = 0;
+
+    ScopedObservation<HeroModel> mObservation;
 };
 
 // The fate screen's scene, which the hero screen pushes.

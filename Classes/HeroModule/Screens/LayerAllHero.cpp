@@ -332,7 +332,7 @@ void LayerAllHero::update(float) {
 
 void LayerAllHero::onEnter() {
     engine::Layer::onEnter();
-    HeroModel::getInstance()->addObserver(this);
+    mObservation.emplace(this);
     mListReady = true;
     if (mFirstEnter) {
         mListReady = false;
@@ -350,7 +350,7 @@ void LayerAllHero::onEnter() {
 }
 
 void LayerAllHero::onExit() {
-    if (HeroModel* model = HeroModel::existingInstance()) model->removeObserver(this);
+    mObservation.reset();
     engine::Layer::onExit();
 }
 

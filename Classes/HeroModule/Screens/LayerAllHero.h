@@ -3,15 +3,18 @@
 #include "HeroModule/Screens/LayerHero.h"
 #include "HeroModule/Screens/UIHeroCard.h"
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "engine/Layer.h"
 #include "engine/Vector.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class CustomScrollBar;
+class HeroModel;
 
 namespace engine {
 class Event;
@@ -110,4 +113,6 @@ private:
     bool mListReady = false;
     std::vector<int> mTemplateIdList;
     int mCreatedCount = 0;
+
+    std::optional<ScopedObservation<HeroModel>> mObservation;
 };

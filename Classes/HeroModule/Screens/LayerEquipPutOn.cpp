@@ -33,11 +33,9 @@ constexpr int kCountSuffixText = 10220;
 
 }  // namespace
 
-LayerEquipPutOn::LayerEquipPutOn() { HeroModel::getInstance()->addObserver(this); }
+LayerEquipPutOn::LayerEquipPutOn() : mObservation(this) {}
 
-LayerEquipPutOn::~LayerEquipPutOn() {
-    if (HeroModel* model = HeroModel::existingInstance()) model->removeObserver(this);
-}
+LayerEquipPutOn::~LayerEquipPutOn() = default;
 
 LayerEquipPutOn* LayerEquipPutOn::create(int heroId, int itemId) {
     return engine::createInitialised(new LayerEquipPutOn(), heroId, itemId);

@@ -2,8 +2,11 @@
 
 #include "HeroModule/Screens/LayerHero.h"
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "Utils/Screen/ModalLayer.h"
 #include "engine/ui/Widget.h"
+
+class HeroModel;
 
 namespace engine {
 class Ref;
@@ -60,4 +63,6 @@ private:
     int heroId = -1;
     // A put-on asked and not answered: another press would ask twice.
     bool waitingReply = false;
+
+    ScopedObservation<HeroModel> mObservation;
 };

@@ -60,13 +60,9 @@ void setChildVisible(engine::Node* parent, const char* name, bool visible) {
 
 LayerHero* LayerHero::create() { return engine::createInitialised(new LayerHero()); }
 
-LayerHero::LayerHero() : warhorseOpenLevel(openLevel(kWarhorseOpenRow)), warbookOpenLevel(openLevel(kWarbookOpenRow)) {
-    HeroResetModel::getInstance()->addObserver(this);
-}
+LayerHero::LayerHero() : warhorseOpenLevel(openLevel(kWarhorseOpenRow)), warbookOpenLevel(openLevel(kWarbookOpenRow)), mObservation(this) {}
 
-LayerHero::~LayerHero() {
-    if (HeroResetModel* model = HeroResetModel::existingInstance()) model->removeObserver(this);
-}
+LayerHero::~LayerHero() = default;
 
 bool LayerHero::init() {
     if (!ModalLayer::init()) return false;
@@ -76,7 +72,7 @@ bool LayerHero::init() {
 
 void LayerHero::onEnter() {
     ModalLayer::onEnter();
-    HeroModel::getInstance()->addObserver(this);
+    mHeroObservation.emplace(this);
     if (firstEnter) {
         firstEnter = false;
         starsSuController = std::make_unique<StarsSuController>();
@@ -94,7 +90,7 @@ void LayerHero::onEnter() {
 void LayerHero::onExit() {
     ModalLayer::onExit();
     if (ResourceLoader* loader = ResourceLoader::existingInstance()) loader->removeUIResource("UIArray");
-    if (HeroModel* model = HeroModel::existingInstance()) model->removeObserver(this);
+    mHeroObservation.reset();
     starsSuController.reset();
 }
 

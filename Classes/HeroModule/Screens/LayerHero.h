@@ -3,6 +3,7 @@
 #include "HeroRelation/FateRecords.h"
 #include "ToolModule/ToolTypes.h"
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "Utils/Screen/ModalLayer.h"
 #include "engine/Geometry.h"
 #include "engine/ui/ScrollView.h"
@@ -10,11 +11,14 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 class CustomScrollBar;
+class HeroModel;
 class HeroParam;
+class HeroResetModel;
 class StarsSuController;
 class UICardHead;
 class UIToolHeader;
@@ -356,4 +360,8 @@ private:
     CustomScrollBar* attrScrollBar = nullptr;
     std::unique_ptr<StarsSuController> starsSuController;
     int curPanel = PANEL_CARD;
+
+    ScopedObservation<HeroResetModel> mObservation;
+
+    std::optional<ScopedObservation<HeroModel>> mHeroObservation;
 };

@@ -55,11 +55,9 @@ bool atCap(int level, int exp) {
 
 }  // namespace
 
-LayerHeroLevel::LayerHeroLevel() { HeroModel::getInstance()->addObserver(this); }
+LayerHeroLevel::LayerHeroLevel() : mObservation(this) {}
 
-LayerHeroLevel::~LayerHeroLevel() {
-    if (HeroModel* model = HeroModel::existingInstance()) model->removeObserver(this);
-}
+LayerHeroLevel::~LayerHeroLevel() = default;
 
 LayerHeroLevel* LayerHeroLevel::create(HeroParam* hero) {
     return engine::createInitialised(new LayerHeroLevel(), hero);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "Utils/Screen/ModalLayer.h"
 #include "engine/ui/Widget.h"
 
 #include <array>
 
+class HeroModel;
 class HeroParam;
 class UIToolHeader;
 
@@ -82,4 +84,6 @@ private:
     int mPreviewLevel = 0;
     int mPreviewExp = 0;
     bool mLongPressed = false;
+
+    ScopedObservation<HeroModel> mObservation;
 };

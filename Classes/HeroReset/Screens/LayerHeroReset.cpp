@@ -23,11 +23,9 @@
 #include <cmath>
 #include <string>
 
-LayerHeroReset::LayerHeroReset() { HeroResetModel::getInstance()->addObserver(this); }
+LayerHeroReset::LayerHeroReset() : mObservation(this) {}
 
-LayerHeroReset::~LayerHeroReset() {
-    if (HeroResetModel* model = HeroResetModel::existingInstance()) model->removeObserver(this);
-}
+LayerHeroReset::~LayerHeroReset() = default;
 
 LayerHeroReset* LayerHeroReset::create(int heroId) { return engine::createInitialised(new LayerHeroReset(), heroId); }
 

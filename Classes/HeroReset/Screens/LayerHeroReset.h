@@ -1,10 +1,12 @@
 #pragma once
 
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "Utils/Screen/ModalLayer.h"
 #include "engine/ui/Widget.h"
 
 class CustomScrollBar;
+class HeroResetModel;
 
 namespace engine {
 class Ref;
@@ -72,4 +74,6 @@ private:
     engine::ui::Button* mConfirmCancelBtn = nullptr;
     int mHeroId = 0;
     int mCost = 0;
+
+    ScopedObservation<HeroResetModel> mObservation;
 };
