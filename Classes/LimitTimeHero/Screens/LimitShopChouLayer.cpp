@@ -39,11 +39,9 @@ LimitShopChouLayer* LimitShopChouLayer::create(ChouKaType kind) {
     return engine::createInitialised(new LimitShopChouLayer(), kind);
 }
 
-LimitShopChouLayer::LimitShopChouLayer() { LimitTimeHeroModel::getInstance()->addObserver(this); }
+LimitShopChouLayer::LimitShopChouLayer() : mObservation(this) {}
 
-LimitShopChouLayer::~LimitShopChouLayer() {
-    if (LimitTimeHeroModel* model = LimitTimeHeroModel::existingInstance()) model->removeObserver(this);
-}
+LimitShopChouLayer::~LimitShopChouLayer() = default;
 
 bool LimitShopChouLayer::init(ChouKaType kind) {
     if (!engine::Layer::init()) return false;

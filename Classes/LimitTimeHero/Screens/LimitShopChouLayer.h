@@ -2,6 +2,7 @@
 
 #include "LimitTimeHero/LimitTimeHeroModel.h"
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "engine/Layer.h"
 #include "engine/ui/Widget.h"
 
@@ -80,4 +81,6 @@ private:
     ChouKaType mKind = CHOU_KA_ONE;
     bool mResultShown = false;
     bool mBusy = false;
+
+    ScopedObservation<LimitTimeHeroModel> mObservation;
 };

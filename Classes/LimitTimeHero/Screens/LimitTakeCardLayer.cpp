@@ -32,11 +32,9 @@ LimitTakeCardLayer* LimitTakeCardLayer::create(ChouKaType kind) {
     return engine::createInitialised(new LimitTakeCardLayer(), kind);
 }
 
-LimitTakeCardLayer::LimitTakeCardLayer() { LimitTimeHeroModel::getInstance()->addObserver(this); }
+LimitTakeCardLayer::LimitTakeCardLayer() : mObservation(this) {}
 
-LimitTakeCardLayer::~LimitTakeCardLayer() {
-    if (LimitTimeHeroModel* model = LimitTimeHeroModel::existingInstance()) model->removeObserver(this);
-}
+LimitTakeCardLayer::~LimitTakeCardLayer() = default;
 
 bool LimitTakeCardLayer::init(ChouKaType kind) {
     if (!engine::Layer::init()) return false;

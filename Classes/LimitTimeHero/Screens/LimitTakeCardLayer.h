@@ -2,6 +2,7 @@
 
 #include "LimitTimeHero/LimitTimeHeroModel.h"
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "Widget/HeroShow/CardReveal.h"
 #include "engine/Layer.h"
 #include "engine/ui/Widget.h"
@@ -66,4 +67,6 @@ private:
     ChouKaType mChouKaType = CHOU_KA_ONE;
     tag_UILimitTakeCard mUi;
     CardReveal mReveal;
+
+    ScopedObservation<LimitTimeHeroModel> mObservation;
 };

@@ -204,7 +204,7 @@ void LimitTimeHeroLayer::initLists() {
 void LimitTimeHeroLayer::onEnter() {
     engine::Layer::onEnter();
     LimitTimeHeroModel* model = LimitTimeHeroModel::getInstance();
-    model->addObserver(this);
+    mObservation.emplace(this);
     if (ActData* act = model->getActData()) {
         model->setActState(act);
         if (act->state != LIMIT_HERO_NOT_OPEN && act->state != LIMIT_HERO_OVER) {
@@ -233,7 +233,7 @@ void LimitTimeHeroLayer::onEnter() {
 
 void LimitTimeHeroLayer::onExit() {
     if (LocalTimer* clock = LocalTimer::existingInstance()) clock->removeLocalTimerListener(this);
-    if (LimitTimeHeroModel* model = LimitTimeHeroModel::existingInstance()) model->removeObserver(this);
+    mObservation.reset();
     engine::Layer::onExit();
 }
 

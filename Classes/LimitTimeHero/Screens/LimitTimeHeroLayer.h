@@ -3,12 +3,14 @@
 #include "LimitTimeHero/LimitTimeHeroController.h"
 #include "LimitTimeHero/LimitTimeHeroModel.h"
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "Utils/Time/TimeLocalListener.h"
 #include "engine/Layer.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 class CustomScrollBar;
@@ -123,4 +125,6 @@ private:
     tag_UILimitTimeHero mUi;
     LimitTimeHeroController mController;
     int mPendingBoxId = -1;
+
+    std::optional<ScopedObservation<LimitTimeHeroModel>> mObservation;
 };

@@ -74,11 +74,9 @@ engine::Scene* LayerCreateRole::createScene() {
 
 LayerCreateRole* LayerCreateRole::create() { return engine::createInitialised(new LayerCreateRole()); }
 
-LayerCreateRole::LayerCreateRole() { MainModel::getInstance()->addObserver(this); }
+LayerCreateRole::LayerCreateRole() : mObservation(this) {}
 
-LayerCreateRole::~LayerCreateRole() {
-    if (MainModel* model = MainModel::existingInstance()) model->removeObserver(this);
-}
+LayerCreateRole::~LayerCreateRole() = default;
 
 bool LayerCreateRole::init() {
     if (!Layer::init()) return false;

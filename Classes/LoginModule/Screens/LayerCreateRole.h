@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "engine/Layer.h"
 #include "engine/ui/Widget.h"
 
@@ -8,6 +9,7 @@
 #include <vector>
 
 class EditBoxEx;
+class MainModel;
 class SpineAnimation;
 
 namespace engine {
@@ -87,4 +89,6 @@ private:
     std::vector<std::string> mFemaleActions;
     unsigned mNextMaleAction = 0;
     unsigned mNextFemaleAction = 0;
+
+    ScopedObservation<MainModel> mObservation;
 };

@@ -63,14 +63,12 @@ Text* textIn(Widget* parent, const char* name) { return engine::ui::Helper::seek
 
 LayerLoginRole* LayerLoginRole::create() { return engine::createInitialised(new LayerLoginRole()); }
 
-LayerLoginRole::LayerLoginRole() {
+LayerLoginRole::LayerLoginRole() : mObservation(this) {
     mSelected.clear();
     for (int i = 0; i < 3; ++i) mStateTexts[i] = commonText(kTextStates[i]);
-    LoginModel::getInstance()->addObserver(this);
 }
 
 LayerLoginRole::~LayerLoginRole() {
-    if (LoginModel* model = LoginModel::existingInstance()) model->removeObserver(this);
     if (mUI.zoneList.pPnlZoneItem) mUI.zoneList.pPnlZoneItem->release();
     if (mUI.zoneList.pPnlHistoryItem) mUI.zoneList.pPnlHistoryItem->release();
 }

@@ -2,6 +2,7 @@
 
 #include "LoginModule/tagServerParam.h"
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "engine/Layer.h"
 #include "engine/ui/Widget.h"
 
@@ -9,6 +10,7 @@
 #include <vector>
 
 class CustomScrollBar;
+class LoginModel;
 
 namespace engine {
 struct Color3B;
@@ -111,4 +113,6 @@ private:
     std::string mStateTexts[3];
     float mIndexHeight = 0.0f;
     float mRoleHeight = 0.0f;
+
+    ScopedObservation<LoginModel> mObservation;
 };

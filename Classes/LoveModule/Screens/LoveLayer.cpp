@@ -317,12 +317,12 @@ void LoveLayer::onScrollViewEvent(engine::Ref* sender, engine::ui::ScrollView::E
 
 void LoveLayer::onEnter() {
     Layer::onEnter();
-    LoveModel::getInstance()->addObserver(this);
+    mObservation.emplace(this);
     schedule([this](float dt) { updateNextFram(dt); }, 0.0f, kFirstFrameKey);
 }
 
 void LoveLayer::onExit() {
-    if (LoveModel* model = LoveModel::existingInstance()) model->removeObserver(this);
+    mObservation.reset();
     engine::ui::LayoutReader::destroyInstance();
     unschedule(kTypingKey);
     unschedule(kFirstFrameKey);

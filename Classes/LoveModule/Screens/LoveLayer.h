@@ -2,15 +2,18 @@
 
 #include "LoveModule/LoveRecords.h"
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "engine/Geometry.h"
 #include "engine/Layer.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 class CustomScrollBar;
+class LoveModel;
 
 namespace engine {
 class Ref;
@@ -292,4 +295,6 @@ private:
     bool mBackEnabled = true;
     bool mFirstHeroList = true;
     bool mPushed = false;
+
+    std::optional<ScopedObservation<LoveModel>> mObservation;
 };

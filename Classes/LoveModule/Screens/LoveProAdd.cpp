@@ -143,13 +143,13 @@ void LoveProAdd::initUi(int heroId) {
 }
 
 void LoveProAdd::onEnter() {
-    LoveModel::getInstance()->addObserver(this);
+    mObservation.emplace(this);
     ModalLayer::onEnter();
     GuideManager::getInstance()->startGuideNextFrame(kGuidePanel);
 }
 
 void LoveProAdd::onExit() {
-    if (LoveModel* model = LoveModel::existingInstance()) model->removeObserver(this);
+    mObservation.reset();
     ModalLayer::onExit();
 }
 

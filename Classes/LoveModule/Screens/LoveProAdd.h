@@ -1,8 +1,13 @@
 #pragma once
 
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "Utils/Screen/ModalLayer.h"
 #include "engine/ui/Widget.h"
+
+#include <optional>
+
+class LoveModel;
 
 namespace engine {
 class Ref;
@@ -78,4 +83,6 @@ private:
     Ui mUi;
     int mHeroId = 0;
     int mLastKind = 0;
+
+    std::optional<ScopedObservation<LoveModel>> mObservation;
 };

@@ -208,11 +208,11 @@ void LoveTreasureLayer::slideIn() {
 
 void LoveTreasureLayer::onEnter() {
     Layer::onEnter();
-    LoveModel::getInstance()->addObserver(this);
+    mObservation.emplace(this);
 }
 
 void LoveTreasureLayer::onExit() {
-    if (LoveModel* model = LoveModel::existingInstance()) model->removeObserver(this);
+    mObservation.reset();
     Layer::onExit();
 }
 

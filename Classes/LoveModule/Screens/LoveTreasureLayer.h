@@ -2,12 +2,16 @@
 
 #include "LoveModule/LoveRecords.h"
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "engine/Geometry.h"
 #include "engine/Layer.h"
 #include "engine/ui/Widget.h"
 
 #include <memory>
+#include <optional>
 #include <string>
+
+class LoveModel;
 
 namespace engine {
 class Ref;
@@ -112,4 +116,6 @@ private:
     bool mCanLeave = true;
     std::string mTalkText;
     int mTalkShownLen = 0;
+
+    std::optional<ScopedObservation<LoveModel>> mObservation;
 };

@@ -69,14 +69,13 @@ std::deque<MAIL_INFO>& mails() { return MailModel::getInstance()->getMails(); }
 
 LayerMail* LayerMail::create() { return engine::createInitialised(new LayerMail()); }
 
-LayerMail::LayerMail() { MailModel::getInstance()->addObserver(this); }
+LayerMail::LayerMail() : mObservation(this) {}
 
 // The rows go with the window: no record keeps pointing at one.
 LayerMail::~LayerMail() {
     engine::log("LayerMail destroy");
     MailModel* model = MailModel::existingInstance();
     if (!model) return;
-    model->removeObserver(this);
     for (MAIL_INFO& mail : model->getMails()) {
         mail.rowWidget = nullptr;
         mail.rowFilled = false;

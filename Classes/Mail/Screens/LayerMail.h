@@ -1,11 +1,13 @@
 #pragma once
 
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "Utils/Screen/ModalLayer.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
 
 class CustomScrollBar;
+class MailModel;
 struct MAIL_INFO;
 namespace engine {
 namespace ui {
@@ -88,4 +90,6 @@ private:
 
     tagUI_Mail mUi;
     int mCurMailId = 0;
+
+    ScopedObservation<MailModel> mObservation;
 };

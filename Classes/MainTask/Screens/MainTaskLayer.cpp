@@ -92,9 +92,7 @@ MainTaskLayer* MainTaskLayer::create() {
         new MainTaskLayer(), [](MainTaskLayer& layer) { return layer.ModalLayer::init() && layer.initUI(); });
 }
 
-MainTaskLayer::~MainTaskLayer() {
-    if (MainTaskModel* model = MainTaskModel::existingInstance()) model->removeObserver(this);
-}
+MainTaskLayer::~MainTaskLayer() = default;
 
 bool MainTaskLayer::initUI() {
     engine::ui::Widget* root = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile);
@@ -138,13 +136,12 @@ bool MainTaskLayer::initUI() {
 
 void MainTaskLayer::onEnter() {
     ModalLayer::onEnter();
-    MainTaskModel::getInstance()->addObserver(this);
+    mObservation.emplace(this);
     MainTaskController::sendGetTaskListMsg();
 }
 
-// The logout may have dropped the task store before the screen leaves the stage.
 void MainTaskLayer::onExit() {
-    if (MainTaskModel* model = MainTaskModel::existingInstance()) model->removeObserver(this);
+    mObservation.reset();
     ModalLayer::onExit();
 }
 

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "Utils/Screen/ModalLayer.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
 
+#include <optional>
+
 class CustomScrollBar;
+class MainTaskModel;
 class MainTaskNode;
 class MainTaskParam;
 namespace engine::ui {
@@ -75,4 +79,6 @@ private:
     engine::ui::ScrollView* taskScrollView = nullptr;
     CustomScrollBar* scrollBar = nullptr;
     TAB_TAG currentTab = static_cast<TAB_TAG>(0);
+
+    std::optional<ScopedObservation<MainTaskModel>> mObservation;
 };

@@ -83,11 +83,9 @@ MarvellousActiveLayer* MarvellousActiveLayer::create() {
     return engine::createInitialised(new MarvellousActiveLayer());
 }
 
-MarvellousActiveLayer::MarvellousActiveLayer() { MarvellousActiveModel::getInstance()->addObserver(this); }
+MarvellousActiveLayer::MarvellousActiveLayer() : mObservation(this) {}
 
-MarvellousActiveLayer::~MarvellousActiveLayer() {
-    if (MarvellousActiveModel* model = MarvellousActiveModel::existingInstance()) model->removeObserver(this);
-}
+MarvellousActiveLayer::~MarvellousActiveLayer() = default;
 
 bool MarvellousActiveLayer::init() {
     if (!engine::Layer::init()) return false;

@@ -2,8 +2,11 @@
 
 #include "MarvellousActive/MarvellousActiveController.h"
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "engine/Layer.h"
 #include "engine/ui/ScrollView.h"
+
+class MarvellousActiveModel;
 
 namespace engine::ui {
 class ImageView;
@@ -57,4 +60,6 @@ private:
     bool m_scrollAttached = false;
     MarvellousActiveController m_controller;
     int m_secondsSinceAsk = 0;
+
+    ScopedObservation<MarvellousActiveModel> mObservation;
 };

@@ -57,11 +57,9 @@ MysteryShopLayer* MysteryShopLayer::create(SHOP_TYPE kind) {
     return engine::createInitialised(new MysteryShopLayer(), kind);
 }
 
-MysteryShopLayer::MysteryShopLayer() { MysteryShopModel::getInstance()->addObserver(this); }
+MysteryShopLayer::MysteryShopLayer() : mObservation(this) {}
 
-MysteryShopLayer::~MysteryShopLayer() {
-    if (MysteryShopModel* store = MysteryShopModel::existingInstance()) store->removeObserver(this);
-}
+MysteryShopLayer::~MysteryShopLayer() = default;
 
 bool MysteryShopLayer::init(SHOP_TYPE kind) {
     if (!engine::Layer::init()) return false;

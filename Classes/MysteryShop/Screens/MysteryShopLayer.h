@@ -2,6 +2,7 @@
 
 #include "ShopModule/ShopRecords.h"
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "Widget/Goods/GoodsOffer.h"
 #include "engine/Layer.h"
 #include "engine/ui/ScrollView.h"
@@ -11,6 +12,7 @@
 
 class CustomScrollBar;
 class GoodsCell;
+class MysteryShopModel;
 
 namespace engine {
 class Ref;
@@ -74,4 +76,6 @@ private:
     UI_Mystery mUi;
     std::vector<GoodsCell*> mCells;
     SHOP_TYPE mKind = SHOP_TYPE_MYSTERY;
+
+    ScopedObservation<MysteryShopModel> mObservation;
 };

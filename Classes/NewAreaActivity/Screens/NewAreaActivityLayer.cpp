@@ -58,12 +58,11 @@ void mark(engine::ui::Button* button, bool chosen) {
 
 NewAreaActivityLayer* NewAreaActivityLayer::create() { return engine::createInitialised(new NewAreaActivityLayer()); }
 
-NewAreaActivityLayer::NewAreaActivityLayer() { NewAreaActivityModel::getInstance()->addObserver(this); }
+NewAreaActivityLayer::NewAreaActivityLayer() : mObservation(this) {}
 
 NewAreaActivityLayer::~NewAreaActivityLayer() {
     if (mClaimedRow) mClaimedRow->release();
     if (mUi.pnlReward) mUi.pnlReward->release();
-    if (NewAreaActivityModel* model = NewAreaActivityModel::existingInstance()) model->removeObserver(this);
     if (LocalTimer* clock = LocalTimer::existingInstance()) clock->removeLocalTimerListener(this);
 }
 

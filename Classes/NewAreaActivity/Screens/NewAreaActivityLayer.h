@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "Utils/Time/TimeLocalListener.h"
 #include "engine/Layer.h"
 #include "engine/ui/ScrollView.h"
@@ -9,6 +10,8 @@
 #include <array>
 #include <string>
 #include <vector>
+
+class NewAreaActivityModel;
 
 namespace engine::ui {
 class Button;
@@ -129,4 +132,6 @@ private:
     engine::ui::Widget* mClaimedRow = nullptr;
     int mSavedDay = -1;
     int mSavedLabel = -1;
+
+    ScopedObservation<NewAreaActivityModel> mObservation;
 };

@@ -97,13 +97,12 @@ void showGetCard() {
 OperateActLayer* OperateActLayer::create() { return engine::createInitialised(new OperateActLayer()); }
 
 OperateActLayer::~OperateActLayer() {
-    if (OperateActModel* model = OperateActModel::existingInstance()) model->removeObserver(this);
     if (LocalTimer* clock = LocalTimer::existingInstance()) clock->removeLocalTimerListener(this);
 }
 
 bool OperateActLayer::init() {
     if (!engine::Layer::init()) return false;
-    OperateActModel::getInstance()->addObserver(this);
+    mObservation.emplace(this);
     initUi();
     setAllPnlOut();
     return true;

@@ -3,12 +3,14 @@
 #include "OperateActivity/OperateActModel.h"
 #include "OperateActivity/Screens/OperateActWidgets.h"
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "Utils/Time/TimeLocalListener.h"
 #include "engine/Layer.h"
 #include "engine/ext/TableViewDataSource.h"
 #include "engine/ext/TableViewDelegate.h"
 #include "engine/ui/Widget.h"
 
+#include <optional>
 #include <vector>
 
 // The operations events: a tab per activity open for the player on the left, the selected
@@ -264,4 +266,6 @@ private:
     int mCurActId = -1;
     int mCurKind = 0;
     bool mTouchMoved = false;
+
+    std::optional<ScopedObservation<OperateActModel>> mObservation;
 };

@@ -150,11 +150,11 @@ void PlayerInfoLayer::onEnter() {
     ModalLayer::onEnter();
     engine::Node* view = mOpenOnSettings ? static_cast<engine::Node*>(mUi.imgSet) : mUi.imgPlayer;
     if (view != nullptr) ActionCreator::runCommDlgAction(view, nullptr);
-    PlayerInfoModel::getInstance()->addObserver(this);
+    mObservation.emplace(this);
 }
 
 void PlayerInfoLayer::onExit() {
-    if (PlayerInfoModel* model = PlayerInfoModel::existingInstance()) model->removeObserver(this);
+    mObservation.reset();
     ModalLayer::onExit();
 }
 

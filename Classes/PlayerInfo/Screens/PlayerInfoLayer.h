@@ -1,15 +1,18 @@
 #pragma once
 
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "Utils/Screen/ModalLayer.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/ext/Control.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 class ButtonSwitch;
 class EditBoxEx;
+class PlayerInfoModel;
 struct MainParam;
 
 namespace engine {
@@ -130,4 +133,6 @@ private:
     unsigned int mRandomNameIndex = 0;
     bool mOpenOnSettings = false;
     std::vector<ButtonSwitch*> mSettingSwitches;
+
+    std::optional<ScopedObservation<PlayerInfoModel>> mObservation;
 };

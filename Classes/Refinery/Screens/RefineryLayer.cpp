@@ -71,17 +71,12 @@ int maxStack(int templateId) {
 
 RefineryLayer* RefineryLayer::create(bool pushed) { return engine::createInitialised(new RefineryLayer(), pushed); }
 
-RefineryLayer::RefineryLayer() {
-    RefineryModel::getInstance()->addObserver(this);
-    ShopexcModel::getInstance()->addObserver(this);
+RefineryLayer::RefineryLayer() : mObservation(this), mShopObservation(this) {
     CalculationChip();
     CalculationOther();
 }
 
-RefineryLayer::~RefineryLayer() {
-    if (RefineryModel* model = RefineryModel::existingInstance()) model->removeObserver(this);
-    if (ShopexcModel* shops = ShopexcModel::existingInstance()) shops->removeObserver(this);
-}
+RefineryLayer::~RefineryLayer() = default;
 
 bool RefineryLayer::init(bool pushed) {
     m_bPushed = pushed;
@@ -287,7 +282,7 @@ void RefineryLayer::onNotify(engine::Ref* sender, TouchType type) {
     resetLuMateril(true);
     m_nDanCount = 0;
     showDanCount();
-    ShopexcModel::getInstance()->addObserver(this);
+    mShopObservation.renew();
 }
 
 void RefineryLayer::onBack(engine::ui::Widget::TouchEventType type) {

@@ -2,6 +2,7 @@
 
 #include "Refinery/RefineryNode.h"
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "engine/Layer.h"
 #include "engine/ui/Widget.h"
 
@@ -9,6 +10,8 @@
 #include <vector>
 
 class CustomScrollBar;
+class RefineryModel;
+class ShopexcModel;
 namespace engine {
 class Ref;
 namespace ui {
@@ -112,4 +115,7 @@ private:
     bool m_bListScrolling = false;
     bool m_bPushed = false;
     bool m_bCanRefine = true;
+
+    ScopedObservation<RefineryModel> mObservation;
+    ScopedObservation<ShopexcModel> mShopObservation;
 };

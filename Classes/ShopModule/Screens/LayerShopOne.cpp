@@ -62,11 +62,9 @@ std::vector<GoodsOffer> offersOf(const std::vector<tagShopItemParam>& list) {
 
 LayerShopOne* LayerShopOne::create(SHOP_TYPE kind) { return engine::createInitialised(new LayerShopOne(), kind); }
 
-LayerShopOne::LayerShopOne() { ShopModel::getInstance()->addObserver(this); }
+LayerShopOne::LayerShopOne() : mObservation(this) {}
 
-LayerShopOne::~LayerShopOne() {
-    if (ShopModel* store = ShopModel::existingInstance()) store->removeObserver(this);
-}
+LayerShopOne::~LayerShopOne() = default;
 
 bool LayerShopOne::init(SHOP_TYPE kind) {
     if (!engine::Layer::init()) return false;

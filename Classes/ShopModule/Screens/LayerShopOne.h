@@ -2,6 +2,7 @@
 
 #include "ShopModule/ShopRecords.h"
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "Widget/Goods/GoodsOffer.h"
 #include "engine/Layer.h"
 #include "engine/ui/ScrollView.h"
@@ -12,6 +13,7 @@
 
 class CustomScrollBar;
 class GoodsCell;
+class ShopModel;
 
 namespace engine::ui {
 class Button;
@@ -97,4 +99,6 @@ private:
     UI_Son mPanel;
     std::vector<GoodsCell*> mCells;
     std::vector<GoodsCell*> mRefiningCells;
+
+    ScopedObservation<ShopModel> mObservation;
 };

@@ -52,10 +52,9 @@ LayerShopexc* LayerShopexc::create(int kind) {
     return engine::createInitialised(new LayerShopexc(), static_cast<ShopType>(kind));
 }
 
-LayerShopexc::LayerShopexc() { ShopexcModel::getInstance()->addObserver(this); }
+LayerShopexc::LayerShopexc() : mObservation(this) {}
 
 LayerShopexc::~LayerShopexc() {
-    if (ShopexcModel* model = ShopexcModel::existingInstance()) model->removeObserver(this);
     if (ShopexcController* link = ShopexcController::existingInstance()) link->screenClosed();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Shopexc/ShopexcRecords.h"
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "Widget/Goods/GoodsOffer.h"
 #include "engine/Layer.h"
 #include "engine/ui/ScrollView.h"
@@ -12,6 +13,7 @@
 
 class CustomScrollBar;
 class GoodsCell;
+class ShopexcModel;
 
 namespace engine {
 class Ref;
@@ -89,4 +91,6 @@ private:
     tagUIShopexc mUi;
     std::vector<GoodsCell*> mCells;
     bool mFirstShow = true;
+
+    ScopedObservation<ShopexcModel> mObservation;
 };

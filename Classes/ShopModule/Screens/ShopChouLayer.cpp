@@ -53,11 +53,9 @@ UIToolHeader* makeHead(const tagChouItemParam& entry, const engine::Size& cell, 
 
 ShopChouLayer* ShopChouLayer::create(CHOU_TYPE kind) { return engine::createInitialised(new ShopChouLayer(), kind); }
 
-ShopChouLayer::ShopChouLayer() { ShopModel::getInstance()->addObserver(this); }
+ShopChouLayer::ShopChouLayer() : mObservation(this) {}
 
-ShopChouLayer::~ShopChouLayer() {
-    if (ShopModel* store = ShopModel::existingInstance()) store->removeObserver(this);
-}
+ShopChouLayer::~ShopChouLayer() = default;
 
 bool ShopChouLayer::init(CHOU_TYPE kind) {
     if (!engine::Layer::init()) return false;

@@ -3,11 +3,13 @@
 #include "ShopModule/Screens/DrawCost.h"
 #include "ShopModule/ShopRecords.h"
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "engine/Layer.h"
 #include "engine/ui/Widget.h"
 
 #include <vector>
 
+class ShopModel;
 class UIToolHeader;
 
 namespace engine::ui {
@@ -70,4 +72,6 @@ private:
     CHOU_TYPE mKind = CHOU_TYPE_ONE;
     bool mReady = false;
     bool mBusy = false;
+
+    ScopedObservation<ShopModel> mObservation;
 };

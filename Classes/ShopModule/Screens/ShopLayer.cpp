@@ -84,11 +84,9 @@ ShopLayer* ShopLayer::create(SHOP_TYPE kind, bool pushed) {
     return engine::createInitialised(new ShopLayer(), kind, pushed);
 }
 
-ShopLayer::ShopLayer() { ShopModel::getInstance()->addObserver(this); }
+ShopLayer::ShopLayer() : mObservation(this) {}
 
-ShopLayer::~ShopLayer() {
-    if (ShopModel* store = ShopModel::existingInstance()) store->removeObserver(this);
-}
+ShopLayer::~ShopLayer() = default;
 
 bool ShopLayer::init(SHOP_TYPE kind, bool pushed) {
     if (!engine::Layer::init()) return false;

@@ -3,12 +3,14 @@
 #include "ShopModule/Screens/DrawCost.h"
 #include "ShopModule/ShopRecords.h"
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "engine/Layer.h"
 #include "engine/ui/Widget.h"
 
 #include <vector>
 
 class LayerShopOne;
+class ShopModel;
 
 namespace engine::ui {
 class Button;
@@ -99,4 +101,6 @@ private:
     SHOP_TYPE mRequestedKind = SHOP_TYPE_BOX;
     SHOP_TYPE mShownKind = SHOP_TYPE_BOX;
     SHOP_TYPE mOpeningKind = SHOP_TYPE_BOX;
+
+    ScopedObservation<ShopModel> mObservation;
 };

@@ -97,10 +97,7 @@ void tip(const std::string& text) {
 
 LayerSign* LayerSign::create() { return engine::createInitialised(new LayerSign()); }
 
-LayerSign::~LayerSign() {
-    if (LayerSignModel* model = LayerSignModel::existingInstance()) model->removeObserver(this);
-    if (MainModel* player = MainModel::existingInstance()) player->removeObserver(this);
-}
+LayerSign::~LayerSign() = default;
 
 bool LayerSign::init() {
     if (!ModalLayer::init()) return false;
@@ -163,15 +160,13 @@ void LayerSign::initWidgets() {
 
 void LayerSign::onEnter() {
     ModalLayer::onEnter();
-    LayerSignModel::getInstance()->addObserver(this);
-    MainModel::getInstance()->addObserver(this);
+    mObservation.emplace(this);
 }
 
 void LayerSign::onExit() {
     engine::ui::LayoutReader::getInstance()->releaseLayout(kLayoutFile);
     if (ResourceLoader* loader = ResourceLoader::existingInstance()) loader->removeUIResource("UISign");
-    if (LayerSignModel* model = LayerSignModel::existingInstance()) model->removeObserver(this);
-    if (MainModel* model = MainModel::existingInstance()) model->removeObserver(this);
+    mObservation.reset();
     ModalLayer::onExit();
 }
 

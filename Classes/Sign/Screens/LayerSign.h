@@ -1,11 +1,16 @@
 #pragma once
 
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "Utils/Screen/ModalLayer.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
 
+#include <optional>
+
 class CustomScrollBar;
+class LayerSignModel;
+class MainModel;
 namespace engine::ui {
 class Button;
 class ImageView;
@@ -75,4 +80,6 @@ private:
     CustomScrollBar* mScrollBar = nullptr;
     // The confirmed price of a late sign whose claim is under way; -1 for none.
     int mResignPrice = -1;
+
+    std::optional<ScopedObservation<LayerSignModel, MainModel>> mObservation;
 };

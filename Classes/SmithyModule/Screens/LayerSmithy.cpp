@@ -51,12 +51,9 @@ void clearText(engine::ui::Text* label) {
 
 LayerSmithy* LayerSmithy::create() { return engine::createInitialised(new LayerSmithy()); }
 
-LayerSmithy::LayerSmithy() : m_pController(SmithyController::getInstance()) {
-    SmithyModel::getInstance()->addObserver(this);
-}
+LayerSmithy::LayerSmithy() : m_pController(SmithyController::getInstance()), mObservation(this) {}
 
 LayerSmithy::~LayerSmithy() {
-    if (SmithyModel* model = SmithyModel::existingInstance()) model->removeObserver(this);
     m_pController = nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include "SmithyModule/Screens/SmithyPageWidgets.h"
 #include "SmithyModule/SmithyTypes.h"
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "Utils/Screen/ModalLayer.h"
 #include "engine/armature/MovementEventType.h"
 #include "engine/ui/Widget.h"
@@ -10,6 +11,8 @@
 #include <functional>
 #include <map>
 #include <vector>
+
+class SmithyModel;
 
 namespace engine {
 class Armature;
@@ -172,4 +175,6 @@ private:
     bool m_bCheckFate = false;
     // Numbers the label runs, so each run's timer has a key of its own.
     int m_nAttrLabelRun = 0;
+
+    ScopedObservation<SmithyModel> mObservation;
 };

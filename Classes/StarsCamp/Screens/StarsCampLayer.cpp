@@ -60,11 +60,9 @@ int campCount() { return static_cast<int>(store()->getAllStarCampInfo().size());
 
 }  // namespace
 
-StarsCampLayer::StarsCampLayer() { StarsCampModel::getInstance()->addObserver(this); }
+StarsCampLayer::StarsCampLayer() : mObservation(this) {}
 
-// The store goes at logout: a screen outliving it does not make a new one.
 StarsCampLayer::~StarsCampLayer() {
-    if (StarsCampModel* model = StarsCampModel::existingInstance()) model->removeObserver(this);
     if (mDotTemplate != nullptr) mDotTemplate->release();
 }
 

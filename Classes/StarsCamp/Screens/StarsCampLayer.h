@@ -1,11 +1,14 @@
 #pragma once
 
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "engine/Layer.h"
 #include "engine/ui/Widget.h"
 
 #include <array>
 #include <vector>
+
+class StarsCampModel;
 
 namespace engine {
 namespace ui {
@@ -83,4 +86,6 @@ private:
     std::vector<engine::ui::Layout*> mCards;
     // Kept out of the tree, so that a second camp reply can build the dots again.
     engine::ui::ImageView* mDotTemplate = nullptr;
+
+    ScopedObservation<StarsCampModel> mObservation;
 };

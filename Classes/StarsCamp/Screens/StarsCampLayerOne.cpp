@@ -46,12 +46,9 @@ const One_StarsCamp_Attribute& camp() {
 
 }  // namespace
 
-StarsCampLayerOne::StarsCampLayerOne() { StarsCampModel::getInstance()->addObserver(this); }
+StarsCampLayerOne::StarsCampLayerOne() : mObservation(this) {}
 
-// The store goes at logout: a screen outliving it does not make a new one.
-StarsCampLayerOne::~StarsCampLayerOne() {
-    if (StarsCampModel* store = StarsCampModel::existingInstance()) store->removeObserver(this);
-}
+StarsCampLayerOne::~StarsCampLayerOne() = default;
 
 StarsCampLayerOne* StarsCampLayerOne::create() { return engine::createInitialised(new StarsCampLayerOne()); }
 

@@ -3,10 +3,13 @@
 #include "StarsCamp/Screens/StarsCampLayerHero.h"
 #include "StarsCamp/StarsCampRecords.h"
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "engine/Layer.h"
 #include "engine/ui/Widget.h"
 
 #include <vector>
+
+class StarsCampModel;
 
 namespace engine {
 namespace ui {
@@ -74,4 +77,6 @@ private:
 
     UI_StarsCamp_OneCamp mUi;
     StarsCampLayerHero* mHeroPanel = nullptr;
+
+    ScopedObservation<StarsCampModel> mObservation;
 };

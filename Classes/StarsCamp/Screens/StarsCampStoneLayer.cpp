@@ -73,11 +73,9 @@ engine::Vec2 centreOf(const engine::Node* node) {
 
 }  // namespace
 
-StarsCampStoneLayer::StarsCampStoneLayer() { StarsCampModel::getInstance()->addObserver(this); }
+StarsCampStoneLayer::StarsCampStoneLayer() : mObservation(this) {}
 
-// The store goes at logout: a screen outliving it does not make a new one.
 StarsCampStoneLayer::~StarsCampStoneLayer() {
-    if (StarsCampModel* store = StarsCampModel::existingInstance()) store->removeObserver(this);
     if (cellWidgets.cellTemplate != nullptr) cellWidgets.cellTemplate->release();
 }
 

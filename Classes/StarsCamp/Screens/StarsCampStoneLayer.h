@@ -1,11 +1,14 @@
 #pragma once
 
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "engine/Layer.h"
 #include "engine/ui/Widget.h"
 
 #include <array>
 #include <vector>
+
+class StarsCampModel;
 
 namespace engine {
 namespace ui {
@@ -78,4 +81,6 @@ private:
     std::vector<engine::ui::Button*> tabButtonList;
     int currentPage = 0;
     int selectedStonePos = 0;
+
+    ScopedObservation<StarsCampModel> mObservation;
 };

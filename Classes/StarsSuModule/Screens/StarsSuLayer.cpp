@@ -84,16 +84,9 @@ int starCount() { return MainModel::getInstance()->getMainParam()->starNum; }
 
 }  // namespace
 
-StarsSuLayer::StarsSuLayer() : mController(std::make_unique<StarsSuController>()) {
-    StarsSuModel::getInstance()->addObserver(this);
-    HeroModel::getInstance()->addObserver(this);
-}
+StarsSuLayer::StarsSuLayer() : mController(std::make_unique<StarsSuController>()), mObservation(this) {}
 
-// The stores go at logout: a screen outliving them does not make new ones.
-StarsSuLayer::~StarsSuLayer() {
-    if (StarsSuModel* model = StarsSuModel::existingInstance()) model->removeObserver(this);
-    if (HeroModel* heroes = HeroModel::existingInstance()) heroes->removeObserver(this);
-}
+StarsSuLayer::~StarsSuLayer() = default;
 
 StarsSuLayer* StarsSuLayer::create(bool pushed) { return engine::createInitialised(new StarsSuLayer(), pushed); }
 

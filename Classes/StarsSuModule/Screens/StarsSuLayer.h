@@ -3,6 +3,7 @@
 #include "StarsSuModule/StarAttributes.h"
 #include "StarsSuModule/StarsSuController.h"
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "engine/Layer.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
@@ -10,6 +11,9 @@
 #include <array>
 #include <memory>
 #include <string>
+
+class HeroModel;
+class StarsSuModel;
 
 namespace engine {
 class FiniteTimeAction;
@@ -136,4 +140,6 @@ private:
     int mCoinCost = 0;
     bool mPushed = false;
     std::array<std::string, kStarAttributeCount> mAttributeNames;
+
+    ScopedObservation<StarsSuModel, HeroModel> mObservation;
 };

@@ -175,12 +175,9 @@ void slideIn(engine::ui::Widget* widget, bool fromRight) {
 
 }  // namespace
 
-LayerTactics::LayerTactics() { ModelTactics::getInstance()->addObserver(this); }
+LayerTactics::LayerTactics() : mObservation(this) {}
 
-// The store goes at logout: a screen outliving it does not make a new one.
-LayerTactics::~LayerTactics() {
-    if (ModelTactics* model = ModelTactics::existingInstance()) model->removeObserver(this);
-}
+LayerTactics::~LayerTactics() = default;
 
 LayerTactics* LayerTactics::create(bool pushed) { return engine::createInitialised(new LayerTactics(), pushed); }
 

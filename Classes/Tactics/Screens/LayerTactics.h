@@ -2,6 +2,7 @@
 
 #include "Tactics/TacticsParams.h"
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "engine/Geometry.h"
 #include "engine/Layer.h"
 #include "engine/ui/Widget.h"
@@ -10,6 +11,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+class ModelTactics;
 
 namespace engine {
 namespace ui {
@@ -206,4 +209,6 @@ private:
     // The tickers' line counts: each screen its own, so leaving mid-ticker spoils no other.
     int m_rowTickCount = 0;
     int m_tacTickCount = 0;
+
+    ScopedObservation<ModelTactics> mObservation;
 };

@@ -82,13 +82,10 @@ LayerTakeCard::LayerTakeCard()
     : mCoinOnceCost(toolSystemValue(10118)),
       mCoinTenCost(toolSystemValue(10119)),
       mGoldOnceCost(toolSystemValue(10116)),
-      mGoldTenCost(toolSystemValue(10117)) {
-    TakeCardModel::getInstance()->addObserver(this);
-}
+      mGoldTenCost(toolSystemValue(10117)), mObservation(this) {}
 
 LayerTakeCard::~LayerTakeCard() {
     engine::log("LayerTakeCard destroy");
-    if (TakeCardModel* model = TakeCardModel::existingInstance()) model->removeObserver(this);
 }
 
 bool LayerTakeCard::init(bool isPushed) {

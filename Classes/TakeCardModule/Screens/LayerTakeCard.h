@@ -2,6 +2,7 @@
 
 #include "TakeCardModule/TakeCardInfo.h"
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "Widget/HeroShow/CardReveal.h"
 #include "engine/Layer.h"
 #include "engine/ui/Widget.h"
@@ -9,6 +10,8 @@
 #include <array>
 #include <string>
 #include <vector>
+
+class TakeCardModel;
 
 namespace engine::ui {
 class Button;
@@ -206,4 +209,6 @@ private:
     int mCoinTenCost = 0;
     int mGoldOnceCost = 0;
     int mGoldTenCost = 0;
+
+    ScopedObservation<TakeCardModel> mObservation;
 };

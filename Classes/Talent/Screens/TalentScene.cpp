@@ -61,11 +61,11 @@ bool TalentLayer::init() {
 
 void TalentLayer::onEnter() {
     engine::Layer::onEnter();
-    HeroModel::getInstance()->addObserver(this);
+    mObservation.emplace(this);
 }
 
 void TalentLayer::onExit() {
-    if (HeroModel* model = HeroModel::existingInstance()) model->removeObserver(this);
+    mObservation.reset();
     engine::Layer::onExit();
 }
 

@@ -3,13 +3,16 @@
 #include "Talent/TalentController.h"
 #include "Talent/TalentModel.h"
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
 #include "engine/ui/Widget.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
+class HeroModel;
 class SimpleRichText;
 
 namespace engine {
@@ -90,6 +93,8 @@ private:
     std::vector<TalentSkillUI> mPassive1List;
     std::vector<TalentSkillUI> mPassive2List;
     std::vector<TalentSkillUI> mPassive3List;
+
+    std::optional<ScopedObservation<HeroModel>> mObservation;
 };
 
 // The main hero's talents, pushed over the screen that opens them.

@@ -66,9 +66,8 @@ void setWidth(engine::ui::Widget* widget, float width) {
 
 LayerMaze* LayerMaze::create(bool pushed) { return engine::createInitialised(new LayerMaze(), pushed); }
 
-LayerMaze::LayerMaze() : mController(MazeController::getInstance()) {
+LayerMaze::LayerMaze() : mController(MazeController::getInstance()), mObservation(this) {
     mController->onSetView(this);
-    MainModel::getInstance()->addObserver(this);
 }
 
 LayerMaze::~LayerMaze() {
@@ -77,7 +76,6 @@ LayerMaze::~LayerMaze() {
     if (controller != nullptr && controller->onGetView() == this) controller->onRemoveView();
     mController = nullptr;
     unscheduleAllCallbacks();
-    if (MainModel* player = MainModel::existingInstance()) player->removeObserver(this);
     if (LocalTimer* timer = LocalTimer::existingInstance()) timer->removeTimeStampListener(this);
     engine::log("LayerMaze destroy");
 }

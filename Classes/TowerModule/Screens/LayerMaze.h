@@ -8,11 +8,13 @@
 #include "TowerModule/Screens/IMazeLimitBuyItemObserver.h"
 #include "TowerModule/Screens/IMazeLimitBuyObserver.h"
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "Utils/Screen/ModalLayer.h"
 #include "Utils/Time/TimeStampListener.h"
 #include "engine/Geometry.h"
 #include "engine/ui/Widget.h"
 
+class MainModel;
 class MazeController;
 
 namespace engine {
@@ -212,4 +214,6 @@ private:
     std::string mTalkText;
     int mTalkShown = 0;
     bool mPushed = false;
+
+    ScopedObservation<MainModel> mObservation;
 };

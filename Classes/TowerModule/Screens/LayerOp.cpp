@@ -27,11 +27,9 @@ using TouchType = engine::ui::Widget::TouchEventType;
 
 }  // namespace
 
-LayerOp::LayerOp() { TowerModel::getInstance()->addObserver(this); }
+LayerOp::LayerOp() : mObservation(this) {}
 
-LayerOp::~LayerOp() {
-    if (TowerModel* model = TowerModel::existingInstance()) model->removeObserver(this);
-}
+LayerOp::~LayerOp() = default;
 
 LayerOp* LayerOp::create(POP_WND_TYPE type) { return engine::createInitialised(new LayerOp(), type); }
 

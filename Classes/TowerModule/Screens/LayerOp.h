@@ -4,6 +4,7 @@
 #include "TowerModule/TowerRecords.h"
 #include "TowerModule/tagUI_BUFF_PARAM.h"
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "engine/Layer.h"
 #include "engine/ui/Widget.h"
 
@@ -13,6 +14,7 @@
 class BuffNode;
 class LayerTrail;
 class OpNode;
+class TowerModel;
 enum class CustomRetType;
 namespace engine::ui {
 class Button;
@@ -81,4 +83,6 @@ private:
     int mChosenBuff = -1;
     std::map<int, BuffNode*> m_mapBuff;
     std::map<int, OpNode*> m_mapOp;
+
+    ScopedObservation<TowerModel> mObservation;
 };

@@ -54,11 +54,9 @@ void LayerTower::setStroked(engine::ui::Text* text, const std::string& content, 
     setTextAddStroke(text, colour, 2);
 }
 
-LayerTower::LayerTower() { TowerModel::getInstance()->addObserver(this); }
+LayerTower::LayerTower() : mObservation(this) {}
 
-LayerTower::~LayerTower() {
-    if (TowerModel* model = TowerModel::existingInstance()) model->removeObserver(this);
-}
+LayerTower::~LayerTower() = default;
 
 LayerTower* LayerTower::create() { return engine::createInitialised(new LayerTower()); }
 

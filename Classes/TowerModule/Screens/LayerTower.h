@@ -3,6 +3,7 @@
 #include "TowerModule/TowerRecords.h"
 #include "TowerModule/TowerTypes.h"
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "engine/Geometry.h"
 #include "engine/Layer.h"
 #include "engine/ui/Widget.h"
@@ -12,6 +13,7 @@
 
 class CustomScrollBar;
 class TowerFloor;
+class TowerModel;
 namespace engine::ui {
 class Button;
 class ImageView;
@@ -196,4 +198,6 @@ private:
     bool m_bTopReached = false;
     int m_nShownFloor = 1;
     bool m_bFirstEnter = true;
+
+    ScopedObservation<TowerModel> mObservation;
 };

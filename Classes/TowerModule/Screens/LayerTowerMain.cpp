@@ -35,11 +35,9 @@ bool isWideFrame() {
 
 }  // namespace
 
-LayerTowerMain::LayerTowerMain() { TowerModel::getInstance()->addObserver(this); }
+LayerTowerMain::LayerTowerMain() : mObservation(this) {}
 
-LayerTowerMain::~LayerTowerMain() {
-    if (TowerModel* model = TowerModel::existingInstance()) model->removeObserver(this);
-}
+LayerTowerMain::~LayerTowerMain() = default;
 
 LayerTowerMain* LayerTowerMain::create(TOWER_TYPE type, bool pushed) {
     return engine::createInitialised(new LayerTowerMain(), type, pushed);

@@ -2,8 +2,11 @@
 
 #include "TowerModule/TowerTypes.h"
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "engine/Layer.h"
 #include "engine/ui/Widget.h"
+
+class TowerModel;
 
 namespace engine::ui {
 class Button;
@@ -77,4 +80,6 @@ private:
     TOWER_TYPE m_openType = TOWER_TYPE_HUB;
     bool m_bFirstEnter = true;
     bool m_bPushed = false;
+
+    ScopedObservation<TowerModel> mObservation;
 };

@@ -63,11 +63,9 @@ engine::ui::Text* buffLine(const std::string& content, const engine::Color3B& co
 
 }  // namespace
 
-LayerTrail::LayerTrail() { TowerModel::getInstance()->addObserver(this); }
+LayerTrail::LayerTrail() : mObservation(this) {}
 
-LayerTrail::~LayerTrail() {
-    if (TowerModel* model = TowerModel::existingInstance()) model->removeObserver(this);
-}
+LayerTrail::~LayerTrail() = default;
 
 LayerTrail* LayerTrail::create() { return engine::createInitialised(new LayerTrail()); }
 

@@ -4,6 +4,7 @@
 #include "TowerModule/TowerRecords.h"
 #include "TowerModule/TowerTypes.h"
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "engine/Geometry.h"
 #include "engine/Layer.h"
 #include "engine/ui/Widget.h"
@@ -11,6 +12,7 @@
 #include <functional>
 
 class TowerFloor;
+class TowerModel;
 namespace engine::ui {
 class Button;
 class ImageView;
@@ -107,4 +109,6 @@ private:
     int m_nEntryFloor = 1;
     int m_nBuffCount = 0;
     bool m_bFirstEnter = true;
+
+    ScopedObservation<TowerModel> mObservation;
 };

@@ -26,11 +26,9 @@ using TouchType = engine::ui::Widget::TouchEventType;
 
 }  // namespace
 
-LayerTrailRanking::LayerTrailRanking() { TowerModel::getInstance()->addObserver(this); }
+LayerTrailRanking::LayerTrailRanking() : mObservation(this) {}
 
-LayerTrailRanking::~LayerTrailRanking() {
-    if (TowerModel* model = TowerModel::existingInstance()) model->removeObserver(this);
-}
+LayerTrailRanking::~LayerTrailRanking() = default;
 
 LayerTrailRanking* LayerTrailRanking::create(TOWER_TYPE type, R_WND_TYPE wndType) {
     return engine::createInitialised(new LayerTrailRanking(), type, wndType);

@@ -3,6 +3,7 @@
 #include "TowerModule/TowerRecords.h"
 #include "TowerModule/TowerTypes.h"
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "engine/Layer.h"
 #include "engine/ui/Widget.h"
 
@@ -10,6 +11,7 @@
 
 class CustomScrollBar;
 class RankNode;
+class TowerModel;
 namespace engine::ui {
 class Button;
 class ImageView;
@@ -67,4 +69,6 @@ private:
     R_WND_TYPE m_wndType = R_WND_TYPE_RANKING;
     tagUI_TRAIL_RANKING_PARAM m_ranking;
     std::vector<RankNode*> m_vcRows;
+
+    ScopedObservation<TowerModel> mObservation;
 };

@@ -41,11 +41,9 @@ std::string itemName(const RowData& row) {
 
 }  // namespace
 
-LayerTrailReward::LayerTrailReward() { TowerModel::getInstance()->addObserver(this); }
+LayerTrailReward::LayerTrailReward() : mObservation(this) {}
 
-LayerTrailReward::~LayerTrailReward() {
-    if (TowerModel* model = TowerModel::existingInstance()) model->removeObserver(this);
-}
+LayerTrailReward::~LayerTrailReward() = default;
 
 LayerTrailReward* LayerTrailReward::create() { return engine::createInitialised(new LayerTrailReward()); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "engine/Layer.h"
 #include "engine/ui/Widget.h"
 
@@ -8,6 +9,7 @@
 #include <vector>
 
 class LayerTrail;
+class TowerModel;
 class UIToolHeader;
 namespace engine {
 class Armature;
@@ -49,4 +51,6 @@ private:
     engine::Armature* m_pAnimation = nullptr;
     LayerTrail* m_pParent = nullptr;
     std::vector<UIToolHeader*> m_vcItems;
+
+    ScopedObservation<TowerModel> mObservation;
 };

@@ -22,11 +22,9 @@ using TouchType = engine::ui::Widget::TouchEventType;
 
 }  // namespace
 
-LayerTrailRewardPreview::LayerTrailRewardPreview() { TowerModel::getInstance()->addObserver(this); }
+LayerTrailRewardPreview::LayerTrailRewardPreview() : mObservation(this) {}
 
-LayerTrailRewardPreview::~LayerTrailRewardPreview() {
-    if (TowerModel* model = TowerModel::existingInstance()) model->removeObserver(this);
-}
+LayerTrailRewardPreview::~LayerTrailRewardPreview() = default;
 
 LayerTrailRewardPreview* LayerTrailRewardPreview::create() {
     return engine::createInitialised(new LayerTrailRewardPreview());

@@ -2,6 +2,7 @@
 
 #include "TowerModule/TowerRecords.h"
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "engine/Layer.h"
 #include "engine/ui/Widget.h"
 
@@ -9,6 +10,7 @@
 
 class CustomScrollBar;
 class RewardPreviewNode;
+class TowerModel;
 namespace engine::ui {
 class Button;
 class ImageView;
@@ -54,4 +56,6 @@ private:
 
     tagUI_Reward_Preview m_ui;
     std::vector<RewardPreviewNode*> m_vcRows;
+
+    ScopedObservation<TowerModel> mObservation;
 };

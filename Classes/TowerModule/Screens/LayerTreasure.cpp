@@ -53,11 +53,9 @@ void setUsable(engine::ui::Button* button, bool usable) {
 
 }  // namespace
 
-LayerTreasure::LayerTreasure() { TowerModel::getInstance()->addObserver(this); }
+LayerTreasure::LayerTreasure() : mObservation(this) {}
 
-LayerTreasure::~LayerTreasure() {
-    if (TowerModel* model = TowerModel::existingInstance()) model->removeObserver(this);
-}
+LayerTreasure::~LayerTreasure() = default;
 
 LayerTreasure* LayerTreasure::create() { return engine::createInitialised(new LayerTreasure()); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "engine/Layer.h"
 #include "engine/ui/Widget.h"
 
@@ -8,6 +9,7 @@
 #include <vector>
 
 class LayerTrail;
+class TowerModel;
 class TreasureNode;
 namespace engine {
 class Armature;
@@ -90,4 +92,6 @@ private:
     engine::Armature* m_pGlow = nullptr;
     Chest m_start;
     Chest m_cursor;
+
+    ScopedObservation<TowerModel> mObservation;
 };

@@ -155,7 +155,7 @@ void TrainLayer::initUI() {
 
 void TrainLayer::onEnter() {
     engine::Layer::onEnter();
-    TrainModel::getInstance()->addObserver(this);
+    mObservation.emplace(this);
     scheduleOnce(
         [this](float) {
             unschedule(kSendKey);
@@ -165,7 +165,7 @@ void TrainLayer::onEnter() {
 }
 
 void TrainLayer::onExit() {
-    if (TrainModel* model = TrainModel::existingInstance()) model->removeObserver(this);
+    mObservation.reset();
     engine::Layer::onExit();
     engine::ui::LayoutReader::destroyInstance();
     if (ResourceLoader* loader = ResourceLoader::existingInstance()) loader->removeUIResource("UIDrill");

@@ -3,6 +3,7 @@
 #include "Train/TrainController.h"
 #include "Train/TrainModel.h"
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "Utils/Time/TimeLocalListener.h"
 #include "engine/Geometry.h"
 #include "engine/Layer.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Widget.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -133,4 +135,6 @@ private:
     // Each run of floating gains schedules under its own key and counts its own texts.
     int m_gainRuns = 0;
     TrainController m_controller;
+
+    std::optional<ScopedObservation<TrainModel>> mObservation;
 };

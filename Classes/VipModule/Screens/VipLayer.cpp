@@ -49,7 +49,7 @@ constexpr int kPayBarZOrder = 10;
 
 }  // namespace
 
-VipLayer::VipLayer() {
+VipLayer::VipLayer() : mObservation(this) {
     const MainParam* player = MainModel::getInstance()->getMainParam();
     m_showVipLv = player->vipLevel;
     m_vipLv = player->vipLevel;
@@ -58,12 +58,9 @@ VipLayer::VipLayer() {
     m_selectVipLv = player->vipLevel;
     VipModel* model = VipModel::getInstance();
     m_nextVipExp = model->getVipInfo(m_vipLv < kLevelCount - 1 ? m_vipLv + 1 : kLevelCount - 1).exp;
-    model->addObserver(this);
 }
 
-VipLayer::~VipLayer() {
-    if (VipModel* model = VipModel::existingInstance()) model->removeObserver(this);
-}
+VipLayer::~VipLayer() = default;
 
 VipLayer* VipLayer::create(Panel_Type panel, int vipLevel) {
     return engine::createInitialised(new VipLayer(), panel, vipLevel);

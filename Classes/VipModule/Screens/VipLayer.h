@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Utils/Model/Observer.h"
+#include "Utils/Model/ScopedObservation.h"
 #include "VipModule/VipModel.h"
 #include "VipModule/VipTypes.h"
 #include "engine/Layer.h"
@@ -131,4 +132,6 @@ private:
     CustomScrollBar* m_payScrollBar = nullptr;
     bool m_isBuyingGift = false;
     std::optional<PendingOrder> m_pendingOrder;
+
+    ScopedObservation<VipModel> mObservation;
 };
