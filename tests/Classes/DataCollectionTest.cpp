@@ -6,11 +6,17 @@
 #include "ArenaModule/PvpModel.h"
 #include "ArenaModule/RankTopModel.h"
 #include "ArenaModule/Screens/LayerRob.h"
+#include "ArenaModule/Screens/PvpLayer.h"
+#include "ArenaModule/Screens/RankTopLayer.h"
 #include "Artifact/ArtifactModel.h"
+#include "Artifact/Screens/ArtifactLayer.h"
 #include "BossModule/BossActStateListener.h"
 #include "BossModule/BossModel.h"
 #include "ChapterModule/ActivityModel.h"
+#include "ChapterModule/BarrierModel.h"
+#include "ChapterModule/ChapterModel.h"
 #include "ChapterModule/Screens/LayerActivity.h"
+#include "ChapterModule/Screens/LayerBarrier.h"
 #include "ChapterModule/Screens/LayerChapter.h"
 #include "ChapterModule/Screens/LayerSweep.h"
 #include "ChatModule/Screens/LayerChat.h"
@@ -19,22 +25,35 @@
 #include "DoubleBonus/DoubleBonusModel.h"
 #include "FightModule/FightController.h"
 #include "FightModule/FightModel.h"
+#include "FightModule/Screens/SceneFightLoading.h"
 #include "FirstRecharge/FirstRechargeModel.h"
 #include "FirstRecharge/Screens/FirstRechargeLayer.h"
 #include "FormationModule/FormationModel.h"
 #include "FormationModule/Screens/LayerFormation.h"
+#include "FriendModule/FriendModel.h"
+#include "FriendModule/Screens/LayerFriend.h"
+#include "GiftMall/GiftMallModel.h"
 #include "GiftMall/GiftPopController.h"
 #include "GiftMall/GiftPopModel.h"
 #include "GiftMall/Screens/GiftMallLayer.h"
+#include "GiftMall/Screens/GiftPopLayer.h"
 #include "GoldActivity/GoldActivityController.h"
 #include "GoldActivity/GoldActivityModel.h"
+#include "GoldActivity/Screens/GoldActivityLayer.h"
 #include "GroupBossModule/GroupBossController.h"
 #include "GroupBossModule/GroupBossModel.h"
+#include "GroupBossModule/Screens/GroupBossGetReward.h"
 #include "GroupBossModule/Screens/GroupBossLayer.h"
+#include "GroupBossModule/Screens/GroupBossRank.h"
 #include "GroupModule/JoinGroupModel.h"
 #include "GroupModule/MyGroupController.h"
 #include "GroupModule/MyGroupModel.h"
 #include "GroupModule/Screens/JoinGroupLayer.h"
+#include "GroupModule/Screens/MyGroupActivity.h"
+#include "GroupModule/Screens/MyGroupActivityHistory.h"
+#include "GroupModule/Screens/MyGroupBuildLayer.h"
+#include "GroupModule/Screens/MyGroupPlayerInfoLayer.h"
+#include "GroupModule/Screens/MyGroupSetLayer.h"
 #include "GuideModule/GuideManager.h"
 #include "HeroFate/FateModel.h"
 #include "HeroFate/Screens/LayerHeroFate.h"
@@ -46,36 +65,62 @@
 #include "HeroReset/HeroResetModel.h"
 #include "HeroReset/Screens/LayerHeroReset.h"
 #include "LimitTimeHero/LimitTimeHeroModel.h"
+#include "LimitTimeHero/Screens/LimitShopChouLayer.h"
+#include "LimitTimeHero/Screens/LimitTakeCardLayer.h"
+#include "LimitTimeHero/Screens/LimitTimeHeroLayer.h"
 #include "LoginModule/LoginModel.h"
 #include "LoginModule/Screens/LayerCreateRole.h"
 #include "LoginModule/Screens/LayerLogin.h"
 #include "LoginModule/Screens/LayerLoginRole.h"
 #include "LoveModule/LoveController.h"
 #include "LoveModule/LoveModel.h"
+#include "LoveModule/Screens/LoveLayer.h"
+#include "LoveModule/Screens/LoveProAdd.h"
+#include "LoveModule/Screens/LoveTreasureLayer.h"
+#include "Mail/MailModel.h"
 #include "Mail/Screens/LayerMail.h"
 #include "MainModule/MainModel.h"
 #include "MainModule/Screens/MainBuildingLayer.h"
+#include "MainModule/Screens/MainInfoLayer.h"
+#include "MainTask/MainTaskModel.h"
+#include "MainTask/Screens/MainTaskLayer.h"
 #include "MarvellousActive/MarvellousActiveModel.h"
+#include "MarvellousActive/Screens/MarvellousActiveLayer.h"
 #include "MysteryShop/MysteryShopController.h"
 #include "MysteryShop/MysteryShopModel.h"
+#include "MysteryShop/Screens/MysteryShopLayer.h"
 #include "NewAreaActivity/NewAreaActivityController.h"
 #include "NewAreaActivity/NewAreaActivityModel.h"
+#include "NewAreaActivity/Screens/NewAreaActivityLayer.h"
 #include "OperateActivity/OperateActController.h"
 #include "OperateActivity/OperateActModel.h"
 #include "OperateActivity/Screens/OperateActLayer.h"
 #include "PlayerInfo/PlayerInfoModel.h"
 #include "PlayerInfo/Screens/PlayerInfoLayer.h"
+#include "Refinery/RefineryModel.h"
+#include "Refinery/Screens/RefineryLayer.h"
 #include "RobModule/RobController.h"
 #include "RobModule/RobModel.h"
+#include "ShopModule/Screens/LayerShopOne.h"
 #include "ShopModule/Screens/LayerShopexc.h"
+#include "ShopModule/Screens/ShopChouLayer.h"
+#include "ShopModule/Screens/ShopLayer.h"
 #include "ShopModule/ShopController.h"
 #include "ShopModule/ShopModel.h"
 #include "ShopModule/ShopRequestLedger.h"
 #include "Shopexc/ShopexcModel.h"
 #include "Sign/LayerSignModel.h"
 #include "Sign/Screens/LayerSign.h"
+#include "SmithyModule/Screens/LayerSmithy.h"
+#include "SmithyModule/SmithyModel.h"
+#include "StarsCamp/Screens/StarsCampLayer.h"
+#include "StarsCamp/Screens/StarsCampLayerOne.h"
+#include "StarsCamp/Screens/StarsCampStoneLayer.h"
+#include "StarsCamp/StarsCampModel.h"
 #include "StarsSuModule/Screens/StarsSuLayer.h"
+#include "StarsSuModule/StarsSuModel.h"
 #include "Tactics/ModelTactics.h"
+#include "Tactics/Screens/LayerTactics.h"
 #include "Tactics/TacticsController.h"
 #include "TakeCardModule/Screens/LayerTakeCard.h"
 #include "TakeCardModule/TakeCardModel.h"
@@ -87,12 +132,21 @@
 #include "TowerModule/MazeLimitController.h"
 #include "TowerModule/MazeModel.h"
 #include "TowerModule/Screens/LayerMaze.h"
+#include "TowerModule/Screens/LayerOp.h"
+#include "TowerModule/Screens/LayerTower.h"
 #include "TowerModule/Screens/LayerTowerMain.h"
+#include "TowerModule/Screens/LayerTrail.h"
+#include "TowerModule/Screens/LayerTrailRanking.h"
+#include "TowerModule/Screens/LayerTrailReward.h"
+#include "TowerModule/Screens/LayerTrailRewardPreview.h"
+#include "TowerModule/Screens/LayerTreasure.h"
 #include "TowerModule/TowerModel.h"
 #include "Train/Screens/TrainLayer.h"
 #include "Train/TrainModel.h"
 #include "Utils/Screen/ResourceLoader.h"
 #include "Utils/Time/LocalTimer.h"
+#include "VipModule/Screens/VipLayer.h"
+#include "VipModule/VipModel.h"
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
 #include "Widget/HeroShow/LayerCommFormation.h"
 #include "Widget/HeroShow/LayerGetCard.h"
@@ -324,9 +378,49 @@ TEST(DataCollection, WindowsGoneAfterTheLogoutMakeNoStoreAgain) {
         {"hero card", LayerGetCard::create(1001, false, 1, nullptr)},
         {"line-up", LayerCommFormation::create(PVP_PLAYER_DATA())},
         {"loading", LayerLoading::create()},
+        {"arena", PvpLayer::create(false)},
+        {"ranking", RankTopLayer::create(false)},
+        {"artifact", ArtifactLayer::create()},
+        {"fight loading", SceneFightLoading::create(FIGHT_TYPE_CHAPTER, 1)},
+        {"gold activity", GoldActivityLayer::create()},
+        {"guild boss reward", GroupBossGetReward::create(GET_TYPE_DAMAGE)},
+        {"guild boss rank", GroupBossRank::create(RANK_GROUP)},
+        {"guild activity", MyGroupActivity::create()},
+        {"guild history", MyGroupActivityHistory::create()},
+        {"guild building", MyGroupBuildLayer::create(BUILD_HALL)},
+        {"guild settings", MyGroupSetLayer::create()},
+        {"limited hero", LimitTimeHeroLayer::create()},
+        {"limited hero shop", LimitShopChouLayer::create(CHOU_KA_ONE)},
+        {"limited hero draw", LimitTakeCardLayer::create(CHOU_KA_ONE)},
+        {"affection", LoveLayer::create(false)},
+        {"affection gain", LoveProAdd::create(1001)},
+        {"affection treasure", LoveTreasureLayer::create(0, 1001)},
+        {"head-up display", MainInfoLayer::create()},
+        {"tasks", MainTaskLayer::create()},
+        {"marvellous activity", MarvellousActiveLayer::create()},
+        {"mystery shop", MysteryShopLayer::create(SHOP_TYPE_MYSTERY)},
+        {"new-server activity", NewAreaActivityLayer::create()},
+        {"refinery", RefineryLayer::create(false)},
+        {"shop page", LayerShopOne::create(SHOP_TYPE_ZAHUO)},
+        {"shop draw", ShopChouLayer::create(CHOU_TYPE_ONE)},
+        {"shop", ShopLayer::create(SHOP_TYPE_ZAHUO, false)},
+        {"smithy", LayerSmithy::create()},
+        {"star camp", StarsCampLayer::create()},
+        {"star camp page", StarsCampLayerOne::create()},
+        {"star camp stones", StarsCampStoneLayer::create()},
+        {"tactics", LayerTactics::create(false)},
+        {"tower pop-up", LayerOp::create(LayerOp::POP_WND_TYPE_OP)},
+        {"tower floors", LayerTower::create()},
+        {"trial", LayerTrail::create()},
+        {"trial ranking", LayerTrailRanking::create(TOWER_TYPE_TRAIL, LayerTrailRanking::R_WND_TYPE_RANKING)},
+        {"trial reward", LayerTrailReward::create()},
+        {"trial reward preview", LayerTrailRewardPreview::create()},
+        {"vip", VipLayer::create(Panel_Type_Vip, 0)},
+        {"gift pop-up", GiftPopLayer::create()},
+        {"friends", LayerFriend::create()},
     };
     for (const auto& [name, window] : windows) {
-        ASSERT_NE(window, nullptr) << name;
+        if (window == nullptr) { ADD_FAILURE() << name; continue; }
         scene->addChild(window);
     }
     engine::Director::getInstance()->mainLoop(0.0f);
@@ -357,5 +451,36 @@ TEST(DataCollection, WindowsGoneAfterTheLogoutMakeNoStoreAgain) {
     EXPECT_EQ(LoginModel::existingInstance(), nullptr);
     EXPECT_EQ(GroupBossModel::existingInstance(), nullptr);
     EXPECT_EQ(ResourceLoader::existingInstance(), nullptr);
+    const std::vector<std::pair<const char*, bool>> storesGone = {
+        {"arena", PvpModel::existingInstance() == nullptr},
+        {"ranking", RankTopModel::existingInstance() == nullptr},
+        {"chapters", ChapterModel::existingInstance() == nullptr},
+        {"stages", BarrierModel::existingInstance() == nullptr},
+        {"activity stages", ActivityModel::existingInstance() == nullptr},
+        {"fight", FightModel::existingInstance() == nullptr},
+        {"gold activity", GoldActivityModel::existingInstance() == nullptr},
+        {"guild", MyGroupModel::existingInstance() == nullptr},
+        {"guild join", JoinGroupModel::existingInstance() == nullptr},
+        {"limited hero", LimitTimeHeroModel::existingInstance() == nullptr},
+        {"affection", LoveModel::existingInstance() == nullptr},
+        {"tasks", MainTaskModel::existingInstance() == nullptr},
+        {"mail", MailModel::existingInstance() == nullptr},
+        {"friends", FriendModel::existingInstance() == nullptr},
+        {"marvellous activity", MarvellousActiveModel::existingInstance() == nullptr},
+        {"mystery shop", MysteryShopModel::existingInstance() == nullptr},
+        {"new-server activity", NewAreaActivityModel::existingInstance() == nullptr},
+        {"operations", OperateActModel::existingInstance() == nullptr},
+        {"gift mall", GiftMallModel::existingInstance() == nullptr},
+        {"gift pop-up", GiftPopModel::existingInstance() == nullptr},
+        {"refinery", RefineryModel::existingInstance() == nullptr},
+        {"smithy", SmithyModel::existingInstance() == nullptr},
+        {"star camp", StarsCampModel::existingInstance() == nullptr},
+        {"star spirits", StarsSuModel::existingInstance() == nullptr},
+        {"tactics", ModelTactics::existingInstance() == nullptr},
+        {"tower", TowerModel::existingInstance() == nullptr},
+        {"vip", VipModel::existingInstance() == nullptr},
+        {"plunder", RobModel::existingInstance() == nullptr},
+    };
+    for (const auto& [store, gone] : storesGone) EXPECT_TRUE(gone) << store;
     support::freshEngine();
 }
