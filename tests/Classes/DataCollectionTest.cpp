@@ -420,7 +420,7 @@ TEST(DataCollection, WindowsGoneAfterTheLogoutMakeNoStoreAgain) {
         {"friends", LayerFriend::create()},
     };
     for (const auto& [name, window] : windows) {
-        if (window == nullptr) { ADD_FAILURE() << name; continue; }
+        ASSERT_NE(window, nullptr) << name;
         scene->addChild(window);
     }
     engine::Director::getInstance()->mainLoop(0.0f);

@@ -77,11 +77,11 @@ void fixedText(engine::ui::Text* label, int id) {
 
 }  // namespace
 
-LayerActivity::LayerActivity() : mObservation(this) { ActivityModel::getInstance()->setCurActivityType(ACTIVITY_TYPE_1); }
-
-LayerActivity::~LayerActivity() {
-    unscheduleUpdate();
+LayerActivity::LayerActivity() : mObservation(this) {
+    ActivityModel::getInstance()->setCurActivityType(ACTIVITY_TYPE_1);
 }
+
+LayerActivity::~LayerActivity() { unscheduleUpdate(); }
 
 LayerActivity* LayerActivity::create(bool pushed) { return engine::createInitialised(new LayerActivity(), pushed); }
 

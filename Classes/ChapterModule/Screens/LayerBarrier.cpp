@@ -150,9 +150,7 @@ LayerFrame* registeredFrame(const ChapterController* controller) {
 
 }  // namespace
 
-LayerBarrier::LayerBarrier() : mObservation(this) {
-    ChapterController::getInstance()->setBarrierView(this);
-}
+LayerBarrier::LayerBarrier() : mObservation(this) { ChapterController::getInstance()->setBarrierView(this); }
 
 LayerBarrier::~LayerBarrier() {
     // Another campaign's panel may hold the controller by now.

@@ -64,9 +64,7 @@ bool inside(engine::Node* node, engine::Touch* touch) {
 
 }  // namespace
 
-LayerChapter::LayerChapter() : mObservation(this) {
-    ChapterController::getInstance()->setChapterView(this);
-}
+LayerChapter::LayerChapter() : mObservation(this) { ChapterController::getInstance()->setChapterView(this); }
 
 // A later controller call must not reach a destroyed map; another campaign's map may hold
 // the registration by now.

@@ -71,9 +71,7 @@ const KindPictures* picturesOf(COMMON_BUY_TYPE kind) {
 
 LayerCommonBuy::LayerCommonBuy() : mController(new CommonBuyController()), mObservation(this) {}
 
-LayerCommonBuy::~LayerCommonBuy() {
-    delete mController;
-}
+LayerCommonBuy::~LayerCommonBuy() { delete mController; }
 
 LayerCommonBuy* LayerCommonBuy::create(COMMON_BUY_TYPE kind) {
     return engine::createInitialised(new LayerCommonBuy(), kind);

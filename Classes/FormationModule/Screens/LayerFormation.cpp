@@ -108,9 +108,7 @@ bool inBox(engine::Node* node, const engine::Vec2& worldPoint) {
 
 LayerFormation::LayerFormation() : mObservation(this) {}
 
-LayerFormation::~LayerFormation() {
-    FormationController::releaseInstance();
-}
+LayerFormation::~LayerFormation() { FormationController::releaseInstance(); }
 
 LayerFormation* LayerFormation::create(Formation_Mode mode) {
     return engine::createInitialised(new LayerFormation(), mode);

@@ -82,9 +82,7 @@ GoldActivityLayer::GoldActivityLayer() : mObservation(this) {
     engine::NotificationCenter::getInstance()->addObserver(this, &GoldActivityLayer::getMoney, RollNumGroup::kFinished);
 }
 
-GoldActivityLayer::~GoldActivityLayer() {
-    engine::NotificationCenter::getInstance()->removeAllObservers(this);
-}
+GoldActivityLayer::~GoldActivityLayer() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
 
 bool GoldActivityLayer::init() {
     if (!engine::Layer::init()) return false;

@@ -78,9 +78,7 @@ GroupBossGetReward* GroupBossGetReward::create(getType type) {
 
 GroupBossGetReward::GroupBossGetReward() : mObservation(this) {}
 
-GroupBossGetReward::~GroupBossGetReward() {
-    groupboss::detachTable(mTable);
-}
+GroupBossGetReward::~GroupBossGetReward() { groupboss::detachTable(mTable); }
 
 bool GroupBossGetReward::init(getType type) {
     if (!engine::Layer::init()) return false;

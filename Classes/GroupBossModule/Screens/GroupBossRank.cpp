@@ -80,9 +80,7 @@ GroupBossRank* GroupBossRank::create(rankType type) { return engine::createIniti
 
 GroupBossRank::GroupBossRank() : mObservation(this) {}
 
-GroupBossRank::~GroupBossRank() {
-    groupboss::detachTable(mTable);
-}
+GroupBossRank::~GroupBossRank() { groupboss::detachTable(mTable); }
 
 bool GroupBossRank::init(rankType type) {
     if (!engine::Layer::init()) return false;

@@ -113,9 +113,7 @@ void SceneHeroFate::onExit() { engine::Scene::onExit(); }
 
 LayerHeroFate* LayerHeroFate::create() { return engine::createInitialised(new LayerHeroFate()); }
 
-LayerHeroFate::LayerHeroFate() : mObservation(this) {
-    m_slotUntied.fill(true);
-}
+LayerHeroFate::LayerHeroFate() : mObservation(this) { m_slotUntied.fill(true); }
 
 LayerHeroFate::~LayerHeroFate() {
     for (engine::ui::Button* button : {m_pTieButton, m_pRefreshButton, m_pReplaceButton}) {

@@ -60,7 +60,10 @@ void setChildVisible(engine::Node* parent, const char* name, bool visible) {
 
 LayerHero* LayerHero::create() { return engine::createInitialised(new LayerHero()); }
 
-LayerHero::LayerHero() : warhorseOpenLevel(openLevel(kWarhorseOpenRow)), warbookOpenLevel(openLevel(kWarbookOpenRow)), mObservation(this) {}
+LayerHero::LayerHero()
+    : warhorseOpenLevel(openLevel(kWarhorseOpenRow)),
+      warbookOpenLevel(openLevel(kWarbookOpenRow)),
+      mObservation(this) {}
 
 LayerHero::~LayerHero() = default;
 

@@ -53,9 +53,7 @@ LayerSmithy* LayerSmithy::create() { return engine::createInitialised(new LayerS
 
 LayerSmithy::LayerSmithy() : m_pController(SmithyController::getInstance()), mObservation(this) {}
 
-LayerSmithy::~LayerSmithy() {
-    m_pController = nullptr;
-}
+LayerSmithy::~LayerSmithy() { m_pController = nullptr; }
 
 bool LayerSmithy::init() {
     if (!ModalLayer::init()) return false;

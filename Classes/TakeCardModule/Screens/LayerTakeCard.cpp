@@ -82,11 +82,10 @@ LayerTakeCard::LayerTakeCard()
     : mCoinOnceCost(toolSystemValue(10118)),
       mCoinTenCost(toolSystemValue(10119)),
       mGoldOnceCost(toolSystemValue(10116)),
-      mGoldTenCost(toolSystemValue(10117)), mObservation(this) {}
+      mGoldTenCost(toolSystemValue(10117)),
+      mObservation(this) {}
 
-LayerTakeCard::~LayerTakeCard() {
-    engine::log("LayerTakeCard destroy");
-}
+LayerTakeCard::~LayerTakeCard() { engine::log("LayerTakeCard destroy"); }
 
 bool LayerTakeCard::init(bool isPushed) {
     mIsPushed = isPushed;
