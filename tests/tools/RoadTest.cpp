@@ -705,3 +705,24 @@ TEST_F(Road, TheOperationsSpendScriptOpensThePanelsAndBuys) {
 }
 
 }  // namespace
+
+namespace {
+
+// The roads of the level-40 role (--veteran), for which every function the tables name is
+// open.
+
+// The refinery: building 13 opens it, two materials go into the furnace and are refined, and
+// back leads to the main city.
+TEST_F(Road, TheRefineryScriptRefinesTwoMaterialsFromBuildingThirteen) {
+    ASSERT_EQ(play("--veteran --script " + world + "refinery-script.txt --seconds 120"), 0) << log;
+    EXPECT_TRUE(requested(R"(game 12010 {"itemList":[{"amount":1,"itemId":10011},{"amount":1,"itemId":10012}]})"))
+        << requests;
+    const std::vector<std::string> kinds = sceneKinds();
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), "RefineryScene"), kinds.end()) << dumps;
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_EQ(kinds.back(), "MainCityScene");
+    // The furnace's worth of the two materials.
+    EXPECT_NE(dumps.find("\"text\" : \"17\""), std::string::npos) << dumps;
+}
+
+}  // namespace
