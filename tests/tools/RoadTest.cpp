@@ -725,4 +725,37 @@ TEST_F(Road, TheRefineryScriptRefinesTwoMaterialsFromBuildingThirteen) {
     EXPECT_NE(dumps.find("\"text\" : \"17\""), std::string::npos) << dumps;
 }
 
+// The maze: building 5 opens the board, a step meets the merchant, whose limited offer (its
+// icon and its dialog) is bought; back leads to the main city.
+TEST_F(Road, TheMazeScriptMeetsTheMerchantAndBuysHisOffer) {
+    ASSERT_EQ(play("--veteran --script " + world + "maze-script.txt --seconds 150"), 0) << log;
+    for (const char* line : {"game 14024", "game 14025", "game 14041"}) {
+        EXPECT_TRUE(requested(line)) << line << "\n" << requests;
+    }
+    const std::vector<std::string> kinds = sceneKinds();
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), "SceneMaze"), kinds.end()) << dumps;
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_EQ(kinds.back(), "MainCityScene");
+    for (const char* node : {"\"kind\" : \"LayerMazeLimitBuy\"", "\"kind\" : \"LayerMazeLimitBuyItem\"",
+                             "\"text\" : \"A merchant opens his pack\""}) {
+        EXPECT_NE(dumps.find(node), std::string::npos) << node;
+    }
+}
+
+// The artifacts: the team panel's button opens the first artifact, a normal refining shows
+// its new attributes and they are saved; back leads to the main city.
+TEST_F(Road, TheArtifactScriptRefinesAndSavesTheFirstArtifact) {
+    ASSERT_EQ(play("--veteran --script " + world + "artifact-script.txt --seconds 150"), 0) << log;
+    for (const char* line : {"game 16010", R"(game 16012 {"artId":11,"refType":1,"times":1})",
+                             R"(game 16013 {"artId":11})"}) {
+        EXPECT_TRUE(requested(line)) << line << "\n" << requests;
+    }
+    const std::vector<std::string> kinds = sceneKinds();
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), "ArtifactScene"), kinds.end()) << dumps;
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_EQ(kinds.back(), "MainCityScene");
+    // The refining's change to the critical chance, shown beside its bar.
+    EXPECT_NE(dumps.find("\"text\" : \"+0.40%\""), std::string::npos) << dumps;
+}
+
 }  // namespace
