@@ -758,4 +758,20 @@ TEST_F(Road, TheArtifactScriptRefinesAndSavesTheFirstArtifact) {
     EXPECT_NE(dumps.find("\"text\" : \"+0.40%\""), std::string::npos) << dumps;
 }
 
+// The leaderboards from the main city: its rank button asks for the four boards and shows
+// the first, whose rows are the dev world's two roles; back leads to the main city.
+TEST_F(Road, TheRankScriptShowsTheLeaderboardsFromTheMainCity) {
+    ASSERT_EQ(play("--veteran --script " + world + "rank-script.txt --seconds 150"), 0) << log;
+    for (const char* line : {R"(game 12030 {"type":1})", R"(game 12030 {"type":4})"}) {
+        EXPECT_TRUE(requested(line)) << line << "\n" << requests;
+    }
+    const std::vector<std::string> kinds = sceneKinds();
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), "RankTopScene"), kinds.end()) << dumps;
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_EQ(kinds.back(), "MainCityScene");
+    for (const char* text : {"\"text\" : \"Bo\"", "\"text\" : \"Oaks\"", "\"text\" : \"No guild\""}) {
+        EXPECT_NE(dumps.find(text), std::string::npos) << text;
+    }
+}
+
 }  // namespace
