@@ -774,4 +774,22 @@ TEST_F(Road, TheRankScriptShowsTheLeaderboardsFromTheMainCity) {
     }
 }
 
+// The task list: the city's task button opens it, the achievements tab shows a reached task
+// whose reward is claimed; the claim lifts the Lord a level, so the level-up window follows
+// the rewards, and the list closes back onto the city.
+TEST_F(Road, TheTaskScriptClaimsAnAchievementAndLevelsUp) {
+    ASSERT_EQ(play("--script " + world + "task-script.txt --seconds 150"), 0) << log;
+    for (const char* line : {"game 11007", R"(game 11006 {"taskId":102})"}) {
+        EXPECT_TRUE(requested(line)) << line << "\n" << requests;
+    }
+    for (const char* node : {"\"kind\" : \"MainTaskLayer\"", "\"text\" : \"Five battles\"",
+                             "\"kind\" : \"PopReward\"", "\"kind\" : \"LayerLevelUp\""}) {
+        EXPECT_NE(dumps.find(node), std::string::npos) << node;
+    }
+    // The last dump: the list is closed.
+    const size_t last = dumps.rfind("\"scene\"");
+    ASSERT_NE(last, std::string::npos) << dumps;
+    EXPECT_EQ(dumps.find("\"kind\" : \"MainTaskLayer\"", last), std::string::npos) << dumps.substr(last);
+}
+
 }  // namespace
