@@ -792,4 +792,20 @@ TEST_F(Road, TheTaskScriptClaimsAnAchievementAndLevelsUp) {
     EXPECT_EQ(dumps.find("\"kind\" : \"MainTaskLayer\"", last), std::string::npos) << dumps.substr(last);
 }
 
+// The player information: the head's portrait opens it, a random name is drawn and taken,
+// and the way back to the login logs the role out through the logout scene.
+TEST_F(Road, ThePlayerInfoScriptRenamesTheRoleAndLogsOut) {
+    ASSERT_EQ(play("--script " + world + "player-info-script.txt --seconds 150"), 0) << log;
+    for (const char* line : {R"(game 10101 {"sex":0})", R"(game 12029 {"nickname":"Bram"})", "game 9998"}) {
+        EXPECT_TRUE(requested(line)) << line << "\n" << requests;
+    }
+    for (const char* node : {"\"kind\" : \"PlayerInfoLayer\"", "\"text\" : \"Your name has been changed.\""}) {
+        EXPECT_NE(dumps.find(node), std::string::npos) << node;
+    }
+    const std::vector<std::string> kinds = sceneKinds();
+    const auto logout = std::find(kinds.begin(), kinds.end(), "SceneLogout");
+    ASSERT_NE(logout, kinds.end()) << dumps;
+    EXPECT_NE(std::find(logout, kinds.end(), "SceneLogin"), kinds.end()) << "the login again after the logout";
+}
+
 }  // namespace
