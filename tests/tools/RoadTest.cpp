@@ -808,4 +808,19 @@ TEST_F(Road, ThePlayerInfoScriptRenamesTheRoleAndLogsOut) {
     EXPECT_NE(std::find(logout, kinds.end(), "SceneLogin"), kinds.end()) << "the login again after the logout";
 }
 
+// The buy dialogs of the city's head: coin bought once, the five-at-once offer refused for
+// want of gold with the gold tip, and the power dialog shown and cancelled.
+TEST_F(Road, TheBuyScriptBuysCoinAndMeetsTheGoldTip) {
+    ASSERT_EQ(play("--script " + world + "buy-script.txt --seconds 150"), 0) << log;
+    EXPECT_TRUE(requested(R"(game 12025 {"times":1})")) << requests;
+    EXPECT_FALSE(requested("game 12023")) << "the power dialog is cancelled";
+    for (const char* node :
+         {"\"kind\" : \"LayerCommonBuy\"", "\"kind\" : \"CustomGoldTips\"", "\"text\" : \"11200\""}) {
+        EXPECT_NE(dumps.find(node), std::string::npos) << node;
+    }
+    const size_t last = dumps.rfind("\"scene\"");
+    ASSERT_NE(last, std::string::npos) << dumps;
+    EXPECT_EQ(dumps.find("\"kind\" : \"LayerCommonBuy\"", last), std::string::npos) << dumps.substr(last);
+}
+
 }  // namespace
