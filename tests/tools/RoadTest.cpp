@@ -823,4 +823,34 @@ TEST_F(Road, TheBuyScriptBuysCoinAndMeetsTheGoldTip) {
     EXPECT_EQ(dumps.find("\"kind\" : \"LayerCommonBuy\"", last), std::string::npos) << dumps.substr(last);
 }
 
+// The talents: the Lord's hero screen opens them for the level-40 role, the second active
+// skill is taken, and back leads to the hero screen.
+TEST_F(Road, TheTalentScriptTakesTheSecondActiveSkill) {
+    ASSERT_EQ(play("--veteran --script " + world + "talent-script.txt --seconds 150"), 0) << log;
+    EXPECT_TRUE(requested(R"(game 10018 {"skillId":8,"sklTyp":1002})")) << requests;
+    const std::vector<std::string> kinds = sceneKinds();
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), "TalentScene"), kinds.end()) << dumps;
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_EQ(kinds.back(), "SceneHero");
+    for (const char* node : {"\"kind\" : \"TalentLayer\"", "\"text\" : \"Thunder\""}) {
+        EXPECT_NE(dumps.find(node), std::string::npos) << node;
+    }
+}
+
+// The training: the Lord's hero screen opens it for the level-40 role, one drill spends a
+// point, and back leads to the hero screen.
+TEST_F(Road, TheTrainScriptDrillsTheLordOnce) {
+    ASSERT_EQ(play("--veteran --script " + world + "train-script.txt --seconds 150"), 0) << log;
+    EXPECT_TRUE(requested("game 10040")) << requests;
+    EXPECT_TRUE(requested(R"(game 10041 {"drillId":"11","petId":1})")) << requests;
+    const std::vector<std::string> kinds = sceneKinds();
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), "TrainScene"), kinds.end()) << dumps;
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_EQ(kinds.back(), "SceneHero");
+    // The points left: five, then four after the drill.
+    const size_t before = dumps.find("\"text\" : \"5\"");
+    ASSERT_NE(before, std::string::npos) << dumps;
+    EXPECT_NE(dumps.find("\"text\" : \"4\"", before), std::string::npos) << dumps;
+}
+
 }  // namespace
