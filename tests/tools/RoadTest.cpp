@@ -853,4 +853,44 @@ TEST_F(Road, TheTrainScriptDrillsTheLordOnce) {
     EXPECT_NE(dumps.find("\"text\" : \"4\"", before), std::string::npos) << dumps;
 }
 
+// The hero fates: the Lord's first fate slot on its hero screen opens the fates, whose bonds
+// come from the server; back leads to the hero screen.
+TEST_F(Road, TheHeroFateScriptOpensTheLordsFates) {
+    ASSERT_EQ(play("--script " + world + "hero-fate-script.txt --seconds 150"), 0) << log;
+    EXPECT_TRUE(requested("game 13002")) << requests;
+    const std::vector<std::string> kinds = sceneKinds();
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), "SceneHeroFate"), kinds.end()) << dumps;
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_EQ(kinds.back(), "SceneHero");
+    for (const char* text : {"\"text\" : \"+8%\"", "\"text\" : \"+12%\""}) {
+        EXPECT_NE(dumps.find(text), std::string::npos) << text;
+    }
+}
+
+// The hero relations: the Blade's first fate slot opens them, each bond with what it needs
+// next; back leads to the hero screen.
+TEST_F(Road, TheHeroRelationScriptOpensTheBladesRelations) {
+    ASSERT_EQ(play("--script " + world + "hero-relation-script.txt --seconds 150"), 0) << log;
+    const std::vector<std::string> kinds = sceneKinds();
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), "HeroRelationScene"), kinds.end()) << dumps;
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_EQ(kinds.back(), "SceneHero");
+    for (const char* text : {"\"text\" : \"Sworn bond\"", "\"text\" : \"Recruit the Guard\"",
+                             "\"text\" : \"Refine the war-horse\""}) {
+        EXPECT_NE(dumps.find(text), std::string::npos) << text;
+    }
+}
+
+// The hero reset: the Blade's reset button previews what comes back, the preview and its
+// gold cost are confirmed, and the Blade is back at level 1.
+TEST_F(Road, TheHeroResetScriptResetsTheBlade) {
+    ASSERT_EQ(play("--script " + world + "hero-reset-script.txt --seconds 150"), 0) << log;
+    EXPECT_TRUE(requested(R"(game 18001 {"HeroId":2})")) << requests;
+    EXPECT_TRUE(requested(R"(game 18002 {"HeroId":2,"gold":100})")) << requests;
+    EXPECT_NE(dumps.find("\"kind\" : \"LayerHeroReset\""), std::string::npos) << dumps;
+    const size_t last = dumps.rfind("\"scene\"");
+    ASSERT_NE(last, std::string::npos) << dumps;
+    EXPECT_EQ(dumps.find("\"kind\" : \"LayerHeroReset\"", last), std::string::npos) << dumps.substr(last);
+}
+
 }  // namespace
