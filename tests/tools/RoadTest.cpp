@@ -893,4 +893,16 @@ TEST_F(Road, TheHeroResetScriptResetsTheBlade) {
     EXPECT_EQ(dumps.find("\"kind\" : \"LayerHeroReset\"", last), std::string::npos) << dumps.substr(last);
 }
 
+// The smithy: the level-40 role's Blade wears the iron sword, whose slot on the hero screen
+// opens the smithy; one strengthening is sent, and back leads to the hero screen.
+TEST_F(Road, TheSmithyScriptStrengthensTheBladesSword) {
+    ASSERT_EQ(play("--veteran --script " + world + "smithy-script.txt --seconds 150"), 0) << log;
+    EXPECT_TRUE(requested(R"(game 12002 {"autoflag":0,"itemId":700})")) << requests;
+    const std::vector<std::string> kinds = sceneKinds();
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), "SceneSmithy"), kinds.end()) << dumps;
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_EQ(kinds.back(), "SceneHero");
+    EXPECT_NE(dumps.find("\"text\" : \"Iron sword\""), std::string::npos) << dumps;
+}
+
 }  // namespace
