@@ -905,4 +905,18 @@ TEST_F(Road, TheSmithyScriptStrengthensTheBladesSword) {
     EXPECT_NE(dumps.find("\"text\" : \"Iron sword\""), std::string::npos) << dumps;
 }
 
+// The plunder: building 23's hub opens it for the level-40 role, its record is opened and a
+// truce bought; back leads to the hub.
+TEST_F(Road, TheRobScriptOpensTheRecordAndBuysATruce) {
+    ASSERT_EQ(play("--veteran --script " + world + "rob-script.txt --seconds 150"), 0) << log;
+    for (const char* line : {"game 14021", "game 14046", R"(game 14022 {"flag":1})"}) {
+        EXPECT_TRUE(requested(line)) << line << "\n" << requests;
+    }
+    const std::vector<std::string> kinds = sceneKinds();
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), "SceneRob"), kinds.end()) << dumps;
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_EQ(kinds.back(), "AllPvpScene");
+    EXPECT_NE(dumps.find("\"text\" : \"Storm Crown\""), std::string::npos) << dumps;
+}
+
 }  // namespace
