@@ -89,6 +89,7 @@
 #include "widgets/TakeCardWidgets.h"
 #include "widgets/TowerWidgets.h"
 #include "widgets/VipWidgets.h"
+#include "widgets/WindowWidgets.h"
 
 #include <json/value.h>
 
@@ -640,6 +641,7 @@ const std::map<std::string, Maker>& makers() {
             };
         }
         for (const auto& [name, maker] : starWidgets()) made[name] = maker;
+        for (const auto& [name, maker] : windowWidgets()) made[name] = maker;
         return made;
     }();
     return kMakers;
