@@ -4,6 +4,7 @@
 #include "FightModule/Screens/BlinkEffect.h"
 #include "FriendModule/Screens/SceneFriend.h"
 #include "GiftMall/Screens/GiftMallItemTipInfo.h"
+#include "GuideModule/Screens/AnimationLayer.h"
 #include "GroupModule/Screens/MyGroupActivityHistory.h"
 #include "HeroModule/HeroModel.h"
 #include "MysteryShop/Screens/MysteryInterLayer.h"
@@ -82,5 +83,8 @@ std::vector<std::pair<std::string, std::function<engine::Node*()>>> windowWidget
         {"smithy-gold-advance", [] { return overSmithy(false); }},
         {"mystery-shop-entrance", [] { return static_cast<engine::Node*>(MysteryInterLayer::create()); }},
         {"friends-scene", [] { return static_cast<engine::Node*>(SceneFriend::create()); }},
+        // A tutorial step's story animation, on the sample one; it closes itself at its end.
+        {"tutorial-animation",
+         [] { return static_cast<engine::Node*>(AnimationLayer::create("AniStorySample", "play")); }},
     };
 }

@@ -10,6 +10,6 @@ class Node;
 }
 
 // The windows that open over a screen only in a state the dev world's roads do not reach
-// (a trial chest floor, a guild activity's history, a fight's skill flash), and the two
-// scenes no screen opens, by widget name.
+// (a trial chest floor, a guild activity's history, a fight's skill flash, a tutorial's story
+// animation), and the friends scene, by widget name.
 std::vector<std::pair<std::string, std::function<engine::Node*()>>> windowWidgets();
