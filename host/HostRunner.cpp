@@ -32,7 +32,7 @@ const int kTouchId = 0;
 }  // namespace
 
 HostRunner::HostRunner(const HostConfig& config, InputScript& script, std::ostream& dumps)
-    : config_(config), script_(script), dumps_(dumps) {}
+    : config_(config), script_(script), dumpStream_(dumps) {}
 
 void HostRunner::preparePlatform() {
     FileUtils* files = FileUtils::getInstance();
@@ -63,20 +63,23 @@ void HostRunner::preparePlatform() {
     Director::getInstance()->setExitHook([this](int status) {
         exitStatus_ = status;
         quit_ = true;
+        stoppedBy_ = "the game exited";
     });
 }
 
-void HostRunner::dumpRunningScene() {
-    Scene* scene = Director::getInstance()->getRunningScene();
-    if (compactDumps_) {
-        dumps_ << (scene ? TreeDump::compact(scene) : std::string("(no scene)\n")) << std::endl;
-        return;
+void HostRunner::dumpRunningScene(const std::string& why) {
+    dumps_->write(Director::getInstance()->getRunningScene(), why, frames_, elapsed_);
+}
+
+void HostRunner::logRunEnd() const {
+    const std::string dumps = std::to_string(dumps_->count()) + (dumps_->count() == 1 ? " dump" : " dumps");
+    if (quitLine_ > 0) {
+        engine::log("host: run over after %ld frames (%.2f s): %s; reached quit at line %d", frames_, elapsed_,
+                    dumps.c_str(), quitLine_);
+    } else {
+        engine::log("host: run over after %ld frames (%.2f s): %s; the script did not reach quit (%s)", frames_,
+                    elapsed_, dumps.c_str(), stoppedBy_);
     }
-    Json::Value dump(Json::objectValue);
-    if (scene) dump["scene"] = TreeDump::describe(scene);
-    Json::StreamWriterBuilder writer;
-    writer["indentation"] = "  ";
-    dumps_ << Json::writeString(writer, dump) << std::endl;
 }
 
 Node* HostRunner::findNamed(const std::string& name, const char* verb, int line) const {
@@ -96,6 +99,7 @@ void HostRunner::failScript(const std::string& why) {
     engine::log("host: %s", why.c_str());
     exitStatus_ = 1;
     quit_ = true;
+    stoppedBy_ = "a script line failed";
 }
 
 bool HostRunner::waitForDone() {
@@ -142,10 +146,15 @@ bool HostRunner::runCommand(const ScriptCommand& command) {
             input->injectTouchEnded(kTouchId, Vec2{command.points[2], command.points[3]});
             return false;
         case ScriptCommand::Kind::Back: input->injectBackKey(); return false;
-        case ScriptCommand::Kind::Dump: dumpRunningScene(); return true;
+        case ScriptCommand::Kind::Dump:
+            dumpRunningScene("dump at script line " + std::to_string(command.line));
+            return true;
         case ScriptCommand::Kind::Background: Application::getInstance()->applicationDidEnterBackground(); return true;
         case ScriptCommand::Kind::Foreground: Application::getInstance()->applicationWillEnterForeground(); return true;
-        case ScriptCommand::Kind::Quit: quit_ = true; return false;
+        case ScriptCommand::Kind::Quit:
+            quit_ = true;
+            quitLine_ = command.line;
+            return false;
     }
     return true;
 }
@@ -156,9 +165,10 @@ bool HostRunner::linkKeysGiven() const {
     const std::string missing = config_.missingLinkKey();
     if (missing.empty()) return true;
     // The development keys on the search paths serve the bundled dev peers only.
-    engine::log("host: no \"%s\" for the central server %s in the config's \"settings\" or the file its "
-                "\"settingsFile\" names; the game does not start",
-                missing.c_str(), central->second.c_str());
+    engine::log(
+        "host: no \"%s\" for the central server %s in the config's \"settings\" or the file its "
+        "\"settingsFile\" names; the game does not start",
+        missing.c_str(), central->second.c_str());
     return false;
 }
 
@@ -179,36 +189,39 @@ int HostRunner::run(const Limits& limits, const std::atomic<bool>& interrupted) 
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
     Clock::time_point nextFrame = start;
-    long frames = 0;
-    double elapsed = 0;
-
-    compactDumps_ = limits.compactDumps;
+    dumps_ = std::make_unique<DumpWriter>(dumpStream_, limits.compactDumps, limits.dumpFolder);
     while (!quit_ && !interrupted) {
         if (waitFrames_ == 0 && waitSeconds_ <= 0 && (!waitingFor_ || waitForDone())) {
             ScriptCommand command;
             while (!quit_ && script_.pop(command) && runCommand(command)) {}
         }
         if (quit_) break;
-        if (limits.maxFrames >= 0 && frames >= limits.maxFrames) break;
-        if (limits.maxSeconds >= 0 && elapsed >= limits.maxSeconds) break;
+        if (limits.maxFrames >= 0 && frames_ >= limits.maxFrames) {
+            stoppedBy_ = "the frame limit";
+            break;
+        }
+        if (limits.maxSeconds >= 0 && elapsed_ >= limits.maxSeconds) {
+            stoppedBy_ = "the time limit";
+            break;
+        }
 
         const float interval = director->getAnimationInterval();
         director->mainLoop(interval);
-        ++frames;
-        elapsed += interval;
+        ++frames_;
+        elapsed_ += interval;
         if (waitFrames_ > 0) --waitFrames_;
         if (waitSeconds_ > 0) waitSeconds_ -= interval;
         if (waitingFor_) waitForLeft_ -= interval;
 
         if (director->getRunningScene() != lastScene_) {
             lastScene_ = director->getRunningScene();
-            dumpRunningScene();
+            dumpRunningScene("new scene");
         }
         if (limits.realTime) {
             nextFrame += std::chrono::microseconds(static_cast<long>(interval * 1e6));
             std::this_thread::sleep_until(nextFrame);
         }
     }
-    engine::log("host: stopped after %ld frames", frames);
+    logRunEnd();
     return exitStatus_;
 }

@@ -5,10 +5,14 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "support/FreshEngine.h"
+#include "support/SampleWorld.h"
 #include "support/TempFolder.h"
 #include "support/fixtures/FileWriter.h"
 
 #include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <sstream>
 
 namespace {
 
@@ -24,6 +28,25 @@ protected:
         InputScript script;
         std::ostringstream dumps;
         return HostRunner(config, script, dumps).run(limits, interrupted);
+    }
+
+    // The fixture screen played by that script; the dumps' text.
+    std::string playSample(const std::string& commands, long maxFrames, bool compact, const std::string& dumpFolder) {
+        HostRunner::Limits limits;
+        limits.maxFrames = maxFrames;
+        limits.realTime = false;
+        limits.sampleScreen = true;
+        limits.compactDumps = compact;
+        limits.dumpFolder = dumpFolder;
+        std::atomic<bool> interrupted{false};
+        InputScript script;
+        std::istringstream in(commands);
+        std::string error;
+        EXPECT_TRUE(script.loadAll(in, error)) << error;
+        config.writablePath = folder / "writable/";
+        std::ostringstream dumps;
+        EXPECT_EQ(HostRunner(config, script, dumps).run(limits, interrupted), 0);
+        return dumps.str();
     }
 
     ~HostRunnerTest() override {
@@ -73,6 +96,33 @@ TEST_F(HostRunnerTest, ANamedCentralServerWithoutALinkKeyDoesNotStart) {
         EXPECT_FALSE(logs.contains("0123456789abcdef"));
         EXPECT_EQ(engine::Application::getInstance(), nullptr) << "the game was launched";
     }
+}
+
+// Each dump says why and when it was taken, is kept as a file when asked, and the run's last
+// line counts them and names the line of the quit.
+TEST_F(HostRunnerTest, DumpsAreHeadedKeptAndCountedByTheRunsLastLine) {
+    const std::string kept = folder / "dumps";
+    engine::LogCapture logs;
+    const std::string dumps = playSample("wait 3\ndump\nquit\n", -1, true, kept);
+    EXPECT_EQ(dumps.rfind("# dump 1: new scene, frame 1, 0.02 s\n- Scene ", 0), 0u) << dumps;
+    EXPECT_NE(dumps.find("# dump 2: dump at script line 2, frame 3, 0.05 s\n- Scene "), std::string::npos) << dumps;
+    EXPECT_TRUE(logs.contains("host: run over after 3 frames (0.05 s): 2 dumps; reached quit at line 3"));
+    EXPECT_EQ(support::fileText(kept + "/dump-001.txt") + "\n" + support::fileText(kept + "/dump-002.txt") + "\n",
+              dumps);
+}
+
+TEST_F(HostRunnerTest, ARunStoppedBeforeItsQuitSaysSo) {
+    engine::LogCapture logs;
+    const std::string dumps = playSample("wait 10\nquit\n", 4, false, "");
+    Json::Value dump;
+    ASSERT_TRUE(Json::Reader().parse(dumps, dump)) << dumps;
+    EXPECT_EQ(dump["dump"]["number"], 1);
+    EXPECT_EQ(dump["dump"]["why"], "new scene");
+    EXPECT_EQ(dump["dump"]["frame"], 1);
+    EXPECT_EQ(dump["scene"]["kind"], "Scene");
+    EXPECT_TRUE(
+        logs.contains("host: run over after 4 frames (0.07 s): 1 dump; the script did not reach quit (the "
+                      "frame limit)"));
 }
 
 }  // namespace
