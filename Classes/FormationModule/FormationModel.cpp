@@ -2,7 +2,9 @@
 
 #include "FormationModule/FormationController.h"
 #include "HeroModule/HeroModel.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "engine/Log.h"
 
@@ -233,7 +235,7 @@ void FormationModel::updateHeroList() {
         if (limit != nullptr) {
             minLevel = limit->getIntData("value");
         } else {
-            engine::log("updateHeroList: no trial level row %d, every hero listed", kTrailLevelRow);
+            logMissingRow("updateHeroList", DATA_TOOL_SYSTEM, kTrailLevelRow, "every hero listed");
         }
     }
     mOffFieldList.clear();

@@ -5,7 +5,9 @@
 #include "Navigation/Routes.h"
 #include "ToolModule/CustomTips.h"
 #include "Utils/Model/ObserverParam.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Text/JsonReader.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -183,7 +185,7 @@ void GuideManager::showChat() {
     const int chatId = node->chatIds[static_cast<size_t>(node->chatIndex)];
     const RowData* row = DataManager::getInstance()->searchGuideChatById(chatId);
     if (row == nullptr) {
-        engine::log("GuideManager: dialogue line %d has no GuideChat row, skipped", chatId);
+        logMissingRow("GuideManager", DATA_GUIDE_CHAT, chatId, "that dialogue line is skipped");
         next();
         return;
     }

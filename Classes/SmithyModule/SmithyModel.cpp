@@ -9,8 +9,10 @@
 #include "ToolModule/tagTOOL_INFO.h"
 #include "Utils/Numbers/SaturatedInt.h"
 #include "Utils/Screen/CommonUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/DataTable.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Tables/TableRows.h"
 #include "Utils/Text/StringFormat.h"
@@ -273,7 +275,7 @@ void SmithyModel::getJJParam(int id, tagJJ_Param& param) {
         if (const RowData* target = data->searchToolById(param.nDstTemplateId)) {
             param.nDstQua = target->getIntData("itemQua");
         } else {
-            engine::log("SmithyModel::getJJParam: no item row %d", param.nDstTemplateId);
+            logMissingRow("SmithyModel::getJJParam", DATA_TOOL, param.nDstTemplateId);
         }
         const int part = getEquType(id);
         if (part == EQUIP_ITEM_TYPE_HORSE) {

@@ -122,6 +122,10 @@ protected:
         dumps = support::fileText(folder.path() + "/dumps.json");
         log = support::fileText(folder.path() + "/log.txt");
         requests = support::fileText(build + "devpeers-requests.log");
+        // A run that passes played its script to the quit.
+        if (result.exitStatus == 0) {
+            EXPECT_NE(log.find("; reached quit at line "), std::string::npos) << log;
+        }
         return result.exitStatus;
     }
 
@@ -158,6 +162,15 @@ TEST_F(Road, PlaysFromTheLogoToTheMainCity) {
                                            "SceneLogin",   "MainCityLoadingScene", "MainCityScene",
                                            "MainCityScene"};
     EXPECT_EQ(kinds, road) << dumps;
+    // Each dump is also kept as a file of the build folder, in order.
+    EXPECT_NE(log.find("play: each dump also goes to a file in " + build + "dumps/"), std::string::npos) << log;
+    std::string kept;
+    for (size_t n = 1; n <= road.size(); ++n) {
+        const std::string name = build + "dumps/dump-00" + std::to_string(n) + ".json";
+        ASSERT_TRUE(std::filesystem::exists(name)) << name;
+        kept += support::fileText(name) + "\n";
+    }
+    EXPECT_EQ(kept, dumps);
     // The script's dump of the zone layer, with the open zone chosen.
     EXPECT_NE(dumps.find("\"name\" : \"LAYER_LOGIN_ROLE\""), std::string::npos);
     EXPECT_NE(dumps.find("\"text\" : \"Zone 002   Dev zone two\""), std::string::npos);
