@@ -221,7 +221,7 @@ void FormationModel::constructUIHeroParam(int heroId, tagUI_HERO_LIST_PARAM& row
     if (rush == nullptr) {
         row.preKind = 0;
         row.postKind = 0;
-        engine::log("Not Found Skill Data id = %d", hero->p1_sklID);
+        logMissingRow("FormationModel", DATA_SKILL, hero->p1_sklID);
         return;
     }
     row.preKind = comboKind(rush->getIntData("preTyp"));
