@@ -217,11 +217,12 @@ void FormationModel::constructUIHeroParam(int heroId, tagUI_HERO_LIST_PARAM& row
     row.picId = hero->resId;
     row.stars = hero->stars;
     row.level = hero->level;
-    const RowData* rush = DataManager::getInstance()->searchSkillById(hero->p1_sklID);
+    // A hero without a rush skill (no id) joins no combo.
+    const RowData* rush = hero->p1_sklID > 0 ? DataManager::getInstance()->searchSkillById(hero->p1_sklID) : nullptr;
     if (rush == nullptr) {
         row.preKind = 0;
         row.postKind = 0;
-        logMissingRow("FormationModel", DATA_SKILL, hero->p1_sklID);
+        if (hero->p1_sklID > 0) logMissingRow("FormationModel", DATA_SKILL, hero->p1_sklID);
         return;
     }
     row.preKind = comboKind(rush->getIntData("preTyp"));
