@@ -1,6 +1,7 @@
 #include "HostRunner.h"
 
 #include "AppDelegate.h"
+#include "Communication/SocketCommunicator.h"
 #include "Keyboard.h"
 #include "SampleScreen.h"
 #include "ScriptedChannelSdk.h"
@@ -240,8 +241,10 @@ int HostRunner::run(const Limits& limits, const std::atomic<bool>& interrupted) 
         }
         nextFrame += std::chrono::microseconds(static_cast<long>(interval * 1e6));
         // Frames as fast as they go while there is something to play, not while the
-        // script waits for lines someone types.
-        if (limits.realTime || (idle && script_.awaitingCommands())) {
+        // script waits for lines someone types, nor while the link waits for the server:
+        // its time-outs would run out before any reply could come.
+        const bool linkWaits = game && SocketCommunicator::getInstance()->awaitsServer();
+        if (limits.realTime || linkWaits || (idle && script_.awaitingCommands())) {
             std::this_thread::sleep_until(nextFrame);
         } else {
             nextFrame = Clock::now();

@@ -513,15 +513,20 @@ TEST_F(Road, TheGiftMallScriptBuysAPackageAndTheSignInClaimsToday) {
 
 // The affection building opens the affection screen, whose hero list arrives on its first
 // frame there; back leads to the main city.
+// Also in fast frames, which wait in real time while the link waits for the server: its
+// time-outs and heartbeat run on frame time.
 TEST_F(Road, TheAffectionBuildingOpensTheHeroGridAndBackLeadsHome) {
-    ASSERT_EQ(play("--script " + world + "affection-script.txt --seconds 120"), 0) << log;
-    EXPECT_TRUE(requested("game 15001")) << requests;
-    const std::vector<std::string> kinds = sceneKinds();
-    EXPECT_NE(std::find(kinds.begin(), kinds.end(), "LoveScene"), kinds.end()) << dumps;
-    ASSERT_FALSE(kinds.empty());
-    EXPECT_EQ(kinds.back(), "MainCityScene");
-    for (const char* text : {"\"text\" : \"Unlocked 2/3\"", "\"text\" : \"Blade\"", "\"text\" : \"Archer\""}) {
-        EXPECT_NE(dumps.find(text), std::string::npos) << text;
+    for (const char* pace : {"--seconds 120", "--fast"}) {
+        SCOPED_TRACE(pace);
+        ASSERT_EQ(play("--script " + world + "affection-script.txt " + pace), 0) << log;
+        EXPECT_TRUE(requested("game 15001")) << requests;
+        const std::vector<std::string> kinds = sceneKinds();
+        EXPECT_NE(std::find(kinds.begin(), kinds.end(), "LoveScene"), kinds.end()) << dumps;
+        ASSERT_FALSE(kinds.empty());
+        EXPECT_EQ(kinds.back(), "MainCityScene");
+        for (const char* text : {"\"text\" : \"Unlocked 2/3\"", "\"text\" : \"Blade\"", "\"text\" : \"Archer\""}) {
+            EXPECT_NE(dumps.find(text), std::string::npos) << text;
+        }
     }
 }
 
