@@ -6,6 +6,7 @@
 #include "InputScript.h"
 
 #include <atomic>
+#include <chrono>
 #include <ostream>
 
 namespace engine {
@@ -33,15 +34,17 @@ public:
 
 private:
     void preparePlatform();
-    // False, with a line naming the key, when a named central server lacks a link key.
-    bool linkKeysGiven() const;
+    // False, with a line naming the key, when a cipher key given is malformed or, for the
+    // game, a named central server lacks a link key.
+    bool linkKeysGiven(bool game) const;
     bool runCommand(const ScriptCommand& command);
     void dumpRunningScene();
-    engine::Node* findNamed(const std::string& name, const char* verb, int line) const;
+    engine::Node* findNamed(const std::string& name, const char* verb, int line);
     void tapNamed(const std::string& name, int line);
     // While a waitfor runs: true once its node is there; a wait that ran out fails the script.
     bool waitForDone();
     void failScript(const std::string& why);
+    void stopByLimit(const char* limit);
 
     const HostConfig& config_;
     InputScript& script_;
@@ -51,6 +54,8 @@ private:
     ScriptCommand waitFor_;
     bool waitingFor_ = false;
     double waitForLeft_ = 0;
+    std::chrono::steady_clock::time_point waitForStart_;
+    int lastLine_ = 0;
     bool compactDumps_ = false;
     bool quit_ = false;
     int exitStatus_ = 0;
