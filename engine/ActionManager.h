@@ -3,16 +3,33 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
 
 class Action;
+class ActionManager;
 class Node;
 
+// One node's actions in the manager that runs them. The node points at it while it has
+// actions, so finding a node's actions costs no table lookup: removing a whole scene of
+// them touches each node and its entry only.
+struct ActionEntry {
+    struct Slot {
+        Action* action;  // null once removed during update()
+        uint64_t addedInFrame;
+    };
+    const ActionManager* manager = nullptr;
+    size_t order = 0;  // its place in the manager's order
+    Node* target = nullptr;
+    std::vector<Slot> slots;
+    size_t liveActions = 0;
+    bool paused = false;
+    bool retired = false;
+};
+
 // Runs the actions of every node. It retains each action and, while the node has
-// actions, the node.
+// actions, the node. A node's actions run in one manager at a time.
 //
 // Time: an action added during a frame (or between frames k and k+1, where it counts as
 // frame k) takes its first step in the update of the next frame, as the scheduler does
@@ -48,28 +65,20 @@ public:
     void update(float dt);
 
 private:
-    struct Slot {
-        Action* action;  // null once removed during update()
-        uint64_t addedInFrame;
-    };
-    struct Entry {
-        Node* target = nullptr;
-        std::vector<Slot> slots;
-        size_t liveActions = 0;
-        bool paused = false;
-        bool retired = false;
-    };
+    using Slot = ActionEntry::Slot;
+    using Entry = ActionEntry;
 
     Entry* entryFor(Node* target) const;
     void removeFromEntry(Entry& entry, size_t index);
     void retireIfEmpty(Entry& entry);
     void stepEntry(Entry& entry, float dt);
     void compact();
+    void dropRetired();
 
-    std::vector<std::unique_ptr<Entry>> entries_;  // in the order targets got actions
-    std::unordered_map<Node*, Entry*> byTarget_;
-    std::unordered_map<Action*, Entry*> running_;
-    size_t retiredEntries_ = 0;  // retired but still in entries_
+    // In the order targets got actions; null where one went outside update().
+    std::vector<std::unique_ptr<Entry>> entries_;
+    std::vector<Action*> stopping_;
+    size_t retiredEntries_ = 0;  // retired (gone or not) but still counted in entries_
     uint64_t frame_ = 0;
     uint64_t lastUpdateFrame_ = 0;
     bool updating_ = false;

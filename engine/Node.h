@@ -13,6 +13,7 @@
 namespace engine {
 
 class Action;
+struct ActionEntry;
 class EventDispatcher;
 class Touch;
 
@@ -182,6 +183,7 @@ protected:
     Node() = default;
 
 private:
+    friend class ActionManager;
     friend class EventDispatcher;
 
     void insertChild(Node* child, int localZOrder);
@@ -193,6 +195,8 @@ private:
     static uint64_t treeVersion_;
 
     Node* parent_ = nullptr;
+    // Its actions' entry in the manager that runs them; null while it has none.
+    ActionEntry* actionEntry_ = nullptr;
     std::vector<Node*> children_;
     Vec2 position_;
     Vec2 anchorPoint_;

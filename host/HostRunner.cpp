@@ -1,6 +1,7 @@
 #include "HostRunner.h"
 
 #include "AppDelegate.h"
+#include "Communication/SocketCommunicator.h"
 #include "Keyboard.h"
 #include "SampleScreen.h"
 #include "ScriptedChannelSdk.h"
@@ -82,9 +83,10 @@ void HostRunner::logRunEnd() const {
     }
 }
 
-Node* HostRunner::findNamed(const std::string& name, const char* verb, int line) const {
+// A command on a node that is not there fails the script, as a waitfor that runs out does.
+Node* HostRunner::findNamed(const std::string& name, const char* verb, int line) {
     Node* node = TreeDump::findByName(Director::getInstance()->getRunningScene(), name);
-    if (!node) engine::log("host: script line %d: no node named %s to %s", line, name.c_str(), verb);
+    if (!node) failScript("script line " + std::to_string(line) + ": no node named " + name + " to " + verb);
     return node;
 }
 
@@ -107,7 +109,10 @@ bool HostRunner::waitForDone() {
         waitingFor_ = false;
         return true;
     }
-    if (waitForLeft_ <= 0) {
+    // Its seconds must pass on the wall clock too: frames run as fast as they go (--fast)
+    // outrun the peers' replies.
+    const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - waitForStart_;
+    if (waitForLeft_ <= 0 && waited.count() >= waitFor_.amount) {
         waitingFor_ = false;
         char seconds[32];
         std::snprintf(seconds, sizeof(seconds), "%g", waitFor_.amount);
@@ -127,6 +132,7 @@ bool HostRunner::runCommand(const ScriptCommand& command) {
             waitFor_ = command;
             waitingFor_ = true;
             waitForLeft_ = command.amount;
+            waitForStart_ = std::chrono::steady_clock::now();
             return waitForDone();
         case ScriptCommand::Kind::Tap: tapNamed(command.name, command.line); return false;
         case ScriptCommand::Kind::Type:
@@ -134,10 +140,10 @@ bool HostRunner::runCommand(const ScriptCommand& command) {
             const bool typing = command.kind == ScriptCommand::Kind::Type;
             Node* node = findNamed(command.name, typing ? "type into" : "return in", command.line);
             if (node && !(typing ? Keyboard::type(node, command.text) : Keyboard::pressReturn(node))) {
-                engine::log("host: script line %d: %s is no text field or edit box", command.line,
-                            command.name.c_str());
+                failScript("script line " + std::to_string(command.line) + ": " + command.name +
+                           " is no text field or edit box");
             }
-            return true;
+            return !quit_;
         }
         case ScriptCommand::Kind::Touch: tap(Vec2{command.points[0], command.points[1]}, kTouchId); return false;
         case ScriptCommand::Kind::Drag:
@@ -159,22 +165,36 @@ bool HostRunner::runCommand(const ScriptCommand& command) {
     return true;
 }
 
-bool HostRunner::linkKeysGiven() const {
+bool HostRunner::linkKeysGiven(bool game) const {
+    const std::string malformed = config_.malformedCipherKey();
+    if (!malformed.empty()) {
+        engine::log("host: \"%s\" is not 32 hexadecimal digits; the game does not start", malformed.c_str());
+        return false;
+    }
     const auto central = config_.activityAnswers.find("getCentralServer");
-    if (central == config_.activityAnswers.end() || central->second.empty()) return true;
+    if (!game || central == config_.activityAnswers.end() || central->second.empty()) return true;
     const std::string missing = config_.missingLinkKey();
     if (missing.empty()) return true;
     // The development keys on the search paths serve the bundled dev peers only.
-    engine::log(
-        "host: no \"%s\" for the central server %s in the config's \"settings\" or the file its "
-        "\"settingsFile\" names; the game does not start",
-        missing.c_str(), central->second.c_str());
+    engine::log("host: no \"%s\" for the central server %s in the config's \"settings\" or the file its "
+                "\"settingsFile\" names; the game does not start",
+                missing.c_str(), central->second.c_str());
     return false;
+}
+
+// A limit that stops a script before its end fails it, naming the line it was at.
+void HostRunner::stopByLimit(const char* limit, const char* stoppedBy) {
+    stoppedBy_ = stoppedBy;
+    if (!script_.given() || quit_) return;
+    failScript(lastLine_ > 0 ? "script line " + std::to_string(lastLine_) + ": stopped by " + limit +
+                                   " before the script's end"
+                             : std::string("stopped by ") + limit + " before the script's first command");
+    stoppedBy_ = stoppedBy;
 }
 
 int HostRunner::run(const Limits& limits, const std::atomic<bool>& interrupted) {
     const bool game = !limits.sampleScreen && limits.widgetScreen.empty();
-    if (game && !linkKeysGiven()) return 2;
+    if (!linkKeysGiven(game)) return 2;
     preparePlatform();
     vardelAppInit();
     if (limits.sampleScreen) {
@@ -191,17 +211,28 @@ int HostRunner::run(const Limits& limits, const std::atomic<bool>& interrupted) 
     Clock::time_point nextFrame = start;
     dumps_ = std::make_unique<DumpWriter>(dumpStream_, limits.compactDumps, limits.dumpFolder);
     while (!quit_ && !interrupted) {
+        bool idle = false;
         if (waitFrames_ == 0 && waitSeconds_ <= 0 && (!waitingFor_ || waitForDone())) {
             ScriptCommand command;
-            while (!quit_ && script_.pop(command) && runCommand(command)) {}
+            bool next = true;
+            while (!quit_ && next && script_.pop(command)) {
+                lastLine_ = command.line;
+                next = runCommand(command);
+            }
+            idle = next && !quit_ && !waitingFor_;
         }
         if (quit_) break;
+        if (idle && script_.ended()) {
+            engine::log("host: the script ended without quit");
+            stoppedBy_ = "the script ended first";
+            break;
+        }
         if (limits.maxFrames >= 0 && frames_ >= limits.maxFrames) {
-            stoppedBy_ = "the frame limit";
+            stopByLimit("--frames", "the frame limit");
             break;
         }
         if (limits.maxSeconds >= 0 && elapsed_ >= limits.maxSeconds) {
-            stoppedBy_ = "the time limit";
+            stopByLimit("--seconds", "the time limit");
             break;
         }
 
@@ -217,9 +248,15 @@ int HostRunner::run(const Limits& limits, const std::atomic<bool>& interrupted) 
             lastScene_ = director->getRunningScene();
             dumpRunningScene("new scene");
         }
-        if (limits.realTime) {
-            nextFrame += std::chrono::microseconds(static_cast<long>(interval * 1e6));
+        nextFrame += std::chrono::microseconds(static_cast<long>(interval * 1e6));
+        // Frames as fast as they go while there is something to play, not while the
+        // script waits for lines someone types, nor while the link waits for the server:
+        // its time-outs would run out before any reply could come.
+        const bool linkWaits = game && SocketCommunicator::getInstance()->awaitsServer();
+        if (limits.realTime || linkWaits || (idle && script_.awaitingCommands())) {
             std::this_thread::sleep_until(nextFrame);
+        } else {
+            nextFrame = Clock::now();
         }
     }
     logRunEnd();

@@ -7,6 +7,7 @@
 #include "InputScript.h"
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <ostream>
 
@@ -36,17 +37,19 @@ public:
 
 private:
     void preparePlatform();
-    // False, with a line naming the key, when a named central server lacks a link key.
-    bool linkKeysGiven() const;
+    // False, with a line naming the key, when a cipher key given is malformed or, for the
+    // game, a named central server lacks a link key.
+    bool linkKeysGiven(bool game) const;
     bool runCommand(const ScriptCommand& command);
     void dumpRunningScene(const std::string& why);
     // The run's last line: its dumps and whether the script reached quit.
     void logRunEnd() const;
-    engine::Node* findNamed(const std::string& name, const char* verb, int line) const;
+    engine::Node* findNamed(const std::string& name, const char* verb, int line);
     void tapNamed(const std::string& name, int line);
     // While a waitfor runs: true once its node is there; a wait that ran out fails the script.
     bool waitForDone();
     void failScript(const std::string& why);
+    void stopByLimit(const char* limit, const char* stoppedBy);
 
     const HostConfig& config_;
     InputScript& script_;
@@ -61,6 +64,8 @@ private:
     ScriptCommand waitFor_;
     bool waitingFor_ = false;
     double waitForLeft_ = 0;
+    std::chrono::steady_clock::time_point waitForStart_;
+    int lastLine_ = 0;
     bool quit_ = false;
     int exitStatus_ = 0;
     engine::Scene* lastScene_ = nullptr;

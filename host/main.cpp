@@ -6,9 +6,7 @@
 
 #include <atomic>
 #include <csignal>
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <limits>
 #include <thread>
@@ -41,16 +39,12 @@ void listWidgets() {
     }
 }
 
-std::string defaultWritablePath() {
-    const char* home = std::getenv("HOME");
-    return std::string(home && *home ? home : "/tmp") + "/.vardel/";
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     HostConfig config;
-    config.writablePath = defaultWritablePath();
+    // The build's own, so that no two clones or builds share their settings.
+    config.writablePath = VARDEL_WRITABLE_DIR;
     config.assetFolders.push_back(VARDEL_RESOURCES_DIR);
     // The sample tables the build enciphered from resources/tables/.
     config.assetFolders.push_back(VARDEL_GENERATED_DIR);
@@ -117,6 +111,7 @@ int main(int argc, char** argv) {
 
     std::thread standardInput;
     if (scriptPath == "-") {
+        script.expectCommands();
         standardInput = std::thread([&script] {
             std::string text;
             int line = 0;
@@ -132,12 +127,9 @@ int main(int argc, char** argv) {
             script.markEnded();
         });
         standardInput.detach();
-    } else if (!scriptPath.empty()) {
-        std::ifstream in(scriptPath);
-        if (!in || !script.loadAll(in, error)) {
-            std::cerr << "vardel: " << (in ? error : "cannot read " + scriptPath) << "\n";
-            return 2;
-        }
+    } else if (!scriptPath.empty() && !script.loadFile(scriptPath, error)) {
+        std::cerr << "vardel: " << error << "\n";
+        return 2;
     }
 
     std::signal(SIGINT, onSignal);

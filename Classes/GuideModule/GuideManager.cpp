@@ -8,6 +8,8 @@
 #include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/MissingRow.h"
+#include "Utils/Tables/RowData.h"
+#include "Utils/Tables/TableColumn.h"
 #include "Utils/Text/JsonReader.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -20,6 +22,8 @@ namespace {
 
 constexpr int kTextOpensAt = 10218;
 constexpr int kTextLevel = 10001;
+// Every red dot asks whether its function is open.
+const TableColumn kOpenLevelColumn("avlLv");
 
 // A step's layer is made only when a scene runs to show it over.
 bool sceneRuns() { return engine::Director::getInstance()->getRunningScene() != nullptr; }
@@ -121,7 +125,7 @@ void GuideManager::next() {
 bool GuideManager::isFunctionOpen(FUNCTION_TYPE type, bool showTip) {
     const RowData* row = DataManager::getInstance()->searchFunctionLevelById(type);
     if (row == nullptr) return false;
-    const int openLevel = row->getIntData("avlLv");
+    const int openLevel = row->getIntData(kOpenLevelColumn);
     if (HeroModel::getInstance()->getMainHeroLevel() >= openLevel) return true;
     if (showTip) {
         DataManager* data = DataManager::getInstance();

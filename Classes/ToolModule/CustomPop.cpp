@@ -138,6 +138,6 @@ void CustomPop::onEnter() {
 
 void CustomPop::onExit() {
     engine::ui::LayoutReader::destroyInstance();
-    ResourceLoader::getInstance()->removeUIResource("UICustomPop");
+    if (ResourceLoader* loader = ResourceLoader::existingInstance()) loader->removeUIResource("UICustomPop");
     LayerColor::onExit();
 }

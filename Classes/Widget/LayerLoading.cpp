@@ -70,7 +70,7 @@ bool LayerLoading::init() {
 }
 
 void LayerLoading::onExit() {
-    ResourceLoader::getInstance()->removeUIResource("UILoading");
+    if (ResourceLoader* loader = ResourceLoader::existingInstance()) loader->removeUIResource("UILoading");
     Layer::onExit();
 }
 

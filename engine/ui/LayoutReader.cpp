@@ -399,6 +399,17 @@ Widget* LayoutReader::widgetFromJsonText(const std::string& content, const std::
     return parseLayout(content, document) ? fromDocument(document, folder) : nullptr;
 }
 
+void LayoutReader::releaseLayout(const std::string& fileName) {
+    const auto kept = keptOf(fileName);
+    if (kept != kept_.end()) kept_.erase(kept);
+}
+
+bool LayoutReader::isKept(const std::string& fileName) const { return keptOf(fileName) != kept_.end(); }
+
+std::vector<LayoutReader::KeptLayout>::const_iterator LayoutReader::keptOf(const std::string& fileName) const {
+    return std::find_if(kept_.begin(), kept_.end(), [&](const KeptLayout& kept) { return kept.name == fileName; });
+}
+
 std::shared_ptr<const Json::Value> LayoutReader::documentOf(const std::string& fileName, std::string text) {
     // Comparing the bytes, not a file time, is what makes a rewrite within the clock's
     // grain, or another file found after the search paths changed, parse afresh.

@@ -19,7 +19,8 @@ class Widget;
 // relative to the layout file's folder. The reader keeps the last files it parsed, by
 // name, and builds from a kept document while the file's bytes are those it parsed, so a
 // screen built again costs no parse. Screens release the shared reader (and what it
-// keeps) in onExit; the next getInstance makes a new one. Game thread only.
+// keeps), or the kept document of their own layout, in onExit; the next getInstance
+// makes a new reader. Game thread only.
 class LayoutReader {
 public:
     static LayoutReader* getInstance();
@@ -28,6 +29,9 @@ public:
     Widget* widgetFromJsonFile(const std::string& fileName);
     // The same from the text of a layout file; folder is what local paths are relative to.
     Widget* widgetFromJsonText(const std::string& text, const std::string& folder);
+    // Drops the kept document of one file, if any: the next build from it parses afresh.
+    void releaseLayout(const std::string& fileName);
+    bool isKept(const std::string& fileName) const;
 
 private:
     struct KeptLayout {
@@ -38,6 +42,7 @@ private:
 
     LayoutReader() = default;
 
+    std::vector<KeptLayout>::const_iterator keptOf(const std::string& fileName) const;
     // The document of a file's text: the kept one when the text is what was parsed.
     std::shared_ptr<const Json::Value> documentOf(const std::string& fileName, std::string text);
     Widget* fromDocument(const Json::Value& document, const std::string& folder);

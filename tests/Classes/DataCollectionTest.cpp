@@ -5,25 +5,56 @@
 #include "ArenaModule/PvpController.h"
 #include "ArenaModule/PvpModel.h"
 #include "ArenaModule/RankTopModel.h"
+#include "ArenaModule/Screens/LayerRob.h"
+#include "Artifact/ArtifactModel.h"
 #include "BossModule/BossActStateListener.h"
 #include "BossModule/BossModel.h"
 #include "ChapterModule/ActivityModel.h"
+#include "ChapterModule/Screens/LayerActivity.h"
+#include "ChapterModule/Screens/LayerChapter.h"
+#include "ChapterModule/Screens/LayerSweep.h"
+#include "ChatModule/Screens/LayerChat.h"
+#include "CommonBuy/CommonBuyModel.h"
+#include "CommonBuy/Screens/LayerCommonBuy.h"
+#include "DoubleBonus/DoubleBonusModel.h"
 #include "FightModule/FightController.h"
 #include "FightModule/FightModel.h"
+#include "FirstRecharge/FirstRechargeModel.h"
+#include "FirstRecharge/Screens/FirstRechargeLayer.h"
 #include "FormationModule/FormationModel.h"
+#include "FormationModule/Screens/LayerFormation.h"
 #include "GiftMall/GiftPopController.h"
 #include "GiftMall/GiftPopModel.h"
+#include "GiftMall/Screens/GiftMallLayer.h"
 #include "GoldActivity/GoldActivityController.h"
 #include "GoldActivity/GoldActivityModel.h"
 #include "GroupBossModule/GroupBossController.h"
 #include "GroupBossModule/GroupBossModel.h"
+#include "GroupBossModule/Screens/GroupBossLayer.h"
 #include "GroupModule/JoinGroupModel.h"
 #include "GroupModule/MyGroupController.h"
 #include "GroupModule/MyGroupModel.h"
+#include "GroupModule/Screens/JoinGroupLayer.h"
 #include "GuideModule/GuideManager.h"
+#include "HeroFate/FateModel.h"
+#include "HeroFate/Screens/LayerHeroFate.h"
+#include "HeroModule/HeroModel.h"
+#include "HeroModule/Screens/LayerAllHero.h"
+#include "HeroModule/Screens/LayerEquipPutOn.h"
+#include "HeroModule/Screens/LayerHero.h"
+#include "HeroModule/Screens/LayerHeroLevel.h"
+#include "HeroReset/HeroResetModel.h"
+#include "HeroReset/Screens/LayerHeroReset.h"
 #include "LimitTimeHero/LimitTimeHeroModel.h"
+#include "LoginModule/LoginModel.h"
+#include "LoginModule/Screens/LayerCreateRole.h"
+#include "LoginModule/Screens/LayerLogin.h"
+#include "LoginModule/Screens/LayerLoginRole.h"
 #include "LoveModule/LoveController.h"
 #include "LoveModule/LoveModel.h"
+#include "Mail/Screens/LayerMail.h"
+#include "MainModule/MainModel.h"
+#include "MainModule/Screens/MainBuildingLayer.h"
 #include "MarvellousActive/MarvellousActiveModel.h"
 #include "MysteryShop/MysteryShopController.h"
 #include "MysteryShop/MysteryShopModel.h"
@@ -31,20 +62,50 @@
 #include "NewAreaActivity/NewAreaActivityModel.h"
 #include "OperateActivity/OperateActController.h"
 #include "OperateActivity/OperateActModel.h"
+#include "OperateActivity/Screens/OperateActLayer.h"
+#include "PlayerInfo/PlayerInfoModel.h"
+#include "PlayerInfo/Screens/PlayerInfoLayer.h"
 #include "RobModule/RobController.h"
 #include "RobModule/RobModel.h"
+#include "ShopModule/Screens/LayerShopexc.h"
 #include "ShopModule/ShopController.h"
 #include "ShopModule/ShopModel.h"
 #include "ShopModule/ShopRequestLedger.h"
+#include "Shopexc/ShopexcModel.h"
+#include "Sign/LayerSignModel.h"
+#include "Sign/Screens/LayerSign.h"
+#include "StarsSuModule/Screens/StarsSuLayer.h"
 #include "Tactics/ModelTactics.h"
 #include "Tactics/TacticsController.h"
+#include "TakeCardModule/Screens/LayerTakeCard.h"
 #include "TakeCardModule/TakeCardModel.h"
+#include "Talent/Screens/TalentScene.h"
+#include "ToolModule/Bag/LayerTool.h"
+#include "ToolModule/CustomPop.h"
 #include "ToolModule/ToolModel.h"
 #include "TowerModule/MazeController.h"
 #include "TowerModule/MazeLimitController.h"
 #include "TowerModule/MazeModel.h"
+#include "TowerModule/Screens/LayerMaze.h"
+#include "TowerModule/Screens/LayerTowerMain.h"
 #include "TowerModule/TowerModel.h"
+#include "Train/Screens/TrainLayer.h"
+#include "Train/TrainModel.h"
+#include "Utils/Screen/ResourceLoader.h"
 #include "Utils/Time/LocalTimer.h"
+#include "Widget/HeadInfo/LayerCommHeadInfo.h"
+#include "Widget/HeroShow/LayerCommFormation.h"
+#include "Widget/HeroShow/LayerGetCard.h"
+#include "Widget/LayerLoading.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "support/FreshEngine.h"
+#include "support/SampleWorld.h"
+#include "support/peers/TableFolder.h"
+
+#include <string>
+#include <utility>
+#include <vector>
 
 TEST(DataCollection, LogoutDropsTheFightModelAndController) {
     FightModel::getInstance()->setRoundCount(7);
@@ -211,4 +272,90 @@ TEST(DataCollection, LogoutForgetsTheBestActivitiesList) {
     MarvellousActiveModel::getInstance()->getMaInfo()->push_back({4, 60, 1});
     DataCollection::clearData();
     EXPECT_EQ(MarvellousActiveModel::existingInstance(), nullptr);
+}
+
+// A logout while a scene is pushed over the city: the windows under it go after the
+// stores, and none of them makes a store again on its way out.
+TEST(DataCollection, WindowsGoneAfterTheLogoutMakeNoStoreAgain) {
+    engine::Scene* scene = support::freshEngine();
+    TableFolder folder;
+    support::useSampleWorld(folder.packageRoot());
+    HeroModel::getInstance()->initData(
+        support::parsed(R"([{"id":1,"templateId":1001,"type":1,"level":60,"stars":1}])"));
+    HeroParam* mainHero = HeroModel::getInstance()->getMainHero();
+    ASSERT_NE(mainHero, nullptr);
+    const std::vector<std::pair<const char*, engine::Node*>> windows = {
+        {"first recharge", FirstRechargeLayer::create()},
+        {"sign-in", LayerSign::create()},
+        {"bag", LayerTool::create()},
+        {"hero reset", LayerHeroReset::create(1)},
+        {"player information", PlayerInfoLayer::create()},
+        {"hero level", LayerHeroLevel::create(mainHero)},
+        {"equipment", LayerEquipPutOn::create(1, 0)},
+        {"hero", LayerHero::create()},
+        {"hero list", LayerAllHero::create()},
+        {"drill", TrainLayer::create(false, 1001)},
+        {"talent", TalentLayer::create()},
+        {"formation", LayerFormation::create(FORMATION_MODE_NORMAL)},
+        {"fate", LayerHeroFate::create()},
+        {"buy coin", LayerCommonBuy::create(COMMON_BUY_COIN)},
+        {"exchange shop", LayerShopexc::create(1)},
+        {"head bar", LayerCommHeadInfo::create(nullptr, HEAD_INFO_TYPE_TOOL)},
+        {"panorama", MainBuildingLayer::create()},
+        {"zone choice", LayerLoginRole::create()},
+        {"role creation", LayerCreateRole::create()},
+        {"guild boss", GroupBossLayer::create(false)},
+        {"tower", LayerTowerMain::create(TOWER_TYPE_TOWER, false)},
+        {"login", LayerLogin::create()},
+        // These reach only the resource loader, which the logout tears down too.
+        {"plunder", LayerRob::create(false)},
+        {"activity", LayerActivity::create(false)},
+        {"chapter", LayerChapter::create()},
+        {"sweep", LayerSweep::create(1, 1, 1, 0)},
+        {"chat", LayerChat::create()},
+        {"gift mall", GiftMallLayer::create()},
+        {"guild join", JoinGroupLayer::create()},
+        {"mailbox", LayerMail::create()},
+        {"operations", OperateActLayer::create()},
+        {"star spirits", StarsSuLayer::create(false)},
+        {"card drawing", LayerTakeCard::create(false)},
+        {"pop-up", CustomPop::create("?", nullptr, CustomPopType::OkCancel)},
+        {"maze", LayerMaze::create(false)},
+        {"hero card", LayerGetCard::create(1001, false, 1, nullptr)},
+        {"line-up", LayerCommFormation::create(PVP_PLAYER_DATA())},
+        {"loading", LayerLoading::create()},
+    };
+    for (const auto& [name, window] : windows) {
+        ASSERT_NE(window, nullptr) << name;
+        scene->addChild(window);
+    }
+    engine::Director::getInstance()->mainLoop(0.0f);
+
+    DataCollection::clearData();
+    // These outlive a logout; the windows must not make them either.
+    HeroResetModel::destroyInstance();
+    TrainModel::destroyInstance();
+    FormationModel::destroyInstance();
+    scene->removeAllChildren();
+
+    EXPECT_EQ(FirstRechargeModel::existingInstance(), nullptr);
+    EXPECT_EQ(LayerSignModel::existingInstance(), nullptr);
+    EXPECT_EQ(MainModel::existingInstance(), nullptr);
+    EXPECT_EQ(ToolModel::existingInstance(), nullptr);
+    EXPECT_EQ(HeroResetModel::existingInstance(), nullptr);
+    EXPECT_EQ(PlayerInfoModel::existingInstance(), nullptr);
+    EXPECT_EQ(HeroModel::existingInstance(), nullptr);
+    EXPECT_EQ(TrainModel::existingInstance(), nullptr);
+    EXPECT_EQ(FormationModel::existingInstance(), nullptr);
+    EXPECT_EQ(CommonBuyModel::existingInstance(), nullptr);
+    EXPECT_EQ(DoubleBonusModel::existingInstance(), nullptr);
+    EXPECT_EQ(ShopexcModel::existingInstance(), nullptr);
+    EXPECT_EQ(FateModel::existingInstance(), nullptr);
+    EXPECT_EQ(ArtifactModel::existingInstance(), nullptr);
+    EXPECT_EQ(TakeCardModel::existingInstance(), nullptr);
+    EXPECT_EQ(ShopModel::existingInstance(), nullptr);
+    EXPECT_EQ(LoginModel::existingInstance(), nullptr);
+    EXPECT_EQ(GroupBossModel::existingInstance(), nullptr);
+    EXPECT_EQ(ResourceLoader::existingInstance(), nullptr);
+    support::freshEngine();
 }

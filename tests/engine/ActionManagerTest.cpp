@@ -129,6 +129,29 @@ TEST_F(ActionRunning, AnActionAlreadyRunningIsNotAddedTwice) {
     clearRecordedAssertions();
 }
 
+// A node's actions run in one manager: another one refuses the node while the first runs
+// them, and takes it once they are done.
+TEST(ActionManagerFrames, ANodeRunsItsActionsInOneManagerAtATime) {
+    Director::getInstance()->reset();
+    clearRecordedAssertions();
+    Node* node = Node::create();
+    ActionManager first;
+    ActionManager second;
+    first.addAction(MoveBy::create(0.1f, Vec2(10, 0)), node, false);
+    second.addAction(MoveBy::create(0.1f, Vec2(0, 10)), node, false);
+    EXPECT_EQ(recordedAssertions().size(), 1u);
+    EXPECT_EQ(second.getNumberOfRunningActionsInTarget(node), 0u);
+    first.update(0.1f);
+    first.update(0.1f);
+    EXPECT_EQ(first.getNumberOfRunningActionsInTarget(node), 0u);
+    second.addAction(MoveBy::create(0.1f, Vec2(0, 10)), node, false);
+    second.update(0.1f);
+    second.update(0.1f);
+    EXPECT_EQ(node->getPosition(), Vec2(10, 10));
+    EXPECT_EQ(recordedAssertions().size(), 1u);
+    clearRecordedAssertions();
+}
+
 // Nodes that lose their last action are swept from the list in bulk; the ones left keep
 // their order and a node that starts again goes last, once.
 TEST_F(ActionRunning, StoppingMostNodesKeepsTheRestInOrderAndARestartRunsOnce) {

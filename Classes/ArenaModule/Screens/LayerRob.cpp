@@ -221,7 +221,7 @@ void LayerRob::onEnter() {
 }
 
 void LayerRob::onExit() {
-    ResourceLoader::getInstance()->removeUIResource("UIRob");
+    if (ResourceLoader* loader = ResourceLoader::existingInstance()) loader->removeUIResource("UIRob");
     ModalLayer::onExit();
 }
 

@@ -196,7 +196,7 @@ void LayerActivity::onEnter() {
 }
 
 void LayerActivity::onExit() {
-    ResourceLoader::getInstance()->removeUIResource("UIActivity");
+    if (ResourceLoader* loader = ResourceLoader::existingInstance()) loader->removeUIResource("UIActivity");
     Layer::onExit();
 }
 

@@ -367,7 +367,7 @@ void LayerBarrier::onExit() {
     }
     if (!m_bNotBack) SoundUtils::playSoundMusic("main_1");
     engine::ui::LayoutReader::destroyInstance();
-    ResourceLoader::getInstance()->removeUIResource("UIBarrier");
+    if (ResourceLoader* loader = ResourceLoader::existingInstance()) loader->removeUIResource("UIBarrier");
     Layer::onExit();
 }
 

@@ -203,8 +203,10 @@ void LayerChapter::onEnter() {
 void LayerChapter::onExit() {
     Layer::onExit();
     engine::ui::LayoutReader::destroyInstance();
-    ResourceLoader::getInstance()->removeUIResource("UIChapter");
-    ResourceLoader::getInstance()->removeUIResource("UIChapter/Bg");
+    if (ResourceLoader* loader = ResourceLoader::existingInstance()) {
+        loader->removeUIResource("UIChapter");
+        loader->removeUIResource("UIChapter/Bg");
+    }
 }
 
 void LayerChapter::initTouchEvent() {

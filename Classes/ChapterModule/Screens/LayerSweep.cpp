@@ -148,7 +148,7 @@ void LayerSweep::onEnter() {
 
 void LayerSweep::onExit() {
     engine::ui::LayoutReader::destroyInstance();
-    ResourceLoader::getInstance()->removeUIResource("UIBarrier");
+    if (ResourceLoader* loader = ResourceLoader::existingInstance()) loader->removeUIResource("UIBarrier");
     Layer::onExit();
 }
 

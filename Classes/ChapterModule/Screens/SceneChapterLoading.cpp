@@ -29,7 +29,7 @@ void SceneChapterLoading::onEnter() {
 
 // A scene left before its pictures are in (the logout) must not hear of them afterwards.
 void SceneChapterLoading::onExit() {
-    if (mLoading) ResourceLoader::getInstance()->clearAsync();
+    if (ResourceLoader* loader = ResourceLoader::existingInstance(); loader && mLoading) loader->clearAsync();
     mLoading = false;
     Scene::onExit();
 }

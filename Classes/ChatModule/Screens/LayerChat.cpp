@@ -152,7 +152,7 @@ void LayerChat::onExit() {
         settings->setIntegerForKey(friends->getHistory().partnerIdKey(), mPartnerId);
         settings->setStringForKey(friends->getHistory().partnerNameKey(), mPartnerName);
     }
-    ResourceLoader::getInstance()->removeUIResource("UILiaotian");
+    if (ResourceLoader* loader = ResourceLoader::existingInstance()) loader->removeUIResource("UILiaotian");
     Layer::onExit();
 }
 

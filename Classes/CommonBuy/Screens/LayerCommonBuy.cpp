@@ -75,8 +75,8 @@ LayerCommonBuy::LayerCommonBuy() : mController(new CommonBuyController()) {
 }
 
 LayerCommonBuy::~LayerCommonBuy() {
-    CommonBuyModel::getInstance()->removeObserver(this);
-    DoubleBonusModel::getInstance()->removeObserver(this);
+    if (CommonBuyModel* model = CommonBuyModel::existingInstance()) model->removeObserver(this);
+    if (DoubleBonusModel* model = DoubleBonusModel::existingInstance()) model->removeObserver(this);
     delete mController;
 }
 

@@ -67,7 +67,8 @@ void SceneFightLoading::onEnter() {
 
 // A scene left before its pictures are in must not hear of them afterwards.
 void SceneFightLoading::onExit() {
-    if (mLoading && !mLoaded) ResourceLoader::getInstance()->clearAsync();
+    if (ResourceLoader* loader = ResourceLoader::existingInstance(); loader && mLoading && !mLoaded)
+        loader->clearAsync();
     Scene::onExit();
 }
 

@@ -59,7 +59,9 @@ std::vector<Reward> stageRewards(int state) {
 
 FirstRechargeLayer::FirstRechargeLayer() { FirstRechargeModel::getInstance()->addObserver(this); }
 
-FirstRechargeLayer::~FirstRechargeLayer() { FirstRechargeModel::getInstance()->removeObserver(this); }
+FirstRechargeLayer::~FirstRechargeLayer() {
+    if (FirstRechargeModel* model = FirstRechargeModel::existingInstance()) model->removeObserver(this);
+}
 
 FirstRechargeLayer* FirstRechargeLayer::create() { return engine::createInitialised(new FirstRechargeLayer()); }
 

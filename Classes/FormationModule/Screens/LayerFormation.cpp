@@ -114,7 +114,7 @@ LayerFormation::LayerFormation() {
 
 // The tactics and hero stores go at logout: a screen outliving them is not made a new one.
 LayerFormation::~LayerFormation() {
-    FormationModel::getInstance()->removeObserver(this);
+    if (FormationModel* model = FormationModel::existingInstance()) model->removeObserver(this);
     if (ModelTactics* tactics = ModelTactics::existingInstance()) tactics->removeObserver(this);
     FormationController::releaseInstance();
     if (HeroModel* heroes = HeroModel::existingInstance()) heroes->removeObserver(this);
@@ -359,7 +359,7 @@ void LayerFormation::onEnter() {
 
 void LayerFormation::onExit() {
     engine::ui::LayoutReader::destroyInstance();
-    ResourceLoader::getInstance()->removeUIResource("UIFormation");
+    if (ResourceLoader* loader = ResourceLoader::existingInstance()) loader->removeUIResource("UIFormation");
     if (m_nMode == FORMATION_MODE_NORMAL) SoundUtils::playSoundMusic("main_1");
     Layer::onExit();
 }

@@ -173,7 +173,7 @@ void GiftMallLayer::onEnter() {
 
 void GiftMallLayer::onExit() {
     engine::ui::LayoutReader::destroyInstance();
-    ResourceLoader::getInstance()->removeUIResource("UIProActivity");
+    if (ResourceLoader* loader = ResourceLoader::existingInstance()) loader->removeUIResource("UIProActivity");
     engine::Layer::onExit();
 }
 

@@ -247,7 +247,7 @@ void GroupBossLayer::onEnter() {
 }
 
 void GroupBossLayer::onExit() {
-    GroupBossModel::getInstance()->setIsNeedUpdateCoolTime(true);
+    if (GroupBossModel* model = GroupBossModel::existingInstance()) model->setIsNeedUpdateCoolTime(true);
     if (isScheduled(&GroupBossLayer::updateMainUI)) unschedule(&GroupBossLayer::updateMainUI);
     if (LocalTimer* clock = LocalTimer::existingInstance()) clock->removeLocalTimerListener(this);
     engine::Layer::onExit();

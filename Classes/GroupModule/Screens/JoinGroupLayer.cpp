@@ -253,7 +253,7 @@ void JoinGroupLayer::updateNextFram(float) {
 
 void JoinGroupLayer::onExit() {
     engine::Layer::onExit();
-    ResourceLoader::getInstance()->removeUIResource("UIGang");
+    if (ResourceLoader* loader = ResourceLoader::existingInstance()) loader->removeUIResource("UIGang");
 }
 
 void JoinGroupLayer::onBtnBack(engine::Ref*, TouchType type) {

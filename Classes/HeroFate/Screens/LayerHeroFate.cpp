@@ -119,7 +119,7 @@ LayerHeroFate::LayerHeroFate() {
 }
 
 LayerHeroFate::~LayerHeroFate() {
-    HeroModel::getInstance()->removeObserver(this);
+    if (HeroModel* model = HeroModel::existingInstance()) model->removeObserver(this);
     for (engine::ui::Button* button : {m_pTieButton, m_pRefreshButton, m_pReplaceButton}) {
         if (button != nullptr) button->release();
     }
@@ -240,7 +240,7 @@ void LayerHeroFate::onEnter() {
 
 void LayerHeroFate::onExit() {
     ModalLayer::onExit();
-    ResourceLoader::getInstance()->removeUIResource("UINewfate");
+    if (ResourceLoader* loader = ResourceLoader::existingInstance()) loader->removeUIResource("UINewfate");
 }
 
 void LayerHeroFate::updateSelf(void* param) {

@@ -350,7 +350,7 @@ void LayerAllHero::onEnter() {
 }
 
 void LayerAllHero::onExit() {
-    HeroModel::getInstance()->removeObserver(this);
+    if (HeroModel* model = HeroModel::existingInstance()) model->removeObserver(this);
     engine::Layer::onExit();
 }
 

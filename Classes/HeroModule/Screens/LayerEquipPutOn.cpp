@@ -35,7 +35,9 @@ constexpr int kCountSuffixText = 10220;
 
 LayerEquipPutOn::LayerEquipPutOn() { HeroModel::getInstance()->addObserver(this); }
 
-LayerEquipPutOn::~LayerEquipPutOn() { HeroModel::getInstance()->removeObserver(this); }
+LayerEquipPutOn::~LayerEquipPutOn() {
+    if (HeroModel* model = HeroModel::existingInstance()) model->removeObserver(this);
+}
 
 LayerEquipPutOn* LayerEquipPutOn::create(int heroId, int itemId) {
     return engine::createInitialised(new LayerEquipPutOn(), heroId, itemId);

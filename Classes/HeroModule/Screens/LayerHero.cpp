@@ -64,7 +64,9 @@ LayerHero::LayerHero() : warhorseOpenLevel(openLevel(kWarhorseOpenRow)), warbook
     HeroResetModel::getInstance()->addObserver(this);
 }
 
-LayerHero::~LayerHero() { HeroResetModel::getInstance()->removeObserver(this); }
+LayerHero::~LayerHero() {
+    if (HeroResetModel* model = HeroResetModel::existingInstance()) model->removeObserver(this);
+}
 
 bool LayerHero::init() {
     if (!ModalLayer::init()) return false;
@@ -91,8 +93,8 @@ void LayerHero::onEnter() {
 
 void LayerHero::onExit() {
     ModalLayer::onExit();
-    ResourceLoader::getInstance()->removeUIResource("UIArray");
-    HeroModel::getInstance()->removeObserver(this);
+    if (ResourceLoader* loader = ResourceLoader::existingInstance()) loader->removeUIResource("UIArray");
+    if (HeroModel* model = HeroModel::existingInstance()) model->removeObserver(this);
     starsSuController.reset();
 }
 

@@ -57,7 +57,9 @@ bool atCap(int level, int exp) {
 
 LayerHeroLevel::LayerHeroLevel() { HeroModel::getInstance()->addObserver(this); }
 
-LayerHeroLevel::~LayerHeroLevel() { HeroModel::getInstance()->removeObserver(this); }
+LayerHeroLevel::~LayerHeroLevel() {
+    if (HeroModel* model = HeroModel::existingInstance()) model->removeObserver(this);
+}
 
 LayerHeroLevel* LayerHeroLevel::create(HeroParam* hero) {
     return engine::createInitialised(new LayerHeroLevel(), hero);

@@ -25,7 +25,9 @@
 
 LayerHeroReset::LayerHeroReset() { HeroResetModel::getInstance()->addObserver(this); }
 
-LayerHeroReset::~LayerHeroReset() { HeroResetModel::getInstance()->removeObserver(this); }
+LayerHeroReset::~LayerHeroReset() {
+    if (HeroResetModel* model = HeroResetModel::existingInstance()) model->removeObserver(this);
+}
 
 LayerHeroReset* LayerHeroReset::create(int heroId) { return engine::createInitialised(new LayerHeroReset(), heroId); }
 

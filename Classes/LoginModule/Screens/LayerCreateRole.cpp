@@ -76,7 +76,9 @@ LayerCreateRole* LayerCreateRole::create() { return engine::createInitialised(ne
 
 LayerCreateRole::LayerCreateRole() { MainModel::getInstance()->addObserver(this); }
 
-LayerCreateRole::~LayerCreateRole() { MainModel::getInstance()->removeObserver(this); }
+LayerCreateRole::~LayerCreateRole() {
+    if (MainModel* model = MainModel::existingInstance()) model->removeObserver(this);
+}
 
 bool LayerCreateRole::init() {
     if (!Layer::init()) return false;

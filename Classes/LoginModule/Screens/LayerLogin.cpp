@@ -87,7 +87,7 @@ void LayerLogin::onEnterTransitionDidFinish() {
 
 void LayerLogin::onExit() {
     engine::ui::LayoutReader::destroyInstance();
-    LoginController::getInstance()->onRemoveView(this);
+    if (LoginController* login = LoginController::existingInstance()) login->onRemoveView(this);
     Layer::onExit();
 }
 

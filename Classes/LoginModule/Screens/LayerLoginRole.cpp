@@ -70,7 +70,7 @@ LayerLoginRole::LayerLoginRole() {
 }
 
 LayerLoginRole::~LayerLoginRole() {
-    LoginModel::getInstance()->removeObserver(this);
+    if (LoginModel* model = LoginModel::existingInstance()) model->removeObserver(this);
     if (mUI.zoneList.pPnlZoneItem) mUI.zoneList.pPnlZoneItem->release();
     if (mUI.zoneList.pPnlHistoryItem) mUI.zoneList.pPnlHistoryItem->release();
 }

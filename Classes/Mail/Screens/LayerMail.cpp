@@ -144,7 +144,7 @@ bool LayerMail::init() {
 
 void LayerMail::onExit() {
     engine::log("LayerMail onExit");
-    ResourceLoader::getInstance()->removeUIResource("UINewmail");
+    if (ResourceLoader* loader = ResourceLoader::existingInstance()) loader->removeUIResource("UINewmail");
     engine::ui::LayoutReader::destroyInstance();
     ModalLayer::onExit();
 }

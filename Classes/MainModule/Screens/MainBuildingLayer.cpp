@@ -77,10 +77,10 @@ MainBuildingLayer::MainBuildingLayer() {
 }
 
 MainBuildingLayer::~MainBuildingLayer() {
-    TakeCardModel::getInstance()->removeObserver(this);
-    ToolModel::getInstance()->removeObserver(this);
-    MainModel::getInstance()->removeObserver(this);
-    ShopModel::getInstance()->removeObserver(this);
+    if (TakeCardModel* model = TakeCardModel::existingInstance()) model->removeObserver(this);
+    if (ToolModel* model = ToolModel::existingInstance()) model->removeObserver(this);
+    if (MainModel* model = MainModel::existingInstance()) model->removeObserver(this);
+    if (ShopModel* model = ShopModel::existingInstance()) model->removeObserver(this);
 }
 
 MainBuildingLayer* MainBuildingLayer::create() {

@@ -43,7 +43,7 @@ void MainCityLoadingScene::onEnter() {
 
 // A scene left before its pictures are in (the logout) must not hear of them afterwards.
 void MainCityLoadingScene::onExit() {
-    if (!mLoaded) ResourceLoader::getInstance()->clearAsync();
+    if (ResourceLoader* loader = ResourceLoader::existingInstance(); loader && !mLoaded) loader->clearAsync();
     Scene::onExit();
 }
 

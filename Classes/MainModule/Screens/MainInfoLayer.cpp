@@ -419,9 +419,7 @@ void MainInfoLayer::jumpToScene(MAIN_BTN_TAG tag) {
         case MAIN_BTN_MAIL:
             if (engine::Node* mailbox = routes::mailbox.make()) addChild(mailbox, kWindowZOrder);
             break;
-        case MAIN_BTN_FRIEND:
-            if (engine::Node* friends = routes::friendWindow.make()) addChild(friends, kWindowZOrder);
-            break;
+        case MAIN_BTN_FRIEND: openFriends(); break;
         case MAIN_BTN_ROB: routes::robScene.replace(false); break;
         case MAIN_BTN_TACTICS: routes::tacticsScene.replace(false); break;
         case MAIN_BTN_MAZE: routes::mazeScene.replace(false); break;
@@ -454,6 +452,15 @@ void MainInfoLayer::openChat() {
     addChild(chat, kWindowZOrder);
     setChildVisible(search(mUi.root, "btn_liaotian"), "Img_redDot", false);
     friends->setPrivateMessageIsRead();
+}
+
+// The window shows the requests and the news, so both friend dots go.
+void MainInfoLayer::openFriends() {
+    addOverScene(routes::friendWindow.make());
+    engine::ui::Widget* button = search(mUi.root, "btn_haoyou");
+    if (!button || !button->getChildByName("Img_redDot")) return;
+    setChildVisible(button, "Img_redDot", false);
+    setChildVisible(search(mUi.root, "Button_haoyou"), "dian", false);
 }
 
 void MainInfoLayer::slidePanel() {

@@ -194,6 +194,7 @@ private:
     void showNewStarCampDots();
     void slidePanel();
     void openChat();
+    void openFriends();
     void showFirstRechargeButton();
     void showMysteryShop();
     void showMysteryTime();

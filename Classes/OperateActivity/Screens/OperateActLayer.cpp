@@ -44,7 +44,6 @@ constexpr int kMonthCardKind = 2;
 constexpr int kSuperFriendKind = 4;
 constexpr int kFinancialKind = 5;
 constexpr int kDoubleFallKind = 12;
-constexpr int kOpensNothingKind = 13;
 constexpr int kVipGiftKind = 14;
 constexpr int kFinancialBoughtText = 20234;
 constexpr int kCountdownText = 20235;
@@ -167,7 +166,7 @@ void OperateActLayer::onEnter() {
 
 void OperateActLayer::onExit() {
     engine::ui::LayoutReader::destroyInstance();
-    ResourceLoader::getInstance()->removeUIResource("UIProActivity");
+    if (ResourceLoader* loader = ResourceLoader::existingInstance()) loader->removeUIResource("UIProActivity");
     engine::Layer::onExit();
 }
 
@@ -225,8 +224,11 @@ void OperateActLayer::updateSelf(void* param) {
             break;
         case OPRATEACT_EVENT_VIP_GIFT:
             showPopReward(model->getRewardShow());
-            if (OPERATE_ACT_SORT_ITEM* gift = searchActivyByType(kVipGiftKind))
+            if (OPERATE_ACT_SORT_ITEM* gift = searchActivyByType(kVipGiftKind)) {
                 refreshAfterChange(kVipGiftKind, gift->id);
+            } else {
+                reSetOperate(false);
+            }
             setOperateTishi();
             break;
         default: break;
@@ -278,15 +280,15 @@ void OperateActLayer::setOperateActive() {
     if (panel) panel->update(*this, mSelectedActId);
 }
 
-// Kinds 2 and 13 have no predicate of their own.
+// Kind 2 has no predicate of its own; a kind without a panel (13, or one this client does
+// not know) is listed whether open or not.
 bool OperateActLayer::isListed(const OPERATE_ACT_SORT_ITEM& activity, bool checkLeft) {
     if (activity.actTyp == kMonthCardKind) {
         const UpgradeController* update = UpgradeController::existingInstance();
         return update == nullptr || !update->isSubmit;
     }
-    if (activity.actTyp == kOpensNothingKind) return true;
     const OperatePanelKind* panel = operatePanelOf(activity.actTyp);
-    return panel ? panel->exhibited(*this, activity.id, checkLeft) : isOpen(activity, checkLeft);
+    return panel == nullptr || panel->exhibited(*this, activity.id, checkLeft);
 }
 
 bool OperateActLayer::isChosen(const OPERATE_ACT_SORT_ITEM& activity, bool checkLeft) {

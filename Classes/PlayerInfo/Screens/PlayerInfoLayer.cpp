@@ -154,7 +154,7 @@ void PlayerInfoLayer::onEnter() {
 }
 
 void PlayerInfoLayer::onExit() {
-    PlayerInfoModel::getInstance()->removeObserver(this);
+    if (PlayerInfoModel* model = PlayerInfoModel::existingInstance()) model->removeObserver(this);
     ModalLayer::onExit();
 }
 

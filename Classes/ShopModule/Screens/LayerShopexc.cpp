@@ -55,7 +55,7 @@ LayerShopexc* LayerShopexc::create(int kind) {
 LayerShopexc::LayerShopexc() { ShopexcModel::getInstance()->addObserver(this); }
 
 LayerShopexc::~LayerShopexc() {
-    ShopexcModel::getInstance()->removeObserver(this);
+    if (ShopexcModel* model = ShopexcModel::existingInstance()) model->removeObserver(this);
     if (ShopexcController* link = ShopexcController::existingInstance()) link->screenClosed();
 }
 

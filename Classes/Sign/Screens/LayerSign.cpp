@@ -168,9 +168,10 @@ void LayerSign::onEnter() {
 }
 
 void LayerSign::onExit() {
-    ResourceLoader::getInstance()->removeUIResource("UISign");
-    LayerSignModel::getInstance()->removeObserver(this);
-    MainModel::getInstance()->removeObserver(this);
+    engine::ui::LayoutReader::getInstance()->releaseLayout(kLayoutFile);
+    if (ResourceLoader* loader = ResourceLoader::existingInstance()) loader->removeUIResource("UISign");
+    if (LayerSignModel* model = LayerSignModel::existingInstance()) model->removeObserver(this);
+    if (MainModel* model = MainModel::existingInstance()) model->removeObserver(this);
     ModalLayer::onExit();
 }
 

@@ -270,7 +270,7 @@ void StarsSuLayer::updateNextFram(float) {
 
 void StarsSuLayer::onExit() {
     engine::ui::LayoutReader::destroyInstance();
-    ResourceLoader::getInstance()->removeUIResource("UINewstar");
+    if (ResourceLoader* loader = ResourceLoader::existingInstance()) loader->removeUIResource("UINewstar");
     engine::ArmatureDataManager::destroyInstance();
     Layer::onExit();
 }

@@ -304,7 +304,7 @@ void LayerTakeCard::onEnter() {
 void LayerTakeCard::onExit() {
     engine::log("LayerTakeCard onExit");
     engine::ui::LayoutReader::destroyInstance();
-    ResourceLoader::getInstance()->removeUIResource("UImall");
+    if (ResourceLoader* loader = ResourceLoader::existingInstance()) loader->removeUIResource("UImall");
     engine::Layer::onExit();
 }
 

@@ -65,7 +65,7 @@ void TalentLayer::onEnter() {
 }
 
 void TalentLayer::onExit() {
-    HeroModel::getInstance()->removeObserver(this);
+    if (HeroModel* model = HeroModel::existingInstance()) model->removeObserver(this);
     engine::Layer::onExit();
 }
 

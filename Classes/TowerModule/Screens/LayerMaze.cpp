@@ -203,7 +203,7 @@ void LayerMaze::slideInChips() {
 void LayerMaze::onExit() {
     engine::log("LayerMaze onExit");
     engine::ui::LayoutReader::destroyInstance();
-    ResourceLoader::getInstance()->removeUIResource("UIMaze");
+    if (ResourceLoader* loader = ResourceLoader::existingInstance()) loader->removeUIResource("UIMaze");
     unschedule(kTypewriterKey);
     unschedule(kReturnFirstKey);
     ModalLayer::onExit();

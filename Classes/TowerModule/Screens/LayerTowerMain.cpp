@@ -115,7 +115,7 @@ void LayerTowerMain::onEnter() {
 
 void LayerTowerMain::onExit() {
     engine::ui::LayoutReader::destroyInstance();
-    TowerController::getInstance()->onTowerViewExit();
+    if (TowerController* tower = TowerController::existingInstance()) tower->onTowerViewExit();
     Layer::onExit();
 }
 

@@ -165,10 +165,10 @@ void TrainLayer::onEnter() {
 }
 
 void TrainLayer::onExit() {
-    TrainModel::getInstance()->removeObserver(this);
+    if (TrainModel* model = TrainModel::existingInstance()) model->removeObserver(this);
     engine::Layer::onExit();
     engine::ui::LayoutReader::destroyInstance();
-    ResourceLoader::getInstance()->removeUIResource("UIDrill");
+    if (ResourceLoader* loader = ResourceLoader::existingInstance()) loader->removeUIResource("UIDrill");
 }
 
 void TrainLayer::updateSelf(void* param) {

@@ -21,6 +21,8 @@ ResourceLoader* ResourceLoader::getInstance() {
     return instance;
 }
 
+ResourceLoader* ResourceLoader::existingInstance() { return instance; }
+
 ResourceLoader::ResourceLoader() : batch_(++lastBatch) {}
 
 void ResourceLoader::destroyInstance() {

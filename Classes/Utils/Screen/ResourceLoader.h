@@ -11,6 +11,8 @@
 class ResourceLoader : public engine::Ref {
 public:
     static ResourceLoader* getInstance();
+    // The loader if there is one; never makes one (for screens on their way out).
+    static ResourceLoader* existingInstance();
     static void destroyInstance();
 
     bool addAsyncImageRes(const std::string& path);

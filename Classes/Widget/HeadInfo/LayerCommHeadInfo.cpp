@@ -168,9 +168,9 @@ LayerCommHeadInfo::LayerCommHeadInfo() {
 }
 
 LayerCommHeadInfo::~LayerCommHeadInfo() {
-    MainModel::getInstance()->removeObserver(this);
-    FateModel::getInstance()->removeObserver(this);
-    ArtifactModel::getInstance()->removeObserver(this);
+    if (MainModel* model = MainModel::existingInstance()) model->removeObserver(this);
+    if (FateModel* model = FateModel::existingInstance()) model->removeObserver(this);
+    if (ArtifactModel* model = ArtifactModel::existingInstance()) model->removeObserver(this);
 }
 
 LayerCommHeadInfo* LayerCommHeadInfo::create(BackCallback back, HEAD_INFO_TYPE type) {
@@ -334,7 +334,7 @@ void LayerCommHeadInfo::updateSelf(void* param) {
 void LayerCommHeadInfo::onExit() {
     Layer::onExit();
     engine::ui::LayoutReader::destroyInstance();
-    ResourceLoader::getInstance()->removeUIResource("UICommHeadInfo");
+    if (ResourceLoader* loader = ResourceLoader::existingInstance()) loader->removeUIResource("UICommHeadInfo");
 }
 
 engine::ActionInterval* LayerCommHeadInfo::creatScaleBig() {

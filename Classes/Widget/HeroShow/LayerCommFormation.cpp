@@ -117,5 +117,5 @@ void LayerCommFormation::showLineup(const PVP_PLAYER_DATA& data) {
 void LayerCommFormation::onExit() {
     ModalLayer::onExit();
     engine::ui::LayoutReader::destroyInstance();
-    ResourceLoader::getInstance()->removeUIResource(kLayoutGroup);
+    if (ResourceLoader* loader = ResourceLoader::existingInstance()) loader->removeUIResource(kLayoutGroup);
 }

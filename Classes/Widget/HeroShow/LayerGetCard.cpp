@@ -350,5 +350,5 @@ void LayerGetCard::onTap(engine::ui::Widget::TouchEventType phase) {
 void LayerGetCard::onExit() {
     ModalLayer::onExit();
     engine::ui::LayoutReader::destroyInstance();
-    ResourceLoader::getInstance()->removeUIResource(kLayoutGroup);
+    if (ResourceLoader* loader = ResourceLoader::existingInstance()) loader->removeUIResource(kLayoutGroup);
 }

@@ -113,6 +113,11 @@ TEST_F(BossControllerTest, TheRunningMainInformationFillsTheModelAndItsTiers) {
     EXPECT_EQ(model()->m_bossInfos[0].killer, "Ann");
     // 1500 reaches 16 and, exactly, 17; 17 is claimed; the stray 99 changes nothing.
     EXPECT_EQ(tiers(), (std::vector<int>{161, 170, 180, 190, 200, 210, 220, 230, 240, 250, 260, 270}));
+    // 2000 reaches 18 exactly, and nobody claimed it.
+    std::string more = kRunning;
+    more.replace(more.find(R"("totalDam":1500)"), 15, R"("totalDam":2000)");
+    loadMain(more);
+    EXPECT_EQ(tiers(), (std::vector<int>{161, 170, 181, 190, 200, 210, 220, 230, 240, 250, 260, 270}));
 }
 
 TEST_F(BossControllerTest, BeforeTheEventTheTopThreeAreNamesOnly) {
@@ -161,6 +166,7 @@ TEST_F(BossControllerTest, AClaimSendsItsTierAndMarksEveryClaimedTier) {
     loadMain();
     exchange(BossController::kGetReward, ok(R"({"reward":[16,17],"changeInfo":{"gold":900}})"),
              [this] { commands.sendGetRewardMsg(16); });
+    ASSERT_FALSE(support::bodiesOf(server, BossController::kGetReward).empty());
     EXPECT_EQ(support::bodiesOf(server, BossController::kGetReward)[0], support::parsed(R"({"rewardId":16})"));
     EXPECT_EQ(notices.ids, (std::vector<int>{17006}));
     EXPECT_EQ(tiers()[0], 160);

@@ -93,8 +93,7 @@ TEST_F(BossLayerTest, BeforeTheEventItCountsToTheOpeningAndThenAsksAgain) {
     server.answer(BossController::kMainInfo, running());
     advance(1.0f);
     EXPECT_TRUE(runUntil([&] { return sent(BossController::kMainInfo) == 2; }));
-    frame();
-    EXPECT_TRUE(layer->getUi().activity->isVisible()) << "the answer decides the next state";
+    EXPECT_TRUE(runUntil([&] { return layer->getUi().activity->isVisible(); })) << "the answer decides the next state";
 }
 
 TEST_F(BossLayerTest, ABossFightNeedsTheLevelFirstThenTheOrderTheLifeAndNoCoolDown) {
@@ -102,13 +101,21 @@ TEST_F(BossLayerTest, ABossFightNeedsTheLevelFirstThenTheOrderTheLifeAndNoCoolDo
         int level;
         int boss;
         const char* tip;
+        bool ogreAlive;
     } cases[] = {
-        {20, 2, "30 needed"},  // level before order
-        {50, 2, "Previous alive"},
-        {50, 0, "Killed"},
+        {20, 2, "30 needed", false},  // level before order
+        {50, 2, "Previous alive", false},
+        {50, 0, "Killed", false},
+        {50, 1, "Previous alive", true},
     };
     ASSERT_NE(open(running()), nullptr);
     for (const auto& c : cases) {
+        if (c.ogreAlive) {
+            exchange(BossController::kMainInfo,
+                     running("", R"([{"id":501,"hp":5000,"prop":1,"needLvl":1,"stat":1,"name":"Ogre"},)"
+                                 R"({"id":502,"hp":10000,"prop":2,"needLvl":10,"stat":1,"name":"Drake"}])"),
+                     [this] { layer->updateActiveState(0.0f); });
+        }
         setHeroLevel(c.level);
         press(BTN_BOSS_FIRST + c.boss);
         EXPECT_EQ(support::takeTip(), c.tip) << c.boss;
@@ -221,6 +228,7 @@ TEST_F(BossLayerTest, TheConfirmedFirstInspireReportsItsPrice) {
     MainModel::getInstance()->getMainParam()->gold = 100;
     ASSERT_NE(open(running()), nullptr);
     press(BTN_INSPIRE);
+    ASSERT_FALSE(support::popups().empty());
     CustomPop* pop = support::popups().front();
     server.answer(BossController::kInspire, R"({"result":1,"data":{"guwuTimes":1,"gold":90}})");
     pop->onBtnClicked(pop, engine::ui::Widget::TouchEventType::ENDED, CustomRetType::Ok);

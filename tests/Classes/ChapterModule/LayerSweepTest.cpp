@@ -16,6 +16,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "support/CommandCounts.h"
 #include "support/Popups.h"
 #include "support/fixtures/BarrierLayouts.h"
 #include "support/fixtures/CityWindowLayouts.h"
@@ -277,6 +278,8 @@ TEST_F(LayerSweepTest, ContinueSweepsAgainOrAsksForWhatIsMissing) {
     pop->onBtnClicked(pop, TouchType::ENDED, CustomRetType::Ok);
     ASSERT_TRUE(runUntil([&] { return bodies(ChapterController::kStartSweep).size() == sent + 1; }));
     EXPECT_EQ(bodies(ChapterController::kStartSweep).back(), R"({"flag":1,"guankaId":101001,"times":3})");
+    // The reveal runs on simulated time from the answer, so the answer comes first.
+    ASSERT_TRUE(runUntil([&] { return support::timesOf(recorder.commands(), ChapterController::kStartSweep) == 2; }));
     EXPECT_TRUE(entries(sweep).empty());
     EXPECT_TRUE(buttonsHidden(sweep));
     notices.clear();

@@ -90,8 +90,7 @@ protected:
                engine::Vec2(director->getVisibleSize().width / 2, director->getVisibleSize().height / 2);
     }
     bool framesUntil(const std::function<bool()>& done, int limit = 1500) {
-        for (int i = 0; i < limit && !done(); ++i) frame(0.02f);
-        return done();
+        return ::runUntil(done, limit, [this] { frame(0.02f); });
     }
     static std::string fightStart() {
         Json::Value hero = fightjson::fighter(0, Json::Value(Json::objectValue));
@@ -135,7 +134,11 @@ TEST_F(SettlementRoadTest, AFightSkippedFromThePanelSettlesAndComesBackOnTheNext
     touchAt(panel->getFightButton()->convertToWorldSpace(engine::Vec2(0, 0)));
     auto* lineUp = dynamic_cast<SceneFormation*>(running());
     ASSERT_NE(lineUp, nullptr);
+    // Each answer is waited for without simulated time, so that however late it comes the
+    // fight and the settlement run the same simulated time after it.
+    ASSERT_TRUE(runUntil([&] { return recorder.has(10020); }));
     lineUp->getLayer()->onBtnClicked(nullptr, engine::ui::Widget::TouchEventType::ENDED, UI_FORMATION_WIDGET_FIGHT);
+    ASSERT_TRUE(runUntil([&] { return recorder.has(FightController::kPveFight); }));
     ASSERT_TRUE(framesUntil([] { return dynamic_cast<SceneFight*>(running()) != nullptr; }));
     auto* fight = dynamic_cast<SceneFight*>(running());
     EXPECT_EQ(bodies(FightController::kPveFight).size(), 1u);
@@ -151,6 +154,8 @@ TEST_F(SettlementRoadTest, AFightSkippedFromThePanelSettlesAndComesBackOnTheNext
     const engine::Size size = skip->getContentSize();
     touchAt(skip->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
     EXPECT_TRUE(fight->getSkip());
+    ASSERT_TRUE(framesUntil([&] { return !bodies(FightController::kPveSettlement).empty(); }));
+    ASSERT_TRUE(runUntil([&] { return recorder.has(FightController::kPveSettlement); }));
     ASSERT_TRUE(framesUntil([&] { return fight->getLayerSettlement() != nullptr; }));
     const std::vector<std::string> results = bodies(FightController::kPveSettlement);
     ASSERT_EQ(results.size(), 1u);

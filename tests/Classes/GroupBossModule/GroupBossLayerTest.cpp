@@ -144,6 +144,11 @@ protected:
             if (auto* tip = dynamic_cast<CustomTips*>(child)) out.push_back(tip->getLabel()->getString());
         return out;
     }
+    // The latest tip's text, empty when none shows.
+    static std::string lastTip() {
+        const std::vector<std::string> shown = tips();
+        return shown.empty() ? std::string() : shown.back();
+    }
     static int percent(engine::ui::LoadingBar* bar) { return static_cast<int>(bar->getPercent()); }
     engine::ui::Text* text(engine::Node* parent, const char* name) const {
         return dynamic_cast<engine::ui::Text*>(parent->getChildByName(name));
@@ -206,8 +211,12 @@ TEST_F(GroupBossLayerTest, AClaimableBoxGlowsOnceAndATapClaimsIt) {
     ASSERT_NE(glow, nullptr);
     EXPECT_EQ(glow->getLocalZOrder(), boxes[1]->getLocalZOrder() - 1);
     EXPECT_EQ(parent->getChildByName("reward_box_3_Ani"), nullptr);
+    // Marked: a new glow may take a freed one's address.
+    glow->setTag(777);
     refresh(mainInfo("", kBoxes));
-    EXPECT_EQ(parent->getChildByName("reward_box_2_Ani"), glow) << "a refresh keeps the same glow";
+    glow = parent->getChildByName("reward_box_2_Ani");
+    ASSERT_NE(glow, nullptr);
+    EXPECT_EQ(glow->getTag(), 777) << "a refresh keeps the same glow";
 
     server.answer(GroupBossController::kBossReward,
                   R"({"result":1,"data":{"bossId":9001,"rewardedList":[3001,3002,3004,3005],"changeInfo":{}}})");
@@ -265,7 +274,7 @@ TEST_F(GroupBossLayerTest, InspireAndChallengeRefuseInTheirOrder) {
         refresh(mainInfo(c.boss));
         MainModel::getInstance()->getMainParam()->gold = c.gold;
         press(layer->getUi().btnEncouragement, BTN_INSPIRE);
-        EXPECT_EQ(tips().back(), c.tip) << c.boss;
+        EXPECT_EQ(lastTip(), c.tip) << c.boss;
     }
     const struct {
         const char* boss;
@@ -273,12 +282,14 @@ TEST_F(GroupBossLayerTest, InspireAndChallengeRefuseInTheirOrder) {
     } challenge[] = {
         {R"(,"remaining_time":0)", "Closed"},
         {R"(,"remaining_challenge":0)", "No attacks"},
+        {R"(,"cooltime":0)", "Reviving"},  // one second of revival still refuses
         {R"(,"cooltime":30)", "Reviving"},
     };
     for (const auto& c : challenge) {
         refresh(mainInfo(c.boss));
         press(layer->getUi().btnChallenge, BTN_CHALLENGE);
-        EXPECT_EQ(tips().back(), c.tip) << c.boss;
+        // An accepted challenge replaces the window, so the rest cannot run.
+        ASSERT_EQ(lastTip(), c.tip) << c.boss;
     }
     EXPECT_EQ(sent(GroupBossController::kInspire), 0u);
     EXPECT_EQ(sent(FightController::kGroupBossFight), 0u);
@@ -324,10 +335,13 @@ TEST_F(GroupBossLayerTest, TheBossPanelWorksOnSixtyFourBitHealth) {
 
 TEST_F(GroupBossLayerTest, ARevivingBossIsGreyAndItsCountdownSurvivesTheRefresh) {
     ASSERT_NE(open(mainInfo()), nullptr);
-    SpineAnimation* first = spine();
-    ASSERT_NE(first, nullptr);
+    ASSERT_NE(spine(), nullptr);
+    EXPECT_EQ(spine()->getSkeletonFile(), ResourceUtils::getFighterSkeletonPath(1201) + "1201.skel");
+    // Marked: a new skeleton may take a freed one's address.
+    spine()->setTag(777);
     refresh(mainInfo());
-    EXPECT_EQ(spine(), first) << "the same figure keeps its skeleton";
+    ASSERT_NE(spine(), nullptr);
+    EXPECT_EQ(spine()->getTag(), 777) << "the same figure keeps its skeleton";
     EXPECT_EQ(layer->getUi().hearts[0]->getTextureName(), "Image/UI_bangpaiBOSS/Image/img_icon_xin1.png");
     EXPECT_EQ(layer->getUi().hearts[3]->getTextureName(), "Image/UI_bangpaiBOSS/Image/img_icon_xin2.png");
 
@@ -350,7 +364,9 @@ TEST_F(GroupBossLayerTest, ARevivingBossIsGreyAndItsCountdownSurvivesTheRefresh)
     EXPECT_TRUE(layer->getUi().pnlPainting->getChildByName("FrontAni")->isVisible());
 
     refresh(mainInfo(R"(,"bossId":9002,"bossNum":5)"));
-    EXPECT_NE(spine(), first) << "another figure, another skeleton";
+    ASSERT_NE(spine(), nullptr);
+    EXPECT_NE(spine()->getTag(), 777) << "another figure, another skeleton";
+    EXPECT_EQ(spine()->getSkeletonFile(), ResourceUtils::getFighterSkeletonPath(1202) + "1202.skel");
     EXPECT_EQ(layer->getUi().hearts[0]->getTextureName(), "Image/UI_bangpaiBOSS/Image/img_icon_xin0.png");
 }
 

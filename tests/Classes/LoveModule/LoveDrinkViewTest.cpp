@@ -36,13 +36,18 @@ protected:
         data["qingyuan"]["guessRcount"] = wins;
         return data;
     }
-    // Taps the hand and lets the hands shake until the guess was answered.
+    // Taps the hand, lets the hands shake until the guess has gone out (1.95 s) and only
+    // then answers it, so that the result shows at the same simulated moment however late
+    // the answer comes.
     bool play(LoveLayer* layer, engine::ui::Button* hand, const Json::Value& reply) {
-        server.answer(LoveController::kFingerGuess, accepted(reply));
+        const size_t asked = support::textsOf(server, LoveController::kFingerGuess).size();
         press(layer, hand);
         press(layer, hand);
         const size_t before = recorder.heard.size();
         advance(2.1f);
+        if (!runUntil([&] { return support::textsOf(server, LoveController::kFingerGuess).size() > asked; }))
+            return false;
+        server.push(LoveController::kFingerGuess, accepted(reply));
         return runUntil([&] { return recorder.heard.size() > before; });
     }
     static std::string texture(engine::ui::ImageView* image) { return image->getTextureName(); }

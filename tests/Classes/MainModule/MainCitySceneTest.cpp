@@ -3,6 +3,7 @@
 #include "ArenaModule/Screens/AllPvpScene.h"
 #include "Artifact/Screens/ArtifactScene.h"
 #include "BossModule/Screens/BossScene.h"
+#include "ChapterModule/Screens/SceneActivity.h"
 #include "ChapterModule/Screens/SceneChapterLoading.h"
 #include "CommonBuy/Screens/LayerCommonBuy.h"
 #include "FormationModule/Screens/SceneFormation.h"
@@ -11,6 +12,7 @@
 #include "GroupModule/Screens/JoinGroupScene.h"
 #include "GroupModule/Screens/MyGroupScene.h"
 #include "HeroModule/Screens/SceneAllHero.h"
+#include "LimitTimeHero/Screens/LimitTimeHeroScene.h"
 #include "LoveModule/Screens/LoveScene.h"
 #include "Mail/Screens/LayerMail.h"
 #include "MainTask/Screens/MainTaskLayer.h"
@@ -19,9 +21,12 @@
 #include "PlayerInfo/Screens/PlayerInfoLayer.h"
 #include "Refinery/Screens/RefineryScene.h"
 #include "ShopModule/Screens/ShopScene.h"
+#include "StarsCamp/Screens/StarsCampScene.h"
 #include "TakeCardModule/Screens/SceneTakeCard.h"
 #include "TakeCardModule/TakeCardModel.h"
 #include "ToolModule/Bag/SceneTool.h"
+#include "TowerModule/Screens/SceneMaze.h"
+#include "TowerModule/Screens/SceneTower.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Storage/CLocalData.h"
 #include "VipModule/Screens/VipScene.h"
@@ -70,6 +75,12 @@ std::string sceneOf(engine::Scene* scene) {
     if (auto* vip = dynamic_cast<VipScene*>(scene)) return vip->getPanel() == Panel_Type_Vip ? "vip" : "recharge";
     if (auto* love = dynamic_cast<LoveScene*>(scene)) return love->isPushed() ? "affection pushed" : "affection";
     if (dynamic_cast<BossScene*>(scene)) return "world boss";
+    if (dynamic_cast<StarsCampScene*>(scene)) return "star camp";
+    if (dynamic_cast<LimitTimeHeroScene*>(scene)) return "limited hero";
+    if (dynamic_cast<ArtifactScene*>(scene)) return "artifacts";
+    if (dynamic_cast<SceneMaze*>(scene)) return "maze";
+    if (dynamic_cast<SceneTower*>(scene)) return "tower";
+    if (dynamic_cast<SceneActivity*>(scene)) return "activity";
     return "other";
 }
 
@@ -464,9 +475,12 @@ TEST_F(MainCityTest, HudRoutesByTag) {
         const char* opened;
         bool buyDialog;
         bool tip;
+        int level = 10;  // the main hero's
     };
     const Case cases[] = {
         {MAIN_BTN_FORMATION, "formation 0", false, false},
+        {MAIN_BTN_STAR_CAMP, "star camp", false, false, kClosedAt},
+        {MAIN_BTN_LIMIT_TIME_HERO, "limited hero", false, false},
         {MAIN_BTN_BAG, "bag", false, false},
         {MAIN_BTN_HERO, "heroes", false, false},
         {MAIN_BTN_VIP, "vip", false, false},
@@ -490,6 +504,7 @@ TEST_F(MainCityTest, HudRoutesByTag) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tag);
+        HeroModel::getInstance()->initData(HeroData::list({HeroData::mainHero(1, c.level)}));
         engine::Director::getInstance()->popToRootScene();
         MainCityScene* city = openCity();
         city->getInfoLayer()->jumpToScene(c.tag);
@@ -514,15 +529,26 @@ TEST_F(MainCityTest, HudRoutesByTag) {
 // A task's go-to code acts as the building or the button it names; the screen closes.
 TEST_F(MainCityTest, TaskGoToCodesRouteThroughTheCity) {
     support::writeCityWindowLayouts(folder.packageRoot());
+    support::writeFriendLayouts(folder.packageRoot());
     struct Case {
         int code;
         const char* opened;
         bool buyDialog;
+        int level = 10;  // the main hero's
+        bool friends = false;
     };
-    const Case cases[] = {
-        {2, "heroes", false}, {9, "cards", false}, {12, "city", true}, {0, "city", false}, {19, "city", false}};
+    const Case cases[] = {{2, "heroes", false},
+                          {9, "cards", false},
+                          {12, "city", true},
+                          {0, "city", false},
+                          {19, "city", false},
+                          {4, "affection", false, kClosedAt},
+                          {7, "city", false, 10, true},
+                          {14, "star camp", false, kClosedAt},
+                          {15, "artifacts", false, kClosedAt}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
+        HeroModel::getInstance()->initData(HeroData::list({HeroData::mainHero(1, c.level)}));
         engine::Director::getInstance()->popToRootScene();
         MainCityScene* city = openCity();
         MainTaskLayer* tasks = MainTaskLayer::create();
@@ -537,8 +563,28 @@ TEST_F(MainCityTest, TaskGoToCodesRouteThroughTheCity) {
         EXPECT_EQ(sceneOf(running()), c.opened);
         // Where the city stays, the screen is gone from it.
         bool open = false;
-        for (engine::Node* child : running()->getChildren()) open |= dynamic_cast<MainTaskLayer*>(child) != nullptr;
+        bool friends = false;
+        for (engine::Node* child : running()->getChildren()) {
+            open |= dynamic_cast<MainTaskLayer*>(child) != nullptr;
+            friends |= dynamic_cast<LayerFriend*>(child) != nullptr;
+        }
         EXPECT_FALSE(open);
+        EXPECT_EQ(friends, c.friends);
+    }
+}
+
+// Once open, the maze, the tower and the activity buildings replace the city with their screens.
+TEST_F(MainCityTest, OpenBuildingsReplaceTheCityWithTheirScreens) {
+    HeroModel::getInstance()->initData(HeroData::list({HeroData::mainHero(1, kClosedAt)}));
+    struct Case {
+        int building;
+        const char* opened;
+    };
+    for (const Case& c : {Case{5, "maze"}, Case{11, "tower"}, Case{12, "activity"}}) {
+        SCOPED_TRACE(c.building);
+        openCity()->getBuildingLayer()->jumpToScene(c.building);
+        frame();
+        EXPECT_EQ(sceneOf(running()), c.opened);
     }
 }
 
@@ -620,16 +666,29 @@ TEST_F(MainCityTest, TheRefineryAndTheArtifactsOpenOnceTheirFunctionsAre) {
 
 namespace {
 
-TEST_F(MainCityTest, TheMailAndFriendButtonsOpenTheirWindowsOverTheHeadUpDisplay) {
+// The mailbox opens on the head-up display; the friends window over the city, and the
+// two friend dots go.
+TEST_F(MainCityTest, TheMailboxOpensOnTheHeadUpDisplayAndTheFriendsOverTheCity) {
     support::writeMailLayouts(folder.packageRoot());
     support::writeFriendLayouts(folder.packageRoot());
     MainCityScene* city = openCity();
     MainInfoLayer* hud = city->getInfoLayer();
+    engine::Node* requestDot = hudWidget(city, "btn_haoyou")->getChildByName("Img_redDot");
+    engine::Node* panelDot = hudWidget(city, "Button_haoyou")->getChildByName("dian");
+    requestDot->setVisible(true);
+    panelDot->setVisible(true);
     hud->jumpToScene(MAIN_BTN_MAIL);
     hud->jumpToScene(MAIN_BTN_FRIEND);
-    const auto count = [hud](auto isOne) { return std::count_if(hud->getChildren().begin(), hud->getChildren().end(), isOne); };
-    EXPECT_EQ(count([](engine::Node* child) { return dynamic_cast<LayerMail*>(child) != nullptr; }), 1);
-    EXPECT_EQ(count([](engine::Node* child) { return dynamic_cast<LayerFriend*>(child) != nullptr; }), 1);
+    const auto count = [](engine::Node* parent, auto isOne) {
+        return std::count_if(parent->getChildren().begin(), parent->getChildren().end(), isOne);
+    };
+    const auto isMail = [](engine::Node* child) { return dynamic_cast<LayerMail*>(child) != nullptr; };
+    const auto isFriends = [](engine::Node* child) { return dynamic_cast<LayerFriend*>(child) != nullptr; };
+    EXPECT_EQ(count(hud, isMail), 1);
+    EXPECT_EQ(count(hud, isFriends), 0);
+    EXPECT_EQ(count(city, isFriends), 1);
+    EXPECT_FALSE(requestDot->isVisible());
+    EXPECT_FALSE(panelDot->isVisible());
 }
 
 }  // namespace

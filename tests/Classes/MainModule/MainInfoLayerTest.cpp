@@ -1449,24 +1449,32 @@ TEST_F(HudGiftTest, PayButtonBuysWithEnoughGoldAndTheWindowClosesWithItsPrizes) 
     }
     ASSERT_NE(window, nullptr);
     MainParam* player = MainModel::getInstance()->getMainParam();
-    player->gold = 119;
     engine::ui::Button* pay = window->getUi().btnPay;
-    const engine::Size size = pay->getContentSize();
-    engine::Touch* touch =
-        engine::Touch::create(0, pay->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
-    ASSERT_TRUE(pay->onTouchBegan(touch, nullptr));
-    pay->onTouchEnded(touch, nullptr);
-    bool goldTips = false;
-    for (engine::Node* child : window->getChildren()) goldTips = goldTips || dynamic_cast<CustomGoldTips*>(child);
-    EXPECT_TRUE(goldTips) << "the price of 120 is more than the gold";
+    const auto pressPay = [pay] {
+        const engine::Size size = pay->getContentSize();
+        engine::Touch* touch =
+            engine::Touch::create(0, pay->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+        ASSERT_TRUE(pay->onTouchBegan(touch, nullptr));
+        pay->onTouchEnded(touch, nullptr);
+    };
+    const auto goldTips = [window] {
+        int count = 0;
+        for (engine::Node* child : window->getChildren()) count += dynamic_cast<CustomGoldTips*>(child) ? 1 : 0;
+        return count;
+    };
+    player->gold = 119;
+    pressPay();
+    EXPECT_EQ(goldTips(), 1) << "the price of 120 is more than the gold";
     for (int i = 0; i < 3; ++i) frame();
     EXPECT_TRUE(bodiesOf(GiftPopController::kBuy).empty());
 
-    // A reply that is not JSON closes nothing; the real one applies the change and closes.
+    // Gold that just meets the price buys. A reply that is not JSON closes nothing; the real
+    // one applies the change and closes.
     server.answer(GiftPopController::kBuy, "{not json");
     player->gold = 120;
-    GiftPopController::getInstance()->buyGiftById(5);
+    pressPay();
     ASSERT_TRUE(runUntil([this] { return bodiesOf(GiftPopController::kBuy).size() == 1; }));
+    EXPECT_EQ(goldTips(), 1);
     EXPECT_EQ(bodiesOf(GiftPopController::kBuy).front()["PackageId"].asInt(), 5);
     for (int i = 0; i < 5; ++i) frame();
     EXPECT_EQ(popped(), (std::vector<int>{5}));

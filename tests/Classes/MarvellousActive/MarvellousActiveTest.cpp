@@ -18,6 +18,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "platform/JavaSide.h"
+#include "support/CommandCounts.h"
 #include "support/Popups.h"
 #include "support/fixtures/BestActLayouts.h"
 #include "support/fixtures/BossLayouts.h"
@@ -169,9 +170,13 @@ TEST_F(MarvellousActiveTest, ARunOutCountdownAsksOnceAtATimeAndAtMostEveryFiveSe
 
     const std::string again = actList(R"({"id":4,"time":1,"flg":1})");
     server.answer(MarvellousActiveController::kActList, again);
+    const size_t heard = support::timesOf(recorder.commands(), MarvellousActiveController::kActList);
     server.push(MarvellousActiveController::kActList, again);
+    // The two seconds count from the answer, however late it comes.
+    ASSERT_TRUE(
+        runUntil([&] { return support::timesOf(recorder.commands(), MarvellousActiveController::kActList) > heard; }));
     advance(2.0f);
-    EXPECT_EQ(asked(), 3u) << "the answer lets the next one go";
+    EXPECT_TRUE(runUntil([&] { return asked() == 3u; })) << "the answer lets the next one go";
     advance(3.0f);
     EXPECT_EQ(asked(), 3u);
 }

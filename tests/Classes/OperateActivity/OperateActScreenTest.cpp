@@ -26,6 +26,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
+#include "support/CommandCounts.h"
 #include "support/Popups.h"
 #include "support/SentBodies.h"
 #include "support/ServerClock.h"
@@ -63,12 +64,15 @@ std::string taskRow(int id, int activity, int refTyp, int amount1, int check = 0
 // B list 90 first (tasks 5 claimed, 3 short of 60, 9 and 1 reached), A list 70 (71 reached,
 // 72 of a kind never reached, 73 a choice of three), B list 80 with five seconds left, the
 // endless list 100, single recharge 110 (111 counted, 112 claimed uncounted, 113 neither), a
-// kind-13 tab; the supplement adds A list 120 all claimed that goes, B list 125 all claimed
+// kind-13 tab, a kind-7 list 140 ending at 0 and never open, kinds 17 and 0 of a time
+// rule no activity follows (closed, listed all the same); the supplement adds A list 120 all claimed that goes, B list 125 all claimed
 // that stays, and the month card.
 const std::string kSorts =
     "id,tips,actTyp,tag,timeTyp,serverTime,serverTimeA,roleTime,openTime,endTime,sign,res,disappear,tips2,data\n" +
     sortRow(90, "ListB", 9, 1, 0) + sortRow(70, "ListA", 7, 2, 0) + sortRow(80, "Timed", 8, 3, 0, 3605) +
-    sortRow(100, "Endless", 10, 4, 0, -1, 2) + sortRow(110, "Recharge", 11, 5, -1) + sortRow(130, "Nothing", 13, 6, 0);
+    sortRow(100, "Endless", 10, 4, 0, -1, 2) + sortRow(110, "Recharge", 11, 5, -1) + sortRow(130, "Nothing", 13, 6, 0) +
+    sortRow(140, "Ended", 7, 10, 0, 0, 3) + sortRow(170, "Unknown", 17, 11, 0, 86400, 4) +
+    sortRow(160, "Zero", 0, 12, 0, 86400, 4);
 const std::string kTasks =
     "id,tips,actTyp,refTyp,amount1,amount2,price,actInfo,check,reward\n" + taskRow(5, 90, 4, 10) +
     taskRow(3, 90, 4, 60) + taskRow(9, 90, 4, 50) + taskRow(1, 90, 4, 10) + taskRow(71, 70, 5, 10) +
@@ -168,8 +172,8 @@ TEST_F(OperateActScreenTest, ListsTheOpenActivitiesByTagWithTheFirstSelected) {
     EXPECT_EQ(support::textsOf(server, OperateActController::kSupplementTable).size(), 1u);
     EXPECT_EQ(support::textsOf(server, OperateActController::kActInfo).size(), 1u);
     EXPECT_EQ(tabs(layer), (std::vector<std::string>{"9|90|0", "7|70|0", "8|80|0", "10|100|0", "11|110|0", "13|130|0",
-                                                     "8|125|0", "2|200|0"}))
-        << "120 has nothing left to claim";
+                                                     "8|125|0", "2|200|0", "17|170|0", "0|160|0"}))
+        << "120 has nothing left to claim, 140 is closed";
     EXPECT_EQ(layer->getSelectedKind(), 9);
     auto* first = Helper::seekWidgetByName<engine::ui::CheckBox>(tabOf(layer, 90), "proItme");
     EXPECT_TRUE(first->isSelected());
@@ -181,6 +185,23 @@ TEST_F(OperateActScreenTest, ListsTheOpenActivitiesByTagWithTheFirstSelected) {
     select(layer, 130);
     EXPECT_EQ(layer->getCurActivity()->id, 90);
     EXPECT_TRUE(layer->getUi().pnlGeneric->isVisible());
+}
+
+// A VIP gift reply while no VIP gift activity is listed builds the tabs again, the first
+// one chosen.
+TEST_F(OperateActScreenTest, AVipGiftReplyWithoutItsActivityRebuildsTheTabs) {
+    OperateActLayer* layer = open();
+    ASSERT_NE(layer, nullptr);
+    select(layer, 70);
+    auto* first = Helper::seekWidgetByName<engine::ui::CheckBox>(tabOf(layer, 90), "proItme");
+    ASSERT_TRUE(first->isTouchEnabled());
+    server.push(OperateActController::kVipGift, R"({"result":1,"data":{"getGoldTyp14":5}})");
+    ASSERT_TRUE(runUntil([&] { return !inScene<PopReward>().empty(); }));
+    first = Helper::seekWidgetByName<engine::ui::CheckBox>(tabOf(layer, 90), "proItme");
+    EXPECT_TRUE(first->isSelected());
+    EXPECT_FALSE(first->isTouchEnabled());
+    EXPECT_FALSE(Helper::seekWidgetByName<engine::ui::CheckBox>(tabOf(layer, 70), "proItme")->isSelected());
+    EXPECT_EQ(layer->getSelectedKind(), 9);
 }
 
 TEST_F(OperateActScreenTest, SubmissionModeLeavesTheMonthCardOut) {
@@ -197,7 +218,8 @@ TEST_F(OperateActScreenTest, AnExpiryRebuildsWithoutTheActivitiesThatHaveNoTimeL
     clock.tickAt(kNow + 6);
     frame();
     EXPECT_EQ(tabs(layer),
-              (std::vector<std::string>{"9|90|0", "7|70|0", "11|110|0", "13|130|0", "8|125|0", "2|200|0"}));
+              (std::vector<std::string>{"9|90|0", "7|70|0", "11|110|0", "13|130|0", "8|125|0", "2|200|0",
+                                        "17|170|0", "0|160|0"}));
     EXPECT_EQ(layer->getSelectedKind(), 9);
 }
 
@@ -218,6 +240,7 @@ TEST_F(OperateActScreenTest, TheTabListKeepsItsScrollOverAPushedScene) {
     frame();
     engine::Director::getInstance()->popScene();
     ASSERT_TRUE(runUntil([&] { return support::textsOf(server, OperateActController::kActInfo).size() == 2; }));
+    ASSERT_TRUE(runUntil([&] { return support::timesOf(recorder.commands(), OperateActController::kActInfo) == 2; }));
     frame();
     EXPECT_EQ(list->getInnerContainerPosition(), scrolled);
     // The list was made again from the new reply: the task table follows it by id.
@@ -249,6 +272,11 @@ TEST_F(OperateActScreenTest, ListsSortClaimableThenInProgressThenClaimedAndShowT
     EXPECT_FALSE(ui.labTimeB->isVisible());
     EXPECT_FALSE(ui.imgTimeA->isVisible());
     EXPECT_FALSE(ui.imgTimeB->isVisible());
+    // An end of 0 is an end: the "A" line shows.
+    layer->updateCommomAInfo(140);
+    EXPECT_TRUE(ui.imgTimeA->isVisible());
+    EXPECT_TRUE(ui.labTimeA->isVisible());
+    EXPECT_FALSE(ui.labTimeB->isVisible());
 
     // Single recharge: counted first, uncounted ones in progress, claimed uncounted last.
     select(layer, 110);
@@ -283,6 +311,7 @@ TEST_F(OperateActScreenTest, ADragFromABrightButtonClaimsNothingATapClaimsAGreyB
     EXPECT_EQ(claims(), 0u) << "grey";
     tapOn(rowWidget(layer, 0, "Btn_Get"));
     ASSERT_TRUE(runUntil([&] { return claims() == 1; }));
+    ASSERT_FALSE(support::bodiesOf(server, OperateActController::kActPrize).empty());
     EXPECT_EQ(support::bodiesOf(server, OperateActController::kActPrize).back(),
               parsed(R"({"getItemId":-1,"taskId":1})"));
 }
@@ -343,6 +372,7 @@ TEST_F(OperateActScreenTest, AChooseOneTaskOffersItsRewardsAndSendsTheLastChosen
     EXPECT_FALSE(icons[1]->isTouchEnabled());
     tapOn(chooser->getConfirmButton());
     ASSERT_TRUE(runUntil([&] { return claims() == 1; }));
+    ASSERT_FALSE(support::bodiesOf(server, OperateActController::kActPrize).empty());
     EXPECT_EQ(support::bodiesOf(server, OperateActController::kActPrize).back(),
               parsed(R"({"getItemId":11002,"taskId":73})"));
 }

@@ -23,6 +23,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "support/CommandCounts.h"
 #include "support/Popups.h"
 #include "support/SentBodies.h"
 #include "support/ServerClock.h"
@@ -268,6 +269,7 @@ TEST_F(OperatePanelsSpendTest, ThePlanLaysItsTiersOutThreeARowAndBuysOnlyWithVip
     engine::Director::getInstance()->popScene();
     // Back on screen it asks for the activities again.
     ASSERT_TRUE(runUntil([&] { return sent(OperateActController::kActInfo) == 2; }));
+    ASSERT_TRUE(runUntil([&] { return support::timesOf(recorder.commands(), OperateActController::kActInfo) == 2; }));
     frame();
 
     player()->vipLevel = 3;

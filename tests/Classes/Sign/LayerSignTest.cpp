@@ -9,9 +9,14 @@
 #include "ToolModule/UIToolHeader.h"
 #include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Widget/HeroShow/LayerGetCard.h"
+#include "engine/EventDispatcher.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/LayoutReader.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "platform/JavaSide.h"
+#include "support/CommandCounts.h"
 #include "support/PurchaseReports.h"
 #include "support/ServerClock.h"
 #include "support/fixtures/CityWindowLayouts.h"
@@ -47,8 +52,9 @@ protected:
         clock.start(kNow);
         folder.writePackageTable(DATA_TOOL, "id,itemTyp,itemName,resId,itemQua\n1001,1,Potion,1001,1\n"
                                             "5001,4,Blade,5001,3\n");
-        folder.writePackageTable(DATA_COMMON_TEXT, "id,context\n20187, unlocks this bonus\n20188,Sign late for \n"
-                                                   "20189, gold?\n20190,Late sign\n");
+        folder.writePackageTable(DATA_COMMON_TEXT,
+                                 "id,context\n20187, unlocks this bonus\n20188,Sign late for \n"
+                                 "20189, gold?\n20190,Late sign\n20117,Gold\n20118,Coin\n");
         DataManager::destroyInstance();
         support::writeCityWindowLayouts(folder.packageRoot());
         support::writeCommonWidgetLayouts(folder.packageRoot());
@@ -67,8 +73,13 @@ protected:
     // The board loaded, then the window opened over the running scene.
     LayerSign* open(const std::string& list) {
         server.answer(LayerSignController::kSignList, list);
+        // The model stays loaded from an earlier board: this board's answer is what counts.
+        const size_t heard = support::timesOf(recorder.commands(), LayerSignController::kSignList);
         LayerSignController::sendGetSignList();
-        EXPECT_TRUE(runUntil([] { return LayerSignModel::getInstance()->getIsLoad(); }));
+        EXPECT_TRUE(runUntil([&] {
+            return support::timesOf(recorder.commands(), LayerSignController::kSignList) > heard &&
+                   LayerSignModel::getInstance()->getIsLoad();
+        }));
         LayerSignModel::getInstance()->getServerTime() = static_cast<int>(kNow);
         LayerSign* window = LayerSign::create();
         EXPECT_NE(window, nullptr);
@@ -85,6 +96,12 @@ protected:
         return dynamic_cast<UIToolHeader*>(window->getUi().scrollSign->getChildByName("icon" + std::to_string(k)));
     }
     static void tap(LayerSign* window, int k) { window->onDayTouch(TouchType::ENDED, k); }
+    template <class T>
+    static T* inScene() {
+        for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren())
+            if (auto* found = dynamic_cast<T*>(child)) return found;
+        return nullptr;
+    }
     static size_t purchases() {
         size_t count = 0;
         for (const platform::JavaCall& call : platform::JavaSide::getInstance()->calls())
@@ -196,12 +213,38 @@ TEST_F(LayerSignTest, AClaimChangesExactlyTheDaysItNames) {
     EXPECT_EQ(days[4].stat, SIGN_STAT_CLAIMED);
 }
 
+// The new items first, then the gold and the coin gained; the hero card once it closes.
+TEST_F(LayerSignTest, AClaimShowsItsItemsGoldAndCoinThenTheGainedHero) {
+    MainModel::getInstance()->getMainParam()->coin = 100;
+    LayerSign* window = open(board(3, {1}));
+    ASSERT_NE(window, nullptr);
+    server.push(LayerSignController::kSignReceive,
+                R"({"result":1,"data":{"num":0,"signInfo":{"stat":2},"addgold":30,"petId":5001,)"
+                R"("changeInfo":{"coin":140,"itemList":[{"id":801,"templateId":1001,"stack":2,"amount":2,)"
+                R"("stat":"I"}]},"rewardList":{"step":5,"moon":12}}})");
+    ASSERT_TRUE(runUntil([] { return inScene<PopReward>() != nullptr; }));
+    PopReward* pop = inScene<PopReward>();
+    ASSERT_TRUE(::runUntil([&] { return pop->getTouchHint() != nullptr; }, 400, [&] { frame(0.02f); }));
+    std::vector<std::string> shown;
+    for (engine::Node* child : pop->getItemPanel()->getChildren()) {
+        if (auto* icon = dynamic_cast<UIToolHeader*>(child)) shown.push_back(std::to_string(icon->getNum()));
+        if (auto* name = dynamic_cast<engine::ui::Text*>(child)) shown.back() += " " + name->getString();
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"2 Potion", "30 Gold", "40 Coin"}));
+    EXPECT_EQ(inScene<LayerGetCard>(), nullptr);
+    const engine::Size size = pop->getRoot()->getContentSize();
+    engine::tap(pop->getRoot()->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+    ASSERT_TRUE(runUntil([] { return inScene<LayerGetCard>() != nullptr; }));
+}
+
 TEST_F(LayerSignTest, ANewCalendarDayAsksForTheBoardAndRecordNoticesAskOnlyOnce) {
     LayerSign* window = open(board(5, {2, 1}));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(sent(LayerSignController::kSignList), 1u);
+    ASSERT_TRUE(engine::ui::LayoutReader::getInstance()->isKept(LayerSign::kLayoutFile));
     window->dispose();
     frame();
+    EXPECT_FALSE(engine::ui::LayoutReader::getInstance()->isKept(LayerSign::kLayoutFile)) << "released on exit";
 
     // The next day, loaded or not, the board is asked for again.
     LayerSignModel::getInstance()->getServerTime() = static_cast<int>(kNow - 86400);

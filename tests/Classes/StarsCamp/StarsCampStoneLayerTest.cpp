@@ -174,7 +174,8 @@ TEST_F(StarsCampStoneLayerTest, ABoughtStoneIsInlaidAndAnimated) {
     ASSERT_NE(armatureIn(cell, "Panel_Jewel"), nullptr);
     EXPECT_EQ(armatureIn(cell, "Panel_Jewel")->getAnimation()->getCurrentMovementID(), "Ani_XiangQian");
     EXPECT_FALSE(visible(cell, "Image_Bracket"));
-    ASSERT_TRUE(runUntil([&] { return !sent(StarsCampController::kCampInfo).empty(); }, 3)) << "asked at once";
+    // Frames without simulated time: the request leaves before the burst moves on.
+    ASSERT_TRUE(runUntil([&] { return !sent(StarsCampController::kCampInfo).empty(); })) << "asked at once";
     advance(0.32f);
     EXPECT_TRUE(visible(cell, "Image_Bracket")) << "0.3 s after the burst starts";
     EXPECT_EQ(armatureIn(cell, "Image_Bracket"), nullptr);

@@ -95,7 +95,7 @@ protected:
         const size_t before = sentCount(TakeCardController::kTakeCard);
         server.answer(TakeCardController::kTakeCard, reply);
         send();
-        if (!runUntil([&] { return sentCount(TakeCardController::kTakeCard) > before; }, 20)) return false;
+        if (!runUntil([&] { return sentCount(TakeCardController::kTakeCard) > before; })) return false;
         return runUntil([&] { return heardCount(TakeCardController::kTakeCard) > before; });
     }
     // Simulated time in frames of 20 ms until the condition holds, at most `seconds`.

@@ -52,7 +52,7 @@ protected:
     void reply(int command, const std::string& json) {
         const size_t before = screen.heard.size();
         server.push(command, json);
-        EXPECT_TRUE(runUntil([&] { return recorder.has(command) && screen.heard.size() > before; }, 200));
+        EXPECT_TRUE(runUntil([&] { return recorder.has(command) && screen.heard.size() > before; }));
     }
 
     TableFolder folder;
@@ -66,6 +66,8 @@ TEST_F(VipControllerTest, TheListIsAppliedThenAnnouncedTwice) {
     EXPECT_EQ(screen.initted, (std::vector<bool>{false, true}));
     EXPECT_EQ(VipModel::getInstance()->getCurVipLv(), 5);
     EXPECT_TRUE(VipModel::getInstance()->getVipInfo(1).bought);
+    // The pushed reply need not wait for the request to reach the server.
+    EXPECT_TRUE(waitForRequests(2));
     EXPECT_EQ(requests(), (std::vector<int>{11000, VipController::kVipList}));
 }
 

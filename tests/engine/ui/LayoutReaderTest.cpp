@@ -227,6 +227,24 @@ TEST_F(LayoutFiles, AKeptLayoutServesOnlyWhileItsFileHoldsWhatWasParsed) {
     EXPECT_EQ(title(load("ui/many11.ExportJson")), "11");
 }
 
+// A screen lets go of its own layout only; the reader keeps the others.
+TEST_F(LayoutFiles, ReleasingALayoutDropsOnlyItsKeptDocument) {
+    write("ui/one.ExportJson", R"({"widgetTree": {"classname": "Panel", "options": {"name": "one"}}})");
+    write("ui/two.ExportJson", R"({"widgetTree": {"classname": "Panel", "options": {"name": "two"}}})");
+    ASSERT_NE(load("ui/one.ExportJson"), nullptr);
+    ASSERT_NE(load("ui/two.ExportJson"), nullptr);
+    LayoutReader* reader = LayoutReader::getInstance();
+    EXPECT_TRUE(reader->isKept("ui/one.ExportJson"));
+    reader->releaseLayout("ui/one.ExportJson");
+    reader->releaseLayout("ui/never.ExportJson");
+    EXPECT_FALSE(reader->isKept("ui/one.ExportJson"));
+    EXPECT_TRUE(reader->isKept("ui/two.ExportJson"));
+    Widget* again = load("ui/one.ExportJson");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->getName(), "one");
+    EXPECT_TRUE(reader->isKept("ui/one.ExportJson"));
+}
+
 TEST_F(LayoutFiles, MissingOrMalformedFilesGiveNull) {
     struct Case {
         const char* content;  // null: no file at all
