@@ -194,7 +194,8 @@ void ActionManager::stepEntry(Entry& entry, float dt) {
         if (action == nullptr || entry.slots[i].addedInFrame == frame_) continue;
         action->retain();
         action->step(dt);
-        if (entry.slots[i].action == action && action->isDone()) removeFromEntry(entry, i);
+        // The step may have handed the node to another manager, which owns the slots now.
+        if (entry.manager == this && entry.slots[i].action == action && action->isDone()) removeFromEntry(entry, i);
         action->release();
     }
     target->release();
