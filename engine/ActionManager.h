@@ -2,31 +2,13 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 namespace engine {
 
 class Action;
-class ActionManager;
 class Node;
-
-// One node's actions in the manager that runs them. The node points at it while it has
-// actions, so finding a node's actions costs no table lookup: removing a whole scene of
-// them touches each node and its entry only.
-struct ActionEntry {
-    struct Slot {
-        Action* action;  // null once removed during update()
-        uint64_t addedInFrame;
-    };
-    const ActionManager* manager = nullptr;
-    size_t order = 0;  // its place in the manager's order
-    Node* target = nullptr;
-    std::vector<Slot> slots;
-    size_t liveActions = 0;
-    bool paused = false;
-    bool retired = false;
-};
+struct ActionEntry;
 
 // Runs the actions of every node. It retains each action and, while the node has
 // actions, the node. A node's actions run in one manager at a time.
@@ -65,7 +47,6 @@ public:
     void update(float dt);
 
 private:
-    using Slot = ActionEntry::Slot;
     using Entry = ActionEntry;
 
     Entry* entryFor(Node* target) const;
@@ -73,12 +54,14 @@ private:
     void retireIfEmpty(Entry& entry);
     void stepEntry(Entry& entry, float dt);
     void compact();
-    void dropRetired();
+    void closeGaps();
 
-    // In the order targets got actions; null where one went outside update().
-    std::vector<std::unique_ptr<Entry>> entries_;
+    // The entries (in their nodes) in the order their targets got actions; null where one
+    // left, so a node that loses its actions costs no search.
+    std::vector<Entry*> entries_;
     std::vector<Action*> stopping_;
-    size_t retiredEntries_ = 0;  // retired (gone or not) but still counted in entries_
+    size_t gaps_ = 0;
+    bool slotsEmptiedInUpdate_ = false;
     uint64_t frame_ = 0;
     uint64_t lastUpdateFrame_ = 0;
     bool updating_ = false;

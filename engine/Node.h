@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ActionEntry.h"
 #include "engine/Geometry.h"
 #include "engine/Ref.h"
 #include "engine/Scheduler.h"
@@ -13,7 +14,6 @@
 namespace engine {
 
 class Action;
-struct ActionEntry;
 class EventDispatcher;
 class Touch;
 
@@ -195,8 +195,9 @@ private:
     static uint64_t treeVersion_;
 
     Node* parent_ = nullptr;
-    // Its actions' entry in the manager that runs them; null while it has none.
-    ActionEntry* actionEntry_ = nullptr;
+    // Its actions' entry in the manager that runs them, kept here so that running and
+    // stopping them allocates nothing for the node.
+    ActionEntry actionEntry_;
     std::vector<Node*> children_;
     Vec2 position_;
     Vec2 anchorPoint_;

@@ -183,6 +183,33 @@ TEST_F(ActionRunning, StopActionRemovesOnlyThatOne) {
     EXPECT_EQ(node_->getOpacity(), 0);
 }
 
+// A node's first actions are kept apart from the rest: stops on both sides, between frames
+// and inside one, keep the others stepping in the order run.
+TEST_F(ActionRunning, ManyActionsOnANodeKeepTheirOrderWhicheverAreStopped) {
+    std::vector<int> stepped;
+    std::vector<Action*> actions;
+    const auto counter = [&stepped](int index) {
+        return RepeatForever::create(CallFunc::create([&stepped, index] { stepped.push_back(index); }));
+    };
+    for (int i = 0; i < 5; ++i) actions.push_back(node_->runAction(counter(i)));
+    frames(1);
+    node_->stopAction(actions[1]);
+    node_->stopAction(actions[3]);
+    bool stopped = false;
+    node_->runAction(RepeatForever::create(CallFunc::create([&] {
+        stepped.push_back(5);
+        if (stopped) return;
+        stopped = true;
+        node_->stopAction(actions[0]);
+        node_->stopAction(actions[4]);
+    })));
+    frames(2);
+    EXPECT_EQ(node_->getNumberOfRunningActions(), 2u);
+    node_->runAction(counter(6));
+    frames(1);
+    EXPECT_EQ(stepped, (std::vector<int>{0, 1, 2, 3, 4, 0, 2, 4, 5, 2, 5, 2, 5, 6}));
+}
+
 // ---- changes made from inside an action's own callback --------------------------------
 
 using ActionCallbacks = RunningScene;
