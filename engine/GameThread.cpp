@@ -7,29 +7,41 @@ namespace engine {
 
 namespace {
 
-std::mutex queueMutex;
-std::deque<std::function<void()>> queue;
+struct GameThreadQueue {
+    std::mutex mutex;
+    std::deque<std::function<void()>> functions;
+};
+
+// Never destroyed: workers that are never joined (the HTTP client's, the texture loader's)
+// still hand over what they finish while the process ends; it just never runs.
+GameThreadQueue& gameThreadQueue() {
+    static GameThreadQueue* const queue = new GameThreadQueue();
+    return *queue;
+}
 
 }  // namespace
 
 void runOnGameThread(std::function<void()> function) {
     if (!function) return;
-    std::lock_guard<std::mutex> lock(queueMutex);
-    queue.push_back(std::move(function));
+    GameThreadQueue& queue = gameThreadQueue();
+    std::lock_guard<std::mutex> lock(queue.mutex);
+    queue.functions.push_back(std::move(function));
 }
 
 void drainGameThreadQueue() {
+    GameThreadQueue& queue = gameThreadQueue();
     std::deque<std::function<void()>> ready;
     {
-        std::lock_guard<std::mutex> lock(queueMutex);
-        ready.swap(queue);
+        std::lock_guard<std::mutex> lock(queue.mutex);
+        ready.swap(queue.functions);
     }
     for (auto& function : ready) function();
 }
 
 void discardGameThreadQueue() {
-    std::lock_guard<std::mutex> lock(queueMutex);
-    queue.clear();
+    GameThreadQueue& queue = gameThreadQueue();
+    std::lock_guard<std::mutex> lock(queue.mutex);
+    queue.functions.clear();
 }
 
 }  // namespace engine

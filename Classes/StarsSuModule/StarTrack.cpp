@@ -6,11 +6,12 @@
 #include <limits>
 
 void StarTrack::follow(DataManager* tables) {
-    // A reload (a new login, or new files) gives a new manager or a new first row.
-    const RowData* first = tables->searchStarById(1);
-    if (tables == mTables && first == mFirstRow) return;
+    // A new manager or a reset frees the rows, and a new one may take the old one's address.
+    // An empty track is looked at again: the table may have been missing until now.
+    const uint64_t generation = tables->loadGeneration();
+    if (generation == mGeneration && !mRows.empty()) return;
     mTables = tables;
-    mFirstRow = first;
+    mGeneration = generation;
     build();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <utility>
 #include <vector>
@@ -26,7 +27,7 @@ private:
     void build();
 
     DataManager* mTables = nullptr;
-    const RowData* mFirstRow = nullptr;
+    uint64_t mGeneration = 0;
     std::vector<RowData*> mRows;      // star id - 1
     std::vector<int> mHighestGrade;   // the highest grade up to star id - 1
     std::map<std::pair<int, int>, int> mSlots;

@@ -56,35 +56,35 @@ engine::Node* overSmithy(bool materials) {
 
 }  // namespace
 
-std::vector<std::pair<std::string, std::function<engine::Node*()>>> windowWidgets() {
+std::vector<NamedWidget> windowWidgets() {
     return {
-        {"arena-purchase", [] { return static_cast<engine::Node*>(PvpAddLayer::create()); }},
-        {"gift-mall-tip",
+        {"arena-purchase", "the arena's challenge purchase pop-up", [] { return static_cast<engine::Node*>(PvpAddLayer::create()); }},
+        {"gift-mall-tip", "the gift mall's package tip over a sample package",
          [] {
              return static_cast<engine::Node*>(
                  GiftMallItemTipInfo::create("Starter chest", "Five scrolls and two ores"));
          }},
-        {"guild-activity-history", [] { return static_cast<engine::Node*>(MyGroupActivityHistory::create()); }},
-        {"operations-choice", operationsChoice},
-        {"trial-hero-picker",
+        {"guild-activity-history", "the guild activity's history window", [] { return static_cast<engine::Node*>(MyGroupActivityHistory::create()); }},
+        {"operations-choice", "the operations task's choice of rewards", operationsChoice},
+        {"trial-hero-picker", "the trial's hero picker over the sample roster",
          [] {
              sampleHeroes();
              return static_cast<engine::Node*>(LayerTrailHero::create());
          }},
-        {"trial-chest", [] { return static_cast<engine::Node*>(LayerTrailReward::create()); }},
-        {"trial-treasure",
+        {"trial-chest", "the trial's chest floor reward window", [] { return static_cast<engine::Node*>(LayerTrailReward::create()); }},
+        {"trial-treasure", "the trial treasure's chests, the sample table's first set",
          [] {
              // The chest set the trial's chest floor leaves waiting: the sample table's first.
              TowerModel::getInstance()->setTreasureTriggered(1);
              return static_cast<engine::Node*>(LayerTreasure::create());
          }},
-        {"skill-flash", [] { return static_cast<engine::Node*>(BlinkEffect::create()); }},
-        {"smithy-materials", [] { return overSmithy(true); }},
-        {"smithy-gold-advance", [] { return overSmithy(false); }},
-        {"mystery-shop-entrance", [] { return static_cast<engine::Node*>(MysteryInterLayer::create()); }},
-        {"friends-scene", [] { return static_cast<engine::Node*>(SceneFriend::create()); }},
+        {"skill-flash", "a fight skill's flash over the screen", [] { return static_cast<engine::Node*>(BlinkEffect::create()); }},
+        {"smithy-materials", "the smithy with its material picker open", [] { return overSmithy(true); }},
+        {"smithy-gold-advance", "the smithy with its gold advance pop-up open", [] { return overSmithy(false); }},
+        {"mystery-shop-entrance", "the mystery shop's entrance pop-up", [] { return static_cast<engine::Node*>(MysteryInterLayer::create()); }},
+        {"friends-scene", "the friends scene", [] { return static_cast<engine::Node*>(SceneFriend::create()); }},
         // A tutorial step's story animation, on the sample one; it closes itself at its end.
-        {"tutorial-animation",
+        {"tutorial-animation", "a tutorial step's story animation, on the sample one",
          [] { return static_cast<engine::Node*>(AnimationLayer::create("AniStorySample", "play")); }},
     };
 }

@@ -3,7 +3,19 @@
 #include "Utils/Storage/GameSettings.h"
 #include "Utils/Tables/DataFileNames.h"
 
-DataManager::DataManager() {
+#include <atomic>
+
+namespace {
+
+// Process-wide, so that a manager made after a teardown never repeats an old one's.
+uint64_t nextLoadGeneration() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
+
+}  // namespace
+
+DataManager::DataManager() : mLoadGeneration(nextLoadGeneration()) {
     // Without a key nobody set, tables read as missing rather than as deciphered garbage.
     if (const std::optional<GameSettings::Key> key = GameSettings::getInstance()->tableKey()) {
         unsigned int words[4] = {(*key)[0], (*key)[1], (*key)[2], (*key)[3]};
@@ -109,6 +121,7 @@ void DataManager::bindTable(DataTable& table, const char* fileName) {
 
 void DataManager::resetAll() {
     for (DataTable* table : mBoundTables) table->reset();
+    mLoadGeneration = nextLoadGeneration();
 }
 
 std::string DataManager::searchCommonTexdtById(int id) {

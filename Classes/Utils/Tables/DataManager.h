@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@ class DataManager : public SingleInstance<DataManager> {
 public:
     // Every table reads its file again on its next use (after a resource update).
     void resetAll();
+    // Changes with every reset and with every new manager, never repeating within the
+    // process: a row pointer kept under one generation may be freed under the next.
+    uint64_t loadGeneration() const { return mLoadGeneration; }
 
     RowData* searchCharacterById(int id);
     DataTable* getDTCharacter();
@@ -152,6 +156,7 @@ private:
 
     TEACrypt mCipher;
     bool mKeyed = false;
+    uint64_t mLoadGeneration;
     std::vector<DataTable*> mBoundTables;
     DataTable mTableCharacter;
     DataTable mTableStarUp;

@@ -185,6 +185,7 @@ TEST_F(PvpTest, AClaimListsTheGainsAgainstTheRecordBeforeIt) {
         std::vector<std::vector<int>> rewards;
         for (const PVP_SignRewardInfo& r : show.rewardList) rewards.push_back({r.id, r.count});
         EXPECT_EQ(rewards, c.rewards);
+        ASSERT_FALSE(heard.notices.empty());
         EXPECT_EQ(heard.notices.back(), "4") << "the stores are updated before the event";
     }
     EXPECT_EQ(ToolModel::getInstance()->searchNumByTemplateId(6001), 5);

@@ -75,8 +75,12 @@ TEST_F(UIToolRobTest, LabelLevelAndAdvanceMarks) {
     EXPECT_EQ(head->getLabelPicture()->getTextureName(), "Image/Icon/global/lveduo_1.png");
     EXPECT_EQ(head->getLabelPicture()->getPosition(), engine::Vec2(47, 79));
     engine::ui::ImageView* label = head->getLabelPicture();
+    // Marked: a new picture may take a freed one's address.
+    label->setTag(777);
     head->setLableIcon(1);
-    EXPECT_EQ(head->getLabelPicture(), label) << "one picture, reloaded";
+    label = head->getLabelPicture();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getTag(), 777) << "one picture, reloaded";
     EXPECT_EQ(label->getTextureName(), "Image/Icon/global/lveduo_2.png");
 
     head->setLvl(0);

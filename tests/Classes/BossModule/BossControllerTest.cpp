@@ -166,6 +166,7 @@ TEST_F(BossControllerTest, AClaimSendsItsTierAndMarksEveryClaimedTier) {
     loadMain();
     exchange(BossController::kGetReward, ok(R"({"reward":[16,17],"changeInfo":{"gold":900}})"),
              [this] { commands.sendGetRewardMsg(16); });
+    ASSERT_FALSE(support::bodiesOf(server, BossController::kGetReward).empty());
     EXPECT_EQ(support::bodiesOf(server, BossController::kGetReward)[0], support::parsed(R"({"rewardId":16})"));
     EXPECT_EQ(notices.ids, (std::vector<int>{17006}));
     EXPECT_EQ(tiers()[0], 160);

@@ -228,6 +228,7 @@ TEST_F(BossLayerTest, TheConfirmedFirstInspireReportsItsPrice) {
     MainModel::getInstance()->getMainParam()->gold = 100;
     ASSERT_NE(open(running()), nullptr);
     press(BTN_INSPIRE);
+    ASSERT_FALSE(support::popups().empty());
     CustomPop* pop = support::popups().front();
     server.answer(BossController::kInspire, R"({"result":1,"data":{"guwuTimes":1,"gold":90}})");
     pop->onBtnClicked(pop, engine::ui::Widget::TouchEventType::ENDED, CustomRetType::Ok);

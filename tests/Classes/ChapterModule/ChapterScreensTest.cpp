@@ -162,8 +162,12 @@ TEST_F(ChapterScreensTest, TheFrameSwitchesPagesAndGivesWayToThePanel) {
     view->switchLayerChapter(CHAPTER_TYPE_NORMAL, 1);
     LayerChapter* map = view->getLayerChapter();
     ASSERT_NE(map, nullptr);
+    // Marked: a new map may take a freed one's address.
+    map->setTag(777);
     view->switchLayerChapter(CHAPTER_TYPE_NORMAL, 1);
-    EXPECT_EQ(view->getLayerChapter(), map) << "the same type changes nothing";
+    map = view->getLayerChapter();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->getTag(), 777) << "the same type changes nothing";
     view->switchLayerChapter(CHAPTER_TYPE_OTHER, 3);
     EXPECT_EQ(view->getCurChapterType(), CHAPTER_TYPE_OTHER);
     EXPECT_TRUE(map->isVisible()) << "the chapter map stays visible whichever type is shown";

@@ -126,7 +126,7 @@ TEST_F(DoubleBonusModelTest, APeriodADayAheadOpensAndEndsWithOneNoticeEach) {
     frameAt(end);
     frameAt(end);
     frameAt(end + kHour);
-    EXPECT_EQ(ids(), (std::vector<int>{DOUBLE_BONUS_OPENED, DOUBLE_BONUS_ENDED}));
+    ASSERT_EQ(ids(), (std::vector<int>{DOUBLE_BONUS_OPENED, DOUBLE_BONUS_ENDED}));
     EXPECT_EQ(notices.heard[1].kind, DOUBLE_BONUS_BUY_POWER);
     EXPECT_FALSE(model()->isDoubleBonusValid(DOUBLE_BONUS_BUY_POWER));
     EXPECT_EQ(model()->getDataByType(DOUBLE_BONUS_BUY_POWER)->front()->bonusValue, 3);

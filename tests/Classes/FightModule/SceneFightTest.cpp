@@ -155,9 +155,12 @@ TEST_F(SceneFightTest, SecondSettlementIsLoggedAndShowsNoSecondLayer) {
     idleLineUps();
     SceneFight* scene = open(FIGHT_TYPE_TOWER, 200001);
     scene->onSettlementConfirmed(tagSettlementInfo());
-    LayerSettlement* first = scene->getLayerSettlement();
+    ASSERT_NE(scene->getLayerSettlement(), nullptr);
+    // Marked: a second layer may take a freed one's address.
+    scene->getLayerSettlement()->setTag(777);
     scene->onSettlementConfirmed(tagSettlementInfo());
-    EXPECT_EQ(scene->getLayerSettlement(), first);
+    ASSERT_NE(scene->getLayerSettlement(), nullptr);
+    EXPECT_EQ(scene->getLayerSettlement()->getTag(), 777);
     EXPECT_TRUE(logs.contains("SceneFight: a second settlement for fight 200001 ignored"));
 }
 

@@ -117,8 +117,11 @@ TEST_F(FormationWidgetsTest, TheSameKindMarkHidesTheKindsUntilTheHeroIsNoLongerF
     ASSERT_NE(mark, nullptr);
     EXPECT_FALSE(cell->getPreIcon()->isVisible());
     EXPECT_FALSE(cell->getNotActivatedMark()->isVisible());
+    // Marked: a new mark may take a freed one's address.
+    mark->setTag(777);
     cell->updateActivityFlag({3002});
-    EXPECT_EQ(cell->getSameKindMark(), mark) << "nothing changes the second time";
+    ASSERT_NE(cell->getSameKindMark(), nullptr);
+    EXPECT_EQ(cell->getSameKindMark()->getTag(), 777) << "nothing changes the second time";
     cell->updateActivityFlag({3005});
     EXPECT_EQ(cell->getSameKindMark(), nullptr);
     EXPECT_TRUE(cell->getPreIcon()->isVisible());

@@ -208,9 +208,12 @@ TEST_F(LayerFormationTest, TheHeroListGrowsForSevenRowsAndKeepsItsCells) {
     HeroListNode* cell = layer->getHeroListCells().at(seventh);
     EXPECT_EQ(cell->getPosition(), engine::Vec2(inner.width / 6 + 5, inner.height - cell->getContentSize().height / 2 -
                                                                          5 - 2 * LayerFormation::kCellLine));
-    // A later list moves the same cells.
+    // A later list moves the same cells. Marked: a new cell may take a freed one's address.
+    cell->setTag(777);
     model()->updateHeroList();
-    EXPECT_EQ(layer->getHeroListCells().at(seventh), cell);
+    ASSERT_EQ(layer->getHeroListCells().count(seventh), 1u);
+    cell = layer->getHeroListCells().at(seventh);
+    EXPECT_EQ(cell->getTag(), 777);
     EXPECT_EQ(cell->getParent(), ui.pScrollHeroList->getInnerContainer());
 }
 

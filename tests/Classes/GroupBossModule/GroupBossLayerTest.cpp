@@ -211,8 +211,12 @@ TEST_F(GroupBossLayerTest, AClaimableBoxGlowsOnceAndATapClaimsIt) {
     ASSERT_NE(glow, nullptr);
     EXPECT_EQ(glow->getLocalZOrder(), boxes[1]->getLocalZOrder() - 1);
     EXPECT_EQ(parent->getChildByName("reward_box_3_Ani"), nullptr);
+    // Marked: a new glow may take a freed one's address.
+    glow->setTag(777);
     refresh(mainInfo("", kBoxes));
-    EXPECT_EQ(parent->getChildByName("reward_box_2_Ani"), glow) << "a refresh keeps the same glow";
+    glow = parent->getChildByName("reward_box_2_Ani");
+    ASSERT_NE(glow, nullptr);
+    EXPECT_EQ(glow->getTag(), 777) << "a refresh keeps the same glow";
 
     server.answer(GroupBossController::kBossReward,
                   R"({"result":1,"data":{"bossId":9001,"rewardedList":[3001,3002,3004,3005],"changeInfo":{}}})");
@@ -331,10 +335,13 @@ TEST_F(GroupBossLayerTest, TheBossPanelWorksOnSixtyFourBitHealth) {
 
 TEST_F(GroupBossLayerTest, ARevivingBossIsGreyAndItsCountdownSurvivesTheRefresh) {
     ASSERT_NE(open(mainInfo()), nullptr);
-    SpineAnimation* first = spine();
-    ASSERT_NE(first, nullptr);
+    ASSERT_NE(spine(), nullptr);
+    EXPECT_EQ(spine()->getSkeletonFile(), ResourceUtils::getFighterSkeletonPath(1201) + "1201.skel");
+    // Marked: a new skeleton may take a freed one's address.
+    spine()->setTag(777);
     refresh(mainInfo());
-    EXPECT_EQ(spine(), first) << "the same figure keeps its skeleton";
+    ASSERT_NE(spine(), nullptr);
+    EXPECT_EQ(spine()->getTag(), 777) << "the same figure keeps its skeleton";
     EXPECT_EQ(layer->getUi().hearts[0]->getTextureName(), "Image/UI_bangpaiBOSS/Image/img_icon_xin1.png");
     EXPECT_EQ(layer->getUi().hearts[3]->getTextureName(), "Image/UI_bangpaiBOSS/Image/img_icon_xin2.png");
 
@@ -357,7 +364,9 @@ TEST_F(GroupBossLayerTest, ARevivingBossIsGreyAndItsCountdownSurvivesTheRefresh)
     EXPECT_TRUE(layer->getUi().pnlPainting->getChildByName("FrontAni")->isVisible());
 
     refresh(mainInfo(R"(,"bossId":9002,"bossNum":5)"));
-    EXPECT_NE(spine(), first) << "another figure, another skeleton";
+    ASSERT_NE(spine(), nullptr);
+    EXPECT_NE(spine()->getTag(), 777) << "another figure, another skeleton";
+    EXPECT_EQ(spine()->getSkeletonFile(), ResourceUtils::getFighterSkeletonPath(1202) + "1202.skel");
     EXPECT_EQ(layer->getUi().hearts[0]->getTextureName(), "Image/UI_bangpaiBOSS/Image/img_icon_xin0.png");
 }
 

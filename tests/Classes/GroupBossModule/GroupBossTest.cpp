@@ -216,6 +216,7 @@ TEST_F(GroupBossTest, AReachedMilestoneReportedReceivedKeepsCanGetAndSortsAmongT
              R"({"result":1,"data":{"reward":[4],"changeInfo":{"itemList":[{"id":5,"templateId":3002,"stack":1,)"
              R"("stat":"I","amount":1}]}}})",
              [] { commands()->sendGetDamRewardMsg(4); });
+    ASSERT_FALSE(support::bodiesOf(server, GroupBossController::kDamReward).empty());
     EXPECT_EQ(support::bodiesOf(server, GroupBossController::kDamReward).back(), parsed(R"({"rewardId":4})"));
     EXPECT_EQ(milestoneIds(*model()->getDamReward()), (std::vector<int>{13, 41, 20, 30})) << "not sorted again";
     EXPECT_EQ(notices.ids, (std::vector<int>{30024}));
@@ -287,6 +288,7 @@ TEST_F(GroupBossTest, RankingsAreStoredUnderTheTypeAskedLast) {
 TEST_F(GroupBossTest, BoxClaimsSendTheRewardBossAndTellOnlyWithAChange) {
     commands()->sendGetBossRewardMsg(REWARD_ALL, 3004);
     ASSERT_TRUE(waitForRequests(2));
+    ASSERT_FALSE(support::bodiesOf(server, GroupBossController::kBossReward).empty());
     EXPECT_EQ(support::bodiesOf(server, GroupBossController::kBossReward).back(),
               parsed(R"({"bossId":0,"flag":0,"rewardId":0})"));
 
@@ -294,6 +296,7 @@ TEST_F(GroupBossTest, BoxClaimsSendTheRewardBossAndTellOnlyWithAChange) {
     exchange(GroupBossController::kBossReward,
              R"({"result":1,"data":{"bossId":9001,"rewardedList":[3004]}})",
              [] { commands()->sendGetBossRewardMsg(REWARD_ONE, 3004); });
+    ASSERT_FALSE(support::bodiesOf(server, GroupBossController::kBossReward).empty());
     EXPECT_EQ(support::bodiesOf(server, GroupBossController::kBossReward).back(),
               parsed(R"({"bossId":9001,"flag":1,"rewardId":3004})"));
     EXPECT_TRUE(notices.ids.empty());
@@ -325,6 +328,7 @@ TEST_F(GroupBossTest, InspirationsReportThePriceBeforeThemOnlyBelowTheCap) {
     EXPECT_EQ(model()->getNextCost(), 40);
     exchange(GroupBossController::kInspire, R"({"result":1,"data":{"atkInc":0.15,"guwuTimes":3,"gold":960}})",
              [] { commands()->sendInspireMsg(); });
+    ASSERT_FALSE(support::textsOf(server, GroupBossController::kInspire).empty());
     EXPECT_EQ(support::textsOf(server, GroupBossController::kInspire).back(), "");
     EXPECT_EQ(purchases, (std::vector<std::string>{"Inspire 1 40"}));
     EXPECT_EQ(notices.ids, (std::vector<int>{30023}));
@@ -340,6 +344,7 @@ TEST_F(GroupBossTest, ExchangesTellTheItemsAndTheFightsRepliesChangeNothingHere)
     exchange(GroupBossController::kExchange,
              R"({"result":1,"data":{"changeInfo":{"itemList":[{"id":6,"templateId":3001,"stack":2,"stat":"I","amount":2}]}}})",
              [] { commands()->sendGetJinNangRewardMsg(7); });
+    ASSERT_FALSE(support::bodiesOf(server, GroupBossController::kExchange).empty());
     EXPECT_EQ(support::bodiesOf(server, GroupBossController::kExchange).back(), parsed(R"({"rewardId":7})"));
     EXPECT_EQ(notices.items, (std::vector<std::string>{"3001x2"}));
 

@@ -154,6 +154,7 @@ TEST_F(JoinGroupLayerTest, PagesFourGuildsAtATimeWithTheArrowsOnlyWhereAPageIsLe
 
     pressAnswered(ui.btnRight, JoinGroupController::kGroupFind, findReply(9, guildJson(13, 5, 1, 20)));
     pressAnswered(ui.btnRight, JoinGroupController::kGroupFind, findReply(9, guildJson(14, 9, 1, 20)));
+    ASSERT_FALSE(bodies(JoinGroupController::kGroupFind).empty());
     EXPECT_EQ(bodies(JoinGroupController::kGroupFind).back(), parsed(R"({"bpId":0,"flag":1,"pageNum":3})"));
     EXPECT_EQ(ui.labPage->getString(), "3/3");
     EXPECT_TRUE(ui.btnLeft->isTouchEnabled());
@@ -175,6 +176,7 @@ TEST_F(JoinGroupLayerTest, AnEmptyListTellsWhyByItsModeAndClearsTheRowsAndArrows
                   R"({"result":1,"data":{"applyList":{"totalNum":5,"bangpaiList":[)" + guildJson(11, 1, 1, 9) + "]}}}");
     ASSERT_NE(row(layer, 0), nullptr);
     pressAnswered(ui.btnApplyList, JoinGroupController::kGroupFind, findReply(0, ""));
+    ASSERT_FALSE(bodies(JoinGroupController::kGroupFind).empty());
     EXPECT_EQ(bodies(JoinGroupController::kGroupFind).back(), parsed(R"({"bpId":0,"flag":2,"pageNum":1})"));
     EXPECT_EQ(tips(), (std::vector<std::string>{"No applications"}));
     EXPECT_EQ(ui.labPage->getString(), "0/0");
@@ -247,12 +249,14 @@ TEST_F(JoinGroupLayerTest, ApplyingIsCheckedLocallyAndAWithdrawalShowsApplyUntil
 
     pressAnswered(in<engine::ui::Button>(row(layer, 3), "Btn_Apply"), JoinGroupController::kApplyJoin,
                   R"({"result":1,"data":{"flag":true,"applyList":[14]}})");
+    ASSERT_FALSE(bodies(JoinGroupController::kApplyJoin).empty());
     EXPECT_EQ(bodies(JoinGroupController::kApplyJoin).back(), parsed(R"({"id":14})"));
     EXPECT_TRUE(in<engine::ui::Button>(row(layer, 3), "Btn_Cancel")->isVisible());
     EXPECT_FALSE(in<engine::ui::Button>(row(layer, 3), "Btn_Apply")->isVisible());
 
     pressAnswered(in<engine::ui::Button>(row(layer, 3), "Btn_Cancel"), JoinGroupController::kCancelApply,
                   R"({"result":1,"data":{}})");
+    ASSERT_FALSE(bodies(JoinGroupController::kCancelApply).empty());
     EXPECT_EQ(bodies(JoinGroupController::kCancelApply).back(), parsed(R"({"id":14})"));
     EXPECT_TRUE(in<engine::ui::Button>(row(layer, 3), "Btn_Apply")->isVisible());
     pressAnswered(layer->getUi().btnRight, JoinGroupController::kGroupFind, findReply(8, guildJson(14, 4, 5, 20)));
@@ -381,6 +385,7 @@ TEST_F(JoinGroupLayerTest, FoundingChecksTheGoldAndTheNamesDisplayLength) {
     std::vector<std::string> names;
     for (const Json::Value& body : bodies(JoinGroupController::kCreateGroup)) names.push_back(body["name"].asString());
     EXPECT_EQ(names, accepted);
+    ASSERT_FALSE(bodies(JoinGroupController::kCreateGroup).empty());
     EXPECT_EQ(bodies(JoinGroupController::kCreateGroup).front(), parsed(R"({"name":"abcdefghij","resId":1})"));
 }
 
@@ -429,6 +434,7 @@ TEST_F(JoinGroupLayerTest, ThePickerLaysEmblemsFourARowAndAChoiceLastsUntilThePa
     ui.nameBox->setText("Oaks");
     tapAndFrame(ui.btnCreateSend);
     settle();
+    ASSERT_FALSE(bodies(JoinGroupController::kCreateGroup).empty());
     EXPECT_EQ(bodies(JoinGroupController::kCreateGroup).back(), parsed(R"({"name":"Oaks","resId":1})"));
 }
 

@@ -53,6 +53,7 @@ TEST_F(JoinGroupTest, SearchesApplicationsAndWithdrawalsKeepTheAppliedIdsAsTheyC
     exchange(JoinGroupController::kGroupFind,
              std::string(R"({"result":1,"data":{"totalNum":1,"bangpaiInfo":[)") + kGuild + "]}}",
              [this] { window.groupFind(SEARCH_BY_ID, 123, 1); });
+    ASSERT_FALSE(bodies(JoinGroupController::kGroupFind).empty());
     EXPECT_EQ(bodies(JoinGroupController::kGroupFind).back(), parsed(R"({"bpId":123,"flag":3,"pageNum":1})"));
     EXPECT_EQ(join()->getTotalNum(), 1);
     EXPECT_EQ(join()->getGroupInfo()->front().id, 123);
@@ -60,6 +61,7 @@ TEST_F(JoinGroupTest, SearchesApplicationsAndWithdrawalsKeepTheAppliedIdsAsTheyC
 
     exchange(JoinGroupController::kApplyJoin, R"({"result":1,"data":{"flag":true,"applyList":[5,6,123]}})",
              [this] { window.applyJoinGroup(123); });
+    ASSERT_FALSE(bodies(JoinGroupController::kApplyJoin).empty());
     EXPECT_EQ(bodies(JoinGroupController::kApplyJoin).back(), parsed(R"({"id":123})"));
     EXPECT_EQ(notices.applyWaits, (std::vector<bool>{true}));
     EXPECT_EQ(*join()->getApplyId(), (std::vector<int>{5, 6, 123}));
@@ -74,6 +76,7 @@ TEST_F(JoinGroupTest, FoundingReportsThePurchaseBeforeTheRecordTakesTheGuild) {
     exchange(JoinGroupController::kCreateGroup,
              R"({"result":1,"data":{"getGold":500,"bangpaiId":88,"bangpaiName":"Elms","credit":3}})",
              [this] { window.createGroup("Elms", 2); });
+    ASSERT_FALSE(bodies(JoinGroupController::kCreateGroup).empty());
     EXPECT_EQ(bodies(JoinGroupController::kCreateGroup).back(), parsed(R"({"name":"Elms","resId":2})"));
     EXPECT_EQ(purchases, (std::vector<Purchase>{{"Found guild", 1, 500.0, 0}}));
     EXPECT_EQ(player()->bangpaiId, 88);

@@ -189,6 +189,7 @@ TEST_F(MyGroupLayerTest, OnlyTheLeaderOpensTheEmblemsAndAnotherEmblemAsksTheServ
     advance(0.5f);
     pressAnswered(dynamic_cast<engine::ui::Widget*>(ui.flagScroll->getChildByTag(5)),
                   MyGroupController::kModifyHeadIcon, R"({"result":1,"data":{}})");
+    ASSERT_FALSE(bodies(MyGroupController::kModifyHeadIcon).empty());
     EXPECT_EQ(bodies(MyGroupController::kModifyHeadIcon).back(), parsed(R"({"resId":5})"));
     EXPECT_FALSE(ui.flagPanel->isVisible());
     EXPECT_EQ(dynamic_cast<engine::ui::ImageView*>(headIcon(ui))->getTextureName(), guild()->getGroupIconPath(5));
@@ -309,6 +310,7 @@ TEST_F(MyGroupLayerTest, TheNoticePanelSavesBothTextsAndATabSwitchDropsAnEdit) {
     ui.boxInside->setText("kept");
     ui.boxInside->pressReturn();
     pressAnswered(ui.btnSave, MyGroupController::kModifyDeclaration, R"({"result":1,"data":{}})");
+    ASSERT_FALSE(bodies(MyGroupController::kModifyDeclaration).empty());
     EXPECT_EQ(bodies(MyGroupController::kModifyDeclaration).back(),
               parsed(R"({"remark1":"kept","remark2":"outside"})"));
     EXPECT_EQ(tips(), (std::vector<std::string>{"Saved"}));
@@ -335,6 +337,7 @@ TEST_F(MyGroupLayerTest, TheBuildingsListStacksRowsAndItsButtonOpensTheBuildingW
     pressAnswered(up, MyGroupController::kBuildInfo,
                   R"({"result":1,"data":{"gold":1000,"coin":20000,"credit":60,"maxTimes":3,"curTimes":1,)"
                   R"("maxDonate":10,"curDonate":3,"curExp":40,"level":1}})");
+    ASSERT_FALSE(bodies(MyGroupController::kBuildInfo).empty());
     EXPECT_EQ(bodies(MyGroupController::kBuildInfo).back(), parsed(R"({"flag":2})"));
     EXPECT_EQ(guild()->getTempBuildType(), BUILD_STORE);
     frame();

@@ -182,6 +182,7 @@ TEST_F(MyGroupPlayerInfoLayerTest, AppointAndHandOverRepliesTellByThePostBeforeT
         recorder.heard.clear();
         if (c.command == MyGroupController::kAbdicate) {
             press(layer->getUi().btnZhuanrang);
+            ASSERT_FALSE(support::popups().empty());
             CustomPop* ask = support::popups().front();
             EXPECT_EQ(ask->getText(), "Hand over?");
             ask->onBtnClicked(ask, TouchType::ENDED, CustomRetType::Ok);

@@ -140,6 +140,7 @@ TEST_F(MyGroupSetLayerTest, UntickingTheTickedBoxKeepsTheTypeAndSaveSendsTheEdit
     EXPECT_EQ(layer->getEditedLimit().type, JOIN_CHECK);
     press(layer->getUi().btnRaise);
     exchange(MyGroupController::kSetJoinLimit, R"({"result":1,"data":{}})", [&] { press(layer->getUi().btnSave); });
+    ASSERT_FALSE(bodies(MyGroupController::kSetJoinLimit).empty());
     EXPECT_EQ(bodies(MyGroupController::kSetJoinLimit).back(), support::parsed(R"({"checkFlag":1,"level":21})"));
     EXPECT_EQ(tips(), (std::vector<std::string>{"Saved"}));
     EXPECT_EQ(guild()->getJoinLimit()->level, 21);
@@ -185,6 +186,7 @@ TEST_F(MyGroupSetLayerTest, ApplicantsAreAnsweredAndTheListFollowsTheReplies) {
     EXPECT_EQ(accept->getTag(), 11);
 
     exchange(MyGroupController::kCheckJoin, R"({"result":1,"data":{}})", [&] { press(accept); });
+    ASSERT_FALSE(bodies(MyGroupController::kCheckJoin).empty());
     EXPECT_EQ(bodies(MyGroupController::kCheckJoin).back(), support::parsed(R"({"id":11,"status":1})"));
     EXPECT_EQ(guild()->getApplicantID(), 11);
     EXPECT_TRUE(guild()->getTempIsAllow());

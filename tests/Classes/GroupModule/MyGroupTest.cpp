@@ -152,6 +152,7 @@ TEST_F(MyGroupTest, ThePushWritesThePlayerRecordAndTellsTheJoinWindowOnlyOfAnAcc
 TEST_F(MyGroupTest, AnExpulsionOnlyTellsWhileLeavingAndDisbandingEndTheMembership) {
     loadGuild();
     exchange(MyGroupController::kExpel, R"({"result":1,"data":{}})", [] { commands()->sendExpelMsg(6); });
+    ASSERT_FALSE(bodies(MyGroupController::kExpel).empty());
     EXPECT_EQ(bodies(MyGroupController::kExpel).back(), parsed(R"({"id":6})"));
     EXPECT_EQ(notices.heard, (std::vector<std::string>{"guild:30007"}));
     EXPECT_EQ(memberIds().size(), 7u) << "listed until the next guild reply";
@@ -163,6 +164,7 @@ TEST_F(MyGroupTest, AnExpulsionOnlyTellsWhileLeavingAndDisbandingEndTheMembershi
         exchange(command, R"({"result":1,"data":{}})", [command] {
             command == MyGroupController::kExitGroup ? commands()->sendExitGroupMsg() : commands()->sendDisbandGroupMsg();
         });
+        ASSERT_FALSE(support::textsOf(server, command).empty());
         EXPECT_EQ(support::textsOf(server, command).back(), "");
         EXPECT_EQ(player()->bangpaiId, 0);
         EXPECT_EQ(player()->bangpaiName, MyGroupModel::kNoGuildName);
@@ -254,6 +256,7 @@ TEST_F(MyGroupTest, DonationsRebuildARaisedBuildingAndReportPaidKinds) {
                  R"({"result":1,"data":{"gold":950,"coin":10,"credit":60,"maxTimes":2,"curTimes":1,)"
                  R"("maxDonate":9,"curDonate":3,"curExp":5,"level":2}})",
                  [&] { commands()->sendDonateBuildMsg(BUILD_HALL, c.kind); });
+        ASSERT_FALSE(bodies(MyGroupController::kDonateBuild).empty());
         EXPECT_EQ(bodies(MyGroupController::kDonateBuild).back(),
                   parsed(R"({"flag":1,"itemType":)" + std::to_string(c.kind) + "}"));
         EXPECT_EQ(purchases, c.reported);
@@ -271,6 +274,7 @@ TEST_F(MyGroupTest, DonationsRebuildARaisedBuildingAndReportPaidKinds) {
     guild()->setTempBuildType(BUILD_STORE);
     exchange(MyGroupController::kBuildInfo, R"({"result":1,"data":{"gold":950,"curExp":70,"level":1}})",
              [] { commands()->sendGetBuildInfoMsg(BUILD_STORE); });
+    ASSERT_FALSE(bodies(MyGroupController::kBuildInfo).empty());
     EXPECT_EQ(bodies(MyGroupController::kBuildInfo).back(), parsed(R"({"flag":2})"));
     const BuildInfo& store = *guild()->getBuildInfoByID(BUILD_STORE);
     EXPECT_EQ((std::vector<int>{store.id, store.level, store.curExp}), (std::vector<int>{201, 1, 70}));
@@ -284,6 +288,7 @@ TEST_F(MyGroupTest, APickReportsThePriceBeforeItAndKeepsTheLastFindWithoutShowIt
              R"({"result":1,"data":{"changeInfo":{"gold":900,"itemList":[{"id":1,"templateId":3001,"stack":2,)"
              R"("stat":"I","amount":2}]},"showItem":[{"itemId":3001,"amount":2}],"activity":{"price":30,"dropoutId":7}}})",
              [] { commands()->sendClieckNineList(4); });
+    ASSERT_FALSE(bodies(MyGroupController::kClickNine).empty());
     EXPECT_EQ(bodies(MyGroupController::kClickNine).back(), parsed(R"({"flag":4})"));
     EXPECT_EQ(ToolModel::getInstance()->searchNumByTemplateId(3001), 2);
     EXPECT_EQ(player()->gold, 900);
@@ -325,6 +330,7 @@ TEST_F(MyGroupTest, ApplicantsJoinLimitAndEmblemUseWhatWasStoredBeforeTheRequest
         guild()->setTempIsAllow(c.accept);
         exchange(MyGroupController::kCheckJoin, R"({"result":1,"data":{}})",
                  [&] { commands()->sendCheckJoinMsg(c.id, c.accept); });
+        ASSERT_FALSE(bodies(MyGroupController::kCheckJoin).empty());
         EXPECT_EQ(bodies(MyGroupController::kCheckJoin).back(),
                   parsed(R"({"id":)" + std::to_string(c.id) + R"(,"status":)" + std::to_string(c.status) + "}"));
         EXPECT_EQ(guild()->getMyGroupInfo()->curNum, c.curNum);
@@ -343,6 +349,7 @@ TEST_F(MyGroupTest, ApplicantsJoinLimitAndEmblemUseWhatWasStoredBeforeTheRequest
 
     guild()->setFlagTempID(1);
     exchange(MyGroupController::kModifyHeadIcon, R"({"result":1,"data":{}})", [] { commands()->sendModifyHeadIconMsg(1); });
+    ASSERT_FALSE(bodies(MyGroupController::kModifyHeadIcon).empty());
     EXPECT_EQ(bodies(MyGroupController::kModifyHeadIcon).back(), parsed(R"({"resId":1})"));
     EXPECT_EQ(guild()->getMyGroupInfo()->resId, 1);
 
@@ -350,6 +357,7 @@ TEST_F(MyGroupTest, ApplicantsJoinLimitAndEmblemUseWhatWasStoredBeforeTheRequest
     guild()->setTempOutNotice("out");
     exchange(MyGroupController::kModifyDeclaration, R"({"result":1,"data":{}})",
              [] { commands()->sendModifyDeclarationMsg("in", "out"); });
+    ASSERT_FALSE(bodies(MyGroupController::kModifyDeclaration).empty());
     EXPECT_EQ(bodies(MyGroupController::kModifyDeclaration).back(), parsed(R"({"remark1":"in","remark2":"out"})"));
     EXPECT_EQ(guild()->getGroupDeclaration()->inNotice + guild()->getGroupDeclaration()->outNotice, "inout");
 }

@@ -316,6 +316,7 @@ TEST_F(LayerHeroFateTest, UnbindAsksThenKeepsTheHeroPlacedAndRemovesOnlyItsLine)
     server.answer(HeroFateController::kCancelFate, petReply(3));
     shown[0]->onBtnClicked(nullptr, Touch::ENDED, CustomRetType::Ok);
     ASSERT_TRUE(runUntil([] { return !fates()->heroIsTiedFate(3); }));
+    ASSERT_FALSE(support::bodiesOf(server, HeroFateController::kCancelFate).empty());
     EXPECT_EQ(reply::compact(support::bodiesOf(server, HeroFateController::kCancelFate).back()), R"({"petId":3})");
     ASSERT_NE(fates()->getFateInfo(3), nullptr);
     EXPECT_TRUE(layer->isSlotUntied(4));

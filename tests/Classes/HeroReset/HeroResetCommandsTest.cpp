@@ -35,6 +35,7 @@ TEST_F(HeroResetCommandsTest, APreviewFillsTheStoreAndTells) {
     connect();
     HeroResetController::getInstance()->sendHeroReset(7);
     ASSERT_TRUE(runUntil([&] { return !notices.ids.empty(); }));
+    ASSERT_FALSE(support::bodiesOf(server, 18001).empty());
     EXPECT_EQ(support::bodiesOf(server, 18001).front(), support::parsed(R"({"HeroId":7})"));
     EXPECT_EQ(notices.ids, (std::vector<int>{HERO_RESET_PREVIEW}));
     EXPECT_EQ(model()->getTrials(), 5);
@@ -52,6 +53,7 @@ TEST_F(HeroResetCommandsTest, AConfirmationChangesThePlayerHeroesAndBagThenTells
     connect();
     HeroResetController::sendHeroResetMsg(7, 50);
     ASSERT_TRUE(runUntil([&] { return !notices.ids.empty(); }));
+    ASSERT_FALSE(support::bodiesOf(server, 18002).empty());
     EXPECT_EQ(support::bodiesOf(server, 18002).front(), support::parsed(R"({"HeroId":7,"gold":50})"));
     EXPECT_EQ(notices.ids, (std::vector<int>{HERO_RESET_DONE}));
     EXPECT_EQ(MainModel::getInstance()->getMainParam()->coin, 1500);

@@ -106,6 +106,7 @@ TEST_F(LayerHeroResetTest, ConfirmSendsTheCostAndTheReplyClosesOnTheNextFrame) {
     heroNotices.ids.clear();
     tap(dialog, "Img_di2", "Btn_queren");
     ASSERT_TRUE(runUntil([&] { return !heroNotices.ids.empty(); }));
+    ASSERT_FALSE(support::bodiesOf(server, 18002).empty());
     EXPECT_EQ(support::bodiesOf(server, 18002).front(), support::parsed(R"({"HeroId":7,"gold":50})"));
     EXPECT_EQ(heroNotices.ids, (std::vector<int>{LayerHeroReset::kHeroRedraw}));
     EXPECT_EQ(HeroModel::getInstance()->searchHeroById(7)->level, 1);

@@ -69,6 +69,7 @@ TEST_F(HeroScreenDevWorldTest, AnswersTheRecruit) {
     HeroRecruitController::sendRecruitMsg(504);
     ASSERT_TRUE(runUntil([] { return store()->searchHeroByTemplateId(41003) != nullptr; }));
     EXPECT_EQ(ToolModel::getInstance()->searchNumByTemplateId(4103), 0);
+    ASSERT_FALSE(notices.ids.empty());
     EXPECT_EQ(notices.ids.back(), HeroRecruitController::kRecruit);
     EXPECT_EQ(notices.values.back(), 41003);
     EXPECT_TRUE(linktest::popups().empty());

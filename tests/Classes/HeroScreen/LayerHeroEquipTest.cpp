@@ -231,6 +231,7 @@ TEST_F(LayerHeroEquipTest, ThePutOnPopUpShowsThePieceAndAsksOnceUntilAnswered) {
     }
     ASSERT_TRUE(runUntil([&] { return childOf<LayerEquipPutOn>(layer) == nullptr; }));
     EXPECT_EQ(count(12006), 1);
+    ASSERT_FALSE(support::bodiesOf(server, 12006).empty());
     EXPECT_EQ(support::bodiesOf(server, 12006).front(), support::parsed(R"({"petId":2,"itemId":101})"));
     // The new piece's slot plays its effect; opening the slot again stops it.
     EXPECT_TRUE(layer->getUi().headIcon->isVisible());
@@ -246,11 +247,15 @@ TEST_F(LayerHeroEquipTest, ARefusedPutOnLeavesThePopUpOpenToTryAgain) {
     touchSlot(layer, HERO_BTN_EQUIP_HEAD);
     LayerEquipPutOn* popup = childOf<LayerEquipPutOn>(layer);
     ASSERT_NE(popup, nullptr);
+    // Marked: a new pop-up may take a freed one's address.
+    popup->setTag(777);
     popup->onBtnClicked(nullptr, engine::ui::Widget::TouchEventType::ENDED, HERO_BTN_WEAR);
     EXPECT_TRUE(popup->isWaitingReply());
     ASSERT_TRUE(runUntil([&] { return !popup->isWaitingReply(); }));
     frame();
-    EXPECT_EQ(childOf<LayerEquipPutOn>(layer), popup);
+    popup = childOf<LayerEquipPutOn>(layer);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getTag(), 777) << "the same pop-up stays";
     popup->onBtnClicked(nullptr, engine::ui::Widget::TouchEventType::ENDED, HERO_BTN_WEAR);
     ASSERT_TRUE(runUntil([&] { return count(12006) == 2; }));
 }

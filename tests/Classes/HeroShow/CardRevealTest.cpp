@@ -89,8 +89,12 @@ TEST_F(CardRevealTest, TheOpeningPlaysAboveTheStageCentreThenTheCardsTurnOneByOn
     EXPECT_FLOAT_EQ(opening->getScale(), 1.028f);
     EXPECT_EQ(opening->getPosition(), engine::Vec2(640, 400));
     EXPECT_EQ(opening->getLocalZOrder(), CardReveal::kArmatureZOrder);
+    // Marked: a second armature may take a freed one's address.
+    opening->setTag(777);
     reveal.startTakeCardResultAnimation({{103, 1, 0}});
-    EXPECT_EQ(reveal.getResultArmature(), opening) << "no second reveal while one runs";
+    opening = reveal.getResultArmature();
+    ASSERT_NE(opening, nullptr);
+    EXPECT_EQ(opening->getTag(), 777) << "no second reveal while one runs";
     frames(60);
     EXPECT_FALSE(opening->isVisible());
     EXPECT_EQ(finished, 1);

@@ -70,10 +70,14 @@ TEST_F(LimitTimeHeroLayerTest, EnteringADrawingEventAsksForItsMainInfoOnTheNextF
     ASSERT_NE(ui.pnlHero->getChildByName("FRONT_ANI"), nullptr);
     EXPECT_TRUE(ui.pnlHero->getChildByName("BACK_ANI")->isVisible());
 
-    // A later refresh keeps the figure it made, even for another hero.
+    // A later refresh keeps the figure it made, even for another hero. Marked: a new
+    // figure may take a freed one's address.
+    figure->setTag(777);
     model()->getActData()->heroId = 4001;
     loadMain(mainInfo(150));
-    EXPECT_EQ(ui.pnlHero->getChildByName(LimitTimeHeroLayer::kHeroSpineName), figure);
+    figure = ui.pnlHero->getChildByName(LimitTimeHeroLayer::kHeroSpineName);
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->getTag(), 777);
     EXPECT_EQ(childrenOf<engine::spine::SkeletonAnimation>(ui.pnlHero).size(), 1u);
 
     clock.tickAt(kNow + 1);

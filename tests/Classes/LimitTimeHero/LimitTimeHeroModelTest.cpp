@@ -150,6 +150,7 @@ TEST_F(LimitTimeHeroModelTest, AHeroDrawSendsOnlyTheTimesAndShufflesItsResult) {
     loadEvents(eventList(event(ACT_TYPE_HERO)));
     loadMain(mainInfo(0));
     draw(CHOU_KA_TEN, drawResult(10));
+    ASSERT_FALSE(support::bodiesOf(server, LimitTimeHeroController::kTakeCard).empty());
     EXPECT_EQ(support::bodiesOf(server, LimitTimeHeroController::kTakeCard)[0], support::parsed(R"({"times":10})"));
     EXPECT_EQ(notices.ids, (std::vector<int>{10027}));
     const std::vector<GetItemParam>& result = model()->getBuyItemParam();
@@ -168,6 +169,7 @@ TEST_F(LimitTimeHeroModelTest, AHeroDrawSendsOnlyTheTimesAndShufflesItsResult) {
     EXPECT_EQ(ToolModel::getInstance()->GetToolInfo(501)->stack, 3);
 
     draw(CHOU_KA_ONE, drawResult(1));
+    ASSERT_GE(support::bodiesOf(server, LimitTimeHeroController::kTakeCard).size(), 2u);
     EXPECT_EQ(support::bodiesOf(server, LimitTimeHeroController::kTakeCard)[1], support::parsed(R"({"times":1})"));
     EXPECT_EQ(model()->getBuyItemParam().size(), 1u) << "a result never adds to the last";
 }
@@ -211,6 +213,7 @@ TEST_F(LimitTimeHeroModelTest, TwoHoldersApplyAReplyOnce) {
 
     exchange(LimitTimeHeroController::kScoreReward, ok(R"({"rewardList":[0],"changeInfo":{"gold":5}})"),
              [] { LimitTimeHeroController::sendGetScoreRewardMsg(0); });
+    ASSERT_FALSE(support::bodiesOf(server, LimitTimeHeroController::kScoreReward).empty());
     EXPECT_EQ(support::bodiesOf(server, LimitTimeHeroController::kScoreReward)[0], support::parsed(R"({"index":0})"));
     EXPECT_EQ(notices.ids, (std::vector<int>{10028}));
     EXPECT_TRUE(model()->getRewardBoxById(0)->got);

@@ -167,6 +167,7 @@ TEST_F(LoveCommandsTest, RepliesReachTheStoreOnlyOnceAControllerListens) {
     ASSERT_TRUE(pushed(15008, accepted(bought)));
     EXPECT_EQ(LoveModel::getInstance()->getLoveGiftInfoVec()->at(0).amount, 3);
     EXPECT_EQ(MainModel::getInstance()->getMainParam()->gold, 70);
+    ASSERT_FALSE(notices.ids.empty());
     EXPECT_EQ(notices.ids.back(), LOVE_EVENT_BUY_GIFT);
 }
 

@@ -217,6 +217,7 @@ TEST_F(LoveModelTest, AGuessForAHeroNotListedStillSetsEverythingElse) {
     EXPECT_EQ(model()->getLoveGiftReeardVec()->size(), 1u);
     EXPECT_EQ(model()->getExtraReward()->size(), 2u);
     EXPECT_EQ(*model()->getFingerGoodWillAddVec(), (std::vector<int>{12}));
+    ASSERT_FALSE(notices.ids.empty());
     EXPECT_EQ(notices.ids.back(), LOVE_EVENT_FINGER_GUESS);
 
     // The change of hand keeps outcome and price and rewrites the listed hero.
@@ -236,6 +237,7 @@ TEST_F(LoveModelTest, AGuessForAHeroNotListedStillSetsEverythingElse) {
     EXPECT_EQ(first->guessCount, 7);
     EXPECT_EQ(first->guessRcount, 4);
     EXPECT_EQ(first->guessReward, (std::vector<int>{1, 3}));
+    ASSERT_FALSE(notices.ids.empty());
     EXPECT_EQ(notices.ids.back(), LOVE_EVENT_CHANGE_GUESS);
 }
 
@@ -260,6 +262,7 @@ TEST_F(LoveModelTest, AGuessPrizeShowsItsFriendshipAsTheLastItem) {
         }
     }
     EXPECT_EQ(model()->getHeroByHeroId(LoveTables::kFirst)->guessReward, (std::vector<int>{1, 3}));
+    ASSERT_FALSE(notices.ids.empty());
     EXPECT_EQ(notices.ids.back(), LOVE_EVENT_GUESS_PRIZE);
 }
 

@@ -143,6 +143,7 @@ TEST_F(LayerMailTest, AMailIsOpenedTakenAndDeletedFromItsDetail) {
     box->onBtnGetReward(Touch::ENDED);
     ASSERT_TRUE(waitForRequests(3));
     EXPECT_EQ(sent(MailController::kOpenMail).size(), 1u) << "only the unread mail is marked opened";
+    ASSERT_FALSE(sent(MailController::kOpenMail).empty());
     EXPECT_EQ(sent(MailController::kOpenMail)[0]["mailId"].asInt(), 1);
     ASSERT_EQ(sent(MailController::kGetAccessory).size(), 1u);
     EXPECT_EQ(sent(MailController::kGetAccessory)[0]["mailId"].asInt(), 1);

@@ -133,10 +133,13 @@ TEST_F(MainTaskLayerTest, AClosedDailyTabStartsOnAchievementsAndTheListArrivesWi
     EXPECT_NE(inScene<CustomTips>(), nullptr);
     EXPECT_EQ(ids(layer), (std::vector<int>{101, 102}));
 
-    // The current tab's own touch rebuilds nothing: the rows stay the same nodes.
-    const std::vector<MainTaskNode*> before = rows(layer);
+    // The current tab's own touch rebuilds nothing: the rows stay the same nodes. Marked:
+    // rebuilt rows may take the freed ones' addresses.
+    for (MainTaskNode* row : rows(layer)) row->setTag(777);
     layer->onBtnClicked(nullptr, engine::ui::Widget::TouchEventType::ENDED, MainTaskLayer::TASK_BTN_ACHIEVEMENT);
-    EXPECT_EQ(rows(layer), before);
+    std::vector<int> marks;
+    for (const MainTaskNode* row : rows(layer)) marks.push_back(row->getTag());
+    EXPECT_EQ(marks, (std::vector<int>{777, 777}));
 
     tapOn(layer->getCloseButton());
     frame();

@@ -311,6 +311,7 @@ TEST_F(OperateActScreenTest, ADragFromABrightButtonClaimsNothingATapClaimsAGreyB
     EXPECT_EQ(claims(), 0u) << "grey";
     tapOn(rowWidget(layer, 0, "Btn_Get"));
     ASSERT_TRUE(runUntil([&] { return claims() == 1; }));
+    ASSERT_FALSE(support::bodiesOf(server, OperateActController::kActPrize).empty());
     EXPECT_EQ(support::bodiesOf(server, OperateActController::kActPrize).back(),
               parsed(R"({"getItemId":-1,"taskId":1})"));
 }
@@ -371,6 +372,7 @@ TEST_F(OperateActScreenTest, AChooseOneTaskOffersItsRewardsAndSendsTheLastChosen
     EXPECT_FALSE(icons[1]->isTouchEnabled());
     tapOn(chooser->getConfirmButton());
     ASSERT_TRUE(runUntil([&] { return claims() == 1; }));
+    ASSERT_FALSE(support::bodiesOf(server, OperateActController::kActPrize).empty());
     EXPECT_EQ(support::bodiesOf(server, OperateActController::kActPrize).back(),
               parsed(R"({"getItemId":11002,"taskId":73})"));
 }

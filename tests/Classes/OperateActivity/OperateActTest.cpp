@@ -216,6 +216,7 @@ TEST_F(OperateActTest, AClaimSendsTheTaskAndTheChoiceAndItsReplyKeepsTheHeroesAn
         OperateActController::kActPrize,
         ok(R"({"taskId":52,"petIdList":[7,9],"changeInfo":{"itemList":[{"id":6,"templateId":5001,"stack":2,"stat":"I","amount":2}]}})"),
         [] { commands()->getOprateActtask(52, -1); });
+    ASSERT_FALSE(support::bodiesOf(server, OperateActController::kActPrize).empty());
     EXPECT_EQ(support::bodiesOf(server, OperateActController::kActPrize).back(),
               parsed(R"({"taskId":52,"getItemId":-1})"));
     EXPECT_EQ(events.ids, (std::vector<int>{OPRATEACT_EVENT_ACT_PRIZE}));
@@ -233,6 +234,7 @@ TEST_F(OperateActTest, EachGiftPackReplyReportsThePriceOfItsOwnRequest) {
             commands()->BuyVipGift(8, 500);
         },
         2);
+    ASSERT_FALSE(support::bodiesOf(server, OperateActController::kVipGift).empty());
     EXPECT_EQ(support::bodiesOf(server, OperateActController::kVipGift).front(), parsed(R"({"taskId":7})"));
     EXPECT_EQ(purchases, (std::vector<std::string>{"购买超值礼包 1 300", "购买超值礼包 1 500"}));
     EXPECT_EQ(model()->getActTyp14(), (std::vector<int>{7}));
@@ -252,6 +254,7 @@ TEST_F(OperateActTest, TheFinancialPlanIsReportedOnceWhenBoughtAndNeverWhenRefus
 
     exchange(OperateActController::kFinancial, ok(R"({"buyTyp5":true,"allBuyCount":5,"getGold":2})"),
              [] { commands()->BuyOprateFinancial(); });
+    ASSERT_FALSE(support::textsOf(server, OperateActController::kFinancial).empty());
     EXPECT_EQ(support::textsOf(server, OperateActController::kFinancial).back(), "");
     EXPECT_EQ(purchases, (std::vector<std::string>{"购买理财通 1 98"}));
     EXPECT_EQ(events.ids, (std::vector<int>{OPRATEACT_EVENT_FINANCIAL}));

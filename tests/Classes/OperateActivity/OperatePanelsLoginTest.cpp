@@ -205,12 +205,14 @@ TEST_F(OperatePanelsLoginTest, SevenDayRowsSortByStateAndShowTheirProgress) {
     EXPECT_EQ(icons(ui.svSeven->getItems()[0]), 1u);
 
     // Showing the tab again rebuilds nothing.
-    engine::ui::Widget* firstRow = ui.svSeven->getItems()[0];
+    // Marked: a rebuilt row may take a freed one's address.
+    ui.svSeven->getItems()[0]->setTag(777);
     select(layer, 6);
     EXPECT_FALSE(ui.pnlSeven->isVisible());
     select(layer, 1);
     EXPECT_TRUE(ui.pnlSeven->isVisible());
-    EXPECT_EQ(ui.svSeven->getItems()[0], firstRow);
+    ASSERT_FALSE(ui.svSeven->getItems().empty());
+    EXPECT_EQ(ui.svSeven->getItems()[0]->getTag(), 777);
 }
 
 TEST_F(OperatePanelsLoginTest, AClaimedTaskAboveTheLoginCountIsInProgress) {
@@ -245,6 +247,7 @@ TEST_F(OperatePanelsLoginTest, AClaimSendsTheTaskAndItsReplyRebuildsThePanelOrTh
     EXPECT_EQ(claims(), 0u) << "grey";
     tapOn(in<engine::ui::Widget>(list->getItems()[0], "Btn_Get"));
     ASSERT_TRUE(runUntil([&] { return claims() == 1; }));
+    ASSERT_FALSE(support::bodiesOf(server, OperateActController::kActPrize).empty());
     EXPECT_EQ(support::bodiesOf(server, OperateActController::kActPrize).back(),
               parsed(R"({"getItemId":-1,"taskId":2})"));
 

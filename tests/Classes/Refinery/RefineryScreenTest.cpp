@@ -193,6 +193,7 @@ TEST_F(RefineryScreenTest, RefiningSendsOnceAndTheResultEmptiesTheFurnaceHalfASe
     tapOn(find(layer, "Button_Refining"));
     ASSERT_TRUE(runUntil([&] { return MainModel::getInstance()->getMainParam()->hunTiandan == 30; }));
     EXPECT_EQ(support::bodiesOf(server, 12010).size(), 1u);
+    ASSERT_FALSE(support::bodiesOf(server, 12010).empty());
     EXPECT_EQ(support::bodiesOf(server, 12010)[0],
               support::parsed(R"({"itemList":[{"itemId":502,"amount":2},{"itemId":502,"amount":1}]})"));
     auto* pill = find(layer, "Image_Pill_1");

@@ -1,6 +1,7 @@
 #include "Classes/ShopModule/ShopHubWorld.h"
 #include "MainModule/Screens/MainCityScene.h"
 #include "ShopModule/Screens/DrawCost.h"
+#include "ShopModule/Screens/LayerShopOne.h"
 #include "ShopModule/Screens/ShopChouLayer.h"
 #include "ShopModule/Screens/ShopChouScene.h"
 #include "ToolModule/CustomGoldTips.h"
@@ -72,12 +73,14 @@ TEST_F(ShopHubScreenTest, OpenedOnTheBoxShowsTheRaisedBoxPanelAloneAndLeadsBackT
 TEST_F(ShopHubScreenTest, ALockedTabShowsItsTipAndKeepsTheShownTabAndPage) {
     ShopLayer* hub = open(3);
     ASSERT_NE(hub, nullptr);
-    const LayerShopOne* page = hub->getGoodsPage();
-    ASSERT_NE(page, nullptr);
+    ASSERT_NE(hub->getGoodsPage(), nullptr);
+    // Marked: a new page may take a freed one's address.
+    hub->getGoodsPage()->setTag(777);
     tapOn(hub->ui().btnShengwang);
     EXPECT_EQ(takeTip(), "No guild");
     EXPECT_EQ(hub->getShownKind(), SHOP_TYPE_ZAHUO);
-    EXPECT_EQ(hub->getGoodsPage(), page);
+    ASSERT_NE(hub->getGoodsPage(), nullptr);
+    EXPECT_EQ(hub->getGoodsPage()->getTag(), 777) << "the shown page stays";
     EXPECT_TRUE(hub->ui().btnZahuo->isHighlighted());
     EXPECT_FALSE(hub->ui().btnShengwang->isHighlighted());
     EXPECT_TRUE(hub->ui().pnlShop->isVisible());
@@ -85,7 +88,9 @@ TEST_F(ShopHubScreenTest, ALockedTabShowsItsTipAndKeepsTheShownTabAndPage) {
     ShopData::player().bangpaiId = 7;
     tapOn(hub->ui().btnShengwang);
     EXPECT_EQ(hub->getShownKind(), SHOP_TYPE_GROUP);
-    EXPECT_NE(hub->getGoodsPage(), page);
+    ASSERT_NE(hub->getGoodsPage(), nullptr);
+    EXPECT_NE(hub->getGoodsPage()->getTag(), 777);
+    EXPECT_EQ(hub->getGoodsPage()->getKind(), SHOP_TYPE_GROUP);
     EXPECT_EQ(store()->getShopType(), SHOP_TYPE_GROUP);
 }
 

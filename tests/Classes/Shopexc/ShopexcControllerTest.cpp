@@ -84,6 +84,7 @@ TEST_F(ShopexcControllerTest, ARefiningRefreshIsPaidWithATicketOrReportedInGold)
         const int before = heard.infos;
         EXPECT_EQ(controller()->handleRefresh(), 0);
         ASSERT_TRUE(runUntil([&] { return heard.infos > before; }));
+        ASSERT_FALSE(support::textsOf(server, ShopexcController::kRefineInfo).empty());
         EXPECT_EQ(support::textsOf(server, ShopexcController::kRefineInfo).back(), c.body);
         const std::vector<platform::JavaCall> calls = platform::JavaSide::getInstance()->calls();
         ASSERT_EQ(calls.size(), c.reports) << c.ticket;

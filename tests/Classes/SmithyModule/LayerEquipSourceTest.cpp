@@ -96,6 +96,8 @@ protected:
                                          support::equipSourceLayout(listHeight)));
         LayerEquipSource* popup = LayerEquipSource::create();
         EXPECT_NE(popup, nullptr);
+        // Numbered, so that its going is told by its number, not by its freed address.
+        popup->setTag(++opened);
         running()->addChild(popup);
         popup->showSrc(item);
         return popup;
@@ -119,14 +121,10 @@ protected:
         frame();
     }
     static std::string takeTip() { return support::takeTip(); }
-    static bool inScene(const engine::Node* node) {
-        for (const engine::Node* child : running()->getChildren()) {
-            if (child == node) return true;
-        }
-        return false;
-    }
+    static bool inScene(int popupNumber) { return running()->getChildByTag(popupNumber) != nullptr; }
 
     TableFolder tables;
+    int opened = 1000;
 };
 
 std::vector<std::vector<int>> kindsAndBarriers(const std::vector<EquipSourceItem>& sources) {
@@ -215,11 +213,12 @@ TEST_F(EquipSourceWorld, AnItemWithoutSourcesShowsItselfOverAnEmptyList) {
 
 TEST_F(EquipSourceWorld, AnItemTheTableLacksLeavesThePopUpEmptyButClosable) {
     LayerEquipSource* popup = open(9999);
+    const int number = popup->getTag();
     EXPECT_TRUE(rows(popup).empty());
     EXPECT_EQ(popup->getUi().pLabEquName->getString(), "");
     popup->onBtnClose(nullptr, Touch::ENDED);
     frame();
-    EXPECT_FALSE(inScene(popup));
+    EXPECT_FALSE(inScene(number));
 }
 
 TEST_F(EquipSourceWorld, SomeNamesComeFromTheStringsFile) {
@@ -294,6 +293,7 @@ TEST_F(EquipSourceWorld, ATappedRowClosesThePopUpAndPushesItsSource) {
         SmithyModel::destroyInstance();
         engine::Scene* before = running();
         LayerEquipSource* popup = open(6100);
+        const int number = popup->getTag();
         const std::vector<UIEquipSrcItem*> made = rows(popup);
         ASSERT_EQ(made.size(), 1u);
         const bool shopStyle = c.kind == 1 || c.kind == 12;
@@ -305,7 +305,7 @@ TEST_F(EquipSourceWorld, ATappedRowClosesThePopUpAndPushesItsSource) {
         engine::Director::getInstance()->popScene();
         frame();
         EXPECT_EQ(running(), before);
-        EXPECT_FALSE(inScene(popup));
+        EXPECT_FALSE(inScene(number));
     }
 }
 
@@ -323,9 +323,10 @@ TEST_F(EquipSourceWorld, ABarrierRowOpensItsBarrierOnlyOnceReached) {
     frame();
 
     LayerEquipSource* popup = open(6003);
+    const int number = popup->getTag();
     tap(popup, 0);
     EXPECT_EQ(running(), before);
-    EXPECT_FALSE(inScene(popup));
+    EXPECT_FALSE(inScene(number));
     EXPECT_EQ(takeTip(), "Barrier closed");
 }
 
@@ -357,10 +358,11 @@ TEST_F(EquipSourceWorld, AClosedFunctionOrAMissingGuildOpensNothing) {
     frame();
     // A kind without a destination only closes.
     LayerEquipSource* popup = open(6100);
+    const int number = popup->getTag();
     tap(popup, 1);
     EXPECT_EQ(running(), before);
     EXPECT_EQ(takeTip(), "");
-    EXPECT_FALSE(inScene(popup));
+    EXPECT_FALSE(inScene(number));
 }
 
 TEST_F(EquipSourceWorld, APressedRowShowsItsPressedPictureAndASelectedOneKeepsIt) {

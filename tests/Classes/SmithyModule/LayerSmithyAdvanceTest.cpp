@@ -122,11 +122,16 @@ TEST_F(LayerSmithyAdvanceTest, AResultWithoutMaterialIconsEnablesTheButtonAndReb
     DataManager::getInstance()->resetAll();
     LayerSmithy* layer = open(102, EQUIP_ITEM_TYPE_HAT);
     const UI_Smithy_JJ& jj = layer->getUI().jj;
-    const engine::Node* before = jj.pPnlJJ->getChildByName("tag_JJ_Equ_Icon_1");
+    engine::Node* before = jj.pPnlJJ->getChildByName("tag_JJ_Equ_Icon_1");
+    ASSERT_NE(before, nullptr);
+    // Marked: a rebuilt icon may take the freed one's address.
+    before->setTag(777);
     layer->waitRefresh();
     layer->playJJAnimation();
     EXPECT_TRUE(jj.pBtnJJ->isEnabled());
-    EXPECT_NE(jj.pPnlJJ->getChildByName("tag_JJ_Equ_Icon_1"), before);
+    const engine::Node* after = jj.pPnlJJ->getChildByName("tag_JJ_Equ_Icon_1");
+    ASSERT_NE(after, nullptr);
+    EXPECT_NE(after->getTag(), 777) << "the page was rebuilt";
 }
 
 TEST_F(LayerSmithyAdvanceTest, TheGoldPopupChecksTheGoldThenSendsAndGoes) {
@@ -138,10 +143,14 @@ TEST_F(LayerSmithyAdvanceTest, TheGoldPopupChecksTheGoldThenSendsAndGoes) {
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getLocalZOrder(), 10);
     EXPECT_EQ(popup->getUI().pLabNumber->getString(), "50");
+    // Marked: a new pop-up may take a freed one's address.
+    popup->setTag(777);
     tapOn(popup->getUI().pBtnJJ);
     EXPECT_EQ(support::takeTip(), "Gold short");
     frames(2);
-    ASSERT_EQ(goldPopup(layer), popup);
+    popup = goldPopup(layer);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->getTag(), 777) << "the same pop-up stays";
     MainModel::getInstance()->getMainParam()->gold = 50;
     tapOn(popup->getUI().pBtnJJ);
     frames(1);

@@ -138,15 +138,18 @@ TEST_F(LayerSmithyStrengthenTest, AStrengthenWithCritPlaysTheHammerBadgeAndLabel
               (std::vector<Json::Value>{support::parsed(R"({"autoflag":0,"itemId":100})")}));
     EXPECT_FALSE(qh.pBtnQH1->isEnabled());
     EXPECT_FALSE(qh.pBtnQHN->isEnabled());
-    const MaterialHeader* before = layer->getMaterialHeaders().front();
+    // Each slot seen is marked: a rebuilt one may take the freed one's address.
+    ASSERT_FALSE(layer->getMaterialHeaders().empty());
+    layer->getMaterialHeaders().front()->setTag(777);
     int rebuilds = 0;
-    const MaterialHeader* seen = before;
     bool enabledAtEnd = false;
     for (int i = 0; i < 120; ++i) {
         frames(1);
-        if (layer->getMaterialHeaders().front() != seen) {
+        ASSERT_FALSE(layer->getMaterialHeaders().empty());
+        MaterialHeader* slot = layer->getMaterialHeaders().front();
+        if (slot->getTag() != 777) {
             ++rebuilds;
-            seen = layer->getMaterialHeaders().front();
+            slot->setTag(777);
         }
         if (i == 30) enabledAtEnd = qh.pBtnQH1->isEnabled() && qh.pBtnQHN->isEnabled();
     }
@@ -178,13 +181,19 @@ TEST_F(LayerSmithyStrengthenTest, RefusalsTipOrOfferCoinAndARefusedReplyUnlocksT
     layer->addMaterialPageCallback({unit(301, 0)}, false);
     frames(1);
     tapOn(layer->getUI().qh.pBtnQHHorseBook);
-    MaterialHeader* slot = layer->getMaterialHeaders().front();
-    EXPECT_FALSE(slot->getCloseButton()->isTouchEnabled());
+    // Read afresh each time and marked: a rebuilt slot may take the freed one's address.
+    const auto slotOpen = [&] {
+        const std::vector<MaterialHeader*>& slots = layer->getMaterialHeaders();
+        return !slots.empty() && slots.front()->getCloseButton()->isTouchEnabled();
+    };
+    ASSERT_FALSE(layer->getMaterialHeaders().empty());
+    layer->getMaterialHeaders().front()->setTag(777);
+    EXPECT_FALSE(slotOpen());
     ASSERT_TRUE(waitForRequests(1));
-    EXPECT_FALSE(slot->getCloseButton()->isTouchEnabled());
+    EXPECT_FALSE(slotOpen());
     server.push(12003, R"({"result":0,"msg":"No"})");
-    ASSERT_TRUE(runUntil([&] { return slot->getCloseButton()->isTouchEnabled(); }));
-    EXPECT_EQ(layer->getMaterialHeaders().front(), slot);
+    ASSERT_TRUE(runUntil(slotOpen));
+    EXPECT_EQ(layer->getMaterialHeaders().front()->getTag(), 777) << "the same slot, not a rebuilt one";
 }
 
 TEST_F(LayerSmithyStrengthenTest, AHorseResultWithoutALevelRebuildsAtOnce) {
@@ -195,9 +204,14 @@ TEST_F(LayerSmithyStrengthenTest, AHorseResultWithoutALevelRebuildsAtOnce) {
     LayerSmithy* layer = open(103, EQUIP_ITEM_TYPE_HORSE);
     layer->addMaterialPageCallback({unit(301, 0)}, false);
     frames(1);
-    const MaterialHeader* before = layer->getMaterialHeaders().front();
+    // Marked: a rebuilt slot may take the freed one's address.
+    ASSERT_FALSE(layer->getMaterialHeaders().empty());
+    layer->getMaterialHeaders().front()->setTag(777);
     tapOn(layer->getUI().qh.pBtnQHHorseBook);
-    ASSERT_TRUE(runUntil([&] { return layer->getMaterialHeaders().front() != before; }));
+    ASSERT_TRUE(runUntil([&] {
+        const std::vector<MaterialHeader*>& slots = layer->getMaterialHeaders();
+        return !slots.empty() && slots.front()->getTag() != 777;
+    }));
     EXPECT_EQ(filled(layer), 0);
     EXPECT_EQ(layer->getUI().qh.pPnlQH->getChildByName("Aniqianghua"), nullptr);
 }

@@ -78,13 +78,14 @@ TEST_F(LayerSmithyTest, TheFirstEntrySlidesThePanelsInAndAReturnRebuildsOnlyTheS
     EXPECT_EQ(layer->getUI().pPnlRight->getPosition(), engine::Vec2(560, 40));
     EXPECT_EQ(layer->getUI().pPnlLeft->getPosition(), engine::Vec2(20, 40));
 
-    const MaterialHeader* before = layer->getMaterialHeaders().front();
+    // Marked: a rebuilt slot may take the freed one's address.
+    layer->getMaterialHeaders().front()->setTag(777);
     engine::Director::getInstance()->pushScene(engine::Scene::create());
     frame();
     engine::Director::getInstance()->popScene();
     frame();
     ASSERT_EQ(layer->getMaterialHeaders().size(), 4u);
-    EXPECT_NE(layer->getMaterialHeaders().front(), before);
+    EXPECT_NE(layer->getMaterialHeaders().front()->getTag(), 777) << "the shown page was rebuilt";
     EXPECT_EQ(layer->getUI().pPnlRight->getPosition(), engine::Vec2(560, 40));
 }
 

@@ -151,6 +151,13 @@ TEST(StarTrackTest, AnswersAsTheWalkFromOneAndFollowsAReload) {
     EXPECT_EQ(reloaded.length(), 10);
     EXPECT_EQ(reloaded.starAt(2, 4), 0);
     EXPECT_NE(reloaded.star(12), nullptr) << "rows beyond the track are still found by id";
+
+    // New files under the same manager, as after a resource update.
+    folder.writePackageTable(DATA_STAR, StarData::csv());
+    DataManager::getInstance()->resetAll();
+    const StarTrack& updated = StarData::store()->getTrack();
+    EXPECT_EQ(updated.length(), 15);
+    EXPECT_EQ(updated.starAt(2, 3), 11);
 }
 
 }  // namespace

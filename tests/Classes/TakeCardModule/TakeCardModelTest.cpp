@@ -62,6 +62,7 @@ TEST_F(TakeCardModelTest, InformationFillsThePoolsAndAtMostFourFeaturedEntries) 
               (std::vector<bool>{true, false, true, false}));
     EXPECT_EQ(heroes[3].id, 9999);  // in no table, still an entry
     EXPECT_EQ(heroes[3].tagTyp, 0);
+    ASSERT_FALSE(notices.ids.empty());
     EXPECT_EQ(notices.ids.back(), TAKE_CARD_INFO);
 }
 
@@ -133,6 +134,7 @@ TEST_F(TakeCardModelTest, ADrawResultKeepsPricesAndTheMysteryPoolAndTakesTheNewC
     EXPECT_EQ((std::vector<int>{cards[0].id, cards[0].transNeed, cards[1].id, cards[1].amount, cards[2].id,
                                 cards[2].count2, cards[2].transNeed}),
               (std::vector<int>{3001, 6001, 5001, 3, 3002, 20, 0}));
+    ASSERT_FALSE(notices.ids.empty());
     EXPECT_EQ(notices.ids.back(), TAKE_CARD_RESULT);
 }
 

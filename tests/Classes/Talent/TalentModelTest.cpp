@@ -148,6 +148,7 @@ TEST_F(TalentCommandTest, RepliesWriteTheMainHeroOnlyWhenAccepted) {
         EXPECT_EQ(skills(), c.skills);
         EXPECT_EQ(linktest::popups().size() - shown, c.popups);
     }
+    ASSERT_FALSE(support::bodiesOf(server, 10018).empty());
     EXPECT_EQ(support::bodiesOf(server, 10018).front(), support::parsed(R"({"skillId":507,"sklTyp":1003})"));
 }
 

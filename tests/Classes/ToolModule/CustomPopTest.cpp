@@ -87,6 +87,7 @@ TEST_F(CustomPopTest, ReleasingAButtonAnswersOnceHidesAndLeavesOnTheNextFrame) {
         answers.clear();
         engine::AudioEngine::getInstance()->clearCalls();
         CustomPop::showUtf8("text", record, CustomPopType::RechargeCancel);
+        ASSERT_FALSE(popups().empty());
         CustomPop* pop = popups()[0];
         pop->onBtnClicked(pop, engine::ui::Widget::TouchEventType::BEGAN, given);
         ASSERT_EQ(engine::AudioEngine::getInstance()->calls().size(), 1u);
@@ -107,6 +108,7 @@ TEST_F(CustomPopTest, ReleasingAButtonAnswersOnceHidesAndLeavesOnTheNextFrame) {
 
 TEST_F(CustomPopTest, WithoutACallbackItStillCloses) {
     CustomPop::showUtf8("no callback", nullptr, CustomPopType::Ok);
+    ASSERT_FALSE(popups().empty());
     CustomPop* pop = popups()[0];
     pop->onBtnClicked(pop, engine::ui::Widget::TouchEventType::ENDED, CustomRetType::Ok);
     frame();
@@ -141,6 +143,7 @@ TEST_F(CustomPopLayoutTest, EachLayoutShowsItsButtonsAndATapAnswersWithTheButton
         engine::AudioEngine::getInstance()->clearCalls();
         CustomPop::showUtf8("Spend 50 gold?", record, c.type);
         for (int i = 0; i < 10; ++i) frame();
+        ASSERT_FALSE(popups().empty());
         CustomPop* pop = popups()[0];
         for (CustomRetType ret :
              {CustomRetType::Ok, CustomRetType::Cancel, CustomRetType::Close, CustomRetType::Recharge}) {
@@ -159,11 +162,13 @@ TEST_F(CustomPopLayoutTest, EachLayoutShowsItsButtonsAndATapAnswersWithTheButton
 
 TEST_F(CustomPopLayoutTest, LoneOkStandsHalfWayAndTheTextIsOnTheLabel) {
     CustomPop::showUtf8("Connection lost", nullptr, CustomPopType::Ok);
+    ASSERT_FALSE(popups().empty());
     CustomPop* pop = popups()[0];
     EXPECT_EQ(pop->getButton(CustomRetType::Ok)->getPositionX(), 640.0f);
     EXPECT_EQ(pop->getButton(CustomRetType::Ok)->getPositionY(), 300.0f);
 
     CustomPop::showUtf8("Top up?", nullptr, CustomPopType::RechargeCancel);
+    ASSERT_GE(popups().size(), 2u);
     CustomPop* recharge = popups()[1];
     EXPECT_EQ(recharge->getButton(CustomRetType::Recharge)->getPosition(), engine::Vec2(500.0f, 300.0f));
     EXPECT_EQ(recharge->getButton(CustomRetType::Recharge)->getNormalTextureName(), CustomPop::kRechargeImage);

@@ -79,6 +79,7 @@ TEST_F(CustomTipsTest, EachTipLeavesTwoSecondsAfterItCame) {
 
 TEST_F(CustomTipsTest, EntersWithTheDialogScale) {
     CustomTips::showUtf8("hello", kBackground, 35, kYellow);
+    ASSERT_FALSE(tips().empty());
     CustomTips* tip = tips()[0];
     EXPECT_EQ(tip->getFrame()->getScale(), 0.0f);
     advance(0.3f);

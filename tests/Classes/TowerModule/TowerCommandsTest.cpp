@@ -99,6 +99,7 @@ TEST_F(TowerCommandsTest, SweepSettlementKeepsItsItemsUntilShown) {
     EXPECT_EQ(notices.settlements.size(), 3u);
     controller()->checkUISweepSettlement(true);
     EXPECT_TRUE(controller()->getSweepSettlement().empty());
+    ASSERT_FALSE(notices.ids.empty());
     EXPECT_EQ(notices.ids.back(), OBS_PARAM_TYPE_TOWER_SWEEP_SHOWN);
     controller()->checkUISweepSettlement(false);
     EXPECT_EQ(notices.settlements.size(), 3u) << "nothing left to show";
@@ -218,6 +219,7 @@ TEST_F(TowerCommandsTest, ChestsOpenAndRefreshWithinTheGold) {
     ASSERT_TRUE(exchange(TowerController::kRefreshTreasure, ok(R"({"gold":965,"boxId":502})"),
                          [] { EXPECT_EQ(controller()->handleRefreshTreasure(), 0); }));
     EXPECT_EQ(notices.chests, (std::multimap<int, int>{{6001, 9}, {7002, 1}}));
+    ASSERT_FALSE(notices.ids.empty());
     EXPECT_EQ(notices.ids.back(), OBS_PARAM_TYPE_TRAIL_MAIN_INFO);
     EXPECT_EQ(model()->getNextTreasureCost(), 10);
     EXPECT_EQ(controller()->handleRefreshTreasure(), -1);

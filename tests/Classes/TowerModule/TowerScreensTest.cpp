@@ -114,10 +114,14 @@ TEST_F(TowerScreensTest, ALockedFloorIsMaskedUntilItBecomesCurrent) {
     EXPECT_EQ(node->getTarget(1)->getColor(), engine::Color3B(255, 255, 255));
     engine::ui::Layout* fading = node->getMask(1);
     ASSERT_NE(fading, nullptr) << "the mask fades before it goes";
+    // Held, so that a new mask cannot take its address and pass for it.
+    fading->retain();
     frames(20);
     EXPECT_EQ(node->getMask(1), fading);
+    EXPECT_EQ(fading->getParent(), node);
     frames(7);
     EXPECT_EQ(node->getMask(1), nullptr);
+    fading->release();
     EXPECT_EQ(masks(node), 1u) << "only floor 1's mask is left";
     EXPECT_NE(node->getMask(0), nullptr);
 }

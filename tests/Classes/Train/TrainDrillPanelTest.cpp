@@ -204,6 +204,7 @@ TEST_F(TrainDrillPanelTest, TheDrillChecksRefuseInOrder) {
     ASSERT_TRUE(runUntil([&] { return !layer->getController().isDrillInFlight(); }));
     frame();
     EXPECT_EQ(sent(TrainController::kDrill), 1u) << "a press in flight pays nothing";
+    ASSERT_FALSE(support::bodiesOf(server, TrainController::kDrill).empty());
     EXPECT_EQ(support::bodiesOf(server, TrainController::kDrill).front(),
               support::parsed(R"({"drillId":"100121101","petId":77})"));
 }
@@ -228,6 +229,7 @@ TEST_F(TrainDrillPanelTest, AChildDrillFloatsItsGainsAndMovesToTheNextLevel) {
     EXPECT_EQ(gains(layer)[1], (std::pair<std::string, float>{"+0.50%", 425.0f}));
 
     ASSERT_TRUE(drill(layer, drilled(3)));
+    ASSERT_FALSE(support::bodiesOf(server, TrainController::kDrill).empty());
     EXPECT_EQ(support::bodiesOf(server, TrainController::kDrill).back()["drillId"].asString(),
               std::to_string(kGust + 1));
 }

@@ -45,6 +45,23 @@ TEST_F(DataManagerTest, DestroyInstanceRereadsFiles) {
     EXPECT_EQ(DataManager::getInstance()->searchCommonTexdtById(1), "second");
 }
 
+// Rows of one generation may be freed in the next, and a new manager can take a torn-down
+// one's address: only the generation tells them apart.
+TEST_F(DataManagerTest, EveryResetAndEveryNewManagerHasANewLoadGeneration) {
+    folder.writePackageTable(DATA_COMMON_TEXT, textTable("text"));
+    DataManager* manager = DataManager::getInstance();
+    const uint64_t first = manager->loadGeneration();
+    ASSERT_EQ(manager->searchCommonTexdtById(1), "text");
+    EXPECT_EQ(manager->loadGeneration(), first) << "a read is no reload";
+    manager->resetAll();
+    const uint64_t reset = manager->loadGeneration();
+    EXPECT_NE(reset, first);
+    DataManager::destroyInstance();
+    const uint64_t made = DataManager::getInstance()->loadGeneration();
+    EXPECT_NE(made, first);
+    EXPECT_NE(made, reset);
+}
+
 TEST_F(DataManagerTest, MissingFileLogsOncePerTable) {
     engine::LogCapture log;
     DataManager* manager = DataManager::getInstance();
@@ -72,7 +89,10 @@ TEST_F(DataManagerTest, TwoKeySearchesCombineIds) {
     DataManager* manager = DataManager::getInstance();
     ASSERT_NE(manager->searchStarUpById(101, 5), nullptr);
     EXPECT_EQ(manager->searchStarUpById(101, 5), manager->searchStarUpById(10105));
-    EXPECT_EQ(manager->searchHeroAdvanceById(102, 3)->getStringData("name"), "advance three");
+    EXPECT_EQ(manager->searchStarUpById(101, 5)->getStringData("name"), "five stars");
+    const RowData* advance = manager->searchHeroAdvanceById(102, 3);
+    ASSERT_NE(advance, nullptr);
+    EXPECT_EQ(advance->getStringData("name"), "advance three");
 }
 
 TEST_F(DataManagerTest, TablesAreBoundToTheirFiles) {
@@ -80,9 +100,13 @@ TEST_F(DataManagerTest, TablesAreBoundToTheirFiles) {
     folder.writePackageTable(DATA_TOOL, "id,name\n1,tool\n");
     folder.writePackageTable(DATA_SHOP, "id,name\n1,shop\n");
     DataManager* manager = DataManager::getInstance();
-    EXPECT_EQ(manager->searchToolById(1)->getStringData("name"), "tool");
-    EXPECT_EQ(manager->getDTShop()->searchDataById(1)->getStringData("name"), "shop");
-    EXPECT_EQ(manager->searchShopById(1), manager->getDTShop()->searchDataById(1));
+    const RowData* tool = manager->searchToolById(1);
+    ASSERT_NE(tool, nullptr);
+    EXPECT_EQ(tool->getStringData("name"), "tool");
+    const RowData* shop = manager->getDTShop()->searchDataById(1);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->getStringData("name"), "shop");
+    EXPECT_EQ(manager->searchShopById(1), shop);
     EXPECT_EQ(manager->getDTTool()->getTableData().size(), 1u);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Utils/Crypto/TEACrypt.h"
+#include "Utils/Tables/TableColumn.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "support/TempFolder.h"
@@ -226,13 +227,31 @@ TEST_F(DataTableTest, PlainTextIsFreedAfterParsing) {
     EXPECT_EQ(cipher.getBufferSize(), 0);
 }
 
+// A hot update may move the columns: one found before the reset finds its new place.
+TEST_F(DataTableTest, AColumnFoundBeforeAResetFindsItsPlaceAfterIt) {
+    DataTable& t = tableOf("id,name,level\n1,old,3\n");
+    const TableColumn level("level"), name("name");
+    ASSERT_EQ(t.searchDataById(1)->getIntData(level), 3);
+    ASSERT_EQ(t.searchDataById(1)->getStringData(name), "old");
+    folder.writePackageTable("T.d", "level,id\n9,1\n");
+    t.reset();
+    EXPECT_EQ(t.searchDataById(1)->getIntData(level), 9);
+    engine::LogCapture log;
+    EXPECT_EQ(t.searchDataById(1)->getStringData(name), "");
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"Not Found Field name"});
+}
+
 TEST_F(DataTableTest, ResetReadsTheFileAgain) {
     DataTable& t = tableOf("id,name\n1,old\n");
-    ASSERT_EQ(t.searchDataById(1)->getStringData("name"), "old");
+    const auto name = [&t] {
+        const RowData* row = t.searchDataById(1);
+        return row != nullptr ? row->getStringData("name") : std::string("(no row)");
+    };
+    ASSERT_EQ(name(), "old");
     folder.writePackageTable("T.d", "id,name\n1,new\n");
-    EXPECT_EQ(t.searchDataById(1)->getStringData("name"), "old");
+    EXPECT_EQ(name(), "old");
     t.reset();
-    EXPECT_EQ(t.searchDataById(1)->getStringData("name"), "new");
+    EXPECT_EQ(name(), "new");
 }
 
 TEST(CsvLine, SplitsCells) {
