@@ -2,6 +2,7 @@
 
 #include "GroupModule/MyGroupController.h"
 #include "GroupModule/MyGroupModel.h"
+#include "GroupModule/Screens/GuildScreenText.h"
 #include "ToolModule/CustomPop.h"
 #include "ToolModule/CustomTips.h"
 #include "ToolModule/UIToolHeader.h"
@@ -49,14 +50,6 @@ void setText(engine::ui::Text* label, const std::string& text) {
     label->setFontName(SystemUtils::getFontFileName());
     label->setString(text);
     setTextAddStroke(label, engine::Color3B(125, 63, 28), 2);
-}
-
-// 0 the top, 100 the bottom; a list no taller than its view stays at the top.
-float scrollPercent(const engine::ui::ScrollView* view) {
-    const float inner = view->getInnerContainerSize().height;
-    const float shown = view->getContentSize().height;
-    if (inner <= shown) return 0.0f;
-    return (1.0f - (-view->getInnerContainerPosition().y) / (inner - shown)) * 100.0f;
 }
 
 }  // namespace
@@ -350,7 +343,7 @@ void MyGroupSetLayer::setAddOrSubtract(bool raise) {
 
 void MyGroupSetLayer::onScrollViewEvent(engine::Ref* sender, engine::ui::ScrollView::EventType type) {
     if (sender != mUi.listApplicants || type != engine::ui::ScrollView::EventType::SCROLLING) return;
-    if (mUi.scrollBar != nullptr) mUi.scrollBar->setScrollBarPercentY(scrollPercent(mUi.listApplicants));
+    if (mUi.scrollBar != nullptr) mUi.scrollBar->setScrollBarPercentY(guildui::scrollPercent(mUi.listApplicants));
 }
 
 void MyGroupSetLayer::updateSelf(void* param) {

@@ -432,10 +432,7 @@ void LoveLayer::exitMain() {
         enterHero(true);
         mHeroListEnabled = true;
     };
-    if (mUi.talkBubble == nullptr) return done();
-    mUi.talkBubble->runAction(engine::Sequence::create(
-        engine::MoveTo::create(0.2f, engine::Vec2(mUi.talkBubblePos.x, -mUi.talkBubble->getContentSize().height / 2)),
-        engine::CallFunc::create(done)));
+    dropTalkBubble(done);
 }
 
 float LoveLayer::offRightEdge(const engine::Node* node) {
@@ -443,8 +440,19 @@ float LoveLayer::offRightEdge(const engine::Node* node) {
     return director->getVisibleOrigin().x + director->getVisibleSize().width + node->getContentSize().width / 2;
 }
 
+void LoveLayer::dropTalkBubble(const std::function<void()>& done) {
+    if (mUi.talkBubble == nullptr) return done();
+    mUi.talkBubble->runAction(engine::Sequence::create(
+        engine::MoveTo::create(0.2f, engine::Vec2(mUi.talkBubblePos.x, -mUi.talkBubble->getContentSize().height / 2)),
+        engine::CallFunc::create(done)));
+}
+
+void LoveLayer::raiseTalkBubble() {
+    if (mUi.talkBubble != nullptr) mUi.talkBubble->runAction(engine::MoveTo::create(0.4f, mUi.talkBubblePos));
+}
+
 void LoveLayer::enterMain() {
     if (mUi.heroItemPanel != nullptr) mUi.heroItemPanel->runAction(engine::MoveTo::create(0.4f, mUi.heroItemPanelPos));
     if (mUi.hostess != nullptr) mUi.hostess->runAction(engine::MoveTo::create(0.4f, mUi.hostessPos));
-    if (mUi.talkBubble != nullptr) mUi.talkBubble->runAction(engine::MoveTo::create(0.4f, mUi.talkBubblePos));
+    raiseTalkBubble();
 }
