@@ -19,7 +19,7 @@
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/ActionCreator.h"
-#include "Widget/HeadInfo/LayerCommHeadInfo.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
@@ -28,7 +28,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -76,12 +75,14 @@ std::function<void(engine::Ref*, TouchType)> LayerTower::tagged(int widget) {
 }
 
 void LayerTower::initUI() {
-    m_ui.pRoot =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
-    if (m_ui.pRoot == nullptr) {
-        engine::log("tower screen: no layout %s", kLayoutFile);
-    } else {
-        addChild(m_ui.pRoot, 2);
+    // The ladder's panel, not the root, takes the screen's size.
+    m_ui.pRoot = ScreenFrame("tower screen", kLayoutFile)
+                     .unfitted()
+                     .rootOrder(2)
+                     .headBar(kHeadInfoType, tagged(UI_TOWER_WIDGET_BACK))
+                     .headOrder(3)
+                     .addTo(this);
+    if (m_ui.pRoot != nullptr) {
         m_ui.pPnlTower = dynamic_cast<engine::ui::Layout*>(m_ui.pRoot->getChildByName("Pnl_Tower"));
         if (m_ui.pPnlTower != nullptr) {
             m_ui.pPnlTower->setContentSize(engine::Director::getInstance()->getVisibleSize());
@@ -122,10 +123,6 @@ void LayerTower::initUI() {
             m_ui.pPanelItems = dynamic_cast<engine::ui::Layout*>(m_ui.pImgRewarddi->getChildByName("Panel_12"));
         }
         floor_ladder::bindMilestoneLabels(m_ui.pRoot, m_ui.pLabNode, kMilestones);
-    }
-    if (LayerCommHeadInfo* head =
-            LayerCommHeadInfo::create(tagged(UI_TOWER_WIDGET_BACK), static_cast<HEAD_INFO_TYPE>(kHeadInfoType))) {
-        addChild(head, 3);
     }
     initVipUI_1();
     initVipUI_2();

@@ -14,7 +14,7 @@
 #include "Utils/Model/ObserverParam.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Tables/DataManager.h"
-#include "Widget/HeadInfo/LayerCommHeadInfo.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
@@ -23,7 +23,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -85,12 +84,14 @@ std::function<void(engine::Ref*, TouchType)> LayerTrail::tagged(int widget) {
 }
 
 void LayerTrail::initUI() {
-    m_ui.pRoot =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
-    if (m_ui.pRoot == nullptr) {
-        engine::log("trial screen: no layout %s", kLayoutFile);
-    } else {
-        addChild(m_ui.pRoot, 2);
+    // The ladder's panel, not the root, takes the screen's size.
+    m_ui.pRoot = ScreenFrame("trial screen", kLayoutFile)
+                     .unfitted()
+                     .rootOrder(2)
+                     .headBar(kHeadInfoType, tagged(UI_TRAIL_WIDGET_BACK))
+                     .headOrder(3)
+                     .addTo(this);
+    if (m_ui.pRoot != nullptr) {
         m_ui.pPnlTrail = engine::ui::Helper::seekChildByName<engine::ui::Layout>(m_ui.pRoot, "Pnl_Trail");
         if (m_ui.pPnlTrail != nullptr)
             m_ui.pPnlTrail->setContentSize(engine::Director::getInstance()->getVisibleSize());
@@ -117,10 +118,6 @@ void LayerTrail::initUI() {
                                      }},
                                 });
         floor_ladder::bindMilestoneLabels(m_ui.pRoot, m_ui.pLabNode, kMilestones);
-    }
-    if (LayerCommHeadInfo* head =
-            LayerCommHeadInfo::create(tagged(UI_TRAIL_WIDGET_BACK), static_cast<HEAD_INFO_TYPE>(kHeadInfoType))) {
-        addChild(head, 3);
     }
     setVisible(false);
 }
