@@ -16,6 +16,7 @@
 #include "Widget/ActionCreator.h"
 #include "Widget/CustomScrollBar.h"
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/LayerGameRules.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
@@ -55,18 +56,9 @@ bool LoveLayer::init(bool pushed) {
 }
 
 void LoveLayer::initUi() {
-    mUi.root =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
-    if (mUi.root == nullptr) {
-        engine::log("affection screen: no layout %s", kLayoutFile);
-        return;
-    }
-    engine::Director* director = engine::Director::getInstance();
-    const engine::Vec2 origin = director->getVisibleOrigin();
-    mUi.root->setContentSize(director->getVisibleSize());
-    mUi.root->setPosition(origin);
-    addChild(mUi.root);
-    mUi.root->setBackGroundImage("Image/Bg/img_love_bg.jpg");
+    mUi.root = ScreenFrame("affection screen", kLayoutFile).background("Image/Bg/img_love_bg.jpg").addTo(this);
+    if (mUi.root == nullptr) return;
+    const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
     if (LayerCommHeadInfo* head = LayerCommHeadInfo::create([this](engine::Ref*, TouchType type) { onBack(type); },
                                                             static_cast<HEAD_INFO_TYPE>(kHeadInfoType))) {
         head->setPosition(engine::Vec2(-origin.x, origin.y));
