@@ -3,12 +3,13 @@
 #include "ShopModule/ShopKinds.h"
 #include "ShopModule/ShopPurse.h"
 #include "Utils/Numbers/SaturatedInt.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/DataTable.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Time/LocalTimer.h"
 #include "VipModule/VipModel.h"
-#include "engine/Log.h"
 
 #include <algorithm>
 
@@ -103,7 +104,7 @@ int ShopModel::getMaxRefreshCount() {
     if (!mKind) return 0;
     const RowData* row = DataManager::getInstance()->getDTVip()->searchDataById(VipModel::getInstance()->getCurVipLv());
     if (row == nullptr) {
-        engine::log("ShopModel: no VIP row %d", VipModel::getInstance()->getCurVipLv());
+        logMissingRow("ShopModel", DATA_VIP, VipModel::getInstance()->getCurVipLv());
         return 0;
     }
     return row->getIntData(mKind->getMaxRefreshTimesFieldByVip());

@@ -3,11 +3,12 @@
 #include "ShopModule/ShopPurse.h"
 #include "Shopexc/ShopAttrKinds.h"
 #include "Utils/Numbers/SaturatedInt.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/DataTable.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "VipModule/VipModel.h"
-#include "engine/Log.h"
 
 #include <algorithm>
 
@@ -79,7 +80,7 @@ int ShopexcModel::getMaxRefreshCount() {
     const int level = VipModel::getInstance()->getCurVipLv();
     const RowData* row = DataManager::getInstance()->getDTVip()->searchDataById(level);
     if (row == nullptr) {
-        engine::log("ShopexcModel: no VIP row %d", level);
+        logMissingRow("ShopexcModel", DATA_VIP, level);
         return 0;
     }
     return row->getIntData(mAttr->getMaxRefreshTimesFieldByVip());

@@ -122,6 +122,10 @@ protected:
         dumps = support::fileText(folder.path() + "/dumps.json");
         log = support::fileText(folder.path() + "/log.txt");
         requests = support::fileText(build + "devpeers-requests.log");
+        // A run that passes played its script to the quit.
+        if (result.exitStatus == 0) {
+            EXPECT_NE(log.find("; reached quit at line "), std::string::npos) << log;
+        }
         return result.exitStatus;
     }
 
@@ -151,25 +155,39 @@ protected:
     std::string requests;
 };
 
+// In real time and in frames as fast as they go: the road's waits are for its nodes, and
+// their seconds pass on the wall clock, so fast frames do not outrun the peers.
 TEST_F(Road, PlaysFromTheLogoToTheMainCity) {
-    ASSERT_EQ(play("--seconds 60"), 0) << log;
-    const std::vector<std::string> kinds = sceneKinds();
-    const std::vector<std::string> road = {"SceneLogo",    "TransitionFade",       "SceneLogin",
-                                           "SceneLogin",   "MainCityLoadingScene", "MainCityScene",
-                                           "MainCityScene"};
-    EXPECT_EQ(kinds, road) << dumps;
-    // The script's dump of the zone layer, with the open zone chosen.
-    EXPECT_NE(dumps.find("\"name\" : \"LAYER_LOGIN_ROLE\""), std::string::npos);
-    EXPECT_NE(dumps.find("\"text\" : \"Zone 002   Dev zone two\""), std::string::npos);
+    for (const char* pace : {"--seconds 60", "--fast"}) {
+        SCOPED_TRACE(pace);
+        ASSERT_EQ(play(pace), 0) << log;
+        const std::vector<std::string> kinds = sceneKinds();
+        const std::vector<std::string> road = {"SceneLogo",    "TransitionFade",       "SceneLogin",
+                                               "SceneLogin",   "MainCityLoadingScene", "MainCityScene",
+                                               "MainCityScene"};
+        EXPECT_EQ(kinds, road) << dumps;
+        // Each dump is also kept as a file of the build folder, in order.
+        EXPECT_NE(log.find("play: each dump also goes to a file in " + build + "dumps/"), std::string::npos) << log;
+        std::string kept;
+        for (size_t n = 1; n <= road.size(); ++n) {
+            const std::string name = build + "dumps/dump-00" + std::to_string(n) + ".json";
+            ASSERT_TRUE(std::filesystem::exists(name)) << name;
+            kept += support::fileText(name) + "\n";
+        }
+        EXPECT_EQ(kept, dumps);
+        // The script's dump of the zone layer, with the open zone chosen.
+        EXPECT_NE(dumps.find("\"name\" : \"LAYER_LOGIN_ROLE\""), std::string::npos);
+        EXPECT_NE(dumps.find("\"text\" : \"Zone 002   Dev zone two\""), std::string::npos);
 
-    for (const char* line : {"update /userver/game/checkVersion {", "account /userver/game/getSvrList {",
-                             "account /userver/game/getHisRoleList {", "game 10005\n", "game 12001\n"}) {
-        EXPECT_TRUE(requested(line)) << line << "\n" << requests;
+        for (const char* line : {"update /userver/game/checkVersion {", "account /userver/game/getSvrList {",
+                                 "account /userver/game/getHisRoleList {", "game 10005\n", "game 12001\n"}) {
+            EXPECT_TRUE(requested(line)) << line << "\n" << requests;
+        }
+        EXPECT_TRUE(requested("\"sign\":\"***\"")) << requests;
+        EXPECT_TRUE(requested(R"(game 11000 {"subChannelId":0,"token":"***","userId":10086})")) << requests;
+        EXPECT_EQ(log.find("dev-token-1"), std::string::npos);
+        EXPECT_EQ(requests.find("dev-token-1"), std::string::npos);
     }
-    EXPECT_TRUE(requested("\"sign\":\"***\"")) << requests;
-    EXPECT_TRUE(requested(R"(game 11000 {"subChannelId":0,"token":"***","userId":10086})")) << requests;
-    EXPECT_EQ(log.find("dev-token-1"), std::string::npos);
-    EXPECT_EQ(requests.find("dev-token-1"), std::string::npos);
 }
 
 // A new role has seen nothing of the tutorial: its opening line plays, then the tutorial
@@ -356,7 +374,7 @@ TEST_F(Road, PeersStartForTheWorldsConfigOrWhenAsked) {
     };
     const Case cases[] = {
         {"--config own.json", 0, "play: no dev peers started (--peers starts them)"},
-        {"--no-peers", 2, "host: no \"socketKey\" for the central server 127.0.0.1:"},
+        {"--no-peers", 0, "play: no dev peers started (--peers starts them)"},
         {"--peers --config elsewhere.json", 0,
          "the central server \"192.0.2.1:80\" is not on this machine; no peers started"},
         {"--config asked.json --peers", 0, "play: dev peers running"},
@@ -371,6 +389,53 @@ TEST_F(Road, PeersStartForTheWorldsConfigOrWhenAsked) {
         EXPECT_EQ(log.find("did not start"), std::string::npos) << log;
     }
     close(listener);
+}
+
+// Without peers the world's own config plays with the dev keys against the address it names;
+// when nothing listens there, the log says which address and why.
+TEST_F(Road, TheWorldWithoutPeersSaysWhichServerDoesNotAnswer) {
+    const std::string central = jsonFile(world + "host-config.json")["activity"]["getCentralServer"].asString();
+    std::ofstream(world + "login.txt") << "waitfor LAYER_LOGIN_ROLE 3\nquit\n";
+    EXPECT_EQ(play("--no-peers --fast --script " + world + "login.txt"), 1) << log;
+    EXPECT_EQ(log.find("host: no \""), std::string::npos) << log;
+    const std::string port = central.substr(central.rfind(':') + 1);
+    const std::string why = "the version check at http://" + central +
+                            "/userver/game/checkVersion failed: Failed to connect to 127.0.0.1 port " + port;
+    EXPECT_NE(log.find(why), std::string::npos) << log;
+    EXPECT_NE(log.find("host: script line 1: waitfor LAYER_LOGIN_ROLE: no such node after 3 s"), std::string::npos);
+}
+
+// scripts/play names the folder it cannot use, before anything starts.
+TEST_F(Road, PlayNamesAMissingBuildOrWorldFolder) {
+    const std::string gone = folder.path() + "/gone";
+    struct Case {
+        std::string build;
+        std::string world;
+        std::string says;
+    };
+    const Case cases[] = {
+        {gone, world, "play: no build folder " + gone},
+        {world, world, "play: no host " + world + "/vardel in the build folder " + world},
+        {build, gone, "play: no world folder " + gone},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        const std::string err = folder.path() + "/play.err";
+        const ChildProgramResult result =
+            runChildProgram({kSource + "/scripts/play", c.build, c.world}, folder.path() + "/play.out", err);
+        EXPECT_EQ(result.exitStatus, 2);
+        EXPECT_NE(support::fileText(err).find(c.says), std::string::npos) << support::fileText(err);
+    }
+}
+
+// devpeers --help prints its options and succeeds; a bad command line fails with them.
+TEST_F(Road, DevpeersHelpSucceeds) {
+    const std::string out = folder.path() + "/devpeers.out";
+    const std::string err = folder.path() + "/devpeers.err";
+    EXPECT_EQ(runChildProgram({build + "devpeers", "--help"}, out, err).exitStatus, 0);
+    EXPECT_EQ(support::fileText(out).rfind("usage: devpeers --settings", 0), 0u) << support::fileText(out);
+    EXPECT_EQ(runChildProgram({build + "devpeers", "--settings"}, out, err).exitStatus, 2);
+    EXPECT_EQ(support::fileText(err).rfind("usage: devpeers --settings", 0), 0u) << support::fileText(err);
 }
 
 // The social script: the friends window gives to every friend, shows the requests and
@@ -461,15 +526,20 @@ TEST_F(Road, TheGiftMallScriptBuysAPackageAndTheSignInClaimsToday) {
 
 // The affection building opens the affection screen, whose hero list arrives on its first
 // frame there; back leads to the main city.
+// Also in fast frames, which wait in real time while the link waits for the server: its
+// time-outs and heartbeat run on frame time.
 TEST_F(Road, TheAffectionBuildingOpensTheHeroGridAndBackLeadsHome) {
-    ASSERT_EQ(play("--script " + world + "affection-script.txt --seconds 120"), 0) << log;
-    EXPECT_TRUE(requested("game 15001")) << requests;
-    const std::vector<std::string> kinds = sceneKinds();
-    EXPECT_NE(std::find(kinds.begin(), kinds.end(), "LoveScene"), kinds.end()) << dumps;
-    ASSERT_FALSE(kinds.empty());
-    EXPECT_EQ(kinds.back(), "MainCityScene");
-    for (const char* text : {"\"text\" : \"Unlocked 2/3\"", "\"text\" : \"Blade\"", "\"text\" : \"Archer\""}) {
-        EXPECT_NE(dumps.find(text), std::string::npos) << text;
+    for (const char* pace : {"--seconds 120", "--fast"}) {
+        SCOPED_TRACE(pace);
+        ASSERT_EQ(play("--script " + world + "affection-script.txt " + pace), 0) << log;
+        EXPECT_TRUE(requested("game 15001")) << requests;
+        const std::vector<std::string> kinds = sceneKinds();
+        EXPECT_NE(std::find(kinds.begin(), kinds.end(), "LoveScene"), kinds.end()) << dumps;
+        ASSERT_FALSE(kinds.empty());
+        EXPECT_EQ(kinds.back(), "MainCityScene");
+        for (const char* text : {"\"text\" : \"Unlocked 2/3\"", "\"text\" : \"Blade\"", "\"text\" : \"Archer\""}) {
+            EXPECT_NE(dumps.find(text), std::string::npos) << text;
+        }
     }
 }
 

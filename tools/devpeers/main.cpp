@@ -37,13 +37,14 @@
 
 namespace {
 
-int usage() {
-    std::fprintf(stderr,
+// To standard error with status 2 for a bad command line; asked for, to standard output with 0.
+int usage(FILE* to = stderr) {
+    std::fprintf(to,
                  "usage: devpeers --settings <file> --game-script <file> [--game-port <port>]"
                  " [--account-port <port> --account-script <file>]"
                  " [--update-port <port> --update-script <file>]"
                  " [--host-config <file>] [--log <file>]\n");
-    return 2;
+    return to == stderr ? 2 : 0;
 }
 
 // A whole decimal port number, 0 to 65535.
@@ -139,6 +140,9 @@ std::string accountJson(const std::string& body) { return body.rfind("data=", 0)
 }  // namespace
 
 int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--help") return usage(stdout);
+    }
     std::map<std::string, std::string> options;
     for (int i = 1; i + 1 < argc; i += 2) options[argv[i]] = argv[i + 1];
     if (argc % 2 == 0 || !options.count("--game-script") || !options.count("--settings")) return usage();

@@ -9,7 +9,9 @@
 #include "ToolModule/CustomGoldTips.h"
 #include "ToolModule/CustomTips.h"
 #include "Utils/Device/SoundUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
 #include "Widget/ActionCreator.h"
@@ -48,8 +50,10 @@ PvpAddLayer* PvpAddLayer::create() {
 PvpAddLayer::PvpAddLayer() {
     if (const RowData* row = DataManager::getInstance()->searchToolSystemById(kPriceRow)) {
         StringFormat::parseCsvStringVec(row->getStringData("value"), m_prices);
+        if (m_prices.empty()) engine::log("PvpAddLayer: no challenge prices in row %d", kPriceRow);
+    } else {
+        logMissingRow("PvpAddLayer", DATA_TOOL_SYSTEM, kPriceRow, "no challenge prices");
     }
-    if (m_prices.empty()) engine::log("PvpAddLayer: no challenge prices in row %d", kPriceRow);
 }
 
 bool PvpAddLayer::init() { return ModalLayer::init(); }

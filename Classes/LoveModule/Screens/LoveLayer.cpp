@@ -11,7 +11,9 @@
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Model/ObserverParam.h"
 #include "Utils/Screen/CommonUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/ActionCreator.h"
 #include "Widget/CustomScrollBar.h"
@@ -382,7 +384,7 @@ void LoveLayer::showNpcTalk() {
     if (++mNpcTalkIndex > kNpcTalks) return;
     const RowData* talk = DataManager::getInstance()->searchLoveTalkById(kNpcTalkBase + mNpcTalkIndex);
     if (talk == nullptr) {
-        engine::log("affection screen: no LoveTalk row %d", kNpcTalkBase + mNpcTalkIndex);
+        logMissingRow("affection screen", DATA_LOVE_TALK, kNpcTalkBase + mNpcTalkIndex);
         return;
     }
     animationTalkOut(talk->getStringData("answer"), true);

@@ -5,7 +5,9 @@
 #include "ToolModule/UIToolHeader.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Model/ObserverParam.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/TakeItem/TakeItemCells.h"
@@ -38,7 +40,7 @@ void setShown(engine::Node* node, bool shown) {
 
 void dressName(engine::ui::Text* label, int itemId) {
     const RowData* row = DataManager::getInstance()->searchToolById(itemId);
-    if (row == nullptr) engine::log("draw screen: no Tool row %d", itemId);
+    if (row == nullptr) logMissingRow("draw screen", DATA_TOOL, itemId);
     takeitem::dressName(label, row != nullptr ? row->getStringData("itemName") : std::string());
 }
 

@@ -11,7 +11,9 @@
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Screen/ResourceUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
 #include "Widget/HeadInfo/ScreenFrame.h"
@@ -260,7 +262,7 @@ void LayerSmithy::getEquipIdList(std::map<int, int>& ids) const {
 UIToolHeader* LayerSmithy::makeEquipmentIcon(int slot, const tagTOOL_INFO& item, const engine::Vec2& where) {
     const int refineRow = SmithyModel::getInstance()->calcCLId(item.id);
     const RowData* row = DataManager::getInstance()->searchEquipmentQuenchById(refineRow);
-    if (row == nullptr) engine::log("LayerSmithy: no refine row %d", refineRow);
+    if (row == nullptr) logMissingRow("LayerSmithy", DATA_QUENCH, refineRow);
     const std::string path = row != nullptr ? ResourceUtils::getSmallIconPath(row->getIntData("icon")) : "";
     UIToolHeader* icon = UIToolHeader::create(path, -1);
     if (icon == nullptr) return nullptr;
@@ -323,7 +325,7 @@ void LayerSmithy::updateSingleEquipmentInfo(int nToolId) {
     icon->setIconQua(item->itemQua);
     icon->setAdvFlag(model->checkEquState(nToolId));
     const RowData* equipment = DataManager::getInstance()->searchEquipmentById(item->templateId);
-    if (equipment == nullptr) engine::log("LayerSmithy: no equipment row %d", item->templateId);
+    if (equipment == nullptr) logMissingRow("LayerSmithy", DATA_EQUIPMENT, item->templateId);
     icon->setJJLvl(item->itemQua, equipment != nullptr ? equipment->getIntData("stars") : 0);
     m_CLParam.clear();
     model->getCLParam(nToolId, static_cast<EQUIP_ITEM_TYPE>(slot), m_CLParam);

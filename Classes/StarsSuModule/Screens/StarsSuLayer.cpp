@@ -12,7 +12,9 @@
 #include "Utils/Numbers/SaturatedInt.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Screen/ResourceLoader.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/CustomScrollBar.h"
 #include "Widget/HeadInfo/ScreenFrame.h"
@@ -286,7 +288,7 @@ void StarsSuLayer::updateSelf(void* param) {
 
 const RowData* StarsSuLayer::starRow(int id) {
     const RowData* row = StarsSuModel::getInstance()->getTrack().star(id);
-    if (row == nullptr) engine::log("StarsSuLayer: no Star row %d", id);
+    if (row == nullptr) logMissingRow("StarsSuLayer", DATA_STAR, id);
     return row;
 }
 

@@ -16,7 +16,9 @@
 #include "Utils/Device/SystemUtils.h"
 #include "Utils/Model/ObserverParam.h"
 #include "Utils/Screen/CommonUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/ActionCreator.h"
 #include "Widget/HeadInfo/ScreenFrame.h"
@@ -347,7 +349,8 @@ void LayerTower::updateReward() {
     }
     if (!known) {
         // A floor the table lacks has no rewards to show.
-        engine::log("tower screen: floor %d is not in the floor table", model->getTowerCurFloor());
+        logMissingRow("tower screen", DATA_BARRIER, TowerModel::towerFloor2Id(model->getTowerCurFloor()),
+                      "no rewards shown for floor " + std::to_string(model->getTowerCurFloor()));
         if (m_ui.pBtnBox != nullptr) m_ui.pBtnBox->setVisible(false);
         return;
     }

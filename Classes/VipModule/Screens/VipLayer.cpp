@@ -7,7 +7,9 @@
 #include "ToolModule/CustomPop.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Model/ObserverParam.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Text/LogMask.h"
 #include "VipModule/Screens/RechargeCell.h"
 #include "VipModule/Screens/VipTips.h"
@@ -371,7 +373,7 @@ void VipLayer::onOrder(const OrderInfo* order) {
 void VipLayer::payMoney(const PendingOrder& product, const OrderInfo& order) {
     const RowData* row = DataManager::getInstance()->searchPayById(product.productId);
     if (!row) {
-        engine::log("VipLayer:: product %d has no pay row, payment refused", product.productId);
+        logMissingRow("VipLayer", DATA_PAY, product.productId, "payment refused");
         return;
     }
     const MainParam* player = MainModel::getInstance()->getMainParam();
