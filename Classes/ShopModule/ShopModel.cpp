@@ -1,7 +1,7 @@
 #include "ShopModule/ShopModel.h"
 
-#include "MainModule/MainModel.h"
 #include "ShopModule/ShopKinds.h"
+#include "ShopModule/ShopPurse.h"
 #include "Utils/Numbers/SaturatedInt.h"
 #include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
@@ -63,15 +63,7 @@ std::vector<tagShopItemParam>& ShopModel::listOfKind() {
     return mShopType == SHOP_TYPE_CUILIAN ? mCuiLianItems : mAllItems;
 }
 
-int ShopModel::holding(int costType) {
-    const MainParam& player = *MainModel::getInstance()->getMainParam();
-    switch (costType) {
-        case 1: return player.gold;
-        case 2: return player.coin;
-        case 3: return getMoney();
-        default: return std::numeric_limits<int>::max();
-    }
-}
+int ShopModel::holding(int costType) { return heldForCost(costType, getMoney()); }
 
 int ShopModel::isItemValid(int index) {
     std::vector<tagShopItemParam>& items = listOfKind();

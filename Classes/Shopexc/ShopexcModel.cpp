@@ -1,6 +1,6 @@
 #include "Shopexc/ShopexcModel.h"
 
-#include "MainModule/MainModel.h"
+#include "ShopModule/ShopPurse.h"
 #include "Shopexc/ShopAttrKinds.h"
 #include "Utils/Numbers/SaturatedInt.h"
 #include "Utils/Tables/DataFileNames.h"
@@ -11,7 +11,6 @@
 #include "VipModule/VipModel.h"
 
 #include <algorithm>
-#include <limits>
 
 void ShopexcModel::setShopType(ShopType kind) {
     mShopType = kind;
@@ -34,15 +33,7 @@ const tagShopexcItemParam* ShopexcModel::getItem(int pos) const {
     return found != mAllItems.end() ? &*found : nullptr;
 }
 
-int ShopexcModel::holding(int costType) {
-    const MainParam& player = *MainModel::getInstance()->getMainParam();
-    switch (costType) {
-        case 1: return player.gold;
-        case 2: return player.coin;
-        case 3: return getMoney();
-        default: return std::numeric_limits<int>::max();
-    }
-}
+int ShopexcModel::holding(int costType) { return heldForCost(costType, getMoney()); }
 
 int ShopexcModel::isItemValid(int index) {
     if (index < 0 || static_cast<size_t>(index) >= mAllItems.size()) return -1;

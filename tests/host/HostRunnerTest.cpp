@@ -53,7 +53,8 @@ protected:
     }
 
     // The fixture screen played by that script; the dumps' text.
-    std::string playSample(const std::string& commands, long maxFrames, bool compact, const std::string& dumpFolder) {
+    std::string playSample(const std::string& commands, long maxFrames, bool compact, const std::string& dumpFolder,
+                           int status = 0) {
         HostRunner::Limits limits;
         limits.maxFrames = maxFrames;
         limits.realTime = false;
@@ -67,7 +68,7 @@ protected:
         EXPECT_TRUE(script.loadAll(in, error)) << error;
         config.writablePath = folder / "writable/";
         std::ostringstream dumps;
-        EXPECT_EQ(HostRunner(config, script, dumps).run(limits, interrupted), 0);
+        EXPECT_EQ(HostRunner(config, script, dumps).run(limits, interrupted), status);
         return dumps.str();
     }
 
@@ -241,7 +242,8 @@ TEST_F(HostRunnerTest, DumpsAreHeadedKeptAndCountedByTheRunsLastLine) {
 
 TEST_F(HostRunnerTest, ARunStoppedBeforeItsQuitSaysSo) {
     engine::LogCapture logs;
-    const std::string dumps = playSample("wait 10\nquit\n", 4, false, "");
+    // A limit that stops the script before its end fails it.
+    const std::string dumps = playSample("wait 10\nquit\n", 4, false, "", 1);
     Json::Value dump;
     ASSERT_TRUE(Json::Reader().parse(dumps, dump)) << dumps;
     EXPECT_EQ(dump["dump"]["number"], 1);

@@ -15,6 +15,7 @@
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
 #include "Widget/ActionCreator.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/Director.h"
@@ -23,7 +24,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -63,16 +63,8 @@ void PvpAddLayer::onEnter() { ModalLayer::onEnter(); }
 void PvpAddLayer::onExit() { ModalLayer::onExit(); }
 
 void PvpAddLayer::initUi() {
-    auto* root =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
-    if (root == nullptr) {
-        engine::log("PvpAddLayer: no layout %s", kLayoutFile);
-        return;
-    }
-    engine::Director* director = engine::Director::getInstance();
-    root->setContentSize(director->getVisibleSize());
-    root->setPosition(director->getVisibleOrigin());
-    addChild(root);
+    engine::ui::Layout* root = ScreenFrame("PvpAddLayer", kLayoutFile).addTo(this);
+    if (root == nullptr) return;
     const WidgetTouch notify([this](engine::Ref* sender, TouchType type) { onBtnNotify(sender, type); });
     const auto font = [](engine::ui::Text* text) { useUiFont(text); };
     engine::ui::Text* texts[3] = {};

@@ -9,8 +9,7 @@
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
-#include "Widget/HeadInfo/LayerCommHeadInfo.h"
-#include "Widget/ScreenLayout.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/TakeItem/TakeItemCells.h"
 #include "Widget/TakeItem/TakeItemReveal.h"
 #include "Widget/WidgetBinder.h"
@@ -70,12 +69,12 @@ bool ShopChouLayer::init(CHOU_TYPE kind) {
 }
 
 bool ShopChouLayer::initUi() {
-    mUi.root = dynamic_cast<engine::ui::Layout*>(addScreenLayout(this, kLayoutFile));
-    if (mUi.root == nullptr) {
-        engine::log("draw screen: no layout %s", kLayoutFile);
-        return false;
-    }
-    mUi.root->setBackGroundImage("Image/Bg/img_bg_quanping.jpg");
+    mUi.root = ScreenFrame("draw screen", kLayoutFile)
+                   .background("Image/Bg/img_bg_quanping.jpg")
+                   .headBar(kHeadBar, [this](engine::Ref*, TouchType type) { onBack(type); })
+                   .headOrder(1)
+                   .addTo(this);
+    if (mUi.root == nullptr) return false;
     bindWidgets(mUi.root, {
                               {"Btn_Once", &mUi.once.button, nullptr,
                                [this](engine::Ref*, TouchType type) { onBtnClick(type, CHOU_TYPE_ONE); }},
@@ -106,10 +105,6 @@ bool ShopChouLayer::initUi() {
     if (mUi.pnlTenth != nullptr) {
         for (const takeitem::Cell& found : takeitem::findCells(mUi.pnlTenth, kTenCells))
             mUi.cells.push_back(UI_OneChou{found.cell, found.name});
-    }
-    if (LayerCommHeadInfo* bar =
-            LayerCommHeadInfo::create([this](engine::Ref*, TouchType type) { onBack(type); }, kHeadBar)) {
-        addChild(bar, 1);
     }
     return true;
 }

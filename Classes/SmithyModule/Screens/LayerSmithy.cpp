@@ -16,17 +16,16 @@
 #include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/Actions.h"
 #include "engine/CreateHelper.h"
-#include "engine/Director.h"
 #include "engine/Easing.h"
 #include "engine/Log.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 #include <string>
@@ -69,16 +68,8 @@ bool LayerSmithy::init() {
 }
 
 void LayerSmithy::initUI() {
-    m_ui.pRoot =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
-    if (m_ui.pRoot == nullptr) {
-        engine::log("LayerSmithy: no layout %s", kLayoutFile);
-        return;
-    }
-    engine::Director* director = engine::Director::getInstance();
-    m_ui.pRoot->setContentSize(director->getVisibleSize());
-    m_ui.pRoot->setPosition(director->getVisibleOrigin());
-    addChild(m_ui.pRoot);
+    m_ui.pRoot = ScreenFrame("LayerSmithy", kLayoutFile).addTo(this);
+    if (m_ui.pRoot == nullptr) return;
     m_ui.pRoot->setBackGroundImage("Image/Bg/img_bg_quanping.jpg");
     if (LayerCommHeadInfo* bar = LayerCommHeadInfo::create(
             [this](engine::Ref*, engine::ui::Widget::TouchEventType type) { onBtnBack(type); }, kHeadInfoSmithy)) {

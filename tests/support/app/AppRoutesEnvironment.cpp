@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 namespace {
 
@@ -24,6 +26,14 @@ public:
         support::guardEngineExit();
     }
     void TearDown() override { writable_.reset(); }
+    // A death test's child ends with exit(), which never reaches TearDown and frees the
+    // engine's statics first: its folder goes without a word to the engine.
+    ~AppRoutesEnvironment() override {
+        if (!writable_) return;
+        std::error_code ignored;
+        std::filesystem::remove_all(writable_->path(), ignored);
+        (void)writable_.release();
+    }
 
 private:
     std::unique_ptr<WritableFolder> writable_;
