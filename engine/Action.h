@@ -39,9 +39,14 @@ protected:
     unsigned runToken() const { return runToken_; }
 
 private:
+    friend class ActionManager;
+
     Node* target_ = nullptr;
     int tag_ = kInvalidTag;
     unsigned runToken_ = 0;
+    // The node the manager runs it on, null while it runs nowhere: the manager finds an
+    // action's entry through it rather than through a table of every running action.
+    Node* runningOn_ = nullptr;
 };
 
 // An action with a known length in seconds.

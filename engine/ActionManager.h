@@ -2,17 +2,16 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
 
 class Action;
 class Node;
+struct ActionEntry;
 
 // Runs the actions of every node. It retains each action and, while the node has
-// actions, the node.
+// actions, the node. A node's actions run in one manager at a time.
 //
 // Time: an action added during a frame (or between frames k and k+1, where it counts as
 // frame k) takes its first step in the update of the next frame, as the scheduler does
@@ -48,28 +47,21 @@ public:
     void update(float dt);
 
 private:
-    struct Slot {
-        Action* action;  // null once removed during update()
-        uint64_t addedInFrame;
-    };
-    struct Entry {
-        Node* target = nullptr;
-        std::vector<Slot> slots;
-        size_t liveActions = 0;
-        bool paused = false;
-        bool retired = false;
-    };
+    using Entry = ActionEntry;
 
     Entry* entryFor(Node* target) const;
     void removeFromEntry(Entry& entry, size_t index);
     void retireIfEmpty(Entry& entry);
     void stepEntry(Entry& entry, float dt);
     void compact();
+    void closeGaps();
 
-    std::vector<std::unique_ptr<Entry>> entries_;  // in the order targets got actions
-    std::unordered_map<Node*, Entry*> byTarget_;
-    std::unordered_map<Action*, Entry*> running_;
-    size_t retiredEntries_ = 0;  // retired but still in entries_
+    // The entries (in their nodes) in the order their targets got actions; null where one
+    // left, so a node that loses its actions costs no search.
+    std::vector<Entry*> entries_;
+    std::vector<Action*> stopping_;
+    size_t gaps_ = 0;
+    bool slotsEmptiedInUpdate_ = false;
     uint64_t frame_ = 0;
     uint64_t lastUpdateFrame_ = 0;
     bool updating_ = false;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ActionEntry.h"
 #include "engine/Geometry.h"
 #include "engine/Ref.h"
 #include "engine/Scheduler.h"
@@ -182,6 +183,7 @@ protected:
     Node() = default;
 
 private:
+    friend class ActionManager;
     friend class EventDispatcher;
 
     void insertChild(Node* child, int localZOrder);
@@ -193,6 +195,9 @@ private:
     static uint64_t treeVersion_;
 
     Node* parent_ = nullptr;
+    // Its actions' entry in the manager that runs them, kept here so that running and
+    // stopping them allocates nothing for the node.
+    ActionEntry actionEntry_;
     std::vector<Node*> children_;
     Vec2 position_;
     Vec2 anchorPoint_;

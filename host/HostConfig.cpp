@@ -1,5 +1,6 @@
 #include "HostConfig.h"
 
+#include "Utils/Storage/GameSettings.h"
 #include "Utils/Text/JsonReader.h"
 
 #include <fstream>
@@ -9,6 +10,9 @@ namespace {
 
 // The frames' key and the device report's signing key.
 const char* const kLinkKeys[] = {"socketKey", "accountSignKey"};
+// The keys the cipher takes as 32 hexadecimal digits.
+const char* const kCipherKeys[] = {"tableKey", "socketKey"};
+const char* const kChannelSdkFields[] = {"userID", "sdkUserID", "username", "sdkUsername", "token", "pay"};
 
 bool readObject(const std::string& path, Json::Value& root, std::string& error) {
     std::ifstream in(path, std::ios::binary);
@@ -32,6 +36,90 @@ void takeSettings(const Json::Value& values, std::map<std::string, std::string>&
     }
 }
 
+// Why the value is no object of texts, naming the first member that is not one; empty when it is.
+std::string notTexts(const Json::Value& value) {
+    if (!value.isObject()) return "must be an object of texts";
+    for (const std::string& name : value.getMemberNames()) {
+        if (!value[name].isString()) return "member \"" + name + "\" must be a text";
+    }
+    return std::string();
+}
+
+std::string readFrameSize(const Json::Value& value, HostConfig& config) {
+    if (!value.isArray() || value.size() != 2 || !value[0].isNumeric() || !value[1].isNumeric() ||
+        value[0].asDouble() <= 0 || value[1].asDouble() <= 0) {
+        return "must be two positive numbers, as [1280, 720]";
+    }
+    config.frameWidth = static_cast<float>(value[0].asDouble());
+    config.frameHeight = static_cast<float>(value[1].asDouble());
+    return std::string();
+}
+
+std::string readWritablePath(const Json::Value& value, HostConfig& config) {
+    if (!value.isString() || value.asString().empty()) return "must be a folder's path";
+    config.writablePath = value.asString();
+    return std::string();
+}
+
+std::string readResourceFolders(const Json::Value& value, HostConfig& config) {
+    if (!value.isArray()) return "must be an array of folders";
+    for (const Json::Value& folder : value) {
+        if (!folder.isString() || folder.asString().empty()) return "must be an array of folders";
+        config.resourceFolders.push_back(folder.asString());
+    }
+    return std::string();
+}
+
+std::string readActivity(const Json::Value& value, HostConfig& config) {
+    const std::string why = notTexts(value);
+    if (!why.empty()) return why;
+    for (const std::string& method : value.getMemberNames()) config.activityAnswers[method] = value[method].asString();
+    return std::string();
+}
+
+std::string readSettings(const Json::Value& value, HostConfig& config) {
+    const std::string why = notTexts(value);
+    if (why.empty()) takeSettings(value, config.settings);
+    return why;
+}
+
+std::string readChannelSdk(const Json::Value& value, HostConfig& config) {
+    std::string why = notTexts(value);
+    if (!why.empty()) return why;
+    for (const std::string& name : value.getMemberNames()) {
+        bool known = false;
+        for (const char* field : kChannelSdkFields) known = known || name == field;
+        if (!known) return "has no member \"" + name + "\"";
+    }
+    ChannelSdkScript& sdk = config.channelSdk;
+    sdk.enabled = true;
+    sdk.userId = reply::toString(value, "userID", "");
+    sdk.sdkUserId = reply::toString(value, "sdkUserID", "");
+    sdk.username = reply::toString(value, "username", "");
+    sdk.sdkUsername = reply::toString(value, "sdkUsername", "");
+    sdk.token = reply::toString(value, "token", "");
+    const std::string pay = reply::toString(value, "pay", "success");
+    if (pay != "success" && pay != "failure") return "pay must be \"success\" or \"failure\"";
+    sdk.paySucceeds = pay == "success";
+    return std::string();
+}
+
+// Read last, after the config's own "settings", which win over the file's.
+std::string checkSettingsFile(const Json::Value& value, HostConfig&) {
+    return value.isString() && !value.asString().empty() ? std::string() : "must be a file's path";
+}
+
+struct ConfigKey {
+    const char* name;
+    std::string (*read)(const Json::Value&, HostConfig&);
+};
+
+const ConfigKey kConfigKeys[] = {
+    {"frameSize", readFrameSize},   {"writablePath", readWritablePath}, {"resourceFolders", readResourceFolders},
+    {"activity", readActivity},     {"settings", readSettings},         {"channelSdk", readChannelSdk},
+    {"settingsFile", checkSettingsFile},
+};
+
 }  // namespace
 
 bool HostConfig::addSettingsFile(const std::string& path, std::string& error) {
@@ -48,44 +136,32 @@ std::string HostConfig::missingLinkKey() const {
     return std::string();
 }
 
+std::string HostConfig::malformedCipherKey() const {
+    GameSettings::Key key{};
+    for (const char* name : kCipherKeys) {
+        const auto given = settings.find(name);
+        if (given != settings.end() && !GameSettings::parseKey(given->second, key)) return name;
+    }
+    return std::string();
+}
+
 bool HostConfig::loadFile(const std::string& path, std::string& error) {
     Json::Value root;
     if (!readObject(path, root, error)) return false;
 
-    const Json::Value& frame = reply::array(root, "frameSize");
-    if (frame.size() == 2) {
-        frameWidth = static_cast<float>(reply::asDouble(frame[0], frameWidth));
-        frameHeight = static_cast<float>(reply::asDouble(frame[1], frameHeight));
-    }
-    if (frameWidth <= 0 || frameHeight <= 0) {
-        error = "frameSize must be positive";
-        return false;
-    }
-    writablePath = reply::toString(root, "writablePath", writablePath);
-    for (const Json::Value& folder : reply::array(root, "resourceFolders")) {
-        const std::string name = reply::asString(folder);
-        if (!name.empty()) resourceFolders.push_back(name);
-    }
-    const Json::Value& java = reply::object(root, "activity");
-    for (const std::string& method : java.getMemberNames()) {
-        activityAnswers[method] = reply::asString(java[method]);
-    }
-    if (root.isMember("channelSdk")) {
-        const Json::Value& sdk = reply::object(root, "channelSdk");
-        channelSdk.enabled = true;
-        channelSdk.userId = reply::toString(sdk, "userID", "");
-        channelSdk.sdkUserId = reply::toString(sdk, "sdkUserID", "");
-        channelSdk.username = reply::toString(sdk, "username", "");
-        channelSdk.sdkUsername = reply::toString(sdk, "sdkUsername", "");
-        channelSdk.token = reply::toString(sdk, "token", "");
-        const std::string pay = reply::toString(sdk, "pay", "success");
-        if (pay != "success" && pay != "failure") {
-            error = "channelSdk pay must be \"success\" or \"failure\"";
+    // A key the host does not read, or of the wrong type, is refused: a misspelt one would
+    // otherwise leave its default in place without a word.
+    for (const std::string& name : root.getMemberNames()) {
+        const ConfigKey* key = nullptr;
+        for (const ConfigKey& known : kConfigKeys) {
+            if (name == known.name) key = &known;
+        }
+        const std::string why = key ? key->read(root[name], *this) : "is no key of the host config";
+        if (!why.empty()) {
+            error = path + ": \"" + name + "\" " + why;
             return false;
         }
-        channelSdk.paySucceeds = pay == "success";
     }
-    takeSettings(reply::object(root, "settings"), settings);
     const std::string settingsFile = reply::toString(root, "settingsFile", "");
     if (settingsFile.empty()) return true;
     const size_t slash = path.rfind('/');

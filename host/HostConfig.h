@@ -24,11 +24,14 @@ struct HostConfig {
     // "success" | "failure"}; without it the SDK's Java side is missing, as before.
     ChannelSdkScript channelSdk;
 
-    // Reads a JSON config file; false with `error` set when it cannot be used. Its
-    // "settings" win over those of the file its "settingsFile" names (from its folder).
+    // Reads a JSON config file; false with `error` set when it cannot be used (a key it does
+    // not know, or of the wrong type, is named). Its "settings" win over those of the file
+    // its "settingsFile" names (from its folder).
     bool loadFile(const std::string& path, std::string& error);
     // Takes the settings of a JSON file that the config does not give itself.
     bool addSettingsFile(const std::string& path, std::string& error);
     // The first key the server link needs that no settings give; empty when none is missing.
     std::string missingLinkKey() const;
+    // The first cipher key given that is not 32 hexadecimal digits; empty when none is.
+    std::string malformedCipherKey() const;
 };

@@ -1,6 +1,7 @@
 #include "HostRunner.h"
 
 #include "AppDelegate.h"
+#include "Communication/SocketCommunicator.h"
 #include "Keyboard.h"
 #include "SampleScreen.h"
 #include "ScriptedChannelSdk.h"
@@ -32,7 +33,7 @@ const int kTouchId = 0;
 }  // namespace
 
 HostRunner::HostRunner(const HostConfig& config, InputScript& script, std::ostream& dumps)
-    : config_(config), script_(script), dumps_(dumps) {}
+    : config_(config), script_(script), dumpStream_(dumps) {}
 
 void HostRunner::preparePlatform() {
     FileUtils* files = FileUtils::getInstance();
@@ -63,25 +64,29 @@ void HostRunner::preparePlatform() {
     Director::getInstance()->setExitHook([this](int status) {
         exitStatus_ = status;
         quit_ = true;
+        stoppedBy_ = "the game exited";
     });
 }
 
-void HostRunner::dumpRunningScene() {
-    Scene* scene = Director::getInstance()->getRunningScene();
-    if (compactDumps_) {
-        dumps_ << (scene ? TreeDump::compact(scene) : std::string("(no scene)\n")) << std::endl;
-        return;
-    }
-    Json::Value dump(Json::objectValue);
-    if (scene) dump["scene"] = TreeDump::describe(scene);
-    Json::StreamWriterBuilder writer;
-    writer["indentation"] = "  ";
-    dumps_ << Json::writeString(writer, dump) << std::endl;
+void HostRunner::dumpRunningScene(const std::string& why) {
+    dumps_->write(Director::getInstance()->getRunningScene(), why, frames_, elapsed_);
 }
 
-Node* HostRunner::findNamed(const std::string& name, const char* verb, int line) const {
+void HostRunner::logRunEnd() const {
+    const std::string dumps = std::to_string(dumps_->count()) + (dumps_->count() == 1 ? " dump" : " dumps");
+    if (quitLine_ > 0) {
+        engine::log("host: run over after %ld frames (%.2f s): %s; reached quit at line %d", frames_, elapsed_,
+                    dumps.c_str(), quitLine_);
+    } else {
+        engine::log("host: run over after %ld frames (%.2f s): %s; the script did not reach quit (%s)", frames_,
+                    elapsed_, dumps.c_str(), stoppedBy_);
+    }
+}
+
+// A command on a node that is not there fails the script, as a waitfor that runs out does.
+Node* HostRunner::findNamed(const std::string& name, const char* verb, int line) {
     Node* node = TreeDump::findByName(Director::getInstance()->getRunningScene(), name);
-    if (!node) engine::log("host: script line %d: no node named %s to %s", line, name.c_str(), verb);
+    if (!node) failScript("script line " + std::to_string(line) + ": no node named " + name + " to " + verb);
     return node;
 }
 
@@ -96,6 +101,7 @@ void HostRunner::failScript(const std::string& why) {
     engine::log("host: %s", why.c_str());
     exitStatus_ = 1;
     quit_ = true;
+    stoppedBy_ = "a script line failed";
 }
 
 bool HostRunner::waitForDone() {
@@ -103,7 +109,10 @@ bool HostRunner::waitForDone() {
         waitingFor_ = false;
         return true;
     }
-    if (waitForLeft_ <= 0) {
+    // Its seconds must pass on the wall clock too: frames run as fast as they go (--fast)
+    // outrun the peers' replies.
+    const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - waitForStart_;
+    if (waitForLeft_ <= 0 && waited.count() >= waitFor_.amount) {
         waitingFor_ = false;
         char seconds[32];
         std::snprintf(seconds, sizeof(seconds), "%g", waitFor_.amount);
@@ -123,6 +132,7 @@ bool HostRunner::runCommand(const ScriptCommand& command) {
             waitFor_ = command;
             waitingFor_ = true;
             waitForLeft_ = command.amount;
+            waitForStart_ = std::chrono::steady_clock::now();
             return waitForDone();
         case ScriptCommand::Kind::Tap: tapNamed(command.name, command.line); return false;
         case ScriptCommand::Kind::Type:
@@ -130,10 +140,10 @@ bool HostRunner::runCommand(const ScriptCommand& command) {
             const bool typing = command.kind == ScriptCommand::Kind::Type;
             Node* node = findNamed(command.name, typing ? "type into" : "return in", command.line);
             if (node && !(typing ? Keyboard::type(node, command.text) : Keyboard::pressReturn(node))) {
-                engine::log("host: script line %d: %s is no text field or edit box", command.line,
-                            command.name.c_str());
+                failScript("script line " + std::to_string(command.line) + ": " + command.name +
+                           " is no text field or edit box");
             }
-            return true;
+            return !quit_;
         }
         case ScriptCommand::Kind::Touch: tap(Vec2{command.points[0], command.points[1]}, kTouchId); return false;
         case ScriptCommand::Kind::Drag:
@@ -142,17 +152,27 @@ bool HostRunner::runCommand(const ScriptCommand& command) {
             input->injectTouchEnded(kTouchId, Vec2{command.points[2], command.points[3]});
             return false;
         case ScriptCommand::Kind::Back: input->injectBackKey(); return false;
-        case ScriptCommand::Kind::Dump: dumpRunningScene(); return true;
+        case ScriptCommand::Kind::Dump:
+            dumpRunningScene("dump at script line " + std::to_string(command.line));
+            return true;
         case ScriptCommand::Kind::Background: Application::getInstance()->applicationDidEnterBackground(); return true;
         case ScriptCommand::Kind::Foreground: Application::getInstance()->applicationWillEnterForeground(); return true;
-        case ScriptCommand::Kind::Quit: quit_ = true; return false;
+        case ScriptCommand::Kind::Quit:
+            quit_ = true;
+            quitLine_ = command.line;
+            return false;
     }
     return true;
 }
 
-bool HostRunner::linkKeysGiven() const {
+bool HostRunner::linkKeysGiven(bool game) const {
+    const std::string malformed = config_.malformedCipherKey();
+    if (!malformed.empty()) {
+        engine::log("host: \"%s\" is not 32 hexadecimal digits; the game does not start", malformed.c_str());
+        return false;
+    }
     const auto central = config_.activityAnswers.find("getCentralServer");
-    if (central == config_.activityAnswers.end() || central->second.empty()) return true;
+    if (!game || central == config_.activityAnswers.end() || central->second.empty()) return true;
     const std::string missing = config_.missingLinkKey();
     if (missing.empty()) return true;
     // The development keys on the search paths serve the bundled dev peers only.
@@ -162,9 +182,19 @@ bool HostRunner::linkKeysGiven() const {
     return false;
 }
 
+// A limit that stops a script before its end fails it, naming the line it was at.
+void HostRunner::stopByLimit(const char* limit, const char* stoppedBy) {
+    stoppedBy_ = stoppedBy;
+    if (!script_.given() || quit_) return;
+    failScript(lastLine_ > 0 ? "script line " + std::to_string(lastLine_) + ": stopped by " + limit +
+                                   " before the script's end"
+                             : std::string("stopped by ") + limit + " before the script's first command");
+    stoppedBy_ = stoppedBy;
+}
+
 int HostRunner::run(const Limits& limits, const std::atomic<bool>& interrupted) {
     const bool game = !limits.sampleScreen && limits.widgetScreen.empty();
-    if (game && !linkKeysGiven()) return 2;
+    if (!linkKeysGiven(game)) return 2;
     preparePlatform();
     vardelAppInit();
     if (limits.sampleScreen) {
@@ -179,36 +209,56 @@ int HostRunner::run(const Limits& limits, const std::atomic<bool>& interrupted) 
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
     Clock::time_point nextFrame = start;
-    long frames = 0;
-    double elapsed = 0;
-
-    compactDumps_ = limits.compactDumps;
+    dumps_ = std::make_unique<DumpWriter>(dumpStream_, limits.compactDumps, limits.dumpFolder);
     while (!quit_ && !interrupted) {
+        bool idle = false;
         if (waitFrames_ == 0 && waitSeconds_ <= 0 && (!waitingFor_ || waitForDone())) {
             ScriptCommand command;
-            while (!quit_ && script_.pop(command) && runCommand(command)) {}
+            bool next = true;
+            while (!quit_ && next && script_.pop(command)) {
+                lastLine_ = command.line;
+                next = runCommand(command);
+            }
+            idle = next && !quit_ && !waitingFor_;
         }
         if (quit_) break;
-        if (limits.maxFrames >= 0 && frames >= limits.maxFrames) break;
-        if (limits.maxSeconds >= 0 && elapsed >= limits.maxSeconds) break;
+        if (idle && script_.ended()) {
+            engine::log("host: the script ended without quit");
+            stoppedBy_ = "the script ended first";
+            break;
+        }
+        if (limits.maxFrames >= 0 && frames_ >= limits.maxFrames) {
+            stopByLimit("--frames", "the frame limit");
+            break;
+        }
+        if (limits.maxSeconds >= 0 && elapsed_ >= limits.maxSeconds) {
+            stopByLimit("--seconds", "the time limit");
+            break;
+        }
 
         const float interval = director->getAnimationInterval();
         director->mainLoop(interval);
-        ++frames;
-        elapsed += interval;
+        ++frames_;
+        elapsed_ += interval;
         if (waitFrames_ > 0) --waitFrames_;
         if (waitSeconds_ > 0) waitSeconds_ -= interval;
         if (waitingFor_) waitForLeft_ -= interval;
 
         if (director->getRunningScene() != lastScene_) {
             lastScene_ = director->getRunningScene();
-            dumpRunningScene();
+            dumpRunningScene("new scene");
         }
-        if (limits.realTime) {
-            nextFrame += std::chrono::microseconds(static_cast<long>(interval * 1e6));
+        nextFrame += std::chrono::microseconds(static_cast<long>(interval * 1e6));
+        // Frames as fast as they go while there is something to play, not while the
+        // script waits for lines someone types, nor while the link waits for the server:
+        // its time-outs would run out before any reply could come.
+        const bool linkWaits = game && SocketCommunicator::getInstance()->awaitsServer();
+        if (limits.realTime || linkWaits || (idle && script_.awaitingCommands())) {
             std::this_thread::sleep_until(nextFrame);
+        } else {
+            nextFrame = Clock::now();
         }
     }
-    engine::log("host: stopped after %ld frames", frames);
+    logRunEnd();
     return exitStatus_;
 }

@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "DumpWriter.h"
 #include "HostConfig.h"
 #include "InputScript.h"
 
 #include <atomic>
+#include <chrono>
+#include <memory>
 #include <ostream>
 
 namespace engine {
@@ -24,6 +27,7 @@ public:
         bool sampleScreen = false;  // the fixture screen in place of the game
         bool compactDumps = false;  // one node a line in place of JSON
         std::string widgetScreen;   // a common widget's screen (WidgetScreen) in place of the game
+        std::string dumpFolder;     // each dump also as a file there; empty: none
     };
 
     HostRunner(const HostConfig& config, InputScript& script, std::ostream& dumps);
@@ -33,25 +37,35 @@ public:
 
 private:
     void preparePlatform();
-    // False, with a line naming the key, when a named central server lacks a link key.
-    bool linkKeysGiven() const;
+    // False, with a line naming the key, when a cipher key given is malformed or, for the
+    // game, a named central server lacks a link key.
+    bool linkKeysGiven(bool game) const;
     bool runCommand(const ScriptCommand& command);
-    void dumpRunningScene();
-    engine::Node* findNamed(const std::string& name, const char* verb, int line) const;
+    void dumpRunningScene(const std::string& why);
+    // The run's last line: its dumps and whether the script reached quit.
+    void logRunEnd() const;
+    engine::Node* findNamed(const std::string& name, const char* verb, int line);
     void tapNamed(const std::string& name, int line);
     // While a waitfor runs: true once its node is there; a wait that ran out fails the script.
     bool waitForDone();
     void failScript(const std::string& why);
+    void stopByLimit(const char* limit, const char* stoppedBy);
 
     const HostConfig& config_;
     InputScript& script_;
-    std::ostream& dumps_;
+    std::ostream& dumpStream_;
+    std::unique_ptr<DumpWriter> dumps_;
+    long frames_ = 0;
+    double elapsed_ = 0;
+    int quitLine_ = 0;
+    const char* stoppedBy_ = "an interrupt";
     long waitFrames_ = 0;
     double waitSeconds_ = 0;
     ScriptCommand waitFor_;
     bool waitingFor_ = false;
     double waitForLeft_ = 0;
-    bool compactDumps_ = false;
+    std::chrono::steady_clock::time_point waitForStart_;
+    int lastLine_ = 0;
     bool quit_ = false;
     int exitStatus_ = 0;
     engine::Scene* lastScene_ = nullptr;

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <sstream>
 
@@ -102,6 +104,26 @@ bool InputScript::loadAll(std::istream& in, std::string& error) {
     return true;
 }
 
+bool InputScript::loadFile(const std::string& path, std::string& error) {
+    // A folder opens as a stream that reads nothing: it would pass for an empty script.
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        error = path + " is a folder, not a script";
+        return false;
+    }
+    std::ifstream in(path);
+    if (!in) {
+        error = "cannot read " + path;
+        return false;
+    }
+    return loadAll(in, error);
+}
+
+void InputScript::expectCommands() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    given_ = true;
+}
+
 void InputScript::push(const ScriptCommand& command) {
     std::lock_guard<std::mutex> lock(mutex_);
     commands_.push_back(command);
@@ -117,10 +139,21 @@ bool InputScript::pop(ScriptCommand& out) {
 
 void InputScript::markEnded() {
     std::lock_guard<std::mutex> lock(mutex_);
+    given_ = true;
     ended_ = true;
+}
+
+bool InputScript::given() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return given_;
 }
 
 bool InputScript::ended() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return ended_ && commands_.empty();
+}
+
+bool InputScript::awaitingCommands() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return given_ && !ended_ && commands_.empty();
 }

@@ -48,13 +48,23 @@ public:
                             std::string& error);
 
     bool loadAll(std::istream& in, std::string& error);
+    // The script file at `path`; false with `error` set when it cannot be read, is a
+    // folder or holds a bad line.
+    bool loadFile(const std::string& path, std::string& error);
+    // Commands will come by push() until markEnded() (standard input).
+    void expectCommands();
     void push(const ScriptCommand& command);
     bool pop(ScriptCommand& out);
     void markEnded();
+    // A script was loaded or is expected; without one the host plays until a limit stops it.
+    bool given() const;
     bool ended() const;
+    // Expected commands that have not come yet.
+    bool awaitingCommands() const;
 
 private:
     mutable std::mutex mutex_;
     std::deque<ScriptCommand> commands_;
+    bool given_ = false;
     bool ended_ = false;
 };

@@ -1,11 +1,14 @@
 #include "TreeDump.h"
 
+#include "Utils/Screen/CommonUtils.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Widget.h"
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -23,46 +26,123 @@ std::string TreeDump::kindOf(const Node* node) {
     return kind;
 }
 
-Json::Value TreeDump::describe(Node* node) {
+namespace {
+
+bool ancestorsVisible(const Node* node) {
+    for (; node != nullptr; node = node->getParent()) {
+        if (!node->isVisible()) return false;
+    }
+    return true;
+}
+
+// The box the node's content covers on the screen, scaled and turned as its parents are.
+void screenBox(const Node* node, Json::Value& out) {
+    const Size size = node->getContentSize();
+    const Vec2 corners[] = {node->convertToWorldSpace(Vec2(0, 0)), node->convertToWorldSpace(Vec2(size.width, 0)),
+                            node->convertToWorldSpace(Vec2(0, size.height)),
+                            node->convertToWorldSpace(Vec2(size.width, size.height))};
+    float left = corners[0].x, right = corners[0].x, bottom = corners[0].y, top = corners[0].y;
+    for (const Vec2& corner : corners) {
+        left = std::min(left, corner.x);
+        right = std::max(right, corner.x);
+        bottom = std::min(bottom, corner.y);
+        top = std::max(top, corner.y);
+    }
+    out["screenPosition"].append(left);
+    out["screenPosition"].append(bottom);
+    out["screenSize"].append(right - left);
+    out["screenSize"].append(top - bottom);
+}
+
+// Why a button takes no touches; empty when it takes them.
+std::string touchRefusal(const ui::Widget* button) {
+    std::string why;
+    const auto add = [&why](const char* reason) { why += (why.empty() ? "" : ", ") + std::string(reason); };
+    if (!button->isEnabled()) add("disabled");
+    if (!button->isTouchEnabled()) add("touch disabled");
+    if (!button->isAncestorsEnabled()) add("a parent disabled");
+    return why;
+}
+
+Json::Value describeNode(Node* node, bool parentShown) {
     Json::Value out(Json::objectValue);
-    out["kind"] = kindOf(node);
+    out["kind"] = TreeDump::kindOf(node);
     if (!node->getName().empty()) out["name"] = node->getName();
     if (node->getTag() != -1) out["tag"] = node->getTag();
     out["visible"] = node->isVisible();
+    const bool shown = parentShown && node->isVisible();
+    out["shown"] = shown;
     const Vec2 position = node->getPosition();
     out["position"].append(position.x);
     out["position"].append(position.y);
     const Size size = node->getContentSize();
     out["size"].append(size.width);
     out["size"].append(size.height);
+    screenBox(node, out);
     if (node->getOpacity() != 255) out["opacity"] = node->getOpacity();
     if (const Sprite* sprite = dynamic_cast<const Sprite*>(node)) out["texture"] = sprite->getTexturePath();
     if (const ui::Widget* widget = dynamic_cast<const ui::Widget*>(node)) widget->describe(out);
-    for (Node* child : node->getChildren()) out["children"].append(describe(child));
+    if (const ui::Button* button = dynamic_cast<const ui::Button*>(node)) {
+        const std::string refusal = touchRefusal(button);
+        out["takesTouches"] = refusal.empty();
+        if (!refusal.empty()) out["touchRefusal"] = refusal;
+    }
+    for (Node* child : node->getChildren()) out["children"].append(describeNode(child, shown));
     return out;
 }
 
-namespace {
+std::string oneLine(std::string text) {
+    for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2)) text.replace(at, 1, "\\n");
+    return text;
+}
+
+// One of the four outline copies of this text, holding the same text.
+bool strokeCopyOf(const Json::Value& child, const Json::Value& text) {
+    return text.isMember("text") && child["kind"] == "ui::Text" && isTextStrokeCopyName(child["name"].asString()) &&
+           child["text"] == text["text"] && !child.isMember("children");
+}
+
+int nodesUnder(const Json::Value& node) {
+    int count = 0;
+    for (const Json::Value& child : node["children"]) count += 1 + nodesUnder(child);
+    return count;
+}
 
 void compactLines(const Json::Value& node, int depth, std::string& out) {
     out.append(static_cast<size_t>(depth) * 2, ' ');
     out += node.isMember("name") ? node["name"].asString() : "-";
     out += " " + node["kind"].asString();
-    if (node.isMember("text")) {
-        std::string text = node["text"].asString();
-        for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2))
-            text.replace(at, 1, "\\n");
-        out += " \"" + text + "\"";
+    if (node.isMember("text")) out += " \"" + oneLine(node["text"].asString()) + "\"";
+    bool outlined = false;
+    for (const Json::Value& child : node["children"]) outlined = outlined || strokeCopyOf(child, node);
+    if (outlined) out += " outlined";
+    if (node.isMember("texture") && !node["texture"].asString().empty()) out += " [" + node["texture"].asString() + "]";
+    char box[96];
+    std::snprintf(box, sizeof(box), " (%g, %g) %gx%g", node["screenPosition"][0].asDouble(),
+                  node["screenPosition"][1].asDouble(), node["screenSize"][0].asDouble(),
+                  node["screenSize"][1].asDouble());
+    out += box;
+    if (!node["shown"].asBool()) {
+        const int under = nodesUnder(node);
+        out += " hidden";
+        if (under > 0) out += ", " + std::to_string(under) + (under == 1 ? " node" : " nodes") + " under it";
+        out += "\n";
+        return;
     }
-    char position[64];
-    std::snprintf(position, sizeof(position), " (%g, %g) ", node["position"][0].asDouble(),
-                  node["position"][1].asDouble());
-    out += position;
-    out += node["visible"].asBool() ? "visible\n" : "hidden\n";
-    for (const Json::Value& child : node["children"]) compactLines(child, depth + 1, out);
+    out += " shown";
+    if (node.isMember("takesTouches")) {
+        out += node["takesTouches"].asBool() ? ", takes touches"
+                                             : ", takes no touches (" + node["touchRefusal"].asString() + ")";
+    }
+    out += "\n";
+    for (const Json::Value& child : node["children"]) {
+        if (!strokeCopyOf(child, node)) compactLines(child, depth + 1, out);
+    }
 }
 
 }  // namespace
+
+Json::Value TreeDump::describe(Node* node) { return describeNode(node, ancestorsVisible(node->getParent())); }
 
 std::string TreeDump::compact(Node* node) {
     std::string out;

@@ -8,13 +8,19 @@ namespace engine {
 class Node;
 }
 
-// The node tree as a person exploring a screen wants it: names, kinds, texts, visibility,
-// positions and sizes, children in drawing order.
+// The node tree as a person exploring a screen wants it: names, kinds, texts, pictures,
+// visibility, positions and sizes, children in drawing order.
 class TreeDump {
 public:
+    // Besides each node's own fields ("position" in its parent's space, "visible" its own
+    // flag): "shown" when it and every parent are visible, "screenPosition" and "screenSize"
+    // the box it covers in the coordinates `touch` takes, "takesTouches" for a button.
     static Json::Value describe(engine::Node* node);
     // For a terminal: one node a line, indented two spaces a level: name ("-" without
-    // one), kind, the text in quotes when it shows one, position, visible or hidden.
+    // one), kind, the text in quotes, the picture in brackets, the screen box as
+    // "(x, y) WxH" from its lower left corner, then "shown", or "hidden" with the count of
+    // nodes under it, which are not printed; a button says whether it takes touches. The
+    // four outline copies of a text are folded into it ("outlined").
     static std::string compact(engine::Node* node);
     static std::string kindOf(const engine::Node* node);
     // The first node of that name, depth first, pre-order; null when there is none.

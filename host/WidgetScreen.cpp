@@ -63,8 +63,8 @@
 #include "engine/Scene.h"
 #include "widgets/ArenaWidgets.h"
 #include "widgets/ArtifactWidgets.h"
-#include "widgets/EventWidgets.h"
 #include "widgets/BossWidgets.h"
+#include "widgets/EventWidgets.h"
 #include "widgets/FriendWidgets.h"
 #include "widgets/GiftMallWidgets.h"
 #include "widgets/GuildActivityWidgets.h"
@@ -89,6 +89,7 @@
 #include "widgets/TakeCardWidgets.h"
 #include "widgets/TowerWidgets.h"
 #include "widgets/VipWidgets.h"
+#include "widgets/WindowWidgets.h"
 
 #include <json/value.h>
 
@@ -98,6 +99,13 @@
 namespace {
 
 using Maker = std::function<engine::Node*()>;
+
+// A widget screen: one line on what it shows, and its maker (a scene of its own, or a node
+// put on a plain scene).
+struct Widget {
+    std::string about;
+    Maker make;
+};
 
 // The reward pop-up attaches itself to the running scene: it opens once this stage has
 // entered it.
@@ -475,171 +483,247 @@ engine::Node* barrierPanel() {
     return LayerBarrier::create();
 }
 
-const std::map<std::string, Maker>& makers() {
-    static const std::map<std::string, Maker> kMakers = [] {
-        std::map<std::string, Maker> made = {
-            {"loading", [] { return static_cast<engine::Node*>(LayerLoading::create()); }},
-            {"fight-back", [] { return static_cast<engine::Node*>(LayerFightBack::create(1, nullptr)); }},
-            {"battle", battle},
-            {"rules", [] { return static_cast<engine::Node*>(LayerGameRules::create(1)); }},
-            {"item-icons", itemIcons},
-            {"bag", [] { return static_cast<engine::Node*>(LayerTool::create()); }},
-            {"buy-quantity", [] { return static_cast<engine::Node*>(GeneralBuy::create(5, 25, nullptr)); }},
-            {"not-enough-gold", [] { return static_cast<engine::Node*>(CustomGoldTips::create()); }},
-            {"hero", heroScreen},
-            {"hero-advance-result", [] { return growResult(LayerHero::GROW_TYPE_ADVANCE); }},
-            {"hero-stars-result", [] { return growResult(LayerHero::GROW_TYPE_STAR_UP); }},
-            {"hero-reset", heroReset},
-            {"hero-put-on", equipPutOn},
-            {"hero-level", heroLevel},
-            {"equip-source", equipSource},
-            {"hero-relations", heroRelations},
-            {"hero-list", heroList},
-            {"hero-fates", heroFates},
-            {"training", training},
-            {"card-head", [] { return static_cast<engine::Node*>(UICardHead::create(0, false, false)); }},
-            {"card-prize", [] { return static_cast<engine::Node*>(UICardPrize::create(11001)); }},
-            {"buff-node", buffChoice},
-            {"ani-button", animatedButton},
-            {"item-tip", [] { return static_cast<engine::Node*>(ItemTipInfo::create(11001)); }},
-            {"reward", [] { return static_cast<engine::Node*>(RewardStage::create()); }},
-            {"level-up", [] { return static_cast<engine::Node*>(LevelUpStage::create()); }},
+const std::map<std::string, Widget>& makers() {
+    static const std::map<std::string, Widget> kMakers = [] {
+        std::map<std::string, Widget> made = {
+            {"loading",
+             {"the loading screen: a background, a tip of the loading-tips table, the loading sign",
+              [] { return static_cast<engine::Node*>(LayerLoading::create()); }}},
+            {"fight-back",
+             {"the battle background of background 1",
+              [] { return static_cast<engine::Node*>(LayerFightBack::create(1, nullptr)); }}},
+            {"battle", {"a tower fight of sample line-ups whose skills show every kind of effect", battle}},
+            {"rules",
+             {"the rules pop-up of rules page 1",
+              [] { return static_cast<engine::Node*>(LayerGameRules::create(1)); }}},
+            {"item-icons", {"a row of three item icons with counts, stars and levels", itemIcons}},
+            {"bag",
+             {"the bag screen over the player's items",
+              [] { return static_cast<engine::Node*>(LayerTool::create()); }}},
+            {"buy-quantity",
+             {"the how-many dialog of a good: 5 purchases left at 25 gold",
+              [] { return static_cast<engine::Node*>(GeneralBuy::create(5, 25, nullptr)); }}},
+            {"not-enough-gold",
+             {"the not-enough-gold dialog with its recharge button",
+              [] { return static_cast<engine::Node*>(CustomGoldTips::create()); }}},
+            {"hero", {"the hero screen of the main hero over a sample roster of three", heroScreen}},
+            {"hero-advance-result",
+             {"the advance result window over the hero screen (the Blade to advance 2)",
+              [] { return growResult(LayerHero::GROW_TYPE_ADVANCE); }}},
+            {"hero-stars-result",
+             {"the star-up result window over the hero screen (the Blade's new star row)",
+              [] { return growResult(LayerHero::GROW_TYPE_STAR_UP); }}},
+            {"hero-reset", {"the reset dialog of hero 2 over a preview of six items", heroReset}},
+            {"hero-put-on", {"the put-on pop-up of a sample sword for the Blade", equipPutOn}},
+            {"hero-level", {"the level panel of the sample Blade", heroLevel}},
+            {"equip-source", {"where to get the sample ore: the trial shop, the tower and two barriers", equipSource}},
+            {"hero-relations",
+             {"the relation screen of the Blade: the Archer owned, the Guard and Healer not", heroRelations}},
+            {"hero-list", {"the hero list over the sample roster, owned heroes first", heroList}},
+            {"hero-fates", {"the fate screen over the sample roster (asks the dev peers)", heroFates}},
+            {"training", {"the training screen of the sample Blade (draws once the dev peers answer)", training}},
+            {"card-head",
+             {"one hero as a large card: picture, stars, job and five skill slots",
+              [] { return static_cast<engine::Node*>(UICardHead::create(0, false, false)); }}},
+            {"card-prize",
+             {"one prize as a small card (item 11001)",
+              [] { return static_cast<engine::Node*>(UICardPrize::create(11001)); }}},
+            {"buff-node", {"the trial's buff window offering one buff card", buffChoice}},
+            {"ani-button", {"a button animated by the armature Ani_act", animatedButton}},
+            {"item-tip",
+             {"the detail tip of item 11001", [] { return static_cast<engine::Node*>(ItemTipInfo::create(11001)); }}},
+            {"reward",
+             {"the reward pop-up: gold, coins, experience, power and a treasure",
+              [] { return static_cast<engine::Node*>(RewardStage::create()); }}},
+            {"level-up",
+             {"the main hero's level-up celebrated",
+              [] { return static_cast<engine::Node*>(LevelUpStage::create()); }}},
             {"settlement",
-             [] {
-                 // A won chapter fight: two stars, coins, experience and two sample items.
-                 tagSettlementInfo info;
-                 info.fightType = FIGHT_TYPE_CHAPTER;
-                 info.isWin = true;
-                 info.starCount = 2;
-                 info.getCoin = 120;
-                 info.getExp = 30;
-                 info.itemMap = {{1001, 2}, {1002, 1}};
-                 return static_cast<engine::Node*>(LayerSettlement::create(info));
-             }},
-            {"task", [] { return static_cast<engine::Node*>(MainTaskLayer::create()); }},
-            {"barrier-panel", barrierPanel},
+             {"the settlement of a won chapter fight: two stars, coins, experience, two items",
+              [] {
+                  // A won chapter fight: two stars, coins, experience and two sample items.
+                  tagSettlementInfo info;
+                  info.fightType = FIGHT_TYPE_CHAPTER;
+                  info.isWin = true;
+                  info.starCount = 2;
+                  info.getCoin = 120;
+                  info.getExp = 30;
+                  info.itemMap = {{1001, 2}, {1002, 1}};
+                  return static_cast<engine::Node*>(LayerSettlement::create(info));
+              }}},
+            {"task",
+             {"the task screen (asks the game server for its list)",
+              [] { return static_cast<engine::Node*>(MainTaskLayer::create()); }}},
+            {"barrier-panel", {"the barrier panel of the dev world's first chapter", barrierPanel}},
             {"skill-tips",
-             [] {
-                 SkillTips* tips = SkillTips::create();
-                 tips->setPosition(engine::Vec2(640.0f, 360.0f));
-                 return static_cast<engine::Node*>(tips);
-             }},
+             {"the skill tips panel",
+              [] {
+                  SkillTips* tips = SkillTips::create();
+                  tips->setPosition(engine::Vec2(640.0f, 360.0f));
+                  return static_cast<engine::Node*>(tips);
+              }}},
             {"player-info",
-             [] {
-                 sampleWorld();
-                 return static_cast<engine::Node*>(PlayerInfoLayer::create());
-             }},
+             {"the player information panel of a sample role",
+              [] {
+                  sampleWorld();
+                  return static_cast<engine::Node*>(PlayerInfoLayer::create());
+              }}},
             {"settings",
-             [] {
-                 sampleWorld();
-                 return static_cast<engine::Node*>(PlayerInfoLayer::createSysSetLayer());
-             }},
-            {"notice-board", [] { return static_cast<engine::Node*>(LayerGameBoard::create()); }},
-            {"web-page", [] { return static_cast<engine::Node*>(LayerCustomerService::create("")); }},
+             {"the system settings panel of a sample role",
+              [] {
+                  sampleWorld();
+                  return static_cast<engine::Node*>(PlayerInfoLayer::createSysSetLayer());
+              }}},
+            {"notice-board",
+             {"the notice board of the role login (a web page)",
+              [] { return static_cast<engine::Node*>(LayerGameBoard::create()); }}},
+            {"web-page",
+             {"the customer-service web page pop-up",
+              [] { return static_cast<engine::Node*>(LayerCustomerService::create("")); }}},
             {"chat",
-             [] {
-                 LayerChat* chat = LayerChat::create();
-                 if (chat) chat->setPrivateChat(CHAT_TYPE_WORLD, 0, "");
-                 return static_cast<engine::Node*>(chat);
-             }},
-            {"formation", [] { return static_cast<engine::Node*>(LayerCommFormation::create(sampleOpponent())); }},
-            {"hero-relation", [] { return static_cast<engine::Node*>(LayerHeroRelation::create(0, false, nullptr)); }},
-            {"equip-fate", equipFate},
-            {"new-card", [] { return static_cast<engine::Node*>(LayerGetCard::create(0, true, 10, nullptr)); }},
+             {"the chat window on the world channel",
+              [] {
+                  LayerChat* chat = LayerChat::create();
+                  if (chat) chat->setPrivateChat(CHAT_TYPE_WORLD, 0, "");
+                  return static_cast<engine::Node*>(chat);
+              }}},
+            {"formation",
+             {"another player's card with a line-up of two monsters",
+              [] { return static_cast<engine::Node*>(LayerCommFormation::create(sampleOpponent())); }}},
+            {"hero-relation",
+             {"the pop-up telling a hero's new fates",
+              [] { return static_cast<engine::Node*>(LayerHeroRelation::create(0, false, nullptr)); }}},
+            {"equip-fate", {"the fate a sword's first refine opens, for the Blade", equipFate}},
+            {"new-card",
+             {"the show of a new hero card",
+              [] { return static_cast<engine::Node*>(LayerGetCard::create(0, true, 10, nullptr)); }}},
             {"rolling-numbers",
-             [] {
-                 engine::Layer* layer = engine::Layer::create();
-                 RollNumGroup* digits = RollNumGroup::createWithGameLayer(layer, 5);
-                 digits->setPosition(engine::Vec2(360.0f, 300.0f));
-                 digits->setCurNum(12345);
-                 return static_cast<engine::Node*>(layer);
-             }},
+             {"five rolling digits showing 12345",
+              [] {
+                  engine::Layer* layer = engine::Layer::create();
+                  RollNumGroup* digits = RollNumGroup::createWithGameLayer(layer, 5);
+                  digits->setPosition(engine::Vec2(360.0f, 300.0f));
+                  digits->setCurNum(12345);
+                  return static_cast<engine::Node*>(layer);
+              }}},
             {"quantity-slider",
-             [] {
-                 QuantitySlideBar* bar = QuantitySlideBar::create();
-                 bar->setPosition(engine::Vec2(640.0f, 360.0f));
-                 bar->setMaxQuantity(10);
-                 return static_cast<engine::Node*>(bar);
-             }},
+             {"the quantity slider up to 10",
+              [] {
+                  QuantitySlideBar* bar = QuantitySlideBar::create();
+                  bar->setPosition(engine::Vec2(640.0f, 360.0f));
+                  bar->setMaxQuantity(10);
+                  return static_cast<engine::Node*>(bar);
+              }}},
             {"tutorial-line",
-             [] {
-                 return static_cast<engine::Node*>(ChatLayer::create("Welcome to the realm. Tap to go on.", "Guide",
-                                                                     ChatLayer::kMalePicture, ChatLayer::kLeftSide));
-             }},
-            {"tutorial-mask", [] { return static_cast<engine::Node*>(GuideLayer::create("click_sample", false)); }},
+             {"a tutorial dialogue line with the guide's picture",
+              [] {
+                  return static_cast<engine::Node*>(ChatLayer::create("Welcome to the realm. Tap to go on.", "Guide",
+                                                                      ChatLayer::kMalePicture, ChatLayer::kLeftSide));
+              }}},
+            {"tutorial-mask",
+             {"a tutorial mask step's layout",
+              [] { return static_cast<engine::Node*>(GuideLayer::create("click_sample", false)); }}},
             {"switch",
-             [] {
-                 ButtonSwitch* button =
-                     ButtonSwitch::create("Image/Icon/global/img_duihuan_6.png", "Image/Icon/global/img_duihuan_3.png",
-                                          "Image/Icon/global/img_duihuan_5.png", "Image/Icon/global/btn_kaiguan_2.png");
-                 button->setPosition(engine::Vec2(640.0f, 360.0f));
-                 return static_cast<engine::Node*>(button);
-             }},
-            {"love-level-up", lovewidgets::levelUp},
-            {"love-attributes", lovewidgets::attributes},
-            {"treasure-map", lovewidgets::treasureBoard},
-            {"refinery", refineryWidget},
-            {"artifacts", artifactsWidget},
-            {"leaderboard", arenawidgets::leaderboard},
-            {"plunder", arenawidgets::plunder},
-            {"guild-donate", guildDonateWidget},
-            {"guild-member", guildMemberWidget},
-            {"guild-settings", guildSettingsWidget},
-            {"mail", sampleMailbox},
-            {"friends", sampleFriendWindow},
-            {"tower-floor", towerwidgets::towerFloor},
-            {"rank-node", towerwidgets::rankNode},
-            {"trial", towerwidgets::trial},
-            {"vip-recharge", vipwidgets::recharge},
-            {"vip-privileges", vipwidgets::privileges},
-            {"sign-in", signwidgets::signIn},
-            {"smithy", smithyWidget},
-            {"maze", mazewidgets::board},
-            {"tower", towerwidgets::tower},
-            {"tower-hub", towerwidgets::towerHub},
-            {"gift-mall", giftMallWidget},
-            {"affection", lovewidgets::affection},
-            {"guild-join", guildJoinWidget},
-            {"guild-hall", guildHallWidget},
-            {"arena", pvpwidgets::arena},
-            {"arena-hub", pvpwidgets::arenaHub},
-            {"guild-activity", guildActivityWidget},
-            {"shop-exchange", shopExchangeWidget},
-            {"guild-boss", guildBossWidget},
-            {"guild-boss-box", guildBossBoxWidget},
-            {"guild-boss-skill-tip", guildBossSkillTipWidget},
-            {"mystery-shop", mysteryShopWidget},
-            {"guild-boss-rewards", guildBossRewardsWidget},
-            {"guild-boss-ranking", guildBossRankingWidget},
-            {"gold-activity", goldActivityWidget},
-            {"new-server", newServerWidget},
-            {"card-draw", cardDrawWidget},
-            {"card-preview", cardPreviewWidget},
-            {"shop", shopHubWidget},
-            {"shop-draw", shopDrawWidget},
-            {"operations", operateActWidget},
-            {"world-boss", worldBossWidget},
-            {"best-activities", bestActivitiesWidget},
-            {"operations-login-panels", operatePanelsLoginWidget},
-            {"limited-hero", limitedHeroWidget},
-            {"limited-hero-cards", limitedHeroCardsWidget},
-            {"limited-hero-boxes", limitedHeroBoxesWidget},
-            {"limited-hero-box-preview", limitedHeroBoxPreviewWidget},
-            {"operations-spend", operatePanelsSpendWidget},
+             {"an on-off switch button",
+              [] {
+                  ButtonSwitch* button = ButtonSwitch::create(
+                      "Image/Icon/global/img_duihuan_6.png", "Image/Icon/global/img_duihuan_3.png",
+                      "Image/Icon/global/img_duihuan_5.png", "Image/Icon/global/btn_kaiguan_2.png");
+                  button->setPosition(engine::Vec2(640.0f, 360.0f));
+                  return static_cast<engine::Node*>(button);
+              }}},
+            {"love-level-up", {"the goodwill level-up of the Blade from level 2 to 3", lovewidgets::levelUp}},
+            {"love-attributes", {"the Blade's affection attribute panel", lovewidgets::attributes}},
+            {"treasure-map", {"the affection treasure board of map 501, five steps left", lovewidgets::treasureBoard}},
+            {"refinery", {"the refinery over trigram stones and hero shards", refineryWidget}},
+            {"artifacts", {"the artifact screen, the first artifact active and part refined", artifactsWidget}},
+            {"leaderboard", {"the leaderboards of the four kinds, on the level list", arenawidgets::leaderboard}},
+            {"plunder", {"the plunder screen: the Storm Crown with one piece of three held", arenawidgets::plunder}},
+            {"guild-donate", {"the guild's donation window over a sample guild", guildDonateWidget}},
+            {"guild-member", {"the member pop-up the guild leader sees for a vice leader", guildMemberWidget}},
+            {"guild-settings", {"the guild leader's settings window with two applicants", guildSettingsWidget}},
+            {"mail", {"the mailbox over three sample mails", sampleMailbox}},
+            {"friends",
+             {"the friends window: two friends, a suggestion, a request, a private message", sampleFriendWindow}},
+            {"tower-floor", {"floors 1 and 2 of the tower, floor 2 locked", towerwidgets::towerFloor}},
+            {"rank-node", {"a first and a fourth ranking row", towerwidgets::rankNode}},
+            {"trial",
+             {"the trial ladder on floor 3 with two active buffs (asks for the trial state)", towerwidgets::trial}},
+            {"vip-recharge", {"the VIP recharge page over a sample product list", vipwidgets::recharge}},
+            {"vip-privileges", {"the VIP privileges page", vipwidgets::privileges}},
+            {"sign-in", {"the sign-in window on a month of 31 days in every state", signwidgets::signIn}},
+            {"smithy", {"the smithy on the Blade wearing six pieces, the war-horse among them", smithyWidget}},
+            {"maze", {"the maze board of maze 10001 with five move points", mazewidgets::board}},
+            {"tower", {"the tower climb on floor 2, best floor 3 (asks for the tower state)", towerwidgets::tower}},
+            {"tower-hub", {"the tower and trial hub (asks for the sweep state)", towerwidgets::towerHub}},
+            {"gift-mall", {"the gift mall over two package lists", giftMallWidget}},
+            {"affection", {"the affection screen over three heroes and three gifts", lovewidgets::affection}},
+            {"guild-join", {"the guild join window: nine guilds, one full, one applied to", guildJoinWidget}},
+            {"guild-hall",
+             {"the guild hall as its leader sees it: two members, buildings of level 1", guildHallWidget}},
+            {"arena", {"the ranked arena at rank 10, no challenge left, among a dozen opponents", pvpwidgets::arena}},
+            {"arena-hub",
+             {"the arena hub: the arena and plunder as the main hero's level opens them", pvpwidgets::arenaHub}},
+            {"guild-activity", {"the guild's prize hunt, nine prizes face up", guildActivityWidget}},
+            {"shop-exchange", {"the first refining exchange shop, two goods, one sold out", shopExchangeWidget}},
+            {"guild-boss",
+             {"the guild boss window: the bandit at 75 % health, guilds and players ranked", guildBossWidget}},
+            {"guild-boss-box", {"the preview of a claimable guild boss box", guildBossBoxWidget}},
+            {"guild-boss-skill-tip", {"the tip of the boss's active skill", guildBossSkillTipWidget}},
+            {"mystery-shop", {"the mystery shop: five goods, the third sold out, an hour left", mysteryShopWidget}},
+            {"guild-boss-rewards",
+             {"the guild boss rewards on the damage tab: 7000 damage, one milestone claimable",
+              guildBossRewardsWidget}},
+            {"guild-boss-ranking", {"the guild boss ranking of four players, the own place 2", guildBossRankingWidget}},
+            {"gold-activity", {"the gold activity: three draws and two results of other players", goldActivityWidget}},
+            {"new-server", {"the new-server activity on day 3 of 7", newServerWidget}},
+            {"card-draw", {"the card-drawing screen: a free coin draw and the gold pool's countdown", cardDrawWidget}},
+            {"card-preview", {"the gold pool's preview of seven heroes", cardPreviewWidget}},
+            {"shop", {"the shop hub on the general goods", shopHubWidget}},
+            {"shop-draw", {"the draw screen revealing a ten-draw", shopDrawWidget}},
+            {"operations", {"the operations screen over a sample task list", operateActWidget}},
+            {"world-boss", {"the world boss event: the first boss killed, the second at half health", worldBossWidget}},
+            {"best-activities",
+             {"the best activities: the world boss, the maze, the barriers and plunder", bestActivitiesWidget}},
+            {"operations-login-panels",
+             {"the operations panels of login: seven-day login, welfare, double drop, race", operatePanelsLoginWidget}},
+            {"limited-hero", {"the limited-time hero event featuring the Blade", limitedHeroWidget}},
+            {"limited-hero-cards", {"the limited hero event's ten-draw result", limitedHeroCardsWidget}},
+            {"limited-hero-boxes", {"the limited hero event's box-opening result", limitedHeroBoxesWidget}},
+            {"limited-hero-box-preview",
+             {"the preview of the limited hero event's last box", limitedHeroBoxPreviewWidget}},
+            {"operations-spend",
+             {"the operations panels of spending: month card, plans, VIP packs, exchange", operatePanelsSpendWidget}},
         };
         const char* kinds[] = {"power", "energy", "move-power", "coin"};
         for (int kind = 0; kind < 4; ++kind) {
-            made[std::string("buy-") + kinds[kind]] = [kind] {
-                return static_cast<engine::Node*>(LayerCommonBuy::create(static_cast<COMMON_BUY_TYPE>(kind)));
-            };
+            made[std::string("buy-") + kinds[kind]] = {
+                std::string("the buy dialog of ") + kinds[kind] + " over the sample price rows", [kind] {
+                    return static_cast<engine::Node*>(LayerCommonBuy::create(static_cast<COMMON_BUY_TYPE>(kind)));
+                }};
         }
         for (int type = 0; type < HEAD_INFO_TYPE_COUNT; ++type) {
-            made["head-bar-" + std::to_string(type)] = [type] {
-                return static_cast<engine::Node*>(LayerCommHeadInfo::create(
-                    [](engine::Ref*, engine::ui::Widget::TouchEventType) {}, static_cast<HEAD_INFO_TYPE>(type)));
-            };
+            made["head-bar-" + std::to_string(type)] = {
+                "the common top bar of screen type " + std::to_string(type) + ": back, title, resource slots", [type] {
+                    return static_cast<engine::Node*>(LayerCommHeadInfo::create(
+                        [](engine::Ref*, engine::ui::Widget::TouchEventType) {}, static_cast<HEAD_INFO_TYPE>(type)));
+                }};
         }
-        for (const auto& [name, maker] : starWidgets()) made[name] = maker;
+        for (const NamedWidget& widget : starWidgets()) made[widget.name] = {widget.about, widget.make};
+        for (const NamedWidget& widget : windowWidgets()) made[widget.name] = {widget.about, widget.make};
+        made[WidgetScreen::kMainCity] = {"the main city scene over whatever the stores hold",
+                                         [] { return static_cast<engine::Node*>(MainCityScene::create()); }};
+        made[WidgetScreen::kLineUp] = {
+            "the line-up screen of the main city over the sample roster", [] {
+                sampleHeroes();
+                return static_cast<engine::Node*>(SceneFormation::create(FORMATION_MODE_NORMAL));
+            }};
+        made[WidgetScreen::kTactics] = {"the tactics screen as the main city opens it (asks for its list)",
+                                        [] { return static_cast<engine::Node*>(SceneTactics::create(false)); }};
+        made[WidgetScreen::kTacticsMaterials] = {"the tactics screen with its material picker open on the front row",
+                                                 [] { return static_cast<engine::Node*>(tacticsMaterials()); }};
+        made[WidgetScreen::kActivity] = {"the activity screen as the main city opens it (asks for the activities)",
+                                         [] { return static_cast<engine::Node*>(SceneActivity::create(false)); }};
         return made;
     }();
     return kMakers;
@@ -648,28 +732,19 @@ const std::map<std::string, Maker>& makers() {
 }  // namespace
 
 engine::Scene* WidgetScreen::createScene(const std::string& name) {
-    if (name == kMainCity) return MainCityScene::create();
-    if (name == kLineUp) {
-        sampleHeroes();
-        return SceneFormation::create(FORMATION_MODE_NORMAL);
-    }
-    if (name == kTactics) return SceneTactics::create(false);
-    if (name == kTacticsMaterials) return tacticsMaterials();
-    if (name == kActivity) return SceneActivity::create(false);
     const auto found = makers().find(name);
     if (found == makers().end()) return nullptr;
+    engine::Node* made = found->second.make();
+    if (auto* own = dynamic_cast<engine::Scene*>(made)) return own;
     engine::Scene* scene = engine::Scene::create();
-    if (engine::Node* widget = found->second()) scene->addChild(widget);
+    if (made != nullptr) scene->addChild(made);
     return scene;
 }
 
-bool WidgetScreen::has(const std::string& name) {
-    return name == kMainCity || name == kLineUp || name == kTactics || name == kTacticsMaterials || name == kActivity ||
-           makers().count(name) != 0;
-}
+bool WidgetScreen::has(const std::string& name) { return makers().count(name) != 0; }
 
-std::vector<std::string> WidgetScreen::names() {
-    std::vector<std::string> list{kMainCity, kLineUp, kTactics, kTacticsMaterials, kActivity};
-    for (const auto& [name, maker] : makers()) list.push_back(name);
-    return list;
+std::vector<WidgetScreen::Listed> WidgetScreen::list() {
+    std::vector<Listed> listed;
+    for (const auto& [name, widget] : makers()) listed.push_back({name, widget.about});
+    return listed;
 }

@@ -6,9 +6,7 @@
 
 #include <atomic>
 #include <csignal>
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <limits>
 #include <thread>
@@ -22,30 +20,31 @@ void onSignal(int) { interrupted = true; }
 void usage() {
     std::cerr << "usage: vardel [--config file.json] [--script file|-] [--frames N] [--seconds S] [--fast] "
                  "[--sample-screen] [--widget NAME]\n"
-                 "              [--compact-dump] [--settings file.json]\n"
+                 "              [--compact-dump] [--dump-folder DIR] [--settings file.json] [--list-widgets]\n"
                  "  --script -   read commands from standard input as they come\n"
                  "  --fast       run frames without waiting for real time\n"
-                 "  --compact-dump  dumps as one node a line (name, kind, text, position, visible)\n"
+                 "  --compact-dump  dumps as one node a line (name, kind, text, picture, screen box, shown)\n"
+                 "  --dump-folder DIR  each dump also as a file of its own in DIR\n"
                  "  --settings   keys the config does not give itself (a named central server needs\n"
                  "               \"socketKey\" and \"accountSignKey\")\n"
                  "  --sample-screen  a fixture screen (button, text, text field, scroll view) in place of the game\n"
-                 "  --widget NAME    one common widget in place of the game: loading, rules, skill-tips,\n"
-                 "                   item-icons, item-tip, reward, bag, buy-quantity, not-enough-gold,\n"
-                 "                   card-head, card-prize, buff-node, ani-button, player-info, settings,\n"
-                 "                   level-up, task, hero, main-city, tutorial-line, tutorial-mask, fight-back,\n"
-                 "                   buy-power, buy-energy, buy-move-power, buy-coin, head-bar-0 .. head-bar-41\n";
+                 "  --widget NAME    one widget or screen in place of the game, e.g. main-city, hero, buy-coin\n"
+                 "  --list-widgets   every --widget name with a line on what it shows\n";
 }
 
-std::string defaultWritablePath() {
-    const char* home = std::getenv("HOME");
-    return std::string(home && *home ? home : "/tmp") + "/.vardel/";
+void listWidgets() {
+    for (const WidgetScreen::Listed& widget : WidgetScreen::list()) {
+        std::cout << widget.name << std::string(widget.name.size() < 26 ? 26 - widget.name.size() : 1, ' ')
+                  << widget.about << "\n";
+    }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     HostConfig config;
-    config.writablePath = defaultWritablePath();
+    // The build's own, so that no two clones or builds share their settings.
+    config.writablePath = VARDEL_WRITABLE_DIR;
     config.assetFolders.push_back(VARDEL_RESOURCES_DIR);
     // The sample tables the build enciphered from resources/tables/.
     config.assetFolders.push_back(VARDEL_GENERATED_DIR);
@@ -88,6 +87,11 @@ int main(int argc, char** argv) {
                 std::cerr << "vardel: no widget screen \"" << limits.widgetScreen << "\"\n";
                 return 2;
             }
+        } else if (arg == "--list-widgets") {
+            listWidgets();
+            return 0;
+        } else if (arg == "--dump-folder" && hasValue) {
+            limits.dumpFolder = argv[++i];
         } else if (arg == "--compact-dump") {
             limits.compactDumps = true;
         } else if (arg == "--fast") {
@@ -107,6 +111,7 @@ int main(int argc, char** argv) {
 
     std::thread standardInput;
     if (scriptPath == "-") {
+        script.expectCommands();
         standardInput = std::thread([&script] {
             std::string text;
             int line = 0;
@@ -122,12 +127,9 @@ int main(int argc, char** argv) {
             script.markEnded();
         });
         standardInput.detach();
-    } else if (!scriptPath.empty()) {
-        std::ifstream in(scriptPath);
-        if (!in || !script.loadAll(in, error)) {
-            std::cerr << "vardel: " << (in ? error : "cannot read " + scriptPath) << "\n";
-            return 2;
-        }
+    } else if (!scriptPath.empty() && !script.loadFile(scriptPath, error)) {
+        std::cerr << "vardel: " << error << "\n";
+        return 2;
     }
 
     std::signal(SIGINT, onSignal);

@@ -18,7 +18,9 @@ bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' ||
 
 }  // namespace
 
-int leadingDecimalInteger(const std::string& text) {
+int leadingDecimalInteger(const std::string& text) { return leadingDecimalInteger(std::string_view(text)); }
+
+int leadingDecimalInteger(std::string_view text) {
     size_t pos = 0;
     while (pos < text.size() && isBlank(text[pos])) ++pos;
     bool negative = false;

@@ -7,9 +7,10 @@
 #include "SDK/TalkingData.h"
 #include "ToolModule/ToolModel.h"
 #include "Utils/Numbers/SaturatedInt.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Text/JsonReader.h"
-#include "engine/Log.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ void BossModel::setRewardId() {
         const RowData* row = DataManager::getInstance()->searchBossRewardById(id);
         if (row == nullptr) {
             // A tier the table lacks can never be reached.
-            engine::log("world boss: no damage reward row %d", id);
+            logMissingRow("world boss", DATA_BOSS_REWARD, id);
             m_rewardIds.push_back({id, false});
             continue;
         }

@@ -2,7 +2,9 @@
 
 #include "ChapterModule/ChapterModel.h"
 #include "MainModule/MainModel.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
 #include "engine/Log.h"
@@ -26,7 +28,7 @@ void ActivityModel::updateActivityList(const std::map<int, tagActivityState>& st
     for (const auto& entry : m_mapActivityState) {
         const RowData* show = data->searchActivityShowById(entry.first);
         if (show == nullptr) {
-            engine::log("ActivityModel: activity %d has no show row, no card for it", entry.first);
+            logMissingRow("ActivityModel", DATA_ACTIVITY_SHOW, entry.first, "no card for that activity");
             continue;
         }
         tagUI_ACTIVITY_NODE_PARAM param;
@@ -59,7 +61,7 @@ void ActivityModel::getActivityBarrierByActivityId(int activityId, std::vector<t
     out.clear();
     const RowData* show = DataManager::getInstance()->searchActivityShowById(activityId);
     if (show == nullptr) {
-        engine::log("ActivityModel: activity %d has no show row, it has no stages", activityId);
+        logMissingRow("ActivityModel", DATA_ACTIVITY_SHOW, activityId, "that activity has no stages");
         return;
     }
     for (int id : listOf(*show, "fightId")) {
@@ -86,6 +88,10 @@ int ActivityModel::getNextValidVip(int& times) const { return ChapterModel::getN
 int ActivityModel::getBuyActivityCost(int activityId) const {
     const RowData* row = DataManager::getInstance()->searchToolSystemById(kPriceRow);
     const std::vector<int> prices = row != nullptr ? listOf(*row, "value") : std::vector<int>();
+    if (row == nullptr) {
+        logMissingRow("ActivityModel", DATA_TOOL_SYSTEM, kPriceRow, "no entry is for sale");
+        return -1;
+    }
     if (prices.empty()) {
         engine::log("ActivityModel: no price list in tool-system row %d, no entry is for sale", kPriceRow);
         return -1;
@@ -122,7 +128,7 @@ void ActivityModel::getActivityHeroList(std::vector<std::pair<int, std::string>>
     DataManager* data = DataManager::getInstance();
     const RowData* show = data->searchActivityShowById(mCurActivityId);
     if (show == nullptr) {
-        engine::log("activity %d has no show row", mCurActivityId);
+        logMissingRow("ActivityModel", DATA_ACTIVITY_SHOW, mCurActivityId);
         return;
     }
     const std::vector<int> ids = listOf(*show, "monsterShow");

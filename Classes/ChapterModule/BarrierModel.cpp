@@ -2,7 +2,9 @@
 
 #include "ChapterModule/ChapterModel.h"
 #include "MainModule/MainModel.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/LeadingNumber.h"
 #include "engine/Log.h"
@@ -78,7 +80,7 @@ float BarrierModel::getSweepTime() {
 int BarrierModel::getSweepPrice() {
     const RowData* row = DataManager::getInstance()->searchToolSystemById(kSweepPriceRow);
     if (row == nullptr) {
-        engine::log("BarrierModel: no tool-system row %d, a sweep is priced 0", kSweepPriceRow);
+        logMissingRow("BarrierModel", DATA_TOOL_SYSTEM, kSweepPriceRow, "a sweep is priced 0");
         return 0;
     }
     return row->getIntData("value");
@@ -98,6 +100,10 @@ int BarrierModel::getBarrierResetCost(int barrierId) {
         for (std::string part; std::getline(cell, part, '|');) {
             if (!part.empty()) prices.push_back(leading::toInt(part.c_str()));
         }
+    }
+    if (row == nullptr) {
+        logMissingRow("BarrierModel", DATA_TOOL_SYSTEM, kResetPriceRow, "a reset is priced 0");
+        return 0;
     }
     if (prices.empty()) {
         engine::log("BarrierModel: no reset prices in tool-system row %d, a reset is priced 0", kResetPriceRow);

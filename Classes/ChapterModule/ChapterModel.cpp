@@ -6,7 +6,9 @@
 #include "HeroModule/HeroModel.h"
 #include "MainModule/MainModel.h"
 #include "Navigation/Routes.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "VipModule/VipModel.h"
 #include "engine/Director.h"
@@ -288,8 +290,7 @@ void ChapterModel::updateBarrierList(tagUI_BARRIER_LIST_PARAM& param) {
     for (int id : chapter->vcBarriers) {
         const tagBarrierInfo* barrier = BarrierModel::getInstance()->getBarrierStoryById(id);
         if (barrier == nullptr) {
-            engine::log("ChapterModel: chapter %d lists barrier %d, which the barrier table lacks", param.nChapterId,
-                        id);
+            logMissingRow("ChapterModel", DATA_BARRIER, id, "listed by chapter " + std::to_string(param.nChapterId));
             continue;
         }
         if (barrier->level != param.eSelectedLv) continue;

@@ -58,6 +58,9 @@ public:
     bool isConnected() const { return mConnected; }
     // Whether a request of the command waits for its reply (and would be sent again).
     bool hasPendingMessage(int command) const { return mPendingMessages.count(command) != 0; }
+    // Whether the link waits for the server: a request without its reply, or a heartbeat
+    // not answered yet. Its time-outs run on frame time.
+    bool awaitsServer() const { return !mPendingMessages.empty() || mHeartbeatMisses > 0; }
 
 private:
     SocketCommunicator();

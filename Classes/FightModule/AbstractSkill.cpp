@@ -2,7 +2,9 @@
 
 #include "FightModule/FightModel.h"
 #include "FightModule/Fighter.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "engine/Log.h"
 
 AbstractSkill::AbstractSkill() : mModel(FightModel::getInstance()) {}
@@ -12,14 +14,14 @@ bool AbstractSkill::init(int id) {
     DataManager* data = DataManager::getInstance();
     const RowData* found = data->searchSkillById(id);
     if (found == nullptr) {
-        engine::log("AbstractSkill::init() Not Found SkillId: id=%d", id);
+        logMissingRow("AbstractSkill", DATA_SKILL, id);
         return false;
     }
     FightModel* model = FightModel::getInstance();
     const SkillRow& row = model->getSkillRow(id, *found);
     const RowData* effectRow = data->searchSkillEffectById(row.effectId);
     if (effectRow == nullptr) {
-        engine::log("AbstractSkill::init() Not Found SkillEffectId: skillId=%d, effectId=%d", id, row.effectId);
+        logMissingRow("AbstractSkill", DATA_SKILL_EFFECT, row.effectId, "the effect of skill " + std::to_string(id));
         return false;
     }
     if (row.skillType != kindType() || !acceptsRow(row)) return false;

@@ -6,7 +6,9 @@
 #include "FightModule/Fighter.h"
 #include "FightModule/SkillCreate.h"
 #include "FightModule/SkillRow.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "engine/Log.h"
 
 NormalSkill* NormalSkill::create(int id) { return createSkill(new NormalSkill(), id); }
@@ -14,7 +16,7 @@ NormalSkill* NormalSkill::create(int id) { return createSkill(new NormalSkill(),
 bool NormalSkill::init(int id) {
     if (AbstractSkill::init(id)) return true;
     if (id >= 0 && DataManager::getInstance()->searchSkillById(id) == nullptr) {
-        engine::log("NormalSkill::init false: skillId=%d", id);
+        logMissingRow("NormalSkill", DATA_SKILL, id);
     }
     return false;
 }
@@ -22,7 +24,7 @@ bool NormalSkill::init(int id) {
 bool NormalSkill::acceptsRow(const SkillRow& row) {
     const int effectId = row.comboEffectId;
     if (effectId > 0 && DataManager::getInstance()->searchSkillEffectById(effectId) == nullptr) {
-        engine::log("NormalSkill::init false: skillId=%d, effectId=%d", row.id, effectId);
+        logMissingRow("NormalSkill", DATA_SKILL_EFFECT, effectId, "the combo of skill " + std::to_string(row.id));
         return false;
     }
     return true;

@@ -2,7 +2,9 @@
 
 #include "FormationModule/FormationController.h"
 #include "HeroModule/HeroModel.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "engine/Log.h"
 
@@ -215,11 +217,12 @@ void FormationModel::constructUIHeroParam(int heroId, tagUI_HERO_LIST_PARAM& row
     row.picId = hero->resId;
     row.stars = hero->stars;
     row.level = hero->level;
-    const RowData* rush = DataManager::getInstance()->searchSkillById(hero->p1_sklID);
+    // A hero without a rush skill (no id) joins no combo.
+    const RowData* rush = hero->p1_sklID > 0 ? DataManager::getInstance()->searchSkillById(hero->p1_sklID) : nullptr;
     if (rush == nullptr) {
         row.preKind = 0;
         row.postKind = 0;
-        engine::log("Not Found Skill Data id = %d", hero->p1_sklID);
+        if (hero->p1_sklID > 0) logMissingRow("FormationModel", DATA_SKILL, hero->p1_sklID);
         return;
     }
     row.preKind = comboKind(rush->getIntData("preTyp"));
@@ -233,7 +236,7 @@ void FormationModel::updateHeroList() {
         if (limit != nullptr) {
             minLevel = limit->getIntData("value");
         } else {
-            engine::log("updateHeroList: no trial level row %d, every hero listed", kTrailLevelRow);
+            logMissingRow("updateHeroList", DATA_TOOL_SYSTEM, kTrailLevelRow, "every hero listed");
         }
     }
     mOffFieldList.clear();

@@ -5,7 +5,11 @@
 #include "Navigation/Routes.h"
 #include "ToolModule/CustomTips.h"
 #include "Utils/Model/ObserverParam.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
+#include "Utils/Tables/RowData.h"
+#include "Utils/Tables/TableColumn.h"
 #include "Utils/Text/JsonReader.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -18,6 +22,8 @@ namespace {
 
 constexpr int kTextOpensAt = 10218;
 constexpr int kTextLevel = 10001;
+// Every red dot asks whether its function is open.
+const TableColumn kOpenLevelColumn("avlLv");
 
 // A step's layer is made only when a scene runs to show it over.
 bool sceneRuns() { return engine::Director::getInstance()->getRunningScene() != nullptr; }
@@ -119,7 +125,7 @@ void GuideManager::next() {
 bool GuideManager::isFunctionOpen(FUNCTION_TYPE type, bool showTip) {
     const RowData* row = DataManager::getInstance()->searchFunctionLevelById(type);
     if (row == nullptr) return false;
-    const int openLevel = row->getIntData("avlLv");
+    const int openLevel = row->getIntData(kOpenLevelColumn);
     if (HeroModel::getInstance()->getMainHeroLevel() >= openLevel) return true;
     if (showTip) {
         DataManager* data = DataManager::getInstance();
@@ -183,7 +189,7 @@ void GuideManager::showChat() {
     const int chatId = node->chatIds[static_cast<size_t>(node->chatIndex)];
     const RowData* row = DataManager::getInstance()->searchGuideChatById(chatId);
     if (row == nullptr) {
-        engine::log("GuideManager: dialogue line %d has no GuideChat row, skipped", chatId);
+        logMissingRow("GuideManager", DATA_GUIDE_CHAT, chatId, "that dialogue line is skipped");
         next();
         return;
     }

@@ -4,7 +4,9 @@
 #include "MainModule/RecoveryTicks.h"
 #include "SDK/TalkingData.h"
 #include "Utils/Numbers/SaturatedInt.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/JsonReader.h"
 #include "Utils/Time/LocalTimer.h"
@@ -26,6 +28,10 @@ int intervalOf(int row, const char* resource) {
     const RowData* found = DataManager::getInstance()->searchToolSystemById(row);
     const int seconds = found != nullptr ? found->getIntData("value") : 0;
     if (seconds > 0) return seconds;
+    if (found == nullptr) {
+        logMissingRow("MainModel", DATA_TOOL_SYSTEM, row, std::string("no ") + resource + " recovery");
+        return 0;
+    }
     engine::log("MainModel: no %s recovery, tool-system row %d holds no positive interval", resource, row);
     return 0;
 }

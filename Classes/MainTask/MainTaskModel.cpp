@@ -3,7 +3,9 @@
 #include "HeroModule/HeroModel.h"
 #include "HeroModule/HeroParam.h"
 #include "MainModule/MainModel.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/JsonReader.h"
 #include "Utils/Text/LeadingNumber.h"
@@ -128,7 +130,8 @@ void MainTaskModel::initFromSvr(const Json::Value& data) {
 void MainTaskModel::applyVipRewards() {
     const int vipLevel = MainModel::getInstance()->getMainParam()->vipLevel;
     const RowData* row = DataManager::getInstance()->searchVipDescriptionById(std::max(1, vipLevel));
-    if (row == nullptr) engine::log("MainTaskModel: no VIP row for level %d, its daily reward is empty", vipLevel);
+    if (row == nullptr)
+        logMissingRow("MainTaskModel", DATA_VIP, std::max(1, vipLevel), "the daily VIP reward is empty");
     const std::string cell = row != nullptr ? row->getStringData("taskitem") : std::string();
     for (MainTaskParam* task : mAllTasks) {
         if (task->refType == MainTaskParam::kRefVipReward) initTaskRewardData(task, cell);

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <climits>
 
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/JsonReader.h"
-#include "engine/Log.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ namespace {
 int sortKey(int id) {
     const RowData* row = DataManager::getInstance()->searchBestActById(id);
     if (row == nullptr) {
-        engine::log("best activities: no best-activity row %d", id);
+        logMissingRow("best activities", DATA_BEST_ACT, id);
         return INT_MAX;
     }
     return row->getIntData("actSort");

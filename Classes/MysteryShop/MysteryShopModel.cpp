@@ -3,12 +3,13 @@
 #include "MainModule/MainModel.h"
 #include "ShopModule/RefreshPrice.h"
 #include "Utils/Numbers/SaturatedInt.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/DataTable.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Time/LocalTimer.h"
 #include "VipModule/VipModel.h"
-#include "engine/Log.h"
 
 #include <algorithm>
 
@@ -95,7 +96,7 @@ int MysteryShopModel::getMaxRefreshCount() {
     const int level = VipModel::getInstance()->getCurVipLv();
     const RowData* row = DataManager::getInstance()->getDTVip()->searchDataById(level);
     if (row == nullptr) {
-        engine::log("MysteryShopModel: no VIP row %d", level);
+        logMissingRow("MysteryShopModel", DATA_VIP, level);
         return 0;
     }
     return row->getIntData("mysticalshop");

@@ -6,7 +6,9 @@
 #include "PlayerInfo/PlayerInfoModel.h"
 #include "SDK/TalkingData.h"
 #include "ToolModule/ToolModel.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/JsonReader.h"
 #include "engine/Log.h"
@@ -79,7 +81,7 @@ void PlayerInfoController::parseModifyNickNameMsg(const char* json) {
     if (const RowData* price = tables->searchToolSystemById(kRenamePriceRow)) {
         TalkingData::onPurchase(tables->searchCommonTexdtById(kRenameTextId), 1, price->getIntData("value"));
     } else {
-        engine::log("PlayerInfoController: no tool-system row %d, the rename is not reported", kRenamePriceRow);
+        logMissingRow("PlayerInfoController", DATA_TOOL_SYSTEM, kRenamePriceRow, "the rename is not reported");
     }
     PlayerInfoModel::getInstance()->tell(kModifyName);
 }

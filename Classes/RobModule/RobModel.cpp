@@ -4,10 +4,11 @@
 #include <utility>
 
 #include "ToolModule/ToolModel.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
-#include "engine/Log.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ std::vector<int> toolSystemList(int rowId) {
     if (const RowData* row = DataManager::getInstance()->searchToolSystemById(rowId)) {
         StringFormat::parseCsvStringVec(row->getStringData("value"), ids);
     } else {
-        engine::log("RobModel: no tool-system row %d, no tools from it", rowId);
+        logMissingRow("RobModel", DATA_TOOL_SYSTEM, rowId, "no tools from it");
     }
     return ids;
 }
@@ -43,7 +44,7 @@ void RobModel::initTools() {
     for (int toolId : toolSystemList(kPlunderableRow)) {
         const RowData* row = DataManager::getInstance()->searchToolById(toolId);
         if (row == nullptr) {
-            engine::log("RobModel: plunderable tool %d has no item row, skipped", toolId);
+            logMissingRow("RobModel", DATA_TOOL, toolId, "that plunderable tool is skipped");
             continue;
         }
         std::vector<int> fragmentIds;

@@ -1,7 +1,9 @@
 #include "ShopModule/RefreshPrice.h"
 
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/DataTable.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
 #include "engine/Log.h"
@@ -19,7 +21,7 @@ std::optional<int> onLadder(const std::vector<int>& prices, int usedToday) {
 std::optional<int> fromToolSystem(int rowId, int usedToday) {
     const RowData* row = DataManager::getInstance()->getDTToolSystem()->searchDataById(rowId);
     if (row == nullptr) {
-        engine::log("refresh price: no ToolSystem row %d", rowId);
+        logMissingRow("refresh price", DATA_TOOL_SYSTEM, rowId);
         return std::nullopt;
     }
     std::vector<int> prices;

@@ -9,8 +9,10 @@
 #include "ShopModule/ShopModel.h"
 #include "ShopModule/ShopRequestLedger.h"
 #include "ToolModule/ToolModel.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/DataTable.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/JsonReader.h"
 #include "Utils/Text/StringFormat.h"
@@ -45,7 +47,7 @@ int refreshText(SHOP_TYPE kind) {
 
 int toolSystemInt(int id) {
     const RowData* row = DataManager::getInstance()->searchToolSystemById(id);
-    if (row == nullptr) engine::log("ShopController: no ToolSystem row %d", id);
+    if (row == nullptr) logMissingRow("ShopController", DATA_TOOL_SYSTEM, id);
     return row != nullptr ? row->getIntData("value") : 0;
 }
 
@@ -129,7 +131,7 @@ void ShopController::loadLocalCuilianInfo() {
     if (const RowData* row = tables->searchToolSystemById(kPoolRow)) {
         StringFormat::parseCsvStringVec(row->getStringData("value"), ids);
     } else {
-        engine::log("ShopController: no ToolSystem row %d", kPoolRow);
+        logMissingRow("ShopController", DATA_TOOL_SYSTEM, kPoolRow);
     }
     for (int id : ids) {
         tagChouItemParam entry;

@@ -1,14 +1,15 @@
 #include "ShopModule/ShopModel.h"
 
-#include "MainModule/MainModel.h"
 #include "ShopModule/ShopKinds.h"
+#include "ShopModule/ShopPurse.h"
 #include "Utils/Numbers/SaturatedInt.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/DataTable.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Time/LocalTimer.h"
 #include "VipModule/VipModel.h"
-#include "engine/Log.h"
 
 #include <algorithm>
 
@@ -62,15 +63,7 @@ std::vector<tagShopItemParam>& ShopModel::listOfKind() {
     return mShopType == SHOP_TYPE_CUILIAN ? mCuiLianItems : mAllItems;
 }
 
-int ShopModel::holding(int costType) {
-    const MainParam& player = *MainModel::getInstance()->getMainParam();
-    switch (costType) {
-        case 1: return player.gold;
-        case 2: return player.coin;
-        case 3: return getMoney();
-        default: return std::numeric_limits<int>::max();
-    }
-}
+int ShopModel::holding(int costType) { return heldForCost(costType, getMoney()); }
 
 int ShopModel::isItemValid(int index) {
     std::vector<tagShopItemParam>& items = listOfKind();
@@ -111,7 +104,7 @@ int ShopModel::getMaxRefreshCount() {
     if (!mKind) return 0;
     const RowData* row = DataManager::getInstance()->getDTVip()->searchDataById(VipModel::getInstance()->getCurVipLv());
     if (row == nullptr) {
-        engine::log("ShopModel: no VIP row %d", VipModel::getInstance()->getCurVipLv());
+        logMissingRow("ShopModel", DATA_VIP, VipModel::getInstance()->getCurVipLv());
         return 0;
     }
     return row->getIntData(mKind->getMaxRefreshTimesFieldByVip());

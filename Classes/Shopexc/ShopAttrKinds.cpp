@@ -5,7 +5,9 @@
 #include "ToolModule/CustomTips.h"
 #include "ToolModule/ToolModel.h"
 #include "TowerModule/TowerModel.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "engine/Log.h"
 
@@ -86,7 +88,7 @@ private:
         const int row = ToolModel::getInstance()->searchNumByTemplateId(kRefreshTicket) > 0 ? mTicketRow : mGoldRow;
         const RowData* data = DataManager::getInstance()->searchToolSystemById(row);
         if (data == nullptr) {
-            engine::log("refining refresh: no ToolSystem row %d", row);
+            logMissingRow("refining refresh", DATA_TOOL_SYSTEM, row);
             return std::nullopt;
         }
         return data->getIntData("value");

@@ -1,16 +1,16 @@
 #include "Shopexc/ShopexcModel.h"
 
-#include "MainModule/MainModel.h"
+#include "ShopModule/ShopPurse.h"
 #include "Shopexc/ShopAttrKinds.h"
 #include "Utils/Numbers/SaturatedInt.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/DataTable.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "VipModule/VipModel.h"
-#include "engine/Log.h"
 
 #include <algorithm>
-#include <limits>
 
 void ShopexcModel::setShopType(ShopType kind) {
     mShopType = kind;
@@ -33,15 +33,7 @@ const tagShopexcItemParam* ShopexcModel::getItem(int pos) const {
     return found != mAllItems.end() ? &*found : nullptr;
 }
 
-int ShopexcModel::holding(int costType) {
-    const MainParam& player = *MainModel::getInstance()->getMainParam();
-    switch (costType) {
-        case 1: return player.gold;
-        case 2: return player.coin;
-        case 3: return getMoney();
-        default: return std::numeric_limits<int>::max();
-    }
-}
+int ShopexcModel::holding(int costType) { return heldForCost(costType, getMoney()); }
 
 int ShopexcModel::isItemValid(int index) {
     if (index < 0 || static_cast<size_t>(index) >= mAllItems.size()) return -1;
@@ -88,7 +80,7 @@ int ShopexcModel::getMaxRefreshCount() {
     const int level = VipModel::getInstance()->getCurVipLv();
     const RowData* row = DataManager::getInstance()->getDTVip()->searchDataById(level);
     if (row == nullptr) {
-        engine::log("ShopexcModel: no VIP row %d", level);
+        logMissingRow("ShopexcModel", DATA_VIP, level);
         return 0;
     }
     return row->getIntData(mAttr->getMaxRefreshTimesFieldByVip());

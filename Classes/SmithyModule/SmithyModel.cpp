@@ -9,9 +9,12 @@
 #include "ToolModule/tagTOOL_INFO.h"
 #include "Utils/Numbers/SaturatedInt.h"
 #include "Utils/Screen/CommonUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/DataTable.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
+#include "Utils/Tables/TableColumn.h"
 #include "Utils/Tables/TableRows.h"
 #include "Utils/Text/StringFormat.h"
 #include "engine/Log.h"
@@ -43,11 +46,34 @@ const AttrColumns kAttrColumns[SMITHY_EQU_ATTR_TYPE_COUNT] = {
     {"iniCriRes", nullptr, 10015},     {"iniHit", nullptr, 10012},        {"iniMiss", nullptr, 10013},
 };
 
+// The columns the red dots read for every piece of every hero.
+const TableColumn kPartColumn("partTyp");
+const TableColumn kMaxLevelColumn("maxLevel");
+const TableColumn kQualityCostColumn("quaCoe");
+const TableColumn kLevelCostColumn("aCoe");
+const TableColumn kBaseCostColumn("bCoe");
+const TableColumn kValueColumn("value");
+const TableColumn kNeedLevelColumn("level");
+const TableColumn kCostCoinColumn("costCoin");
+const TableColumn kTrialsColumn("trials");
+const TableColumn kPvpColumn("pvp");
+const TableColumn kTrialsGoldColumn("trialsGold");
+const TableColumn kPvpGoldColumn("pvpGold");
+const TableColumn kIconColumn("icon");
+const TableColumn kNameColumn("name");
+const TableColumn kGoldColumn("gold");
+const TableColumn kFateColumn("fate");
+const TableColumn kSkillColumn("skillDes");
+// A refine or advance row's three materials: id, amount and the gold per missing unit.
+const TableColumn kMaterialColumns[3] = {TableColumn("mat1Id"), TableColumn("mat2Id"), TableColumn("mat3Id")};
+const TableColumn kAmountColumns[3] = {TableColumn("amount1"), TableColumn("amount2"), TableColumn("amount3")};
+const TableColumn kUnitGoldColumns[3] = {TableColumn("gold1"), TableColumn("gold2"), TableColumn("gold3")};
+
 bool validKind(SMITHY_EQU_ATTR_TYPE kind) { return kind >= 0 && kind < SMITHY_EQU_ATTR_TYPE_COUNT; }
 
 bool isOpen(FUNCTION_TYPE function) { return GuideManager::getInstance()->isFunctionOpen(function, false); }
 
-tagTOOL_INFO* ownedItem(int id) { return ToolModel::getInstance()->GetToolInfo(id); }
+const tagTOOL_INFO* ownedItem(int id) { return ToolModel::getInstance()->GetToolInfo(id); }
 
 tagAttrParam attrLine(SMITHY_EQU_ATTR_TYPE kind, float before, float after) {
     tagAttrParam line;
@@ -58,33 +84,45 @@ tagAttrParam attrLine(SMITHY_EQU_ATTR_TYPE kind, float before, float after) {
     return line;
 }
 
-// The refine row's materials: template id to [owned, needed]; the first column of an id wins.
-void addMaterials(const RowData& row, std::map<int, std::vector<int>>& materials) {
-    for (int i = 1; i <= 3; ++i) {
-        const std::string digit = std::to_string(i);
-        const int material = row.getIntData("mat" + digit + "Id");
-        if (material == -1 || materials.count(material) != 0) continue;
-        materials[material] = {ToolModel::getInstance()->searchNumByTemplateId(material),
-                               row.getIntData("amount" + digit)};
+// Visits the refine row's materials as (template id, needed), each id once: its first
+// column wins. Stops at the first visit that answers false; false then.
+template <typename Visit>
+bool visitRefineMaterials(const RowData& row, Visit visit) {
+    int seen[3];
+    int count = 0;
+    for (int i = 0; i < 3; ++i) {
+        const int material = row.getIntData(kMaterialColumns[i]);
+        if (material == -1 || std::find(seen, seen + count, material) != seen + count) continue;
+        seen[count++] = material;
+        if (!visit(material, row.getIntData(kAmountColumns[i]))) return false;
     }
+    return true;
+}
+
+// The refine row's materials: template id to [owned, needed].
+void addMaterials(const RowData& row, std::map<int, std::vector<int>>& materials) {
+    visitRefineMaterials(row, [&materials](int material, int needed) {
+        if (materials.count(material) == 0)
+            materials[material] = {ToolModel::getInstance()->searchNumByTemplateId(material), needed};
+        return true;
+    });
 }
 
 // An empty cell reads as -1: it must not lower a gold sum.
-int cellOrZero(const RowData& row, const std::string& column) { return std::max(0, row.getIntData(column)); }
+int cellOrZero(const RowData& row, const TableColumn& column) { return std::max(0, row.getIntData(column)); }
 
 // The advance row's materials: [owned, needed] per id (the first column of an id wins), and
 // the gold that buys the missing units of every column.
 int addAdvanceMaterials(const RowData& row, std::map<int, std::vector<int>>& materials) {
     long long gold = 0;
-    for (int i = 1; i <= 3; ++i) {
-        const std::string digit = std::to_string(i);
-        const int material = row.getIntData("mat" + digit + "Id");
+    for (int i = 0; i < 3; ++i) {
+        const int material = row.getIntData(kMaterialColumns[i]);
         if (material == -1) continue;
         const int owned = ToolModel::getInstance()->searchNumByTemplateId(material);
-        const int need = row.getIntData("amount" + digit);
+        const int need = row.getIntData(kAmountColumns[i]);
         if (materials.count(material) == 0) materials[material] = {owned, need};
         const long long missing = std::max(0LL, static_cast<long long>(need) - owned);
-        gold = saturatedInt(gold + static_cast<long long>(cellOrZero(row, "gold" + digit)) * missing);
+        gold = saturatedInt(gold + static_cast<long long>(cellOrZero(row, kUnitGoldColumns[i])) * missing);
     }
     return saturatedInt(gold);
 }
@@ -96,8 +134,129 @@ std::vector<int> materialTemplates(int part) {
     if (part != EQUIP_ITEM_TYPE_HORSE && part != EQUIP_ITEM_TYPE_BOOK) return templates;
     const RowData* setting = DataManager::getInstance()->searchToolSystemById(
         part == EQUIP_ITEM_TYPE_HORSE ? kHorseMaterialsRow : kBookMaterialsRow);
-    if (setting != nullptr) StringFormat::parseCsvStringVec(setting->getStringData("value"), templates);
+    if (setting != nullptr) StringFormat::parseCsvStringVec(setting->getStringData(kValueColumn), templates);
     return templates;
+}
+
+// One piece as the three checks read it: its record and rows are looked up once for all
+// of them, since the red dots run the checks for every piece of every hero.
+struct Piece {
+    int id = 0;
+    const tagTOOL_INFO* item = nullptr;
+    const RowData* equipment = nullptr;
+    const RowData* advance = nullptr;
+    int part = 0;  // 0 without the item or its Equipment row
+};
+
+Piece pieceOf(int id) {
+    Piece piece;
+    piece.id = id;
+    piece.item = ownedItem(id);
+    if (piece.item == nullptr) return piece;
+    DataManager* data = DataManager::getInstance();
+    piece.equipment = data->searchEquipmentById(piece.item->templateId);
+    piece.advance = data->searchEquipmentAdvancedById(piece.item->templateId);
+    if (piece.equipment != nullptr) piece.part = piece.equipment->getIntData(kPartColumn);
+    return piece;
+}
+
+// The refine row of the worn item at that refine level, or -1.
+int refineRowOf(const tagTOOL_INFO& item, int part, int refineLevel) {
+    const HeroParam* wearer = HeroModel::getInstance()->searchHeroById(item.warePetId);
+    // Only a worn piece has refine rows: they belong to the wearer's template.
+    if (wearer == nullptr) return -1;
+    const long long row = static_cast<long long>(wearer->templateId) * 100 + static_cast<long long>(part) * 10 +
+                          static_cast<long long>(refineLevel);
+    // A hostile id names no row; the next level's row (id + 1) must stay in range too.
+    if (row < 0 || row >= std::numeric_limits<int>::max()) return -1;
+    return static_cast<int>(row);
+}
+
+int strengthenCost(const tagTOOL_INFO& item, const RowData& equipment) {
+    const float level = static_cast<float>(item.advLvl);
+    const float cost = ((equipment.getFloatData(kQualityCostColumn) * level) * level +
+                        equipment.getFloatData(kLevelCostColumn) * level) +
+                       equipment.getFloatData(kBaseCostColumn);
+    // Table coefficients can make the sum leave the integers (or not be a number at all).
+    if (!(cost > static_cast<float>(std::numeric_limits<int>::min()))) return std::numeric_limits<int>::min();
+    if (!(cost < static_cast<float>(std::numeric_limits<int>::max()))) return std::numeric_limits<int>::max();
+    return static_cast<int>(cost);
+}
+
+// The strengthen preview's levels and advance flag, without its attribute lines.
+SMITHY_OP_TYPE opTypeOf(const Piece& piece) {
+    const tagQH_Param cleared;
+    int level = cleared.nLevel;
+    int maxLevel = cleared.nMaxLevel;
+    bool canAdvance = cleared.bCanAdv;
+    if (piece.item != nullptr) {
+        level = piece.item->advLvl;
+        if (piece.equipment != nullptr) maxLevel = piece.equipment->getIntData(kMaxLevelColumn);
+        canAdvance = piece.advance != nullptr;
+    }
+    return level >= maxLevel && canAdvance ? SMITHY_OP_TYPE_JJ : SMITHY_OP_TYPE_QH;
+}
+
+int strengthenRefusal(const Piece& piece) {
+    if (!isOpen(FUNC_EQUIP_STRENGTHEN)) return -6;
+    if (opTypeOf(piece) != SMITHY_OP_TYPE_QH) return -8;
+    const tagTOOL_INFO* item = piece.item;
+    const RowData* equipment = piece.equipment;
+    if (piece.part < EQUIP_ITEM_TYPE_HORSE) {
+        if (item == nullptr) return -4;
+        if (equipment == nullptr) return -1;
+        if (item->advLvl >= equipment->getIntData(kMaxLevelColumn)) return -2;
+        if (MainModel::getInstance()->getMainParam()->coin < strengthenCost(*item, *equipment)) return -3;
+        return 0;
+    }
+    if (!isOpen(FUNC_EQUIP_HIGH_SLOTS)) return -7;
+    if (equipment == nullptr) return -1;
+    if (item->advLvl >= equipment->getIntData(kMaxLevelColumn)) return -2;
+    // Whether getQHMaterial_HorseBook(id, 1, nullptr) would give a unit, without listing one.
+    const std::vector<int> materials = materialTemplates(piece.part);
+    ToolModel* store = ToolModel::getInstance();
+    const bool anyUnit = std::any_of(materials.begin(), materials.end(), [store](int templateId) {
+        return store->searchNumByTemplateId(templateId) > 0 && store->GetToolInfoBytemplateId(templateId) != nullptr;
+    });
+    if (!anyUnit) return -5;
+    return 0;
+}
+
+int advanceRefusal(const Piece& piece) {
+    if (!isOpen(FUNC_EQUIP_ADVANCE)) return -8;
+    const tagTOOL_INFO* item = piece.item;
+    if (item == nullptr) return -1;
+    const RowData* advance = piece.advance;
+    if (advance == nullptr) return -2;
+    if (HeroModel::getInstance()->getMainHeroLevel() < advance->getIntData(kNeedLevelColumn)) return -5;
+    if (opTypeOf(piece) != SMITHY_OP_TYPE_JJ) return -10;
+    const int part = piece.part;
+    if (part >= EQUIP_ITEM_TYPE_HORSE && !isOpen(FUNC_EQUIP_HIGH_SLOTS)) return -9;
+    const MainParam* player = MainModel::getInstance()->getMainParam();
+    if (part == EQUIP_ITEM_TYPE_HORSE && std::max(0, player->trials) < advance->getIntData(kTrialsColumn)) return -6;
+    if (part == EQUIP_ITEM_TYPE_BOOK && std::max(0, player->score) < advance->getIntData(kPvpColumn)) return -6;
+    if (part > EQUIP_ITEM_TYPE_BOOK) return -6;
+    if (part < EQUIP_ITEM_TYPE_HORSE && !ToolModel::getInstance()->equipCanAdv(piece.id)) return -4;
+    if (player->coin < advance->getIntData(kCostCoinColumn)) return -3;
+    if (piece.equipment != nullptr && item->advLvl < piece.equipment->getIntData(kMaxLevelColumn)) return -7;
+    return 0;
+}
+
+int refineRefusal(const Piece& piece) {
+    if (!isOpen(FUNC_EQUIP_REFINE)) return -1;
+    if (piece.part >= EQUIP_ITEM_TYPE_HORSE && !isOpen(FUNC_EQUIP_HIGH_SLOTS)) return -4;
+    // What the refine preview would say of its top level and materials, without its names:
+    // a piece not held previews nothing, which refuses nothing.
+    const tagTOOL_INFO* item = piece.item;
+    if (item == nullptr) return 0;
+    if (item->level >= SmithyModel::kTopRefineLevel) return -2;
+    const RowData* refine =
+        DataManager::getInstance()->searchEquipmentQuenchById(refineRowOf(*item, piece.part, item->level));
+    if (refine == nullptr) return 0;
+    const ToolModel* store = ToolModel::getInstance();
+    const bool enough = visitRefineMaterials(
+        *refine, [store](int material, int needed) { return store->searchNumByTemplateId(material) >= needed; });
+    return enough ? 0 : -3;
 }
 
 }  // namespace
@@ -106,7 +265,7 @@ int SmithyModel::getEquType(int id) {
     const tagTOOL_INFO* item = ownedItem(id);
     if (item == nullptr) return 0;
     const RowData* row = DataManager::getInstance()->searchEquipmentById(item->templateId);
-    return row != nullptr ? row->getIntData("partTyp") : 0;
+    return row != nullptr ? row->getIntData(kPartColumn) : 0;
 }
 
 int SmithyModel::calcCLId(int id) {
@@ -115,15 +274,7 @@ int SmithyModel::calcCLId(int id) {
 }
 
 int SmithyModel::calcCLId(const tagTOOL_INFO* item, int refineLevel) {
-    if (item == nullptr) return -1;
-    const HeroParam* wearer = HeroModel::getInstance()->searchHeroById(item->warePetId);
-    // Only a worn piece has refine rows: they belong to the wearer's template.
-    if (wearer == nullptr) return -1;
-    const long long row = static_cast<long long>(wearer->templateId) * 100 +
-                          static_cast<long long>(getEquType(item->id)) * 10 + refineLevel;
-    // A hostile id names no row; the next level's row (id + 1) must stay in range too.
-    if (row < 0 || row >= std::numeric_limits<int>::max()) return -1;
-    return static_cast<int>(row);
+    return item != nullptr ? refineRowOf(*item, getEquType(item->id), refineLevel) : -1;
 }
 
 std::string SmithyModel::getUINameByAttrType(SMITHY_EQU_ATTR_TYPE kind) {
@@ -199,14 +350,7 @@ int SmithyModel::getQH_X1_Cost(int id) {
     const tagTOOL_INFO* item = ownedItem(id);
     if (item == nullptr) return 0;
     const RowData* row = DataManager::getInstance()->searchEquipmentById(item->templateId);
-    if (row == nullptr) return 0;
-    const float level = static_cast<float>(item->advLvl);
-    const float cost =
-        ((row->getFloatData("quaCoe") * level) * level + row->getFloatData("aCoe") * level) + row->getFloatData("bCoe");
-    // Table coefficients can make the sum leave the integers (or not be a number at all).
-    if (!(cost > static_cast<float>(std::numeric_limits<int>::min()))) return std::numeric_limits<int>::min();
-    if (!(cost < static_cast<float>(std::numeric_limits<int>::max()))) return std::numeric_limits<int>::max();
-    return static_cast<int>(cost);
+    return row != nullptr ? strengthenCost(*item, *row) : 0;
 }
 
 int SmithyModel::calcJJLevel(int id) {
@@ -228,11 +372,11 @@ void SmithyModel::getQHParam(int id, tagQH_Param& param) {
     param.nQua = item->itemQua;
     param.nCLId = calcCLId(item, item->level);
     if (const RowData* refine = data->searchEquipmentQuenchById(param.nCLId)) {
-        param.nIcon = refine->getIntData("icon");
-        param.strName = refine->getStringData("name");
+        param.nIcon = refine->getIntData(kIconColumn);
+        param.strName = refine->getStringData(kNameColumn);
     }
     if (const RowData* equipment = data->searchEquipmentById(item->templateId)) {
-        param.nMaxLevel = equipment->getIntData("maxLevel");
+        param.nMaxLevel = equipment->getIntData(kMaxLevelColumn);
     }
     param.nLevel = item->advLvl;
     param.nNextLevel = param.nLevel < param.nMaxLevel ? param.nLevel + 1 : param.nMaxLevel;
@@ -261,27 +405,27 @@ void SmithyModel::getJJParam(int id, tagJJ_Param& param) {
     param.nQua = item->itemQua;
     param.nCLId = calcCLId(item, item->level);
     if (const RowData* refine = data->searchEquipmentQuenchById(param.nCLId)) {
-        param.nIcon = refine->getIntData("icon");
-        param.strName = refine->getStringData("name");
+        param.nIcon = refine->getIntData(kIconColumn);
+        param.strName = refine->getStringData(kNameColumn);
     }
     param.nDstId = param.nId;
     if (const RowData* advance = data->searchEquipmentAdvancedById(item->templateId)) {
-        param.nNeedLevel = advance->getIntData("level");
-        param.nCostCoin = advance->getIntData("costCoin");
+        param.nNeedLevel = advance->getIntData(kNeedLevelColumn);
+        param.nCostCoin = advance->getIntData(kCostCoinColumn);
         param.nDstTemplateId = advance->getIntData("newItemId");
         param.nDstLevel = calcJJLevel(id);
         if (const RowData* target = data->searchToolById(param.nDstTemplateId)) {
             param.nDstQua = target->getIntData("itemQua");
         } else {
-            engine::log("SmithyModel::getJJParam: no item row %d", param.nDstTemplateId);
+            logMissingRow("SmithyModel::getJJParam", DATA_TOOL, param.nDstTemplateId);
         }
         const int part = getEquType(id);
         if (part == EQUIP_ITEM_TYPE_HORSE) {
-            param.nTrials = advance->getIntData("trials");
-            param.nGold = saturatedInt(static_cast<long long>(param.nGold) + cellOrZero(*advance, "trialsGold"));
+            param.nTrials = advance->getIntData(kTrialsColumn);
+            param.nGold = saturatedInt(static_cast<long long>(param.nGold) + cellOrZero(*advance, kTrialsGoldColumn));
         } else if (part == EQUIP_ITEM_TYPE_BOOK) {
-            param.nPvp = advance->getIntData("pvp");
-            param.nGold = saturatedInt(static_cast<long long>(param.nGold) + cellOrZero(*advance, "pvpGold"));
+            param.nPvp = advance->getIntData(kPvpColumn);
+            param.nGold = saturatedInt(static_cast<long long>(param.nGold) + cellOrZero(*advance, kPvpGoldColumn));
         } else if (part < EQUIP_ITEM_TYPE_HORSE) {
             param.nGold =
                 saturatedInt(static_cast<long long>(param.nGold) + addAdvanceMaterials(*advance, param.mapMaterial));
@@ -314,11 +458,11 @@ void SmithyModel::getCLLevels(int id, tagCL_Param& param) {
     param.nCLId = calcCLId(item, param.nCLLevel);
     param.nLevel = item->advLvl;
     if (const RowData* refine = data->searchEquipmentQuenchById(param.nCLId)) {
-        param.nIcon = refine->getIntData("icon");
-        param.strName = refine->getStringData("name");
-        param.nGold = refine->getIntData("gold");
-        param.bFate = refine->getIntData("fate") == 1;
-        param.strSkillDes = refine->getStringData("skillDes");
+        param.nIcon = refine->getIntData(kIconColumn);
+        param.strName = refine->getStringData(kNameColumn);
+        param.nGold = refine->getIntData(kGoldColumn);
+        param.bFate = refine->getIntData(kFateColumn) == 1;
+        param.strSkillDes = refine->getStringData(kSkillColumn);
         addMaterials(*refine, param.mapMaterial);
     }
     param.nDstId = param.nId;
@@ -328,9 +472,9 @@ void SmithyModel::getCLLevels(int id, tagCL_Param& param) {
         param.nDstCLLevel = param.nCLLevel + 1;
         param.nDstCLId = param.nCLId + 1;
         if (const RowData* next = data->searchEquipmentQuenchById(param.nDstCLId)) {
-            param.nDstIcon = next->getIntData("icon");
-            param.strDstName = next->getStringData("name");
-            param.bDstFate = next->getIntData("fate") == 1;
+            param.nDstIcon = next->getIntData(kIconColumn);
+            param.strDstName = next->getStringData(kNameColumn);
+            param.bDstFate = next->getIntData(kFateColumn) == 1;
         }
     } else {
         param.bMax = true;
@@ -353,88 +497,17 @@ void SmithyModel::getCLParam(int id, EQUIP_ITEM_TYPE, tagCL_Param& param) {
     }
 }
 
-SMITHY_OP_TYPE SmithyModel::checkOpType(int id) {
-    // The strengthen preview's levels and advance flag, without its attribute lines: the
-    // red dots ask this twice a piece.
-    const tagQH_Param cleared;
-    int level = cleared.nLevel;
-    int maxLevel = cleared.nMaxLevel;
-    bool canAdvance = cleared.bCanAdv;
-    if (const tagTOOL_INFO* item = ownedItem(id)) {
-        DataManager* data = DataManager::getInstance();
-        level = item->advLvl;
-        if (const RowData* equipment = data->searchEquipmentById(item->templateId)) {
-            maxLevel = equipment->getIntData("maxLevel");
-        }
-        canAdvance = data->searchEquipmentAdvancedById(item->templateId) != nullptr;
-    }
-    return level >= maxLevel && canAdvance ? SMITHY_OP_TYPE_JJ : SMITHY_OP_TYPE_QH;
-}
+SMITHY_OP_TYPE SmithyModel::checkOpType(int id) { return opTypeOf(pieceOf(id)); }
 
-int SmithyModel::isEquQHValid(int id) {
-    if (!isOpen(FUNC_EQUIP_STRENGTHEN)) return -6;
-    if (checkOpType(id) != SMITHY_OP_TYPE_QH) return -8;
-    const tagTOOL_INFO* item = ownedItem(id);
-    const int part = getEquType(id);
-    const RowData* equipment =
-        item != nullptr ? DataManager::getInstance()->searchEquipmentById(item->templateId) : nullptr;
-    if (part < EQUIP_ITEM_TYPE_HORSE) {
-        if (item == nullptr) return -4;
-        if (equipment == nullptr) return -1;
-        if (item->advLvl >= equipment->getIntData("maxLevel")) return -2;
-        if (MainModel::getInstance()->getMainParam()->coin < getQH_X1_Cost(id)) return -3;
-        return 0;
-    }
-    if (!isOpen(FUNC_EQUIP_HIGH_SLOTS)) return -7;
-    if (equipment == nullptr) return -1;
-    if (item->advLvl >= equipment->getIntData("maxLevel")) return -2;
-    // Whether getQHMaterial_HorseBook(id, 1, nullptr) would give a unit, without listing one.
-    const std::vector<int> materials = materialTemplates(part);
-    ToolModel* store = ToolModel::getInstance();
-    const bool anyUnit = std::any_of(materials.begin(), materials.end(), [store](int templateId) {
-        return store->searchNumByTemplateId(templateId) > 0 && store->GetToolInfoBytemplateId(templateId) != nullptr;
-    });
-    if (!anyUnit) return -5;
-    return 0;
-}
+int SmithyModel::isEquQHValid(int id) { return strengthenRefusal(pieceOf(id)); }
 
-int SmithyModel::isEquJJValid(int id) {
-    if (!isOpen(FUNC_EQUIP_ADVANCE)) return -8;
-    const tagTOOL_INFO* item = ownedItem(id);
-    if (item == nullptr) return -1;
-    DataManager* data = DataManager::getInstance();
-    const RowData* advance = data->searchEquipmentAdvancedById(item->templateId);
-    if (advance == nullptr) return -2;
-    if (HeroModel::getInstance()->getMainHeroLevel() < advance->getIntData("level")) return -5;
-    if (checkOpType(id) != SMITHY_OP_TYPE_JJ) return -10;
-    const int part = getEquType(id);
-    if (part >= EQUIP_ITEM_TYPE_HORSE && !isOpen(FUNC_EQUIP_HIGH_SLOTS)) return -9;
-    const MainParam* player = MainModel::getInstance()->getMainParam();
-    if (part == EQUIP_ITEM_TYPE_HORSE && std::max(0, player->trials) < advance->getIntData("trials")) return -6;
-    if (part == EQUIP_ITEM_TYPE_BOOK && std::max(0, player->score) < advance->getIntData("pvp")) return -6;
-    if (part > EQUIP_ITEM_TYPE_BOOK) return -6;
-    if (part < EQUIP_ITEM_TYPE_HORSE && !ToolModel::getInstance()->equipCanAdv(id)) return -4;
-    if (player->coin < advance->getIntData("costCoin")) return -3;
-    const RowData* equipment = data->searchEquipmentById(item->templateId);
-    if (equipment != nullptr && item->advLvl < equipment->getIntData("maxLevel")) return -7;
-    return 0;
-}
+int SmithyModel::isEquJJValid(int id) { return advanceRefusal(pieceOf(id)); }
 
-int SmithyModel::isEquCLValid(int id) {
-    if (!isOpen(FUNC_EQUIP_REFINE)) return -1;
-    const int part = getEquType(id);
-    if (part >= EQUIP_ITEM_TYPE_HORSE && !isOpen(FUNC_EQUIP_HIGH_SLOTS)) return -4;
-    tagCL_Param param;
-    getCLLevels(id, param);
-    if (param.bMax) return -2;
-    for (const auto& [material, counts] : param.mapMaterial) {
-        if (counts.at(0) < counts.at(1)) return -3;
-    }
-    return 0;
-}
+int SmithyModel::isEquCLValid(int id) { return refineRefusal(pieceOf(id)); }
 
 bool SmithyModel::checkEquState(int id) {
-    return isEquQHValid(id) == 0 || isEquJJValid(id) == 0 || isEquCLValid(id) == 0;
+    const Piece piece = pieceOf(id);
+    return strengthenRefusal(piece) == 0 || advanceRefusal(piece) == 0 || refineRefusal(piece) == 0;
 }
 
 std::vector<const tagTOOL_INFO*> SmithyModel::getQHMaterial_HorseBook(int id, int count,

@@ -1,10 +1,11 @@
 #include "StarsCamp/StarsCampModel.h"
 
 #include "Utils/Numbers/SaturatedInt.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/JsonReader.h"
-#include "engine/Log.h"
 
 #include <cmath>
 #include <cstdint>
@@ -44,7 +45,7 @@ One_StarsCamp_Attribute StarsCampModel::readCamp(const Json::Value& entry) {
         camp.value4 = lowBits(*row, "value4");
         camp.level = row->getIntData("level");
     } else {
-        engine::log("StarsCampModel: no StarCampLinup row %d", camp.starId);
+        logMissingRow("StarsCampModel", DATA_LINEUP, camp.starId);
     }
     for (int n = 1; n <= kSlots; ++n) {
         One_Hero_Attribute slot;
@@ -81,7 +82,7 @@ void StarsCampModel::addStone(One_Hero_Attribute& slot, One_StarsCamp_Attribute&
     DataManager* tables = DataManager::getInstance();
     const RowData* stone = tables->searchAttbitureIntroduceById(slot.stoneId);
     if (stone == nullptr) {
-        engine::log("StarsCampModel: no AttbitureIntroduce row %d", slot.stoneId);
+        logMissingRow("StarsCampModel", DATA_STAR_STONE, slot.stoneId);
         return;
     }
     slot.atk = lowBits(*stone, "atk");

@@ -1,7 +1,9 @@
 #include "Tactics/ModelTactics.h"
 
 #include "Tactics/TacticsController.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/JsonReader.h"
 #include "Utils/Text/LeadingNumber.h"
@@ -27,7 +29,7 @@ RowData* entryOf(int id) { return DataManager::getInstance()->searchTacticsById(
 bool levelOf(int id, int& level) {
     const RowData* entry = entryOf(id);
     if (entry == nullptr) {
-        engine::log("ModelTactics: entry %d named by a limit is not in the tactics table", id);
+        logMissingRow("ModelTactics", DATA_TACTICS, id, "named by a limit");
         return false;
     }
     level = entry->getIntData("level");
@@ -138,7 +140,7 @@ void ModelTactics::initRowData() {
     for (curRowData& row : mRows) {
         const RowData* entry = entryOf(row.rowId);
         if (entry == nullptr) {
-            engine::log("ModelTactics: row %d entry %d is not in the tactics table", row.rowNo, row.rowId);
+            logMissingRow("ModelTactics", DATA_TACTICS, row.rowId, "the entry of row " + std::to_string(row.rowNo));
             continue;
         }
         const int limit = entry->getIntData("limit");
@@ -152,7 +154,7 @@ void ModelTactics::reSetRowData(int rowId, int index) {
     if (index < 0 || index >= static_cast<int>(mRows.size())) return;
     const RowData* entry = entryOf(rowId);
     if (entry == nullptr) {
-        engine::log("ModelTactics: row entry %d is not in the tactics table, the row keeps its level", rowId);
+        logMissingRow("ModelTactics", DATA_TACTICS, rowId, "the row keeps its level");
         return;
     }
     curRowData& row = mRows[static_cast<size_t>(index)];
@@ -213,7 +215,7 @@ void ModelTactics::initTacticsListData() {
         if (const RowData* entry = entryOf(tactics.id)) {
             loadTacticsLevel(tactics, *entry);
         } else {
-            engine::log("ModelTactics: tactics entry %d is not in the tactics table", tactics.id);
+            logMissingRow("ModelTactics", DATA_TACTICS, tactics.id);
         }
         mTacticsList.push_back(tactics);
     }
@@ -231,7 +233,7 @@ void ModelTactics::updateTacticsList(const Json::Value& list) {
                 if (const RowData* entry = entryOf(id)) {
                     loadTacticsLevel(tactics, *entry);
                 } else {
-                    engine::log("ModelTactics: tactics entry %d is not in the tactics table, its record is kept", id);
+                    logMissingRow("ModelTactics", DATA_TACTICS, id, "its record is kept");
                 }
                 tactics.isActived = true;
             }

@@ -5,6 +5,7 @@
 #include "Utils/Screen/ResourceUtils.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
+#include "Utils/Tables/TableColumn.h"
 #include "Utils/Text/JsonReader.h"
 #include "engine/Log.h"
 
@@ -23,6 +24,11 @@ int saturated(long long value) {
 constexpr int kCoinTicketRow = 10063;
 constexpr int kGoldTicketRow = 10062;
 constexpr int kShopTokenRow = 10052;
+
+// An advance row's three materials, checked for every piece a red dot looks at.
+const TableColumn kAdvanceMaterialColumns[3] = {TableColumn("mat1Id"), TableColumn("mat2Id"), TableColumn("mat3Id")};
+const TableColumn kAdvanceAmountColumns[3] = {TableColumn("amount1"), TableColumn("amount2"),
+                                              TableColumn("amount3")};
 
 // Uses of these kinds are reported to the analytics service.
 bool isReportedKind(int kind) { return kind == TOOL_ITEM_TYPE_CONSUME || kind == TOOL_ITEM_TYPE_HERO_CHIP; }
@@ -72,7 +78,7 @@ std::vector<BOX_TOOL_INFO> boxInfoOf(const Json::Value& list) {
 
 void ToolModel::processToolJsonData(const Json::Value& list) {
     // A second item list (a resend after a reconnect) replaces the first one.
-    mAllToolInfo.clear();
+    clearToolInfo();
     for (const Json::Value& item : itemsOf(list, "the item list")) {
         if (!isRecord(item)) continue;
         tagTOOL_INFO rec = recordOf(item);
@@ -105,18 +111,20 @@ void ToolModel::updateToolJsonData(const Json::Value& list, std::vector<tagTOOL_
 void ToolModel::addToolInfo(const int& id, tagTOOL_INFO& rec, const int& amount) {
     const auto held = mAllToolInfo.find(id);
     if (held != mAllToolInfo.end()) {
+        countOut(held->first, held->second);
         held->second.stack = saturated(static_cast<long long>(held->second.stack) + amount);
+        countIn(held->first, held->second);
         return;
     }
     addLocalInfo(&rec);
-    mAllToolInfo[id] = rec;
+    hold(id, rec);
 }
 
 void ToolModel::deleteToolInfo(const int& id, const int&) {
     const auto held = mAllToolInfo.find(id);
     if (held == mAllToolInfo.end()) return;
     if (isReportedKind(held->second.itemTyp)) TalkingData::onUse(held->second.itemName, held->second.stack);
-    mAllToolInfo.erase(held);
+    removeTool(id);
 }
 
 void ToolModel::updateToolInfo(const int& id, tagTOOL_INFO& rec, std::vector<tagTOOL_Change_INFO>* changes,
@@ -125,10 +133,11 @@ void ToolModel::updateToolInfo(const int& id, tagTOOL_INFO& rec, std::vector<tag
     if (held == mAllToolInfo.end()) {
         if (gains != nullptr) gains->push_back({id, rec.templateId, rec.stack});
         addLocalInfo(&rec);
-        mAllToolInfo[id] = rec;
+        hold(id, rec);
         return;
     }
     tagTOOL_INFO& old = held->second;
+    countOut(id, old);
     const int rise = saturated(static_cast<long long>(rec.stack) - old.stack);
     if (changes != nullptr)
         changes->push_back({id, rec.templateId, rise, saturated(static_cast<long long>(rec.advLvl) - old.advLvl), 0});
@@ -142,6 +151,7 @@ void ToolModel::updateToolInfo(const int& id, tagTOOL_INFO& rec, std::vector<tag
     old.exp = rec.exp;
     old.level = rec.level;
     addLocalInfo(&old);
+    countIn(id, old);
     if (rise < 0 && isReportedKind(old.itemTyp)) TalkingData::onUse(old.itemName, -rise);
 }
 
@@ -162,16 +172,33 @@ void ToolModel::addLocalInfo(tagTOOL_INFO* rec) {
     }
 }
 
-tagTOOL_INFO* ToolModel::GetToolInfo(const int& id) {
+void ToolModel::countIn(int id, const tagTOOL_INFO& item) {
+    TemplateHolding& holding = mByTemplate[item.templateId];
+    holding.stack += item.stack;
+    holding.ids.insert(id);
+}
+
+void ToolModel::countOut(int id, const tagTOOL_INFO& item) {
+    const auto found = mByTemplate.find(item.templateId);
+    if (found == mByTemplate.end()) return;
+    found->second.stack -= item.stack;
+    found->second.ids.erase(id);
+    if (found->second.ids.empty()) mByTemplate.erase(found);
+}
+
+void ToolModel::hold(int id, const tagTOOL_INFO& rec) {
+    mAllToolInfo[id] = rec;
+    countIn(id, rec);
+}
+
+const tagTOOL_INFO* ToolModel::GetToolInfo(const int& id) const {
     const auto held = mAllToolInfo.find(id);
     return held != mAllToolInfo.end() ? &held->second : nullptr;
 }
 
-tagTOOL_INFO* ToolModel::GetToolInfoBytemplateId(const int& templateId) {
-    for (auto& [id, item] : mAllToolInfo) {
-        if (item.templateId == templateId) return &item;
-    }
-    return nullptr;
+const tagTOOL_INFO* ToolModel::GetToolInfoBytemplateId(const int& templateId) const {
+    const auto found = mByTemplate.find(templateId);
+    return found != mByTemplate.end() ? GetToolInfo(*found->second.ids.begin()) : nullptr;
 }
 
 int ToolModel::getToolTemplateId(const int& id) {
@@ -197,16 +224,21 @@ std::string ToolModel::GetToolImgFilenameById(const int& id) { return GetToolImg
 
 std::string ToolModel::GetToolImgFilenameByResId(const int& resId) { return ResourceUtils::getSmallIconPath(resId); }
 
-void ToolModel::removeTool(int id) { mAllToolInfo.erase(id); }
+void ToolModel::removeTool(int id) {
+    const auto held = mAllToolInfo.find(id);
+    if (held == mAllToolInfo.end()) return;
+    countOut(held->first, held->second);
+    mAllToolInfo.erase(held);
+}
 
-void ToolModel::clearToolInfo() { mAllToolInfo.clear(); }
+void ToolModel::clearToolInfo() {
+    mAllToolInfo.clear();
+    mByTemplate.clear();
+}
 
-int ToolModel::searchNumByTemplateId(int templateId) {
-    long long count = 0;
-    for (const auto& [id, item] : mAllToolInfo) {
-        if (item.templateId == templateId) count += item.stack;
-    }
-    return saturated(count);
+int ToolModel::searchNumByTemplateId(int templateId) const {
+    const auto found = mByTemplate.find(templateId);
+    return found != mByTemplate.end() ? saturated(found->second.stack) : 0;
 }
 
 int ToolModel::searchHeroDebrisNum(int templateId) {
@@ -256,13 +288,18 @@ bool ToolModel::equipCanAdv(const int& id) {
     if (item == nullptr) return false;
     RowData* row = DataManager::getInstance()->searchEquipmentAdvancedById(item->templateId);
     if (row == nullptr) return false;
-    return equipAdvMatNumIsFull("mat1Id", "amount1", row) && equipAdvMatNumIsFull("mat2Id", "amount2", row) &&
-           equipAdvMatNumIsFull("mat3Id", "amount3", row);
+    for (int i = 0; i < 3; ++i) {
+        if (!materialHeld(row->getIntData(kAdvanceMaterialColumns[i]), row->getIntData(kAdvanceAmountColumns[i])))
+            return false;
+    }
+    return true;
 }
 
 bool ToolModel::equipAdvMatNumIsFull(const std::string& idColumn, const std::string& amountColumn, RowData* row) {
-    const int material = row->getIntData(idColumn);
-    const int amount = row->getIntData(amountColumn);
+    return materialHeld(row->getIntData(idColumn), row->getIntData(amountColumn));
+}
+
+bool ToolModel::materialHeld(int material, int amount) const {
     // An empty cell reads as -1: no requirement.
     if (material == -1 || amount == -1) return true;
     const tagTOOL_INFO* held = GetToolInfoBytemplateId(material);

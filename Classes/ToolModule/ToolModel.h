@@ -8,7 +8,9 @@
 #include <json/value.h>
 
 #include <map>
+#include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class RowData;
@@ -38,10 +40,11 @@ public:
     // stars of equipment); what a missing row would give keeps the record's value.
     void addLocalInfo(tagTOOL_INFO* rec);
 
-    std::map<int, tagTOOL_INFO>& GetAllToolInfo() { return mAllToolInfo; }
-    tagTOOL_INFO* GetToolInfo(const int& id);
+    // Read only: the bag changes through the calls above, which keep its counts.
+    const std::map<int, tagTOOL_INFO>& GetAllToolInfo() const { return mAllToolInfo; }
+    const tagTOOL_INFO* GetToolInfo(const int& id) const;
     // The first held item of the template, in instance id order; null when none.
-    tagTOOL_INFO* GetToolInfoBytemplateId(const int& templateId);
+    const tagTOOL_INFO* GetToolInfoBytemplateId(const int& templateId) const;
     int getToolTemplateId(const int& id);
     int getToolResidByTemplateId(const int& templateId);
     int getToolResidById(const int& id);
@@ -51,7 +54,8 @@ public:
     void removeTool(int id);
     void clearToolInfo();
 
-    int searchNumByTemplateId(int templateId);
+    // The stacks of the template's items summed.
+    int searchNumByTemplateId(int templateId) const;
     int searchHeroDebrisNum(int templateId);
     int searchHeroDebrisMaxNum(int templateId);
     // The lowest instance id of unworn equipment for the slot, or -1.
@@ -61,11 +65,11 @@ public:
     bool equipCanAdv(const int& id);
     bool equipAdvMatNumIsFull(const std::string& idColumn, const std::string& amountColumn, RowData* row);
 
-    static void sortAllTools(std::vector<tagTOOL_INFO*>& tools);
-    static void sortConsumeTools(std::vector<tagTOOL_INFO*>& tools);
-    static void sortEquipTools(std::vector<tagTOOL_INFO*>& tools);
-    static void sortHeroToolsChip(std::vector<tagTOOL_INFO*>& tools);
-    static void sortMaterialTools(std::vector<tagTOOL_INFO*>& tools);
+    static void sortAllTools(std::vector<const tagTOOL_INFO*>& tools);
+    static void sortConsumeTools(std::vector<const tagTOOL_INFO*>& tools);
+    static void sortEquipTools(std::vector<const tagTOOL_INFO*>& tools);
+    static void sortHeroToolsChip(std::vector<const tagTOOL_INFO*>& tools);
+    static void sortMaterialTools(std::vector<const tagTOOL_INFO*>& tools);
 
     // The card-draw ticket and the shop token: the marks on the main city's buildings.
     void searchShopCardOder();
@@ -93,7 +97,23 @@ private:
     friend class SingleInstance<ToolModel>;
     ToolModel() = default;
 
+    // What the bag holds of one template: the red dots ask for it per piece and material,
+    // which a scan of the bag would make cost the bag's size each time.
+    struct TemplateHolding {
+        long long stack = 0;
+        std::set<int> ids;
+    };
+
+    // The item held under `id` enters or leaves the template counts; every change to a
+    // held item's template or stack goes between the two.
+    void countIn(int id, const tagTOOL_INFO& item);
+    void countOut(int id, const tagTOOL_INFO& item);
+    void hold(int id, const tagTOOL_INFO& rec);
+    // Whether the first held item of the material has the amount; -1 for either asks nothing.
+    bool materialHeld(int material, int amount) const;
+
     std::map<int, tagTOOL_INFO> mAllToolInfo;
+    std::unordered_map<int, TemplateHolding> mByTemplate;
     int mBackpackTotleCount = 0;
     int mBackpackUsedCount = 0;
     bool mIsInit = false;

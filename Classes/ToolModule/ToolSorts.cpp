@@ -24,19 +24,19 @@ bool inBagOrder(const tagTOOL_INFO* a, const tagTOOL_INFO* b) {
 
 }  // namespace
 
-void ToolModel::sortAllTools(std::vector<tagTOOL_INFO*>& tools) { std::sort(tools.begin(), tools.end(), inBagOrder); }
+void ToolModel::sortAllTools(std::vector<const tagTOOL_INFO*>& tools) { std::sort(tools.begin(), tools.end(), inBagOrder); }
 
-void ToolModel::sortConsumeTools(std::vector<tagTOOL_INFO*>& tools) {
+void ToolModel::sortConsumeTools(std::vector<const tagTOOL_INFO*>& tools) {
     std::sort(tools.begin(), tools.end(), byQualityThenStack);
 }
 
-void ToolModel::sortMaterialTools(std::vector<tagTOOL_INFO*>& tools) {
+void ToolModel::sortMaterialTools(std::vector<const tagTOOL_INFO*>& tools) {
     std::sort(tools.begin(), tools.end(), byQualityThenStack);
 }
 
-void ToolModel::sortHeroToolsChip(std::vector<tagTOOL_INFO*>& tools) { std::sort(tools.begin(), tools.end(), byStack); }
+void ToolModel::sortHeroToolsChip(std::vector<const tagTOOL_INFO*>& tools) { std::sort(tools.begin(), tools.end(), byStack); }
 
-void ToolModel::sortEquipTools(std::vector<tagTOOL_INFO*>& tools) {
+void ToolModel::sortEquipTools(std::vector<const tagTOOL_INFO*>& tools) {
     std::sort(tools.begin(), tools.end(), [](const tagTOOL_INFO* a, const tagTOOL_INFO* b) {
         return getEquipPRI(a->partTyp) < getEquipPRI(b->partTyp);
     });

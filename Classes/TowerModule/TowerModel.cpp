@@ -4,7 +4,9 @@
 #include "HeroModule/HeroParam.h"
 #include "MainModule/MainModel.h"
 #include "Utils/Model/ObserverParam.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
 #include "VipModule/VipModel.h"
@@ -79,7 +81,7 @@ TOWER_FIGHT_TYPE TowerModel::getFightType(TOWER_TYPE type, int floor) const {
     if (type == TOWER_TYPE_TOWER) return TOWER_FIGHT_TYPE_FIGHT;
     RowData* row = DataManager::getInstance()->searchTrailById(floor);
     if (row == nullptr) {
-        engine::log("TowerModel: trial floor %d has no row", floor);
+        logMissingRow("TowerModel", DATA_TRAIL, floor);
         return TOWER_FIGHT_TYPE_FIGHT;
     }
     const int kind = row->getIntData("type");
@@ -117,6 +119,10 @@ int TowerModel::getTowerResetCost() const {
     RowData* row = DataManager::getInstance()->searchToolSystemById(kResetPriceRow);
     std::vector<int> prices;
     if (row != nullptr) StringFormat::parseCsvStringVec(row->getStringData("value"), prices);
+    if (row == nullptr) {
+        logMissingRow("TowerModel", DATA_TOOL_SYSTEM, kResetPriceRow, "a tower reset is priced 0");
+        return 0;
+    }
     if (prices.empty()) {
         engine::log("TowerModel: no tower reset prices in tool system row %d", kResetPriceRow);
         return 0;
@@ -275,7 +281,7 @@ void TowerModel::getBuffDstHeros(std::vector<HeroParam*>& out) {
 void TowerModel::getBuffInfo(int buffId, std::string& name, std::string& capTxt) {
     RowData* row = DataManager::getInstance()->searchBuffById(buffId);
     if (row == nullptr) {
-        engine::log("TowerModel: buff %d has no row", buffId);
+        logMissingRow("TowerModel", DATA_BUFF, buffId);
         return;
     }
     name = row->getStringData("name");
@@ -318,7 +324,7 @@ bool TowerModel::refreshTreasure(int boxId, bool first) {
 void TowerModel::constructTreasureParam(int boxId, std::multimap<int, int>& out) {
     RowData* row = DataManager::getInstance()->searchTrailTreasureById(boxId);
     if (row == nullptr) {
-        engine::log("TowerModel: chest set %d has no row", boxId);
+        logMissingRow("TowerModel", DATA_TRAIL_TREASURE, boxId);
         return;
     }
     std::vector<std::vector<int>> groups;
@@ -363,7 +369,7 @@ void TowerModel::updateTrailOp(std::map<int, tagTrailOp> opponents) {
     m_mapTrailOp = std::move(opponents);
     RowData* row = DataManager::getInstance()->searchTrailById(m_TrailMainInfo.nCurFloor);
     if (row == nullptr) {
-        engine::log("TowerModel: trial floor %d has no row for its opponents", m_TrailMainInfo.nCurFloor);
+        logMissingRow("TowerModel", DATA_TRAIL, m_TrailMainInfo.nCurFloor, "the floor's opponents are not read");
         return;
     }
     std::vector<int> stars;
@@ -395,8 +401,9 @@ void TowerModel::updateTrailOp(std::map<int, tagTrailOp> opponents) {
                                                 : nullptr;
                 if (unit != nullptr) {
                     quality = unit->getIntData("qua");
-                } else {
-                    engine::log("TowerModel: opponent %d has no row for its unit %d", entry.nId, slot.id);
+                } else if (entry.nId != 0) {
+                    logMissingRow("TowerModel", entry.nId > 0 ? DATA_HERO_ADVANCED : DATA_MONSTER, slot.id,
+                                  "a unit of opponent " + std::to_string(entry.nId));
                 }
             }
             entry.vcQuality.push_back(quality);

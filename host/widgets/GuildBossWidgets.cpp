@@ -51,7 +51,7 @@ engine::Node* guildBossSkillTipWidget() {
 engine::Node* guildBossRewardsWidget() {
     Json::Value info;
     reply::parse(R"({"bossdata":{"remaining_time":550,"remaining_challenge":3,"totalDamcount":7000,"bossNum":1,)"
-                 R"("totalBossNum":5,"bossId":1001,"cooltime":-1},)"
+                 R"("totalBossNum":5,"bossId":1001,"cooltime":-1},"bossreward":{"bossId":1001,"rewardList":[]},)"
                  R"("exchangeList":[{"firstId":1,"id":1002,"price":5,"amount":3}]})",
                  info);
     GroupBossModel::getInstance()->initFromSvr(info);

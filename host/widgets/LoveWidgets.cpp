@@ -4,7 +4,7 @@
 #include "LoveModule/Screens/LoveGoodWillPrize.h"
 #include "LoveModule/Screens/LoveLayer.h"
 #include "LoveModule/Screens/LoveProAdd.h"
-#include "LoveModule/Screens/LoveTreasureLayer.h"
+#include "LoveModule/Screens/LoveTreasureScene.h"
 #include "Utils/Text/JsonReader.h"
 
 #include <json/value.h>
@@ -69,7 +69,7 @@ engine::Node* treasureBoard() {
         board["mapCfg"].append(cell);
     }
     model->parseHeroChooseMapData(board);
-    return LoveTreasureLayer::create(0, kBlade);
+    return LoveTreasureScene::create(0, kBlade);
 }
 
 engine::Node* affection() {

@@ -12,7 +12,8 @@ namespace lovewidgets {
 engine::Node* levelUp();
 // The Blade's attribute panel.
 engine::Node* attributes();
-// The treasure board of map 501, five steps left.
+// The treasure board of map 501, five steps left, in its own scene as the affection screen
+// opens it.
 engine::Node* treasureBoard();
 // The affection screen over three heroes (the Blade, the Archer locked, the Guard at the
 // top level) and three gifts, the grid shown.

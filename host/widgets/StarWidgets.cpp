@@ -15,8 +15,7 @@ engine::Node* starLighting() {
     StarsSuModel* store = StarsSuModel::getInstance();
     if (store->getStatSuInfoCount() == 0) {
         Json::Value data;
-        reply::parse(R"({"sId":2,"curPoint":60,"coinCost":10,"freeCount":1,"criPrb":1,"starNum":3,"coin":1200})",
-                     data);
+        reply::parse(R"({"sId":2,"curPoint":60,"coinCost":10,"freeCount":1,"criPrb":1,"starNum":3,"coin":1200})", data);
         store->parseGetStarInfoData(data);
     }
     return StarsSuLayer::create(false);
@@ -51,6 +50,8 @@ engine::Node* starStones() {
 
 }  // namespace
 
-std::vector<std::pair<std::string, std::function<engine::Node*()>>> starWidgets() {
-    return {{"star-lighting", starLighting}, {"star-camps", starCamps}, {"star-stones", starStones}};
+std::vector<NamedWidget> starWidgets() {
+    return {{"star-lighting", "the star lighting on the dev world's second star, one free try", starLighting},
+            {"star-camps", "the star camp overview of the dev world's four camps", starCamps},
+            {"star-stones", "the star stones of the first camp's first hero", starStones}};
 }

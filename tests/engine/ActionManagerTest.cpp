@@ -129,6 +129,29 @@ TEST_F(ActionRunning, AnActionAlreadyRunningIsNotAddedTwice) {
     clearRecordedAssertions();
 }
 
+// A node's actions run in one manager: another one refuses the node while the first runs
+// them, and takes it once they are done.
+TEST(ActionManagerFrames, ANodeRunsItsActionsInOneManagerAtATime) {
+    Director::getInstance()->reset();
+    clearRecordedAssertions();
+    Node* node = Node::create();
+    ActionManager first;
+    ActionManager second;
+    first.addAction(MoveBy::create(0.1f, Vec2(10, 0)), node, false);
+    second.addAction(MoveBy::create(0.1f, Vec2(0, 10)), node, false);
+    EXPECT_EQ(recordedAssertions().size(), 1u);
+    EXPECT_EQ(second.getNumberOfRunningActionsInTarget(node), 0u);
+    first.update(0.1f);
+    first.update(0.1f);
+    EXPECT_EQ(first.getNumberOfRunningActionsInTarget(node), 0u);
+    second.addAction(MoveBy::create(0.1f, Vec2(0, 10)), node, false);
+    second.update(0.1f);
+    second.update(0.1f);
+    EXPECT_EQ(node->getPosition(), Vec2(10, 10));
+    EXPECT_EQ(recordedAssertions().size(), 1u);
+    clearRecordedAssertions();
+}
+
 // Nodes that lose their last action are swept from the list in bulk; the ones left keep
 // their order and a node that starts again goes last, once.
 TEST_F(ActionRunning, StoppingMostNodesKeepsTheRestInOrderAndARestartRunsOnce) {
@@ -158,6 +181,33 @@ TEST_F(ActionRunning, StopActionRemovesOnlyThatOne) {
     frames(5);
     EXPECT_EQ(node_->getPosition(), Vec2::ZERO);
     EXPECT_EQ(node_->getOpacity(), 0);
+}
+
+// A node's first actions are kept apart from the rest: stops on both sides, between frames
+// and inside one, keep the others stepping in the order run.
+TEST_F(ActionRunning, ManyActionsOnANodeKeepTheirOrderWhicheverAreStopped) {
+    std::vector<int> stepped;
+    std::vector<Action*> actions;
+    const auto counter = [&stepped](int index) {
+        return RepeatForever::create(CallFunc::create([&stepped, index] { stepped.push_back(index); }));
+    };
+    for (int i = 0; i < 5; ++i) actions.push_back(node_->runAction(counter(i)));
+    frames(1);
+    node_->stopAction(actions[1]);
+    node_->stopAction(actions[3]);
+    bool stopped = false;
+    node_->runAction(RepeatForever::create(CallFunc::create([&] {
+        stepped.push_back(5);
+        if (stopped) return;
+        stopped = true;
+        node_->stopAction(actions[0]);
+        node_->stopAction(actions[4]);
+    })));
+    frames(2);
+    EXPECT_EQ(node_->getNumberOfRunningActions(), 2u);
+    node_->runAction(counter(6));
+    frames(1);
+    EXPECT_EQ(stepped, (std::vector<int>{0, 1, 2, 3, 4, 0, 2, 4, 5, 2, 5, 2, 5, 6}));
 }
 
 // ---- changes made from inside an action's own callback --------------------------------

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <initializer_list>
+#include <map>
+#include <string>
 #include <utility>
 
 #include "support/peers/TableFolder.h"
@@ -13,4 +15,14 @@ inline void fuzzTablesOnce(std::initializer_list<std::pair<const char*, const ch
     if (folder != nullptr) return;
     folder = new TableFolder();
     for (const auto& [name, csv] : tables) folder->writePackageTable(name, csv);
+}
+
+// A table made from the input: most mutations leave it as the input before had it, so only
+// a changed one is enciphered and written again (every input still reads it from the disk).
+inline void fuzzTableIfChanged(const TableFolder& folder, const char* name, const std::string& csv) {
+    static std::map<std::string, std::string> written;
+    std::string& last = written[name];
+    if (last == csv) return;
+    folder.writePackageTable(name, csv);
+    last = csv;
 }

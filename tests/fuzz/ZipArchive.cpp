@@ -10,13 +10,17 @@
 
 namespace {
 
-// minizip reads from files, so each input goes through one scratch file.
+// minizip reads from files, so each input goes through one scratch file, under TMPDIR:
+// minizip seeks and reads a few bytes at a time, a system call each, which costs least
+// where fuzz-run puts the run (in memory, removed with it).
 const std::string& scratchPath() {
     static const std::string path = [] {
-        char name[] = "/tmp/fuzz-zip-archive-XXXXXX";
-        const int fd = mkstemp(name);
+        const char* folder = std::getenv("TMPDIR");
+        std::string name = std::string(folder != nullptr && *folder != '\0' ? folder : "/tmp") +
+                           "/fuzz-zip-archive-XXXXXX";
+        const int fd = mkstemp(name.data());
         if (fd >= 0) close(fd);
-        return std::string(name);
+        return name;
     }();
     return path;
 }

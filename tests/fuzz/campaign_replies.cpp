@@ -18,6 +18,7 @@
 #include "ChapterModule/ChapterModel.h"
 #include "DataCollection.h"
 #include "FuzzSections.h"
+#include "FuzzTables.h"
 #include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
 #include "engine/AutoreleasePool.h"
@@ -35,16 +36,6 @@ constexpr const char* kBarrierHeader =
 constexpr int kReplies[] = {ChapterController::kFightRecord, ChapterController::kStarReward,
                             ChapterController::kStartSweep, ChapterController::kSweepSettlement,
                             ChapterController::kResetBarrier};
-
-// Most mutations leave the tables as the input before had them: only a changed one is
-// enciphered and written again (every input still reads all three from the disk).
-void writeTable(const TableFolder& folder, const char* name, const std::string& csv) {
-    static std::map<std::string, std::string> written;
-    std::string& last = written[name];
-    if (last == csv) return;
-    folder.writePackageTable(name, csv);
-    last = csv;
-}
 
 // What the screens ask of the stores for the open chapter and its selected barrier.
 void askRules(int barrier) {
@@ -98,9 +89,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static TableFolder folder;
     const std::vector<std::string> parts = fuzzSections(std::string(reinterpret_cast<const char*>(data), size), 11);
     engine::LogCapture quiet;
-    writeTable(folder, DATA_CHAPTER, kChapterHeader + parts[0] + "\n");
-    writeTable(folder, DATA_CHAPTER_POS, "id,location\n" + parts[1] + "\n");
-    writeTable(folder, DATA_BARRIER, kBarrierHeader + parts[2] + "\n");
+    fuzzTableIfChanged(folder, DATA_CHAPTER, kChapterHeader + parts[0] + "\n");
+    fuzzTableIfChanged(folder, DATA_CHAPTER_POS, "id,location\n" + parts[1] + "\n");
+    fuzzTableIfChanged(folder, DATA_BARRIER, kBarrierHeader + parts[2] + "\n");
     static const bool fixedTables = [] {
         folder.writePackageTable(DATA_TOOL_SYSTEM, "id,value\n10010,2\n10071,10|20|50\n10106,15\n10070,10|20|50\n");
         folder.writePackageTable(DATA_ACTIVITY_SHOW,

@@ -15,6 +15,7 @@
 #include "MainModule/MainModel.h"
 #include "MainModule/MainParam.h"
 #include "Widget/RichMarkup.h"
+#include "engine/AutoreleasePool.h"
 #include "engine/Log.h"
 
 namespace {
@@ -67,5 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     controller->onRemoveView(&views);
     controller->onRemoveNoticeView(&views);
     DataCollection::clearData();
+    // The rich texts that measure each line are autoreleased: left in the pool, they would
+    // count the input as a leak and pay for a heap scan.
+    engine::PoolManager::getInstance()->drain();
     return 0;
 }

@@ -18,6 +18,7 @@
 #include "LoveModule/Screens/LoveTreasureScene.h"
 #include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "engine/AudioEngine.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -118,6 +119,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (director->getRunningScene() == scene) director->popScene();
     frames(2);
     board->release();
+    // The sound records every effect the board plays: left, the record would count the
+    // input as a leak and pay for a heap scan.
+    engine::AudioEngine::destroyInstance();
     DataCollection::clearData();
     frames(1);
     engine::PoolManager::getInstance()->drain();

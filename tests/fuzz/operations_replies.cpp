@@ -16,6 +16,7 @@
 #include "OperateActivity/OperateActController.h"
 #include "OperateActivity/OperateActModel.h"
 #include "ToolModule/ToolModel.h"
+#include "engine/Director.h"
 #include "engine/Log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -52,5 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ToolModel::destroyInstance();
     HeroModel::destroyInstance();
     MainModel::destroyInstance();
+    // The double bonus's stopped timer leaves the scheduler only with a frame: left, it
+    // would count the input as a leak and pay for a heap scan.
+    engine::Director::getInstance()->reset();
     return 0;
 }

@@ -13,6 +13,7 @@
 
 #include "DataCollection.h"
 #include "FuzzSections.h"
+#include "FuzzTables.h"
 #include "HeroModule/HeroModel.h"
 #include "Train/TrainController.h"
 #include "Train/TrainModel.h"
@@ -70,8 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static TableFolder folder;
     const std::vector<std::string> parts = fuzzSections(std::string(reinterpret_cast<const char*>(data), size), 5);
     engine::LogCapture quiet;
-    folder.writePackageTable(DATA_BASE_DRILL, kBaseHeader + std::string(kAttriHeader) + parts[0] + "\n");
-    folder.writePackageTable(DATA_CHILD_DRILL, kChildHeader + std::string(kAttriHeader) + parts[1] + "\n");
+    fuzzTableIfChanged(folder, DATA_BASE_DRILL, kBaseHeader + std::string(kAttriHeader) + parts[0] + "\n");
+    fuzzTableIfChanged(folder, DATA_CHILD_DRILL, kChildHeader + std::string(kAttriHeader) + parts[1] + "\n");
     DataManager::getInstance()->resetAll();
     Json::Value heroes;
     reply::parse(std::string(kHeroes), heroes);

@@ -39,6 +39,47 @@ TEST(HostConfig, TheScriptedChannelSdkIsReadFromTheConfig) {
     EXPECT_EQ(config.channelSdk.token, "t");
 }
 
+// A key the host does not read, or of the wrong type, is refused with its name: a misspelt
+// one would leave its default in place without a word.
+TEST(HostConfig, UnknownKeysAndWrongTypesAreRefusedByName) {
+    TempFolder folder;
+    struct Case {
+        const char* json;
+        const char* named;
+    };
+    const Case cases[] = {
+        {R"({"frameSize": "big"})", "\"frameSize\" must be two positive numbers, as [1280, 720]"},
+        {R"({"frameSize": [1280]})", "\"frameSize\" must be two positive numbers, as [1280, 720]"},
+        {R"({"frameSize": [true, 720]})", "\"frameSize\" must be two positive numbers, as [1280, 720]"},
+        {R"({"activity": 5})", "\"activity\" must be an object of texts"},
+        {R"({"activity": {"getChannelId": 1001}})", "\"activity\" member \"getChannelId\" must be a text"},
+        {R"({"writeablePath": "/tmp/v/"})", "\"writeablePath\" is no key of the host config"},
+        {R"({"writablePath": 3})", "\"writablePath\" must be a folder's path"},
+        {R"({"resourceFolders": "mine"})", "\"resourceFolders\" must be an array of folders"},
+        {R"({"settings": {"socketKey": 5}})", "\"settings\" member \"socketKey\" must be a text"},
+        {R"({"settingsFile": ["keys.json"]})", "\"settingsFile\" must be a file's path"},
+        {R"({"channelSdk": {"userId": "7"}})", "\"channelSdk\" has no member \"userId\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        ASSERT_TRUE(support::writeFile(folder / "host.json", c.json));
+        HostConfig config;
+        std::string error;
+        EXPECT_FALSE(config.loadFile(folder / "host.json", error));
+        EXPECT_EQ(error, folder / "host.json" + ": " + c.named);
+    }
+    ASSERT_TRUE(support::writeFile(folder / "host.json", R"({"frameSize": [800, 480], "writablePath": "/tmp/v/",
+        "resourceFolders": ["mine"], "activity": {"getChannelId": "1001"}, "settings": {"tableKey": "k"}})"));
+    HostConfig config;
+    std::string error;
+    ASSERT_TRUE(config.loadFile(folder / "host.json", error)) << error;
+    EXPECT_EQ(config.frameWidth, 800);
+    EXPECT_EQ(config.writablePath, "/tmp/v/");
+    EXPECT_EQ(config.resourceFolders, std::vector<std::string>{"mine"});
+    EXPECT_EQ(config.activityAnswers["getChannelId"], "1001");
+    EXPECT_EQ(config.settings["tableKey"], "k");
+}
+
 // The config's own keys win over those of the settings file it names, which is found from
 // the config's folder, and both over a settings file given beside the config.
 TEST(HostConfig, SettingsComeFromTheConfigThenItsSettingsFileThenTheOneGiven) {

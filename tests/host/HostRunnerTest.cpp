@@ -5,10 +5,15 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "support/FreshEngine.h"
+#include "support/SampleWorld.h"
 #include "support/TempFolder.h"
 #include "support/fixtures/FileWriter.h"
 
 #include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <chrono>
+#include <sstream>
 
 namespace {
 
@@ -26,12 +31,56 @@ protected:
         return HostRunner(config, script, dumps).run(limits, interrupted);
     }
 
-    ~HostRunnerTest() override {
+    // The sample screen played by a script, in fast frames.
+    int runScript(const std::string& text, HostRunner::Limits limits = HostRunner::Limits()) {
+        std::istringstream in(text);
+        InputScript script;
+        std::string error;
+        EXPECT_TRUE(script.loadAll(in, error)) << error;
+        return runSampleScreen(script, limits);
+    }
+
+    int runSampleScreen(InputScript& script, HostRunner::Limits limits) {
+        limits.realTime = false;
+        limits.sampleScreen = true;
+        config.writablePath = folder / "writable/";
+        config.assetFolders = {std::string(VARDEL_SOURCE_DIR) + "/resources"};
+        std::atomic<bool> interrupted{false};
+        std::ostringstream dumps;
+        // As in a new process: no scene runs yet.
+        engine::Director::getInstance()->reset();
+        return HostRunner(config, script, dumps).run(limits, interrupted);
+    }
+
+    // The fixture screen played by that script; the dumps' text.
+    std::string playSample(const std::string& commands, long maxFrames, bool compact, const std::string& dumpFolder,
+                           int status = 0) {
+        HostRunner::Limits limits;
+        limits.maxFrames = maxFrames;
+        limits.realTime = false;
+        limits.sampleScreen = true;
+        limits.compactDumps = compact;
+        limits.dumpFolder = dumpFolder;
+        std::atomic<bool> interrupted{false};
+        InputScript script;
+        std::istringstream in(commands);
+        std::string error;
+        EXPECT_TRUE(script.loadAll(in, error)) << error;
+        config.writablePath = folder / "writable/";
+        std::ostringstream dumps;
+        EXPECT_EQ(HostRunner(config, script, dumps).run(limits, interrupted), status);
+        return dumps.str();
+    }
+
+    // The application and the engine as they were before a run.
+    void endRun() {
         delete engine::Application::getInstance();
         engine::Director::getInstance()->setExitHook(nullptr);
         engine::FileUtils::getInstance()->setSearchPaths({});
         support::freshEngine();
     }
+
+    ~HostRunnerTest() override { endRun(); }
 
     TempFolder folder{"vardel-host-runner"};
     HostConfig config;
@@ -73,6 +122,137 @@ TEST_F(HostRunnerTest, ANamedCentralServerWithoutALinkKeyDoesNotStart) {
         EXPECT_FALSE(logs.contains("0123456789abcdef"));
         EXPECT_EQ(engine::Application::getInstance(), nullptr) << "the game was launched";
     }
+}
+
+// A cipher key that is not 32 hexadecimal digits stops the host before anything runs, on a
+// widget's screen too: the tables would read as missing and the link would not start.
+TEST_F(HostRunnerTest, AMalformedCipherKeyStopsTheHost) {
+    struct Case {
+        std::map<std::string, std::string> settings;
+        bool sampleScreen;
+        const char* named;
+    };
+    const Case cases[] = {
+        {{{"tableKey", "0123456789abcdef"}}, true, "tableKey"},
+        {{{"socketKey", "0123456789abcdef0123456789abcdeg"}, {"accountSignKey", "k"}}, false, "socketKey"},
+    };
+    config.activityAnswers["getCentralServer"] = "127.0.0.1:9";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        config.settings = c.settings;
+        engine::LogCapture logs;
+        EXPECT_EQ(runNoFrames(c.sampleScreen), 2);
+        EXPECT_TRUE(logs.contains(std::string("host: \"") + c.named + "\" is not 32 hexadecimal digits"));
+        EXPECT_FALSE(logs.contains("0123456789abcdef"));
+        EXPECT_EQ(engine::Application::getInstance(), nullptr) << "the game was launched";
+    }
+}
+
+// The status tells how the script went: a command on a node that is not there fails it, as
+// a run limit that stops it before its end does, each with the line; a script that reaches
+// quit, or its last line without one, passes.
+TEST_F(HostRunnerTest, TheExitStatusSaysHowTheScriptWent) {
+    struct Case {
+        const char* script;
+        long maxFrames;
+        double maxSeconds;
+        int status;
+        const char* logLine;
+    };
+    const Case cases[] = {
+        {"wait 2\ntap Btn_tap\nwait 2\nquit\n", -1, -1, 0, "reached quit at line 4"},
+        {"wait 2\ntap Btn_none\nquit\n", -1, -1, 1, "host: script line 2: no node named Btn_none to tap"},
+        {"type Txt_none Ada\nquit\n", -1, -1, 1, "host: script line 1: no node named Txt_none to type into"},
+        {"# first\nreturn Txt_none\nquit\n", -1, -1, 1, "host: script line 2: no node named Txt_none to return in"},
+        {"wait 2\ntype Btn_tap Ada\nquit\n", -1, -1, 1, "host: script line 2: Btn_tap is no text field or edit box"},
+        {"wait 5\nwait 50\nquit\n", 20, -1, 1, "host: script line 2: stopped by --frames before the script's end"},
+        {"wait 100s\nquit\n", -1, 0.5, 1, "host: script line 1: stopped by --seconds before the script's end"},
+        {"wait 3\ntap Btn_tap\n", 100000, -1, 0, "host: the script ended without quit"},
+        {"", 100000, -1, 0, "host: the script ended without quit"},
+        {"# only a comment\n\n", 100000, -1, 0, "host: the script ended without quit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        HostRunner::Limits limits;
+        limits.maxFrames = c.maxFrames;
+        limits.maxSeconds = c.maxSeconds;
+        engine::LogCapture logs;
+        EXPECT_EQ(runScript(c.script, limits), c.status);
+        EXPECT_TRUE(logs.contains(c.logLine));
+        endRun();
+    }
+}
+
+// Commands typed on standard input end the run when their input ends, and a limit is no
+// failure for a run without a script.
+TEST_F(HostRunnerTest, TypedCommandsEndWithTheirInputAndNoScriptMeansNoFailure) {
+    InputScript typed;
+    typed.expectCommands();
+    std::string error;
+    ScriptCommand command;
+    ASSERT_TRUE(InputScript::parseLine("wait 2", 1, command, error));
+    typed.push(command);
+    typed.markEnded();
+    HostRunner::Limits limits;
+    limits.maxFrames = 100000;
+    engine::LogCapture logs;
+    EXPECT_EQ(runSampleScreen(typed, limits), 0);
+    EXPECT_TRUE(logs.contains("host: the script ended without quit"));
+    endRun();
+
+    InputScript none;
+    limits.maxFrames = 5;
+    EXPECT_EQ(runSampleScreen(none, limits), 0);
+}
+
+// Fast frames neither outrun a waitfor's seconds, which pass on the wall clock too, nor spin
+// while the script waits for lines someone types.
+TEST_F(HostRunnerTest, FastFramesWaitInRealTimeForNodesAndTypedLines) {
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point start = Clock::now();
+    engine::LogCapture logs;
+    EXPECT_EQ(runScript("waitfor Lab_never 0.4\nquit\n"), 1);
+    EXPECT_GE(std::chrono::duration<double>(Clock::now() - start).count(), 0.4);
+    EXPECT_TRUE(logs.contains("script line 1: waitfor Lab_never: no such node after 0.4 s"));
+    endRun();
+
+    InputScript typed;
+    typed.expectCommands();
+    HostRunner::Limits limits;
+    limits.maxFrames = 30;
+    start = Clock::now();
+    EXPECT_EQ(runSampleScreen(typed, limits), 1);
+    // 30 frames at the director's 60 a second.
+    EXPECT_GE(std::chrono::duration<double>(Clock::now() - start).count(), 0.4);
+    EXPECT_TRUE(logs.contains("host: stopped by --frames before the script's first command"));
+}
+
+// Each dump says why and when it was taken, is kept as a file when asked, and the run's last
+// line counts them and names the line of the quit.
+TEST_F(HostRunnerTest, DumpsAreHeadedKeptAndCountedByTheRunsLastLine) {
+    const std::string kept = folder / "dumps";
+    engine::LogCapture logs;
+    const std::string dumps = playSample("wait 3\ndump\nquit\n", -1, true, kept);
+    EXPECT_EQ(dumps.rfind("# dump 1: new scene, frame 1, 0.02 s\n- Scene ", 0), 0u) << dumps;
+    EXPECT_NE(dumps.find("# dump 2: dump at script line 2, frame 3, 0.05 s\n- Scene "), std::string::npos) << dumps;
+    EXPECT_TRUE(logs.contains("host: run over after 3 frames (0.05 s): 2 dumps; reached quit at line 3"));
+    EXPECT_EQ(support::fileText(kept + "/dump-001.txt") + "\n" + support::fileText(kept + "/dump-002.txt") + "\n",
+              dumps);
+}
+
+TEST_F(HostRunnerTest, ARunStoppedBeforeItsQuitSaysSo) {
+    engine::LogCapture logs;
+    // A limit that stops the script before its end fails it.
+    const std::string dumps = playSample("wait 10\nquit\n", 4, false, "", 1);
+    Json::Value dump;
+    ASSERT_TRUE(Json::Reader().parse(dumps, dump)) << dumps;
+    EXPECT_EQ(dump["dump"]["number"], 1);
+    EXPECT_EQ(dump["dump"]["why"], "new scene");
+    EXPECT_EQ(dump["dump"]["frame"], 1);
+    EXPECT_EQ(dump["scene"]["kind"], "Scene");
+    EXPECT_TRUE(
+        logs.contains("host: run over after 4 frames (0.07 s): 1 dump; the script did not reach quit (the "
+                      "frame limit)"));
 }
 
 }  // namespace

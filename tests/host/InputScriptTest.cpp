@@ -1,5 +1,8 @@
 #include "InputScript.h"
 
+#include "support/TempFolder.h"
+#include "support/fixtures/FileWriter.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -112,6 +115,27 @@ TEST(InputScript, LoadAllStopsAtTheFirstBadLine) {
     InputScript other;
     EXPECT_FALSE(other.loadAll(bad, error));
     EXPECT_NE(error.find("script line 2"), std::string::npos);
+}
+
+// A folder opens as a stream that reads nothing; it is refused, not played as an empty script.
+TEST(InputScript, LoadFileRefusesAFolderAndWhatCannotBeRead) {
+    TempFolder folder;
+    std::string error;
+    InputScript fromFolder;
+    EXPECT_FALSE(fromFolder.loadFile(folder.path(), error));
+    EXPECT_EQ(error, folder.path() + " is a folder, not a script");
+    InputScript missing;
+    EXPECT_FALSE(missing.loadFile(folder / "none.txt", error));
+    EXPECT_EQ(error, "cannot read " + folder / "none.txt");
+
+    ASSERT_TRUE(support::writeFile(folder / "script.txt", "wait 2\nquit\n"));
+    InputScript script;
+    EXPECT_FALSE(script.given());
+    ASSERT_TRUE(script.loadFile(folder / "script.txt", error)) << error;
+    EXPECT_TRUE(script.given());
+    ScriptCommand command;
+    EXPECT_TRUE(script.pop(command));
+    EXPECT_EQ(command.kind, Kind::WaitFrames);
 }
 
 }  // namespace

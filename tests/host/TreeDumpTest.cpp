@@ -1,8 +1,13 @@
 #include "TreeDump.h"
 
+#include "Utils/Screen/CommonUtils.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "support/fixtures/PictureFile.h"
+#include "support/peers/TableFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,22 +15,109 @@ using namespace engine;
 
 namespace {
 
-TEST(TreeDump, CompactDumpIsOneNodeALineIndentedByDepth) {
-    Director::getInstance()->reset();
-    Scene* scene = Scene::create();
-    Node* panel = Node::create();
-    panel->setName("Pnl_main");
-    panel->setVisible(false);
-    ui::Text* label = ui::Text::create("two\nlines", "", 20);
-    label->setName("Lab_title");
-    label->setPosition(Vec2(640.5f, 100));
-    panel->addChild(label);
-    scene->addChild(panel);
+Json::Value pair(double x, double y) {
+    Json::Value both(Json::arrayValue);
+    both.append(x);
+    both.append(y);
+    return both;
+}
+
+// A panel moved and scaled, holding an outlined title, a picture and buttons that take
+// touches or not, beside a hidden panel whose visible children are not on screen.
+class TreeDumpTest : public ::testing::Test {
+protected:
+    TreeDumpTest() {
+        Director::getInstance()->reset();
+        support::writePng(folder.packageRoot() + "Image/Icon/hero.png", 30, 16);
+        scene = Scene::create();
+        Node* panel = Node::create();
+        panel->setName("Pnl_main");
+        panel->setContentSize(Size(400, 200));
+        panel->setPosition(Vec2(100, 50));
+        panel->setScale(2);
+        scene->addChild(panel);
+
+        ui::Text* title = ui::Text::create("two\nlines", "", 20);
+        title->setName("Lab_title");
+        title->ignoreContentAdaptWithSize(false);
+        title->setContentSize(Size(60, 20));
+        title->setPosition(Vec2(40.5f, 30));
+        setTextAddStroke(title, Color3B(0, 0, 0), 2);
+        panel->addChild(title);
+
+        Sprite* picture = Sprite::create("Image/Icon/hero.png");
+        picture->setName("Img_hero");
+        panel->addChild(picture);
+
+        for (const char* name : {"Btn_ok", "Btn_off", "Btn_untouched"}) {
+            ui::Button* button = ui::Button::create("btn.png");
+            button->setName(name);
+            button->ignoreContentAdaptWithSize(false);
+            button->setContentSize(Size(20, 10));
+            button->setPosition(Vec2(10, 5));
+            panel->addChild(button);
+            buttons.push_back(button);
+        }
+        buttons[0]->setTouchEnabled(true);
+        buttons[1]->setTouchEnabled(true);
+        buttons[1]->setEnabled(false);
+        buttons[2]->setTouchEnabled(false);
+
+        Node* hidden = Node::create();
+        hidden->setName("Pnl_hidden");
+        hidden->setVisible(false);
+        scene->addChild(hidden);
+        Node* inside = Node::create();
+        inside->setName("Pnl_inside");
+        hidden->addChild(inside);
+        inside->addChild(ui::Text::create("never on screen", "", 20));
+    }
+    ~TreeDumpTest() override { Director::getInstance()->reset(); }
+
+    TableFolder folder;
+    Scene* scene = nullptr;
+    std::vector<ui::Button*> buttons;
+};
+
+TEST_F(TreeDumpTest, CompactDumpShowsScreenBoxesAndFoldsWhatIsNotOnScreen) {
     EXPECT_EQ(TreeDump::compact(scene),
-              "- Scene (0, 0) visible\n"
-              "  Pnl_main Node (0, 0) hidden\n"
-              "    Lab_title ui::Text \"two\\nlines\" (640.5, 100) visible\n");
-    Director::getInstance()->reset();
+              "- Scene (0, 0) 0x0 shown\n"
+              "  Pnl_main Node (100, 50) 800x400 shown\n"
+              "    Lab_title ui::Text \"two\\nlines\" outlined (121, 90) 120x40 shown\n"
+              "    Img_hero Sprite [Image/Icon/hero.png] (70, 34) 60x32 shown\n"
+              "    Btn_ok ui::Button [btn.png] (100, 50) 40x20 shown, takes touches\n"
+              "    Btn_off ui::Button [btn.png] (100, 50) 40x20 shown, takes no touches (disabled)\n"
+              "    Btn_untouched ui::Button [btn.png] (100, 50) 40x20 shown, takes no touches (touch disabled)\n"
+              "  Pnl_hidden Node (0, 0) 0x0 hidden, 2 nodes under it\n");
+}
+
+// An outline copy that no longer holds its text's text is no outline: it is printed.
+TEST_F(TreeDumpTest, AStaleOutlineCopyIsPrinted) {
+    auto* title = static_cast<ui::Text*>(TreeDump::findByName(scene, "Lab_title"));
+    static_cast<ui::Text*>(title->getChildByName("CHILD_UP"))->setString("old");
+    const std::string dump = TreeDump::compact(scene);
+    EXPECT_NE(dump.find("      CHILD_UP ui::Text \"old\""), std::string::npos) << dump;
+    EXPECT_EQ(dump.find("CHILD_DOWN"), std::string::npos) << dump;
+}
+
+// The JSON keeps each node's own flag and position and adds what the screen shows.
+TEST_F(TreeDumpTest, JsonTellsShownFromVisibleAndGivesTheScreenBox) {
+    const Json::Value root = TreeDump::describe(scene);
+    const Json::Value& panel = root["children"][0];
+    EXPECT_EQ(panel["position"], pair(100, 50));
+    EXPECT_EQ(panel["size"], pair(400, 200));
+    EXPECT_EQ(panel["screenSize"], pair(800, 400));
+    const Json::Value& inside = root["children"][1]["children"][0];
+    EXPECT_TRUE(inside["visible"].asBool());
+    EXPECT_FALSE(inside["shown"].asBool());
+    const Json::Value& off = panel["children"][3];
+    EXPECT_EQ(off["name"], "Btn_off");
+    EXPECT_FALSE(off["enabled"].asBool());
+    EXPECT_FALSE(off["takesTouches"].asBool());
+    EXPECT_TRUE(panel["children"][2]["takesTouches"].asBool());
+    // A subtree described on its own knows its parents are hidden.
+    EXPECT_FALSE(
+        TreeDump::describe(scene->getChildByName("Pnl_hidden")->getChildByName("Pnl_inside"))["shown"].asBool());
 }
 
 }  // namespace

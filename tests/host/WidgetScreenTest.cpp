@@ -1,5 +1,7 @@
 #include "WidgetScreen.h"
 
+#include "DataCollection.h"
+
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "support/FreshEngine.h"
@@ -13,11 +15,15 @@ namespace {
 TEST(WidgetScreen, EveryNameShowsItsWidgetOnARunningScene) {
     TableFolder folder;
     ASSERT_TRUE(support::writeSampleFiles(folder.packageRoot()));
-    const std::vector<std::string> names = WidgetScreen::names();
-    ASSERT_FALSE(names.empty());
-    for (const std::string& name : names) {
+    const std::vector<WidgetScreen::Listed> listed = WidgetScreen::list();
+    ASSERT_FALSE(listed.empty());
+    for (const auto& [name, about] : listed) {
         SCOPED_TRACE(name);
+        EXPECT_FALSE(about.empty());
+        EXPECT_TRUE(WidgetScreen::has(name));
+        // Each name as the host shows it, over stores no other widget filled.
         support::freshEngine();
+        DataCollection::clearData();
         engine::Scene* scene = WidgetScreen::createScene(name);
         ASSERT_NE(scene, nullptr);
         engine::Director::getInstance()->replaceScene(scene);

@@ -122,6 +122,10 @@ protected:
         dumps = support::fileText(folder.path() + "/dumps.json");
         log = support::fileText(folder.path() + "/log.txt");
         requests = support::fileText(build + "devpeers-requests.log");
+        // A run that passes played its script to the quit.
+        if (result.exitStatus == 0) {
+            EXPECT_NE(log.find("; reached quit at line "), std::string::npos) << log;
+        }
         return result.exitStatus;
     }
 
@@ -151,25 +155,39 @@ protected:
     std::string requests;
 };
 
+// In real time and in frames as fast as they go: the road's waits are for its nodes, and
+// their seconds pass on the wall clock, so fast frames do not outrun the peers.
 TEST_F(Road, PlaysFromTheLogoToTheMainCity) {
-    ASSERT_EQ(play("--seconds 60"), 0) << log;
-    const std::vector<std::string> kinds = sceneKinds();
-    const std::vector<std::string> road = {"SceneLogo",    "TransitionFade",       "SceneLogin",
-                                           "SceneLogin",   "MainCityLoadingScene", "MainCityScene",
-                                           "MainCityScene"};
-    EXPECT_EQ(kinds, road) << dumps;
-    // The script's dump of the zone layer, with the open zone chosen.
-    EXPECT_NE(dumps.find("\"name\" : \"LAYER_LOGIN_ROLE\""), std::string::npos);
-    EXPECT_NE(dumps.find("\"text\" : \"Zone 002   Dev zone two\""), std::string::npos);
+    for (const char* pace : {"--seconds 60", "--fast"}) {
+        SCOPED_TRACE(pace);
+        ASSERT_EQ(play(pace), 0) << log;
+        const std::vector<std::string> kinds = sceneKinds();
+        const std::vector<std::string> road = {"SceneLogo",    "TransitionFade",       "SceneLogin",
+                                               "SceneLogin",   "MainCityLoadingScene", "MainCityScene",
+                                               "MainCityScene"};
+        EXPECT_EQ(kinds, road) << dumps;
+        // Each dump is also kept as a file of the build folder, in order.
+        EXPECT_NE(log.find("play: each dump also goes to a file in " + build + "dumps/"), std::string::npos) << log;
+        std::string kept;
+        for (size_t n = 1; n <= road.size(); ++n) {
+            const std::string name = build + "dumps/dump-00" + std::to_string(n) + ".json";
+            ASSERT_TRUE(std::filesystem::exists(name)) << name;
+            kept += support::fileText(name) + "\n";
+        }
+        EXPECT_EQ(kept, dumps);
+        // The script's dump of the zone layer, with the open zone chosen.
+        EXPECT_NE(dumps.find("\"name\" : \"LAYER_LOGIN_ROLE\""), std::string::npos);
+        EXPECT_NE(dumps.find("\"text\" : \"Zone 002   Dev zone two\""), std::string::npos);
 
-    for (const char* line : {"update /userver/game/checkVersion {", "account /userver/game/getSvrList {",
-                             "account /userver/game/getHisRoleList {", "game 10005\n", "game 12001\n"}) {
-        EXPECT_TRUE(requested(line)) << line << "\n" << requests;
+        for (const char* line : {"update /userver/game/checkVersion {", "account /userver/game/getSvrList {",
+                                 "account /userver/game/getHisRoleList {", "game 10005\n", "game 12001\n"}) {
+            EXPECT_TRUE(requested(line)) << line << "\n" << requests;
+        }
+        EXPECT_TRUE(requested("\"sign\":\"***\"")) << requests;
+        EXPECT_TRUE(requested(R"(game 11000 {"subChannelId":0,"token":"***","userId":10086})")) << requests;
+        EXPECT_EQ(log.find("dev-token-1"), std::string::npos);
+        EXPECT_EQ(requests.find("dev-token-1"), std::string::npos);
     }
-    EXPECT_TRUE(requested("\"sign\":\"***\"")) << requests;
-    EXPECT_TRUE(requested(R"(game 11000 {"subChannelId":0,"token":"***","userId":10086})")) << requests;
-    EXPECT_EQ(log.find("dev-token-1"), std::string::npos);
-    EXPECT_EQ(requests.find("dev-token-1"), std::string::npos);
 }
 
 // A new role has seen nothing of the tutorial: its opening line plays, then the tutorial
@@ -356,7 +374,7 @@ TEST_F(Road, PeersStartForTheWorldsConfigOrWhenAsked) {
     };
     const Case cases[] = {
         {"--config own.json", 0, "play: no dev peers started (--peers starts them)"},
-        {"--no-peers", 2, "host: no \"socketKey\" for the central server 127.0.0.1:"},
+        {"--no-peers", 0, "play: no dev peers started (--peers starts them)"},
         {"--peers --config elsewhere.json", 0,
          "the central server \"192.0.2.1:80\" is not on this machine; no peers started"},
         {"--config asked.json --peers", 0, "play: dev peers running"},
@@ -371,6 +389,53 @@ TEST_F(Road, PeersStartForTheWorldsConfigOrWhenAsked) {
         EXPECT_EQ(log.find("did not start"), std::string::npos) << log;
     }
     close(listener);
+}
+
+// Without peers the world's own config plays with the dev keys against the address it names;
+// when nothing listens there, the log says which address and why.
+TEST_F(Road, TheWorldWithoutPeersSaysWhichServerDoesNotAnswer) {
+    const std::string central = jsonFile(world + "host-config.json")["activity"]["getCentralServer"].asString();
+    std::ofstream(world + "login.txt") << "waitfor LAYER_LOGIN_ROLE 3\nquit\n";
+    EXPECT_EQ(play("--no-peers --fast --script " + world + "login.txt"), 1) << log;
+    EXPECT_EQ(log.find("host: no \""), std::string::npos) << log;
+    const std::string port = central.substr(central.rfind(':') + 1);
+    const std::string why = "the version check at http://" + central +
+                            "/userver/game/checkVersion failed: Failed to connect to 127.0.0.1 port " + port;
+    EXPECT_NE(log.find(why), std::string::npos) << log;
+    EXPECT_NE(log.find("host: script line 1: waitfor LAYER_LOGIN_ROLE: no such node after 3 s"), std::string::npos);
+}
+
+// scripts/play names the folder it cannot use, before anything starts.
+TEST_F(Road, PlayNamesAMissingBuildOrWorldFolder) {
+    const std::string gone = folder.path() + "/gone";
+    struct Case {
+        std::string build;
+        std::string world;
+        std::string says;
+    };
+    const Case cases[] = {
+        {gone, world, "play: no build folder " + gone},
+        {world, world, "play: no host " + world + "/vardel in the build folder " + world},
+        {build, gone, "play: no world folder " + gone},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        const std::string err = folder.path() + "/play.err";
+        const ChildProgramResult result =
+            runChildProgram({kSource + "/scripts/play", c.build, c.world}, folder.path() + "/play.out", err);
+        EXPECT_EQ(result.exitStatus, 2);
+        EXPECT_NE(support::fileText(err).find(c.says), std::string::npos) << support::fileText(err);
+    }
+}
+
+// devpeers --help prints its options and succeeds; a bad command line fails with them.
+TEST_F(Road, DevpeersHelpSucceeds) {
+    const std::string out = folder.path() + "/devpeers.out";
+    const std::string err = folder.path() + "/devpeers.err";
+    EXPECT_EQ(runChildProgram({build + "devpeers", "--help"}, out, err).exitStatus, 0);
+    EXPECT_EQ(support::fileText(out).rfind("usage: devpeers --settings", 0), 0u) << support::fileText(out);
+    EXPECT_EQ(runChildProgram({build + "devpeers", "--settings"}, out, err).exitStatus, 2);
+    EXPECT_EQ(support::fileText(err).rfind("usage: devpeers --settings", 0), 0u) << support::fileText(err);
 }
 
 // The social script: the friends window gives to every friend, shows the requests and
@@ -461,15 +526,20 @@ TEST_F(Road, TheGiftMallScriptBuysAPackageAndTheSignInClaimsToday) {
 
 // The affection building opens the affection screen, whose hero list arrives on its first
 // frame there; back leads to the main city.
+// Also in fast frames, which wait in real time while the link waits for the server: its
+// time-outs and heartbeat run on frame time.
 TEST_F(Road, TheAffectionBuildingOpensTheHeroGridAndBackLeadsHome) {
-    ASSERT_EQ(play("--script " + world + "affection-script.txt --seconds 120"), 0) << log;
-    EXPECT_TRUE(requested("game 15001")) << requests;
-    const std::vector<std::string> kinds = sceneKinds();
-    EXPECT_NE(std::find(kinds.begin(), kinds.end(), "LoveScene"), kinds.end()) << dumps;
-    ASSERT_FALSE(kinds.empty());
-    EXPECT_EQ(kinds.back(), "MainCityScene");
-    for (const char* text : {"\"text\" : \"Unlocked 2/3\"", "\"text\" : \"Blade\"", "\"text\" : \"Archer\""}) {
-        EXPECT_NE(dumps.find(text), std::string::npos) << text;
+    for (const char* pace : {"--seconds 120", "--fast"}) {
+        SCOPED_TRACE(pace);
+        ASSERT_EQ(play("--script " + world + "affection-script.txt " + pace), 0) << log;
+        EXPECT_TRUE(requested("game 15001")) << requests;
+        const std::vector<std::string> kinds = sceneKinds();
+        EXPECT_NE(std::find(kinds.begin(), kinds.end(), "LoveScene"), kinds.end()) << dumps;
+        ASSERT_FALSE(kinds.empty());
+        EXPECT_EQ(kinds.back(), "MainCityScene");
+        for (const char* text : {"\"text\" : \"Unlocked 2/3\"", "\"text\" : \"Blade\"", "\"text\" : \"Archer\""}) {
+            EXPECT_NE(dumps.find(text), std::string::npos) << text;
+        }
     }
 }
 
@@ -702,6 +772,221 @@ TEST_F(Road, TheOperationsSpendScriptOpensThePanelsAndBuys) {
     const std::vector<std::string> kinds = sceneKinds();
     ASSERT_FALSE(kinds.empty());
     EXPECT_EQ(kinds.back(), "OperateActScene");
+}
+
+}  // namespace
+
+namespace {
+
+// The roads of the level-40 role (--veteran), for which every function the tables name is
+// open.
+
+// The refinery: building 13 opens it, two materials go into the furnace and are refined, and
+// back leads to the main city.
+TEST_F(Road, TheRefineryScriptRefinesTwoMaterialsFromBuildingThirteen) {
+    ASSERT_EQ(play("--veteran --script " + world + "refinery-script.txt --seconds 120"), 0) << log;
+    EXPECT_TRUE(requested(R"(game 12010 {"itemList":[{"amount":1,"itemId":10011},{"amount":1,"itemId":10012}]})"))
+        << requests;
+    const std::vector<std::string> kinds = sceneKinds();
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), "RefineryScene"), kinds.end()) << dumps;
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_EQ(kinds.back(), "MainCityScene");
+    // The furnace's worth of the two materials.
+    EXPECT_NE(dumps.find("\"text\" : \"17\""), std::string::npos) << dumps;
+}
+
+// The maze: building 5 opens the board, a step meets the merchant, whose limited offer (its
+// icon and its dialog) is bought; back leads to the main city.
+TEST_F(Road, TheMazeScriptMeetsTheMerchantAndBuysHisOffer) {
+    ASSERT_EQ(play("--veteran --script " + world + "maze-script.txt --seconds 150"), 0) << log;
+    for (const char* line : {"game 14024", "game 14025", "game 14041"}) {
+        EXPECT_TRUE(requested(line)) << line << "\n" << requests;
+    }
+    const std::vector<std::string> kinds = sceneKinds();
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), "SceneMaze"), kinds.end()) << dumps;
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_EQ(kinds.back(), "MainCityScene");
+    for (const char* node : {"\"kind\" : \"LayerMazeLimitBuy\"", "\"kind\" : \"LayerMazeLimitBuyItem\"",
+                             "\"text\" : \"A merchant opens his pack\""}) {
+        EXPECT_NE(dumps.find(node), std::string::npos) << node;
+    }
+}
+
+// The artifacts: the team panel's button opens the first artifact, a normal refining shows
+// its new attributes and they are saved; back leads to the main city.
+TEST_F(Road, TheArtifactScriptRefinesAndSavesTheFirstArtifact) {
+    ASSERT_EQ(play("--veteran --script " + world + "artifact-script.txt --seconds 150"), 0) << log;
+    for (const char* line : {"game 16010", R"(game 16012 {"artId":11,"refType":1,"times":1})",
+                             R"(game 16013 {"artId":11})"}) {
+        EXPECT_TRUE(requested(line)) << line << "\n" << requests;
+    }
+    const std::vector<std::string> kinds = sceneKinds();
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), "ArtifactScene"), kinds.end()) << dumps;
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_EQ(kinds.back(), "MainCityScene");
+    // The refining's change to the critical chance, shown beside its bar.
+    EXPECT_NE(dumps.find("\"text\" : \"+0.40%\""), std::string::npos) << dumps;
+}
+
+// The leaderboards from the main city: its rank button asks for the four boards and shows
+// the first, whose rows are the dev world's two roles; back leads to the main city.
+TEST_F(Road, TheRankScriptShowsTheLeaderboardsFromTheMainCity) {
+    ASSERT_EQ(play("--veteran --script " + world + "rank-script.txt --seconds 150"), 0) << log;
+    for (const char* line : {R"(game 12030 {"type":1})", R"(game 12030 {"type":4})"}) {
+        EXPECT_TRUE(requested(line)) << line << "\n" << requests;
+    }
+    const std::vector<std::string> kinds = sceneKinds();
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), "RankTopScene"), kinds.end()) << dumps;
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_EQ(kinds.back(), "MainCityScene");
+    for (const char* text : {"\"text\" : \"Bo\"", "\"text\" : \"Oaks\"", "\"text\" : \"No guild\""}) {
+        EXPECT_NE(dumps.find(text), std::string::npos) << text;
+    }
+}
+
+// The task list: the city's task button opens it, the achievements tab shows a reached task
+// whose reward is claimed; the claim lifts the Lord a level, so the level-up window follows
+// the rewards, and the list closes back onto the city.
+TEST_F(Road, TheTaskScriptClaimsAnAchievementAndLevelsUp) {
+    ASSERT_EQ(play("--script " + world + "task-script.txt --seconds 150"), 0) << log;
+    for (const char* line : {"game 11007", R"(game 11006 {"taskId":102})"}) {
+        EXPECT_TRUE(requested(line)) << line << "\n" << requests;
+    }
+    for (const char* node : {"\"kind\" : \"MainTaskLayer\"", "\"text\" : \"Five battles\"",
+                             "\"kind\" : \"PopReward\"", "\"kind\" : \"LayerLevelUp\""}) {
+        EXPECT_NE(dumps.find(node), std::string::npos) << node;
+    }
+    // The last dump: the list is closed.
+    const size_t last = dumps.rfind("\"scene\"");
+    ASSERT_NE(last, std::string::npos) << dumps;
+    EXPECT_EQ(dumps.find("\"kind\" : \"MainTaskLayer\"", last), std::string::npos) << dumps.substr(last);
+}
+
+// The player information: the head's portrait opens it, a random name is drawn and taken,
+// and the way back to the login logs the role out through the logout scene.
+TEST_F(Road, ThePlayerInfoScriptRenamesTheRoleAndLogsOut) {
+    ASSERT_EQ(play("--script " + world + "player-info-script.txt --seconds 150"), 0) << log;
+    for (const char* line : {R"(game 10101 {"sex":0})", R"(game 12029 {"nickname":"Bram"})", "game 9998"}) {
+        EXPECT_TRUE(requested(line)) << line << "\n" << requests;
+    }
+    for (const char* node : {"\"kind\" : \"PlayerInfoLayer\"", "\"text\" : \"Your name has been changed.\""}) {
+        EXPECT_NE(dumps.find(node), std::string::npos) << node;
+    }
+    const std::vector<std::string> kinds = sceneKinds();
+    const auto logout = std::find(kinds.begin(), kinds.end(), "SceneLogout");
+    ASSERT_NE(logout, kinds.end()) << dumps;
+    EXPECT_NE(std::find(logout, kinds.end(), "SceneLogin"), kinds.end()) << "the login again after the logout";
+}
+
+// The buy dialogs of the city's head: coin bought once, the five-at-once offer refused for
+// want of gold with the gold tip, and the power dialog shown and cancelled.
+TEST_F(Road, TheBuyScriptBuysCoinAndMeetsTheGoldTip) {
+    ASSERT_EQ(play("--script " + world + "buy-script.txt --seconds 150"), 0) << log;
+    EXPECT_TRUE(requested(R"(game 12025 {"times":1})")) << requests;
+    EXPECT_FALSE(requested("game 12023")) << "the power dialog is cancelled";
+    for (const char* node :
+         {"\"kind\" : \"LayerCommonBuy\"", "\"kind\" : \"CustomGoldTips\"", "\"text\" : \"11200\""}) {
+        EXPECT_NE(dumps.find(node), std::string::npos) << node;
+    }
+    const size_t last = dumps.rfind("\"scene\"");
+    ASSERT_NE(last, std::string::npos) << dumps;
+    EXPECT_EQ(dumps.find("\"kind\" : \"LayerCommonBuy\"", last), std::string::npos) << dumps.substr(last);
+}
+
+// The talents: the Lord's hero screen opens them for the level-40 role, the second active
+// skill is taken, and back leads to the hero screen.
+TEST_F(Road, TheTalentScriptTakesTheSecondActiveSkill) {
+    ASSERT_EQ(play("--veteran --script " + world + "talent-script.txt --seconds 150"), 0) << log;
+    EXPECT_TRUE(requested(R"(game 10018 {"skillId":8,"sklTyp":1002})")) << requests;
+    const std::vector<std::string> kinds = sceneKinds();
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), "TalentScene"), kinds.end()) << dumps;
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_EQ(kinds.back(), "SceneHero");
+    for (const char* node : {"\"kind\" : \"TalentLayer\"", "\"text\" : \"Thunder\""}) {
+        EXPECT_NE(dumps.find(node), std::string::npos) << node;
+    }
+}
+
+// The training: the Lord's hero screen opens it for the level-40 role, one drill spends a
+// point, and back leads to the hero screen.
+TEST_F(Road, TheTrainScriptDrillsTheLordOnce) {
+    ASSERT_EQ(play("--veteran --script " + world + "train-script.txt --seconds 150"), 0) << log;
+    EXPECT_TRUE(requested("game 10040")) << requests;
+    EXPECT_TRUE(requested(R"(game 10041 {"drillId":"11","petId":1})")) << requests;
+    const std::vector<std::string> kinds = sceneKinds();
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), "TrainScene"), kinds.end()) << dumps;
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_EQ(kinds.back(), "SceneHero");
+    // The points left: five, then four after the drill.
+    const size_t before = dumps.find("\"text\" : \"5\"");
+    ASSERT_NE(before, std::string::npos) << dumps;
+    EXPECT_NE(dumps.find("\"text\" : \"4\"", before), std::string::npos) << dumps;
+}
+
+// The hero fates: the Lord's first fate slot on its hero screen opens the fates, whose bonds
+// come from the server; back leads to the hero screen.
+TEST_F(Road, TheHeroFateScriptOpensTheLordsFates) {
+    ASSERT_EQ(play("--script " + world + "hero-fate-script.txt --seconds 150"), 0) << log;
+    EXPECT_TRUE(requested("game 13002")) << requests;
+    const std::vector<std::string> kinds = sceneKinds();
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), "SceneHeroFate"), kinds.end()) << dumps;
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_EQ(kinds.back(), "SceneHero");
+    for (const char* text : {"\"text\" : \"+8%\"", "\"text\" : \"+12%\""}) {
+        EXPECT_NE(dumps.find(text), std::string::npos) << text;
+    }
+}
+
+// The hero relations: the Blade's first fate slot opens them, each bond with what it needs
+// next; back leads to the hero screen.
+TEST_F(Road, TheHeroRelationScriptOpensTheBladesRelations) {
+    ASSERT_EQ(play("--script " + world + "hero-relation-script.txt --seconds 150"), 0) << log;
+    const std::vector<std::string> kinds = sceneKinds();
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), "HeroRelationScene"), kinds.end()) << dumps;
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_EQ(kinds.back(), "SceneHero");
+    for (const char* text : {"\"text\" : \"Sworn bond\"", "\"text\" : \"Recruit the Guard\"",
+                             "\"text\" : \"Refine the war-horse\""}) {
+        EXPECT_NE(dumps.find(text), std::string::npos) << text;
+    }
+}
+
+// The hero reset: the Blade's reset button previews what comes back, the preview and its
+// gold cost are confirmed, and the Blade is back at level 1.
+TEST_F(Road, TheHeroResetScriptResetsTheBlade) {
+    ASSERT_EQ(play("--script " + world + "hero-reset-script.txt --seconds 150"), 0) << log;
+    EXPECT_TRUE(requested(R"(game 18001 {"HeroId":2})")) << requests;
+    EXPECT_TRUE(requested(R"(game 18002 {"HeroId":2,"gold":100})")) << requests;
+    EXPECT_NE(dumps.find("\"kind\" : \"LayerHeroReset\""), std::string::npos) << dumps;
+    const size_t last = dumps.rfind("\"scene\"");
+    ASSERT_NE(last, std::string::npos) << dumps;
+    EXPECT_EQ(dumps.find("\"kind\" : \"LayerHeroReset\"", last), std::string::npos) << dumps.substr(last);
+}
+
+// The smithy: the level-40 role's Blade wears the iron sword, whose slot on the hero screen
+// opens the smithy; one strengthening is sent, and back leads to the hero screen.
+TEST_F(Road, TheSmithyScriptStrengthensTheBladesSword) {
+    ASSERT_EQ(play("--veteran --script " + world + "smithy-script.txt --seconds 150"), 0) << log;
+    EXPECT_TRUE(requested(R"(game 12002 {"autoflag":0,"itemId":700})")) << requests;
+    const std::vector<std::string> kinds = sceneKinds();
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), "SceneSmithy"), kinds.end()) << dumps;
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_EQ(kinds.back(), "SceneHero");
+    EXPECT_NE(dumps.find("\"text\" : \"Iron sword\""), std::string::npos) << dumps;
+}
+
+// The plunder: building 23's hub opens it for the level-40 role, its record is opened and a
+// truce bought; back leads to the hub.
+TEST_F(Road, TheRobScriptOpensTheRecordAndBuysATruce) {
+    ASSERT_EQ(play("--veteran --script " + world + "rob-script.txt --seconds 150"), 0) << log;
+    for (const char* line : {"game 14021", "game 14046", R"(game 14022 {"flag":1})"}) {
+        EXPECT_TRUE(requested(line)) << line << "\n" << requests;
+    }
+    const std::vector<std::string> kinds = sceneKinds();
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), "SceneRob"), kinds.end()) << dumps;
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_EQ(kinds.back(), "AllPvpScene");
+    EXPECT_NE(dumps.find("\"text\" : \"Storm Crown\""), std::string::npos) << dumps;
 }
 
 }  // namespace

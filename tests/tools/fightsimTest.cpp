@@ -11,6 +11,7 @@
 #include "FightModule/FightStateMachine.h"
 #include "FightModule/Fighter.h"
 #include "Utils/Tables/DataFileNames.h"
+#include "Utils/Text/JsonReader.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -180,6 +181,13 @@ TEST_F(FightsimTest, BadInputIsAnErrorLineAndExitTwo) {
     writeText(fewDraws, "1073741824\n5\n");
     const std::string badDraws = folder.writablePath() + "bad-draws.txt";
     writeText(badDraws, "12\n-3\n");
+    const std::string empty = folder.writablePath() + "empty.json";
+    writeText(empty, "{}");
+    const std::string noEnemies = folder.writablePath() + "no-enemies.json";
+    Json::Value duel;
+    ASSERT_TRUE(reply::parse(readText(fight), duel));
+    duel.removeMember("monstersInfo");
+    writeText(noEnemies, reply::compact(duel));
     struct Case {
         const char* name;
         std::vector<std::string> args;
@@ -194,6 +202,8 @@ TEST_F(FightsimTest, BadInputIsAnErrorLineAndExitTwo) {
         {"draws that run out", {"--fight", fight, "--draws", fewDraws}, "drew more than the 2 draws"},
         {"a negative draw", {"--fight", fight, "--draws", badDraws}, "cannot read the draws"},
         {"seed and draws", {"--fight", fight, "--seed", "1", "--draws", fewDraws}, "exclude"},
+        {"a fight without fighters", {"--fight", empty}, "the fight has no fighters on the player's side"},
+        {"a fight without enemies", {"--fight", noEnemies}, "the fight has no fighters on the enemy's side"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -10,6 +10,7 @@ class LoopbackGameServer;
 //    "heartbeat": true,                               answer command 1 (default true)
 //    "delayMs": 0,                                    delay before each reply
 //    "compression": "zlib"}                           or "gzip"
+// Applied twice (the script a script extends, then that one), the later answers win.
 class GameServerScript {
 public:
     // False, with the reason in `error`, when the text is not such a script.

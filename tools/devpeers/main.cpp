@@ -12,6 +12,7 @@
 // names. --host-config reads the central server (and the keys, when it holds "settings" or
 // names a "settingsFile") from the host's config: on this machine, the account and update services listen at its
 // port; on another, nothing is started. --log writes every request received, secrets masked.
+// A game script's "extends" names another whose answers it keeps unless it gives its own.
 
 #include "AccountServiceScript.h"
 #include "GameServerScript.h"
@@ -37,13 +38,14 @@
 
 namespace {
 
-int usage() {
-    std::fprintf(stderr,
+// To standard error with status 2 for a bad command line; asked for, to standard output with 0.
+int usage(FILE* to = stderr) {
+    std::fprintf(to,
                  "usage: devpeers --settings <file> --game-script <file> [--game-port <port>]"
                  " [--account-port <port> --account-script <file>]"
                  " [--update-port <port> --update-script <file>]"
                  " [--host-config <file>] [--log <file>]\n");
-    return 2;
+    return to == stderr ? 2 : 0;
 }
 
 // A whole decimal port number, 0 to 65535.
@@ -133,12 +135,36 @@ private:
     std::ofstream mFile;
 };
 
+// The game script, and the one its "extends" names (found from its folder), whose answers
+// it overrides: a second account of the dev world differs from the first in a few answers.
+bool readGameScript(const std::string& path, std::string& script, std::string& extended) {
+    extended.clear();
+    if (!readWholeFile(path, script)) {
+        std::fprintf(stderr, "devpeers: cannot read the game script\n");
+        return false;
+    }
+    Json::Value root;
+    if (!reply::parse(script, root) || !root.isObject()) return true;
+    const std::string base = reply::toString(root, "extends", "");
+    if (base.empty()) return true;
+    const size_t slash = path.rfind('/');
+    const bool relative = base[0] != '/' && slash != std::string::npos;
+    if (!readWholeFile(relative ? path.substr(0, slash + 1) + base : base, extended) || extended.empty()) {
+        std::fprintf(stderr, "devpeers: cannot read the game script \"%s\" the game script extends\n", base.c_str());
+        return false;
+    }
+    return true;
+}
+
 // The JSON an account request carries after "data=".
 std::string accountJson(const std::string& body) { return body.rfind("data=", 0) == 0 ? body.substr(5) : body; }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--help") return usage(stdout);
+    }
     std::map<std::string, std::string> options;
     for (int i = 1; i + 1 < argc; i += 2) options[argv[i]] = argv[i + 1];
     if (argc % 2 == 0 || !options.count("--game-script") || !options.count("--settings")) return usage();
@@ -164,10 +190,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::string script;
-    if (!readWholeFile(options["--game-script"], script)) {
-        std::fprintf(stderr, "devpeers: cannot read the game script\n");
-        return 1;
-    }
+    std::string extended;
+    if (!readGameScript(options["--game-script"], script, extended)) return 1;
     long accountPort = -1;
     std::string accountScript;
     if (const int failed = readPeerOptions(options, "account", accountPort, accountScript)) return failed;
@@ -201,6 +225,10 @@ int main(int argc, char** argv) {
     LoopbackGameServer server(key, static_cast<uint16_t>(port));
     if (!server.isListening()) {
         std::fprintf(stderr, "devpeers: cannot listen on 127.0.0.1:%ld\n", port);
+        return 1;
+    }
+    if (!extended.empty() && !GameServerScript::apply(extended, server, error)) {
+        std::fprintf(stderr, "devpeers: the extended game script: %s\n", error.c_str());
         return 1;
     }
     if (!GameServerScript::apply(script, server, error)) {

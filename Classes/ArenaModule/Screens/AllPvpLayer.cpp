@@ -16,11 +16,11 @@
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
 #include "engine/Director.h"
-#include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
@@ -69,25 +69,11 @@ void AllPvpLayer::onExit() {
 }
 
 void AllPvpLayer::initUI() {
-    mUi.root =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
-    if (mUi.root == nullptr) {
-        engine::log("AllPvpLayer: no layout %s", kLayoutFile);
-        return;
-    }
-    engine::Director* director = engine::Director::getInstance();
-    mUi.root->setContentSize(director->getVisibleSize());
-    mUi.root->setPosition(director->getVisibleOrigin());
-    mUi.root->setBackGroundImage("Image/Bg/img_bg_quanping.jpg");
-    addChild(mUi.root);
-    if (LayerCommHeadInfo* head = LayerCommHeadInfo::create(
-            [](engine::Ref*, TouchType type) {
-                if (type == TouchType::BEGAN) SoundUtils::playSoundEffect("dianji");
-                if (type == TouchType::ENDED) routes::mainCity.replace();
-            },
-            HEAD_INFO_TYPE_ALL_PVP)) {
-        addChild(head);
-    }
+    mUi.root = ScreenFrame("AllPvpLayer", kLayoutFile)
+                   .background("Image/Bg/img_bg_quanping.jpg")
+                   .headBar(HEAD_INFO_TYPE_ALL_PVP, [] { routes::mainCity.replace(); })
+                   .addTo(this);
+    if (mUi.root == nullptr) return;
     bindWidgets(mUi.root, {
                               {"ListView_13", &mUi.list},
                               {"Button_di", &mUi.entryTemplate,

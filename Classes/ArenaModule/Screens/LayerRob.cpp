@@ -24,17 +24,16 @@
 #include "Utils/Tables/RowData.h"
 #include "Widget/ActionCreator.h"
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/Actions.h"
 #include "engine/CreateHelper.h"
 #include "engine/Director.h"
 #include "engine/Easing.h"
-#include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 
@@ -110,13 +109,8 @@ bool LayerRob::init(bool pushFlag) {
 }
 
 void LayerRob::initUI() {
-    mUi.root = dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
-    if (mUi.root == nullptr) {
-        engine::log("LayerRob: no layout %s", kLayoutFile);
-        return;
-    }
-    mUi.root->setBackGroundImage("Image/Bg/img_bg_quanping.jpg");
-    addChild(mUi.root);
+    mUi.root = ScreenFrame("LayerRob", kLayoutFile).background("Image/Bg/img_bg_quanping.jpg").unfitted().addTo(this);
+    if (mUi.root == nullptr) return;
     const auto bound = [this](int id) {
         return WidgetTouch([this, id](engine::Ref* sender, TouchType type) { onBtnClicked(sender, type, id); });
     };

@@ -9,10 +9,13 @@
 #include "ToolModule/CustomGoldTips.h"
 #include "ToolModule/CustomTips.h"
 #include "Utils/Device/SoundUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
 #include "Widget/ActionCreator.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/Director.h"
@@ -21,7 +24,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -48,8 +50,10 @@ PvpAddLayer* PvpAddLayer::create() {
 PvpAddLayer::PvpAddLayer() {
     if (const RowData* row = DataManager::getInstance()->searchToolSystemById(kPriceRow)) {
         StringFormat::parseCsvStringVec(row->getStringData("value"), m_prices);
+        if (m_prices.empty()) engine::log("PvpAddLayer: no challenge prices in row %d", kPriceRow);
+    } else {
+        logMissingRow("PvpAddLayer", DATA_TOOL_SYSTEM, kPriceRow, "no challenge prices");
     }
-    if (m_prices.empty()) engine::log("PvpAddLayer: no challenge prices in row %d", kPriceRow);
 }
 
 bool PvpAddLayer::init() { return ModalLayer::init(); }
@@ -59,16 +63,8 @@ void PvpAddLayer::onEnter() { ModalLayer::onEnter(); }
 void PvpAddLayer::onExit() { ModalLayer::onExit(); }
 
 void PvpAddLayer::initUi() {
-    auto* root =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
-    if (root == nullptr) {
-        engine::log("PvpAddLayer: no layout %s", kLayoutFile);
-        return;
-    }
-    engine::Director* director = engine::Director::getInstance();
-    root->setContentSize(director->getVisibleSize());
-    root->setPosition(director->getVisibleOrigin());
-    addChild(root);
+    engine::ui::Layout* root = ScreenFrame("PvpAddLayer", kLayoutFile).addTo(this);
+    if (root == nullptr) return;
     const WidgetTouch notify([this](engine::Ref* sender, TouchType type) { onBtnNotify(sender, type); });
     const auto font = [](engine::ui::Text* text) { useUiFont(text); };
     engine::ui::Text* texts[3] = {};

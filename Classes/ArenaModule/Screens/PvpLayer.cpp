@@ -21,6 +21,7 @@
 #include "Widget/ActionCreator.h"
 #include "Widget/CustomScrollBar.h"
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/HeroShow/LayerCommFormation.h"
 #include "Widget/LayerGameRules.h"
 #include "Widget/SpineAnimation.h"
@@ -30,7 +31,6 @@
 #include "engine/CreateHelper.h"
 #include "engine/Director.h"
 #include "engine/Easing.h"
-#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureAnimation.h"
@@ -138,16 +138,8 @@ void PvpLayer::onExit() {
 
 void PvpLayer::initUi() {
     engine::ui::LayoutReader* reader = engine::ui::LayoutReader::getInstance();
-    mUi.root = dynamic_cast<engine::ui::Layout*>(reader->widgetFromJsonFile(kLayoutFile));
-    if (mUi.root == nullptr) {
-        engine::log("PvpLayer: no layout %s", kLayoutFile);
-        return;
-    }
-    engine::Director* director = engine::Director::getInstance();
-    mUi.root->setContentSize(director->getVisibleSize());
-    mUi.root->setPosition(director->getVisibleOrigin());
-    mUi.root->setBackGroundImage("Image/Bg/img_bg_quanping.jpg");
-    addChild(mUi.root);
+    mUi.root = ScreenFrame("PvpLayer", kLayoutFile).background("Image/Bg/img_bg_quanping.jpg").addTo(this);
+    if (mUi.root == nullptr) return;
     bindUi();
     if (mUi.headPanel != nullptr) {
         if (LayerCommHeadInfo* head = LayerCommHeadInfo::create(

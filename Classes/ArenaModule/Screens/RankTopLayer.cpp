@@ -12,12 +12,12 @@
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/HeroShow/LayerCommFormation.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
 #include "engine/Director.h"
-#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/ext/TableView.h"
 #include "engine/ext/TableViewCell.h"
@@ -25,7 +25,6 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -101,13 +100,8 @@ bool RankTopLayer::init(bool pushed) {
 
 void RankTopLayer::initUI() {
     mUi.root =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
-    if (mUi.root == nullptr) {
-        engine::log("RankTopLayer: no layout %s", kLayoutFile);
-        return;
-    }
-    mUi.root->setBackGroundImage("Image/Bg/img_bg_quanping.jpg");
-    addChild(mUi.root);
+        ScreenFrame("RankTopLayer", kLayoutFile).background("Image/Bg/img_bg_quanping.jpg").unfitted().addTo(this);
+    if (mUi.root == nullptr) return;
     if (LayerCommHeadInfo* head = LayerCommHeadInfo::create(
             [this](engine::Ref* sender, TouchType type) { onBtnBack(sender, type); },
             static_cast<HEAD_INFO_TYPE>(kLeaderboardHead))) {

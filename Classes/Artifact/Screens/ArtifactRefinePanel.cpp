@@ -8,7 +8,9 @@
 #include "ToolModule/CustomTips.h"
 #include "ToolModule/ToolModel.h"
 #include "Utils/Screen/CommonUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
 #include "Widget/UiFont.h"
@@ -45,7 +47,7 @@ void showTip(int textId) {
 bool settingValue(int row, int& value) {
     const RowData* setting = DataManager::getInstance()->searchToolSystemById(row);
     if (setting == nullptr) {
-        engine::log("读取系统配置表出错!");
+        logMissingRow("ArtifactRefinePanel", DATA_TOOL_SYSTEM, row);
         return false;
     }
     value = setting->getIntData("value");

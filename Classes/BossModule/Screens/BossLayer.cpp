@@ -13,7 +13,7 @@
 #include "Utils/Model/ObserverParam.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Widget/ActionCreator.h"
-#include "Widget/HeadInfo/LayerCommHeadInfo.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/LayerGameRules.h"
 #include "engine/CreateHelper.h"
 #include "engine/Director.h"
@@ -23,7 +23,6 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 
@@ -54,23 +53,14 @@ bool BossLayer::init() {
 }
 
 void BossLayer::initUI() {
-    m_ui.root =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
-    if (m_ui.root == nullptr) {
-        engine::log("BossLayer: no layout %s", kLayoutFile);
-        return;
-    }
-    m_ui.root->setBackGroundImage("Image/Bg/img_BossBg.jpg");
-    addChild(m_ui.root);
-    if (LayerCommHeadInfo* head = LayerCommHeadInfo::create(
-            [this](engine::Ref*, TouchType type) {
-                if (type != TouchType::ENDED) return;
-                SoundUtils::playSoundEffect("dianji");
-                scheduleUpdate();
-            },
-            static_cast<HEAD_INFO_TYPE>(kHeadInfoKind))) {
-        m_ui.root->addChild(head);
-    }
+    m_ui.root = ScreenFrame("BossLayer", kLayoutFile)
+                    .background("Image/Bg/img_BossBg.jpg")
+                    .unfitted()
+                    .headBar(
+                        kHeadInfoKind, [this] { scheduleUpdate(); }, ScreenFrame::Click::onRelease)
+                    .headOnRoot()
+                    .addTo(this);
+    if (m_ui.root == nullptr) return;
     initUnactivatedUI();
     initLastTimeResultUI();
     initActivityUI();

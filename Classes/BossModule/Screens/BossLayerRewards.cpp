@@ -5,7 +5,9 @@
 #include "ToolModule/PopReward.h"
 #include "ToolModule/PopRewardItem.h"
 #include "ToolModule/UIToolHeader.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
 #include "Widget/CustomScrollBar.h"
@@ -98,7 +100,7 @@ void BossLayer::initRewardListUI() {
 void BossLayer::addRewardRow(int tierId, float innerHeight) {
     const RowData* tier = DataManager::getInstance()->searchBossRewardById(tierId);
     if (tier == nullptr) {
-        engine::log("BossLayer: no damage reward row %d", tierId);
+        logMissingRow("BossLayer", DATA_BOSS_REWARD, tierId);
         return;
     }
     rewardInfo info;

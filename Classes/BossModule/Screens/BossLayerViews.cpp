@@ -4,7 +4,9 @@
 #include "BossModule/Screens/BossScreenText.h"
 #include "MainModule/MainModel.h"
 #include "MainModule/MainParam.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
 #include "Widget/SpineAnimation.h"
@@ -98,7 +100,7 @@ void BossLayer::updateActivityView() {
     if (const RowData* clear = DataManager::getInstance()->searchToolSystemById(10096)) {
         m_clearCdPrice = clear->getIntData("value");
     } else {
-        engine::log("BossLayer: no cool-down price row 10096");
+        logMissingRow("BossLayer", DATA_TOOL_SYSTEM, 10096, "no cool-down price");
     }
     setPlain(m_ui.clearPrice, std::to_string(m_clearCdPrice));
     showAddDamage();
@@ -175,7 +177,7 @@ void BossLayer::initBossSpine() {
         engine::ui::Layout* panel = m_ui.bosses[k].panel;
         const RowData* monster = DataManager::getInstance()->searchMonsterById(bosses[k].id);
         if (monster == nullptr) {
-            engine::log("BossLayer: no Monster row %d", bosses[k].id);
+            logMissingRow("BossLayer", DATA_MONSTER, bosses[k].id);
             continue;
         }
         if (panel == nullptr) continue;
@@ -227,7 +229,7 @@ void BossLayer::showInspirePrice() {
 void BossLayer::showBossKilledView() {
     const BossModel* model = BossModel::getInstance();
     const RowData* monster = DataManager::getInstance()->searchMonsterById(model->m_fightBossId);
-    if (monster == nullptr) engine::log("BossLayer: no Monster row %d", model->m_fightBossId);
+    if (monster == nullptr) logMissingRow("BossLayer", DATA_MONSTER, model->m_fightBossId);
     showNode(m_ui.dieTips, true);
     setStroked(m_ui.kill, (monster ? monster->getStringData("name") : std::string()) + common(10034), kKillStroke);
     for (const bossInfoFromSvr& boss : model->m_bossInfos) {

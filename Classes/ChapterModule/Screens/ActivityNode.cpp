@@ -7,10 +7,11 @@
 #include "Utils/Device/SystemUtils.h"
 #include "Utils/Model/ObserverParam.h"
 #include "Utils/Screen/CommonUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "engine/CreateHelper.h"
-#include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
@@ -92,7 +93,7 @@ std::string ActivityNode::getTips(ACTIVITY_TYPE type) {
 int ActivityNode::getResId(int activityId) {
     const RowData* show = DataManager::getInstance()->searchActivityShowById(activityId);
     if (show == nullptr) {
-        engine::log("ActivityNode: activity %d has no show row", activityId);
+        logMissingRow("ActivityNode", DATA_ACTIVITY_SHOW, activityId);
         return 0;
     }
     return show->getIntData("resId");

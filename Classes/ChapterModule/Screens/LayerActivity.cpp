@@ -1,8 +1,8 @@
 #include "ChapterModule/Screens/LayerActivity.h"
 
-#include "ChapterModule/Screens/ActivityBarrierNode.h"
 #include "ChapterModule/ActivityController.h"
 #include "ChapterModule/ActivityModel.h"
+#include "ChapterModule/Screens/ActivityBarrierNode.h"
 #include "ChapterModule/Screens/ActivityNode.h"
 #include "ChapterModule/Screens/LayerBarrier.h"
 #include "CommonBuy/Screens/LayerCommonBuy.h"
@@ -20,6 +20,7 @@
 #include "VipModule/VipTypes.h"
 #include "Widget/ActionCreator.h"
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
@@ -102,14 +103,8 @@ std::function<void(engine::Ref*, TouchType)> LayerActivity::tagged(int tag) {
 }
 
 void LayerActivity::initUI() {
-    m_ui.pRoot =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
-    if (m_ui.pRoot == nullptr) {
-        engine::log("activity screen: no layout %s", kLayoutFile);
-        return;
-    }
-    m_ui.pRoot->setBackGroundImage(kBackground);
-    addChild(m_ui.pRoot);
+    m_ui.pRoot = ScreenFrame("activity screen", kLayoutFile).background(kBackground).unfitted().addTo(this);
+    if (m_ui.pRoot == nullptr) return;
     LayerCommHeadInfo* head =
         LayerCommHeadInfo::create(tagged(UI_ACTIVITY_WIDGET_BACK), static_cast<HEAD_INFO_TYPE>(kHeadInfoType));
     if (head != nullptr) m_ui.pRoot->addChild(head, kHeadZOrder);

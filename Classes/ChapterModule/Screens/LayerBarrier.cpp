@@ -1,8 +1,8 @@
 #include "ChapterModule/Screens/LayerBarrier.h"
 
 #include "ChapterModule/BarrierModel.h"
-#include "ChapterModule/Screens/BarrierNode.h"
 #include "ChapterModule/ChapterController.h"
+#include "ChapterModule/Screens/BarrierNode.h"
 #include "ChapterModule/Screens/LayerFrame.h"
 #include "ChapterModule/Screens/LayerSweep.h"
 #include "ChapterModule/Screens/SceneChapter.h"
@@ -27,8 +27,10 @@
 #include "Utils/Model/ObserverParam.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Screen/ResourceLoader.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/DataTable.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "VipModule/VipModel.h"
 #include "VipModule/VipTypes.h"
@@ -486,7 +488,7 @@ void LayerBarrier::onSweep(int tag) {
                                  : nullptr;
         // Without its row the level path stays shut; the VIP path still opens the ten sweeps.
         if (row == nullptr)
-            engine::log("LayerBarrier: no function level row %d; ten sweeps need the VIP level", kSweepTenFunction);
+            logMissingRow("LayerBarrier", DATA_FUNCTION_LEVEL, kSweepTenFunction, "ten sweeps need the VIP level");
         const int level = row != nullptr ? row->getIntData("avlLv") : std::numeric_limits<int>::max();
         const int vip = ChapterModel::getVipLvBySweepFunc();
         const bool open =

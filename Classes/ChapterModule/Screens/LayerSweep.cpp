@@ -19,11 +19,11 @@
 #include "Utils/Tables/DataManager.h"
 #include "Widget/ActionCreator.h"
 #include "Widget/CustomScrollBar.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
 #include "engine/Director.h"
-#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
@@ -89,16 +89,8 @@ bool LayerSweep::init(int powerCost, int sweepCount, int times, int payFlag) {
 }
 
 void LayerSweep::initUI() {
-    m_ui.pRoot =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
-    if (m_ui.pRoot == nullptr) {
-        engine::log("sweep screen: no layout %s", kLayoutFile);
-        return;
-    }
-    engine::Director* director = engine::Director::getInstance();
-    m_ui.pRoot->setContentSize(director->getVisibleSize());
-    m_ui.pRoot->setPosition(director->getVisibleOrigin());
-    addChild(m_ui.pRoot);
+    m_ui.pRoot = ScreenFrame("sweep screen", kLayoutFile).addTo(this);
+    if (m_ui.pRoot == nullptr) return;
 
     auto clicked = [this](UI_SWEEP_WIDGET widget) {
         return WidgetTouch([this, widget](engine::Ref* sender, TouchType type) { onBtnClicked(sender, type, widget); });

@@ -13,7 +13,9 @@
 #include "ToolModule/CustomPop.h"
 #include "Utils/Screen/ResourceLoader.h"
 #include "Utils/Screen/ResourceUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Widget/LayerLoading.h"
 #include "engine/CreateHelper.h"
 #include "engine/Director.h"
@@ -81,7 +83,7 @@ void SceneFightLoading::initFightType(FIGHT_TYPE type, int id) {
         case FIGHT_TYPE_GROUP_BOSS: {
             const RowData* row = DataManager::getInstance()->searchBarrierById(id);
             if (row == nullptr) {
-                engine::log("SceneFightLoading: no barrier row %d", id);
+                logMissingRow("SceneFightLoading", DATA_BARRIER, id);
                 return;
             }
             model->setBgResId(row->getIntData("bgId"));

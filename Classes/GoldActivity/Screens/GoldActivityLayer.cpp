@@ -16,13 +16,12 @@
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Text/StringFormat.h"
-#include "Widget/HeadInfo/LayerCommHeadInfo.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/RollNumGroup.h"
 #include "Widget/SimpleRichText.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/Actions.h"
 #include "engine/CreateHelper.h"
-#include "engine/Director.h"
 #include "engine/Easing.h"
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
@@ -97,25 +96,11 @@ void GoldActivityLayer::onExit() {
 }
 
 void GoldActivityLayer::initUI() {
-    mUi.root =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
-    if (mUi.root == nullptr) {
-        engine::log("GoldActivityLayer: no layout %s", kLayoutFile);
-        return;
-    }
-    engine::Director* director = engine::Director::getInstance();
-    mUi.root->setContentSize(director->getVisibleSize());
-    mUi.root->setPosition(director->getVisibleOrigin());
-    mUi.root->setBackGroundImage("Image/Bg/img_bg_quanping.jpg");
-    addChild(mUi.root);
-    if (LayerCommHeadInfo* head = LayerCommHeadInfo::create(
-            [](engine::Ref*, TouchType type) {
-                if (type == TouchType::BEGAN) SoundUtils::playSoundEffect("dianji");
-                if (type == TouchType::ENDED) routes::mainCity.replace();
-            },
-            static_cast<HEAD_INFO_TYPE>(kHeadInfoKind))) {
-        addChild(head);
-    }
+    mUi.root = ScreenFrame("GoldActivityLayer", kLayoutFile)
+                   .background("Image/Bg/img_bg_quanping.jpg")
+                   .headBar(kHeadInfoKind, [] { routes::mainCity.replace(); })
+                   .addTo(this);
+    if (mUi.root == nullptr) return;
     bindWidgets(mUi.root, {
                               {"Pnl_GoldActivity", &mUi.pnlGoldActivity},
                               {"Img_Show", &mUi.imgShow},

@@ -21,12 +21,11 @@
 #include "Utils/Tables/RowData.h"
 #include "Utils/Time/LocalTimer.h"
 #include "Widget/ActionCreator.h"
-#include "Widget/HeadInfo/LayerCommHeadInfo.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/LayerGameRules.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
 #include "engine/Director.h"
-#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureAnimation.h"
@@ -35,7 +34,6 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAtlas.h"
@@ -127,18 +125,12 @@ bool GroupBossLayer::init(bool popOnBack) {
 }
 
 void GroupBossLayer::initUI() {
-    mUi.root =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
-    if (mUi.root == nullptr) {
-        engine::log("GroupBossLayer: no layout %s", kLayoutFile);
-        return;
-    }
-    mUi.root->setBackGroundImage("Image/Bg/img_bg_quanping.jpg");
-    addChild(mUi.root);
-    if (LayerCommHeadInfo* head = LayerCommHeadInfo::create([this](engine::Ref*, TouchType type) { onBack(type); },
-                                                            static_cast<HEAD_INFO_TYPE>(kHeadInfoKind))) {
-        addChild(head);
-    }
+    mUi.root = ScreenFrame("GroupBossLayer", kLayoutFile)
+                   .background("Image/Bg/img_bg_quanping.jpg")
+                   .unfitted()
+                   .headBar(kHeadInfoKind, [this](engine::Ref*, TouchType type) { onBack(type); })
+                   .addTo(this);
+    if (mUi.root == nullptr) return;
     const auto tap = [this](int tag) {
         return [this, tag](engine::Ref* sender, TouchType type) { onBtnClick(sender, type, tag); };
     };

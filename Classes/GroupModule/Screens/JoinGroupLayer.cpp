@@ -13,8 +13,10 @@
 #include "Utils/Device/SystemUtils.h"
 #include "Utils/Model/ObserverParam.h"
 #include "Utils/Screen/ResourceLoader.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/DataTable.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
 #include "Widget/ActionCreator.h"
@@ -65,7 +67,7 @@ void useFont(engine::ui::Text* label) { label->setFontName(SystemUtils::getFontF
 std::string emblemImage(int id) {
     const RowData* row = DataManager::getInstance()->searchEmblemById(id);
     if (row == nullptr) {
-        engine::log("JoinGroupLayer: no emblem %d", id);
+        logMissingRow("JoinGroupLayer", DATA_EMBLEM, id);
         return "";
     }
     return "Image/Icon/Flag/" + row->getStringData("resId") + ".png";

@@ -1,6 +1,7 @@
 #include "GroupModule/Screens/MyGroupActivityHistory.h"
 
 #include "GroupModule/MyGroupModel.h"
+#include "GroupModule/Screens/GuildScreenText.h"
 #include "ToolModule/UIToolHeader.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Widget/CustomScrollBar.h"
@@ -22,14 +23,6 @@ namespace {
 
 constexpr const char* kBuildKey = "MyGroupActivityHistory::updateNextFram";
 constexpr float kItemScale = 0.87f;
-
-// 0 the top, 100 the bottom; a content no taller than the view stays at the top.
-float scrollPercent(const engine::ui::ScrollView* view) {
-    const float inner = view->getInnerContainerSize().height;
-    const float shown = view->getContentSize().height;
-    if (inner <= shown) return 0.0f;
-    return (1.0f - (-view->getInnerContainerPosition().y) / (inner - shown)) * 100.0f;
-}
 
 }  // namespace
 
@@ -145,7 +138,7 @@ void MyGroupActivityHistory::updateUI() {
 
 void MyGroupActivityHistory::onScrollViewEvent(engine::Ref* sender, engine::ui::ScrollView::EventType type) {
     if (sender != mUi.scrollView || type != engine::ui::ScrollView::EventType::SCROLLING) return;
-    if (mUi.scrollBar != nullptr) mUi.scrollBar->setScrollBarPercentY(scrollPercent(mUi.scrollView));
+    if (mUi.scrollBar != nullptr) mUi.scrollBar->setScrollBarPercentY(guildui::scrollPercent(mUi.scrollView));
 }
 
 void MyGroupActivityHistory::onBtnClick(engine::Ref*, engine::ui::Widget::TouchEventType type) {

@@ -14,11 +14,11 @@
 #include "Widget/ActionCreator.h"
 #include "Widget/CustomScrollBar.h"
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/LayerGameRules.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
 #include "engine/Director.h"
-#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/ext/TableView.h"
 #include "engine/ui/Button.h"
@@ -78,14 +78,8 @@ bool MyGroupLayer::init() {
 }
 
 void MyGroupLayer::initUI() {
-    mUi.root =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kMainFile));
-    if (mUi.root == nullptr) {
-        engine::log("MyGroupLayer: no layout %s", kMainFile);
-        return;
-    }
-    mUi.root->setBackGroundImage("Image/Bg/img_bg_quanping.jpg");
-    addChild(mUi.root);
+    mUi.root = ScreenFrame("MyGroupLayer", kMainFile).background("Image/Bg/img_bg_quanping.jpg").unfitted().addTo(this);
+    if (mUi.root == nullptr) return;
     if (LayerCommHeadInfo* head =
             LayerCommHeadInfo::create([this](engine::Ref* sender, TouchType type) { onBtnBack(sender, type); },
                                       static_cast<HEAD_INFO_TYPE>(kHeadType))) {

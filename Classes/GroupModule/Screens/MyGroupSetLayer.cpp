@@ -2,13 +2,11 @@
 
 #include "GroupModule/MyGroupController.h"
 #include "GroupModule/MyGroupModel.h"
+#include "GroupModule/Screens/GuildScreenText.h"
 #include "ToolModule/CustomPop.h"
-#include "ToolModule/CustomTips.h"
 #include "ToolModule/UIToolHeader.h"
 #include "Utils/Device/SoundUtils.h"
-#include "Utils/Device/SystemUtils.h"
 #include "Utils/Model/ObserverParam.h"
-#include "Utils/Screen/CommonUtils.h"
 #include "Utils/Tables/DataManager.h"
 #include "Widget/CustomScrollBar.h"
 #include "Widget/WidgetBinder.h"
@@ -36,28 +34,9 @@ constexpr int kSavedText = 10217;
 constexpr const char* kJudgeKey = "MyGroupSetLayer::judgeLongPressed";
 constexpr const char* kAddKey = "MyGroupSetLayer::myupdateADD";
 constexpr const char* kSubKey = "MyGroupSetLayer::myupdateSUB";
-constexpr const char* kDotName = "mail_flg";
+const engine::Color3B kTextStroke(125, 63, 28);
 
-std::string commonText(int id) { return DataManager::getInstance()->searchCommonTexdtById(id); }
-
-void showTip(int textId) {
-    CustomTips::showUtf8(commonText(textId), "Image/Icon/global/img_tishi_di.png", 35, engine::Color3B(249, 238, 130));
-}
-
-void setText(engine::ui::Text* label, const std::string& text) {
-    if (label == nullptr) return;
-    label->setFontName(SystemUtils::getFontFileName());
-    label->setString(text);
-    setTextAddStroke(label, engine::Color3B(125, 63, 28), 2);
-}
-
-// 0 the top, 100 the bottom; a list no taller than its view stays at the top.
-float scrollPercent(const engine::ui::ScrollView* view) {
-    const float inner = view->getInnerContainerSize().height;
-    const float shown = view->getContentSize().height;
-    if (inner <= shown) return 0.0f;
-    return (1.0f - (-view->getInnerContainerPosition().y) / (inner - shown)) * 100.0f;
-}
+void setText(engine::ui::Text* label, const std::string& text) { guildui::setText(label, text, kTextStroke); }
 
 }  // namespace
 
@@ -137,17 +116,7 @@ void MyGroupSetLayer::setJoinInLevelText(int level) { setText(mUi.labLevel, std:
 
 void MyGroupSetLayer::setJoinInFlag() {
     if (mUi.btnApprove == nullptr) return;
-    auto* dot = dynamic_cast<engine::ui::ImageView*>(mUi.btnApprove->getChildByName(kDotName));
-    if (dot == nullptr) {
-        dot = engine::ui::ImageView::create("Image/Icon/global/img_dian.png");
-        if (dot == nullptr) return;
-        const engine::Size button = mUi.btnApprove->getContentSize();
-        const engine::Size image = dot->getContentSize();
-        dot->setPosition(engine::Vec2(button.width - image.width / 2, button.height - image.height / 2));
-        dot->setName(kDotName);
-        mUi.btnApprove->addChild(dot, 9);
-    }
-    dot->setVisible(!MyGroupModel::getInstance()->getAllProposerInfo()->empty());
+    guildui::showRedDot(mUi.btnApprove, !MyGroupModel::getInstance()->getAllProposerInfo()->empty());
 }
 
 void MyGroupSetLayer::setJoinLimitCheckBox(JoinType type) {
@@ -289,10 +258,10 @@ void MyGroupSetLayer::onBtnClick(engine::Ref*, engine::ui::Widget::TouchEventTyp
 void MyGroupSetLayer::onBtnDissolveCallBack() {
     const int post = MyGroupModel::getInstance()->getMyInfo()->info.position;
     if (post == POST_VICE) {
-        showTip(kViceDisbandText);
+        guildui::showTip(kViceDisbandText);
     } else if (post == POST_LEADER) {
         CustomPop::showUtf8(
-            commonText(kDisbandAskText),
+            guildui::commonText(kDisbandAskText),
             [](engine::Ref*, CustomRetType answer) {
                 if (answer == CustomRetType::Ok) MyGroupController::getInstance()->sendDisbandGroupMsg();
             },
@@ -338,17 +307,17 @@ void MyGroupSetLayer::setAddOrSubtract(bool raise) {
     if (raise) {
         mLimit.level = std::min(mLimit.level + 1, mHighest);
         setJoinInLevelText(mLimit.level);
-        if (mLimit.level == mHighest) showTip(kHighestText);
+        if (mLimit.level == mHighest) guildui::showTip(kHighestText);
     } else {
         mLimit.level = std::max(mLimit.level - 1, mLowest);
         setJoinInLevelText(mLimit.level);
-        if (mLimit.level == mLowest) showTip(kLowestText);
+        if (mLimit.level == mLowest) guildui::showTip(kLowestText);
     }
 }
 
 void MyGroupSetLayer::onScrollViewEvent(engine::Ref* sender, engine::ui::ScrollView::EventType type) {
     if (sender != mUi.listApplicants || type != engine::ui::ScrollView::EventType::SCROLLING) return;
-    if (mUi.scrollBar != nullptr) mUi.scrollBar->setScrollBarPercentY(scrollPercent(mUi.listApplicants));
+    if (mUi.scrollBar != nullptr) mUi.scrollBar->setScrollBarPercentY(guildui::scrollPercent(mUi.listApplicants));
 }
 
 void MyGroupSetLayer::updateSelf(void* param) {
@@ -363,7 +332,7 @@ void MyGroupSetLayer::updateSelf(void* param) {
             setMemberText();
             ReflushListView();
             break;
-        case MyGroupController::kSetJoinLimit: showTip(kSavedText); break;
+        case MyGroupController::kSetJoinLimit: guildui::showTip(kSavedText); break;
         default: break;
     }
 }

@@ -6,7 +6,9 @@
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Device/SystemUtils.h"
 #include "Utils/Screen/ResourceUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Text/StringFormat.h"
 #include "Widget/ArmatureEnd.h"
 #include "Widget/HeroShow/LayerHeroRelation.h"
@@ -355,7 +357,11 @@ void LayerHeroAdvance::updateUI() {
     const RowData* after = data->searchHeroAdvanceById(hero->templateId, hero->advLvl);
     const RowData* star = data->searchStarUpById(hero->templateId, hero->stars);
     if (before == nullptr || after == nullptr || star == nullptr) {
-        engine::log("读取进阶数据出错");
+        // Both tables key a hero's rows by its template times 100 plus the advance or star.
+        const long long rows = hero->templateId * 100LL;
+        if (before == nullptr) logMissingRow("LayerHeroAdvance", DATA_HERO_ADVANCED, rows + hero->advLvl - 1);
+        if (after == nullptr) logMissingRow("LayerHeroAdvance", DATA_HERO_ADVANCED, rows + hero->advLvl);
+        if (star == nullptr) logMissingRow("LayerHeroAdvance", DATA_STAR_UP, rows + hero->stars);
         setLayerCanClicked(true);
         return;
     }

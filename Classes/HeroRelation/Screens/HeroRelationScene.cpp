@@ -11,7 +11,7 @@
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
-#include "Widget/HeadInfo/LayerCommHeadInfo.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
@@ -19,7 +19,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 #include <utility>
@@ -125,20 +124,15 @@ bool HeroRelationLayer::init(int heroTemplateId, bool isPush, ShowPartner showPa
 }
 
 void HeroRelationLayer::initUI() {
-    m_ui.pRoot =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
     m_ui.fateInfos.assign(kSlots, fateInfo());
+    m_ui.pRoot = ScreenFrame("HeroRelationLayer", kLayoutFile)
+                     .background(kBackground)
+                     .unfitted()
+                     .headBar(
+                         8, [this] { scheduleUpdate(); }, ScreenFrame::Click::onRelease)
+                     .headOrder(1)
+                     .addTo(this);
     if (m_ui.pRoot == nullptr) return;
-    m_ui.pRoot->setBackGroundImage(kBackground);
-    addChild(m_ui.pRoot);
-    LayerCommHeadInfo* head = LayerCommHeadInfo::create(
-        [this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-            if (type != engine::ui::Widget::TouchEventType::ENDED) return;
-            SoundUtils::playSoundEffect("dianji");
-            scheduleUpdate();
-        },
-        static_cast<HEAD_INFO_TYPE>(8));
-    if (head != nullptr) addChild(head, 1);
     engine::ui::Layout* base = nullptr;
     bindWidgets(m_ui.pRoot, {{"Img_Attri_fiveFate", &m_ui.pImgFiveFate},
                              {"Img_Attri_sixFate", &m_ui.pImgSixFate},

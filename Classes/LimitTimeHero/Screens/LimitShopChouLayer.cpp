@@ -6,8 +6,7 @@
 #include "ToolModule/UIToolHeader.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Model/ObserverParam.h"
-#include "Widget/HeadInfo/LayerCommHeadInfo.h"
-#include "Widget/ScreenLayout.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/TakeItem/TakeItemCells.h"
 #include "Widget/TakeItem/TakeItemReveal.h"
 #include "Widget/WidgetBinder.h"
@@ -52,11 +51,10 @@ bool LimitShopChouLayer::init(ChouKaType kind) {
 }
 
 bool LimitShopChouLayer::initUi() {
-    mUi.root = dynamic_cast<engine::ui::Layout*>(addScreenLayout(this, kLayoutFile));
-    if (mUi.root == nullptr) {
-        engine::log("limited box draw: no layout %s", kLayoutFile);
-        return false;
-    }
+    mUi.root = ScreenFrame("limited box draw", kLayoutFile)
+                   .headBar(kHeadInfoKind, [this](engine::Ref*, TouchType type) { onBack(type); })
+                   .addTo(this);
+    if (mUi.root == nullptr) return false;
     if (auto* back = engine::ui::Helper::seekWidgetByName<engine::ui::Layout>(mUi.root, "Panel_root")) {
         back->setBackGroundImage("Image/Bg/img_bg_quanping.jpg");
     }
@@ -88,10 +86,6 @@ bool LimitShopChouLayer::initUi() {
     if (mUi.pnlTenth != nullptr) {
         for (const takeitem::Cell& found : takeitem::findCells(mUi.pnlTenth, kTenSlots))
             mUi.tenSlots.push_back(Limit_OneChou{found.cell, found.name});
-    }
-    if (LayerCommHeadInfo* bar = LayerCommHeadInfo::create([this](engine::Ref*, TouchType type) { onBack(type); },
-                                                           static_cast<HEAD_INFO_TYPE>(kHeadInfoKind))) {
-        addChild(bar);
     }
     return true;
 }

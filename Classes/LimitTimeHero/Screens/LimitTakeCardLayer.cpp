@@ -5,10 +5,9 @@
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Model/ObserverParam.h"
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
-#include "Widget/ScreenLayout.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
-#include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
@@ -43,11 +42,8 @@ bool LimitTakeCardLayer::init(ChouKaType kind) {
 }
 
 bool LimitTakeCardLayer::initUI() {
-    mUi.root = dynamic_cast<engine::ui::Layout*>(addScreenLayout(this, kLayoutFile));
-    if (mUi.root == nullptr) {
-        engine::log("limited draw result: no layout %s", kLayoutFile);
-        return false;
-    }
+    mUi.root = ScreenFrame("limited draw result", kLayoutFile).addTo(this);
+    if (mUi.root == nullptr) return false;
     if (auto* back = engine::ui::Helper::seekWidgetByName<engine::ui::Layout>(mUi.root, "Panel_root")) {
         back->setBackGroundImage("Image/Bg/img_shangcheng.jpg");
     }

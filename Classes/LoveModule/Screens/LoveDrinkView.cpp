@@ -283,10 +283,7 @@ void LoveLayer::exitDrink() {
         show(mUi.drinkPanel, false);
         enterHero(false);
     };
-    if (mUi.talkBubble == nullptr) return back();
-    mUi.talkBubble->runAction(engine::Sequence::create(
-        engine::MoveTo::create(0.2f, engine::Vec2(mUi.talkBubblePos.x, -mUi.talkBubble->getContentSize().height / 2)),
-        engine::CallFunc::create(back)));
+    dropTalkBubble(back);
 }
 
 void LoveLayer::setFingerGuseePanelInfo() {

@@ -334,7 +334,7 @@ void LoveLayer::setHerofavour() {
 }
 
 void LoveLayer::enterHero(bool guide) {
-    if (mUi.talkBubble != nullptr) mUi.talkBubble->runAction(engine::MoveTo::create(0.4f, mUi.talkBubblePos));
+    raiseTalkBubble();
     const auto buttons = [this, guide] {
         const auto popIn = [](engine::ui::Button* button, const engine::Vec2& home, bool startsGuide) {
             if (button == nullptr) return;
@@ -378,10 +378,7 @@ void LoveLayer::exitHero() {
             enterDrink();
         }
     };
-    if (mUi.talkBubble == nullptr) return next();
-    mUi.talkBubble->runAction(engine::Sequence::create(
-        engine::MoveTo::create(0.2f, engine::Vec2(mUi.talkBubblePos.x, -mUi.talkBubble->getContentSize().height / 2)),
-        engine::CallFunc::create(next)));
+    dropTalkBubble(next);
 }
 
 void LoveLayer::setHeroRandSay(std::string columnName) {

@@ -11,11 +11,14 @@
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Model/ObserverParam.h"
 #include "Utils/Screen/CommonUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/ActionCreator.h"
 #include "Widget/CustomScrollBar.h"
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/LayerGameRules.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
@@ -55,18 +58,9 @@ bool LoveLayer::init(bool pushed) {
 }
 
 void LoveLayer::initUi() {
-    mUi.root =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
-    if (mUi.root == nullptr) {
-        engine::log("affection screen: no layout %s", kLayoutFile);
-        return;
-    }
-    engine::Director* director = engine::Director::getInstance();
-    const engine::Vec2 origin = director->getVisibleOrigin();
-    mUi.root->setContentSize(director->getVisibleSize());
-    mUi.root->setPosition(origin);
-    addChild(mUi.root);
-    mUi.root->setBackGroundImage("Image/Bg/img_love_bg.jpg");
+    mUi.root = ScreenFrame("affection screen", kLayoutFile).background("Image/Bg/img_love_bg.jpg").addTo(this);
+    if (mUi.root == nullptr) return;
+    const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
     if (LayerCommHeadInfo* head = LayerCommHeadInfo::create([this](engine::Ref*, TouchType type) { onBack(type); },
                                                             static_cast<HEAD_INFO_TYPE>(kHeadInfoType))) {
         head->setPosition(engine::Vec2(-origin.x, origin.y));
@@ -390,7 +384,7 @@ void LoveLayer::showNpcTalk() {
     if (++mNpcTalkIndex > kNpcTalks) return;
     const RowData* talk = DataManager::getInstance()->searchLoveTalkById(kNpcTalkBase + mNpcTalkIndex);
     if (talk == nullptr) {
-        engine::log("affection screen: no LoveTalk row %d", kNpcTalkBase + mNpcTalkIndex);
+        logMissingRow("affection screen", DATA_LOVE_TALK, kNpcTalkBase + mNpcTalkIndex);
         return;
     }
     animationTalkOut(talk->getStringData("answer"), true);
@@ -432,10 +426,7 @@ void LoveLayer::exitMain() {
         enterHero(true);
         mHeroListEnabled = true;
     };
-    if (mUi.talkBubble == nullptr) return done();
-    mUi.talkBubble->runAction(engine::Sequence::create(
-        engine::MoveTo::create(0.2f, engine::Vec2(mUi.talkBubblePos.x, -mUi.talkBubble->getContentSize().height / 2)),
-        engine::CallFunc::create(done)));
+    dropTalkBubble(done);
 }
 
 float LoveLayer::offRightEdge(const engine::Node* node) {
@@ -443,8 +434,19 @@ float LoveLayer::offRightEdge(const engine::Node* node) {
     return director->getVisibleOrigin().x + director->getVisibleSize().width + node->getContentSize().width / 2;
 }
 
+void LoveLayer::dropTalkBubble(const std::function<void()>& done) {
+    if (mUi.talkBubble == nullptr) return done();
+    mUi.talkBubble->runAction(engine::Sequence::create(
+        engine::MoveTo::create(0.2f, engine::Vec2(mUi.talkBubblePos.x, -mUi.talkBubble->getContentSize().height / 2)),
+        engine::CallFunc::create(done)));
+}
+
+void LoveLayer::raiseTalkBubble() {
+    if (mUi.talkBubble != nullptr) mUi.talkBubble->runAction(engine::MoveTo::create(0.4f, mUi.talkBubblePos));
+}
+
 void LoveLayer::enterMain() {
     if (mUi.heroItemPanel != nullptr) mUi.heroItemPanel->runAction(engine::MoveTo::create(0.4f, mUi.heroItemPanelPos));
     if (mUi.hostess != nullptr) mUi.hostess->runAction(engine::MoveTo::create(0.4f, mUi.hostessPos));
-    if (mUi.talkBubble != nullptr) mUi.talkBubble->runAction(engine::MoveTo::create(0.4f, mUi.talkBubblePos));
+    raiseTalkBubble();
 }

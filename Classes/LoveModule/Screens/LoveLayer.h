@@ -174,6 +174,10 @@ public:
     void enterHero(bool guide);
     void exitHero();
     void setHeroRandSay(std::string columnName);
+    // The talk bubble drops below the screen, then `done` runs (at once without a bubble).
+    void dropTalkBubble(const std::function<void()>& done);
+    // The talk bubble rises back to where the layout placed it.
+    void raiseTalkBubble();
 
     void initGiftList();
     void addGiftList();

@@ -255,11 +255,8 @@ void LoveLayer::exitPlay() {
             if (node != nullptr) node->setVisible(true);
         }
         if (mUi.playPanel != nullptr) mUi.playPanel->setVisible(false);
-        if (mUi.talkBubble != nullptr) mUi.talkBubble->runAction(engine::MoveTo::create(0.4f, mUi.talkBubblePos));
+        raiseTalkBubble();
         setHeroRandSay("opening");
     };
-    if (mUi.talkBubble == nullptr) return back();
-    mUi.talkBubble->runAction(engine::Sequence::create(
-        engine::MoveTo::create(0.2f, engine::Vec2(mUi.talkBubblePos.x, -mUi.talkBubble->getContentSize().height / 2)),
-        engine::CallFunc::create(back)));
+    dropTalkBubble(back);
 }

@@ -15,13 +15,13 @@
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/ActionCreator.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/Actions.h"
 #include "engine/CreateHelper.h"
 #include "engine/Director.h"
 #include "engine/Easing.h"
-#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -86,16 +86,8 @@ LoveProAdd* LoveProAdd::create(int heroId) {
 
 void LoveProAdd::initUi(int heroId) {
     mHeroId = heroId;
-    mUi.root =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
-    if (mUi.root == nullptr) {
-        engine::log("attribute panel: no layout %s", kLayoutFile);
-        return;
-    }
-    engine::Director* director = engine::Director::getInstance();
-    mUi.root->setContentSize(director->getVisibleSize());
-    mUi.root->setPosition(director->getVisibleOrigin());
-    addChild(mUi.root);
+    mUi.root = ScreenFrame("attribute panel", kLayoutFile).addTo(this);
+    if (mUi.root == nullptr) return;
 
     const WidgetTouch touch([this](engine::Ref* sender, TouchType type) { onBtnNotify(sender, type); });
     engine::ui::Text* hp = nullptr;

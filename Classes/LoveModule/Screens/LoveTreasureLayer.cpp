@@ -17,6 +17,7 @@
 #include "Utils/Tables/RowData.h"
 #include "Widget/ActionCreator.h"
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/LayerGameRules.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
@@ -27,7 +28,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 #include <cstdlib>
@@ -115,17 +115,9 @@ void LoveTreasureLayer::initUi(int mapIndex, int heroId) {
     if (engine::Node* background = routes::fightBack.make(map != nullptr ? map->getIntData("resID") : 0))
         addChild(background, 0);
 
-    mUi.rootLayout =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
-    if (mUi.rootLayout == nullptr) {
-        engine::log("treasure board: no layout %s", kLayoutFile);
-        return;
-    }
-    engine::Director* director = engine::Director::getInstance();
-    const engine::Vec2 origin = director->getVisibleOrigin();
-    mUi.rootLayout->setContentSize(director->getVisibleSize());
-    mUi.rootLayout->setPosition(origin);
-    addChild(mUi.rootLayout, 1);
+    mUi.rootLayout = ScreenFrame("treasure board", kLayoutFile).rootOrder(1).addTo(this);
+    if (mUi.rootLayout == nullptr) return;
+    const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
     if (LayerCommHeadInfo* head = LayerCommHeadInfo::create([this](engine::Ref*, TouchType type) { onBack(type); },
                                                             static_cast<HEAD_INFO_TYPE>(kHeadInfoType))) {
         head->setPosition(engine::Vec2(-origin.x, origin.y));

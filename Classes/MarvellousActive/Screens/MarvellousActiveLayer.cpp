@@ -12,6 +12,7 @@
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "engine/CreateHelper.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -96,18 +97,9 @@ bool MarvellousActiveLayer::init() {
 }
 
 void MarvellousActiveLayer::initUi() {
-    m_root =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
-    if (m_root == nullptr) {
-        engine::log("MarvellousActiveLayer: no layout %s", kLayoutFile);
-        return;
-    }
-    engine::Director* director = engine::Director::getInstance();
-    const engine::Vec2 origin = director->getVisibleOrigin();
-    addChild(m_root);
-    m_root->setContentSize(director->getVisibleSize());
-    m_root->setPosition(origin);
-    m_root->setBackGroundImage("Image/Bg/img_bg_quanping.jpg");
+    m_root = ScreenFrame("MarvellousActiveLayer", kLayoutFile).background("Image/Bg/img_bg_quanping.jpg").addTo(this);
+    if (m_root == nullptr) return;
+    const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
     m_listView = find<engine::ui::ListView>(m_root, "ListView");
     m_left = find<engine::ui::ImageView>(m_root, "Img_Left");
     m_right = find<engine::ui::ImageView>(m_root, "Img_Right");

@@ -5,10 +5,10 @@
 #include "ToolModule/CustomTips.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Tables/DataManager.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
 #include "engine/Director.h"
-#include "engine/Log.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureAnimation.h"
 #include "engine/armature/ArmatureDataManager.h"
@@ -17,7 +17,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 
 namespace {
 
@@ -42,16 +41,8 @@ bool MysteryInterLayer::init() {
 }
 
 void MysteryInterLayer::initUi() {
-    m_pRoot =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
-    if (m_pRoot == nullptr) {
-        engine::log("mystery shop entrance: no layout %s", kLayoutFile);
-        return;
-    }
-    engine::Director* director = engine::Director::getInstance();
-    m_pRoot->setContentSize(director->getVisibleSize());
-    m_pRoot->setPosition(director->getVisibleOrigin());
-    addChild(m_pRoot);
+    m_pRoot = ScreenFrame("mystery shop entrance", kLayoutFile).addTo(this);
+    if (m_pRoot == nullptr) return;
     auto clicked = [this](MYSTERY_INTER_TYPE button) {
         return WidgetTouch([this, button](engine::Ref* sender, TouchType type) { onBtnClick(sender, type, button); });
     };

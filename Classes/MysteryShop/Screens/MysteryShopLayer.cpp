@@ -13,8 +13,7 @@
 #include "Utils/Tables/DataManager.h"
 #include "Widget/CustomScrollBar.h"
 #include "Widget/Goods/GoodsCell.h"
-#include "Widget/HeadInfo/LayerCommHeadInfo.h"
-#include "Widget/ScreenLayout.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
@@ -69,12 +68,12 @@ bool MysteryShopLayer::init(SHOP_TYPE kind) {
 }
 
 bool MysteryShopLayer::initUI() {
-    mUi.root = dynamic_cast<engine::ui::Layout*>(addScreenLayout(this, kLayoutFile));
-    if (mUi.root == nullptr) {
-        engine::log("mystery shop: no layout %s", kLayoutFile);
-        return false;
-    }
-    mUi.root->setBackGroundImage("Image/Bg/img_bg_quanping.jpg");
+    mUi.root = ScreenFrame("mystery shop", kLayoutFile)
+                   .background("Image/Bg/img_bg_quanping.jpg")
+                   .headBar(kHeadInfoType, [this](engine::Ref*, TouchType type) { onBack(type); })
+                   .headOrder(kHeadInfoZOrder)
+                   .addTo(this);
+    if (mUi.root == nullptr) return false;
     const auto emptied = [](engine::ui::Text* label) {
         useUiFont(label);
         label->setString("");
@@ -108,10 +107,6 @@ bool MysteryShopLayer::initUI() {
             mUi.imgScrollView->addChild(mUi.scrollBar);
             mUi.scrollBar->initScrollBar(mUi.scrollContent->getContentSize().height + 10);
         }
-    }
-    if (LayerCommHeadInfo* head = LayerCommHeadInfo::create([this](engine::Ref*, TouchType type) { onBack(type); },
-                                                            static_cast<HEAD_INFO_TYPE>(kHeadInfoType))) {
-        addChild(head, kHeadInfoZOrder);
     }
     scheduleOnce([this](float dt) { updateNextFram(dt); }, 0.0f, kFirstRequestKey);
     return true;

@@ -1,25 +1,23 @@
 #include "NewAreaActivity/Screens/NewAreaActivityLayer.h"
 
+#include "Navigation/Routes.h"
 #include "NewAreaActivity/NewAreaActivityController.h"
 #include "NewAreaActivity/NewAreaActivityModel.h"
 #include "NewAreaActivity/Screens/NewAreaActivityTexts.h"
-#include "Navigation/Routes.h"
 #include "ToolModule/CustomPop.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Model/ObserverParam.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Time/LocalTimer.h"
 #include "Widget/CustomScrollBar.h"
-#include "Widget/HeadInfo/LayerCommHeadInfo.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
-#include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 #include <string>
@@ -78,23 +76,14 @@ void NewAreaActivityLayer::bindButton(engine::ui::Button* button, int tag) {
 }
 
 void NewAreaActivityLayer::initUI() {
-    mUi.root =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
-    if (mUi.root == nullptr) {
-        engine::log("NewAreaActivityLayer: no layout %s", kLayoutFile);
-        return;
-    }
-    mUi.root->setBackGroundImage("Image/Bg/img_bg_quanping.jpg");
-    addChild(mUi.root);
-    if (LayerCommHeadInfo* head = LayerCommHeadInfo::create(
-            [this](engine::Ref*, TouchType type) {
-                if (type != TouchType::ENDED) return;
-                SoundUtils::playSoundEffect("dianji");
-                scheduleUpdate();
-            },
-            static_cast<HEAD_INFO_TYPE>(kHeadInfoKind))) {
-        mUi.root->addChild(head);
-    }
+    mUi.root = ScreenFrame("NewAreaActivityLayer", kLayoutFile)
+                   .background("Image/Bg/img_bg_quanping.jpg")
+                   .unfitted()
+                   .headBar(
+                       kHeadInfoKind, [this] { scheduleUpdate(); }, ScreenFrame::Click::onRelease)
+                   .headOnRoot()
+                   .addTo(this);
+    if (mUi.root == nullptr) return;
     bindWidgets(mUi.root, {
                               {"Lab_Time", &mUi.labTime,
                                [](engine::ui::Text* label) {

@@ -5,10 +5,11 @@
 #include "ToolModule/UIToolHeader.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Model/ObserverParam.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
-#include "Widget/HeadInfo/LayerCommHeadInfo.h"
-#include "Widget/ScreenLayout.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/TakeItem/TakeItemCells.h"
 #include "Widget/TakeItem/TakeItemReveal.h"
 #include "Widget/WidgetBinder.h"
@@ -39,7 +40,7 @@ void setShown(engine::Node* node, bool shown) {
 
 void dressName(engine::ui::Text* label, int itemId) {
     const RowData* row = DataManager::getInstance()->searchToolById(itemId);
-    if (row == nullptr) engine::log("draw screen: no Tool row %d", itemId);
+    if (row == nullptr) logMissingRow("draw screen", DATA_TOOL, itemId);
     takeitem::dressName(label, row != nullptr ? row->getStringData("itemName") : std::string());
 }
 
@@ -66,12 +67,12 @@ bool ShopChouLayer::init(CHOU_TYPE kind) {
 }
 
 bool ShopChouLayer::initUi() {
-    mUi.root = dynamic_cast<engine::ui::Layout*>(addScreenLayout(this, kLayoutFile));
-    if (mUi.root == nullptr) {
-        engine::log("draw screen: no layout %s", kLayoutFile);
-        return false;
-    }
-    mUi.root->setBackGroundImage("Image/Bg/img_bg_quanping.jpg");
+    mUi.root = ScreenFrame("draw screen", kLayoutFile)
+                   .background("Image/Bg/img_bg_quanping.jpg")
+                   .headBar(kHeadBar, [this](engine::Ref*, TouchType type) { onBack(type); })
+                   .headOrder(1)
+                   .addTo(this);
+    if (mUi.root == nullptr) return false;
     bindWidgets(mUi.root, {
                               {"Btn_Once", &mUi.once.button, nullptr,
                                [this](engine::Ref*, TouchType type) { onBtnClick(type, CHOU_TYPE_ONE); }},
@@ -102,10 +103,6 @@ bool ShopChouLayer::initUi() {
     if (mUi.pnlTenth != nullptr) {
         for (const takeitem::Cell& found : takeitem::findCells(mUi.pnlTenth, kTenCells))
             mUi.cells.push_back(UI_OneChou{found.cell, found.name});
-    }
-    if (LayerCommHeadInfo* bar =
-            LayerCommHeadInfo::create([this](engine::Ref*, TouchType type) { onBack(type); }, kHeadBar)) {
-        addChild(bar, 1);
     }
     return true;
 }

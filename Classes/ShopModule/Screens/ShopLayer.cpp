@@ -16,7 +16,7 @@
 #include "Utils/Tables/DataManager.h"
 #include "Widget/ActionCreator.h"
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
-#include "Widget/ScreenLayout.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
@@ -100,12 +100,8 @@ bool ShopLayer::init(SHOP_TYPE kind, bool pushed) {
 }
 
 bool ShopLayer::initUi() {
-    mUi.root = dynamic_cast<engine::ui::Layout*>(addScreenLayout(this, kLayoutFile));
-    if (mUi.root == nullptr) {
-        engine::log("shop hub: no layout %s", kLayoutFile);
-        return false;
-    }
-    mUi.root->setBackGroundImage("Image/Bg/img_bg_quanping.jpg");
+    mUi.root = ScreenFrame("shop hub", kLayoutFile).background("Image/Bg/img_bg_quanping.jpg").addTo(this);
+    if (mUi.root == nullptr) return false;
     UI_Box& box = mUi.box;
     bindWidgets(mUi.root, {
                               {"Btn_Box", &mUi.btnBox},

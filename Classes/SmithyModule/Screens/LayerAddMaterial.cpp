@@ -6,10 +6,10 @@
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
-#include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/ext/TableView.h"
 #include "engine/ext/TableViewCell.h"
@@ -60,15 +60,8 @@ bool LayerAddMaterial::init(int nToolId, Callback callback, const std::vector<ta
 
 void LayerAddMaterial::initUI() {
     engine::ui::LayoutReader* reader = engine::ui::LayoutReader::getInstance();
-    m_ui.pRoot = dynamic_cast<engine::ui::Layout*>(reader->widgetFromJsonFile(kLayoutFile));
-    if (m_ui.pRoot == nullptr) {
-        engine::log("LayerAddMaterial: no layout %s", kLayoutFile);
-        return;
-    }
-    engine::Director* director = engine::Director::getInstance();
-    m_ui.pRoot->setContentSize(director->getVisibleSize());
-    m_ui.pRoot->setPosition(director->getVisibleOrigin());
-    addChild(m_ui.pRoot);
+    m_ui.pRoot = ScreenFrame("LayerAddMaterial", kLayoutFile).addTo(this);
+    if (m_ui.pRoot == nullptr) return;
     bindWidgets(m_ui.pRoot, {
                                 {"Img_Res_Bg", &m_ui.pImgResBg},
                                 {"Lab_Exp", &m_ui.pLabExp, useUiFont},

@@ -12,6 +12,7 @@
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Screen/ResourceUtils.h"
 #include "Widget/ActionCreator.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
@@ -21,7 +22,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 #include <string>
@@ -56,16 +56,8 @@ bool LayerAdvanced::init(engine::Node* owner) {
 void LayerAdvanced::initUI() {
     auto* parent = dynamic_cast<LayerSmithy*>(m_pOwner);
     ENGINE_FATAL_ASSERT(nullptr != parent, "nullptr != parent");
-    m_ui.pRoot =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
-    if (m_ui.pRoot == nullptr) {
-        engine::log("LayerAdvanced: no layout %s", kLayoutFile);
-        return;
-    }
-    engine::Director* director = engine::Director::getInstance();
-    m_ui.pRoot->setContentSize(director->getVisibleSize());
-    m_ui.pRoot->setPosition(director->getVisibleOrigin());
-    addChild(m_ui.pRoot);
+    m_ui.pRoot = ScreenFrame("LayerAdvanced", kLayoutFile).addTo(this);
+    if (m_ui.pRoot == nullptr) return;
     bindWidgets(m_ui.pRoot, {{"Img_JJ_Gold_Bg_1", &m_ui.pImgBg1}});
     if (m_ui.pImgBg1 != nullptr) ActionCreator::runCommDlgAction(m_ui.pImgBg1, nullptr);
     SoundUtils::playSoundEffect("tanchuang");

@@ -11,20 +11,21 @@
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Screen/ResourceUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/Actions.h"
 #include "engine/CreateHelper.h"
-#include "engine/Director.h"
 #include "engine/Easing.h"
 #include "engine/Log.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 #include <string>
@@ -62,16 +63,8 @@ bool LayerSmithy::init() {
 }
 
 void LayerSmithy::initUI() {
-    m_ui.pRoot =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
-    if (m_ui.pRoot == nullptr) {
-        engine::log("LayerSmithy: no layout %s", kLayoutFile);
-        return;
-    }
-    engine::Director* director = engine::Director::getInstance();
-    m_ui.pRoot->setContentSize(director->getVisibleSize());
-    m_ui.pRoot->setPosition(director->getVisibleOrigin());
-    addChild(m_ui.pRoot);
+    m_ui.pRoot = ScreenFrame("LayerSmithy", kLayoutFile).addTo(this);
+    if (m_ui.pRoot == nullptr) return;
     m_ui.pRoot->setBackGroundImage("Image/Bg/img_bg_quanping.jpg");
     if (LayerCommHeadInfo* bar = LayerCommHeadInfo::create(
             [this](engine::Ref*, engine::ui::Widget::TouchEventType type) { onBtnBack(type); }, kHeadInfoSmithy)) {
@@ -264,7 +257,7 @@ void LayerSmithy::getEquipIdList(std::map<int, int>& ids) const {
 UIToolHeader* LayerSmithy::makeEquipmentIcon(int slot, const tagTOOL_INFO& item, const engine::Vec2& where) {
     const int refineRow = SmithyModel::getInstance()->calcCLId(item.id);
     const RowData* row = DataManager::getInstance()->searchEquipmentQuenchById(refineRow);
-    if (row == nullptr) engine::log("LayerSmithy: no refine row %d", refineRow);
+    if (row == nullptr) logMissingRow("LayerSmithy", DATA_QUENCH, refineRow);
     const std::string path = row != nullptr ? ResourceUtils::getSmallIconPath(row->getIntData("icon")) : "";
     UIToolHeader* icon = UIToolHeader::create(path, -1);
     if (icon == nullptr) return nullptr;
@@ -327,7 +320,7 @@ void LayerSmithy::updateSingleEquipmentInfo(int nToolId) {
     icon->setIconQua(item->itemQua);
     icon->setAdvFlag(model->checkEquState(nToolId));
     const RowData* equipment = DataManager::getInstance()->searchEquipmentById(item->templateId);
-    if (equipment == nullptr) engine::log("LayerSmithy: no equipment row %d", item->templateId);
+    if (equipment == nullptr) logMissingRow("LayerSmithy", DATA_EQUIPMENT, item->templateId);
     icon->setJJLvl(item->itemQua, equipment != nullptr ? equipment->getIntData("stars") : 0);
     m_CLParam.clear();
     model->getCLParam(nToolId, static_cast<EQUIP_ITEM_TYPE>(slot), m_CLParam);

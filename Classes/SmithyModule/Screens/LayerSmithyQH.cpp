@@ -10,14 +10,15 @@
 #include "ToolModule/UIToolHeader.h"
 #include "ToolModule/tagTOOL_INFO.h"
 #include "Utils/Screen/ResourceUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/Actions.h"
 #include "engine/Easing.h"
-#include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
@@ -114,7 +115,7 @@ void LayerSmithy::updateQHInfo() {
         const tagTOOL_INFO* item = ToolModel::getInstance()->GetToolInfo(m_QHParam.nId);
         const int templateId = item != nullptr ? item->templateId : -1;
         const RowData* equipment = DataManager::getInstance()->searchEquipmentById(templateId);
-        if (equipment == nullptr) engine::log("LayerSmithy: no equipment row %d", templateId);
+        if (equipment == nullptr) logMissingRow("LayerSmithy", DATA_EQUIPMENT, templateId);
         icon->setIconQua(m_QHParam.nQua);
         icon->setToolId(templateId);
         icon->setLvlWithoutBg(m_QHParam.nLevel);
@@ -266,7 +267,7 @@ void LayerSmithy::showMaterialSource() {
     if (rowId == 0) return;
     const RowData* row = DataManager::getInstance()->searchToolSystemById(rowId);
     if (row == nullptr) {
-        engine::log("LayerSmithy: no item-system row %d", rowId);
+        logMissingRow("LayerSmithy", DATA_TOOL_SYSTEM, rowId);
         return;
     }
     std::vector<int> ids;

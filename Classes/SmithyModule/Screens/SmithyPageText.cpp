@@ -1,9 +1,10 @@
 #include "SmithyModule/Screens/SmithyPageText.h"
 
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/UiFont.h"
-#include "engine/Log.h"
 #include "engine/ui/Text.h"
 
 namespace smithy_page {
@@ -15,7 +16,7 @@ void emptyText(engine::ui::Text* label) {
 
 int stars(int templateId, const char* caller) {
     const RowData* row = DataManager::getInstance()->searchEquipmentById(templateId);
-    if (row == nullptr) engine::log("%s: no equipment row %d", caller, templateId);
+    if (row == nullptr) logMissingRow(caller, DATA_EQUIPMENT, templateId);
     return row != nullptr ? row->getIntData("stars") : 0;
 }
 

@@ -15,7 +15,7 @@
 #include "Utils/Screen/ResourceUtils.h"
 #include "Utils/Tables/DataManager.h"
 #include "Widget/ActionCreator.h"
-#include "Widget/HeadInfo/LayerCommHeadInfo.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/LayerGameRules.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
@@ -75,16 +75,11 @@ bool StarsCampLayer::init() {
 }
 
 void StarsCampLayer::initUi() {
-    engine::Director* director = engine::Director::getInstance();
-    mUi.root =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
-    if (mUi.root == nullptr) {
-        engine::log("StarsCampLayer: no layout %s", kLayoutFile);
-    } else {
-        mUi.root->setBackGroundImage("Image/Bg/img_bg.png");
-        mUi.root->setContentSize(director->getVisibleSize());
-        mUi.root->setPosition(director->getVisibleOrigin());
-        addChild(mUi.root);
+    mUi.root = ScreenFrame("StarsCampLayer", kLayoutFile)
+                   .background("Image/Bg/img_bg.png")
+                   .headBar(kHeadInfoType, [] { routes::mainCity.replace(); })
+                   .addTo(this);
+    if (mUi.root != nullptr) {
         const auto tapped = [this](SC_CallBack kind) {
             return [this, kind](engine::Ref* sender, TouchType type) { onBtnClick(sender, type, kind, 0); };
         };
@@ -111,14 +106,6 @@ void StarsCampLayer::initUi() {
         }
         if (mUi.pages != nullptr) mUi.pages->setCustomScrollThreshold(0.2f);
         show(mUi.dotPanel, false);
-    }
-    if (LayerCommHeadInfo* head = LayerCommHeadInfo::create(
-            [](engine::Ref*, TouchType type) {
-                if (type == TouchType::BEGAN) SoundUtils::playSoundEffect("dianji");
-                if (type == TouchType::ENDED) routes::mainCity.replace();
-            },
-            static_cast<HEAD_INFO_TYPE>(kHeadInfoType))) {
-        addChild(head);
     }
     schedule([this](float dt) { updateNextFram(dt); }, 0.0f, 0, 0.0f, kNextFrameKey);
 }

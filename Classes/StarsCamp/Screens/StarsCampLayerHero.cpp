@@ -9,7 +9,9 @@
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Screen/ResourceUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/SuperRichText.h"
 #include "Widget/UiFont.h"
@@ -48,7 +50,7 @@ const Color3B kGreen(84, 221, 81);
 std::string des(int id) {
     const RowData* row = DataManager::getInstance()->searchHeroStoneById(id);
     if (row == nullptr) {
-        engine::log("StarsCampLayerHero: no HeroStone row %d", id);
+        logMissingRow("StarsCampLayerHero", DATA_STONE_BUFF, id);
         return "";
     }
     return row->getStringData("des");
@@ -191,7 +193,7 @@ void StarsCampLayerHero::updateFourAttrubite(bool ownsStone) {
     const One_Hero_Attribute hero = chosenHero();
     // Owned stones but an inlaid id without a row read as no stone.
     const RowData* stone = ownsStone ? DataManager::getInstance()->searchAttbitureIntroduceById(hero.stoneId) : nullptr;
-    if (ownsStone && stone == nullptr) engine::log("StarsCampLayerHero: no AttbitureIntroduce row %d", hero.stoneId);
+    if (ownsStone && stone == nullptr) logMissingRow("StarsCampLayerHero", DATA_STAR_STONE, hero.stoneId);
     const char* const columns[] = {"atk", "hp", "pdd", "mdd"};
     const float bonus = std::isfinite(hero.bonusPercent) ? std::trunc(hero.bonusPercent) : 0.0f;
     for (size_t n = 0; n < mUi.rows.size(); ++n) {

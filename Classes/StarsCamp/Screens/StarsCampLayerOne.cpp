@@ -13,6 +13,7 @@
 #include "Utils/Tables/RowData.h"
 #include "Widget/ActionCreator.h"
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
@@ -68,17 +69,8 @@ int StarsCampLayerOne::shownCamp() {
 }
 
 void StarsCampLayerOne::initUi() {
-    engine::Director* director = engine::Director::getInstance();
-    mUi.root =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
-    if (mUi.root == nullptr) {
-        engine::log("StarsCampLayerOne: no layout %s", kLayoutFile);
-        return;
-    }
-    mUi.root->setContentSize(director->getVisibleSize());
-    mUi.root->setPosition(director->getVisibleOrigin());
-    mUi.root->setBackGroundImage("Image/Bg/img_bg.png");
-    addChild(mUi.root);
+    mUi.root = ScreenFrame("StarsCampLayerOne", kLayoutFile).background("Image/Bg/img_bg.png").addTo(this);
+    if (mUi.root == nullptr) return;
     bindWidgets(mUi.root, {{"Label_Tips", &mUi.labTips, useUiFont},
                            {"Panel_Astrolabe_3", &mUi.pictureHolder},
                            {"Image_Bg_left", &mUi.bgLeft},

@@ -12,7 +12,9 @@
 #include "Utils/Model/ObserverParam.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Screen/ResourceUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
 #include "Widget/UiFont.h"
@@ -181,7 +183,7 @@ bool StarsCampStoneLayer::initOneStone(engine::ui::Layout* cell, int position, i
     }
     if (stone == nullptr) {
         // No row: the cell shows nothing to buy, and its buttons do nothing.
-        engine::log("StarsCampStoneLayer: no AttbitureIntroduce row %d", id);
+        logMissingRow("StarsCampStoneLayer", DATA_STAR_STONE, id);
         setCellState(cell, true, false, false);
         for (engine::ui::Text* label : {title, price}) {
             if (label != nullptr) label->setString("");

@@ -5,6 +5,8 @@
 #include "StarsSuModule/StarsSuModel.h"
 #include "Utils/Numbers/SaturatedInt.h"
 #include "Utils/Screen/CommonUtils.h"
+#include "Utils/Tables/DataFileNames.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
 #include "Widget/CustomScrollBar.h"
@@ -178,7 +180,7 @@ void StarsSuLayer::animationAstrology() {
     const StarTrack& track = StarsSuModel::getInstance()->getTrack();
     const auto need = [&track](long long id) -> long long {
         const RowData* row = track.star(saturatedInt(id));
-        if (row == nullptr) engine::log("StarsSuLayer: no Star row %lld for the points crossed", id);
+        if (row == nullptr) logMissingRow("StarsSuLayer", DATA_STAR, id, "the points crossed count 0");
         return row != nullptr ? row->getIntData("needStar") : 0;
     };
     const long long crossed = static_cast<long long>(info.starId) - info.lastStarId;

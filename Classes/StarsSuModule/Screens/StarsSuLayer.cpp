@@ -12,10 +12,12 @@
 #include "Utils/Numbers/SaturatedInt.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Screen/ResourceLoader.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/CustomScrollBar.h"
-#include "Widget/HeadInfo/LayerCommHeadInfo.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/Actions.h"
@@ -105,31 +107,19 @@ std::string StarsSuLayer::getStarAttributeName(int index) const {
 }
 
 void StarsSuLayer::initUi() {
-    engine::Director* director = engine::Director::getInstance();
-    mUi.root =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
-    if (mUi.root == nullptr) {
-        engine::log("StarsSuLayer: no layout %s", kLayoutFile);
-        return;
-    }
-    mUi.root->setContentSize(director->getVisibleSize());
-    mUi.root->setPosition(director->getVisibleOrigin());
-    mUi.root->setBackGroundImage(MainModel::getInstance()->getMainParam()->sex == 0 ? "Image/Bg/img_bg1.jpg"
-                                                                                      : "Image/Bg/img_bg2.jpg");
-    addChild(mUi.root);
-    if (LayerCommHeadInfo* head = LayerCommHeadInfo::create(
-            [this](engine::Ref*, TouchType type) {
-                if (type == TouchType::BEGAN) SoundUtils::playSoundEffect("dianji");
-                if (type != TouchType::ENDED) return;
-                if (mPushed) {
-                    engine::Director::getInstance()->popScene();
-                } else {
-                    routes::mainCity.replace();
-                }
-            },
-            static_cast<HEAD_INFO_TYPE>(kHeadInfoType))) {
-        addChild(head);
-    }
+    mUi.root = ScreenFrame("StarsSuLayer", kLayoutFile)
+                   .background(MainModel::getInstance()->getMainParam()->sex == 0 ? "Image/Bg/img_bg1.jpg"
+                                                                                  : "Image/Bg/img_bg2.jpg")
+                   .headBar(kHeadInfoType,
+                            [this] {
+                                if (mPushed) {
+                                    engine::Director::getInstance()->popScene();
+                                } else {
+                                    routes::mainCity.replace();
+                                }
+                            })
+                   .addTo(this);
+    if (mUi.root == nullptr) return;
 
     engine::ui::Layout* reference = nullptr;
     engine::ui::Layout* attributes = nullptr;
@@ -291,7 +281,7 @@ void StarsSuLayer::updateSelf(void* param) {
 
 const RowData* StarsSuLayer::starRow(int id) {
     const RowData* row = StarsSuModel::getInstance()->getTrack().star(id);
-    if (row == nullptr) engine::log("StarsSuLayer: no Star row %d", id);
+    if (row == nullptr) logMissingRow("StarsSuLayer", DATA_STAR, id);
     return row;
 }
 

@@ -5,8 +5,8 @@
 #include "GuideModule/GuideManager.h"
 #include "MainModule/MainModel.h"
 #include "Navigation/Routes.h"
-#include "Tactics/Screens/LayerAddMat.h"
 #include "Tactics/ModelTactics.h"
+#include "Tactics/Screens/LayerAddMat.h"
 #include "Tactics/TacticsController.h"
 #include "ToolModule/CustomTips.h"
 #include "ToolModule/ToolModel.h"
@@ -21,13 +21,13 @@
 #include "Utils/Text/StringFormat.h"
 #include "Widget/ArmatureEnd.h"
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/Actions.h"
 #include "engine/CreateHelper.h"
 #include "engine/Director.h"
 #include "engine/Easing.h"
-#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureAnimation.h"
@@ -37,7 +37,6 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutParameter.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -192,13 +191,8 @@ bool LayerTactics::init(bool pushed) {
 
 void LayerTactics::initUI() {
     m_ui.m_pRoot =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
-    if (m_ui.m_pRoot == nullptr) {
-        engine::log("tactics screen: no layout %s", kLayoutFile);
-        return;
-    }
-    m_ui.m_pRoot->setBackGroundImage("Image/Bg/img_bg_quanping.jpg");
-    addChild(m_ui.m_pRoot);
+        ScreenFrame("tactics screen", kLayoutFile).background("Image/Bg/img_bg_quanping.jpg").unfitted().addTo(this);
+    if (m_ui.m_pRoot == nullptr) return;
     auto back = [this](engine::Ref*, TouchType type) {
         if (type != TouchType::ENDED) return;
         SoundUtils::playSoundEffect("dianji");

@@ -10,15 +10,13 @@
 #include "Utils/Tables/DataTable.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/CustomScrollBar.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
-#include "engine/Director.h"
-#include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -143,16 +141,8 @@ CustomScrollBar* LayerTakeCardView::addBar(engine::ui::ScrollView* view, const c
 }
 
 void LayerTakeCardView::initUI() {
-    mUi.root =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
-    if (mUi.root == nullptr) {
-        engine::log("LayerTakeCardView: no layout %s", kLayoutFile);
-        return;
-    }
-    engine::Director* director = engine::Director::getInstance();
-    mUi.root->setContentSize(director->getVisibleSize());
-    mUi.root->setPosition(director->getVisibleOrigin());
-    addChild(mUi.root, 0);
+    mUi.root = ScreenFrame("LayerTakeCardView", kLayoutFile).rootOrder(0).addTo(this);
+    if (mUi.root == nullptr) return;
     const auto close = [this](engine::Ref* sender, TouchType type) { onBtnClick(sender, type); };
     const auto tab = [this](engine::ui::CheckBox* box) {
         box->addEventListener(

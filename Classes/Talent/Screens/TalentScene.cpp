@@ -6,7 +6,7 @@
 #include "Utils/Model/ObserverParam.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Tables/DataManager.h"
-#include "Widget/HeadInfo/LayerCommHeadInfo.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/SimpleRichText.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
@@ -17,7 +17,6 @@
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -70,18 +69,14 @@ void TalentLayer::onExit() {
 }
 
 void TalentLayer::initUI() {
-    mRoot = dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
+    mRoot = ScreenFrame("TalentLayer", kLayoutFile)
+                .background(kBackground)
+                .unfitted()
+                .headBar(
+                    27, [this] { scheduleUpdate(); }, ScreenFrame::Click::onRelease)
+                .headOrder(1)
+                .addTo(this);
     if (mRoot == nullptr) return;
-    mRoot->setBackGroundImage(kBackground);
-    addChild(mRoot);
-    LayerCommHeadInfo* head = LayerCommHeadInfo::create(
-        [this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-            if (type != engine::ui::Widget::TouchEventType::ENDED) return;
-            SoundUtils::playSoundEffect("dianji");
-            scheduleUpdate();
-        },
-        static_cast<HEAD_INFO_TYPE>(27));
-    if (head != nullptr) addChild(head, 1);
     initSkillDesUI();
     bindWidgets(mRoot, {{"img_di", &mListBg}});
     if (mListBg != nullptr) {

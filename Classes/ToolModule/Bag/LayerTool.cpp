@@ -38,7 +38,7 @@ constexpr float kGridLeft = 5.0f;
 struct Tab {
     TOOL_TYPE type;
     const char* stem;
-    void (*sort)(std::vector<tagTOOL_INFO*>&);
+    void (*sort)(std::vector<const tagTOOL_INFO*>&);
 };
 
 const Tab kTabs[] = {
@@ -357,11 +357,11 @@ void LayerTool::ShowToolData(TOOL_TYPE tab, bool moveOut) {
     if (mUi.scrollTool == nullptr) return;
     const bool fresh = getGridIcons().empty();
     ClearToolData();
-    std::map<int, tagTOOL_INFO>& all = ToolModel::getInstance()->GetAllToolInfo();
+    const std::map<int, tagTOOL_INFO>& all = ToolModel::getInstance()->GetAllToolInfo();
     if (all.empty()) return;
 
-    std::vector<tagTOOL_INFO*> list;
-    for (auto& [id, item] : all) {
+    std::vector<const tagTOOL_INFO*> list;
+    for (const auto& [id, item] : all) {
         if (DataManager::getInstance()->searchToolById(item.templateId) != nullptr && listedIn(tab, item.locat)) {
             list.push_back(&item);
         }

@@ -14,7 +14,9 @@
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Device/SystemUtils.h"
 #include "Utils/Screen/ResourceLoader.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Time/LocalTimer.h"
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
@@ -221,7 +223,7 @@ void LayerMaze::updateMazeInfo() {
         const MazeMapItem piece = maze.maplist[i];
         const RowData* row = DataManager::getInstance()->searchMazeBaotuById(piece.id);
         if (row == nullptr) {
-            engine::log("LayerMaze: no MazeBaotu row %d", piece.id);
+            logMissingRow("LayerMaze", DATA_MAZ_BAOTU, piece.id);
             continue;
         }
         UIToolHeader* chip =

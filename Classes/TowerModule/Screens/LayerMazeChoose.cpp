@@ -11,7 +11,9 @@
 #include "TowerModule/MazeModel.h"
 #include "TowerModule/Screens/LayerMaze.h"
 #include "Utils/Device/SoundUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
 #include "Widget/ActionCreator.h"
@@ -39,7 +41,7 @@ constexpr float kDealtPause = 2.0f;
 
 const RowData* boxRow(int boxId) {
     const RowData* row = DataManager::getInstance()->searchMazeBoxById(boxId);
-    if (row == nullptr) engine::log("LayerMaze: no MazeBox row %d", boxId);
+    if (row == nullptr) logMissingRow("LayerMaze", DATA_MAZ_BOX, boxId);
     return row;
 }
 

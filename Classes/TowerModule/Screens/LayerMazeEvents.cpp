@@ -15,7 +15,9 @@
 #include "TowerModule/Screens/LayerMaze.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Screen/ResourceUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
 #include "Widget/UiFont.h"
@@ -39,7 +41,7 @@ constexpr float kBoxBob = 10.0f;
 
 const RowData* eventRow(int eventId) {
     const RowData* row = DataManager::getInstance()->searchMazeThingById(eventId);
-    if (row == nullptr) engine::log("LayerMaze: no MazeThing row %d", eventId);
+    if (row == nullptr) logMissingRow("LayerMaze", DATA_MAZ_THING, eventId);
     return row;
 }
 
@@ -95,7 +97,7 @@ bool LayerMaze::slideInSpeaker(const RowData& event, bool ownHeroFallback, std::
     if (resId >= 1) {
         const RowData* point = DataManager::getInstance()->searchCardAcPointById(resId);
         if (point == nullptr) {
-            engine::log("LayerMaze: no CardAcPoint row %d", resId);
+            logMissingRow("LayerMaze", CARD_ACPOINT, resId);
             return false;
         }
         std::vector<float> anchor;
@@ -265,7 +267,7 @@ bool LayerMaze::baozangEvent() {
     for (const MazeMapItem& piece : MazeModel::getInstance()->getMazeInfos().maplist) {
         const RowData* row = DataManager::getInstance()->searchMazeBaotuById(piece.id);
         if (row == nullptr) {
-            engine::log("LayerMaze: no MazeBaotu row %d", piece.id);
+            logMissingRow("LayerMaze", DATA_MAZ_BAOTU, piece.id);
             continue;
         }
         if (piece.count >= row->getIntData("num")) {

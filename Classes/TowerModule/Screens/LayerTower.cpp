@@ -16,10 +16,12 @@
 #include "Utils/Device/SystemUtils.h"
 #include "Utils/Model/ObserverParam.h"
 #include "Utils/Screen/CommonUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/ActionCreator.h"
-#include "Widget/HeadInfo/LayerCommHeadInfo.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
@@ -28,11 +30,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
-
-#include <algorithm>
-#include <vector>
 
 namespace {
 
@@ -74,12 +72,14 @@ std::function<void(engine::Ref*, TouchType)> LayerTower::tagged(int widget) {
 }
 
 void LayerTower::initUI() {
-    m_ui.pRoot =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
-    if (m_ui.pRoot == nullptr) {
-        engine::log("tower screen: no layout %s", kLayoutFile);
-    } else {
-        addChild(m_ui.pRoot, 2);
+    // The ladder's panel, not the root, takes the screen's size.
+    m_ui.pRoot = ScreenFrame("tower screen", kLayoutFile)
+                     .unfitted()
+                     .rootOrder(2)
+                     .headBar(kHeadInfoType, tagged(UI_TOWER_WIDGET_BACK))
+                     .headOrder(3)
+                     .addTo(this);
+    if (m_ui.pRoot != nullptr) {
         m_ui.pPnlTower = dynamic_cast<engine::ui::Layout*>(m_ui.pRoot->getChildByName("Pnl_Tower"));
         if (m_ui.pPnlTower != nullptr) {
             m_ui.pPnlTower->setContentSize(engine::Director::getInstance()->getVisibleSize());
@@ -120,10 +120,6 @@ void LayerTower::initUI() {
             m_ui.pPanelItems = dynamic_cast<engine::ui::Layout*>(m_ui.pImgRewarddi->getChildByName("Panel_12"));
         }
         floor_ladder::bindMilestoneLabels(m_ui.pRoot, m_ui.pLabNode, kMilestones);
-    }
-    if (LayerCommHeadInfo* head =
-            LayerCommHeadInfo::create(tagged(UI_TOWER_WIDGET_BACK), static_cast<HEAD_INFO_TYPE>(kHeadInfoType))) {
-        addChild(head, 3);
     }
     initVipUI_1();
     initVipUI_2();
@@ -326,9 +322,7 @@ void LayerTower::updateProgress() {
     const tagTowerMainInfo& info = TowerModel::getInstance()->getTowerMainInfo();
     int nodes[kMilestones];
     calcProgressNode(info.nFloorCount, nodes, kMilestones);
-    for (int i = 0; i < kMilestones; ++i) {
-        setStroked(m_ui.pLabNode[i], std::to_string(nodes[i]), engine::Color3B(68, 3, 3));
-    }
+    floor_ladder::showMilestones(m_ui.pLabNode, nodes, kMilestones);
     if (m_ui.pImgCursor != nullptr) {
         m_ui.pImgCursor->setPosition(calcCursorPosition(info.nFloorCount, info.nCurFloor, nodes, kMilestones));
     }
@@ -337,26 +331,9 @@ void LayerTower::updateProgress() {
 void LayerTower::calcProgressNode(int total, int* out, int size) { LayerTrail::calcProgressNode(total, out, size); }
 
 engine::Vec2 LayerTower::calcCursorPosition(int total, int current, const int* nodes, int size) const {
-    current = std::clamp(current, 1, std::max(total, 1));
-    auto labelY = [this](int i) { return m_ui.pLabNode[i] != nullptr ? m_ui.pLabNode[i]->getPositionY() : 0.0f; };
-    engine::Vec2 at(30, labelY(0));
-    for (int i = 0; i < size; ++i) {
-        if (nodes[i] == current) {
-            at.y = labelY(i);
-            return at;
-        }
-    }
-    std::vector<int> sorted(nodes, nodes + size);
-    sorted.push_back(current);
-    std::sort(sorted.begin(), sorted.end());
-    const auto k = static_cast<size_t>(std::find(sorted.begin(), sorted.end(), current) - sorted.begin());
-    if (k == 0 || k + 1 >= sorted.size()) return at;
     const float barHeight = m_ui.pImgBar != nullptr ? m_ui.pImgBar->getContentSize().height : 0.0f;
-    const float step = barHeight / static_cast<float>(size - 1);
-    const float span = static_cast<float>(sorted[k + 1] - sorted[k - 1]);
-    const float fraction = span > 0 ? static_cast<float>(current - sorted[k - 1]) / span : 0.0f;
-    at.y = labelY(0) + step * (static_cast<float>(k - 1) + fraction);
-    return at;
+    return floor_ladder::cursorPosition(total, current, nodes, size, m_ui.pLabNode, barHeight, true,
+                                        floor_ladder::RepeatedMilestone::first);
 }
 
 void LayerTower::updateReward() {
@@ -370,7 +347,8 @@ void LayerTower::updateReward() {
     }
     if (!known) {
         // A floor the table lacks has no rewards to show.
-        engine::log("tower screen: floor %d is not in the floor table", model->getTowerCurFloor());
+        logMissingRow("tower screen", DATA_BARRIER, TowerModel::towerFloor2Id(model->getTowerCurFloor()),
+                      "no rewards shown for floor " + std::to_string(model->getTowerCurFloor()));
         if (m_ui.pBtnBox != nullptr) m_ui.pBtnBox->setVisible(false);
         return;
     }

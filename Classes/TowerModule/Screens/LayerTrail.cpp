@@ -14,7 +14,7 @@
 #include "Utils/Model/ObserverParam.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Tables/DataManager.h"
-#include "Widget/HeadInfo/LayerCommHeadInfo.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
@@ -23,12 +23,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
 #include <sstream>
-#include <vector>
 
 namespace {
 
@@ -83,12 +81,14 @@ std::function<void(engine::Ref*, TouchType)> LayerTrail::tagged(int widget) {
 }
 
 void LayerTrail::initUI() {
-    m_ui.pRoot =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
-    if (m_ui.pRoot == nullptr) {
-        engine::log("trial screen: no layout %s", kLayoutFile);
-    } else {
-        addChild(m_ui.pRoot, 2);
+    // The ladder's panel, not the root, takes the screen's size.
+    m_ui.pRoot = ScreenFrame("trial screen", kLayoutFile)
+                     .unfitted()
+                     .rootOrder(2)
+                     .headBar(kHeadInfoType, tagged(UI_TRAIL_WIDGET_BACK))
+                     .headOrder(3)
+                     .addTo(this);
+    if (m_ui.pRoot != nullptr) {
         m_ui.pPnlTrail = engine::ui::Helper::seekChildByName<engine::ui::Layout>(m_ui.pRoot, "Pnl_Trail");
         if (m_ui.pPnlTrail != nullptr)
             m_ui.pPnlTrail->setContentSize(engine::Director::getInstance()->getVisibleSize());
@@ -115,10 +115,6 @@ void LayerTrail::initUI() {
                                      }},
                                 });
         floor_ladder::bindMilestoneLabels(m_ui.pRoot, m_ui.pLabNode, kMilestones);
-    }
-    if (LayerCommHeadInfo* head =
-            LayerCommHeadInfo::create(tagged(UI_TRAIL_WIDGET_BACK), static_cast<HEAD_INFO_TYPE>(kHeadInfoType))) {
-        addChild(head, 3);
     }
     setVisible(false);
 }
@@ -335,11 +331,7 @@ void LayerTrail::updateProgress() {
     const tagTrailMainInfo& info = TowerModel::getInstance()->getTrailMainInfo();
     int nodes[kMilestones];
     calcProgressNode(info.nFloorCount, nodes, kMilestones);
-    for (int i = 0; i < kMilestones; ++i) {
-        if (m_ui.pLabNode[i] == nullptr) continue;
-        m_ui.pLabNode[i]->setString(std::to_string(nodes[i]));
-        setTextAddStroke(m_ui.pLabNode[i], engine::Color3B(68, 3, 3), 2);
-    }
+    floor_ladder::showMilestones(m_ui.pLabNode, nodes, kMilestones);
     if (m_ui.pImgCursor != nullptr) {
         m_ui.pImgCursor->setPosition(calcCursorPosition(info.nFloorCount, info.nCurFloor, nodes, kMilestones));
     }
@@ -359,26 +351,7 @@ void LayerTrail::calcProgressNode(int total, int* out, int size) {
 }
 
 engine::Vec2 LayerTrail::calcCursorPosition(int total, int current, const int* nodes, int size) const {
-    current = std::clamp(current, 1, std::max(total, 1));
-    auto labelY = [this](int i) { return m_ui.pLabNode[i] != nullptr ? m_ui.pLabNode[i]->getPositionY() : 0.0f; };
-    engine::Vec2 at(30, labelY(0));
-    int matched = -1;
-    for (int i = 0; i < size; ++i) {
-        if (nodes[i] == current) matched = i;
-    }
-    if (matched >= 0) {
-        at.y = labelY(matched);
-        return at;
-    }
-    std::vector<int> sorted(nodes, nodes + size);
-    sorted.push_back(current);
-    std::sort(sorted.begin(), sorted.end());
-    const auto k = static_cast<size_t>(std::find(sorted.begin(), sorted.end(), current) - sorted.begin());
-    if (k == 0 || k + 1 >= sorted.size()) return at;
     const float barHeight = m_ui.pImgBar != nullptr ? m_ui.pImgBar->getContentSize().height : 0.0f;
-    const float step = barHeight / static_cast<float>(size - 1);
-    const float span = static_cast<float>(sorted[k + 1] - sorted[k - 1]);
-    const float fraction = span > 0 ? static_cast<float>(current - sorted[k - 1]) / span : 0.0f;
-    at.y = labelY(0) - step * (static_cast<float>(k - 1) + fraction);
-    return at;
+    return floor_ladder::cursorPosition(total, current, nodes, size, m_ui.pLabNode, barHeight, false,
+                                        floor_ladder::RepeatedMilestone::last);
 }

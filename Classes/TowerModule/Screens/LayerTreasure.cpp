@@ -14,19 +14,18 @@
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/Actions.h"
 #include "engine/CreateHelper.h"
 #include "engine/Director.h"
-#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -66,16 +65,8 @@ bool LayerTreasure::init() {
 }
 
 void LayerTreasure::initUI() {
-    m_ui.pRoot =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
-    if (m_ui.pRoot == nullptr) {
-        engine::log("trial treasure: no layout %s", kLayoutFile);
-        return;
-    }
-    engine::Director* director = engine::Director::getInstance();
-    m_ui.pRoot->setContentSize(director->getVisibleSize());
-    m_ui.pRoot->setPosition(director->getVisibleOrigin());
-    addChild(m_ui.pRoot);
+    m_ui.pRoot = ScreenFrame("trial treasure", kLayoutFile).addTo(this);
+    if (m_ui.pRoot == nullptr) return;
     auto tagged = [this](int widget) {
         return [this, widget](engine::Ref* sender, TouchType type) { onBtnClicked(sender, type, widget); };
     };

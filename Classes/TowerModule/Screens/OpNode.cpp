@@ -6,7 +6,9 @@
 #include "Utils/Device/SystemUtils.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Screen/ResourceUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
 #include "engine/Actions.h"
@@ -64,7 +66,7 @@ int resIdOf(int opponentId, const matrixData& place) {
     if (opponentId > 0) return place.id / 100;
     RowData* monster = DataManager::getInstance()->searchMonsterById(place.id);
     if (monster != nullptr) return monster->getIntData("resID");
-    engine::log("OpNode: no monster %d for opponent %d", place.id, opponentId);
+    logMissingRow("OpNode", DATA_MONSTER, place.id, "a unit of opponent " + std::to_string(opponentId));
     return -1;
 }
 

@@ -14,7 +14,7 @@
 #include "Utils/Screen/ResourceUtils.h"
 #include "Utils/Time/LocalTimer.h"
 #include "Widget/ActionCreator.h"
-#include "Widget/HeadInfo/LayerCommHeadInfo.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/LayerGameRules.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
@@ -72,19 +72,14 @@ bool TrainLayer::init(bool isPush, int heroTemplateId) {
 }
 
 void TrainLayer::initUI() {
-    m_ui.pRoot =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
+    m_ui.pRoot = ScreenFrame("TrainLayer", kLayoutFile)
+                     .background(kBackground)
+                     .unfitted()
+                     .headBar(
+                         kHeadInfoType, [this] { scheduleUpdate(); }, ScreenFrame::Click::onRelease)
+                     .headOrder(1)
+                     .addTo(this);
     if (m_ui.pRoot == nullptr) return;
-    m_ui.pRoot->setBackGroundImage(kBackground);
-    addChild(m_ui.pRoot);
-    LayerCommHeadInfo* head = LayerCommHeadInfo::create(
-        [this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-            if (type != engine::ui::Widget::TouchEventType::ENDED) return;
-            SoundUtils::playSoundEffect("dianji");
-            scheduleUpdate();
-        },
-        static_cast<HEAD_INFO_TYPE>(kHeadInfoType));
-    if (head != nullptr) addChild(head, 1);
 
     bindWidgets(m_ui.pRoot, {{"ScrollView_liebiao", &m_ui.pScrollHero}});
     engine::ui::Layout* heroes = nullptr;

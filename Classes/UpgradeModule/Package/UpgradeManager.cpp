@@ -78,6 +78,8 @@ bool UpgradeManager::checkUpdate() {
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &appendReply);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply);
+    char why[CURL_ERROR_SIZE] = {};
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, why);
     if (mConnectionTimeout != 0) curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(mConnectionTimeout));
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
@@ -91,7 +93,13 @@ bool UpgradeManager::checkUpdate() {
     if (code != CURLE_OK || status != 200) {
         postError(VERSION_CHECK_FAILED);
         engine::log("can not get version file content, error code is %d", static_cast<int>(code));
-        if (code == CURLE_OK) engine::log("the version check was answered with HTTP status %ld", status);
+        if (code == CURLE_OK) {
+            engine::log("the version check was answered with HTTP status %ld", status);
+        } else {
+            // The code alone does not say which server or why (nothing listening, no such host).
+            engine::log("the version check at %s failed: %s", mVersionFileUrl.c_str(),
+                        why[0] ? why : curl_easy_strerror(code));
+        }
         return false;
     }
     post([reply = std::move(reply)](UpgradeManager& manager) {

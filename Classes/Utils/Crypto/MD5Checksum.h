@@ -1,27 +1,34 @@
 #pragma once
 
-#include <cstdint>
+#include <memory>
 #include <string>
 
-// MD5 digests (RFC 1321) as 32 lower-case hexadecimal digits.
+struct evp_md_ctx_st;
+
+// MD5 digests (RFC 1321) as 32 lower-case hexadecimal digits, computed by libcrypto.
 class MD5Checksum {
 public:
     MD5Checksum();
-    virtual ~MD5Checksum() = default;
+    MD5Checksum(const MD5Checksum&) = delete;
+    MD5Checksum& operator=(const MD5Checksum&) = delete;
+    virtual ~MD5Checksum();
 
     static std::string GetMD5OfString(std::string text);
-    // Empty text when the file cannot be opened.
+    // Empty text when the file cannot be opened or read.
     static std::string GetMD5(const std::string& path);
 
     void Update(const unsigned char* input, unsigned int length);
-    // Finishes the digest and starts a new one.
+    // Finishes the digest and starts a new one; empty text when the library failed.
     std::string Final();
 
 private:
-    void start();
-    void transform(const unsigned char* block);
+    struct ContextDeleter {
+        void operator()(evp_md_ctx_st* context) const;
+    };
 
-    unsigned char mBuffer[64];
-    uint32_t mCount[2];
-    uint32_t mState[4];
+    // False (logged) when the library cannot give an MD5 digest.
+    bool start();
+
+    std::unique_ptr<evp_md_ctx_st, ContextDeleter> mContext;
+    bool mFailed = false;
 };

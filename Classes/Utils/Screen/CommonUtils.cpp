@@ -58,6 +58,13 @@ void setTextAddStroke(engine::ui::Text* text, const engine::Color3B& color, floa
     }
 }
 
+bool isTextStrokeCopyName(const std::string& name) {
+    for (const StrokeCopy& copy : kStrokeCopies) {
+        if (name == copy.name) return true;
+    }
+    return false;
+}
+
 void setSpriteGray(engine::Node* node, bool gray) {
     auto* sprite = dynamic_cast<engine::Sprite*>(node);
     if (sprite != nullptr) sprite->setGrey(gray);

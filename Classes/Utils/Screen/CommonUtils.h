@@ -17,6 +17,8 @@ class Text;
 // each direction; calling it again replaces the outline. The copies hold the text of the
 // moment, so a caller that changes the text calls this again.
 void setTextAddStroke(engine::ui::Text* text, const engine::Color3B& color, float width);
+// True for the name of one of those copies, so a reader of the node tree can tell them.
+bool isTextStrokeCopyName(const std::string& name);
 // Grey or normal drawing of a sprite (or an image's inner sprite); null is ignored.
 void setSpriteGray(engine::Node* node, bool gray);
 void setImageGray(engine::ui::ImageView* image, bool gray);

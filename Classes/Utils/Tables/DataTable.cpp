@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstring>
 
 #include "Utils/Crypto/TEACrypt.h"
@@ -21,6 +22,12 @@ constexpr RunEnds runEndsFor(char separator) {
 }
 
 constexpr RunEnds kCommaRunEnds = runEndsFor(',');
+
+// Never 0, which a column that has read no table holds.
+uint64_t nextLayout() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
 
 const RunEnds& runEnds(char separator) {
     if (separator == ',') return kCommaRunEnds;
@@ -120,7 +127,8 @@ void csvline_populate(std::vector<std::string>& cells, const std::string& line, 
 }
 
 DataTable::DataTable()
-    : mIdColumn(-1),
+    : mLayout(nextLayout()),
+      mIdColumn(-1),
       mTextSize(0),
       mTextCapacity(0),
       mLoaded(false),
@@ -214,6 +222,7 @@ void DataTable::reset() {
     mIndex.clear();
     mRows.reset();
     mColumns.clear();
+    mLayout = nextLayout();
     mIdColumn = -1;
     mCellStarts.clear();
     mText.reset();
@@ -223,7 +232,7 @@ void DataTable::reset() {
 }
 
 RowData* DataTable::searchDataById(int id) {
-    loadFile();
+    if (!mLoaded) loadFile();
     mIndex.order();
     TableRows::Row* row = mIndex.first(id);
     return row != nullptr ? &row->second : nullptr;
@@ -244,6 +253,7 @@ void DataTable::setTableHead(std::vector<std::string>& cells) {
     for (size_t i = 0; i < cells.size(); ++i) {
         mColumns.emplace(strim(cells[i]), static_cast<int>(i));
     }
+    mLayout = nextLayout();
     mIdColumn = getFieldIndex("id");
 }
 
@@ -267,17 +277,6 @@ uint32_t DataTable::appendText(const char* text, size_t size) {
     const uint32_t offset = static_cast<uint32_t>(mTextSize);
     mTextSize += size;
     return offset;
-}
-
-std::string_view DataTable::cellText(uint32_t firstCell, uint32_t index) const {
-    const uint32_t start = mCellStarts[firstCell + index];
-    return std::string_view(mText.get() + start, mCellStarts[firstCell + index + 1] - start - 1);
-}
-
-bool DataTable::cell(uint32_t firstCell, uint32_t cellCount, uint32_t index, std::string_view& text) const {
-    if (index >= cellCount || static_cast<size_t>(firstCell) + cellCount >= mCellStarts.size()) return false;
-    text = cellText(firstCell, index);
-    return true;
 }
 
 void DataTable::addRowData(std::vector<std::string>& cells) {

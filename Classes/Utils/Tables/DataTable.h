@@ -32,6 +32,9 @@ public:
     // Every row as (id, row) pairs in id order.
     const TableRows& getTableData();
     int getFieldIndex(std::string name) const;
+    // Names this table's columns as they are now: no two headers, of this table or any
+    // other, share one, so a column's index found under it stays good while it lasts.
+    uint64_t layout() const { return mLayout; }
 
     void setTableHead(std::vector<std::string>& cells);
     // Takes the cells; `cells` is left empty.
@@ -43,7 +46,12 @@ public:
     uint32_t storeCells(std::vector<std::string>& cells);
     // The text of a row's cell, followed by a zero byte; false past the stored cells (a
     // row copied before a `reset`).
-    bool cell(uint32_t firstCell, uint32_t cellCount, uint32_t index, std::string_view& text) const;
+    // Inline: every cell read passes here.
+    bool cell(uint32_t firstCell, uint32_t cellCount, uint32_t index, std::string_view& text) const {
+        if (index >= cellCount || static_cast<size_t>(firstCell) + cellCount >= mCellStarts.size()) return false;
+        text = cellText(firstCell, index);
+        return true;
+    }
 
 private:
     // What a read depends on besides the file: a failure under the same is not retried.
@@ -60,7 +68,10 @@ private:
     void addRow(uint32_t firstCell, uint32_t cellCount);
     // Where in the storage the text went.
     uint32_t appendText(const char* text, size_t size);
-    std::string_view cellText(uint32_t firstCell, uint32_t index) const;
+    std::string_view cellText(uint32_t firstCell, uint32_t index) const {
+        const uint32_t start = mCellStarts[firstCell + index];
+        return std::string_view(mText.get() + start, mCellStarts[firstCell + index + 1] - start - 1);
+    }
 
     // In the order they came; a deque, so rows added after a load do not move the others.
     // Made with the first row: an empty deque allocates, and the manager holds a table for
@@ -68,6 +79,7 @@ private:
     std::unique_ptr<std::deque<TableRows::Row>> mRows;
     TableRows mIndex;
     std::map<std::string, int> mColumns;
+    uint64_t mLayout;
     int mIdColumn;
     // Every cell's text, each followed by a zero byte, and where each starts: a row's
     // cells take its count of entries and one more, where its text ends.

@@ -5,10 +5,15 @@
 #include <limits>
 
 #include "Utils/Tables/DataTable.h"
+#include "Utils/Tables/TableColumn.h"
 #include "Utils/Text/LeadingNumber.h"
 #include "engine/Log.h"
 
 namespace {
+
+int intOf(std::string_view cell) { return cell.empty() ? -1 : leading::toInt(cell); }
+
+float floatOf(std::string_view cell) { return cell.empty() ? -1.0f : leading::toFloat(cell.data()); }
 
 int64_t truncateToInt64(double value) {
     if (std::isnan(value)) return 0;
@@ -33,7 +38,14 @@ void RowData::setData(std::vector<std::string>& cells) {
 }
 
 bool RowData::cellOf(const std::string& name, std::string_view& cell) const {
-    const int index = mTable != nullptr ? mTable->getFieldIndex(name) : -1;
+    return cellAt(mTable != nullptr ? mTable->getFieldIndex(name) : -1, name, cell);
+}
+
+bool RowData::cellOf(const TableColumn& column, std::string_view& cell) const {
+    return cellAt(mTable != nullptr ? column.indexIn(*mTable) : -1, column.name(), cell);
+}
+
+bool RowData::cellAt(int index, const std::string& name, std::string_view& cell) const {
     if (index >= 0 && mTable->cell(mFirstCell, mCellCount, static_cast<uint32_t>(index), cell)) return true;
     engine::log("Not Found Field %s", name.c_str());
     return false;
@@ -41,14 +53,22 @@ bool RowData::cellOf(const std::string& name, std::string_view& cell) const {
 
 int RowData::getIntData(std::string name) const {
     std::string_view cell;
-    if (!cellOf(name, cell) || cell.empty()) return -1;
-    return leading::toInt(cell.data());
+    return cellOf(name, cell) ? intOf(cell) : -1;
+}
+
+int RowData::getIntData(const TableColumn& column) const {
+    std::string_view cell;
+    return cellOf(column, cell) ? intOf(cell) : -1;
 }
 
 float RowData::getFloatData(std::string name) const {
     std::string_view cell;
-    if (!cellOf(name, cell) || cell.empty()) return -1.0f;
-    return leading::toFloat(cell.data());
+    return cellOf(name, cell) ? floatOf(cell) : -1.0f;
+}
+
+float RowData::getFloatData(const TableColumn& column) const {
+    std::string_view cell;
+    return cellOf(column, cell) ? floatOf(cell) : -1.0f;
 }
 
 int64_t RowData::getLongData(std::string name) const {
@@ -60,4 +80,9 @@ int64_t RowData::getLongData(std::string name) const {
 std::string RowData::getStringData(std::string name) const {
     std::string_view cell;
     return cellOf(name, cell) ? std::string(cell) : std::string();
+}
+
+std::string RowData::getStringData(const TableColumn& column) const {
+    std::string_view cell;
+    return cellOf(column, cell) ? std::string(cell) : std::string();
 }

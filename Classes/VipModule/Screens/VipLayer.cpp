@@ -7,14 +7,16 @@
 #include "ToolModule/CustomPop.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Model/ObserverParam.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Text/LogMask.h"
 #include "VipModule/Screens/RechargeCell.h"
 #include "VipModule/Screens/VipTips.h"
 #include "VipModule/VipController.h"
 #include "VipModule/VipHooks.h"
 #include "Widget/CustomScrollBar.h"
-#include "Widget/HeadInfo/LayerCommHeadInfo.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/SimpleRichText.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
@@ -26,7 +28,6 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 
@@ -70,27 +71,18 @@ bool VipLayer::init(Panel_Type panel, int vipLevel) {
     if (!engine::Layer::init()) return false;
     m_panelType = panel;
     if (vipLevel >= 0 && vipLevel < kLevelCount) m_showVipLv = vipLevel;
-    m_ui.root = dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
-    if (!m_ui.root) {
-        engine::log("VipLayer: no layout %s", kLayoutFile);
-        return false;
-    }
+    m_ui.root = ScreenFrame("VipLayer", kLayoutFile)
+                    .background(kBackground)
+                    .unfitted()
+                    .headBar(
+                        kHeadInfoType, [this] { scheduleUpdate(); }, ScreenFrame::Click::onRelease)
+                    .addTo(this);
+    if (m_ui.root == nullptr) return false;
     initUI();
     return true;
 }
 
 void VipLayer::initUI() {
-    m_ui.root->setBackGroundImage(kBackground);
-    addChild(m_ui.root);
-    if (LayerCommHeadInfo* head = LayerCommHeadInfo::create(
-            [this](engine::Ref*, TouchType type) {
-                if (type != TouchType::ENDED) return;
-                SoundUtils::playSoundEffect("dianji");
-                scheduleUpdate();
-            },
-            static_cast<HEAD_INFO_TYPE>(kHeadInfoType))) {
-        addChild(head);
-    }
     bindLayout();
 
     m_infoScrollBar = CustomScrollBar::create();
@@ -378,7 +370,7 @@ void VipLayer::onOrder(const OrderInfo* order) {
 void VipLayer::payMoney(const PendingOrder& product, const OrderInfo& order) {
     const RowData* row = DataManager::getInstance()->searchPayById(product.productId);
     if (!row) {
-        engine::log("VipLayer:: product %d has no pay row, payment refused", product.productId);
+        logMissingRow("VipLayer", DATA_PAY, product.productId, "payment refused");
         return;
     }
     const MainParam* player = MainModel::getInstance()->getMainParam();

@@ -196,7 +196,7 @@ TEST_F(ArtifactScreenTest, TheRefineCheckNamesWhatIsShort) {
     tables.writePackageTable(DATA_TOOL_SYSTEM, "id,value\n");
     DataManager::getInstance()->resetAll();
     click(layer, UI_BTN_REFINE_ONE);
-    EXPECT_TRUE(logs.contains("读取系统配置表出错!"));
+    EXPECT_TRUE(logs.contains("ArtifactRefinePanel: missing table row "));
     EXPECT_EQ(bodies(16012).size(), 1u);
 }
 

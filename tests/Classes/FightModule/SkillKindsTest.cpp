@@ -153,7 +153,7 @@ TEST_F(SkillKindsTest, StarSpriteChargesAndStrikes) {
 
 TEST_F(SkillKindsTest, NormalSkillNeedsItsMultiComboEffect) {
     EXPECT_EQ(NormalSkill::create(10), nullptr);
-    EXPECT_TRUE(log.contains("NormalSkill::init false: skillId=10, effectId=99"));
+    EXPECT_TRUE(log.contains("NormalSkill: missing table row 99 in SKILL_EFFECT; the combo of skill 10"));
     EXPECT_EQ(NormalSkill::create(4242), nullptr);
-    EXPECT_TRUE(log.contains("AbstractSkill::init() Not Found SkillId: id=4242"));
+    EXPECT_TRUE(log.contains("AbstractSkill: missing table row 4242 in SKILL"));
 }

@@ -165,7 +165,8 @@ TEST_F(FormationStoreTest, HeroListOnTheFieldFirstThenByPowerLaterEntryFirst) {
     model()->updateFormation(lineUp);
     EXPECT_EQ(heard.kinds, (std::vector<int>{7, 0, 1}));
     EXPECT_EQ(heard.heroIdsOfList(), (std::vector<int>{15, 13, 11, 14, 12}));
-    EXPECT_TRUE(log.contains("Not Found Skill Data id = 999"));
+    EXPECT_TRUE(log.contains("FormationModel: missing table row 999 in SKILL"));
+    EXPECT_FALSE(log.contains("missing table row -1")) << "heroes 14 and 15 have no rush skill";
 
     struct Kinds {
         int heroId, pre, post;

@@ -139,14 +139,12 @@ protected:
             if (auto* tip = dynamic_cast<CustomTips*>(child)) out.push_back(tip->getLabel()->getString());
         return out;
     }
+    // The held tokens become `count`, through a change list as a reply gives it.
     static void holdTokens(int count) {
-        ToolModel* tools = ToolModel::getInstance();
-        if (tools->GetToolInfoBytemplateId(GroupBossModel::kTokenItem) == nullptr) {
-            Json::Value list;
-            reply::parse(R"([{"id":901,"templateId":10071,"stack":1}])", list);
-            tools->processToolJsonData(list);
-        }
-        tools->GetToolInfoBytemplateId(GroupBossModel::kTokenItem)->stack = count;
+        Json::Value list;
+        reply::parse(R"([{"id":901,"templateId":10071,"stat":"U"}])", list);
+        list[0]["stack"] = count;
+        ToolModel::getInstance()->updateToolJsonData(list, nullptr, nullptr);
     }
 
     support::ServerClock clock;

@@ -251,7 +251,7 @@ TEST_F(GuideEngineTest, ADialogueWithoutLinesOrRowsFinishesAtOnce) {
     manager()->startGuide(10001);
     EXPECT_EQ(currentId(1), -1);
     EXPECT_EQ(layerAt<ChatLayer>(GuideManager::kLayerZOrder), nullptr);
-    EXPECT_TRUE(logs.contains("dialogue line 9 has no GuideChat row, skipped"));
+    EXPECT_TRUE(logs.contains("GuideManager: missing table row 9 in CHAT; that dialogue line is skipped"));
 }
 
 TEST_F(GuideEngineTest, ATutorialBattleLoadsTheFightAndGoesOn) {

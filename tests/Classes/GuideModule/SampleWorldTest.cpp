@@ -4,6 +4,7 @@
 #include "FightModule/Screens/SceneFightLoading.h"
 #include "GuideModule/Screens/ChatLayer.h"
 #include "MainModule/Screens/MainCityLoadingScene.h"
+#include "ToolModule/CustomTips.h"
 #include "Utils/Crypto/TEACrypt.h"
 #include "Utils/Storage/GameSettings.h"
 #include "engine/Scheduler.h"
@@ -37,6 +38,15 @@ TEST_F(SampleWorldTest, TheTablesHoldTheirCsvText) {
         EXPECT_EQ(std::string(cipher.getBuffer(), static_cast<size_t>(cipher.getBufferSize())),
                   support::fileText(support::sourcePath("resources/tables/") + table + ".csv"));
     }
+}
+
+// A closed feature's tip names its opening level once.
+TEST_F(SampleWorldTest, AClosedFeatureTipsItsOpeningLevel) {
+    picture("Image/Icon/global/img_tishi_di.png", 200, 60);
+    EXPECT_FALSE(manager()->isFunctionOpen(FUNC_MAZE, true));
+    const auto* tips = layerAt<CustomTips>(CustomTips::kZOrder);
+    ASSERT_NE(tips, nullptr);
+    EXPECT_EQ(tips->getLabel()->getString(), "Opens at 15 lv");
 }
 
 // The role login hands its "guideMap" array on: the default world's marks the line seen.

@@ -147,7 +147,7 @@ TEST_F(PlayerInfoControllerTest, ARenameWithoutBalanceOrPriceRowKeepsTheGoldOrRe
                               [] { PlayerInfoController::sendModifyNickNameMsg("Bo"); }));
     EXPECT_EQ(gold(), 20);
     EXPECT_EQ(purchases().size(), 1u) << "only the first rename had a price";
-    EXPECT_TRUE(logs.contains("no tool-system row 10090"));
+    EXPECT_TRUE(logs.contains("PlayerInfoController: missing table row 10090 in SYSTEM; the rename is not reported"));
     EXPECT_EQ(hub.ids, (std::vector<int>{12029}));
 }
 

@@ -130,7 +130,7 @@ TEST_F(StarsCampLayerHeroTest, AnInlaidStoneWithoutARowShowsNoValues) {
         EXPECT_EQ(row.value->getString(), "None");
         EXPECT_FALSE(row.additional->isVisible());
     }
-    EXPECT_TRUE(logs.contains("no AttbitureIntroduce row 0"));
+    EXPECT_TRUE(logs.contains("StarsCampLayerHero: missing table row 0 in STAR_STONE"));
 }
 
 // The panel redraws on each enter: back from the stone screen twice, one of each.

@@ -87,7 +87,7 @@ TEST_F(StarsCampModelTest, GettersFallBackToTheFirstCampOrAnEmptyOne) {
     EXPECT_EQ(store()->getOndeHeroInfoByWz(7).heroId, 21) << "slot 0 of the first camp";
     EXPECT_EQ(store()->getOndeStarCampInfoByUid(9)->heroList.size(), 5u);
     EXPECT_EQ(store()->getOndeStarCampInfoByUid(9)->heroList[0].heroId, 0);
-    EXPECT_TRUE(logs.contains("no StarCampLinup row 9"));
+    EXPECT_TRUE(logs.contains("StarsCampModel: missing table row 9 in STAR_HERO"));
 }
 
 TEST_F(StarsCampModelTest, ConfirmationsNotifyAndKeepTheCamps) {

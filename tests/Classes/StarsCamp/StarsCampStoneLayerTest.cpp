@@ -200,7 +200,7 @@ TEST_F(StarsCampStoneLayerTest, ShortMoneyOrAMissingRowSendsNothing) {
     frame();
     frame();
     EXPECT_TRUE(sent(StarsCampController::kShopStone).empty());
-    EXPECT_TRUE(logs.contains("no AttbitureIntroduce row 110754"));
+    EXPECT_TRUE(logs.contains("StarsCampStoneLayer: missing table row 110754 in STAR_STONE"));
 }
 
 // A purchase confirmed after the screen has gone stays bought, not inlaid.

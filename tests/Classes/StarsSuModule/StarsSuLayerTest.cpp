@@ -207,7 +207,7 @@ TEST_F(StarsSuLayerTest, BackPopsWhenPushedElseOpensTheMainCity) {
 // do nothing, and each is logged.
 TEST_F(StarsSuLayerTest, MissingStarRowsNeitherCrashNorSend) {
     StarsSuLayer* layer = openAt(progress(40, 0));
-    EXPECT_TRUE(logs.contains("no Star row 40"));
+    EXPECT_TRUE(logs.contains("StarsSuLayer: missing table row 40 in STAR"));
     tap(layer, BUTTON_ONE_KEY);
     tap(layer, BUTTON_BREAK_OUT);
     EXPECT_TRUE(support::popups().empty());

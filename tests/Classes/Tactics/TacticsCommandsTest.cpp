@@ -133,7 +133,7 @@ TEST_F(TacticsCommandsTest, TheListBuildsRowsAndTacticsFromTheTable) {
     EXPECT_EQ(store()->getCurUsingTacticsData().level, 2);
     EXPECT_EQ(store()->getCurUsingTacticsAttribute(), "25%Crit");
     EXPECT_TRUE(logs.contains("a tactics id that is no number is left out"));
-    EXPECT_TRUE(logs.contains("entry 999 named by a limit is not in the tactics table"));
+    EXPECT_TRUE(logs.contains("ModelTactics: missing table row 999 in MATRIX; named by a limit"));
 }
 
 TEST_F(TacticsCommandsTest, MalformedListsGiveDefaultsAndStillCount) {
@@ -145,7 +145,7 @@ TEST_F(TacticsCommandsTest, MalformedListsGiveDefaultsAndStillCount) {
         const char* logLine;
     };
     const Case cases[] = {
-        {"no matrix object", R"(5)", {}, 0, "row 1 entry 0 is not in the tactics table"},
+        {"no matrix object", R"(5)", {}, 0, "ModelTactics: missing table row 0 in MATRIX; the entry of row 1"},
         {"a list that is no array", R"({"matrixList":"702","row1Id":102})", {}, 2, nullptr},
         {"entries that are objects",
          R"({"matrixList":[{"id":702}],"row1Id":103})",
@@ -156,7 +156,7 @@ TEST_F(TacticsCommandsTest, MalformedListsGiveDefaultsAndStillCount) {
          R"({"matrixList":[302,0,-401],"row1Id":399})",
          {},
          0,
-         "row 1 entry 399 is not in the tactics table"},
+         "ModelTactics: missing table row 399 in MATRIX; the entry of row 1"},
     };
     connect();
     for (const Case& c : cases) {

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
-
 #include <map>
 #include <string>
 #include <vector>
@@ -161,6 +161,60 @@ TEST_F(ToolModelTest, ChangeListRows) {
     }
 }
 
+// The counts kept per template against a walk of the whole bag, after every kind of change
+// to it: a full list and its resend, gains, updates of the stack and of the template, deletes,
+// a removal and a clear, on held items and on ones not held.
+TEST_F(ToolModelTest, TemplateCountsFollowEveryChangeToTheBag) {
+    auto reply = [this](const char* stat, int id, int templateId, int stack, int amount) {
+        Json::Value row = item(id, templateId, stack);
+        row["stat"] = stat;
+        row["amount"] = amount;
+        store()->updateToolJsonData(list({row}), nullptr, nullptr);
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const Step steps[] = {
+        {"a full list",
+         [&] { store()->processToolJsonData(list({item(11, kPotion, 5), item(12, kPotion, 3), item(13, kOre, 7)})); }},
+        {"a gain on a held item", [&] { reply("I", 12, kPotion, 0, 4); }},
+        {"a new item", [&] { reply("I", 14, kOre, 2, 2); }},
+        {"a new first item of a template", [&] { reply("I", 10, kOre, 1, 1); }},
+        {"an update of a stack", [&] { reply("U", 11, kPotion, 1, 0); }},
+        {"an update to another template", [&] { reply("U", 13, kChip, 6, 0); }},
+        {"an update of an item not held", [&] { reply("U", 15, kSword, 1, 0); }},
+        {"a delete", [&] { reply("D", 11, kPotion, 0, 1); }},
+        {"a delete of the first item of a template", [&] { reply("D", 10, kOre, 0, 1); }},
+        {"a delete of an item not held", [&] { reply("D", 77, kPotion, 0, 1); }},
+        {"a gain through the store", [&] {
+             tagTOOL_INFO rec;
+             rec.templateId = kOre;
+             store()->addToolInfo(14, rec, 5);
+         }},
+        {"a removal", [&] { store()->removeTool(12); }},
+        {"a resend of the full list", [&] { store()->processToolJsonData(list({item(16, kOre, 1), item(17, kChip, 2)})); }},
+        {"a clear", [&] { store()->clearToolInfo(); }},
+        {"a full list after the clear", [&] { store()->processToolJsonData(list({item(18, kChip, 4)})); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.apply();
+        for (const int templateId : {kPotion, kChip, kOre, kSword, kUnlisted}) {
+            long long sum = 0;
+            int first = -1;
+            for (const auto& [id, held] : store()->GetAllToolInfo()) {
+                if (held.templateId != templateId) continue;
+                sum += held.stack;
+                if (first == -1) first = id;
+            }
+            const tagTOOL_INFO* found = store()->GetToolInfoBytemplateId(templateId);
+            EXPECT_EQ(store()->searchNumByTemplateId(templateId), sum) << templateId;
+            EXPECT_EQ(found != nullptr ? found->id : -1, first) << templateId;
+        }
+    }
+}
+
 TEST_F(ToolModelTest, MalformedListsAndFieldsGiveDefaults) {
     store()->processToolJsonData(list({item(11, kPotion, 5)}));
     Json::Value odd = item(11, kPotion, 0);
@@ -255,11 +309,11 @@ TEST_F(ToolModelTest, TheWholeBagSortsByLocationFirst) {
     tagTOOL_INFO strong{};
     strong.locat = 1;
     strong.itemQua = 4;
-    std::vector<tagTOOL_INFO*> bag{&ore, &weak, &chip, &strong};
+    std::vector<const tagTOOL_INFO*> bag{&ore, &weak, &chip, &strong};
 
     ToolModel::sortAllTools(bag);
 
-    EXPECT_EQ(bag, (std::vector<tagTOOL_INFO*>{&strong, &weak, &chip, &ore}));
+    EXPECT_EQ(bag, (std::vector<const tagTOOL_INFO*>{&strong, &weak, &chip, &ore}));
 }
 
 // Slot numbers run head, body, weapon; the weapon still leads.
@@ -267,7 +321,7 @@ TEST_F(ToolModelTest, EquipmentSortsWeaponHeadBodyThenTheRest) {
     tagTOOL_INFO pieces[5]{};
     const int slots[] = {EQUIP_ITEM_TYPE_BOOK, -1, EQUIP_ITEM_TYPE_CLOTHES, EQUIP_ITEM_TYPE_HAT,
                          EQUIP_ITEM_TYPE_WEAPON};
-    std::vector<tagTOOL_INFO*> bag;
+    std::vector<const tagTOOL_INFO*> bag;
     for (size_t i = 0; i < std::size(pieces); ++i) {
         pieces[i].partTyp = slots[i];
         bag.push_back(&pieces[i]);

@@ -187,7 +187,7 @@ TEST_F(VipPayRoadTest, AProductWithoutAPayRowIsNotPaid) {
     ASSERT_TRUE(runUntil([&] { return recorder.has(VipController::kOrder); }));
     frame();
     EXPECT_TRUE(payCalls().empty());
-    EXPECT_TRUE(logs.contains("VipLayer:: product 4 has no pay row, payment refused"));
+    EXPECT_TRUE(logs.contains("VipLayer: missing table row 4 in RECHARGE; payment refused"));
     EXPECT_FALSE(layer->hasPendingOrder());
 }
 

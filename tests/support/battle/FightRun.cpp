@@ -163,6 +163,13 @@ bool loadFight(const std::string& text, int type, std::string& error) {
         error = "the fight-start reply was not taken";
         return false;
     }
+    // A side without fighters would play an empty fight to a settlement.
+    FightModel* model = FightModel::getInstance();
+    if (model->getHeroList().empty() || model->getMonsterList().empty()) {
+        error = std::string("the fight has no fighters on ") +
+                (model->getHeroList().empty() ? "the player's side" : "the enemy's side");
+        return false;
+    }
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Utils/Crypto/TEACrypt.h"
+#include "Utils/Tables/TableColumn.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "support/TempFolder.h"
@@ -224,6 +225,20 @@ TEST_F(DataTableTest, PlainTextIsFreedAfterParsing) {
     tableOf("id,name\n1,a\n").searchDataById(1);
     EXPECT_EQ(cipher.getBuffer(), nullptr);
     EXPECT_EQ(cipher.getBufferSize(), 0);
+}
+
+// A hot update may move the columns: one found before the reset finds its new place.
+TEST_F(DataTableTest, AColumnFoundBeforeAResetFindsItsPlaceAfterIt) {
+    DataTable& t = tableOf("id,name,level\n1,old,3\n");
+    const TableColumn level("level"), name("name");
+    ASSERT_EQ(t.searchDataById(1)->getIntData(level), 3);
+    ASSERT_EQ(t.searchDataById(1)->getStringData(name), "old");
+    folder.writePackageTable("T.d", "level,id\n9,1\n");
+    t.reset();
+    EXPECT_EQ(t.searchDataById(1)->getIntData(level), 9);
+    engine::LogCapture log;
+    EXPECT_EQ(t.searchDataById(1)->getStringData(name), "");
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"Not Found Field name"});
 }
 
 TEST_F(DataTableTest, ResetReadsTheFileAgain) {

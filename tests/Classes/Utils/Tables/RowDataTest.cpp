@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "Utils/Tables/DataTable.h"
+#include "Utils/Tables/TableColumn.h"
 #include "engine/Log.h"
 
 namespace {
@@ -69,4 +70,31 @@ TEST_F(RowDataTest, OutOfRangeNumbersSaturate) {
     EXPECT_TRUE(std::isinf(r.getFloatData("c")));
     EXPECT_EQ(r.getLongData("c"), INT64_MAX);
     EXPECT_EQ(r.getLongData("d"), 0);
+}
+
+// A column found once reads what its name reads, in rows of tables whose headers place it
+// differently, and logs as the name does where it is missing.
+TEST_F(RowDataTest, AColumnReadsAsItsNameInEveryTable) {
+    std::vector<std::string> head = {"s", "id", "f", "n"};
+    DataTable other;
+    other.setTableHead(head);
+    std::vector<std::string> cells = {"text", "6", "1.5", "7"};
+    RowData elsewhere(&other);
+    elsewhere.setData(cells);
+    const TableColumn n("n"), f("f"), s("s"), empty("empty"), nope("nope");
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(row.getIntData(n), 42);
+        EXPECT_EQ(elsewhere.getIntData(n), 7);
+        EXPECT_FLOAT_EQ(row.getFloatData(f), 0.25f);
+        EXPECT_FLOAT_EQ(elsewhere.getFloatData(f), 1.5f);
+        EXPECT_EQ(row.getStringData(s), " 5 ");
+        EXPECT_EQ(elsewhere.getStringData(s), "text");
+        EXPECT_EQ(row.getIntData(empty), -1);
+        engine::LogCapture log;
+        EXPECT_EQ(row.getIntData(nope), -1);
+        EXPECT_EQ(elsewhere.getIntData(empty), -1);
+        EXPECT_EQ(log.lines(), (std::vector<std::string>{"Not Found Field nope", "Not Found Field empty"}));
+    }
 }

@@ -1,0 +1,89 @@
+#include "Widget/HeadInfo/ScreenFrame.h"
+
+#include "Utils/Device/SoundUtils.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/LayoutReader.h"
+
+#include <utility>
+
+namespace {
+
+using TouchType = engine::ui::Widget::TouchEventType;
+
+// Unordered, a child keeps the order its layout gave it.
+void addOrdered(engine::Node* parent, engine::Node* child, const std::optional<int>& zOrder) {
+    if (zOrder) {
+        parent->addChild(child, *zOrder);
+    } else {
+        parent->addChild(child);
+    }
+}
+
+}  // namespace
+
+ScreenFrame::ScreenFrame(const char* screen, const char* layoutFile) : mScreen(screen), mLayoutFile(layoutFile) {}
+
+ScreenFrame& ScreenFrame::background(const char* image) {
+    mBackground = image;
+    return *this;
+}
+
+ScreenFrame& ScreenFrame::unfitted() {
+    mFitted = false;
+    return *this;
+}
+
+ScreenFrame& ScreenFrame::rootOrder(int zOrder) {
+    mRootOrder = zOrder;
+    return *this;
+}
+
+ScreenFrame& ScreenFrame::headBar(int kind, std::function<void()> leave, Click click) {
+    return headBar(kind, [leave = std::move(leave), click](engine::Ref*, TouchType type) {
+        if (click == Click::onPress && type == TouchType::BEGAN) SoundUtils::playSoundEffect("dianji");
+        if (type != TouchType::ENDED) return;
+        if (click == Click::onRelease) SoundUtils::playSoundEffect("dianji");
+        leave();
+    });
+}
+
+ScreenFrame& ScreenFrame::headBar(int kind, LayerCommHeadInfo::BackCallback onTouch) {
+    mHasHead = true;
+    mHeadKind = kind;
+    mOnBack = std::move(onTouch);
+    return *this;
+}
+
+ScreenFrame& ScreenFrame::headOnRoot() {
+    mHeadOnRoot = true;
+    return *this;
+}
+
+ScreenFrame& ScreenFrame::headOrder(int zOrder) {
+    mHeadOrder = zOrder;
+    return *this;
+}
+
+engine::ui::Layout* ScreenFrame::addTo(engine::Node* layer) const {
+    auto* root =
+        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(mLayoutFile));
+    if (root == nullptr) {
+        engine::log("%s: no layout %s", mScreen, mLayoutFile);
+        return nullptr;
+    }
+    if (mFitted) {
+        engine::Director* director = engine::Director::getInstance();
+        root->setContentSize(director->getVisibleSize());
+        root->setPosition(director->getVisibleOrigin());
+    }
+    if (mBackground != nullptr) root->setBackGroundImage(mBackground);
+    addOrdered(layer, root, mRootOrder);
+    if (!mHasHead) return root;
+    if (LayerCommHeadInfo* head = LayerCommHeadInfo::create(mOnBack, static_cast<HEAD_INFO_TYPE>(mHeadKind))) {
+        engine::Node* parent = mHeadOnRoot ? static_cast<engine::Node*>(root) : layer;
+        addOrdered(parent, head, mHeadOrder);
+    }
+    return root;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+namespace engine {
+class Scene;
+}
+
+// Writes the dumps of a run: each one headed by why and when it was taken, on the dump
+// stream and, when a folder is given, also as a file of its own there ("dump-001.txt",
+// or ".json").
+class DumpWriter {
+public:
+    DumpWriter(std::ostream& out, bool compact, std::string folder);
+
+    // `why` is "new scene" or "dump at script line N"; the frame and second of frame time.
+    void write(engine::Scene* scene, const std::string& why, long frame, double second);
+    int count() const { return count_; }
+
+private:
+    std::string text(engine::Scene* scene, const std::string& why, long frame, double second) const;
+
+    std::ostream& out_;
+    bool compact_;
+    std::string folder_;
+    int count_ = 0;
+};
