@@ -4,14 +4,13 @@
 #include "FightModule/Screens/BlinkEffect.h"
 #include "FriendModule/Screens/SceneFriend.h"
 #include "GiftMall/Screens/GiftMallItemTipInfo.h"
-#include "GuideModule/Screens/AnimationLayer.h"
 #include "GroupModule/Screens/MyGroupActivityHistory.h"
+#include "GuideModule/Screens/AnimationLayer.h"
 #include "HeroModule/HeroModel.h"
 #include "MysteryShop/Screens/MysteryInterLayer.h"
 #include "OperateActivity/OperateActModel.h"
 #include "OperateActivity/Screens/OperateChooseLayer.h"
 #include "SmithyModule/Screens/LayerAddMaterial.h"
-#include "SmithyModule/Screens/LayerAdvanced.h"
 #include "TowerModule/Screens/LayerTrailHero.h"
 #include "TowerModule/Screens/LayerTrailReward.h"
 #include "TowerModule/Screens/LayerTreasure.h"
@@ -43,14 +42,14 @@ engine::Node* operationsChoice() {
     return OperateChooseLayer::create(task);
 }
 
-// Over the smithy on the Blade's war-horse: its material picker, or the gold advance.
-engine::Node* overSmithy(bool materials) {
+// The smithy on the Blade's war-horse with its material picker open.
+engine::Node* smithyMaterials() {
     engine::Node* smithy = smithyWidget();
     if (smithy == nullptr) return nullptr;
-    engine::Node* window = materials ? static_cast<engine::Node*>(LayerAddMaterial::create(
-                                           9205, [](const std::vector<tagSelectedMaterialParam>&, bool) {}, {}))
-                                     : static_cast<engine::Node*>(LayerAdvanced::create(smithy));
-    if (window != nullptr) smithy->addChild(window, 10);
+    if (engine::Node* picker =
+            LayerAddMaterial::create(9205, [](const std::vector<tagSelectedMaterialParam>&, bool) {}, {})) {
+        smithy->addChild(picker, 10);
+    }
     return smithy;
 }
 
@@ -58,30 +57,34 @@ engine::Node* overSmithy(bool materials) {
 
 std::vector<NamedWidget> windowWidgets() {
     return {
-        {"arena-purchase", "the arena's challenge purchase pop-up", [] { return static_cast<engine::Node*>(PvpAddLayer::create()); }},
+        {"arena-purchase", "the arena's challenge purchase pop-up",
+         [] { return static_cast<engine::Node*>(PvpAddLayer::create()); }},
         {"gift-mall-tip", "the gift mall's package tip over a sample package",
          [] {
              return static_cast<engine::Node*>(
                  GiftMallItemTipInfo::create("Starter chest", "Five scrolls and two ores"));
          }},
-        {"guild-activity-history", "the guild activity's history window", [] { return static_cast<engine::Node*>(MyGroupActivityHistory::create()); }},
+        {"guild-activity-history", "the guild activity's history window",
+         [] { return static_cast<engine::Node*>(MyGroupActivityHistory::create()); }},
         {"operations-choice", "the operations task's choice of rewards", operationsChoice},
         {"trial-hero-picker", "the trial's hero picker over the sample roster",
          [] {
              sampleHeroes();
              return static_cast<engine::Node*>(LayerTrailHero::create());
          }},
-        {"trial-chest", "the trial's chest floor reward window", [] { return static_cast<engine::Node*>(LayerTrailReward::create()); }},
+        {"trial-chest", "the trial's chest floor reward window",
+         [] { return static_cast<engine::Node*>(LayerTrailReward::create()); }},
         {"trial-treasure", "the trial treasure's chests, the sample table's first set",
          [] {
              // The chest set the trial's chest floor leaves waiting: the sample table's first.
              TowerModel::getInstance()->setTreasureTriggered(1);
              return static_cast<engine::Node*>(LayerTreasure::create());
          }},
-        {"skill-flash", "a fight skill's flash over the screen", [] { return static_cast<engine::Node*>(BlinkEffect::create()); }},
-        {"smithy-materials", "the smithy with its material picker open", [] { return overSmithy(true); }},
-        {"smithy-gold-advance", "the smithy with its gold advance pop-up open", [] { return overSmithy(false); }},
-        {"mystery-shop-entrance", "the mystery shop's entrance pop-up", [] { return static_cast<engine::Node*>(MysteryInterLayer::create()); }},
+        {"skill-flash", "a fight skill's flash over the screen",
+         [] { return static_cast<engine::Node*>(BlinkEffect::create()); }},
+        {"smithy-materials", "the smithy with its material picker open", smithyMaterials},
+        {"mystery-shop-entrance", "the mystery shop's entrance pop-up",
+         [] { return static_cast<engine::Node*>(MysteryInterLayer::create()); }},
         {"friends-scene", "the friends scene", [] { return static_cast<engine::Node*>(SceneFriend::create()); }},
         // A tutorial step's story animation, on the sample one; it closes itself at its end.
         {"tutorial-animation", "a tutorial step's story animation, on the sample one",
