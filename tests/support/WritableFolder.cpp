@@ -16,6 +16,7 @@ WritableFolder::WritableFolder() {
 }
 
 WritableFolder::~WritableFolder() {
+    if (!restoresEngine_) return;
     engine::UserDefault::destroyInstance();
     engine::FileUtils::getInstance()->setWritablePath(savedWritablePath_);
 }

@@ -19,9 +19,13 @@ public:
     std::string settingsFileText() const;
     // Drops the settings store so the next use reads the file, as a restart would.
     static void reopenSettings();
+    // At the process's end the engine may be gone already: the folder then goes without
+    // touching it.
+    void leaveEngineAlone() { restoresEngine_ = false; }
 
 private:
     TempFolder folder_{"vardel-writable"};
     std::string path_;
     std::string savedWritablePath_;
+    bool restoresEngine_ = true;
 };

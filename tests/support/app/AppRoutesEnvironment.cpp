@@ -6,9 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
-#include <system_error>
 
 namespace {
 
@@ -29,10 +27,7 @@ public:
     // A death test's child ends with exit(), which never reaches TearDown and frees the
     // engine's statics first: its folder goes without a word to the engine.
     ~AppRoutesEnvironment() override {
-        if (!writable_) return;
-        std::error_code ignored;
-        std::filesystem::remove_all(writable_->path(), ignored);
-        (void)writable_.release();
+        if (writable_) writable_->leaveEngineAlone();
     }
 
 private:
