@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "FuzzReply.h"
 #include "FuzzTables.h"
@@ -44,9 +45,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     info->onRecvMessage(PlayerInfoController::kModifyName, text.c_str());
     for (int pass = 0; pass < 2; ++pass) {
+        const MainParam before = *MainModel::getInstance()->getMainParam();
         info->onRecvMessage(PlayerInfoController::kExchange, text.c_str());
-        for (const tagTOOL_New_INFO& gain : *PlayerInfoModel::getInstance()->getNewTools()) {
-            if (gain.id == -1 && gain.count < 1) __builtin_trap();
+        const MainParam& after = *MainModel::getInstance()->getMainParam();
+        // The currency gains lead the list; the items after them are the server's records
+        // as sent, whatever their id.
+        const size_t currencies = (after.gold > before.gold ? 1 : 0) + (after.coin > before.coin ? 1 : 0);
+        const std::vector<tagTOOL_New_INFO>& gains = *PlayerInfoModel::getInstance()->getNewTools();
+        if (gains.size() < currencies) __builtin_trap();
+        for (size_t i = 0; i < currencies; ++i) {
+            if (gains[i].id != -1 || gains[i].count < 1) __builtin_trap();
         }
     }
     PlayerInfoController::destroyInstance();

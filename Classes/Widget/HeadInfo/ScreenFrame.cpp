@@ -66,11 +66,17 @@ ScreenFrame& ScreenFrame::headOrder(int zOrder) {
     return *this;
 }
 
+engine::ui::Widget* ScreenFrame::load(const char* screen, const char* layoutFile) {
+    engine::ui::Widget* root = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(layoutFile);
+    if (root == nullptr) engine::log("%s: no layout %s", screen, layoutFile);
+    return root;
+}
+
 engine::ui::Layout* ScreenFrame::addTo(engine::Node* layer) const {
-    auto* root =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(mLayoutFile));
+    engine::ui::Widget* read = load(mScreen, mLayoutFile);
+    auto* root = dynamic_cast<engine::ui::Layout*>(read);
     if (root == nullptr) {
-        engine::log("%s: no layout %s", mScreen, mLayoutFile);
+        if (read != nullptr) engine::log("%s: %s has no panel at its root", mScreen, mLayoutFile);
         return nullptr;
     }
     if (mFitted) {

@@ -9,6 +9,7 @@ namespace engine {
 class Node;
 namespace ui {
 class Layout;
+class Widget;
 }
 }  // namespace engine
 
@@ -34,6 +35,10 @@ public:
     // The head bar goes on the root instead of the layer.
     ScreenFrame& headOnRoot();
     ScreenFrame& headOrder(int zOrder);
+
+    // A layout read on its own (a pop-up's, a cell's template): null, logged with the
+    // screen's name and file, when it cannot be read.
+    static engine::ui::Widget* load(const char* screen, const char* layoutFile);
 
     // The root added to `layer`; null, logged with the screen's name and file, and nothing
     // added when the layout cannot be read.

@@ -74,6 +74,16 @@ TEST_F(ScreenFrameTest, AMissingLayoutIsLoggedWithTheScreenAndAddsNothing) {
     EXPECT_TRUE(screen->getChildren().empty()) << "neither the root nor a head bar";
 }
 
+TEST_F(ScreenFrameTest, ALayoutLoadedOnItsOwnIsAddedNowhereAndAMissingOneIsLogged) {
+    engine::LogCapture log;
+    engine::ui::Widget* root = ScreenFrame::load("test cell", kFile);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->getParent(), nullptr);
+    EXPECT_EQ(root->getContentSize().width, 400);
+    EXPECT_EQ(ScreenFrame::load("test cell", "Image/FrameTest/Missing.ExportJson"), nullptr);
+    EXPECT_TRUE(log.contains("test cell: no layout Image/FrameTest/Missing.ExportJson"));
+}
+
 TEST_F(ScreenFrameTest, TheRootFillsTheVisibleScreenUnderItsBackgroundAndTheHeadBar) {
     engine::ui::Layout* root =
         ScreenFrame("test screen", kFile).background(kBackground).headBar(kKind, [] {}).addTo(screen);
