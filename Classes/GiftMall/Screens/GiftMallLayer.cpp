@@ -18,6 +18,7 @@
 #include "Utils/Text/StringFormat.h"
 #include "Utils/Time/LocalTimer.h"
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/HeroShow/LayerGetCard.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/Actions.h"
@@ -105,13 +106,8 @@ bool GiftMallLayer::init() {
 }
 
 void GiftMallLayer::initUi() {
-    mUi.root = dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
+    mUi.root = ScreenFrame("GiftMallLayer", kLayoutFile).background("Image/Bg/img_bg_quanping.jpg").addTo(this);
     if (mUi.root == nullptr) return;
-    engine::Director* director = engine::Director::getInstance();
-    mUi.root->setContentSize(director->getVisibleSize());
-    mUi.root->setPosition(director->getVisibleOrigin());
-    mUi.root->setBackGroundImage("Image/Bg/img_bg_quanping.jpg");
-    addChild(mUi.root);
     if (engine::Node* holder = Helper::seekWidgetByName<engine::ui::Widget>(mUi.root, "ProActivity")) {
         if (LayerCommHeadInfo* bar = LayerCommHeadInfo::create([this](engine::Ref*, TouchType type) { onBack(type); },
                                                                static_cast<HEAD_INFO_TYPE>(kHeadInfoKind))) {
@@ -226,7 +222,7 @@ void GiftMallLayer::setOperatListView(bool slideIn) {
     }
     mUi.opListView->removeAllItems();
     for (const GIFTMALL_SORT_ITEM& list : mLists) {
-        engine::ui::Widget* tab = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kTabLayoutFile);
+        engine::ui::Widget* tab = ScreenFrame::load("GiftMallLayer", kTabLayoutFile);
         if (tab == nullptr) continue;
         tab->setTag(list.id);
         auto* box = Helper::seekWidgetByName<engine::ui::CheckBox>(tab, "proItme");

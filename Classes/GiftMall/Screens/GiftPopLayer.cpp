@@ -16,12 +16,12 @@
 #include "Utils/Text/StringFormat.h"
 #include "Utils/Time/LocalTimer.h"
 #include "Widget/ActionCreator.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -56,9 +56,8 @@ GiftPopLayer* GiftPopLayer::create() { return engine::createInitialised(new Gift
 bool GiftPopLayer::init() {
     if (!ModalLayer::init()) return false;
     setOpacity(kDimOpacity);
-    mUi.root = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile);
+    mUi.root = ScreenFrame("GiftPopLayer", kLayoutFile).unfitted().addTo(this);
     if (!mUi.root) return false;
-    addChild(mUi.root);
     bindWidgets(mUi.root, {
                               {"Pnl_Recharge", &mUi.pnlRecharge},
                               {"Btn_Pay", &mUi.btnPay},

@@ -14,9 +14,9 @@
 #include "Utils/Model/ObserverParam.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Tables/DataManager.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
-#include "engine/Log.h"
 #include "engine/ext/TableView.h"
 #include "engine/ext/TableViewCell.h"
 #include "engine/ui/Button.h"
@@ -90,11 +90,13 @@ bool GroupBossGetReward::init(getType type) {
 }
 
 void GroupBossGetReward::initUI() {
-    mRoot = groupboss::addWindowLayout(this, kLayoutFile, kHeadInfoKind, [this](TouchType type) { onBack(type); });
-    if (mRoot == nullptr) {
-        engine::log("GroupBossGetReward: no layout %s", kLayoutFile);
-        return;
-    }
+    mRoot = ScreenFrame("GroupBossGetReward", kLayoutFile)
+                .background("Image/Bg/img_bg_quanping.jpg")
+                .unfitted()
+                .headBar(
+                    kHeadInfoKind, [this] { scheduleUpdate(); }, ScreenFrame::Click::onRelease)
+                .addTo(this);
+    if (mRoot == nullptr) return;
     const auto hide = [](engine::ui::Widget* widget) { widget->setVisible(false); };
     bindWidgets(mRoot, {
                            {"ScrollView_Rank", &mTabScroll},
@@ -310,12 +312,6 @@ void GroupBossGetReward::showReward(getType type) {
         items.push_back(new PopRewardItem_Tool(offer->itemId, offer->amount));
     }
     PopReward::show(items, nullptr);
-}
-
-void GroupBossGetReward::onBack(TouchType type) {
-    if (type != TouchType::ENDED) return;
-    SoundUtils::playSoundEffect("dianji");
-    scheduleUpdate();
 }
 
 void GroupBossGetReward::update(float) {

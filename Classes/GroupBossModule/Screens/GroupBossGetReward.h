@@ -74,7 +74,6 @@ private:
     void setDamageRow(engine::ui::Widget* panel, ssize_t index);
     void setExchangeRow(engine::ui::Widget* panel, ssize_t index);
     void showReward(getType type);
-    void onBack(engine::ui::Widget::TouchEventType type);
 
     engine::ui::Layout* mRoot = nullptr;
     engine::ui::ScrollView* mTabScroll = nullptr;

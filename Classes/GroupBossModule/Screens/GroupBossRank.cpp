@@ -10,9 +10,9 @@
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
-#include "engine/Log.h"
 #include "engine/ext/TableView.h"
 #include "engine/ext/TableViewCell.h"
 #include "engine/ui/Button.h"
@@ -91,11 +91,13 @@ bool GroupBossRank::init(rankType type) {
 }
 
 void GroupBossRank::initUI() {
-    mRoot = groupboss::addWindowLayout(this, kLayoutFile, kHeadInfoKind, [this](TouchType type) { onBack(type); });
-    if (mRoot == nullptr) {
-        engine::log("GroupBossRank: no layout %s", kLayoutFile);
-        return;
-    }
+    mRoot = ScreenFrame("GroupBossRank", kLayoutFile)
+                .background("Image/Bg/img_bg_quanping.jpg")
+                .unfitted()
+                .headBar(
+                    kHeadInfoKind, [this] { scheduleUpdate(); }, ScreenFrame::Click::onRelease)
+                .addTo(this);
+    if (mRoot == nullptr) return;
     const auto hide = [](engine::ui::Widget* widget) { widget->setVisible(false); };
     const auto summary = [](engine::ui::Layout* panel) {
         panel->setVisible(false);
@@ -304,12 +306,6 @@ void GroupBossRank::setCellContent(engine::ext::TableViewCell* cell, ssize_t ind
         damage->setString(entry.totalDam);
         damage->setColor(kValueColour);
     }
-}
-
-void GroupBossRank::onBack(TouchType type) {
-    if (type != TouchType::ENDED) return;
-    SoundUtils::playSoundEffect("dianji");
-    scheduleUpdate();
 }
 
 void GroupBossRank::update(float) {

@@ -64,7 +64,6 @@ private:
     void setCommonUI();
     void setCellContent(engine::ext::TableViewCell* cell, ssize_t index);
     void updateUI();
-    void onBack(engine::ui::Widget::TouchEventType type);
 
     engine::ui::Layout* mRoot = nullptr;
     engine::ui::ScrollView* mTabScroll = nullptr;

@@ -2,11 +2,10 @@
 
 #include "GroupBossModule/GroupBossModel.h"
 #include "ToolModule/UIToolHeader.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "engine/CreateHelper.h"
-#include "engine/Log.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 
 #include <algorithm>
 #include <string>
@@ -24,13 +23,8 @@ bool GroupBossShowBoxLayer::init(int boxId) {
 }
 
 void GroupBossShowBoxLayer::initUI() {
-    mUi.root =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
-    if (mUi.root == nullptr) {
-        engine::log("GroupBossShowBoxLayer: no layout %s", kLayoutFile);
-        return;
-    }
-    addChild(mUi.root);
+    mUi.root = ScreenFrame("GroupBossShowBoxLayer", kLayoutFile).unfitted().addTo(this);
+    if (mUi.root == nullptr) return;
     for (int i = 1; i <= kSlotCount; ++i) {
         auto* slot = engine::ui::Helper::seekWidgetByName<engine::ui::Widget>(mUi.root, "Pnl_box_" + std::to_string(i));
         if (slot == nullptr) continue;

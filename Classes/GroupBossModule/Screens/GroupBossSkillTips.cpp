@@ -3,13 +3,12 @@
 #include "Utils/Device/SystemUtils.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/SimpleRichText.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
-#include "engine/Log.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 #include <array>
@@ -52,12 +51,8 @@ bool GroupBossSkillTips::init(int characterId, int skillIdx, const std::string& 
 }
 
 void GroupBossSkillTips::initUI() {
-    mRoot = dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
-    if (mRoot == nullptr) {
-        engine::log("GroupBossSkillTips: no layout %s", kLayoutFile);
-        return;
-    }
-    addChild(mRoot);
+    mRoot = ScreenFrame("GroupBossSkillTips", kLayoutFile).unfitted().addTo(this);
+    if (mRoot == nullptr) return;
     bindWidgets(mRoot, {
                            {"Img_skill", &mIcon},
                            {"Lab_name2", &mName, useSystemFont},

@@ -2,13 +2,11 @@
 
 #include "Utils/Device/SystemUtils.h"
 #include "Utils/Screen/CommonUtils.h"
-#include "Widget/HeadInfo/LayerCommHeadInfo.h"
 #include "engine/ext/TableView.h"
 #include "engine/ext/TableViewCell.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 
@@ -23,20 +21,6 @@ const engine::Color3B kChosenTabColour(240, 245, 100);
 const engine::Color3B kChosenTabStroke(154, 9, 9);
 
 }  // namespace
-
-engine::ui::Layout* addWindowLayout(engine::Node* window, const char* file, int headKind,
-                                    const std::function<void(engine::ui::Widget::TouchEventType)>& onBack) {
-    auto* root = dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(file));
-    if (root == nullptr) return nullptr;
-    root->setBackGroundImage("Image/Bg/img_bg_quanping.jpg");
-    window->addChild(root);
-    if (LayerCommHeadInfo* head = LayerCommHeadInfo::create(
-            [onBack](engine::Ref*, engine::ui::Widget::TouchEventType type) { onBack(type); },
-            static_cast<HEAD_INFO_TYPE>(headKind))) {
-        window->addChild(head);
-    }
-    return root;
-}
 
 void bindTabs(engine::ui::ScrollView* scroll, engine::ui::Button** tabs, int count, const TabTouch& onTouch) {
     for (int tab = 1; tab <= count; ++tab) {

@@ -26,11 +26,6 @@ namespace groupboss {
 
 using TabTouch = std::function<void(engine::Ref*, engine::ui::Widget::TouchEventType, int /*tab*/)>;
 
-// The window's layout, on the full-screen backdrop, added to `window` with the head bar (of
-// `headKind`, its back calling `onBack`) above it; null, with nothing added, when unreadable.
-engine::ui::Layout* addWindowLayout(engine::Node* window, const char* file, int headKind,
-                                    const std::function<void(engine::ui::Widget::TouchEventType)>& onBack);
-
 // Finds tabs 1..count in `scroll` into `tabs`; each one's touch calls `onTouch` with its number.
 void bindTabs(engine::ui::ScrollView* scroll, engine::ui::Button** tabs, int count, const TabTouch& onTouch);
 

@@ -23,16 +23,15 @@
 #include "Widget/CustomScrollBar.h"
 #include "Widget/EditBoxEx.h"
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
 #include "engine/Director.h"
-#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 
@@ -91,18 +90,6 @@ EditBoxEx* editBoxOver(engine::ui::TextField* field, const char* name) {
     return box;
 }
 
-engine::ui::Widget* loadLayout(const char* file) {
-    engine::ui::Widget* root = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(file);
-    if (root == nullptr) engine::log("JoinGroupLayer: no layout %s", file);
-    return root;
-}
-
-void fillVisible(engine::ui::Widget* widget) {
-    engine::Director* director = engine::Director::getInstance();
-    widget->setContentSize(director->getVisibleSize());
-    widget->setPosition(director->getVisibleOrigin());
-}
-
 // A search text read as a guild id: digits only, leading zeros allowed. False past the
 // int range: no guild has such an id.
 bool readGuildId(const std::string& text, int& id) {
@@ -132,11 +119,8 @@ bool JoinGroupLayer::init() {
 }
 
 void JoinGroupLayer::initUI() {
-    mUi.root = dynamic_cast<engine::ui::Layout*>(loadLayout(kLayoutFile));
+    mUi.root = ScreenFrame("JoinGroupLayer", kLayoutFile).background("Image/Bg/img_bg_quanping.jpg").addTo(this);
     if (mUi.root == nullptr) return;
-    fillVisible(mUi.root);
-    mUi.root->setBackGroundImage("Image/Bg/img_bg_quanping.jpg");
-    addChild(mUi.root);
     if (LayerCommHeadInfo* head =
             LayerCommHeadInfo::create([this](engine::Ref* sender, TouchType type) { onBtnBack(sender, type); },
                                       static_cast<HEAD_INFO_TYPE>(kHeadType))) {
@@ -188,11 +172,9 @@ void JoinGroupLayer::initSearchPanel() {
 }
 
 void JoinGroupLayer::initFlagPanel() {
-    mUi.flagRoot = loadLayout(kFlagFile);
+    mUi.flagRoot = ScreenFrame("JoinGroupLayer", kFlagFile).addTo(this);
     if (mUi.flagRoot == nullptr) return;
-    fillVisible(mUi.flagRoot);
     mUi.flagRoot->setVisible(false);
-    addChild(mUi.flagRoot);
     bindWidgets(mUi.flagRoot, {{"Img_Flag", &mUi.imgFlag}, {"ScrollView_Icon", &mUi.flagScroll}});
     if (mUi.imgFlag == nullptr) return;
     bindWidgets(mUi.imgFlag, {{"Btn_Close", &mUi.btnFlagClose, nullptr, [this](engine::Ref* sender, TouchType type) {
@@ -227,11 +209,9 @@ void JoinGroupLayer::initCreatePanel() {
 }
 
 void JoinGroupLayer::initGroupInfoPanel() {
-    mUi.infoRoot = loadLayout(kInfoFile);
+    mUi.infoRoot = ScreenFrame("JoinGroupLayer", kInfoFile).addTo(this);
     if (mUi.infoRoot == nullptr) return;
-    fillVisible(mUi.infoRoot);
     mUi.infoRoot->setVisible(false);
-    addChild(mUi.infoRoot);
     engine::ui::Button* close = nullptr;
     bindWidgets(mUi.infoRoot,
                 {{"Btn_Close", &close, nullptr,
@@ -375,7 +355,7 @@ void JoinGroupLayer::addGroupList() {
 }
 
 engine::ui::Widget* JoinGroupLayer::createRow(const GROUP_INFO& info, int index) {
-    engine::ui::Widget* row = loadLayout(kRowFile);
+    engine::ui::Widget* row = ScreenFrame::load("JoinGroupLayer", kRowFile);
     if (row == nullptr) return nullptr;
     engine::ui::ImageView* rankImage = nullptr;
     engine::ui::Text* rank = nullptr;

@@ -13,7 +13,7 @@
 #include "Utils/Model/ObserverParam.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Widget/ActionCreator.h"
-#include "Widget/HeadInfo/LayerCommHeadInfo.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/LayerGameRules.h"
 #include "Widget/SpineAnimation.h"
 #include "Widget/WidgetBinder.h"
@@ -28,7 +28,6 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -99,11 +98,13 @@ MyGroupActivity::~MyGroupActivity() = default;
 bool MyGroupActivity::init() { return ModalLayer::init() && initUI(); }
 
 bool MyGroupActivity::initUI() {
-    mUi.root = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile);
+    mUi.root = ScreenFrame("MyGroupActivity", kLayoutFile)
+                   .background("Image/Bg/img_bg_quanping.jpg")
+                   .unfitted()
+                   .headBar(
+                       33, [this] { scheduleUpdate(); }, ScreenFrame::Click::onRelease)
+                   .addTo(this);
     if (mUi.root == nullptr) return false;
-    addChild(mUi.root);
-    if (auto* root = dynamic_cast<engine::ui::Layout*>(mUi.root))
-        root->setBackGroundImage("Image/Bg/img_bg_quanping.jpg");
     const auto tap = [this](ACTIVITY_CALLBACK_TYPE tag) {
         return [this, tag](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
             onBtnClick(sender, type, tag);
@@ -133,15 +134,6 @@ bool MyGroupActivity::initUI() {
                              {"Lab_Go", &mUi.labGo, hidden},
                              {"Lab_Gold", &mUi.labGold, hidden},
                              {"Lab_Over", &mUi.labOver, hidden}});
-    }
-    if (LayerCommHeadInfo* bar = LayerCommHeadInfo::create(
-            [this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-                if (type != engine::ui::Widget::TouchEventType::ENDED) return;
-                SoundUtils::playSoundEffect("dianji");
-                scheduleUpdate();
-            },
-            static_cast<HEAD_INFO_TYPE>(33))) {
-        addChild(bar);
     }
     return true;
 }

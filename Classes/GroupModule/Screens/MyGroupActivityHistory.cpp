@@ -5,6 +5,7 @@
 #include "ToolModule/UIToolHeader.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Widget/CustomScrollBar.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
 #include "engine/Director.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,7 +35,7 @@ MyGroupActivityHistory::~MyGroupActivityHistory() = default;
 bool MyGroupActivityHistory::init() { return ModalLayer::init() && initUI(); }
 
 bool MyGroupActivityHistory::initUI() {
-    mUi.root = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile);
+    mUi.root = ScreenFrame::load("MyGroupActivityHistory", kLayoutFile);
     if (mUi.root == nullptr) return false;
     engine::Director* director = engine::Director::getInstance();
     mUi.root->setContentSize(engine::Size(director->getVisibleSize().width, mUi.root->getContentSize().height));

@@ -9,13 +9,13 @@
 #include "Utils/Model/ObserverParam.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Tables/DataManager.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 
@@ -82,10 +82,9 @@ bool MyGroupBuildLayer::init(BuildType type) {
 }
 
 bool MyGroupBuildLayer::initUI() {
-    mUi.root = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile);
+    mUi.root = ScreenFrame("MyGroupBuildLayer", kLayoutFile).unfitted().addTo(this);
     if (mUi.root == nullptr) return false;
     mUi.root->setName("UI_ROOT");
-    addChild(mUi.root);
     const auto tap = [this](BUILD_CALLBACK_TYPE tag) {
         return [this, tag](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { onBtnClick(sender, type, tag); };
     };

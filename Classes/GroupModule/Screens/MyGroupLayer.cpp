@@ -13,7 +13,6 @@
 #include "Utils/Model/ObserverParam.h"
 #include "Widget/ActionCreator.h"
 #include "Widget/CustomScrollBar.h"
-#include "Widget/HeadInfo/LayerCommHeadInfo.h"
 #include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/LayerGameRules.h"
 #include "Widget/WidgetBinder.h"
@@ -25,7 +24,6 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 
@@ -78,13 +76,13 @@ bool MyGroupLayer::init() {
 }
 
 void MyGroupLayer::initUI() {
-    mUi.root = ScreenFrame("MyGroupLayer", kMainFile).background("Image/Bg/img_bg_quanping.jpg").unfitted().addTo(this);
+    mUi.root = ScreenFrame("MyGroupLayer", kMainFile)
+                   .background("Image/Bg/img_bg_quanping.jpg")
+                   .unfitted()
+                   .headBar(
+                       kHeadType, [this] { scheduleUpdate(); }, ScreenFrame::Click::onRelease)
+                   .addTo(this);
     if (mUi.root == nullptr) return;
-    if (LayerCommHeadInfo* head =
-            LayerCommHeadInfo::create([this](engine::Ref* sender, TouchType type) { onBtnBack(sender, type); },
-                                      static_cast<HEAD_INFO_TYPE>(kHeadType))) {
-        addChild(head);
-    }
     initCommonUI();
     initFlagListUI();
     initMemListUI();
@@ -166,9 +164,8 @@ void MyGroupLayer::initCommonUI() {
 }
 
 void MyGroupLayer::initFlagListUI() {
-    mUi.flagPanel = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kFlagFile);
+    mUi.flagPanel = ScreenFrame("MyGroupLayer", kFlagFile).unfitted().rootOrder(99).addTo(this);
     if (mUi.flagPanel == nullptr) return;
-    addChild(mUi.flagPanel, 99);
     mUi.flagPanel->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     mUi.flagPanel->setPosition(centreOf(this));
     mUi.flagPanel->setVisible(false);
@@ -245,12 +242,6 @@ void MyGroupLayer::setFlagBg() {
 void MyGroupLayer::onEnter() {
     engine::Layer::onEnter();
     scheduleOnce([](float) { MyGroupController::getInstance()->sendGetGroupMainMsg(); }, 0.0f, kSendKey);
-}
-
-void MyGroupLayer::onBtnBack(engine::Ref*, TouchType type) {
-    if (type != TouchType::ENDED) return;
-    SoundUtils::playSoundEffect("dianji");
-    scheduleUpdate();
 }
 
 void MyGroupLayer::update(float) {

@@ -160,7 +160,6 @@ private:
     void onScrollViewEvent(engine::Ref* sender, engine::ui::ScrollView::EventType type);
     void doExitFromGroup(ExitGroupEvent event);
     void addSettingLayer();
-    void onBtnBack(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
     // The members, the event log and the notice.
     void initMemListUI();
     void initDynEventUI();

@@ -9,13 +9,13 @@
 #include "Utils/Device/SoundUtils.h"
 #include "Widget/ActionCreator.h"
 #include "Widget/CustomScrollBar.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 #include <string>
@@ -31,7 +31,7 @@ const engine::Color3B kBrown(125, 63, 28);
 
 // The row template, loaded once and kept as a hidden child of the layer.
 engine::ui::Widget* rowTemplate(engine::Node* layer, engine::ui::Widget*& templ, const char* file) {
-    if (templ == nullptr) templ = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(file);
+    if (templ == nullptr) templ = ScreenFrame::load("MyGroupLayer", file);
     if (templ != nullptr && templ->getParent() == nullptr) {
         templ->setVisible(false);
         layer->addChild(templ);

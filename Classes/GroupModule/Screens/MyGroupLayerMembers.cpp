@@ -8,6 +8,7 @@
 #include "Widget/ActionCreator.h"
 #include "Widget/CustomScrollBar.h"
 #include "Widget/EditBoxEx.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/SimpleRichText.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/ext/TableView.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/RichElement.h"
 #include "engine/ui/Text.h"
@@ -62,7 +62,7 @@ EditBoxEx* noticeBox(engine::ui::TextField* field, engine::ui::Widget* dialog, e
 }  // namespace
 
 void MyGroupLayer::initMemListUI() {
-    mUi.memberRow = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kMemberFile);
+    mUi.memberRow = ScreenFrame::load("MyGroupLayer", kMemberFile);
     if (mUi.memberRow != nullptr) {
         addChild(mUi.memberRow);
         mUi.memberRow->setVisible(false);
@@ -231,7 +231,7 @@ void MyGroupLayer::addEventLine(const std::string& prefix, const std::string& co
 }
 
 void MyGroupLayer::initNoticeUI() {
-    mUi.noticePanel = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kNoticeFile);
+    mUi.noticePanel = ScreenFrame::load("MyGroupLayer", kNoticeFile);
     if (mUi.noticePanel == nullptr) return;
     mUi.noticePanel->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     mUi.noticePanel->setPosition(engine::Vec2(getContentSize().width / 2, getContentSize().height / 2));

@@ -11,13 +11,13 @@
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Screen/ResourceUtils.h"
 #include "Utils/Tables/DataManager.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 #include <string>
@@ -83,10 +83,9 @@ bool MyGroupPlayerInfoLayer::init(int uid) {
 }
 
 bool MyGroupPlayerInfoLayer::initUI() {
-    mUi.root = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile);
+    mUi.root = ScreenFrame("MyGroupPlayerInfoLayer", kLayoutFile).unfitted().addTo(this);
     if (mUi.root == nullptr) return false;
     mUi.root->setName("UI_ROOT");
-    addChild(mUi.root);
     initTextUI();
     initToolUI();
     intAutyUI();

@@ -9,13 +9,13 @@
 #include "Utils/Model/ObserverParam.h"
 #include "Utils/Tables/DataManager.h"
 #include "Widget/CustomScrollBar.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 
@@ -56,10 +56,9 @@ bool MyGroupSetLayer::init() {
 
 bool MyGroupSetLayer::initUI() {
     mLimit = *MyGroupModel::getInstance()->getJoinLimit();
-    mUi.root = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile);
+    mUi.root = ScreenFrame("MyGroupSetLayer", kLayoutFile).unfitted().addTo(this);
     if (mUi.root == nullptr) return false;
     mUi.root->setName("UI_ROOT");
-    addChild(mUi.root);
     const auto tap = [this](SETLAYER_CALLBACK_TYPE tag) {
         return [this, tag](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { onBtnClick(sender, type, tag); };
     };
@@ -185,7 +184,7 @@ void MyGroupSetLayer::ReflushListView() {
 void MyGroupSetLayer::addApplicantRows() {
     engine::ui::ListView* list = mUi.listApplicants;
     for (const ProposerInfo& applicant : *MyGroupModel::getInstance()->getAllProposerInfo()) {
-        engine::ui::Widget* row = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kRowFile);
+        engine::ui::Widget* row = ScreenFrame::load("MyGroupSetLayer", kRowFile);
         if (row == nullptr) continue;
         engine::ui::Widget* head = nullptr;
         engine::ui::ImageView* vip = nullptr;

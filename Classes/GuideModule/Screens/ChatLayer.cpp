@@ -3,6 +3,7 @@
 #include "GuideModule/GuideManager.h"
 #include "MainModule/MainModel.h"
 #include "Utils/Tables/DataManager.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/SimpleRichText.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
@@ -12,7 +13,7 @@
 #include "engine/EventListenerTouch.h"
 #include "engine/Log.h"
 #include "engine/ui/ImageView.h"
-#include "engine/ui/LayoutReader.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 
 #include <cstdlib>
@@ -55,16 +56,9 @@ bool ChatLayer::init(const std::string& line, const std::string& name, int pictu
 
     mLayoutPath = side == kLeftSide ? "Image/UInewbieChat/UInewbieChat_left.ExportJson"
                                     : "Image/UInewbieChat/UInewbieChat_right.ExportJson";
-    engine::ui::Widget* root = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(mLayoutPath);
-    if (root == nullptr) {
-        engine::log("ChatLayer: no layout %s", mLayoutPath.c_str());
-        return false;
-    }
-    engine::Director* director = engine::Director::getInstance();
-    root->setContentSize(director->getVisibleSize());
-    root->setPosition(director->getVisibleOrigin());
+    engine::ui::Layout* root = ScreenFrame("ChatLayer", mLayoutPath.c_str()).addTo(this);
+    if (root == nullptr) return false;
     root->setTouchEnabled(false);
-    addChild(root);
 
     engine::ui::ImageView* picture = nullptr;
     engine::ui::Text* nameLabel = nullptr;
@@ -117,6 +111,6 @@ bool ChatLayer::init(const std::string& line, const std::string& name, int pictu
         removeFromParent();
         GuideManager::getInstance()->next();
     };
-    director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "GuideModule/Screens/GuideLayer.h"
 
 #include "GuideModule/GuideManager.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/Actions.h"
@@ -10,13 +11,11 @@
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerTouch.h"
 #include "engine/FileUtils.h"
-#include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
 #include "engine/View.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -60,11 +59,8 @@ bool GuideLayer::init(const std::string& layoutName, bool forced) {
         const std::string wide = "Image/UIguideChain1/Android/" + layoutName + "_android.ExportJson";
         if (engine::FileUtils::getInstance()->isFileExist(wide)) mLayoutPath = wide;
     }
-    engine::ui::Widget* root = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(mLayoutPath);
-    if (root == nullptr) {
-        engine::log("GuideLayer: no layout %s", mLayoutPath.c_str());
-        return false;
-    }
+    engine::ui::Widget* root = ScreenFrame::load("GuideLayer", mLayoutPath.c_str());
+    if (root == nullptr) return false;
     engine::Director* director = engine::Director::getInstance();
     root->setContentSize(director->getVisibleSize());
     root->setPosition(director->getVisibleOrigin());

@@ -16,6 +16,7 @@
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/Actions.h"
@@ -29,7 +30,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -144,14 +144,12 @@ bool LayerHeroFate::init() {
 }
 
 void LayerHeroFate::initUI() {
-    m_ui.root =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
+    m_ui.root = ScreenFrame("LayerHeroFate", kLayoutFile).background(kBackground).unfitted().addTo(this);
     if (m_ui.root == nullptr) return;
+    // Centred in the window, not placed at the visible origin.
     const engine::Size window = engine::Director::getInstance()->getWinSize();
     const engine::Size size = m_ui.root->getContentSize();
     m_ui.root->setPosition(engine::Vec2((window.width - size.width) / 2, (window.height - size.height) / 2));
-    m_ui.root->setBackGroundImage(kBackground);
-    addChild(m_ui.root);
     if (LayerCommHeadInfo* head = LayerCommHeadInfo::create(
             [this](engine::Ref* sender, Touch type) { onBtnBack(sender, type); }, HEAD_INFO_TYPE_HERO_FATE)) {
         head->setName(kHeadInfoName);

@@ -13,6 +13,7 @@
 #include "Utils/Tables/DataTable.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/CustomScrollBar.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/HeroShow/LayerGetCard.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/Actions.h"
@@ -21,12 +22,10 @@
 #include "engine/Easing.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerTouch.h"
-#include "engine/Log.h"
 #include "engine/Touch.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,8 +49,7 @@ bool isLeader(int templateId) {
 }
 
 engine::ui::Layout* loadCardLayout() {
-    return dynamic_cast<engine::ui::Layout*>(
-        engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(UIHeroCard::kLayout));
+    return dynamic_cast<engine::ui::Layout*>(ScreenFrame::load("LayerAllHero", UIHeroCard::kLayout));
 }
 
 }  // namespace
@@ -65,13 +63,9 @@ bool LayerAllHero::init() {
 }
 
 void LayerAllHero::initUI() {
-    mUi.root = dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayout));
-    ENGINE_FAIL_IF(mUi.root == nullptr, "LayerAllHero: no layout");
+    mUi.root = ScreenFrame("LayerAllHero", kLayout).background(kBackground).addTo(this);
+    if (mUi.root == nullptr) return;
     engine::Director* director = engine::Director::getInstance();
-    mUi.root->setBackGroundImage(kBackground);
-    mUi.root->setContentSize(director->getVisibleSize());
-    mUi.root->setPosition(director->getVisibleOrigin());
-    addChild(mUi.root);
     bindWidgets(
         mUi.root,
         {{"Panel_gundongtiao", &mUi.scrollBarPanel}, {"Panel_fenye", &mUi.tabPanel}, {"SV_yingxiong", &mUi.grid}});

@@ -12,6 +12,7 @@
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/ActionCreator.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
@@ -19,7 +20,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -62,9 +62,8 @@ std::string LayerEquipPutOn::attributeText(int kind, const std::string& name, do
 }
 
 void LayerEquipPutOn::initUI() {
-    root = dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayout));
+    root = ScreenFrame("LayerEquipPutOn", kLayout).unfitted().addTo(this);
     if (root != nullptr) {
-        addChild(root);
         auto button = [this](HERO_BTN_ID id) {
             return WidgetTouch([this, id](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
                 onBtnClicked(sender, type, id);

@@ -312,7 +312,6 @@ protected:
 private:
     void initUI();
     void initHeroList(int heroId);
-    void initRoot();
     void initHeroStrip(engine::ui::Layout* strip);
     void initRoleArea(engine::ui::Layout* role);
     void initMainHeroBar();

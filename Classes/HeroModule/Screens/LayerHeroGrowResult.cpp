@@ -11,6 +11,7 @@
 #include "Utils/Tables/MissingRow.h"
 #include "Utils/Text/StringFormat.h"
 #include "Widget/ArmatureEnd.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/HeroShow/LayerHeroRelation.h"
 #include "Widget/QualityName.h"
 #include "Widget/SimpleRichText.h"
@@ -31,7 +32,6 @@
 #include "engine/armature/Skin.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 #include <vector>
@@ -107,13 +107,8 @@ void blinkForever(engine::Node* hint) {
                                  engine::EaseSineInOut::create(engine::FadeIn::create(0.6f)))));
 }
 
-Layout* loadRoot(engine::Node* layer, const char* file) {
-    auto* root = dynamic_cast<Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(file));
-    if (root == nullptr) return nullptr;
-    root->setBackGroundImage(kBackground);
-    root->setLocalZOrder(1);
-    layer->addChild(root);
-    return root;
+Layout* loadRoot(engine::Node* layer, const char* screen, const char* file) {
+    return ScreenFrame(screen, file).background(kBackground).unfitted().rootOrder(1).addTo(layer);
 }
 
 }  // namespace
@@ -132,7 +127,7 @@ bool LayerHeroStarsUp::init(int heroId) {
 void LayerHeroStarsUp::initUI() {
     // Closing by touch first: whatever is missing below, the window can be left.
     setClickEmptyDispose(true);
-    mRoot = loadRoot(this, kLayout);
+    mRoot = loadRoot(this, "LayerHeroStarsUp", kLayout);
     if (mRoot == nullptr) return;
     Layout* panel = nullptr;
     bindChildWidgets(mRoot, {{"Panel_starsUp", &panel, [](Layout* found) { found->setVisible(true); }}});
@@ -267,7 +262,7 @@ bool LayerHeroAdvance::init(int heroId) {
 }
 
 void LayerHeroAdvance::initUI() {
-    mRoot = loadRoot(this, kLayout);
+    mRoot = loadRoot(this, "LayerHeroAdvance", kLayout);
     if (mRoot == nullptr) {
         // Nothing to tap: a touch anywhere closes it.
         setClickEmptyDispose(true);

@@ -10,13 +10,12 @@
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringsFile.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
-#include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -40,9 +39,8 @@ bool LayerHeroInfo::init(int templateId) {
 }
 
 void LayerHeroInfo::initUI() {
-    engine::ui::Widget* root = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayout);
-    ENGINE_FAIL_IF(root == nullptr, "LayerHeroInfo: no layout");
-    addChild(root);
+    engine::ui::Widget* root = ScreenFrame("LayerHeroInfo", kLayout).unfitted().addTo(this);
+    if (root == nullptr) return;
     auto button = [this](HERO_BTN_ID id) {
         return [this, id](engine::Ref* sender, WidgetTouch::TouchType type) { onBtnClicked(sender, type, id); };
     };

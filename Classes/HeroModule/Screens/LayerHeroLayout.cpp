@@ -4,10 +4,9 @@
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Tables/DataManager.h"
 #include "Widget/CustomScrollBar.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
-#include "engine/Director.h"
-#include "engine/Log.h"
 #include "engine/ProgressTimer.h"
 #include "engine/Sprite.h"
 #include "engine/armature/Armature.h"
@@ -16,7 +15,6 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 
@@ -60,7 +58,7 @@ engine::Vec2 positionOf(const engine::Node* node) { return node != nullptr ? nod
 }  // namespace
 
 void LayerHero::initUI() {
-    initRoot();
+    ui.root = ScreenFrame("LayerHero", kLayout).background("Image/Bg/img_bg_quanping.jpg").addTo(this);
     if (ui.root == nullptr) return;
     initHeroStrip(Helper::seekChildByName<Layout>(ui.root, "Panel_liebiao"));
     initRoleArea(Helper::seekChildByName<Layout>(ui.root, "Panel_juese"));
@@ -73,16 +71,6 @@ void LayerHero::initUI() {
     if (ui.cardPanel != nullptr) ui.cardPanel->setVisible(true);
     hide(ui.attrPanel);
     hide(ui.advPanel);
-}
-
-void LayerHero::initRoot() {
-    ui.root = dynamic_cast<Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayout));
-    ENGINE_FAIL_IF(ui.root == nullptr, "LayerHero: no layout");
-    addChild(ui.root);
-    engine::Director* director = engine::Director::getInstance();
-    ui.root->setContentSize(director->getVisibleSize());
-    ui.root->setPosition(director->getVisibleOrigin());
-    ui.root->setBackGroundImage("Image/Bg/img_bg_quanping.jpg");
 }
 
 void LayerHero::initHeroStrip(Layout* strip) {

@@ -13,13 +13,13 @@
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/ActionCreator.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
 #include "engine/Scheduler.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAtlas.h"
@@ -81,9 +81,8 @@ int LayerHeroLevel::heldCount(int templateId) {
 }
 
 void LayerHeroLevel::initUI() {
-    mRoot = dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayout));
+    mRoot = ScreenFrame("LayerHeroLevel", kLayout).unfitted().addTo(this);
     if (mRoot == nullptr) return;
-    addChild(mRoot);
     if (!bindWidgets(mRoot, {{"Image_di", &mPanel}})) return;
     engine::ui::ImageView* barBase = nullptr;
     bindWidgets(mPanel, {{"Label_dengji", &mLevelLabel, useUiFont},

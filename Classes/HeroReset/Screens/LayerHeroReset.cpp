@@ -10,13 +10,13 @@
 #include "Utils/Tables/RowData.h"
 #include "Widget/ActionCreator.h"
 #include "Widget/CustomScrollBar.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 
@@ -40,9 +40,8 @@ bool LayerHeroReset::init(int heroId) {
 }
 
 void LayerHeroReset::initUI() {
-    mRoot = dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
+    mRoot = ScreenFrame("LayerHeroReset", kLayoutFile).unfitted().addTo(this);
     if (mRoot == nullptr) return;
-    addChild(mRoot);
     mRoot->setTouchEnabled(false);
     auto button = [this](HERORESET_BTN_ID id) {
         return WidgetTouch([this, id](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
