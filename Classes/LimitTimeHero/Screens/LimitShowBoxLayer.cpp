@@ -4,12 +4,11 @@
 #include "ToolModule/UIToolHeader.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/TakeItem/TakeItemReveal.h"
 #include "engine/CreateHelper.h"
-#include "engine/Log.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -28,12 +27,8 @@ bool LimitShowBoxLayer::init(int boxId) {
 }
 
 void LimitShowBoxLayer::initUI() {
-    mUi.root =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
-    if (mUi.root == nullptr) {
-        engine::log("box preview: no layout %s", kLayoutFile);
-    } else {
-        addChild(mUi.root);
+    mUi.root = ScreenFrame("box preview", kLayoutFile).unfitted().addTo(this);
+    if (mUi.root != nullptr) {
         mUi.labelNumber = engine::ui::Helper::seekWidgetByName<engine::ui::Text>(mUi.root, "Label_number");
         for (int n = 1; n <= kSlots; ++n) {
             SHOWBOX_ONEITEM slot;

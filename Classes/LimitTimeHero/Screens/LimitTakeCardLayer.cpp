@@ -4,7 +4,6 @@
 #include "LimitTimeHero/Screens/LimitDraw.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Model/ObserverParam.h"
-#include "Widget/HeadInfo/LayerCommHeadInfo.h"
 #include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
@@ -42,7 +41,9 @@ bool LimitTakeCardLayer::init(ChouKaType kind) {
 }
 
 bool LimitTakeCardLayer::initUI() {
-    mUi.root = ScreenFrame("limited draw result", kLayoutFile).addTo(this);
+    mUi.root = ScreenFrame("limited draw result", kLayoutFile)
+                   .headBar(kHeadInfoKind, [this](engine::Ref*, TouchType type) { onBack(type); })
+                   .addTo(this);
     if (mUi.root == nullptr) return false;
     if (auto* back = engine::ui::Helper::seekWidgetByName<engine::ui::Layout>(mUi.root, "Panel_root")) {
         back->setBackGroundImage("Image/Bg/img_shangcheng.jpg");
@@ -79,10 +80,6 @@ bool LimitTakeCardLayer::initUI() {
     }
     // No tutorial step follows the last card here.
     mReveal.setUp(this, mUi.pnlCard, mUi.imgCard, slots, nullptr);
-    if (LayerCommHeadInfo* bar = LayerCommHeadInfo::create([this](engine::Ref*, TouchType type) { onBack(type); },
-                                                           static_cast<HEAD_INFO_TYPE>(kHeadInfoKind))) {
-        addChild(bar);
-    }
     return true;
 }
 

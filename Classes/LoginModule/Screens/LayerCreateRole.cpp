@@ -10,6 +10,7 @@
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
 #include "Widget/EditBoxEx.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/SpineAnimation.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/Actions.h"
@@ -24,7 +25,6 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/TextField.h"
 
 using engine::Vec2;
@@ -89,10 +89,8 @@ void LayerCreateRole::initUI() {
         background->setPosition(Vec2(getContentSize().width / 2, getContentSize().height / 2));
         addChild(background);
     }
-    mUI.pRoot =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
+    mUI.pRoot = ScreenFrame("LayerCreateRole", kLayoutFile).unfitted().addTo(this);
     if (mUI.pRoot) {
-        addChild(mUI.pRoot);
         bindChildWidgets(mUI.pRoot, {{"Pnl_main", &mUI.pPnlMain}});
     }
     if (engine::ui::Layout* main = mUI.pPnlMain) {

@@ -9,6 +9,7 @@
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Device/SystemUtils.h"
 #include "Utils/Tables/DataManager.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
@@ -50,17 +51,12 @@ bool LayerLogin::init() {
 }
 
 void LayerLogin::initUI() {
-    mUI.pRoot =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
-    if (!mUI.pRoot) {
-        engine::log("LayerLogin: no layout %s; the screen shows nothing", kLayoutFile);
-        return;
-    }
+    mUI.pRoot = ScreenFrame("LayerLogin", kLayoutFile).unfitted().background("Image/Bg/img_bg_login.jpg").addTo(this);
+    if (!mUI.pRoot) return;
+    // Centred in the window rather than fitted to it.
     const engine::Size window = engine::Director::getInstance()->getWinSize();
     const engine::Size size = mUI.pRoot->getContentSize();
     mUI.pRoot->setPosition(engine::Vec2((window.width - size.width) * 0.5f, (window.height - size.height) * 0.5f));
-    mUI.pRoot->setBackGroundImage("Image/Bg/img_bg_login.jpg");
-    addChild(mUI.pRoot);
     const auto hide = [](Widget* widget) { widget->setVisible(false); };
     for (int i = 0; i < 6; ++i) bindChildWidgets(mUI.pRoot, {{kPanels[i], &mUI.panels[i], hide}});
     bindChildWidgets(mUI.pRoot, {

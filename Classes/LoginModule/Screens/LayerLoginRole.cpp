@@ -11,6 +11,7 @@
 #include "Utils/Tables/DataManager.h"
 #include "Widget/ActionCreator.h"
 #include "Widget/CustomScrollBar.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/LayerGameBoard.h"
 #include "Widget/LayerWaiting.h"
 #include "Widget/UiFont.h"
@@ -21,7 +22,6 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 
@@ -80,11 +80,9 @@ bool LayerLoginRole::init() {
 }
 
 void LayerLoginRole::initUI() {
-    auto* reader = engine::ui::LayoutReader::getInstance();
-    mUI.pRoot = dynamic_cast<engine::ui::Layout*>(reader->widgetFromJsonFile(kStartLayout));
+    mUI.pRoot =
+        ScreenFrame("LayerLoginRole", kStartLayout).unfitted().background("Image/Bg/img_bg_login.jpg").addTo(this);
     if (mUI.pRoot) {
-        mUI.pRoot->setBackGroundImage("Image/Bg/img_bg_login.jpg");
-        addChild(mUI.pRoot);
         const auto button = [this](LOGIN_ROLE_WIDGET id) {
             return [this, id](engine::Ref* sender, TouchType type) { onBtnClicked(sender, type, id); };
         };
@@ -117,10 +115,8 @@ void LayerLoginRole::initUI() {
 
 void LayerLoginRole::initZoneListUI() {
     tagUI_SERVER_ZONE_LIST& ui = mUI.zoneList;
-    ui.pRoot =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kZoneLayout));
+    ui.pRoot = ScreenFrame("LayerLoginRole", kZoneLayout).unfitted().addTo(this);
     if (!ui.pRoot) return;
-    addChild(ui.pRoot);
     ui.pRoot->setTouchEnabled(true);
     ui.pRoot->addTouchEventListener([this](engine::Ref*, TouchType type) {
         if (type == TouchType::ENDED) mUI.zoneList.pRoot->setVisible(false);

@@ -22,6 +22,7 @@
 #include "Utils/Text/StringFormat.h"
 #include "VipModule/VipModel.h"
 #include "Widget/ActionCreator.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/Actions.h"
@@ -31,7 +32,6 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -77,10 +77,6 @@ std::vector<int> thresholdsOf(int petId) {
     if (const RowData* row = DataManager::getInstance()->searchLoveFingerById(petId))
         StringFormat::parseCsvStringVec(row->getStringData("win"), out);
     return out;
-}
-
-engine::ui::Layout* loadLayout(const char* file) {
-    return dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(file));
 }
 
 template <class W>
@@ -151,9 +147,9 @@ void LoveLayer::initDrinkView() {
 }
 
 void LoveLayer::initVipUI_1() {
-    mUi.buyDialog = loadLayout("Image/UiNewbuy/UIVip_State.ExportJson");
+    mUi.buyDialog =
+        ScreenFrame("affection screen", "Image/UiNewbuy/UIVip_State.ExportJson").unfitted().rootOrder(3).addTo(this);
     if (mUi.buyDialog == nullptr) return;
-    addChild(mUi.buyDialog, 3);
     mUi.buyDialog->setVisible(false);
     const WidgetTouch notify([this](engine::Ref* sender, TouchType type) { onBtnNotify(sender, type); });
     const auto text = [](int id) {
@@ -180,9 +176,9 @@ void LoveLayer::initVipUI_1() {
 }
 
 void LoveLayer::initVipUI_2() {
-    mUi.vipDialog = loadLayout("Image/UiNewbuy/UiVipUp.ExportJson");
+    mUi.vipDialog =
+        ScreenFrame("affection screen", "Image/UiNewbuy/UiVipUp.ExportJson").unfitted().rootOrder(3).addTo(this);
     if (mUi.vipDialog == nullptr) return;
-    addChild(mUi.vipDialog, 3);
     mUi.vipDialog->setVisible(false);
     const WidgetTouch notify([this](engine::Ref* sender, TouchType type) { onBtnNotify(sender, type); });
     engine::ui::Text *tips1 = nullptr, *tips2 = nullptr;

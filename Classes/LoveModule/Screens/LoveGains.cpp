@@ -5,12 +5,12 @@
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "engine/Actions.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 namespace lovegains {
@@ -23,8 +23,7 @@ constexpr int kFriendShipItemRow = 10111;
 
 void floatGain(engine::Node* parent, int zOrder, const std::string& text, const char* icon,
                std::function<void()> done) {
-    auto* gain =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kGainLayoutFile));
+    auto* gain = dynamic_cast<engine::ui::Layout*>(ScreenFrame::load("goodwill gain", kGainLayoutFile));
     if (gain == nullptr) {
         if (done) done();
         return;

@@ -18,16 +18,15 @@
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
 #include "Widget/CustomScrollBar.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
-#include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 
@@ -162,12 +161,8 @@ void LoveLayer::addGiftList() {
     DataManager* tables = DataManager::getInstance();
     for (size_t i = 0; i < gifts.size(); ++i) {
         const LOVE_GIFT_INFO& gift = gifts[i];
-        auto* cell = dynamic_cast<engine::ui::Layout*>(
-            engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kGiftCellFile));
-        if (cell == nullptr) {
-            engine::log("gift view: no layout %s", kGiftCellFile);
-            return;
-        }
+        auto* cell = dynamic_cast<engine::ui::Layout*>(ScreenFrame::load("gift view", kGiftCellFile));
+        if (cell == nullptr) return;
         const int gain = getGiftToHeroGoodWill(gift.templateId);
         const RowData* tool = tables->searchToolById(gift.templateId);
         const int giftId = gift.templateId, index = static_cast<int>(i), petId = mCurHeroId;

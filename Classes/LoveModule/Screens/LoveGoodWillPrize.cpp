@@ -9,6 +9,7 @@
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/ActionCreator.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/Actions.h"
@@ -22,7 +23,6 @@
 #include "engine/armature/Skin.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 #include <string>
@@ -66,15 +66,12 @@ LoveGoodWillPrize* LoveGoodWillPrize::create(LOVE_HERO_INFO hero, std::vector<SE
 
 void LoveGoodWillPrize::initUi(LOVE_HERO_INFO hero, std::vector<SEND_GIFT_REWARD>* rewards,
                                std::function<void()> onClose) {
-    mRoot = dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
-    if (mRoot == nullptr) {
-        engine::log("goodwill level-up: no layout %s", kLayoutFile);
-        return;
-    }
+    mRoot = ScreenFrame("goodwill level-up", kLayoutFile).unfitted().addTo(this);
+    if (mRoot == nullptr) return;
+    // Centred in the window rather than fitted to it.
     const engine::Size window = engine::Director::getInstance()->getWinSize();
     const engine::Size size = mRoot->getContentSize();
     mRoot->setPosition(engine::Vec2((window.width - size.width) / 2, (window.height - size.height) / 2));
-    addChild(mRoot);
     showChild(mRoot, "Pnl_information", false);
     showChild(mRoot, "Img_back", false);
     showChild(mRoot, "Pnl_reward", false);

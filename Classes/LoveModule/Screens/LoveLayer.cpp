@@ -17,7 +17,6 @@
 #include "Utils/Tables/RowData.h"
 #include "Widget/ActionCreator.h"
 #include "Widget/CustomScrollBar.h"
-#include "Widget/HeadInfo/LayerCommHeadInfo.h"
 #include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/LayerGameRules.h"
 #include "Widget/UiFont.h"
@@ -26,7 +25,6 @@
 #include "engine/CreateHelper.h"
 #include "engine/Director.h"
 #include "engine/Easing.h"
-#include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
@@ -58,14 +56,14 @@ bool LoveLayer::init(bool pushed) {
 }
 
 void LoveLayer::initUi() {
-    mUi.root = ScreenFrame("affection screen", kLayoutFile).background("Image/Bg/img_love_bg.jpg").addTo(this);
-    if (mUi.root == nullptr) return;
     const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
-    if (LayerCommHeadInfo* head = LayerCommHeadInfo::create([this](engine::Ref*, TouchType type) { onBack(type); },
-                                                            static_cast<HEAD_INFO_TYPE>(kHeadInfoType))) {
-        head->setPosition(engine::Vec2(-origin.x, origin.y));
-        mUi.root->addChild(head);
-    }
+    mUi.root = ScreenFrame("affection screen", kLayoutFile)
+                   .background("Image/Bg/img_love_bg.jpg")
+                   .headBar(kHeadInfoType, [this](engine::Ref*, TouchType type) { onBack(type); })
+                   .headOnRoot()
+                   .headAt(engine::Vec2(-origin.x, origin.y))
+                   .addTo(this);
+    if (mUi.root == nullptr) return;
     const WidgetTouch notify([this](engine::Ref* sender, TouchType type) { onBtnNotify(sender, type); });
     bindWidgets(mUi.root, {
                               {"Btn_help", &mUi.helpBtn, nullptr, notify},

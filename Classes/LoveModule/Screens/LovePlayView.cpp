@@ -12,6 +12,7 @@
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
 #include "Widget/ActionCreator.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/Actions.h"
@@ -21,7 +22,6 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -181,12 +181,12 @@ void LoveLayer::onChoosePlayInfo(engine::ui::Widget::TouchEventType type, int pe
     if (map.flg == 2) return tip(commonText(kTextLost));
     if (map.flg == 1) return tip(commonText(kTextWon));
     auto* task = seek<engine::ui::Layout>(mUi.mapInfo, "Pnl_Task");
-    auto* info =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kInfoFile));
-    if (task == nullptr || info == nullptr) {
+    if (task == nullptr) {
         engine::log("map choice: no details panel %s", kInfoFile);
         return;
     }
+    auto* info = dynamic_cast<engine::ui::Layout*>(ScreenFrame::load("map choice", kInfoFile));
+    if (info == nullptr) return;
     if (engine::Node* old = task->getChildByName(kInfoName)) old->removeFromParent();
     info->setName(kInfoName);
     task->addChild(info, 1);

@@ -26,7 +26,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 #include <string>
@@ -266,8 +265,7 @@ void LoveProAdd::updateSelf(void* param) {
 }
 
 void LoveProAdd::attributePiao() {
-    auto* gain =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kGainLayoutFile));
+    auto* gain = dynamic_cast<engine::ui::Layout*>(ScreenFrame::load("attribute panel", kGainLayoutFile));
     if (gain == nullptr || mUi.body == nullptr) return;
     engine::ui::Text* name = nullptr;
     engine::ui::Text* add = nullptr;

@@ -16,7 +16,6 @@
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/ActionCreator.h"
-#include "Widget/HeadInfo/LayerCommHeadInfo.h"
 #include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/LayerGameRules.h"
 #include "Widget/UiFont.h"
@@ -115,14 +114,14 @@ void LoveTreasureLayer::initUi(int mapIndex, int heroId) {
     if (engine::Node* background = routes::fightBack.make(map != nullptr ? map->getIntData("resID") : 0))
         addChild(background, 0);
 
-    mUi.rootLayout = ScreenFrame("treasure board", kLayoutFile).rootOrder(1).addTo(this);
-    if (mUi.rootLayout == nullptr) return;
     const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
-    if (LayerCommHeadInfo* head = LayerCommHeadInfo::create([this](engine::Ref*, TouchType type) { onBack(type); },
-                                                            static_cast<HEAD_INFO_TYPE>(kHeadInfoType))) {
-        head->setPosition(engine::Vec2(-origin.x, origin.y));
-        mUi.rootLayout->addChild(head);
-    }
+    mUi.rootLayout = ScreenFrame("treasure board", kLayoutFile)
+                         .rootOrder(1)
+                         .headBar(kHeadInfoType, [this](engine::Ref*, TouchType type) { onBack(type); })
+                         .headOnRoot()
+                         .headAt(engine::Vec2(-origin.x, origin.y))
+                         .addTo(this);
+    if (mUi.rootLayout == nullptr) return;
     engine::ui::Button* help = nullptr;
     bindWidgets(mUi.rootLayout, {
                                     {"Step_Count", &mUi.stepCountLabel, useUiFont},

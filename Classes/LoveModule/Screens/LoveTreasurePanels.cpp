@@ -14,6 +14,7 @@
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
 #include "Widget/ActionCreator.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/Actions.h"
@@ -21,7 +22,6 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 #include <cstdlib>
@@ -34,10 +34,6 @@ constexpr int kDifficultyMarks = 5;
 constexpr int kRewardSlots = 3;
 constexpr int kItemGold = 11001, kItemCoin = 11002;
 constexpr const char* kTypingKey = "LoveTreasureLayer::callBackTalkOut";
-
-engine::ui::Layout* loadLayout(const char* file) {
-    return dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(file));
-}
 
 template <class W>
 W* seek(engine::Node* root, const std::string& name) {
@@ -65,7 +61,7 @@ LOVE_HERO_INFO* LoveTreasureLayer::getHeroByHeroId(int petId) {
 }
 
 void LoveTreasureLayer::addInfoPanel(engine::ui::Widget* parent, PLAY_MAP_RESULT_TYPE type) {
-    engine::ui::Layout* card = loadLayout(kCardLayoutFile);
+    auto* card = dynamic_cast<engine::ui::Layout*>(ScreenFrame::load("treasure board", kCardLayoutFile));
     if (parent == nullptr || card == nullptr) return;
     if (engine::Node* old = parent->getChildByName("UITask2")) old->removeFromParent();
     parent->addChild(card);

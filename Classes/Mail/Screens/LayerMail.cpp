@@ -16,9 +16,9 @@
 #include "Utils/Tables/DataManager.h"
 #include "Widget/ActionCreator.h"
 #include "Widget/CustomScrollBar.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
-#include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -84,14 +84,10 @@ LayerMail::~LayerMail() {
 
 bool LayerMail::init() {
     if (!ModalLayer::init()) return false;
-    engine::ui::LayoutReader* reader = engine::ui::LayoutReader::getInstance();
-    mUi.root = reader->widgetFromJsonFile(kLayoutFile);
-    mUi.rowTemplate = reader->widgetFromJsonFile(kRowFile);
-    if (!mUi.root || !mUi.rowTemplate) return false;
-    engine::Director* director = engine::Director::getInstance();
-    mUi.root->setContentSize(director->getVisibleSize());
-    mUi.root->setPosition(director->getVisibleOrigin());
-    addChild(mUi.root);
+    mUi.rowTemplate = ScreenFrame::load("LayerMail", kRowFile);
+    if (!mUi.rowTemplate) return false;
+    mUi.root = ScreenFrame("LayerMail", kLayoutFile).addTo(this);
+    if (!mUi.root) return false;
     addChild(mUi.rowTemplate);
     mUi.rowTemplate->setVisible(false);
 

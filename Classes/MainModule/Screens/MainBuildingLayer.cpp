@@ -10,6 +10,7 @@
 #include "ToolModule/ToolModel.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Model/ObserverParam.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerTouch.h"
@@ -24,7 +25,6 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -89,12 +89,8 @@ bool MainBuildingLayer::init() {
     engine::Director* director = engine::Director::getInstance();
     const engine::Size visible = director->getVisibleSize();
     const bool submission = submissionLook();
-    mUi.root =
-        engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(submission ? kSubmissionLayoutFile : kLayoutFile);
+    mUi.root = ScreenFrame("MainBuildingLayer", submission ? kSubmissionLayoutFile : kLayoutFile).addTo(this);
     if (!mUi.root) return false;
-    mUi.root->setContentSize(visible);
-    mUi.root->setPosition(director->getVisibleOrigin());
-    addChild(mUi.root);
 
     for (int i = 1; i <= 7; ++i) {
         auto* floor =

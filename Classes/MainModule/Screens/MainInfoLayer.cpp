@@ -45,6 +45,7 @@
 #include "VipModule/VipTypes.h"
 #include "Widget/ActionCreator.h"
 #include "Widget/AniButton.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
@@ -61,7 +62,6 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAtlas.h"
 
@@ -190,13 +190,9 @@ MainInfoLayer* MainInfoLayer::create() {
 
 bool MainInfoLayer::init() {
     if (!Layer::init()) return false;
-    engine::Director* director = engine::Director::getInstance();
-    mUi.root = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile);
+    mUi.root = ScreenFrame("MainInfoLayer", kLayoutFile).addTo(this);
     if (!mUi.root) return false;
-    mUi.root->setContentSize(director->getVisibleSize());
-    mUi.root->setPosition(director->getVisibleOrigin());
     mUi.root->setTouchEnabled(false);
-    addChild(mUi.root);
 
     const std::string font = SystemUtils::getFontFileName();
     auto useFont = [font](engine::ui::Text* text) { text->setFontName(font); };
@@ -253,7 +249,7 @@ bool MainInfoLayer::init() {
     if (clip) clip->setClippingEnabled(true);
     placeMessageBubble();
 
-    mUi.tipPanel = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kTipLayoutFile);
+    mUi.tipPanel = ScreenFrame::load("MainInfoLayer", kTipLayoutFile);
     if (mUi.tipPanel) {
         mUi.tipPanel->setVisible(false);
         addChild(mUi.tipPanel);

@@ -18,13 +18,13 @@
 #include "Utils/Text/StringFormat.h"
 #include "Widget/CustomScrollBar.h"
 #include "Widget/GuideHook.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -95,9 +95,8 @@ MainTaskLayer* MainTaskLayer::create() {
 MainTaskLayer::~MainTaskLayer() = default;
 
 bool MainTaskLayer::initUI() {
-    engine::ui::Widget* root = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile);
+    engine::ui::Layout* root = ScreenFrame("MainTaskLayer", kLayoutFile).unfitted().addTo(this);
     if (root == nullptr) return false;
-    addChild(root);
     engine::ui::ImageView* background = nullptr;
     if (!bindWidgets(root, {{"Image_bg", &background}})) return false;
     const auto touchable = [](engine::ui::ImageView* image) { image->setTouchEnabled(true); };

@@ -1,11 +1,11 @@
 #include "MainTask/Screens/MainTaskNode.h"
 
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 MainTaskNode* MainTaskNode::create(const std::string& normalPicture, const std::string& pressedPicture) {
@@ -17,9 +17,8 @@ MainTaskNode* MainTaskNode::create(const std::string& normalPicture, const std::
 }
 
 bool MainTaskNode::initUI() {
-    engine::ui::Widget* layout = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile);
+    engine::ui::Layout* layout = ScreenFrame("MainTaskNode", kLayoutFile).unfitted().addTo(this);
     if (layout == nullptr) return false;
-    addChild(layout);
     setContentSize(layout->getContentSize());
     // The row's widgets hold each task's text and actions: every one must be there.
     return bindWidgets(layout, {

@@ -11,11 +11,9 @@
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
-#include "Widget/HeadInfo/LayerCommHeadInfo.h"
 #include "Widget/HeadInfo/ScreenFrame.h"
 #include "engine/CreateHelper.h"
 #include "engine/Director.h"
-#include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
@@ -97,24 +95,19 @@ bool MarvellousActiveLayer::init() {
 }
 
 void MarvellousActiveLayer::initUi() {
-    m_root = ScreenFrame("MarvellousActiveLayer", kLayoutFile).background("Image/Bg/img_bg_quanping.jpg").addTo(this);
-    if (m_root == nullptr) return;
     const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
+    m_root = ScreenFrame("MarvellousActiveLayer", kLayoutFile)
+                 .background("Image/Bg/img_bg_quanping.jpg")
+                 .headBar(kHeadInfoKind, [] { routes::mainCity.replace(); })
+                 .headOnRoot()
+                 .headAt(engine::Vec2(-origin.x, origin.y))
+                 .addTo(this);
+    if (m_root == nullptr) return;
     m_listView = find<engine::ui::ListView>(m_root, "ListView");
     m_left = find<engine::ui::ImageView>(m_root, "Img_Left");
     m_right = find<engine::ui::ImageView>(m_root, "Img_Right");
     show(m_left, false);
     show(m_right, true);
-    LayerCommHeadInfo* head = LayerCommHeadInfo::create(
-        [](engine::Ref*, TouchType type) {
-            if (type == TouchType::BEGAN) SoundUtils::playSoundEffect("dianji");
-            if (type == TouchType::ENDED) routes::mainCity.replace();
-        },
-        static_cast<HEAD_INFO_TYPE>(kHeadInfoKind));
-    if (head) {
-        head->setPosition(engine::Vec2(-origin.x, origin.y));
-        m_root->addChild(head);
-    }
 }
 
 void MarvellousActiveLayer::onExit() {
@@ -135,12 +128,8 @@ void MarvellousActiveLayer::setListView() {
     m_listView->removeAllItems();
     const std::vector<MA_INFO>& list = *MarvellousActiveModel::getInstance()->getMaInfo();
     for (const MA_INFO& entry : list) {
-        auto* item =
-            dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kItemFile));
-        if (item == nullptr) {
-            engine::log("MarvellousActiveLayer: no layout %s", kItemFile);
-            return;
-        }
+        auto* item = dynamic_cast<engine::ui::Layout*>(ScreenFrame::load("MarvellousActiveLayer", kItemFile));
+        if (item == nullptr) return;
         const RowData* row = DataManager::getInstance()->searchBestActById(entry.id);
         auto* button = find<engine::ui::Button>(item, "Btn_anniu");
         auto* base = find<engine::ui::ImageView>(item, "Img_di");

@@ -19,6 +19,7 @@
 #include "Utils/Text/LeadingNumber.h"
 #include "Utils/Text/StringFormat.h"
 #include "Utils/Time/LocalTimer.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/HeroShow/LayerGetCard.h"
 #include "engine/Actions.h"
 #include "engine/CreateHelper.h"
@@ -319,7 +320,7 @@ void OperateActLayer::setOperatListView(bool checkLeft, bool slideIn) {
 }
 
 void OperateActLayer::addTab(const OPERATE_ACT_SORT_ITEM& activity) {
-    engine::ui::Widget* tab = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kTabFile);
+    engine::ui::Widget* tab = ScreenFrame::load("OperateActLayer", kTabFile);
     if (tab == nullptr) return;
     tab->setName(std::to_string(activity.actTyp) + "|" + std::to_string(activity.id) + "|" +
                  std::to_string(activity.sign));

@@ -9,11 +9,11 @@
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Text/StringFormat.h"
 #include "Widget/CustomScrollBar.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 
@@ -112,7 +112,7 @@ void OperateActLayer::updateExchangeInfo() {
         mUi.exchangeLabTime->setString(StringFormat::convertSecToFormatTime(std::max(activity->leftTime, 0)));
         setTextAddStroke(mUi.exchangeLabTime, engine::Color3B(9, 78, 81), 2);
     }
-    engine::ui::Widget* row = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kExchangeRowFile);
+    engine::ui::Widget* row = ScreenFrame::load("OperateActLayer", kExchangeRowFile);
     if (mUi.scrollView == nullptr || row == nullptr) return;
     const std::vector<OPERATE_ACT_INFO_ITEM>& rows = activity->infos;
     const engine::Size view = mUi.scrollView->getContentSize();

@@ -12,6 +12,7 @@
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Tables/DataManager.h"
 #include "Widget/CustomScrollBar.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/armature/Armature.h"
@@ -21,7 +22,6 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 
@@ -136,7 +136,7 @@ void OperateActLayer::updateFinacialInfo(bool onlyClaimed) {
     mUi.svGrown->removeAllChildren();
     mUi.svGrown->setInnerContainerSize(engine::Size(mUi.svGrown->getInnerContainerSize().width, height));
     for (size_t i = 0; i < plan->infos.size(); ++i) {
-        engine::ui::Widget* cell = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kCellFile);
+        engine::ui::Widget* cell = ScreenFrame::load("OperateActLayer", kCellFile);
         if (cell == nullptr) continue;
         fillFinancialTier(cell, plan->infos[i], bought);
         const int at = static_cast<int>(i);

@@ -7,11 +7,11 @@
 #include "Utils/Device/SystemUtils.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Tables/DataManager.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 
@@ -118,7 +118,7 @@ void OperateActLayer::updateCountInfo(const CountPanel& data) {
 }
 
 engine::ui::Widget* OperateActLayer::makeCountRow(const CountPanel& data, const OPERATE_ACT_INFO_ITEM& task) {
-    engine::ui::Widget* row = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kRowFile);
+    engine::ui::Widget* row = ScreenFrame::load("OperateActLayer", kRowFile);
     if (row == nullptr) return nullptr;
     auto* tips = childOf<engine::ui::Text>(row, "Lab_Tips");
     auto* progress = childOf<engine::ui::Text>(row, "Lab_Tips_0");

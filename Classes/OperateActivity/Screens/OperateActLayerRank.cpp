@@ -8,11 +8,11 @@
 #include "Utils/Device/SystemUtils.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Text/StringFormat.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 
@@ -60,7 +60,7 @@ void OperateActLayer::updateFightRankInfo() {
         mUi.rankListView->removeAllItems();
         const std::vector<OPERATE_PLAYER_RANK> ranking = model->getPlayerRank();
         for (size_t i = 0; i < activity->infos.size(); ++i) {
-            engine::ui::Widget* row = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kPlayerRowFile);
+            engine::ui::Widget* row = ScreenFrame::load("OperateActLayer", kPlayerRowFile);
             if (row == nullptr) continue;
             fillRankTier(row, i, activity->infos[i], ranking);
             mUi.rankListView->pushBackCustomItem(row);

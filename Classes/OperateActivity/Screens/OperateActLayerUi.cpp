@@ -4,6 +4,7 @@
 #include "Utils/Screen/CommonUtils.h"
 #include "Widget/CustomScrollBar.h"
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -65,14 +65,9 @@ float contentHeight(engine::ui::ScrollView* list) { return list->getInnerContain
 }  // namespace
 
 void OperateActLayer::initUi() {
-    engine::Director* director = engine::Director::getInstance();
-    mUi.root =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
+    mUi.root = ScreenFrame("OperateActLayer", kLayoutFile).background("Image/Bg/img_bg_quanping.jpg").addTo(this);
     if (mUi.root != nullptr) {
-        mUi.root->setContentSize(director->getVisibleSize());
-        mUi.root->setPosition(director->getVisibleOrigin());
-        mUi.root->setBackGroundImage("Image/Bg/img_bg_quanping.jpg");
-        addChild(mUi.root);
+        // The head bar sits in the layout's own holder, not on the layer.
         if (engine::Node* holder = Helper::seekChildByName<engine::ui::Widget>(mUi.root, "ProActivity")) {
             if (LayerCommHeadInfo* bar =
                     LayerCommHeadInfo::create([this](engine::Ref*, TouchType type) { onBack(type); },
@@ -98,7 +93,7 @@ void OperateActLayer::initUi() {
     }
     mUi.images.clear();
     operatSort();
-    mUi.rowTemplate = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kRowFile);
+    mUi.rowTemplate = ScreenFrame::load("OperateActLayer", kRowFile);
     if (mUi.rowTemplate) {
         mUi.rowTemplate->setVisible(false);
         addChild(mUi.rowTemplate, -1);

@@ -6,11 +6,11 @@
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Tables/DataManager.h"
 #include "Widget/ActionCreator.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/WidgetBinder.h"
-#include "engine/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
-#include "engine/ui/LayoutReader.h"
+#include "engine/ui/Layout.h"
 
 namespace {
 
@@ -35,12 +35,8 @@ bool OperateChooseLayer::init() { return ModalLayer::init(); }
 
 void OperateChooseLayer::initUi(const OPERATE_ACT_INFO_ITEM& task) {
     mTask = task;
-    mRoot = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile);
+    mRoot = ScreenFrame("OperateChooseLayer", kLayoutFile).addTo(this);
     if (mRoot == nullptr) return;
-    engine::Director* director = engine::Director::getInstance();
-    addChild(mRoot);
-    mRoot->setContentSize(director->getVisibleSize());
-    mRoot->setPosition(director->getVisibleOrigin());
     const auto notify = [this](engine::Ref* sender, TouchType type) { onBtnNotify(sender, type); };
     bindWidgets(
         mRoot,

@@ -26,16 +26,15 @@
 #include "Widget/ActionCreator.h"
 #include "Widget/ButtonSwitch.h"
 #include "Widget/EditBoxEx.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "engine/CreateHelper.h"
 #include "engine/Director.h"
-#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
@@ -126,10 +125,8 @@ bool PlayerInfoLayer::init() {
 }
 
 void PlayerInfoLayer::initUI() {
-    mUi.root =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
-    ENGINE_FAIL_IF(mUi.root == nullptr, "PlayerInfoLayer: the panel's layout cannot be loaded");
-    addChild(mUi.root);
+    mUi.root = ScreenFrame("PlayerInfoLayer", kLayoutFile).unfitted().addTo(this);
+    if (mUi.root == nullptr) return;
     bindWidgets(mUi.root, {
                               {"Pnl_Head", &mUi.pnlHead},
                               {"Img_Player", &mUi.imgPlayer},

@@ -14,6 +14,7 @@
 #include "Utils/Tables/RowData.h"
 #include "Widget/CustomScrollBar.h"
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/Actions.h"
@@ -86,14 +87,9 @@ bool RefineryLayer::init(bool pushed) {
 }
 
 void RefineryLayer::initUi() {
-    m_pRoot =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
+    m_pRoot = ScreenFrame("RefineryLayer", kLayoutFile).background("Image/Bg/img_bg_quanping.jpg").addTo(this);
     if (m_pRoot == nullptr) return;
-    engine::Director* director = engine::Director::getInstance();
-    m_pRoot->setContentSize(director->getVisibleSize());
-    m_pRoot->setPosition(director->getVisibleOrigin());
-    m_pRoot->setBackGroundImage("Image/Bg/img_bg_quanping.jpg");
-    addChild(m_pRoot);
+    // The head bar sits in the layout's own holder, not on the layer.
     if (engine::Node* holder = m_pRoot->getChildByName("Panel_13")) {
         if (LayerCommHeadInfo* bar = LayerCommHeadInfo::create([this](engine::Ref*, TouchType type) { onBack(type); },
                                                                static_cast<HEAD_INFO_TYPE>(kHeadInfoRefinery))) {

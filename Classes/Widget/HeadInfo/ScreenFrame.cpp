@@ -66,6 +66,11 @@ ScreenFrame& ScreenFrame::headOrder(int zOrder) {
     return *this;
 }
 
+ScreenFrame& ScreenFrame::headAt(const engine::Vec2& position) {
+    mHeadPosition = position;
+    return *this;
+}
+
 engine::ui::Widget* ScreenFrame::load(const char* screen, const char* layoutFile) {
     engine::ui::Widget* root = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(layoutFile);
     if (root == nullptr) engine::log("%s: no layout %s", screen, layoutFile);
@@ -88,6 +93,7 @@ engine::ui::Layout* ScreenFrame::addTo(engine::Node* layer) const {
     addOrdered(layer, root, mRootOrder);
     if (!mHasHead) return root;
     if (LayerCommHeadInfo* head = LayerCommHeadInfo::create(mOnBack, static_cast<HEAD_INFO_TYPE>(mHeadKind))) {
+        if (mHeadPosition) head->setPosition(*mHeadPosition);
         engine::Node* parent = mHeadOnRoot ? static_cast<engine::Node*>(root) : layer;
         addOrdered(parent, head, mHeadOrder);
     }

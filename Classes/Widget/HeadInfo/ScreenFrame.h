@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
+#include "engine/Geometry.h"
 
 #include <functional>
 #include <optional>
@@ -35,6 +36,8 @@ public:
     // The head bar goes on the root instead of the layer.
     ScreenFrame& headOnRoot();
     ScreenFrame& headOrder(int zOrder);
+    // The head bar stands at `position` in its parent instead of at the parent's origin.
+    ScreenFrame& headAt(const engine::Vec2& position);
 
     // A layout read on its own (a pop-up's, a cell's template): null, logged with the
     // screen's name and file, when it cannot be read.
@@ -55,4 +58,5 @@ private:
     LayerCommHeadInfo::BackCallback mOnBack;
     bool mHeadOnRoot = false;
     std::optional<int> mHeadOrder;
+    std::optional<engine::Vec2> mHeadPosition;
 };

@@ -118,6 +118,20 @@ TEST_F(ScreenFrameTest, AnUnfittedRootKeepsItsLayoutAndTheOrdersAndPlaceGiven) {
     EXPECT_EQ(head->getLocalZOrder(), 3);
 }
 
+TEST_F(ScreenFrameTest, AHeadBarGivenAPlaceStandsThereAndOtherwiseAtItsParentsOrigin) {
+    engine::ui::Layout* root =
+        ScreenFrame("test screen", kFile).headBar(kKind, [] {}).headOnRoot().headAt(engine::Vec2(-12, 7)).addTo(screen);
+    ASSERT_NE(root, nullptr);
+    LayerCommHeadInfo* placed = headIn(root);
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->getPosition(), engine::Vec2(-12, 7));
+    screen->removeAllChildren();
+    ASSERT_NE(ScreenFrame("test screen", kFile).headBar(kKind, [] {}).addTo(screen), nullptr);
+    LayerCommHeadInfo* unplaced = headIn(screen);
+    ASSERT_NE(unplaced, nullptr);
+    EXPECT_EQ(unplaced->getPosition(), engine::Vec2(0, 0));
+}
+
 TEST_F(ScreenFrameTest, WithoutAHeadBarOnlyTheRootIsAdded) {
     ASSERT_NE(ScreenFrame("test screen", kFile).addTo(screen), nullptr);
     EXPECT_EQ(screen->getChildren().size(), 1u);
