@@ -1,8 +1,8 @@
 #include "Widget/LayerGameBoard.h"
 
 #include "Utils/Device/SystemUtils.h"
+#include "Widget/LayoutFile.h"
 #include "Widget/PopupClose.h"
-#include "Widget/ScreenLayout.h"
 #include "Widget/WebPage.h"
 #include "engine/CreateHelper.h"
 #include "engine/ext/WebView.h"
@@ -19,9 +19,11 @@ std::string LayerGameBoard::pageAddress() {
 }
 
 bool LayerGameBoard::initUI() {
-    mRoot = addScreenLayout(this, kLayoutFile);
+    mRoot = layoutfile::read("LayerGameBoard", kLayoutFile);
     // Without its layout the board would have no close button and block the screen.
     if (mRoot == nullptr) return false;
+    layoutfile::fitToScreen(mRoot);
+    addChild(mRoot);
 
     engine::ui::Button* close = nullptr;
     engine::ui::Layout* pagePanel = nullptr;

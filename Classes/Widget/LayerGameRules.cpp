@@ -8,11 +8,11 @@
 #include "Utils/Text/LeadingNumber.h"
 #include "Utils/Text/StringFormat.h"
 #include "Widget/CustomScrollBar.h"
+#include "Widget/LayoutFile.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -64,7 +64,7 @@ void LayerGameRules::parseDesByRuleId(int ruleId) {
 }
 
 void LayerGameRules::initUI() {
-    mRoot = dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
+    mRoot = dynamic_cast<engine::ui::Layout*>(layoutfile::read("LayerGameRules", kLayoutFile));
     if (mRoot == nullptr) return;
     addChild(mRoot);
     engine::ui::ImageView* barParent = nullptr;

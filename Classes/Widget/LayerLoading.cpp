@@ -6,16 +6,15 @@
 #include "Utils/Screen/ResourceLoader.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
+#include "Widget/LayoutFile.h"
 #include "engine/Actions.h"
 #include "engine/CreateHelper.h"
 #include "engine/DeviceClock.h"
-#include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerTouch.h"
 #include "engine/FileUtils.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -43,16 +42,11 @@ void LayerLoading::calculateBgImagePath() {
 
 bool LayerLoading::init() {
     if (!Layer::init()) return false;
-    engine::Director* director = engine::Director::getInstance();
-    const engine::Size visibleSize = director->getVisibleSize();
-    const engine::Vec2 origin = director->getVisibleOrigin();
-
-    mRoot = dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
+    mRoot = dynamic_cast<engine::ui::Layout*>(layoutfile::read("LayerLoading", kLayoutFile));
     if (mRoot) {
         setBgImage();
         addChild(mRoot);
-        mRoot->setContentSize(visibleSize);
-        mRoot->setPosition(origin);
+        layoutfile::fitToScreen(mRoot);
         if (engine::Node* tips = engine::ui::Helper::seekChildByName(mRoot, "Img_tips")) {
             mTipText = engine::ui::Helper::seekChildByName<engine::ui::Text>(tips, "Lab_tips");
         }

@@ -2,13 +2,13 @@
 
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
+#include "Widget/LayoutFile.h"
 #include "Widget/SimpleRichText.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -43,8 +43,7 @@ bool SkillTips::init() {
 }
 
 void SkillTips::initUI() {
-    mUi.root =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
+    mUi.root = dynamic_cast<engine::ui::Layout*>(layoutfile::read("SkillTips", kLayoutFile));
     if (mUi.root == nullptr) return;
     addChild(mUi.root);
     const engine::Size size = mUi.root->getContentSize();

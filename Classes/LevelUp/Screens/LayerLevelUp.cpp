@@ -9,7 +9,7 @@
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
 #include "Widget/GuideHook.h"
-#include "Widget/ScreenLayout.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/SpineAnimation.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
@@ -26,6 +26,7 @@
 #include "engine/armature/Skin.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -80,9 +81,8 @@ const char* LayerLevelUp::layoutFile() {
 }
 
 bool LayerLevelUp::initUI(const tagUI_LEVEL_UP_PARAM& param) {
-    mUi.root = addScreenLayout(this, layoutFile());
+    mUi.root = ScreenFrame("LayerLevelUp", layoutFile()).rootOrder(kLayoutZOrder).addTo(this);
     if (mUi.root == nullptr) return false;
-    mUi.root->setLocalZOrder(kLayoutZOrder);
     const auto hide = [](engine::ui::ImageView* image) { image->setVisible(false); };
     bindWidgets(mUi.root, {
                               {"Img_New", &mUi.imgNew, hide},

@@ -17,6 +17,7 @@
 #include "Widget/CustomScrollBar.h"
 #include "Widget/Goods/GoodsCell.h"
 #include "Widget/Goods/GoodsGrid.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
@@ -26,7 +27,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -83,16 +83,8 @@ bool LayerShopOne::init(SHOP_TYPE kind) {
 }
 
 bool LayerShopOne::initUICuiLian() {
-    mRefining.root = dynamic_cast<engine::ui::Layout*>(
-        engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kRefiningLayoutFile));
-    if (mRefining.root == nullptr) {
-        engine::log("refining shop: no layout %s", kRefiningLayoutFile);
-        return false;
-    }
-    engine::Director* director = engine::Director::getInstance();
-    mRefining.root->setContentSize(director->getVisibleSize());
-    mRefining.root->setPosition(director->getVisibleOrigin());
-    addChild(mRefining.root);
+    mRefining.root = ScreenFrame("refining shop", kRefiningLayoutFile).addTo(this);
+    if (mRefining.root == nullptr) return false;
     bindWidgets(mRefining.root, {
                                     {"Img_Bg", &mRefining.imgBg},
                                     {"Img_Title", &mRefining.imgTitle},

@@ -16,18 +16,16 @@
 #include "Widget/CustomScrollBar.h"
 #include "Widget/Goods/GoodsCell.h"
 #include "Widget/Goods/GoodsGrid.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
 #include "engine/Director.h"
-#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
-
 
 namespace {
 
@@ -68,13 +66,8 @@ bool LayerShopexc::init(ShopType kind) {
 }
 
 bool LayerShopexc::initUI() {
-    mUi.root =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
-    if (mUi.root == nullptr) {
-        engine::log("exchange shop: no layout %s", kLayoutFile);
-        return false;
-    }
-    addChild(mUi.root);
+    mUi.root = ScreenFrame("exchange shop", kLayoutFile).unfitted().addTo(this);
+    if (mUi.root == nullptr) return false;
     mUi.root->setVisible(false);
     bindWidgets(mUi.root, {
                               {"Img_Title", &mUi.imgTitle},

@@ -15,7 +15,6 @@
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Tables/DataManager.h"
 #include "Widget/ActionCreator.h"
-#include "Widget/HeadInfo/LayerCommHeadInfo.h"
 #include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
@@ -40,8 +39,8 @@ using TouchType = engine::ui::Widget::TouchEventType;
 constexpr int kBoxGuide = 10059;
 constexpr int kArenaGuide = 10041;
 constexpr size_t kPoolShown = 4;
-constexpr HEAD_INFO_TYPE kBoxHeadBar = static_cast<HEAD_INFO_TYPE>(41);
-constexpr HEAD_INFO_TYPE kShopHeadBar = static_cast<HEAD_INFO_TYPE>(31);
+constexpr int kBoxHeadBar = 41;
+constexpr int kShopHeadBar = 31;
 const engine::Color3B kWhite(255, 255, 255);
 const engine::Color3B kRedStroke(121, 3, 3);
 
@@ -100,7 +99,12 @@ bool ShopLayer::init(SHOP_TYPE kind, bool pushed) {
 }
 
 bool ShopLayer::initUi() {
-    mUi.root = ScreenFrame("shop hub", kLayoutFile).background("Image/Bg/img_bg_quanping.jpg").addTo(this);
+    mUi.root = ScreenFrame("shop hub", kLayoutFile)
+                   .background("Image/Bg/img_bg_quanping.jpg")
+                   .headBar(mOpeningKind == SHOP_TYPE_BOX ? kBoxHeadBar : kShopHeadBar,
+                            [this](engine::Ref*, TouchType type) { onBack(type); })
+                   .headOrder(kTopZOrder)
+                   .addTo(this);
     if (mUi.root == nullptr) return false;
     UI_Box& box = mUi.box;
     bindWidgets(mUi.root, {
@@ -145,7 +149,6 @@ bool ShopLayer::initUi() {
             setShown(tab, false);
         if (box.pnlBox != nullptr) box.pnlBox->setPositionY(box.pnlBox->getPositionY() + kBoxLift);
     }
-    addHeadBar();
     addBoxAnimation();
     bindButtons();
     if (mOpeningKind == SHOP_TYPE_BOX) {
@@ -188,12 +191,6 @@ void ShopLayer::bindDrawGroups() {
                                       {"Img_Design2", &box.imgDesign2},
                                   });
     }
-}
-
-void ShopLayer::addHeadBar() {
-    LayerCommHeadInfo* bar = LayerCommHeadInfo::create([this](engine::Ref*, TouchType type) { onBack(type); },
-                                                       mOpeningKind == SHOP_TYPE_BOX ? kBoxHeadBar : kShopHeadBar);
-    if (bar != nullptr) addChild(bar, kTopZOrder);
 }
 
 void ShopLayer::addBoxAnimation() {

@@ -76,7 +76,6 @@ private:
     ~ShopLayer() override;
     bool initUi();
     void bindDrawGroups();
-    void addHeadBar();
     void addBoxAnimation();
     void bindButtons();
     void onBack(engine::ui::Widget::TouchEventType type);

@@ -21,6 +21,7 @@
 #include "Utils/Time/LocalTimer.h"
 #include "Widget/ActionCreator.h"
 #include "Widget/CustomScrollBar.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/HeroShow/LayerGetCard.h"
 #include "Widget/LayerGameRules.h"
 #include "Widget/SpineAnimation.h"
@@ -101,9 +102,8 @@ LayerSign::~LayerSign() = default;
 
 bool LayerSign::init() {
     if (!ModalLayer::init()) return false;
-    mUi.root = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile);
+    mUi.root = ScreenFrame("LayerSign", kLayoutFile).unfitted().addTo(this);
     if (!mUi.root) return false;
-    addChild(mUi.root);
     initWidgets();
     initScrollView();
     LayerSignModel* model = LayerSignModel::getInstance();

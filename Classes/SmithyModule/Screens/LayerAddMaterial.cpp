@@ -16,7 +16,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -59,7 +58,6 @@ bool LayerAddMaterial::init(int nToolId, Callback callback, const std::vector<ta
 }
 
 void LayerAddMaterial::initUI() {
-    engine::ui::LayoutReader* reader = engine::ui::LayoutReader::getInstance();
     m_ui.pRoot = ScreenFrame("LayerAddMaterial", kLayoutFile).addTo(this);
     if (m_ui.pRoot == nullptr) return;
     bindWidgets(m_ui.pRoot, {
@@ -76,7 +74,7 @@ void LayerAddMaterial::initUI() {
     model->getQHParam(m_nToolId, preview);
     if (m_ui.pLabNeedExp != nullptr) m_ui.pLabNeedExp->setString(std::to_string(preview.nMaxExp - preview.nExp));
     updateGetExp();
-    if (engine::ui::Widget* sample = reader->widgetFromJsonFile(MaterialNode::kLayoutFile)) {
+    if (engine::ui::Widget* sample = ScreenFrame::load("LayerAddMaterial", MaterialNode::kLayoutFile)) {
         m_cellSize = engine::Size(sample->getContentSize().width * 2, sample->getContentSize().height);
     }
     bindWidgets(m_ui.pRoot, {{"Img_Res_Bg_1", &m_pClipFrame}});

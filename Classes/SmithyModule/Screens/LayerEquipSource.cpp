@@ -4,8 +4,8 @@
 #include "GuideModule/GuideManager.h"
 #include "MainModule/MainModel.h"
 #include "Navigation/Routes.h"
-#include "SmithyModule/SmithyModel.h"
 #include "SmithyModule/Screens/UIEquipSrcItem.h"
+#include "SmithyModule/SmithyModel.h"
 #include "ToolModule/CustomTips.h"
 #include "ToolModule/UIToolHeader.h"
 #include "Utils/Device/SoundUtils.h"
@@ -13,6 +13,7 @@
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringsFile.h"
 #include "Widget/CustomScrollBar.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
@@ -20,7 +21,6 @@
 #include "engine/View.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 
@@ -93,10 +93,8 @@ bool LayerEquipSource::init() {
 }
 
 void LayerEquipSource::initUI() {
-    m_ui.pRoot =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
+    m_ui.pRoot = ScreenFrame("LayerEquipSource", kLayoutFile).unfitted().addTo(this);
     if (m_ui.pRoot == nullptr) return;
-    addChild(m_ui.pRoot);
     if (!bindWidgets(m_ui.pRoot, {{"Pnl_EquipSource", &m_ui.pPnlEquipSource}})) return;
     bindWidgets(m_ui.pPnlEquipSource, {
                                           {"Btn_Close", &m_ui.pBtnClose, nullptr,

@@ -15,7 +15,6 @@
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
-#include "Widget/HeadInfo/LayerCommHeadInfo.h"
 #include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
@@ -32,7 +31,7 @@
 
 namespace {
 
-constexpr HEAD_INFO_TYPE kHeadInfoSmithy = static_cast<HEAD_INFO_TYPE>(4);
+constexpr int kHeadInfoSmithy = 4;
 constexpr int kSmithyGuide = 10003;
 constexpr int kHorseUnlockRow = 10113;
 constexpr int kBookUnlockRow = 10114;
@@ -63,13 +62,13 @@ bool LayerSmithy::init() {
 }
 
 void LayerSmithy::initUI() {
-    m_ui.pRoot = ScreenFrame("LayerSmithy", kLayoutFile).addTo(this);
+    m_ui.pRoot = ScreenFrame("LayerSmithy", kLayoutFile)
+                     .background("Image/Bg/img_bg_quanping.jpg")
+                     .headBar(kHeadInfoSmithy,
+                              [this](engine::Ref*, engine::ui::Widget::TouchEventType type) { onBtnBack(type); })
+                     .headOrder(9)
+                     .addTo(this);
     if (m_ui.pRoot == nullptr) return;
-    m_ui.pRoot->setBackGroundImage("Image/Bg/img_bg_quanping.jpg");
-    if (LayerCommHeadInfo* bar = LayerCommHeadInfo::create(
-            [this](engine::Ref*, engine::ui::Widget::TouchEventType type) { onBtnBack(type); }, kHeadInfoSmithy)) {
-        addChild(bar, 9);
-    }
     auto tab = [this](int tag) {
         return [this, tag](engine::ui::CheckBox* box) {
             box->addEventListener(

@@ -12,6 +12,7 @@
 #include "Utils/Screen/ResourceUtils.h"
 #include "Utils/Tables/DataManager.h"
 #include "Widget/ActionCreator.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/HeroShow/LayerHeroRelation.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
@@ -22,7 +23,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 #include <string>
@@ -75,10 +75,9 @@ void LayerSmithy::initUICL() {
                                {"Btn_CL_Degrade", &cl.pBtnCLDegrade, nullptr, button(BTN_CL_DEGRADE)},
                            });
     UI_Smithy_CL_Degrade& degrade = m_ui.degrade;
-    degrade.pRoot = dynamic_cast<engine::ui::Layout*>(
-        engine::ui::LayoutReader::getInstance()->widgetFromJsonFile("Image/UIEquip/UIDowngrade.ExportJson"));
+    degrade.pRoot =
+        ScreenFrame("LayerSmithy", "Image/UIEquip/UIDowngrade.ExportJson").unfitted().rootOrder(10).addTo(this);
     if (degrade.pRoot == nullptr) return;
-    addChild(degrade.pRoot, 10);
     degrade.pRoot->setVisible(false);
     engine::ui::Text* unused = nullptr;
     auto close = released([this] { m_ui.degrade.pRoot->setVisible(false); });

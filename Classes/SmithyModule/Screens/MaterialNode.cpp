@@ -3,6 +3,7 @@
 #include "ToolModule/UIToolHeader.h"
 #include "ToolModule/tagTOOL_INFO.h"
 #include "Utils/Device/SoundUtils.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 #include <cmath>
@@ -44,10 +44,8 @@ bool MaterialNode::init(const tagMaterialNodeParam& param, Callback callback) {
 }
 
 void MaterialNode::initUI() {
-    m_ui.pRoot =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
+    m_ui.pRoot = ScreenFrame("MaterialNode", kLayoutFile).unfitted().addTo(this);
     if (m_ui.pRoot == nullptr) return;
-    addChild(m_ui.pRoot);
     setContentSize(m_ui.pRoot->getContentSize());
     setAnchorPoint(engine::Vec2::ZERO);
     bindWidgets(m_ui.pRoot, {

@@ -1,9 +1,9 @@
 #include "StarsCamp/Screens/StarsCampLayer.h"
 
 #include "GuideModule/GuideManager.h"
-#include "StarsCamp/Screens/CampWidgets.h"
 #include "HeroModule/HeroModel.h"
 #include "Navigation/Routes.h"
+#include "StarsCamp/Screens/CampWidgets.h"
 #include "StarsCamp/Screens/StarsCampSceneOne.h"
 #include "StarsCamp/StarsCampController.h"
 #include "StarsCamp/StarsCampModel.h"
@@ -30,7 +30,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/PageView.h"
 #include "engine/ui/Text.h"
 
@@ -151,8 +150,7 @@ void StarsCampLayer::clearPages() {
 void StarsCampLayer::freshLayerForBigLayer() {
     clearPages();
     if (mUi.pages == nullptr) return;
-    auto* cards =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kCardsFile));
+    auto* cards = dynamic_cast<engine::ui::Layout*>(ScreenFrame::load("StarsCampLayer", kCardsFile));
     const int count = campCount();
     const int pages = store()->getYeShu();
     const engine::Size size = mUi.pages->getContentSize();

@@ -13,16 +13,15 @@
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/SuperRichText.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
 #include "engine/Director.h"
-#include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 #include <cmath>
@@ -85,13 +84,8 @@ bool StarsCampLayerHero::init() {
 }
 
 void StarsCampLayerHero::initUi() {
-    mUi.root =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
-    if (mUi.root == nullptr) {
-        engine::log("StarsCampLayerHero: no layout %s", kLayoutFile);
-        return;
-    }
-    addChild(mUi.root);
+    mUi.root = ScreenFrame("StarsCampLayerHero", kLayoutFile).unfitted().addTo(this);
+    if (mUi.root == nullptr) return;
     bindWidgets(mUi.root, {{"Image_Jewel_set", &mUi.body}});
     if (mUi.body == nullptr) return;
     bindWidgets(mUi.body, {{"Button_Buy", &mUi.btnBuy}, {"Button_Change", &mUi.btnChange}, {"Button_Close", &mUi.btnClose}});

@@ -12,7 +12,6 @@
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/ActionCreator.h"
-#include "Widget/HeadInfo/LayerCommHeadInfo.h"
 #include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
@@ -22,7 +21,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 #include <string>
@@ -69,7 +67,14 @@ int StarsCampLayerOne::shownCamp() {
 }
 
 void StarsCampLayerOne::initUi() {
-    mUi.root = ScreenFrame("StarsCampLayerOne", kLayoutFile).background("Image/Bg/img_bg.png").addTo(this);
+    mUi.root = ScreenFrame("StarsCampLayerOne", kLayoutFile)
+                   .background("Image/Bg/img_bg.png")
+                   .headBar(kHeadInfoType,
+                            [] {
+                                if (StarsCampScene* overview = StarsCampScene::create())
+                                    engine::Director::getInstance()->replaceScene(overview);
+                            })
+                   .addTo(this);
     if (mUi.root == nullptr) return;
     bindWidgets(mUi.root, {{"Label_Tips", &mUi.labTips, useUiFont},
                            {"Panel_Astrolabe_3", &mUi.pictureHolder},
@@ -92,16 +97,6 @@ void StarsCampLayerOne::initUi() {
                                   {names[2].c_str(), &row.value, useUiFont}});
         mUi.right.push_back(row);
     }
-    if (LayerCommHeadInfo* head = LayerCommHeadInfo::create(
-            [](engine::Ref*, TouchType type) {
-                if (type == TouchType::BEGAN) SoundUtils::playSoundEffect("dianji");
-                if (type != TouchType::ENDED) return;
-                if (StarsCampScene* overview = StarsCampScene::create())
-                    engine::Director::getInstance()->replaceScene(overview);
-            },
-            static_cast<HEAD_INFO_TYPE>(kHeadInfoType))) {
-        addChild(head);
-    }
     updateLeft();
     initMid();
     updateRight();
@@ -110,8 +105,7 @@ void StarsCampLayerOne::initUi() {
 }
 
 void StarsCampLayerOne::initPicture(const One_StarsCamp_Attribute& shown) {
-    auto* cards =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kCardsFile));
+    auto* cards = dynamic_cast<engine::ui::Layout*>(ScreenFrame::load("StarsCampLayerOne", kCardsFile));
     const std::string name = "BPanel_Hero_" + std::to_string(shownCamp() % kCampPictures + 1);
     engine::ui::Layout* model = nullptr;
     if (cards != nullptr) bindWidgets(cards, {{name.c_str(), &model}});

@@ -16,7 +16,7 @@
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
-#include "Widget/HeadInfo/LayerCommHeadInfo.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/Actions.h"
@@ -30,7 +30,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -94,19 +93,14 @@ int StarsCampStoneLayer::stoneId(int heroId, int page, int position) {
 }
 
 void StarsCampStoneLayer::initUi() {
-    engine::Director* director = engine::Director::getInstance();
-    rootLayout =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
-    if (rootLayout == nullptr) {
-        engine::log("StarsCampStoneLayer: no layout %s", kLayoutFile);
-        return;
-    }
+    rootLayout = ScreenFrame("StarsCampStoneLayer", kLayoutFile)
+                     .headBar(kHeadInfoType, [] { engine::Director::getInstance()->popScene(); })
+                     .addTo(this);
+    if (rootLayout == nullptr) return;
     engine::ui::Layout* store = nullptr;
     bindWidgets(rootLayout, {{"Panel_Jewelry_store", &store}, {"Panel_Jewels", &jewelsPanel}});
+    // The picture goes on the store's panel, not the root.
     if (store != nullptr) store->setBackGroundImage("Image/Bg/img_bg_quanping.jpg");
-    rootLayout->setContentSize(director->getVisibleSize());
-    rootLayout->setPosition(director->getVisibleOrigin());
-    addChild(rootLayout);
     for (int p = 0; p < kPages; ++p) {
         const std::string level = std::to_string(kUnlockLevels[p]);
         const std::string lock = "Image_Lock_" + level;
@@ -117,14 +111,6 @@ void StarsCampStoneLayer::initUi() {
                                  {label.c_str(), &levelLabels[static_cast<size_t>(p)], useUiFont}});
         tabButtonList.push_back(tabButtons[static_cast<size_t>(p)]);
     }
-    if (LayerCommHeadInfo* head = LayerCommHeadInfo::create(
-            [](engine::Ref*, TouchType type) {
-                if (type == TouchType::BEGAN) SoundUtils::playSoundEffect("dianji");
-                if (type == TouchType::ENDED) engine::Director::getInstance()->popScene();
-            },
-            static_cast<HEAD_INFO_TYPE>(kHeadInfoType))) {
-        addChild(head);
-    }
     engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(kArmatureFile);
     initShopFace();
     updateAllInfo();
@@ -132,8 +118,7 @@ void StarsCampStoneLayer::initUi() {
 }
 
 void StarsCampStoneLayer::initShopFace() {
-    cellWidgets.cellTemplate =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kCellFile));
+    cellWidgets.cellTemplate = dynamic_cast<engine::ui::Layout*>(ScreenFrame::load("StarsCampStoneLayer", kCellFile));
     pageList.clear();
     if (cellWidgets.cellTemplate == nullptr || jewelsPanel == nullptr) {
         engine::log("StarsCampStoneLayer: no stone cell %s", kCellFile);

@@ -10,6 +10,7 @@
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
 #include "Widget/CustomScrollBar.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/Actions.h"
@@ -22,7 +23,6 @@
 #include "engine/armature/Bone.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 
@@ -114,12 +114,8 @@ void StarsSuLayer::addAttributeItem() {
     if (mUi.listAttributes == nullptr) return;
     mUi.listAttributes->removeAllItems();
     for (int i = 0; i < kStarAttributeCount; ++i) {
-        auto* row = dynamic_cast<engine::ui::Widget*>(
-            engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kAttributeRowFile));
-        if (row == nullptr) {
-            engine::log("StarsSuLayer: no layout %s", kAttributeRowFile);
-            return;
-        }
+        engine::ui::Widget* row = ScreenFrame::load("StarsSuLayer", kAttributeRowFile);
+        if (row == nullptr) return;
         engine::ui::ImageView* icon = nullptr;
         engine::ui::Text* name = nullptr;
         engine::ui::Text* value = nullptr;
@@ -260,8 +256,7 @@ void StarsSuLayer::animationChontOut() {
 void StarsSuLayer::showGainLabel(int index, float gain, float y, engine::FiniteTimeAction* afterSteps) {
     engine::ui::Widget* reference = nullptr;
     bindWidgets(mUi.root, {{"Panel_cankao", &reference}});
-    auto* widget = dynamic_cast<engine::ui::Widget*>(
-        engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kAttributeChangeFile));
+    engine::ui::Widget* widget = ScreenFrame::load("StarsSuLayer", kAttributeChangeFile);
     if (widget == nullptr || reference == nullptr) {
         engine::log("StarsSuLayer: no gain label from %s", kAttributeChangeFile);
         return;

@@ -1,8 +1,8 @@
 #include "Tactics/Screens/LayerAddMat.h"
 
 #include "GuideModule/GuideManager.h"
-#include "Tactics/Screens/LayerTactics.h"
 #include "Tactics/ModelTactics.h"
+#include "Tactics/Screens/LayerTactics.h"
 #include "ToolModule/CustomTips.h"
 #include "ToolModule/ToolModel.h"
 #include "ToolModule/UIToolHeader.h"
@@ -11,12 +11,12 @@
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/LeadingNumber.h"
 #include "Widget/CustomScrollBar.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerTouch.h"
-#include "engine/Log.h"
 #include "engine/Touch.h"
 #include "engine/ext/TableView.h"
 #include "engine/ext/TableViewCell.h"
@@ -24,7 +24,6 @@
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -122,13 +121,8 @@ void LayerAddMat::initSeledProp() {
 }
 
 void LayerAddMat::initUI(eRowType row) {
-    m_ui.pRoot =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
-    if (m_ui.pRoot == nullptr) {
-        engine::log("material picker: no layout %s", kLayoutFile);
-        return;
-    }
-    addChild(m_ui.pRoot);
+    m_ui.pRoot = ScreenFrame("material picker", kLayoutFile).unfitted().addTo(this);
+    if (m_ui.pRoot == nullptr) return;
     auto click = [this](engine::Ref* sender, TouchType type) { onBtnClick(sender, type); };
     bindWidgets(m_ui.pRoot,
                 {{"Lab_getExp", &m_ui.pLabGetExp, useUiFont},

@@ -20,7 +20,6 @@
 #include "Utils/Text/LeadingNumber.h"
 #include "Utils/Text/StringFormat.h"
 #include "Widget/ArmatureEnd.h"
-#include "Widget/HeadInfo/LayerCommHeadInfo.h"
 #include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
@@ -190,17 +189,14 @@ bool LayerTactics::init(bool pushed) {
 }
 
 void LayerTactics::initUI() {
-    m_ui.m_pRoot =
-        ScreenFrame("tactics screen", kLayoutFile).background("Image/Bg/img_bg_quanping.jpg").unfitted().addTo(this);
+    m_ui.m_pRoot = ScreenFrame("tactics screen", kLayoutFile)
+                       .background("Image/Bg/img_bg_quanping.jpg")
+                       .unfitted()
+                       .headBar(
+                           15, [this] { scheduleUpdate(); }, ScreenFrame::Click::onRelease)
+                       .headOnRoot()
+                       .addTo(this);
     if (m_ui.m_pRoot == nullptr) return;
-    auto back = [this](engine::Ref*, TouchType type) {
-        if (type != TouchType::ENDED) return;
-        SoundUtils::playSoundEffect("dianji");
-        scheduleUpdate();
-    };
-    if (LayerCommHeadInfo* head = LayerCommHeadInfo::create(back, static_cast<HEAD_INFO_TYPE>(15))) {
-        m_ui.m_pRoot->addChild(head);
-    }
     initRowUpMaterialData();
     initMainTacticsUI();
     initRowUpgradeUI();

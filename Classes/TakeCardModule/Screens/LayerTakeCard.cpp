@@ -16,6 +16,7 @@
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/Actions.h"
 #include "engine/CreateHelper.h"
@@ -50,18 +51,6 @@ void setShown(engine::Node* node, bool shown) {
 int toolSystemValue(int id) {
     const RowData* row = DataManager::getInstance()->searchToolSystemById(id);
     return row ? row->getIntData("value") : 0;
-}
-
-engine::ui::Layout* loadLayout(const char* file) {
-    auto* root = dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(file));
-    if (root == nullptr) {
-        engine::log("LayerTakeCard: no layout %s", file);
-        return nullptr;
-    }
-    engine::Director* director = engine::Director::getInstance();
-    root->setContentSize(director->getVisibleSize());
-    root->setPosition(director->getVisibleOrigin());
-    return root;
 }
 
 engine::Node* laobang(engine::ui::Layout* root) {
@@ -145,16 +134,16 @@ void LayerTakeCard::bindFace(TakeCardFace& face, engine::ui::Widget* parent, con
 }
 
 void LayerTakeCard::buildDrawView() {
-    mUi.rootWidget = loadLayout(kMainLayout);
     mViewState = 0;
+    // The named head bar comes even without the layout, so the frame does not add it.
     if (LayerCommHeadInfo* head = LayerCommHeadInfo::create([this](engine::Ref*, TouchType type) { onBack(type); },
                                                             static_cast<HEAD_INFO_TYPE>(kHeadInfoKind))) {
         addChild(head, kHeadZOrder, kHeadName);
     }
+    mUi.rootWidget =
+        ScreenFrame("LayerTakeCard", kMainLayout).background("Image/Bg/img_shop_bg.jpg").rootOrder(0).addTo(this);
     engine::ui::Layout* root = mUi.rootWidget;
     if (root == nullptr) return;
-    addChild(root, 0);
-    root->setBackGroundImage("Image/Bg/img_shop_bg.jpg");
     bindWidgets(root, {{"Panel_chouka", &mUi.drawPanel}});
     if (mUi.drawPanel) {
         bindFace(mUi.coin, mUi.drawPanel, "img_disha", "Btn_PreviewCoin", "Img_yinbi", "Img_dishaling", TAKE_CARD_COIN);
@@ -204,11 +193,12 @@ void LayerTakeCard::bindAgainPrice(TakeCardAgainPrice& group, const char* name, 
 }
 
 void LayerTakeCard::buildResultView() {
-    mUi.resultRoot = loadLayout(kResultLayout);
+    mUi.resultRoot = ScreenFrame("LayerTakeCard", kResultLayout)
+                         .background("Image/Bg/img_shangcheng.jpg")
+                         .rootOrder(kResultZOrder)
+                         .addTo(this);
     engine::ui::Layout* root = mUi.resultRoot;
     if (root == nullptr) return;
-    root->setBackGroundImage("Image/Bg/img_shangcheng.jpg");
-    addChild(root, kResultZOrder);
     bindWidgets(root, {{"Pnl_chouka", &mUi.resultPanel}, {"Pnl_Mystic", &mUi.mysticPanel}});
     if (engine::ui::Layout* panel = mUi.resultPanel) {
         const auto again = [this](int tag) {

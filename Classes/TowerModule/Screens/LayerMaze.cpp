@@ -20,6 +20,7 @@
 #include "Utils/Tables/RowData.h"
 #include "Utils/Time/LocalTimer.h"
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/Actions.h"
@@ -87,6 +88,7 @@ bool LayerMaze::init(bool pushed) {
     if (!ModalLayer::init()) return false;
     // Without its layout the board is an empty screen the player can still leave.
     const bool built = initUI();
+    // The head bar comes even without the layout, so the board can be left.
     if (LayerCommHeadInfo* head = LayerCommHeadInfo::create(
             [this](engine::Ref* sender, TouchType type) { onBtnBack(sender, type); },
             static_cast<HEAD_INFO_TYPE>(kMazeHead))) {
@@ -107,16 +109,9 @@ bool LayerMaze::init(bool pushed) {
 }
 
 bool LayerMaze::initUI() {
-    mUi.root = dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
-    if (mUi.root == nullptr) {
-        engine::log("LayerMaze: no layout %s", kLayoutFile);
-        return false;
-    }
-    engine::Director* director = engine::Director::getInstance();
-    const engine::Size visible = director->getVisibleSize();
-    mUi.root->setContentSize(visible);
-    mUi.root->setPosition(director->getVisibleOrigin());
-    addChild(mUi.root);
+    mUi.root = ScreenFrame("LayerMaze", kLayoutFile).addTo(this);
+    if (mUi.root == nullptr) return false;
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     if (engine::ui::ImageView* backdrop = engine::ui::ImageView::create(kBackground)) {
         backdrop->setPosition(engine::Vec2(visible.width / 2, visible.height / 2));
         mUi.root->addChild(backdrop, -1);

@@ -17,6 +17,7 @@
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
 #include "Widget/ActionCreator.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/Actions.h"
@@ -27,7 +28,6 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -81,16 +81,9 @@ void LayerMaze::addChooseCardPanel() {
     mUi.chooseRoot = nullptr;
     mUi.cardsDown.clear();
     mUi.cardsUp.clear();
-    auto* root =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kChooseLayoutFile));
-    if (root == nullptr) {
-        engine::log("LayerMaze: no layout %s", kChooseLayoutFile);
-        return;
-    }
-    engine::Director* director = engine::Director::getInstance();
-    root->setContentSize(director->getVisibleSize());
-    root->setPosition(director->getVisibleOrigin());
-    addChild(root, 5, kChoosePanel);
+    engine::ui::Layout* root = ScreenFrame("LayerMaze", kChooseLayoutFile).rootOrder(5).addTo(this);
+    if (root == nullptr) return;
+    root->setName(kChoosePanel);
     mUi.chooseRoot = root;
     bindWidgets(root, {
                           {"Pnl_tips", &mUi.pnlTips, [](engine::ui::Layout* tips) { tips->setVisible(false); }},

@@ -12,6 +12,7 @@
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/HeroShow/LayerGetCard.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
@@ -26,7 +27,6 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -68,12 +68,8 @@ LayerMazeLimitBuy::~LayerMazeLimitBuy() {
 bool LayerMazeLimitBuy::init() { return ModalLayer::init() && initUI(); }
 
 bool LayerMazeLimitBuy::initUI() {
-    mUi.root = dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
-    if (mUi.root == nullptr) {
-        engine::log("LayerMazeLimitBuy: no layout %s", kLayoutFile);
-        return false;
-    }
-    addChild(mUi.root, 9);
+    mUi.root = ScreenFrame("LayerMazeLimitBuy", kLayoutFile).unfitted().rootOrder(9).addTo(this);
+    if (mUi.root == nullptr) return false;
     mUi.root->setTouchEnabled(true);
     mUi.root->addTouchEventListener(pressThen([] {}).callback());
     const auto captioned = [](engine::ui::Button* button) {

@@ -5,13 +5,13 @@
 #include "Utils/Screen/ResourceUtils.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
 #include "engine/Log.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 LayerMazeLimitBuyItem* LayerMazeLimitBuyItem::create() { return engine::createInitialised(new LayerMazeLimitBuyItem()); }
@@ -20,12 +20,8 @@ LayerMazeLimitBuyItem::~LayerMazeLimitBuyItem() { engine::log("LayerMazeLimitBuy
 
 bool LayerMazeLimitBuyItem::init() {
     if (!engine::Layer::init()) return false;
-    mRoot = dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
-    if (mRoot == nullptr) {
-        engine::log("LayerMazeLimitBuyItem: no layout %s", kLayoutFile);
-        return false;
-    }
-    addChild(mRoot);
+    mRoot = ScreenFrame("LayerMazeLimitBuyItem", kLayoutFile).unfitted().addTo(this);
+    if (mRoot == nullptr) return false;
     mRoot->setTouchEnabled(true);
     mRoot->addTouchEventListener(WidgetTouch([this] { onClickPass(); }).callback());
     return bindWidgets(mRoot, {

@@ -12,13 +12,14 @@
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Model/ObserverParam.h"
 #include "Utils/Tables/DataManager.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
-#include "engine/ui/LayoutReader.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -46,12 +47,8 @@ bool LayerOp::init(POP_WND_TYPE type) {
 }
 
 void LayerOp::initUI() {
-    m_ui.pRoot = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile);
-    if (m_ui.pRoot == nullptr) {
-        engine::log("trial pop-up: no layout %s", kLayoutFile);
-        return;
-    }
-    addChild(m_ui.pRoot);
+    m_ui.pRoot = ScreenFrame("trial pop-up", kLayoutFile).unfitted().addTo(this);
+    if (m_ui.pRoot == nullptr) return;
     const bool buffs = m_type == POP_WND_TYPE_BUFF;
     auto onlyForBuffs = [buffs](engine::ui::Widget* widget) { widget->setVisible(buffs); };
     bindWidgets(m_ui.pRoot, {

@@ -10,13 +10,13 @@
 #include "Utils/Model/ObserverParam.h"
 #include "Widget/ActionCreator.h"
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/LayerGameRules.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/Actions.h"
 #include "engine/CreateHelper.h"
 #include "engine/Director.h"
 #include "engine/Easing.h"
-#include "engine/Log.h"
 #include "engine/View.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -55,12 +55,9 @@ void LayerTowerMain::initUI() {
     auto tagged = [this](int widget) {
         return [this, widget](engine::Ref* sender, TouchType event) { onBtnClicked(sender, event, widget); };
     };
-    m_ui.pRoot =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
-    if (m_ui.pRoot == nullptr) {
-        engine::log("tower hub: no layout %s", kLayoutFile);
-    } else {
-        addChild(m_ui.pRoot);
+    // The hub's panel, not the root, takes the screen's size; the head bar comes even without the layout.
+    m_ui.pRoot = ScreenFrame("tower hub", kLayoutFile).unfitted().addTo(this);
+    if (m_ui.pRoot != nullptr) {
         m_ui.pPnlMain = dynamic_cast<engine::ui::Layout*>(m_ui.pRoot->getChildByName("Pnl_Main"));
         if (m_ui.pPnlMain != nullptr) {
             m_ui.pPnlMain->setContentSize(engine::Director::getInstance()->getVisibleSize());

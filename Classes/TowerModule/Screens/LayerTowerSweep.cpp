@@ -15,15 +15,14 @@
 #include "VipModule/VipModel.h"
 #include "Widget/ActionCreator.h"
 #include "Widget/CustomScrollBar.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/Director.h"
-#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 
@@ -103,12 +102,8 @@ void LayerTower::initSweepUI() {
 }
 
 void LayerTower::initVipUI_1() {
-    m_uiVipBuy.pRoot = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kVipBuyLayoutFile);
-    if (m_uiVipBuy.pRoot == nullptr) {
-        engine::log("tower screen: no layout %s", kVipBuyLayoutFile);
-        return;
-    }
-    addChild(m_uiVipBuy.pRoot, kDialogZOrder);
+    m_uiVipBuy.pRoot = ScreenFrame("tower screen", kVipBuyLayoutFile).unfitted().rootOrder(kDialogZOrder).addTo(this);
+    if (m_uiVipBuy.pRoot == nullptr) return;
     m_uiVipBuy.pRoot->setVisible(false);
     auto tagged = [this](int widget) {
         return [this, widget](engine::Ref* sender, TouchType type) { onBtnClicked(sender, type, widget); };
@@ -135,12 +130,8 @@ void LayerTower::initVipUI_1() {
 }
 
 void LayerTower::initVipUI_2() {
-    m_uiVipUp.pRoot = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kVipUpLayoutFile);
-    if (m_uiVipUp.pRoot == nullptr) {
-        engine::log("tower screen: no layout %s", kVipUpLayoutFile);
-        return;
-    }
-    addChild(m_uiVipUp.pRoot, kDialogZOrder);
+    m_uiVipUp.pRoot = ScreenFrame("tower screen", kVipUpLayoutFile).unfitted().rootOrder(kDialogZOrder).addTo(this);
+    if (m_uiVipUp.pRoot == nullptr) return;
     m_uiVipUp.pRoot->setVisible(false);
     auto tagged = [this](int widget) {
         return [this, widget](engine::Ref* sender, TouchType type) { onBtnClicked(sender, type, widget); };

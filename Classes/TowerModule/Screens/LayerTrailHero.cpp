@@ -6,12 +6,12 @@
 #include "TowerModule/TowerModel.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Widget/CustomScrollBar.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
-#include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
-#include "engine/ui/LayoutReader.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 
 #include <algorithm>
@@ -31,12 +31,8 @@ bool LayerTrailHero::init() {
 }
 
 void LayerTrailHero::initUI() {
-    m_ui.pRoot = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile);
-    if (m_ui.pRoot == nullptr) {
-        engine::log("trial hero picker: no layout %s", kLayoutFile);
-        return;
-    }
-    addChild(m_ui.pRoot);
+    m_ui.pRoot = ScreenFrame("trial hero picker", kLayoutFile).unfitted().addTo(this);
+    if (m_ui.pRoot == nullptr) return;
     bindWidgets(
         m_ui.pRoot,
         {

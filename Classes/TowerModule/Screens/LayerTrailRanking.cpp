@@ -9,6 +9,7 @@
 #include "Utils/Model/ObserverParam.h"
 #include "Widget/ActionCreator.h"
 #include "Widget/CustomScrollBar.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/HeroShow/LayerCommFormation.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
@@ -16,7 +17,7 @@
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
-#include "engine/ui/LayoutReader.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 
@@ -43,12 +44,8 @@ bool LayerTrailRanking::init(TOWER_TYPE type, R_WND_TYPE wndType) {
 }
 
 void LayerTrailRanking::initUI() {
-    m_ui.pRoot = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile);
-    if (m_ui.pRoot == nullptr) {
-        engine::log("tower ranking: no layout %s", kLayoutFile);
-        return;
-    }
-    addChild(m_ui.pRoot);
+    m_ui.pRoot = ScreenFrame("tower ranking", kLayoutFile).unfitted().addTo(this);
+    if (m_ui.pRoot == nullptr) return;
     m_ui.pRoot->setVisible(false);
     const bool ranking = m_wndType == R_WND_TYPE_RANKING;
     auto rankingOnly = [ranking](engine::ui::Widget* widget) { widget->setVisible(ranking); };

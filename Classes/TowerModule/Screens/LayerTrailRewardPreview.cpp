@@ -8,12 +8,12 @@
 #include "Utils/Model/ObserverParam.h"
 #include "Widget/ActionCreator.h"
 #include "Widget/CustomScrollBar.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
-#include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
-#include "engine/ui/LayoutReader.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 
 namespace {
@@ -39,12 +39,8 @@ bool LayerTrailRewardPreview::init() {
 }
 
 void LayerTrailRewardPreview::initUI() {
-    m_ui.pRoot = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile);
-    if (m_ui.pRoot == nullptr) {
-        engine::log("tower reward preview: no layout %s", kLayoutFile);
-        return;
-    }
-    addChild(m_ui.pRoot);
+    m_ui.pRoot = ScreenFrame("tower reward preview", kLayoutFile).unfitted().addTo(this);
+    if (m_ui.pRoot == nullptr) return;
     bindWidgets(
         m_ui.pRoot,
         {

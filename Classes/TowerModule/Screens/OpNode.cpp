@@ -11,13 +11,13 @@
 #include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "engine/Actions.h"
 #include "engine/CreateHelper.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 #include <string>
@@ -117,7 +117,7 @@ void OpNode::initUI(const tagUI_TOWER_OP_PARAM& given) {
     m_ui.pImgHolder->setPosition(frameCentre);
     m_ui.pImgFrame->addChild(m_ui.pImgHolder, 1);
 
-    m_ui.pHeroBg = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kHeroBgLayout);
+    m_ui.pHeroBg = ScreenFrame::load("OpNode", kHeroBgLayout);
     if (m_ui.pHeroBg != nullptr) {
         m_ui.pHeroBg->setScale(kCardScale);
         m_ui.pImgHolder->addChild(m_ui.pHeroBg);

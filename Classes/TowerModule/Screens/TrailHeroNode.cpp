@@ -5,13 +5,13 @@
 #include "TowerModule/Screens/LayerTrailHero.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Screen/CommonUtils.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
-#include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
-#include "engine/ui/LayoutReader.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 
@@ -39,12 +39,8 @@ bool TrailHeroNode::init(HeroParam* hero) {
 }
 
 void TrailHeroNode::initUI(const HeroParam& hero) {
-    auto* root = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile);
-    if (root == nullptr) {
-        engine::log("trial hero picker: no layout %s", kLayoutFile);
-        return;
-    }
-    addChild(root);
+    engine::ui::Layout* root = ScreenFrame("trial hero picker", kLayoutFile).unfitted().addTo(this);
+    if (root == nullptr) return;
     engine::ui::Button* button = nullptr;
     engine::ui::ImageView* type = nullptr;
     engine::ui::Text* name = nullptr;

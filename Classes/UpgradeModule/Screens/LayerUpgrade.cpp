@@ -7,11 +7,12 @@
 #include "Utils/Device/SystemUtils.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Tables/DataManager.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/LayoutReader.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 
@@ -86,12 +87,9 @@ bool LayerUpgrade::init() {
 }
 
 void LayerUpgrade::initUI() {
-    mUI.pRoot = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile);
-    if (mUI.pRoot == nullptr) {
-        engine::log("LayerUpgrade: no layout %s; the screen has nothing to show", kLayoutFile);
-        return;
-    }
-    addChild(mUI.pRoot);
+    mUI.pRoot = ScreenFrame("LayerUpgrade", kLayoutFile).unfitted().addTo(this);
+    // Without its layout the screen has nothing to show.
+    if (mUI.pRoot == nullptr) return;
     Widget* root = mUI.pRoot;
     const auto hide = [](Widget* panel) { panel->setVisible(false); };
     const auto onTouch = [this](UI_Upgrade_Widget id) {

@@ -8,15 +8,13 @@
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
+#include "Widget/LayoutFile.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
-#include "engine/Director.h"
-#include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 GoodsBuyPopup* GoodsBuyPopup::create(GoodsOffer entry, const GoodsFamily& family, GoodsPage* page) {
@@ -32,13 +30,8 @@ bool GoodsBuyPopup::init(GoodsOffer entry, const GoodsFamily& family, GoodsPage*
 }
 
 bool GoodsBuyPopup::initUi() {
-    engine::Director* director = engine::Director::getInstance();
-    mRoot =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
-    if (mRoot == nullptr) {
-        engine::log("purchase pop-up: no layout %s", kLayoutFile);
-        return false;
-    }
+    mRoot = dynamic_cast<engine::ui::Layout*>(layoutfile::read("purchase pop-up", kLayoutFile));
+    if (mRoot == nullptr) return false;
     bindWidgets(mRoot, {
                            {"Btn_Buy", &mBuy, nullptr, [this] { onBtnClick(ONEITEM_CB_BUY); }},
                            {"Btn_Close", &mClose, nullptr, [this] { onBtnClick(ONEITEM_CB_CLOSE); }},
@@ -50,8 +43,7 @@ bool GoodsBuyPopup::initUi() {
                            {"Lab_Tips", &mTips, useUiFont},
                            {"Pnl_Item", &mItemPanel},
                        });
-    mRoot->setContentSize(director->getVisibleSize());
-    mRoot->setPosition(director->getVisibleOrigin());
+    layoutfile::fitToScreen(mRoot);
     addChild(mRoot);
     return true;
 }

@@ -8,15 +8,15 @@
 #include "Utils/Screen/CommonUtils.h"
 #include "Widget/ActionCreator.h"
 #include "Widget/Goods/GoodsBuyPopup.h"
+#include "Widget/LayoutFile.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
 #include "engine/Director.h"
-#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
-#include "engine/ui/LayoutReader.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 
 GoodsCell* GoodsCell::create(GoodsOffer entry, const GoodsFamily& family, GoodsPage* page) {
@@ -35,12 +35,8 @@ bool GoodsCell::init(GoodsOffer entry, const GoodsFamily& family, GoodsPage* pag
 }
 
 bool GoodsCell::initUI() {
-    mUi.root =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
-    if (mUi.root == nullptr) {
-        engine::log("goods cell: no layout %s", kLayoutFile);
-        return false;
-    }
+    mUi.root = dynamic_cast<engine::ui::Layout*>(layoutfile::read("goods cell", kLayoutFile));
+    if (mUi.root == nullptr) return false;
     setContentSize(mUi.root->getContentSize());
     addChild(mUi.root);
     bindWidgets(mUi.root, {

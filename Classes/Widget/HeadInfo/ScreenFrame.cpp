@@ -1,10 +1,9 @@
 #include "Widget/HeadInfo/ScreenFrame.h"
 
 #include "Utils/Device/SoundUtils.h"
-#include "engine/Director.h"
+#include "Widget/LayoutFile.h"
 #include "engine/Log.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 
 #include <utility>
 
@@ -72,9 +71,7 @@ ScreenFrame& ScreenFrame::headAt(const engine::Vec2& position) {
 }
 
 engine::ui::Widget* ScreenFrame::load(const char* screen, const char* layoutFile) {
-    engine::ui::Widget* root = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(layoutFile);
-    if (root == nullptr) engine::log("%s: no layout %s", screen, layoutFile);
-    return root;
+    return layoutfile::read(screen, layoutFile);
 }
 
 engine::ui::Layout* ScreenFrame::addTo(engine::Node* layer) const {
@@ -84,11 +81,7 @@ engine::ui::Layout* ScreenFrame::addTo(engine::Node* layer) const {
         if (read != nullptr) engine::log("%s: %s has no panel at its root", mScreen, mLayoutFile);
         return nullptr;
     }
-    if (mFitted) {
-        engine::Director* director = engine::Director::getInstance();
-        root->setContentSize(director->getVisibleSize());
-        root->setPosition(director->getVisibleOrigin());
-    }
+    if (mFitted) layoutfile::fitToScreen(root);
     if (mBackground != nullptr) root->setBackGroundImage(mBackground);
     addOrdered(layer, root, mRootOrder);
     if (!mHasHead) return root;

@@ -7,11 +7,10 @@
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/ActionCreator.h"
+#include "Widget/LayoutFile.h"
 #include "Widget/PopupClose.h"
-#include "Widget/ScreenLayout.h"
 #include "Widget/UiFont.h"
 #include "engine/CreateHelper.h"
-#include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
@@ -61,9 +60,11 @@ LayerCommFormation* LayerCommFormation::create(PVP_PLAYER_DATA data) {
 }
 
 bool LayerCommFormation::initUi(PVP_PLAYER_DATA data) {
-    mRoot = addScreenLayout(this, kLayoutFile);
+    mRoot = layoutfile::read("LayerCommFormation", kLayoutFile);
     // Without its layout the pop-up would have no close button and block the screen.
     if (mRoot == nullptr) return false;
+    layoutfile::fitToScreen(mRoot);
+    addChild(mRoot);
     showPlayer(data);
     showLineup(data);
     return true;

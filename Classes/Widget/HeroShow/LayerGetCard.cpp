@@ -14,7 +14,7 @@
 #include "Widget/ArmatureEnd.h"
 #include "Widget/GuideHook.h"
 #include "Widget/HeroShow/LayerHeroRelation.h"
-#include "Widget/ScreenLayout.h"
+#include "Widget/LayoutFile.h"
 #include "Widget/SimpleRichText.h"
 #include "Widget/SpineAnimation.h"
 #include "Widget/UiFont.h"
@@ -81,9 +81,11 @@ bool LayerGetCard::initUi(int heroId, bool isConverted, int fragmentCount, Callb
 }
 
 bool LayerGetCard::bindLayout() {
-    mRoot = addScreenLayout(this, kLayoutFile);
+    mRoot = layoutfile::read("LayerGetCard", kLayoutFile);
     if (mRoot == nullptr) return false;
+    layoutfile::fitToScreen(mRoot);
     if (auto* root = dynamic_cast<engine::ui::Layout*>(mRoot)) root->setBackGroundImage(kBackground);
+    addChild(mRoot);
 
     bindChildWidgets(mRoot, {{"Panel_zhanshi", &mShowPanel}});
     if (mShowPanel == nullptr) return false;

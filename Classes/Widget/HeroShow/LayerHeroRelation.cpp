@@ -12,6 +12,7 @@
 #include "Utils/Text/StringFormat.h"
 #include "Widget/ArmatureEnd.h"
 #include "Widget/GuideHook.h"
+#include "Widget/LayoutFile.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/Actions.h"
@@ -25,7 +26,6 @@
 #include "engine/armature/Skin.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 #include <limits>
@@ -140,7 +140,7 @@ bool LayerHeroRelation::init(int heroId, bool isFateLevelUp, Callback onClosed, 
 }
 
 bool LayerHeroRelation::initUI() {
-    mRoot = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile);
+    mRoot = layoutfile::read("LayerHeroRelation", kLayoutFile);
     // Without its layout there would be no mask to tap and the pop-up would block the screen.
     if (mRoot == nullptr) return false;
     addChild(mRoot);

@@ -1,15 +1,22 @@
-#include "Widget/ScreenLayout.h"
+#include "Widget/LayoutFile.h"
 
 #include "engine/Director.h"
+#include "engine/Log.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/Widget.h"
 
-engine::ui::Widget* addScreenLayout(engine::Node* layer, const char* file) {
+namespace layoutfile {
+
+engine::ui::Widget* read(const char* reader, const char* file) {
     engine::ui::Widget* root = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(file);
-    if (root == nullptr) return nullptr;
-    engine::Director* director = engine::Director::getInstance();
-    layer->addChild(root);
-    root->setContentSize(director->getVisibleSize());
-    root->setPosition(director->getVisibleOrigin());
+    if (root == nullptr) engine::log("%s: no layout %s", reader, file);
     return root;
 }
+
+void fitToScreen(engine::ui::Widget* root) {
+    engine::Director* director = engine::Director::getInstance();
+    root->setContentSize(director->getVisibleSize());
+    root->setPosition(director->getVisibleOrigin());
+}
+
+}  // namespace layoutfile
