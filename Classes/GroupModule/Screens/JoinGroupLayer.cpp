@@ -22,7 +22,6 @@
 #include "Widget/ActionCreator.h"
 #include "Widget/CustomScrollBar.h"
 #include "Widget/EditBoxEx.h"
-#include "Widget/HeadInfo/LayerCommHeadInfo.h"
 #include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
@@ -119,15 +118,14 @@ bool JoinGroupLayer::init() {
 }
 
 void JoinGroupLayer::initUI() {
-    mUi.root = ScreenFrame("JoinGroupLayer", kLayoutFile).background("Image/Bg/img_bg_quanping.jpg").addTo(this);
+    const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
+    mUi.root = ScreenFrame("JoinGroupLayer", kLayoutFile)
+                   .background("Image/Bg/img_bg_quanping.jpg")
+                   .headBar(kHeadType, [this](engine::Ref* sender, TouchType type) { onBtnBack(sender, type); })
+                   .headOnRoot()
+                   .headAt(engine::Vec2(-origin.x, origin.y))
+                   .addTo(this);
     if (mUi.root == nullptr) return;
-    if (LayerCommHeadInfo* head =
-            LayerCommHeadInfo::create([this](engine::Ref* sender, TouchType type) { onBtnBack(sender, type); },
-                                      static_cast<HEAD_INFO_TYPE>(kHeadType))) {
-        const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
-        head->setPosition(engine::Vec2(-origin.x, origin.y));
-        mUi.root->addChild(head);
-    }
     const auto tap = [this](JOINGROUP_BUTTON tag) {
         return [this, tag](engine::Ref* sender, TouchType type) { onBtnNotify(sender, type, tag); };
     };
