@@ -99,17 +99,18 @@ bool LayerRob::init(bool pushFlag) {
     mPushFlag = pushFlag;
     initUI();
     if (mUi.root == nullptr) return false;
-    if (LayerCommHeadInfo* head = LayerCommHeadInfo::create(
-            [this](engine::Ref* sender, TouchType type) { onBtnBack(sender, type); },
-            static_cast<HEAD_INFO_TYPE>(kPlunderHead))) {
-        mUi.root->addChild(head, 2);
-    }
     mController->handleRobMainInfo();
     return true;
 }
 
 void LayerRob::initUI() {
-    mUi.root = ScreenFrame("LayerRob", kLayoutFile).background("Image/Bg/img_bg_quanping.jpg").unfitted().addTo(this);
+    mUi.root = ScreenFrame("LayerRob", kLayoutFile)
+                   .background("Image/Bg/img_bg_quanping.jpg")
+                   .unfitted()
+                   .headBar(kPlunderHead, [this](engine::Ref* sender, TouchType type) { onBtnBack(sender, type); })
+                   .headOnRoot()
+                   .headOrder(2)
+                   .addTo(this);
     if (mUi.root == nullptr) return;
     const auto bound = [this](int id) {
         return WidgetTouch([this, id](engine::Ref* sender, TouchType type) { onBtnClicked(sender, type, id); });

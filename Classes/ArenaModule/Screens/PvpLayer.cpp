@@ -137,7 +137,6 @@ void PvpLayer::onExit() {
 }
 
 void PvpLayer::initUi() {
-    engine::ui::LayoutReader* reader = engine::ui::LayoutReader::getInstance();
     mUi.root = ScreenFrame("PvpLayer", kLayoutFile).background("Image/Bg/img_bg_quanping.jpg").addTo(this);
     if (mUi.root == nullptr) return;
     bindUi();
@@ -147,7 +146,7 @@ void PvpLayer::initUi() {
             mUi.headPanel->addChild(head);
         }
     }
-    mUi.cellTemplate = dynamic_cast<engine::ui::Layout*>(reader->widgetFromJsonFile(kCellLayoutFile));
+    mUi.cellTemplate = dynamic_cast<engine::ui::Layout*>(ScreenFrame::load("PvpLayer", kCellLayoutFile));
     if (mUi.cellTemplate != nullptr) {
         mUi.cellTemplate->setVisible(false);
         addChild(mUi.cellTemplate);

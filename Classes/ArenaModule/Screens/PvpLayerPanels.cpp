@@ -14,13 +14,13 @@
 #include "Utils/Tables/DataManager.h"
 #include "Widget/ActionCreator.h"
 #include "Widget/CustomScrollBar.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 
@@ -50,9 +50,7 @@ W* rowWidget(engine::Node* row, const std::string& name) {
     return engine::ui::Helper::seekWidgetByName<W>(row, name);
 }
 
-engine::ui::Widget* newRow(const char* file) {
-    return engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(file);
-}
+engine::ui::Widget* newRow(const char* file) { return ScreenFrame::load("PvpLayer", file); }
 
 void outlined(engine::ui::Text* text, const std::string& value, const engine::Color3B& stroke) {
     if (text == nullptr) return;

@@ -99,14 +99,12 @@ bool RankTopLayer::init(bool pushed) {
 }
 
 void RankTopLayer::initUI() {
-    mUi.root =
-        ScreenFrame("RankTopLayer", kLayoutFile).background("Image/Bg/img_bg_quanping.jpg").unfitted().addTo(this);
+    mUi.root = ScreenFrame("RankTopLayer", kLayoutFile)
+                   .background("Image/Bg/img_bg_quanping.jpg")
+                   .unfitted()
+                   .headBar(kLeaderboardHead, [this](engine::Ref* sender, TouchType type) { onBtnBack(sender, type); })
+                   .addTo(this);
     if (mUi.root == nullptr) return;
-    if (LayerCommHeadInfo* head = LayerCommHeadInfo::create(
-            [this](engine::Ref* sender, TouchType type) { onBtnBack(sender, type); },
-            static_cast<HEAD_INFO_TYPE>(kLeaderboardHead))) {
-        addChild(head);
-    }
     const auto hide = [](engine::ui::ImageView* image) { image->setVisible(false); };
     const auto footer = [](engine::ui::Text* text) {
         useUiFont(text);

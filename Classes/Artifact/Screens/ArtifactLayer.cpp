@@ -8,7 +8,7 @@
 #include "Utils/Model/ObserverParam.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Tables/DataManager.h"
-#include "Widget/HeadInfo/LayerCommHeadInfo.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/Actions.h"
@@ -22,7 +22,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 #include <string>
@@ -76,15 +75,12 @@ bool ArtifactLayer::init() {
 }
 
 void ArtifactLayer::initUI() {
-    m_ui.pRoot =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
+    m_ui.pRoot = ScreenFrame("ArtifactLayer", kLayoutFile)
+                     .background("Image/Bg/img_bg_quanping.jpg")
+                     .unfitted()
+                     .headBar(kHeadInfoArtifact, [this](engine::Ref*, TouchType type) { onBack(type); })
+                     .addTo(this);
     if (m_ui.pRoot == nullptr) return;
-    m_ui.pRoot->setBackGroundImage("Image/Bg/img_bg_quanping.jpg");
-    addChild(m_ui.pRoot);
-    if (LayerCommHeadInfo* bar = LayerCommHeadInfo::create([this](engine::Ref*, TouchType type) { onBack(type); },
-                                                           static_cast<HEAD_INFO_TYPE>(kHeadInfoArtifact))) {
-        addChild(bar);
-    }
     engine::ui::Layout* main = nullptr;
     bindChildWidgets(m_ui.pRoot, {{"Pnl_shenqi", &main}});
     if (main == nullptr) return;

@@ -11,13 +11,12 @@
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
 #include "Widget/CustomScrollBar.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "engine/Director.h"
-#include "engine/Log.h"
 #include "engine/View.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -37,9 +36,7 @@ constexpr float kRowGap = 20.0f;
 constexpr const char* kTierIdName = "rewardId";
 
 engine::ui::Layout* loadLayout(const char* file) {
-    auto* root = dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(file));
-    if (root == nullptr) engine::log("BossLayer: no layout %s", file);
-    return root;
+    return dynamic_cast<engine::ui::Layout*>(ScreenFrame::load("BossLayer", file));
 }
 
 bool wideFrame() {

@@ -6,14 +6,13 @@
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Tables/DataManager.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
-#include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -57,12 +56,8 @@ bool ActivityBarrierNode::init(LayerActivity* parent, int activityId, ACTIVITY_T
 }
 
 bool ActivityBarrierNode::initUI(const tagBarrierInfo& record, int difficulty) {
-    m_ui.pRoot =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
-    if (m_ui.pRoot == nullptr) {
-        engine::log("activity stage: no layout %s", kLayoutFile);
-        return false;
-    }
+    m_ui.pRoot = dynamic_cast<engine::ui::Layout*>(ScreenFrame::load("activity stage", kLayoutFile));
+    if (m_ui.pRoot == nullptr) return false;
     addChild(m_ui.pRoot);
     setContentSize(m_ui.pRoot->getContentSize());
     auto pressed = [this](bool sweep) {

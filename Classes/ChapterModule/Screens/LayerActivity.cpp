@@ -19,7 +19,6 @@
 #include "VipModule/VipModel.h"
 #include "VipModule/VipTypes.h"
 #include "Widget/ActionCreator.h"
-#include "Widget/HeadInfo/LayerCommHeadInfo.h"
 #include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
@@ -27,13 +26,11 @@
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerTouch.h"
-#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Touch.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -103,11 +100,14 @@ std::function<void(engine::Ref*, TouchType)> LayerActivity::tagged(int tag) {
 }
 
 void LayerActivity::initUI() {
-    m_ui.pRoot = ScreenFrame("activity screen", kLayoutFile).background(kBackground).unfitted().addTo(this);
+    m_ui.pRoot = ScreenFrame("activity screen", kLayoutFile)
+                     .background(kBackground)
+                     .unfitted()
+                     .headBar(kHeadInfoType, tagged(UI_ACTIVITY_WIDGET_BACK))
+                     .headOnRoot()
+                     .headOrder(kHeadZOrder)
+                     .addTo(this);
     if (m_ui.pRoot == nullptr) return;
-    LayerCommHeadInfo* head =
-        LayerCommHeadInfo::create(tagged(UI_ACTIVITY_WIDGET_BACK), static_cast<HEAD_INFO_TYPE>(kHeadInfoType));
-    if (head != nullptr) m_ui.pRoot->addChild(head, kHeadZOrder);
     auto close = [this](engine::Ref*, TouchType type) {
         if (type == TouchType::BEGAN) SoundUtils::playSoundEffect("dianji");
         if (type == TouchType::ENDED && m_ui.pPnlDifficulty != nullptr) m_ui.pPnlDifficulty->setVisible(false);
@@ -128,13 +128,8 @@ void LayerActivity::initUI() {
 }
 
 void LayerActivity::initVipUI_1() {
-    m_ui.pBuyRoot =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kBuyLayoutFile));
-    if (m_ui.pBuyRoot == nullptr) {
-        engine::log("activity screen: no layout %s", kBuyLayoutFile);
-        return;
-    }
-    addChild(m_ui.pBuyRoot, kPanelZOrder);
+    m_ui.pBuyRoot = ScreenFrame("activity screen", kBuyLayoutFile).unfitted().rootOrder(kPanelZOrder).addTo(this);
+    if (m_ui.pBuyRoot == nullptr) return;
     m_ui.pBuyRoot->setVisible(false);
     bindWidgets(m_ui.pBuyRoot,
                 {
@@ -154,13 +149,8 @@ void LayerActivity::initVipUI_1() {
 }
 
 void LayerActivity::initVipUI_2() {
-    m_ui.pVipRoot =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kVipLayoutFile));
-    if (m_ui.pVipRoot == nullptr) {
-        engine::log("activity screen: no layout %s", kVipLayoutFile);
-        return;
-    }
-    addChild(m_ui.pVipRoot, kPanelZOrder);
+    m_ui.pVipRoot = ScreenFrame("activity screen", kVipLayoutFile).unfitted().rootOrder(kPanelZOrder).addTo(this);
+    if (m_ui.pVipRoot == nullptr) return;
     m_ui.pVipRoot->setVisible(false);
     bindWidgets(m_ui.pVipRoot,
                 {

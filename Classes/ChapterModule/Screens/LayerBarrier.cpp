@@ -35,6 +35,7 @@
 #include "VipModule/VipModel.h"
 #include "VipModule/VipTypes.h"
 #include "Widget/ActionCreator.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/Actions.h"
@@ -169,12 +170,9 @@ bool LayerBarrier::init() {
 }
 
 void LayerBarrier::initUI() {
-    m_ui.pRoot =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
-    if (m_ui.pRoot == nullptr) {
-        engine::log("barrier panel: no layout %s", kLayoutFile);
-        return;
-    }
+    // Added last, over the background the screen puts under it.
+    m_ui.pRoot = dynamic_cast<engine::ui::Layout*>(ScreenFrame::load("barrier panel", kLayoutFile));
+    if (m_ui.pRoot == nullptr) return;
     auto clicked = [this](int tag) {
         return WidgetTouch([this, tag](engine::Ref* sender, TouchType type) { onBtnClicked(sender, type, tag); });
     };
@@ -275,12 +273,8 @@ bool LayerBarrier::insideFightButton(const engine::Touch* touch) const {
 }
 
 void LayerBarrier::initVipUI_1() {
-    m_ui.pVip1Root = dynamic_cast<engine::ui::Layout*>(
-        engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kResetDialogFile));
-    if (m_ui.pVip1Root == nullptr) {
-        engine::log("barrier panel: no layout %s", kResetDialogFile);
-        return;
-    }
+    m_ui.pVip1Root = ScreenFrame("barrier panel", kResetDialogFile).unfitted().rootOrder(kDialogZOrder).addTo(this);
+    if (m_ui.pVip1Root == nullptr) return;
     auto clicked = [this](int tag) {
         return WidgetTouch([this, tag](engine::Ref* sender, TouchType type) { onBtnClicked(sender, type, tag); });
     };
@@ -305,16 +299,11 @@ void LayerBarrier::initVipUI_1() {
     setText(m_ui.pLabLeftResets, std::to_string(barriers->getCurVipLeftTimes(m_nSelectedBarrierId)) + "/" +
                                      std::to_string(ChapterModel::getCurMaxTimes()));
     m_ui.pVip1Root->setVisible(false);
-    addChild(m_ui.pVip1Root, kDialogZOrder);
 }
 
 void LayerBarrier::initVipUI_2() {
-    m_ui.pVip2Root =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kVipDialogFile));
-    if (m_ui.pVip2Root == nullptr) {
-        engine::log("barrier panel: no layout %s", kVipDialogFile);
-        return;
-    }
+    m_ui.pVip2Root = ScreenFrame("barrier panel", kVipDialogFile).unfitted().rootOrder(kDialogZOrder).addTo(this);
+    if (m_ui.pVip2Root == nullptr) return;
     auto clicked = [this](int tag) {
         return WidgetTouch([this, tag](engine::Ref* sender, TouchType type) { onBtnClicked(sender, type, tag); });
     };
@@ -331,7 +320,6 @@ void LayerBarrier::initVipUI_2() {
                 });
     setText(m_ui.pLabTips1, commonText(kTextVipTips));
     m_ui.pVip2Root->setVisible(false);
-    addChild(m_ui.pVip2Root, kDialogZOrder);
 }
 
 void LayerBarrier::onEnter() {

@@ -7,6 +7,7 @@
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Model/ObserverParam.h"
 #include "Utils/Screen/ResourceLoader.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/LayerLoading.h"
 #include "engine/Actions.h"
 #include "engine/CreateHelper.h"
@@ -81,12 +82,9 @@ bool LayerChapter::init() {
     const engine::Size visibleSize = director->getVisibleSize();
     const engine::Vec2 origin = director->getVisibleOrigin();
 
-    m_ui.pRoot =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayout));
-    if (m_ui.pRoot == nullptr) {
-        engine::log("LayerChapter: no layout %s", kLayout);
-        return false;
-    }
+    // Added over the sky, once the sky is made.
+    m_ui.pRoot = dynamic_cast<engine::ui::Layout*>(ScreenFrame::load("LayerChapter", kLayout));
+    if (m_ui.pRoot == nullptr) return false;
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
 
     int skyZ = 0;

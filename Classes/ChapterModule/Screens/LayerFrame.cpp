@@ -7,13 +7,12 @@
 #include "Navigation/Routes.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
 #include "engine/Director.h"
-#include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 
 #include <string>
 
@@ -56,12 +55,8 @@ void LayerFrame::initUI() {
     engine::Director* director = engine::Director::getInstance();
     const engine::Size visibleSize = director->getVisibleSize();
     const engine::Vec2 origin = director->getVisibleOrigin();
-    m_ui.pRoot =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayout));
-    if (m_ui.pRoot == nullptr) {
-        engine::log("LayerFrame: no layout %s", kLayout);
-        return;
-    }
+    m_ui.pRoot = ScreenFrame("LayerFrame", kLayout).unfitted().addTo(this);
+    if (m_ui.pRoot == nullptr) return;
     bindChildWidgets(m_ui.pRoot, {{"Pnl_Frame", &m_ui.pPnlFrame}});
     if (m_ui.pPnlFrame != nullptr) {
         m_ui.pPnlFrame->setContentSize(visibleSize);
@@ -81,7 +76,6 @@ void LayerFrame::initUI() {
                                       onChapterIndexBtnClicked(sender, type, i);
                                   }}});
     }
-    addChild(m_ui.pRoot);
 }
 
 LayerChapter* LayerFrame::getLayerChapter() const {

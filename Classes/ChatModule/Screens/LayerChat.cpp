@@ -13,6 +13,7 @@
 #include "Utils/Tables/DataManager.h"
 #include "Widget/ActionCreator.h"
 #include "Widget/EditBoxEx.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
 #include "engine/Director.h"
@@ -21,7 +22,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/RichElement.h"
 #include "engine/ui/RichText.h"
@@ -76,12 +76,8 @@ bool LayerChat::init() {
 }
 
 bool LayerChat::initUI() {
-    mUi.root = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile);
+    mUi.root = ScreenFrame("LayerChat", kLayoutFile).addTo(this);
     if (!mUi.root) return false;
-    engine::Director* director = engine::Director::getInstance();
-    mUi.root->setContentSize(director->getVisibleSize());
-    mUi.root->setPosition(director->getVisibleOrigin());
-    addChild(mUi.root);
     const std::string font = SystemUtils::getFontFileName();
     auto useFont = [font](engine::ui::Text* label) { label->setFontName(font); };
     auto tab = [this](engine::ui::CheckBox* box) {

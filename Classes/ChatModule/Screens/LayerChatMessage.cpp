@@ -1,13 +1,12 @@
 #include "ChatModule/Screens/LayerChatMessage.h"
 
 #include "FriendModule/FriendModel.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/SuperRichText.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/Actions.h"
 #include "engine/CreateHelper.h"
-#include "engine/Director.h"
 #include "engine/Log.h"
-#include "engine/ui/LayoutReader.h"
 
 namespace {
 
@@ -28,14 +27,11 @@ LayerChatMessage::~LayerChatMessage() {
 bool LayerChatMessage::init() { return Layer::init() && initUI(); }
 
 bool LayerChatMessage::initUI() {
-    mRoot = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile);
+    mRoot = ScreenFrame("LayerChatMessage", kLayoutFile).addTo(this);
     if (!mRoot) return false;
-    engine::Director* director = engine::Director::getInstance();
-    mRoot->setContentSize(director->getVisibleSize());
-    mRoot->setPosition(engine::Vec2(0, director->getVisibleOrigin().y));
-    // The banner lies over the whole city and has nothing to touch.
+    // The banner runs from the screen's left edge, over the whole city, and has nothing to touch.
+    mRoot->setPositionX(0);
     mRoot->setTouchEnabled(false);
-    addChild(mRoot);
     bindWidgets(mRoot, {{"img", &mBackground}});
     if (mBackground) {
         bindChildWidgets(mBackground, {{"Pnl_Notice", &mStrip}});

@@ -6,16 +6,15 @@
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Tables/DataManager.h"
 #include "Widget/ActionCreator.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
 #include "engine/Director.h"
-#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -54,12 +53,12 @@ void GeneralBuy::initUi(int remaining, int price, Callback callback) {
     mRemaining = remaining;
     mPrice = price;
     mCallback = std::move(callback);
-    mRoot = dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
-    ENGINE_FAIL_IF(mRoot == nullptr, "GeneralBuy: no layout Image/UImall/UImall_buy.ExportJson");
+    mRoot = ScreenFrame("GeneralBuy", kLayoutFile).unfitted().addTo(this);
+    if (mRoot == nullptr) return;
+    // The dialog keeps its own size, in the middle of the screen.
     const engine::Size window = engine::Director::getInstance()->getVisibleSize();
     const engine::Size size = mRoot->getContentSize();
     mRoot->setPosition(engine::Vec2((window.width - size.width) / 2, (window.height - size.height) / 2));
-    addChild(mRoot);
 
     engine::ui::ImageView* background = nullptr;
     bindChildWidgets(mRoot, {{"img_goumaidaojudi", &background,

@@ -12,6 +12,7 @@
 #include "VipModule/VipModel.h"
 #include "VipModule/VipTypes.h"
 #include "Widget/ActionCreator.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
@@ -20,7 +21,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -41,10 +41,6 @@ bool isShown(const engine::Node* node) { return node != nullptr && node->isVisib
 
 void loadPicture(engine::ui::ImageView* image, const std::string& path) {
     if (image != nullptr) image->loadTexture(path);
-}
-
-engine::ui::Layout* loadLayout(const char* file) {
-    return dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(file));
 }
 
 void addToRunningScene(engine::Node* node) {
@@ -93,9 +89,8 @@ void LayerCommonBuy::initUI() {
 }
 
 void LayerCommonBuy::loadMainPanel() {
-    mUi.mainPanel = loadLayout(kMainLayout);
+    mUi.mainPanel = ScreenFrame("LayerCommonBuy", kMainLayout).unfitted().rootOrder(1).addTo(this);
     if (mUi.mainPanel == nullptr) return;
-    addChild(mUi.mainPanel, 1);
     bindWidgets(mUi.mainPanel, {
                                    {"Img_di", &mUi.imgDi},
                                    {"Img_Title", &mUi.imgTitle},
@@ -132,9 +127,8 @@ void LayerCommonBuy::loadMainPanel() {
 }
 
 void LayerCommonBuy::loadMultiPanel() {
-    mUi.multiPanel = loadLayout(kMultiLayout);
+    mUi.multiPanel = ScreenFrame("LayerCommonBuy", kMultiLayout).unfitted().rootOrder(2).addTo(this);
     if (mUi.multiPanel == nullptr) return;
-    addChild(mUi.multiPanel, 2);
     mUi.multiPanel->setVisible(false);
     bindWidgets(mUi.multiPanel, {
                                     {"Img_di", &mUi.multiImgDi},
@@ -150,9 +144,8 @@ void LayerCommonBuy::loadMultiPanel() {
 }
 
 void LayerCommonBuy::loadVipPanel() {
-    mUi.vipPanel = loadLayout(kVipLayout);
+    mUi.vipPanel = ScreenFrame("LayerCommonBuy", kVipLayout).unfitted().rootOrder(3).addTo(this);
     if (mUi.vipPanel == nullptr) return;
-    addChild(mUi.vipPanel, 3);
     mUi.vipPanel->setVisible(false);
     bindWidgets(mUi.vipPanel, {
                                   {"Img_di", &mUi.vipImgDi},

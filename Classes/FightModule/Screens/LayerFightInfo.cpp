@@ -12,6 +12,7 @@
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Time/LocalTimer.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/Actions.h"
 #include "engine/CreateHelper.h"
@@ -28,7 +29,6 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAtlas.h"
 
@@ -98,15 +98,8 @@ bool LayerFightInfo::init() {
 }
 
 void LayerFightInfo::initUI() {
-    engine::Director* director = engine::Director::getInstance();
-    m_ui.root = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile);
-    if (m_ui.root) {
-        m_ui.root->setContentSize(director->getVisibleSize());
-        m_ui.root->setPosition(director->getVisibleOrigin());
-        m_ui.root->setTouchEnabled(false);
-    } else {
-        engine::log("LayerFightInfo: no layout %s", kLayoutFile);
-    }
+    m_ui.root = ScreenFrame("LayerFightInfo", kLayoutFile).addTo(this);
+    if (m_ui.root) m_ui.root->setTouchEnabled(false);
 
     const std::string font = SystemUtils::getFontFileName();
     engine::ui::Layout* panelRight = nullptr;
@@ -183,7 +176,6 @@ void LayerFightInfo::initUI() {
         item->setPosition(engine::Vec2(size.width / 2, size.height / 2));
         panel->addChild(item);
     }
-    if (m_ui.root) addChild(m_ui.root);
 
     setShown(m_ui.panelRound, false);
     FightModel* model = FightModel::getInstance();

@@ -6,6 +6,7 @@
 #include "FightModule/Screens/LayerFightInfo.h"
 #include "FightModule/Screens/SceneFight.h"
 #include "Utils/Screen/ResourceUtils.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/SkillTips.h"
 #include "engine/Actions.h"
 #include "engine/CreateHelper.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
 #include <string>
@@ -112,13 +112,9 @@ void LayerManualSkill::initSkill() {
     const float lift = notchedFrame() ? kNotchedLift : 0.0f;
     engine::Size slot;
     for (size_t k = 0; k < entries.size(); ++k) {
-        auto* root =
-            dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
+        auto* root = dynamic_cast<engine::ui::Layout*>(ScreenFrame::load("LayerManualSkill", kLayoutFile));
         UIManualSkillItem* item = UIManualSkillItem::create(root);
-        if (!item) {
-            engine::log("LayerManualSkill: no slot layout %s", kLayoutFile);
-            continue;
-        }
+        if (!item) continue;
         slot = item->getContentSize();
         item->setPosition(engine::Vec2((slot.width + kSlotGap) * static_cast<float>(k), slotY(k) + lift));
         item->setHeroIndex(entries[k]);

@@ -11,6 +11,7 @@
 #include "Utils/Tables/DataManager.h"
 #include "VipModule/VipTypes.h"
 #include "Widget/ActionCreator.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/HeroShow/LayerGetCard.h"
 #include "engine/CreateHelper.h"
 #include "engine/Director.h"
@@ -19,7 +20,6 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 
 #include <string>
 #include <vector>
@@ -66,9 +66,8 @@ FirstRechargeLayer* FirstRechargeLayer::create() { return engine::createInitiali
 bool FirstRechargeLayer::init() { return ModalLayer::init() && initUI(); }
 
 bool FirstRechargeLayer::initUI() {
-    mUi.root = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile);
+    mUi.root = ScreenFrame("FirstRechargeLayer", kLayoutFile).unfitted().addTo(this);
     if (!mUi.root) return false;
-    addChild(mUi.root);
     auto* panel = find<engine::ui::Layout>(mUi.root, "Pnl_Recharge");
     if (!panel) return true;
     panel->setAnchorPoint(engine::Vec2(0.5f, 0.5f));

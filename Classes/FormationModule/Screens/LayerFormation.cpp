@@ -27,7 +27,7 @@
 #include "Utils/Screen/ResourceUtils.h"
 #include "Utils/Tables/DataManager.h"
 #include "Widget/CustomScrollBar.h"
-#include "Widget/HeadInfo/LayerCommHeadInfo.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/SkillTips.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
@@ -124,21 +124,16 @@ bool LayerFormation::init(Formation_Mode mode) {
 }
 
 void LayerFormation::initUI() {
+    auto back = [this](engine::Ref* sender, TouchType type) { onBtnClicked(sender, type, UI_FORMATION_WIDGET_BACK); };
     m_ui.pRoot =
-        dynamic_cast<engine::ui::Layout*>(engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile));
-    if (m_ui.pRoot == nullptr) {
-        engine::log("line-up screen: no layout %s", kLayoutFile);
-        return;
-    }
+        ScreenFrame("line-up screen", kLayoutFile).unfitted().headBar(16, back).headOnRoot().headOrder(9).addTo(this);
+    if (m_ui.pRoot == nullptr) return;
     engine::ui::Layout* root = m_ui.pRoot;
+    // The picture is a child in its own order, not the root's background image.
     engine::ui::ImageView* background = engine::ui::ImageView::create("Image/Bg/img_bg_quanping.jpg");
     background->setAnchorPoint(engine::Vec2(0, 0));
     background->setPosition(engine::Vec2(0, 0));
     root->addChild(background, 1);
-    auto back = [this](engine::Ref* sender, TouchType type) { onBtnClicked(sender, type, UI_FORMATION_WIDGET_BACK); };
-    if (LayerCommHeadInfo* head = LayerCommHeadInfo::create(back, static_cast<HEAD_INFO_TYPE>(16))) {
-        root->addChild(head, 9);
-    }
     bindChildWidgets(root, {{"Pnl_Formation", &m_ui.pPnlFormation}});
     if (m_ui.pPnlFormation != nullptr) {
         m_ui.pPnlFormation->setContentSize(engine::Director::getInstance()->getVisibleSize());
@@ -302,7 +297,6 @@ void LayerFormation::initUI() {
         }
     }
     if (m_nMode >= FORMATION_MODE_TOWER && m_nMode <= FORMATION_MODE_ACTIVITY) initFightAnimation();
-    addChild(root);
 }
 
 void LayerFormation::initFightAnimation() {

@@ -12,6 +12,7 @@
 #include "Utils/Tables/DataManager.h"
 #include "Widget/ActionCreator.h"
 #include "Widget/EditBoxEx.h"
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
 #include "engine/Director.h"
@@ -20,7 +21,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
@@ -92,12 +92,8 @@ LayerFriend::~LayerFriend() { engine::log("LayerFriend destroy"); }
 
 bool LayerFriend::init() {
     if (!ModalLayer::init()) return false;
-    mUi.root = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kLayoutFile);
+    mUi.root = ScreenFrame("LayerFriend", kLayoutFile).addTo(this);
     if (!mUi.root) return false;
-    engine::Director* director = engine::Director::getInstance();
-    mUi.root->setContentSize(director->getVisibleSize());
-    mUi.root->setPosition(director->getVisibleOrigin());
-    addChild(mUi.root);
     mUi.window = find<engine::ui::ImageView>(mUi.root, "Image_friend");
     if (mUi.window) {
         mUi.window->setPositionX(mUi.root->getContentSize().width / 2);
@@ -366,7 +362,7 @@ void LayerFriend::setCounters() {
 
 engine::ui::Widget* LayerFriend::addRow(engine::ui::ListView* list, const RowPlayer& player, Row kind) {
     if (!list) return nullptr;
-    engine::ui::Widget* row = engine::ui::LayoutReader::getInstance()->widgetFromJsonFile(kRowFile);
+    engine::ui::Widget* row = ScreenFrame::load("LayerFriend", kRowFile);
     if (!row) return nullptr;
     if (auto* holder = find<engine::ui::Layout>(row, "Panel_icon")) {
         if (UIToolHeader* icon = playerIcon(player.resId, player.level)) holder->addChild(icon);
