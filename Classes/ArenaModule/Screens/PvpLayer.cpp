@@ -137,15 +137,13 @@ void PvpLayer::onExit() {
 }
 
 void PvpLayer::initUi() {
-    mUi.root = ScreenFrame("PvpLayer", kLayoutFile).background("Image/Bg/img_bg_quanping.jpg").addTo(this);
+    mUi.root = ScreenFrame("PvpLayer", kLayoutFile)
+                   .background("Image/Bg/img_bg_quanping.jpg")
+                   .headBar(HEAD_INFO_TYPE_PVP, [this](engine::Ref*, TouchType type) { onBack(type); })
+                   .headIn("Panel_13")
+                   .addTo(this);
     if (mUi.root == nullptr) return;
     bindUi();
-    if (mUi.headPanel != nullptr) {
-        if (LayerCommHeadInfo* head = LayerCommHeadInfo::create(
-                [this](engine::Ref*, TouchType type) { onBack(type); }, HEAD_INFO_TYPE_PVP)) {
-            mUi.headPanel->addChild(head);
-        }
-    }
     mUi.cellTemplate = dynamic_cast<engine::ui::Layout*>(ScreenFrame::load("PvpLayer", kCellLayoutFile));
     if (mUi.cellTemplate != nullptr) {
         mUi.cellTemplate->setVisible(false);
@@ -162,7 +160,6 @@ void PvpLayer::bindUi() {
     const auto hidden = [](engine::ui::Widget* widget) { widget->setVisible(false); };
     const auto shown = [](engine::ui::Widget* widget) { widget->setVisible(true); };
     bindWidgets(mUi.root, {
-                              {"Panel_13", &mUi.headPanel},
                               {"Panel_List", &mUi.listPanel},
                               {"Image_dadi", &mUi.opponents, shown},
                               {"Image_dadi_1", &mUi.opponentsInner},

@@ -50,7 +50,6 @@ struct tagUI_PvpFight {
 
 struct tagUI_Pvp {
     engine::ui::Layout* root = nullptr;
-    engine::ui::Layout* headPanel = nullptr;
     engine::ui::Layout* listPanel = nullptr;
     engine::ui::ImageView* opponents = nullptr;
     engine::ui::ImageView* opponentsInner = nullptr;

@@ -6,7 +6,6 @@
 #include "ChapterModule/Screens/SceneChapter.h"
 #include "Navigation/Routes.h"
 #include "Utils/Device/SoundUtils.h"
-#include "Widget/HeadInfo/LayerCommHeadInfo.h"
 #include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/CreateHelper.h"
@@ -55,20 +54,19 @@ void LayerFrame::initUI() {
     engine::Director* director = engine::Director::getInstance();
     const engine::Size visibleSize = director->getVisibleSize();
     const engine::Vec2 origin = director->getVisibleOrigin();
-    m_ui.pRoot = ScreenFrame("LayerFrame", kLayout).unfitted().addTo(this);
+    m_ui.pRoot = ScreenFrame("LayerFrame", kLayout)
+                     .unfitted()
+                     .headBar(kHeadInfoType,
+                              [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+                                  onBtnClicked(sender, type, kTagBack);
+                              })
+                     .headIn("Pnl_Frame")
+                     .headOrder(9)
+                     .headAt(engine::Vec2(-origin.x, 0.0f))
+                     .addTo(this);
     if (m_ui.pRoot == nullptr) return;
     bindChildWidgets(m_ui.pRoot, {{"Pnl_Frame", &m_ui.pPnlFrame}});
-    if (m_ui.pPnlFrame != nullptr) {
-        m_ui.pPnlFrame->setContentSize(visibleSize);
-        if (LayerCommHeadInfo* head = LayerCommHeadInfo::create(
-                [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
-                    onBtnClicked(sender, type, kTagBack);
-                },
-                static_cast<HEAD_INFO_TYPE>(kHeadInfoType))) {
-            head->setPosition(head->getPosition() + engine::Vec2(-origin.x, 0.0f));
-            m_ui.pPnlFrame->addChild(head, 9);
-        }
-    }
+    if (m_ui.pPnlFrame != nullptr) m_ui.pPnlFrame->setContentSize(visibleSize);
     for (int i = 0; i < 5; ++i) {
         const std::string name = "Btn_" + std::to_string(i + 1);
         bindWidgets(m_ui.pRoot, {{name.c_str(), &m_ui.pBtnIndex[i], nullptr,

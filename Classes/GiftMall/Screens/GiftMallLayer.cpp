@@ -17,7 +17,6 @@
 #include "Utils/Text/LeadingNumber.h"
 #include "Utils/Text/StringFormat.h"
 #include "Utils/Time/LocalTimer.h"
-#include "Widget/HeadInfo/LayerCommHeadInfo.h"
 #include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/HeroShow/LayerGetCard.h"
 #include "Widget/WidgetBinder.h"
@@ -106,14 +105,12 @@ bool GiftMallLayer::init() {
 }
 
 void GiftMallLayer::initUi() {
-    mUi.root = ScreenFrame("GiftMallLayer", kLayoutFile).background("Image/Bg/img_bg_quanping.jpg").addTo(this);
+    mUi.root = ScreenFrame("GiftMallLayer", kLayoutFile)
+                   .background("Image/Bg/img_bg_quanping.jpg")
+                   .headBar(kHeadInfoKind, [this](engine::Ref*, TouchType type) { onBack(type); })
+                   .headIn("ProActivity")
+                   .addTo(this);
     if (mUi.root == nullptr) return;
-    if (engine::Node* holder = Helper::seekWidgetByName<engine::ui::Widget>(mUi.root, "ProActivity")) {
-        if (LayerCommHeadInfo* bar = LayerCommHeadInfo::create([this](engine::Ref*, TouchType type) { onBack(type); },
-                                                               static_cast<HEAD_INFO_TYPE>(kHeadInfoKind))) {
-            holder->addChild(bar);
-        }
-    }
     bindWidgets(mUi.root, {
                               {"Img_di", &mUi.imgDi},
                               {"Op_ListView", &mUi.opListView},

@@ -144,17 +144,19 @@ bool LayerHeroFate::init() {
 }
 
 void LayerHeroFate::initUI() {
-    m_ui.root = ScreenFrame("LayerHeroFate", kLayoutFile).background(kBackground).unfitted().addTo(this);
+    m_ui.root = ScreenFrame("LayerHeroFate", kLayoutFile)
+                    .background(kBackground)
+                    .unfitted()
+                    .headBar(HEAD_INFO_TYPE_HERO_FATE,
+                             [this](engine::Ref* sender, Touch type) { onBtnBack(sender, type); })
+                    .headName(kHeadInfoName)
+                    .headOrder(1)
+                    .addTo(this);
     if (m_ui.root == nullptr) return;
     // Centred in the window, not placed at the visible origin.
     const engine::Size window = engine::Director::getInstance()->getWinSize();
     const engine::Size size = m_ui.root->getContentSize();
     m_ui.root->setPosition(engine::Vec2((window.width - size.width) / 2, (window.height - size.height) / 2));
-    if (LayerCommHeadInfo* head = LayerCommHeadInfo::create(
-            [this](engine::Ref* sender, Touch type) { onBtnBack(sender, type); }, HEAD_INFO_TYPE_HERO_FATE)) {
-        head->setName(kHeadInfoName);
-        addChild(head, 1);
-    }
     bindWidgets(m_ui.root, {{"Panel_yingxiong", &m_ui.heroPanel}, {"Panel_jieyuan", &m_ui.fatePanel}});
     if (m_ui.heroPanel != nullptr) {
         bindWidgets(m_ui.heroPanel, {{"ScrollView_liebiao", &m_ui.heroList},

@@ -3,7 +3,6 @@
 #include "Utils/Device/SystemUtils.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Widget/CustomScrollBar.h"
-#include "Widget/HeadInfo/LayerCommHeadInfo.h"
 #include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/Actions.h"
@@ -65,16 +64,12 @@ float contentHeight(engine::ui::ScrollView* list) { return list->getInnerContain
 }  // namespace
 
 void OperateActLayer::initUi() {
-    mUi.root = ScreenFrame("OperateActLayer", kLayoutFile).background("Image/Bg/img_bg_quanping.jpg").addTo(this);
+    mUi.root = ScreenFrame("OperateActLayer", kLayoutFile)
+                   .background("Image/Bg/img_bg_quanping.jpg")
+                   .headBar(kHeadInfoKind, [this](engine::Ref*, TouchType type) { onBack(type); })
+                   .headIn("ProActivity")
+                   .addTo(this);
     if (mUi.root != nullptr) {
-        // The head bar sits in the layout's own holder, not on the layer.
-        if (engine::Node* holder = Helper::seekChildByName<engine::ui::Widget>(mUi.root, "ProActivity")) {
-            if (LayerCommHeadInfo* bar =
-                    LayerCommHeadInfo::create([this](engine::Ref*, TouchType type) { onBack(type); },
-                                              static_cast<HEAD_INFO_TYPE>(kHeadInfoKind))) {
-                holder->addChild(bar);
-            }
-        }
         bindWidgets(mUi.root, {{"Img_di", &mUi.imgDi}});
         if (mUi.imgDi) {
             mUi.tabListHome = mUi.imgDi->getPosition();

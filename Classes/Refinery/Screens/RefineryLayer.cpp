@@ -13,7 +13,6 @@
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/CustomScrollBar.h"
-#include "Widget/HeadInfo/LayerCommHeadInfo.h"
 #include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
@@ -87,15 +86,12 @@ bool RefineryLayer::init(bool pushed) {
 }
 
 void RefineryLayer::initUi() {
-    m_pRoot = ScreenFrame("RefineryLayer", kLayoutFile).background("Image/Bg/img_bg_quanping.jpg").addTo(this);
+    m_pRoot = ScreenFrame("RefineryLayer", kLayoutFile)
+                  .background("Image/Bg/img_bg_quanping.jpg")
+                  .headBar(kHeadInfoRefinery, [this](engine::Ref*, TouchType type) { onBack(type); })
+                  .headIn("Panel_13")
+                  .addTo(this);
     if (m_pRoot == nullptr) return;
-    // The head bar sits in the layout's own holder, not on the layer.
-    if (engine::Node* holder = m_pRoot->getChildByName("Panel_13")) {
-        if (LayerCommHeadInfo* bar = LayerCommHeadInfo::create([this](engine::Ref*, TouchType type) { onBack(type); },
-                                                               static_cast<HEAD_INFO_TYPE>(kHeadInfoRefinery))) {
-            holder->addChild(bar);
-        }
-    }
     bindWidgets(m_pRoot, {{"Refinery", &m_pPnlRefinery}, {"Material", &m_pPnlMaterial}});
     if (m_pPnlRefinery == nullptr || m_pPnlMaterial == nullptr) return;
     slideIn();

@@ -3,6 +3,7 @@
 #include "Utils/Device/SoundUtils.h"
 #include "Widget/LayoutFile.h"
 #include "engine/Log.h"
+#include "engine/ui/Helper.h"
 #include "engine/ui/Layout.h"
 
 #include <utility>
@@ -70,6 +71,16 @@ ScreenFrame& ScreenFrame::headAt(const engine::Vec2& position) {
     return *this;
 }
 
+ScreenFrame& ScreenFrame::headIn(const char* holder) {
+    mHeadHolder = holder;
+    return *this;
+}
+
+ScreenFrame& ScreenFrame::headName(const char* name) {
+    mHeadName = name;
+    return *this;
+}
+
 engine::ui::Widget* ScreenFrame::load(const char* screen, const char* layoutFile) {
     return layoutfile::read(screen, layoutFile);
 }
@@ -85,9 +96,12 @@ engine::ui::Layout* ScreenFrame::addTo(engine::Node* layer) const {
     if (mBackground != nullptr) root->setBackGroundImage(mBackground);
     addOrdered(layer, root, mRootOrder);
     if (!mHasHead) return root;
+    engine::Node* parent = mHeadOnRoot ? static_cast<engine::Node*>(root) : layer;
+    if (mHeadHolder != nullptr) parent = engine::ui::Helper::seekWidgetByName<engine::ui::Widget>(root, mHeadHolder);
+    if (parent == nullptr) return root;
     if (LayerCommHeadInfo* head = LayerCommHeadInfo::create(mOnBack, static_cast<HEAD_INFO_TYPE>(mHeadKind))) {
         if (mHeadPosition) head->setPosition(*mHeadPosition);
-        engine::Node* parent = mHeadOnRoot ? static_cast<engine::Node*>(root) : layer;
+        if (mHeadName != nullptr) head->setName(mHeadName);
         addOrdered(parent, head, mHeadOrder);
     }
     return root;

@@ -38,6 +38,11 @@ public:
     ScreenFrame& headOrder(int zOrder);
     // The head bar stands at `position` in its parent instead of at the parent's origin.
     ScreenFrame& headAt(const engine::Vec2& position);
+    // The head bar goes in the root's descendant named `holder`, the layout's place for it;
+    // none comes when the root has no such node.
+    ScreenFrame& headIn(const char* holder);
+    // The head bar is named, for the screen to find it again.
+    ScreenFrame& headName(const char* name);
 
     // A layout read on its own (a pop-up's, a cell's template): null, logged with the
     // screen's name and file, when it cannot be read.
@@ -58,5 +63,7 @@ private:
     LayerCommHeadInfo::BackCallback mOnBack;
     bool mHeadOnRoot = false;
     std::optional<int> mHeadOrder;
+    const char* mHeadHolder = nullptr;
+    const char* mHeadName = nullptr;
     std::optional<engine::Vec2> mHeadPosition;
 };

@@ -154,7 +154,9 @@ TEST_F(PvpLayerTest, BackPopsAPushedArenaAndOpensTheCityFromAReplacedOne) {
         PvpLayer* layer = static_cast<PvpScene*>(director->getRunningScene())->layer();
         EXPECT_EQ(layer->isPushed(), pushed);
         LayerCommHeadInfo* head = nullptr;
-        for (engine::Node* child : layer->ui().headPanel->getChildren()) {
+        auto* holder = engine::ui::Helper::seekWidgetByName<engine::ui::Widget>(layer->ui().root, "Panel_13");
+        ASSERT_NE(holder, nullptr);
+        for (engine::Node* child : holder->getChildren()) {
             if (head == nullptr) head = dynamic_cast<LayerCommHeadInfo*>(child);
         }
         ASSERT_NE(head, nullptr);

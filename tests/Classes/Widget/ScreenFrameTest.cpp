@@ -6,6 +6,7 @@
 #include "engine/Layer.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Helper.h"
 #include "engine/ui/Layout.h"
 #include "support/WidgetTestScreen.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
@@ -130,6 +131,28 @@ TEST_F(ScreenFrameTest, AHeadBarGivenAPlaceStandsThereAndOtherwiseAtItsParentsOr
     LayerCommHeadInfo* unplaced = headIn(screen);
     ASSERT_NE(unplaced, nullptr);
     EXPECT_EQ(unplaced->getPosition(), engine::Vec2(0, 0));
+}
+
+TEST_F(ScreenFrameTest, AHeadBarGoesInTheLayoutsHolderNamedAndNoneWithoutTheHolder) {
+    layout("Image/FrameTest/Holder.ExportJson",
+           panel("Pnl_Root", 400, 300).add(panel("Pnl_Box", 200, 100).add(panel("Pnl_Head", 50, 50))));
+    engine::ui::Layout* root = ScreenFrame("test screen", "Image/FrameTest/Holder.ExportJson")
+                                   .headBar(kKind, [] {})
+                                   .headIn("Pnl_Head")
+                                   .headName("head")
+                                   .headOrder(9)
+                                   .addTo(screen);
+    ASSERT_NE(root, nullptr);
+    engine::Node* holder = engine::ui::Helper::seekWidgetByName<engine::ui::Widget>(root, "Pnl_Head");
+    ASSERT_NE(holder, nullptr);
+    LayerCommHeadInfo* head = headIn(holder);
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->getName(), "head");
+    EXPECT_EQ(head->getLocalZOrder(), 9);
+    EXPECT_EQ(headIn(screen), nullptr);
+    screen->removeAllChildren();
+    ASSERT_NE(ScreenFrame("test screen", kFile).headBar(kKind, [] {}).headIn("Pnl_Head").addTo(screen), nullptr);
+    EXPECT_EQ(screen->getChildren().size(), 1u) << "only the root: its layout has no holder";
 }
 
 TEST_F(ScreenFrameTest, WithoutAHeadBarOnlyTheRootIsAdded) {
