@@ -975,6 +975,55 @@ TEST_F(Road, TheSmithyScriptStrengthensTheBladesSword) {
     EXPECT_NE(dumps.find("\"text\" : \"Iron sword\""), std::string::npos) << dumps;
 }
 
+// The smithy's gold advance: the Blade's war-horse, at its strengthen cap and short of trial
+// score, shows its advance page; the gold pop-up asks the row's trial gold, is closed once,
+// then paid, and the horse comes back advanced. Read in the compact form, one dump a block.
+TEST_F(Road, TheSmithyAdvanceScriptPaysTheWarHorsesAdvanceInGold) {
+    ASSERT_EQ(play("--veteran --compact-dump --script " + world + "smithy-advance-script.txt --seconds 150"), 0)
+        << log;
+    EXPECT_TRUE(requested(R"(game 12005 {"itemId":701})")) << requests;
+    EXPECT_EQ(log.find("missing table row"), std::string::npos) << log;
+    std::vector<std::string> blocks;
+    std::istringstream in(dumps);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("# dump ", 0) == 0) blocks.emplace_back();
+        if (!blocks.empty()) blocks.back() += line + "\n";
+    }
+    ASSERT_FALSE(blocks.empty()) << dumps;
+    auto dumpAt = [&blocks](int line) {
+        const std::string header = "dump at script line " + std::to_string(line) + ",";
+        for (const std::string& block : blocks) {
+            if (block.find(header) != std::string::npos) return block;
+        }
+        return std::string();
+    };
+    // The advance page: the trial score it lacks and the coin it asks.
+    const std::string page = dumpAt(40);
+    for (const char* node : {"Lab_Score ui::Text \"0/200\"", "Lab_Cost ui::Text \"3000\""}) {
+        EXPECT_NE(page.find(node), std::string::npos) << node << "\n" << page;
+    }
+    // The pop-up: the horse now and advanced, its first line's increase and the trial gold.
+    const std::string popUp = dumpAt(44);
+    for (const char* node : {"- LayerAdvanced (0, 0) 1280x720 shown", "Lab_Equip_1 ui::Text \"War-horse\"",
+                             "Lab_Attr_Value_1 ui::Text \"190\"", "Lab_Attr_Add_1 ui::Text \"+62\"",
+                             "Lab_Number ui::Text \"80\""}) {
+        EXPECT_NE(popUp.find(node), std::string::npos) << node << "\n" << popUp;
+    }
+    const std::string closed = dumpAt(47);
+    ASSERT_FALSE(closed.empty()) << dumps;
+    EXPECT_EQ(closed.find("LayerAdvanced"), std::string::npos) << closed;
+    // Paid: the pop-up gone, the gold spent, the horse at its advanced level on the
+    // strengthen page of its new template; back leads to the hero screen.
+    const std::string paid = dumpAt(54);
+    ASSERT_FALSE(paid.empty()) << dumps;
+    EXPECT_EQ(paid.find("LayerAdvanced"), std::string::npos) << paid;
+    for (const char* node :
+         {"Label_gold_2 ui::Text \"420\"", "Lab_Lv_Pre ui::Text \"5\"", "Lab_MAXLV ui::Text \"(Cap 20)\""}) {
+        EXPECT_NE(paid.find(node), std::string::npos) << node << "\n" << paid;
+    }
+    EXPECT_NE(blocks.back().find("\n- SceneHero "), std::string::npos) << blocks.back();
+}
+
 // The plunder: building 23's hub opens it for the level-40 role, its record is opened and a
 // truce bought; back leads to the hub.
 TEST_F(Road, TheRobScriptOpensTheRecordAndBuysATruce) {
