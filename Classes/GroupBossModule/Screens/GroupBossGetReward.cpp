@@ -90,12 +90,7 @@ bool GroupBossGetReward::init(getType type) {
 }
 
 void GroupBossGetReward::initUI() {
-    mRoot = ScreenFrame("GroupBossGetReward", kLayoutFile)
-                .background("Image/Bg/img_bg_quanping.jpg")
-                .unfitted()
-                .headBar(
-                    kHeadInfoKind, [this] { scheduleUpdate(); }, ScreenFrame::Click::onRelease)
-                .addTo(this);
+    mRoot = groupboss::windowFrame("GroupBossGetReward", kLayoutFile, kHeadInfoKind, this).addTo(this);
     if (mRoot == nullptr) return;
     const auto hide = [](engine::ui::Widget* widget) { widget->setVisible(false); };
     bindWidgets(mRoot, {

@@ -91,12 +91,7 @@ bool GroupBossRank::init(rankType type) {
 }
 
 void GroupBossRank::initUI() {
-    mRoot = ScreenFrame("GroupBossRank", kLayoutFile)
-                .background("Image/Bg/img_bg_quanping.jpg")
-                .unfitted()
-                .headBar(
-                    kHeadInfoKind, [this] { scheduleUpdate(); }, ScreenFrame::Click::onRelease)
-                .addTo(this);
+    mRoot = groupboss::windowFrame("GroupBossRank", kLayoutFile, kHeadInfoKind, this).addTo(this);
     if (mRoot == nullptr) return;
     const auto hide = [](engine::ui::Widget* widget) { widget->setVisible(false); };
     const auto summary = [](engine::ui::Layout* panel) {

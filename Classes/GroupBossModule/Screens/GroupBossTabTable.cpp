@@ -67,6 +67,14 @@ engine::ext::TableViewCell* rowCell(engine::ext::TableView* table, engine::ui::W
     return cell;
 }
 
+ScreenFrame windowFrame(const char* screen, const char* file, int headKind, engine::Node* window) {
+    return ScreenFrame(screen, file)
+        .background("Image/Bg/img_bg_quanping.jpg")
+        .unfitted()
+        .headBar(
+            headKind, [window] { window->scheduleUpdate(); }, ScreenFrame::Click::onRelease);
+}
+
 void detachTable(engine::ext::TableView* table) {
     if (table == nullptr) return;
     table->setDataSource(nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Widget/HeadInfo/ScreenFrame.h"
 #include "engine/ui/Widget.h"
 
 #include <functional>
@@ -38,6 +39,10 @@ engine::ext::TableView* addTable(engine::ui::Layout* panel, engine::ext::TableVi
 
 // A reused cell, or a new one holding a shown clone of `rowTemplate` under `rowTag`.
 engine::ext::TableViewCell* rowCell(engine::ext::TableView* table, engine::ui::Widget* rowTemplate, int rowTag);
+
+// The windows' frame: the layout at its own size over the full-screen background, and a
+// head bar whose back, on release, closes `window` at its next update.
+ScreenFrame windowFrame(const char* screen, const char* file, int headKind, engine::Node* window);
 
 // For the owner's destructor: the table goes with the children afterwards and must not
 // call back into the owner.
