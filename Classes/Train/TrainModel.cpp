@@ -6,6 +6,7 @@
 #include "ToolModule/ToolModel.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
+#include "Utils/Tables/TableColumn.h"
 #include "Utils/Text/JsonReader.h"
 #include "Utils/Text/StringFormat.h"
 
@@ -16,20 +17,53 @@
 namespace {
 
 struct AttriColumn {
-    const char* key;
+    TableColumn key;
     bool isFloat;
     const char* name;
 };
 
 // The attribute columns in the order the lists keep; integer columns are read as int.
-constexpr AttriColumn kAttriColumns[] = {
-    {"hp", false, "血量上限"},    {"hpPrb", true, "血量上限"},   {"atk", false, "攻击力"},
-    {"atkPrb", true, "攻击力"},   {"pdd", false, "物理防御"},    {"pddPrb", true, "物理防御"},
-    {"mdd", false, "法术防御"},   {"mddPrb", true, "法术防御"},  {"hit", true, "命中几率"},
-    {"miss", true, "闪避几率"},   {"damage", false, "特殊伤害"}, {"damagePrb", true, "伤害率"},
-    {"avd", false, "特殊免伤"},   {"avdPrb", true, "免伤率"},    {"cri", true, "暴击伤害"},
-    {"criPrb", true, "暴击几率"}, {"com", true, "连击率"},       {"speed", false, "速度"},
+// Every drill row reads all of them: their indexes are found once per table.
+const AttriColumn kAttriColumns[] = {
+    {TableColumn("hp"), false, "血量上限"},     {TableColumn("hpPrb"), true, "血量上限"},
+    {TableColumn("atk"), false, "攻击力"},      {TableColumn("atkPrb"), true, "攻击力"},
+    {TableColumn("pdd"), false, "物理防御"},    {TableColumn("pddPrb"), true, "物理防御"},
+    {TableColumn("mdd"), false, "法术防御"},    {TableColumn("mddPrb"), true, "法术防御"},
+    {TableColumn("hit"), true, "命中几率"},     {TableColumn("miss"), true, "闪避几率"},
+    {TableColumn("damage"), false, "特殊伤害"}, {TableColumn("damagePrb"), true, "伤害率"},
+    {TableColumn("avd"), false, "特殊免伤"},    {TableColumn("avdPrb"), true, "免伤率"},
+    {TableColumn("cri"), true, "暴击伤害"},     {TableColumn("criPrb"), true, "暴击几率"},
+    {TableColumn("com"), true, "连击率"},       {TableColumn("speed"), false, "速度"},
 };
+
+// The drill tables' columns, read for every row.
+const TableColumn kBaseId("id");
+const TableColumn kBaseName("name");
+const TableColumn kBaseTips("tips");
+const TableColumn kBaseLockStar("lockStar");
+const TableColumn kBaseType("type");
+const TableColumn kBaseLvMax("lvMax");
+const TableColumn kBaseCoeA("coeA");
+const TableColumn kBaseCoeB("coeB");
+const TableColumn kBaseCoin("coin");
+const TableColumn kBaseRes("res");
+const TableColumn kBaseResTyp("resTyp");
+const TableColumn kBaseItemA("itemA");
+const TableColumn kBaseItemB("itemB");
+const TableColumn kChildName("name");
+const TableColumn kChildLevel("level");
+const TableColumn kChildHeroId("heroId");
+const TableColumn kChildTips("tips");
+const TableColumn kChildPos("pos");
+const TableColumn kChildBasisId("basisId");
+const TableColumn kChildLockLv("lockLv");
+const TableColumn kChildDrillLv("drillLv");
+const TableColumn kChildLvMax("lvMax");
+const TableColumn kChildCoin("coin");
+const TableColumn kChildRes("res");
+const TableColumn kChildType("type");
+const TableColumn kChildItemA("itemA");
+const TableColumn kChildItemB("itemB");
 
 // The base drills of a hero entry, in the order they are read.
 constexpr const char* kDrillKeys[] = {"t_atk", "t_hp", "t_pdd", "t_damage", "t_avd"};
@@ -72,19 +106,19 @@ void TrainModel::initDataFromLocal() {
     for (auto& entry : tables->getDTBaseDrill()->getTableData()) {
         const RowData& row = entry.second;
         train_baseParam base;
-        base.id = row.getIntData("id");
-        base.name = row.getStringData("name");
-        base.tips = row.getStringData("tips");
-        base.lockStar = row.getIntData("lockStar");
-        base.type = row.getStringData("type");
-        base.lvMax = row.getIntData("lvMax");
-        base.coeA = row.getFloatData("coeA");
-        base.coeB = row.getFloatData("coeB");
-        base.coin = row.getIntData("coin");
-        base.res = row.getIntData("res");
-        base.resTyp = row.getStringData("resTyp");
-        base.itemA = parseTool(row.getStringData("itemA"));
-        base.itemB = parseTool(row.getStringData("itemB"));
+        base.id = row.getIntData(kBaseId);
+        base.name = row.getStringData(kBaseName);
+        base.tips = row.getStringData(kBaseTips);
+        base.lockStar = row.getIntData(kBaseLockStar);
+        base.type = row.getStringData(kBaseType);
+        base.lvMax = row.getIntData(kBaseLvMax);
+        base.coeA = row.getFloatData(kBaseCoeA);
+        base.coeB = row.getFloatData(kBaseCoeB);
+        base.coin = row.getIntData(kBaseCoin);
+        base.res = row.getIntData(kBaseRes);
+        base.resTyp = row.getStringData(kBaseResTyp);
+        base.itemA = parseTool(row.getStringData(kBaseItemA));
+        base.itemB = parseTool(row.getStringData(kBaseItemB));
         parseDrillAttri(&row, base.attriList);
         baseDrillList.push_back(std::move(base));
     }
@@ -92,20 +126,20 @@ void TrainModel::initDataFromLocal() {
         const RowData& row = entry.second;
         train_childParam child;
         child.id = row.getLongData("id");
-        child.name = row.getStringData("name");
-        child.level = row.getIntData("level");
-        child.heroId = row.getIntData("heroId");
-        child.tips = row.getStringData("tips");
-        child.pos = row.getIntData("pos");
-        child.basisId = row.getIntData("basisId");
-        child.lockLv = row.getIntData("lockLv");
-        child.drillLv = row.getIntData("drillLv");
-        child.lvMax = row.getIntData("lvMax");
-        child.coin = row.getIntData("coin");
-        child.res = row.getIntData("res");
-        child.type = row.getStringData("type");
-        child.itemA = parseTool(row.getStringData("itemA"));
-        child.itemB = parseTool(row.getStringData("itemB"));
+        child.name = row.getStringData(kChildName);
+        child.level = row.getIntData(kChildLevel);
+        child.heroId = row.getIntData(kChildHeroId);
+        child.tips = row.getStringData(kChildTips);
+        child.pos = row.getIntData(kChildPos);
+        child.basisId = row.getIntData(kChildBasisId);
+        child.lockLv = row.getIntData(kChildLockLv);
+        child.drillLv = row.getIntData(kChildDrillLv);
+        child.lvMax = row.getIntData(kChildLvMax);
+        child.coin = row.getIntData(kChildCoin);
+        child.res = row.getIntData(kChildRes);
+        child.type = row.getStringData(kChildType);
+        child.itemA = parseTool(row.getStringData(kChildItemA));
+        child.itemB = parseTool(row.getStringData(kChildItemB));
         parseDrillAttri(&row, child.attriList);
         childDrillList.push_back(std::move(child));
     }
@@ -120,7 +154,7 @@ void TrainModel::parseDrillAttri(const RowData* row, std::vector<train_attriValu
         if (value == 0.0f) continue;
         train_attriValue attri;
         attri.value = value;
-        attri.key = column.key;
+        attri.key = column.key.name();
         attri.name = column.name;
         attri.isPrb = column.isFloat;
         out.push_back(std::move(attri));

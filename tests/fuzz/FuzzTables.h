@@ -18,11 +18,12 @@ inline void fuzzTablesOnce(std::initializer_list<std::pair<const char*, const ch
 }
 
 // A table made from the input: most mutations leave it as the input before had it, so only
-// a changed one is enciphered and written again (every input still reads it from the disk).
-inline void fuzzTableIfChanged(const TableFolder& folder, const char* name, const std::string& csv) {
+// a changed one is enciphered and written again; true when it was.
+inline bool fuzzTableIfChanged(const TableFolder& folder, const char* name, const std::string& csv) {
     static std::map<std::string, std::string> written;
     std::string& last = written[name];
-    if (last == csv) return;
+    if (last == csv) return false;
     folder.writePackageTable(name, csv);
     last = csv;
+    return true;
 }

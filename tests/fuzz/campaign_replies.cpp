@@ -4,7 +4,8 @@
 // 14008 reply, fed in that order with the latest barrier open and selected, then of a
 // 14007, 14060 and 14063 reply, with the first listed activity and its first stage chosen
 // (activities 1 and 2 have show rows, others not). Tables are written with the real
-// cipher. Whatever comes, the rules answer and nothing escapes or leaks.
+// cipher, and read again (with every store made anew) only when the input changes them.
+// Whatever comes, the rules answer and nothing escapes or leaks.
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -19,8 +20,16 @@
 #include "DataCollection.h"
 #include "FuzzSections.h"
 #include "FuzzTables.h"
+#include "GiftMall/GiftPopModel.h"
+#include "GuideModule/GuideManager.h"
+#include "HeroModule/HeroModel.h"
+#include "MainModule/MainModel.h"
+#include "MysteryShop/MysteryShopModel.h"
+#include "ToolModule/ToolModel.h"
 #include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Time/LocalTimer.h"
+#include "VipModule/VipModel.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -89,9 +98,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static TableFolder folder;
     const std::vector<std::string> parts = fuzzSections(std::string(reinterpret_cast<const char*>(data), size), 11);
     engine::LogCapture quiet;
-    fuzzTableIfChanged(folder, DATA_CHAPTER, kChapterHeader + parts[0] + "\n");
-    fuzzTableIfChanged(folder, DATA_CHAPTER_POS, "id,location\n" + parts[1] + "\n");
-    fuzzTableIfChanged(folder, DATA_BARRIER, kBarrierHeader + parts[2] + "\n");
+    const bool chapters = fuzzTableIfChanged(folder, DATA_CHAPTER, kChapterHeader + parts[0] + "\n");
+    const bool places = fuzzTableIfChanged(folder, DATA_CHAPTER_POS, "id,location\n" + parts[1] + "\n");
+    const bool barriers = fuzzTableIfChanged(folder, DATA_BARRIER, kBarrierHeader + parts[2] + "\n");
     static const bool fixedTables = [] {
         folder.writePackageTable(DATA_TOOL_SYSTEM, "id,value\n10010,2\n10071,10|20|50\n10106,15\n10070,10|20|50\n");
         folder.writePackageTable(DATA_ACTIVITY_SHOW,
@@ -102,7 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return true;
     }();
     (void)fixedTables;
-    DataManager::getInstance()->resetAll();
+    // New tables are a new session: everything goes, the tables are read again.
+    if (chapters || places || barriers) DataCollection::clearData();
 
     ChapterController* controller = ChapterController::getInstance();
     controller->initLocalData();
@@ -123,7 +133,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     activities->onRecvMessage(ActivityController::kBuyTimes, parts[9].c_str());
     activities->onRecvMessage(ActivityController::kSweep, parts[10].c_str());
     askActivityRules();
-    DataCollection::clearData();
+    // What the replies and the rules fill, in the order of the full teardown.
+    GuideManager::destroyInstance();
+    LocalTimer::destroyInstance();
+    BarrierModel::destroyInstance();
+    ChapterModel::destroyInstance();
+    HeroModel::destroyInstance();
+    MainModel::destroyInstance();
+    ToolModel::destroyInstance();
+    VipModel::destroyInstance();
+    ActivityModel::destroyInstance();
+    GiftPopModel::destroyInstance();
+    ChapterController::destroyInstance();
+    ActivityController::destroyInstance();
+    MysteryShopModel::destroyInstance();
     engine::PoolManager::getInstance()->drain();
     return 0;
 }

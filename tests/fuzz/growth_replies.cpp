@@ -11,18 +11,22 @@
 #include <string>
 #include <vector>
 
+#include "Artifact/ArtifactModel.h"
 #include "DataCollection.h"
 #include "FuzzPictures.h"
 #include "FuzzReply.h"
 #include "FuzzScreen.h"
 #include "FuzzSections.h"
+#include "GuideModule/GuideManager.h"
 #include "HeroFate/FateModel.h"
 #include "HeroFate/HeroFateController.h"
 #include "HeroFate/Screens/LayerHeroFate.h"
 #include "HeroModule/HeroModel.h"
 #include "HeroReset/HeroResetController.h"
 #include "HeroReset/HeroResetModel.h"
+#include "MainModule/MainModel.h"
 #include "Talent/TalentController.h"
+#include "ToolModule/ToolModel.h"
 #include "Utils/Model/ObserverParam.h"
 #include "Utils/Text/JsonReader.h"
 #include "engine/AutoreleasePool.h"
@@ -153,9 +157,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         dropHearts(screen);
     }
     engine::PoolManager::getInstance()->drain();
-    DataCollection::clearData();
     // The screen drawn anew from empty stores frees what this input drew, so every input
-    // starts from the same screen and ends with what it allocated freed.
+    // starts from the same screen and ends with what it allocated freed. The stores the
+    // replies and the screen fill go first; the tables stay for the redraw and go after.
+    FateModel::destroyInstance();
+    HeroModel::destroyInstance();
+    MainModel::destroyInstance();
+    ToolModel::destroyInstance();
+    ArtifactModel::destroyInstance();
+    GuideManager::destroyInstance();
     ObserverParam emptied;
     emptied.id = HeroFateController::kGetFates;
     keptScreen<LayerHeroFate, HeroModel>()->updateSelf(&emptied);

@@ -2,7 +2,8 @@
 // CSV rows of BaseDrill and of ChildDrill (no header: the columns the store reads are put
 // above them), then the texts of a 10040, 10041 and 10042 reply. The replies are fed in that
 // order twice: first with no drill in flight, then with the first hero's first base drill
-// and then its slot-2 child in flight. Tables are written with the real cipher. Whatever
+// and then its slot-2 child in flight. Tables are written with the real cipher, and read
+// again (with every store made anew) only when the input changes them. Whatever
 // comes, every hero keeps five drills in ascending order, full points leave no regeneration
 // time (a refill keeps the server's time as it came, until the next state or drill), and
 // nothing escapes or leaks.
@@ -15,6 +16,8 @@
 #include "FuzzSections.h"
 #include "FuzzTables.h"
 #include "HeroModule/HeroModel.h"
+#include "MainModule/MainModel.h"
+#include "ToolModule/ToolModel.h"
 #include "Train/TrainController.h"
 #include "Train/TrainModel.h"
 #include "Utils/Model/Observer.h"
@@ -71,9 +74,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static TableFolder folder;
     const std::vector<std::string> parts = fuzzSections(std::string(reinterpret_cast<const char*>(data), size), 5);
     engine::LogCapture quiet;
-    fuzzTableIfChanged(folder, DATA_BASE_DRILL, kBaseHeader + std::string(kAttriHeader) + parts[0] + "\n");
-    fuzzTableIfChanged(folder, DATA_CHILD_DRILL, kChildHeader + std::string(kAttriHeader) + parts[1] + "\n");
-    DataManager::getInstance()->resetAll();
+    const bool baseChanged =
+        fuzzTableIfChanged(folder, DATA_BASE_DRILL, kBaseHeader + std::string(kAttriHeader) + parts[0] + "\n");
+    const bool childChanged =
+        fuzzTableIfChanged(folder, DATA_CHILD_DRILL, kChildHeader + std::string(kAttriHeader) + parts[1] + "\n");
+    // New tables are a new session: everything goes, the tables are read again.
+    if (baseChanged || childChanged) DataCollection::clearData();
     Json::Value heroes;
     reply::parse(std::string(kHeroes), heroes);
     HeroModel::getInstance()->initData(heroes);
@@ -102,7 +108,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     store->removeObserver(&last);
     TrainModel::destroyInstance();
-    DataCollection::clearData();
+    HeroModel::destroyInstance();
+    ToolModel::destroyInstance();
+    MainModel::destroyInstance();
     engine::PoolManager::getInstance()->drain();
     return 0;
 }
