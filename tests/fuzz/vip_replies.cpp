@@ -116,11 +116,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::Director::getInstance()->mainLoop(0.0f);
     DataCollection::clearData();
     // Drawn again from the empty stores, as the next input's screen was when each input
-    // built its own.
+    // built its own; the stores that drawing made are the next input's empty stores.
     ObserverParam emptied;
     emptied.id = VIP_EVENT_LIST;
     screen->updateSelf(&emptied);
-    DataCollection::clearData();
     engine::PoolManager::getInstance()->drain();
     return 0;
 }
