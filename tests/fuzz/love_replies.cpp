@@ -2,8 +2,8 @@
 // sections split by lines "%%": the texts of the replies 15001 to 15014 (15006 too, which
 // nobody takes), fed in that order over a board of map 501 with hero 3101, each followed
 // by taps on the cells next to the marker, the marker and a far one, a touch on the result
-// panel while it shows and 0.4 s of frames. Whatever comes, the marker stays on the board,
-// nothing escapes or leaks.
+// panel while it shows and 0.4 s in four frames. Whatever comes, the marker stays on the
+// board, nothing escapes or leaks.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -32,8 +32,8 @@ namespace {
 
 using TouchType = engine::ui::Widget::TouchEventType;
 
-void frames(int count) {
-    for (int i = 0; i < count; ++i) engine::Director::getInstance()->mainLoop(0.02f);
+void frames(int count, float seconds = 0.02f) {
+    for (int i = 0; i < count; ++i) engine::Director::getInstance()->mainLoop(seconds);
 }
 
 const char* const kStart[] = {
@@ -128,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // The result panel takes touches only while it shows.
         if (board->ui().resultPanel != nullptr && board->ui().resultPanel->isVisible())
             board->onResultTouched(TouchType::ENDED);
-        frames(20);
+        frames(4, 0.1f);
     }
     if (director->getRunningScene() == scene) director->popScene();
     frames(2);
