@@ -43,10 +43,10 @@ void wrapLine(const std::vector<char32_t>& line, float fontSize, float maxWidth,
     }
 }
 
-}  // namespace
-
-std::vector<char32_t> TextMetrics::decode(const std::string& utf8) {
-    std::vector<char32_t> out;
+// Calls visit with each code point of utf8 in turn, without building a list: measuring runs
+// for every label a screen sets.
+template <class Visit>
+void forEachCodePoint(const std::string& utf8, Visit&& visit) {
     size_t i = 0;
     while (i < utf8.size()) {
         const unsigned char lead = static_cast<unsigned char>(utf8[i]);
@@ -67,13 +67,21 @@ std::vector<char32_t> TextMetrics::decode(const std::string& utf8) {
             valid = false;
         }
         if (valid) {
-            out.push_back(cp);
+            visit(cp);
             i += length;
         } else {
-            out.push_back(kReplacement);
+            visit(kReplacement);
             ++i;
         }
     }
+}
+
+}  // namespace
+
+std::vector<char32_t> TextMetrics::decode(const std::string& utf8) {
+    std::vector<char32_t> out;
+    out.reserve(utf8.size());
+    forEachCodePoint(utf8, [&out](char32_t cp) { out.push_back(cp); });
     return out;
 }
 
@@ -103,7 +111,7 @@ float TextMetrics::advance(char32_t codePoint, float fontSize) {
 
 float TextMetrics::lineWidth(const std::string& utf8, float fontSize) {
     float width = 0;
-    for (char32_t cp : decode(utf8)) width += advance(cp, fontSize);
+    forEachCodePoint(utf8, [&](char32_t cp) { width += advance(cp, fontSize); });
     return width;
 }
 
@@ -155,7 +163,11 @@ TextMetrics::LineBreak TextMetrics::breakLine(const std::vector<char32_t>& codeP
     return LineBreak{end, next};
 }
 
-size_t TextMetrics::length(const std::string& utf8) { return decode(utf8).size(); }
+size_t TextMetrics::length(const std::string& utf8) {
+    size_t count = 0;
+    forEachCodePoint(utf8, [&count](char32_t) { ++count; });
+    return count;
+}
 
 std::string TextMetrics::prefix(const std::string& utf8, size_t count) {
     std::string out;

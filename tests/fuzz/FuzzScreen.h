@@ -5,10 +5,10 @@
 // each input. It observes the store each input makes anew. The targets draw it again from
 // empty stores at the end of each input; what that redraw keeps (a selection, a boss
 // figure) can still tie a finding to the inputs before it.
-template <class Screen, class Store>
-Screen* keptScreen() {
-    static Screen* screen = [] {
-        Screen* made = Screen::create();
+template <class Screen, class Store, class... Args>
+Screen* keptScreen(Args... args) {
+    static Screen* screen = [&] {
+        Screen* made = Screen::create(args...);
         if (made == nullptr) __builtin_trap();
         made->retain();
         return made;

@@ -1,8 +1,9 @@
 // The affection replies with a treasure board on the screen. The input is text in
 // sections split by lines "%%": the texts of the replies 15001 to 15014 (15006 too, which
 // nobody takes), fed in that order over a board of map 501 with hero 3101, each followed
-// by a tap on every cell, a touch on the result panel and 0.4 s of frames. Whatever comes,
-// the marker stays on the board, nothing escapes or leaks.
+// by taps on the cells next to the marker, the marker and a far one, a touch on the result
+// panel while it shows and 0.4 s in four frames. Whatever comes, the marker stays on the
+// board, nothing escapes or leaks.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -24,14 +25,15 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/ui/Layout.h"
 #include "support/fixtures/LoveLayouts.h"
 
 namespace {
 
 using TouchType = engine::ui::Widget::TouchEventType;
 
-void frames(int count) {
-    for (int i = 0; i < count; ++i) engine::Director::getInstance()->mainLoop(0.02f);
+void frames(int count, float seconds = 0.02f) {
+    for (int i = 0; i < count; ++i) engine::Director::getInstance()->mainLoop(seconds);
 }
 
 const char* const kStart[] = {
@@ -66,6 +68,16 @@ std::string startBoard() {
         cells += i == 24 ? R"({"event":0,"flg":1})" : i % 5 == 0 ? R"({"event":2,"flg":0})" : R"({"event":6,"flg":0})";
     }
     return R"({"result":1,"data":{"playStep":5,"mapCfg":[)" + cells + "]}}";
+}
+
+// The cells a tap can tell apart: the marker's four neighbours, the marker and one far
+// cell. Every other cell answers as the far one does (the same tip), and each tip stays on
+// the scene for two seconds, so tapping all 49 made most of an input's cost.
+std::vector<int> tapped(int marker) {
+    std::vector<int> cells;
+    for (int cell : {marker - 7, marker - 1, marker, marker + 1, marker + 7, (marker + 24) % 49})
+        if (cell >= 0 && cell < 49) cells.push_back(cell);
+    return cells;
 }
 
 }  // namespace
@@ -111,10 +123,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         controller->onRecvMessage(15001 + i, parts[i].c_str());
         if (board->curLatticeIndex() < -1 || board->curLatticeIndex() > 48) __builtin_trap();
         const std::vector<PLAY_MAP_NODE_INFO>& cells = *LoveModel::getInstance()->getPlayMapNode();
-        for (int cell = 0; cell < 49 && cell < static_cast<int>(cells.size()); ++cell)
-            board->onLatticeTouched(TouchType::ENDED, cell, cells[cell].event);
-        board->onResultTouched(TouchType::ENDED);
-        frames(20);
+        for (int cell : tapped(board->curLatticeIndex()))
+            if (cell < static_cast<int>(cells.size())) board->onLatticeTouched(TouchType::ENDED, cell, cells[cell].event);
+        // The result panel takes touches only while it shows.
+        if (board->ui().resultPanel != nullptr && board->ui().resultPanel->isVisible())
+            board->onResultTouched(TouchType::ENDED);
+        frames(4, 0.1f);
     }
     if (director->getRunningScene() == scene) director->popScene();
     frames(2);

@@ -3,7 +3,8 @@
 // listeners with the recharge screen open, first with no order pending, then after a tap on
 // a product. Whatever comes, the list sets the VIP level and marks only listed boxes, the
 // channel SDK is handed no payment without a pending order and at most the one pending,
-// and nothing escapes or leaks. Levels 0 to 3 and two plain products have rows.
+// and nothing escapes or leaks. Levels 0 to 3 and two plain products have rows. The screen
+// stays open from input to input, as it does while the replies come.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -13,9 +14,11 @@
 #include "DataCollection.h"
 #include "FirstRecharge/FirstRechargeController.h"
 #include "FuzzReply.h"
+#include "FuzzScreen.h"
 #include "FuzzSections.h"
 #include "LoginModule/LoginController.h"
 #include "SDKComponent.h"
+#include "Utils/Model/ObserverParam.h"
 #include "Utils/Tables/DataFileNames.h"
 #include "VipModule/Screens/VipLayer.h"
 #include "VipModule/VipController.h"
@@ -68,15 +71,15 @@ void feed(const std::vector<std::string>& parts) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size > (1u << 16)) return 0;
+    // libFuzzer's first, empty input counts no coverage and is never tried again: the kept
+    // screen is made in the first input that counts.
+    if (size == 0 || size > (1u << 16)) return 0;
     engine::LogCapture quiet;
     writeWorld();
     platform::JavaSide::getInstance()->reset();
     support::installSdkJavaSide();
     const std::vector<std::string> parts = fuzzSections(std::string(reinterpret_cast<const char*>(data), size), 6);
-    VipLayer* screen = VipLayer::create(Panel_Type_Recharge, -1);
-    if (screen == nullptr) __builtin_trap();
-    screen->retain();
+    VipLayer* screen = keptScreen<VipLayer, VipModel>(Panel_Type_Recharge, -1);
 
     feed(parts);
     if (payCalls() != 0) __builtin_trap();
@@ -103,13 +106,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     feed(parts);
     if (payCalls() > (fuzzAccepted(parts[3]) ? 1u : 0u)) __builtin_trap();
 
-    screen->release();
+    // Every order asked for is answered, so none is left for the next input.
+    if (screen->hasPendingOrder()) __builtin_trap();
+
     SDKComponent::releaseInstance();
     // The sound records every tap and the list's stopped scroll timers leave the scheduler
     // only with a frame: either left would count the input as a leak.
     engine::AudioEngine::destroyInstance();
-    engine::Director::getInstance()->reset();
+    engine::Director::getInstance()->mainLoop(0.0f);
     DataCollection::clearData();
+    // Drawn again from the empty stores, as the next input's screen was when each input
+    // built its own; the stores that drawing made are the next input's empty stores.
+    ObserverParam emptied;
+    emptied.id = VIP_EVENT_LIST;
+    screen->updateSelf(&emptied);
     engine::PoolManager::getInstance()->drain();
     return 0;
 }

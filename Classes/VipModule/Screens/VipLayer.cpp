@@ -135,7 +135,14 @@ void VipLayer::bindLayout() {
                                {"Button_buyGift", &m_ui.btnBuyGift, nullptr, button(VIP_WIDGET_BUY_GIFT)},
                                {"Label_yuanjia", &m_ui.labOldPrice},
                                {"Label_tejia", &m_ui.labPrice},
+                               {"Label_zaichongzhi", &m_ui.labRechargeMore},
+                               {"Label_shengji", &m_ui.labLevelUp},
                            });
+    // Found once: the title and the gift boxes are drawn again with every reply.
+    for (int n = 0; n < tagUI_Vip::kGiftSlots; ++n) {
+        const std::string name = "GiftPanel_" + std::to_string(n + 1);
+        bindWidgets(m_ui.root, {{name.c_str(), &m_ui.giftSlots[n]}});
+    }
     m_ui.privilegeText = SimpleRichText::create();
 }
 

@@ -23,6 +23,8 @@ class Text;
 
 // The widgets of the VIP layout.
 struct tagUI_Vip {
+    static constexpr int kGiftSlots = 6;
+
     engine::ui::Layout* root = nullptr;
     engine::ui::Button* btnSwitch = nullptr;
     engine::ui::Text* labVipExpNum = nullptr;
@@ -40,6 +42,9 @@ struct tagUI_Vip {
     engine::ui::Button* btnBuyGift = nullptr;
     engine::ui::Text* labOldPrice = nullptr;
     engine::ui::Text* labPrice = nullptr;
+    engine::ui::Text* labRechargeMore = nullptr;
+    engine::ui::Text* labLevelUp = nullptr;
+    engine::ui::Widget* giftSlots[kGiftSlots] = {};
     SimpleRichText* privilegeText = nullptr;
     engine::ui::ScrollView* scrollOption = nullptr;
     engine::ui::Layout* pnlPay = nullptr;

@@ -33,7 +33,6 @@ namespace {
 
 using TouchType = engine::ui::Widget::TouchEventType;
 
-constexpr int kGiftSlots = 6;
 constexpr int kHeroItemType = 4;
 constexpr int kTextNoGold = 10007;
 constexpr int kTextRecharge = 20319;
@@ -114,8 +113,8 @@ void VipLayer::initTitleView() {
                                                              : static_cast<float>(m_vipExp) / m_nextVipExp * 100.0f;
         m_ui.barVipExp->setPercent(percent);
     }
-    for (const char* name : {"Label_zaichongzhi", "Label_shengji"}) {
-        if (auto* text = engine::ui::Helper::seekWidgetByName<engine::ui::Text>(m_ui.root, name)) {
+    for (engine::ui::Text* text : {m_ui.labRechargeMore, m_ui.labLevelUp}) {
+        if (text) {
             text->setFontName(font);
             setTextAddStroke(text, kTitleStroke, 2);
         }
@@ -164,26 +163,23 @@ void VipLayer::initScrollPrivilegeDesView() {
 
 void VipLayer::initBuyGiftView() {
     const VipData level = VipModel::getInstance()->getVipInfo(m_selectVipLv);
-    std::vector<engine::ui::Widget*> slots;
-    for (int n = 1; n <= kGiftSlots; ++n) {
-        auto* slot = engine::ui::Helper::seekWidgetByName<engine::ui::Widget>(m_ui.root, "GiftPanel_" + std::to_string(n));
-        if (slot) {
-            slot->removeAllChildren();
-            slot->setVisible(false);
+    for (int n = 0; n < tagUI_Vip::kGiftSlots; ++n) {
+        if (m_ui.giftSlots[n]) {
+            m_ui.giftSlots[n]->removeAllChildren();
+            m_ui.giftSlots[n]->setVisible(false);
         }
-        slots.push_back(slot);
     }
-    for (size_t j = 0; j < level.box.size() && j < slots.size(); ++j) {
+    for (size_t j = 0; j < level.box.size() && j < static_cast<size_t>(tagUI_Vip::kGiftSlots); ++j) {
         const VipTeQuanBox& item = level.box[j];
         UIToolHeader* icon = UIToolHeader::create(item.toolId);
-        if (!icon || !slots[j]) continue;
+        if (!icon || !m_ui.giftSlots[j]) continue;
         icon->setAnchorPoint(engine::Vec2(0, 0));
-        slots[j]->addChild(icon);
+        m_ui.giftSlots[j]->addChild(icon);
         icon->setNumEx(item.count, engine::Color3B(255, 255, 255));
         icon->setTipsEnabled(true);
         icon->setToolId(item.toolId);
         icon->showLightEff();
-        slots[j]->setVisible(true);
+        m_ui.giftSlots[j]->setVisible(true);
     }
     if (m_ui.imgBought) m_ui.imgBought->setVisible(level.bought);
     if (m_ui.btnBuyGift) m_ui.btnBuyGift->setVisible(!level.bought);
