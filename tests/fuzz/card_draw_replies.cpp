@@ -16,6 +16,7 @@
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Text/JsonReader.h"
 #include "Utils/Time/LocalTimer.h"
+#include "engine/Director.h"
 #include "engine/Log.h"
 #include "support/peers/TableFolder.h"
 
@@ -67,5 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     HeroModel::destroyInstance();
     ToolModel::destroyInstance();
     MainModel::destroyInstance();
+    // The clock's stopped tick leaves the scheduler only with a frame: left, it would count
+    // the input as a leak and pay for a heap scan.
+    engine::Director::getInstance()->reset();
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "HeroModule/HeroModel.h"
 #include "MainModule/MainModel.h"
 #include "ToolModule/ToolModel.h"
+#include "engine/Director.h"
 #include "engine/Log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -27,5 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ToolModel::destroyInstance();
     HeroModel::destroyInstance();
     MainModel::destroyInstance();
+    // What the replies left for the engine's next frame goes with the input: left, it would
+    // count the input as a leak and pay for a heap scan.
+    engine::Director::getInstance()->reset();
     return 0;
 }
