@@ -12,14 +12,16 @@
 
 #include "Artifact/ArtifactController.h"
 #include "Artifact/ArtifactModel.h"
-#include "DataCollection.h"
+#include "ChapterModule/ChapterModel.h"
 #include "FuzzReply.h"
 #include "FuzzSections.h"
 #include "FuzzTables.h"
 #include "HeroModule/HeroModel.h"
 #include "MainModule/MainModel.h"
 #include "Refinery/RefineryController.h"
+#include "Refinery/RefineryModel.h"
 #include "SmithyModule/SmithyController.h"
+#include "SmithyModule/SmithyModel.h"
 #include "ToolModule/ToolModel.h"
 #include "Utils/Tables/DataFileNames.h"
 #include "Utils/Text/JsonReader.h"
@@ -60,7 +62,9 @@ ICommListener* controllerOf(int command) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size > (1u << 16)) return 0;
+    // libFuzzer leaves its first call, with no input, out of the coverage it counts: the
+    // tables, read once now, are read in the first call it counts.
+    if (size == 0 || size > (1u << 16)) return 0;
     fuzzTablesOnce({
         {DATA_EQUIPMENT,
          "id,partTyp,maxLevel,quaCoe,aCoe,bCoe,iniHp,groHp\n7001,3,20,0.5,2,1,100,10\n"
@@ -101,7 +105,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             }
         }
     }
-    DataCollection::clearData();
+    // The stores the replies reach, as logout clears them; the tables stay read, as they do
+    // through a session, since no input changes them.
+    ArtifactController::destroyInstance();
+    RefineryController::destroyInstance();
+    SmithyController::destroyInstance();
+    ArtifactModel::destroyInstance();
+    RefineryModel::destroyInstance();
+    SmithyModel::destroyInstance();
+    ChapterModel::destroyInstance();
+    HeroModel::destroyInstance();
+    ToolModel::destroyInstance();
+    MainModel::destroyInstance();
     engine::PoolManager::getInstance()->drain();
     return 0;
 }

@@ -8,14 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "DataCollection.h"
 #include "FuzzSections.h"
 #include "FuzzTables.h"
+#include "HeroModule/HeroModel.h"
+#include "LevelUp/LevelUpController.h"
+#include "MainModule/MainModel.h"
+#include "ToolModule/ToolModel.h"
 #include "TowerModule/TowerController.h"
 #include "TowerModule/TowerModel.h"
 #include "Utils/Model/Observer.h"
 #include "Utils/Model/ObserverParam.h"
 #include "Utils/Tables/DataFileNames.h"
+#include "VipModule/VipModel.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -95,7 +99,9 @@ void askRules() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size > (1u << 16)) return 0;
+    // libFuzzer leaves its first call, with no input, out of the coverage it counts: the
+    // tables, read once now, are read in the first call it counts.
+    if (size == 0 || size > (1u << 16)) return 0;
     engine::LogCapture quiet;
     writeTables();
     const std::vector<std::string> parts =
@@ -111,7 +117,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     controller->checkUISweepSettlement(true);
     TowerModel::getInstance()->removeObserver(&check);
-    DataCollection::clearData();
+    // The stores the replies reach, as logout clears them; the tables stay read, as they do
+    // through a session, since no input changes them.
+    controller->clearSession();
+    TowerModel::destroyInstance();
+    VipModel::destroyInstance();
+    HeroModel::destroyInstance();
+    ToolModel::destroyInstance();
+    MainModel::destroyInstance();
+    LevelUpController::destroyInstance();
     TowerController::destroyInstance();
     engine::PoolManager::getInstance()->drain();
     return 0;
