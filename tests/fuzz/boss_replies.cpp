@@ -137,5 +137,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::AudioEngine::destroyInstance();
     DataCollection::clearData();
     engine::PoolManager::getInstance()->drain();
+    fuzzForgetParseErrors();
     return 0;
 }
