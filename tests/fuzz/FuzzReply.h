@@ -14,3 +14,10 @@ inline bool fuzzAccepted(const std::string& text) {
     Json::Value root;
     return fuzzAccepted(text, root);
 }
+
+// Each thread's reader holds its last failure's messages until it parses again: an input
+// that ended on a malformed reply would seem to keep memory and pay for a leak scan.
+inline void fuzzForgetParseErrors() {
+    Json::Value none;
+    reply::parse(std::string("{}"), none);
+}

@@ -30,6 +30,7 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
 #include "support/fixtures/BossLayouts.h"
 #include "support/peers/TableFolder.h"
@@ -129,6 +130,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ObserverParam emptied;
         emptied.id = BossController::kMainInfo;
         screen->updateSelf(&emptied);
+        // Ranking rows stay until the next ranking reply: emptied too when drawn.
+        const engine::ui::ScrollView* ranking = screen->getUi().rankList;
+        if (ranking != nullptr && !ranking->getChildren().empty()) {
+            emptied.id = BossController::kDamageRank;
+            screen->updateSelf(&emptied);
+        }
         screen->cleanup();
     }
     // The rules pop-up and a fight's scene stay on the director and the sound records every
@@ -137,5 +144,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::AudioEngine::destroyInstance();
     DataCollection::clearData();
     engine::PoolManager::getInstance()->drain();
+    fuzzForgetParseErrors();
     return 0;
 }

@@ -172,5 +172,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::PoolManager::getInstance()->drain();
     DataCollection::clearData();
     engine::PoolManager::getInstance()->drain();
+    fuzzForgetParseErrors();
     return 0;
 }
