@@ -64,7 +64,7 @@ void LayerGameRules::parseDesByRuleId(int ruleId) {
 }
 
 void LayerGameRules::initUI() {
-    mRoot = dynamic_cast<engine::ui::Layout*>(layoutfile::read("LayerGameRules", kLayoutFile));
+    mRoot = layoutfile::readPanel("LayerGameRules", kLayoutFile);
     if (mRoot == nullptr) return;
     addChild(mRoot);
     engine::ui::ImageView* barParent = nullptr;

@@ -42,7 +42,7 @@ void LayerLoading::calculateBgImagePath() {
 
 bool LayerLoading::init() {
     if (!Layer::init()) return false;
-    mRoot = dynamic_cast<engine::ui::Layout*>(layoutfile::read("LayerLoading", kLayoutFile));
+    mRoot = layoutfile::readPanel("LayerLoading", kLayoutFile);
     if (mRoot) {
         setBgImage();
         addChild(mRoot);

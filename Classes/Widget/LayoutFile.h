@@ -2,6 +2,7 @@
 
 namespace engine {
 namespace ui {
+class Layout;
 class Widget;
 }
 }  // namespace engine
@@ -12,6 +13,9 @@ namespace layoutfile {
 
 // Null, logged with `reader` (the screen or widget) and the file, when it cannot be read.
 engine::ui::Widget* read(const char* reader, const char* file);
+
+// The same for a layout whose root must be a panel: one that is not is logged too.
+engine::ui::Layout* readPanel(const char* reader, const char* file);
 
 // Sized to the visible screen and placed at its origin.
 void fitToScreen(engine::ui::Widget* root);

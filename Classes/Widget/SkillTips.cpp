@@ -43,7 +43,7 @@ bool SkillTips::init() {
 }
 
 void SkillTips::initUI() {
-    mUi.root = dynamic_cast<engine::ui::Layout*>(layoutfile::read("SkillTips", kLayoutFile));
+    mUi.root = layoutfile::readPanel("SkillTips", kLayoutFile);
     if (mUi.root == nullptr) return;
     addChild(mUi.root);
     const engine::Size size = mUi.root->getContentSize();

@@ -30,7 +30,7 @@ bool GoodsBuyPopup::init(GoodsOffer entry, const GoodsFamily& family, GoodsPage*
 }
 
 bool GoodsBuyPopup::initUi() {
-    mRoot = dynamic_cast<engine::ui::Layout*>(layoutfile::read("purchase pop-up", kLayoutFile));
+    mRoot = layoutfile::readPanel("purchase pop-up", kLayoutFile);
     if (mRoot == nullptr) return false;
     bindWidgets(mRoot, {
                            {"Btn_Buy", &mBuy, nullptr, [this] { onBtnClick(ONEITEM_CB_BUY); }},

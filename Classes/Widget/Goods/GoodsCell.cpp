@@ -35,7 +35,7 @@ bool GoodsCell::init(GoodsOffer entry, const GoodsFamily& family, GoodsPage* pag
 }
 
 bool GoodsCell::initUI() {
-    mUi.root = dynamic_cast<engine::ui::Layout*>(layoutfile::read("goods cell", kLayoutFile));
+    mUi.root = layoutfile::readPanel("goods cell", kLayoutFile);
     if (mUi.root == nullptr) return false;
     setContentSize(mUi.root->getContentSize());
     addChild(mUi.root);

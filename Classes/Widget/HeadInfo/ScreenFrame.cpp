@@ -2,7 +2,6 @@
 
 #include "Utils/Device/SoundUtils.h"
 #include "Widget/LayoutFile.h"
-#include "engine/Log.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/Layout.h"
 
@@ -86,12 +85,8 @@ engine::ui::Widget* ScreenFrame::load(const char* screen, const char* layoutFile
 }
 
 engine::ui::Layout* ScreenFrame::addTo(engine::Node* layer) const {
-    engine::ui::Widget* read = load(mScreen, mLayoutFile);
-    auto* root = dynamic_cast<engine::ui::Layout*>(read);
-    if (root == nullptr) {
-        if (read != nullptr) engine::log("%s: %s has no panel at its root", mScreen, mLayoutFile);
-        return nullptr;
-    }
+    engine::ui::Layout* root = layoutfile::readPanel(mScreen, mLayoutFile);
+    if (root == nullptr) return nullptr;
     if (mFitted) layoutfile::fitToScreen(root);
     if (mBackground != nullptr) root->setBackGroundImage(mBackground);
     addOrdered(layer, root, mRootOrder);

@@ -15,6 +15,7 @@
 
 namespace {
 
+using support::layout::button;
 using support::layout::panel;
 using TouchType = engine::ui::Widget::TouchEventType;
 
@@ -73,6 +74,15 @@ TEST_F(ScreenFrameTest, AMissingLayoutIsLoggedWithTheScreenAndAddsNothing) {
               nullptr);
     EXPECT_TRUE(log.contains("test screen: no layout Image/FrameTest/Missing.ExportJson"));
     EXPECT_TRUE(screen->getChildren().empty()) << "neither the root nor a head bar";
+}
+
+TEST_F(ScreenFrameTest, ALayoutWhoseRootIsNoPanelIsLoggedAndAddsNothing) {
+    layout("Image/FrameTest/Button.ExportJson", button("Btn_Root"));
+    engine::LogCapture log;
+    EXPECT_EQ(ScreenFrame("test screen", "Image/FrameTest/Button.ExportJson").headBar(kKind, [] {}).addTo(screen),
+              nullptr);
+    EXPECT_TRUE(log.contains("test screen: Image/FrameTest/Button.ExportJson has no panel at its root"));
+    EXPECT_TRUE(screen->getChildren().empty());
 }
 
 TEST_F(ScreenFrameTest, ALayoutLoadedOnItsOwnIsAddedNowhereAndAMissingOneIsLogged) {
