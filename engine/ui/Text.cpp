@@ -27,6 +27,7 @@ bool Text::init() {
 
 void Text::setString(const std::string& text) {
     text_ = text;
+    forgetMeasure();
     updateContentSizeWithRendererSize();
 }
 
@@ -34,6 +35,7 @@ size_t Text::getStringLength() const { return TextMetrics::length(text_); }
 
 void Text::setFontSize(float size) {
     fontSize_ = size;
+    forgetMeasure();
     updateContentSizeWithRendererSize();
 }
 
@@ -69,10 +71,15 @@ float Text::wrapWidth() const { return isIgnoreContentAdaptWithSize() ? 0.0f : g
 std::vector<std::string> Text::getLines() const { return TextMetrics::wrap(text_, fontSize_, wrapWidth()); }
 
 Size Text::getVirtualRendererSize() const {
-    const std::vector<std::string> lines = getLines();
+    const float wrap = wrapWidth();
+    if (measureKept_ && measuredWidth_ == wrap) return measured_;
+    const std::vector<std::string> lines = TextMetrics::wrap(text_, fontSize_, wrap);
     float width = 0;
     for (const std::string& line : lines) width = std::max(width, TextMetrics::lineWidth(line, fontSize_));
-    return Size(width, static_cast<float>(lines.size()) * fontSize_);
+    measured_ = Size(width, static_cast<float>(lines.size()) * fontSize_);
+    measuredWidth_ = wrap;
+    measureKept_ = true;
+    return measured_;
 }
 
 Widget* Text::createCloneInstance() const { return Text::create(); }
@@ -91,6 +98,7 @@ void Text::copySpecialProperties(const Widget* model) {
     shadowEnabled_ = text->shadowEnabled_;
     shadowColor_ = text->shadowColor_;
     shadowOffset_ = text->shadowOffset_;
+    forgetMeasure();
 }
 
 void Text::describe(Json::Value& out) const {

@@ -63,6 +63,8 @@ protected:
 
 private:
     float wrapWidth() const;
+    void forgetMeasure() { measureKept_ = false; }
+
 
     std::string text_;
     std::string fontName_;
@@ -75,6 +77,11 @@ private:
     bool shadowEnabled_ = false;
     Color4B shadowColor_;
     Size shadowOffset_;
+    // The last measure and the wrap width it was taken at: a screen sets a label's string,
+    // size and alignment one by one, and each step asks again.
+    mutable bool measureKept_ = false;
+    mutable Size measured_;
+    mutable float measuredWidth_ = 0.0f;
 };
 
 }  // namespace ui

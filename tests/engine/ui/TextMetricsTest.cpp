@@ -65,9 +65,17 @@ TEST(TextWidget, SizeFollowsTheTextAtOnceUnlessFixed) {
     EXPECT_EQ(text->getContentSize(), Size(25, 40));
     EXPECT_EQ(text->getLines(), (std::vector<std::string>{"aaaa", "bbbb"}));
     EXPECT_EQ(text->getVirtualRendererSize(), Size(20, 20));
+    // A new width alone wraps the same text anew.
+    text->setContentSize(Size(45, 40));
+    EXPECT_EQ(text->getVirtualRendererSize(), Size(45, 10));
+    text->setContentSize(Size(25, 40));
+    EXPECT_EQ(text->getVirtualRendererSize(), Size(20, 20));
 
     text->ignoreContentAdaptWithSize(true);
     EXPECT_EQ(text->getContentSize(), Size(45, 10));
+    auto* copy = dynamic_cast<Text*>(text->clone());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->getContentSize(), Size(45, 10));
 }
 
 TEST(TextWidget, OutlineAndShadowAreKept) {
