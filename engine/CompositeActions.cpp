@@ -20,6 +20,7 @@ std::vector<FiniteTimeAction*> untilNull(std::initializer_list<FiniteTimeAction*
 
 std::vector<FiniteTimeAction*> withoutNulls(const std::vector<FiniteTimeAction*>& actions) {
     std::vector<FiniteTimeAction*> list;
+    list.reserve(actions.size());
     for (FiniteTimeAction* action : actions) {
         ENGINE_ASSERT(action != nullptr, "a null action in a sequence or spawn is left out");
         if (action != nullptr) list.push_back(action);
@@ -64,6 +65,8 @@ DelayTime* DelayTime::reverse() const { return clone(); }
 // ---- Sequence ----------------------------------------------------------------------
 
 Sequence::Sequence(const std::vector<FiniteTimeAction*>& actions) {
+    actions_.reserve(actions.size());
+    endTimes_.reserve(actions.size());
     int64_t total = 0;
     for (FiniteTimeAction* action : actions) {
         action->retain();
@@ -145,6 +148,7 @@ Action* Sequence::reverse() const {
 // ---- Spawn -------------------------------------------------------------------------
 
 Spawn::Spawn(const std::vector<FiniteTimeAction*>& actions) : finished_(actions.size(), false) {
+    actions_.reserve(actions.size());
     float longest = 0.0f;
     for (FiniteTimeAction* action : actions) {
         action->retain();

@@ -116,9 +116,9 @@ public:
     void start() {
         mElapsed = 0.0f;
         engine::Director::getInstance()->getScheduler()->schedule([this](float dt) { tick(dt); }, this, 0.0f, false,
-                                                                  kKey);
+                                                                  mKey);
     }
-    void stop() { engine::Director::getInstance()->getScheduler()->unschedule(kKey, this); }
+    void stop() { engine::Director::getInstance()->getScheduler()->unschedule(mKey, this); }
 
 private:
     void tick(float dt) {
@@ -130,6 +130,8 @@ private:
     }
 
     FightController* const mOwner;
+    // Made once: every settlement starts and stops the clock.
+    const std::string mKey = kKey;
     float mElapsed = 0.0f;
 };
 

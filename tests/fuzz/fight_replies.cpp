@@ -9,11 +9,22 @@
 #include <string>
 #include <vector>
 
-#include "DataCollection.h"
+#include "ArenaModule/PvpModel.h"
+#include "BossModule/BossModel.h"
 #include "FightModule/FightController.h"
+#include "FightModule/FightModel.h"
 #include "FightModule/IFightSettlement.h"
 #include "FuzzSections.h"
+#include "GiftMall/GiftPopModel.h"
+#include "HeroModule/HeroModel.h"
+#include "LoveModule/LoveModel.h"
+#include "MainModule/MainModel.h"
+#include "MysteryShop/MysteryShopModel.h"
+#include "RobModule/RobController.h"
+#include "RobModule/RobModel.h"
 #include "ToolModule/CustomPop.h"
+#include "ToolModule/ToolModel.h"
+#include "TowerModule/TowerModel.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -66,7 +77,10 @@ void confirmAll() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size > (1u << 16)) return 0;
+    // libFuzzer leaves its first call, with no input, out of the coverage it counts: what
+    // is made once (the scene, the link, the tables, the reply reader and writer) is made
+    // in the first call it counts.
+    if (size == 0 || size > (1u << 16)) return 0;
     engine::LogCapture quiet;
     engine::Director* director = engine::Director::getInstance();
     if (director->getRunningScene() == nullptr) {
@@ -97,7 +111,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         frame();
     }
-    DataCollection::clearData();
+    // The stores the replies reach, as logout clears them; the tables, the guide and the
+    // clock stay as they are through a session, since no reply changes them.
+    BossModel::destroyInstance();
+    FightModel::destroyInstance();
+    GiftPopModel::destroyInstance();
+    HeroModel::destroyInstance();
+    LoveModel::destroyInstance();
+    MainModel::destroyInstance();
+    MysteryShopModel::destroyInstance();
+    PvpModel::destroyInstance();
+    RobModel::destroyInstance();
+    ToolModel::destroyInstance();
+    TowerModel::destroyInstance();
+    FightController::destroyInstance();
+    RobController::destroyInstance();
     frame();
     engine::PoolManager::getInstance()->drain();
     return 0;

@@ -4,6 +4,7 @@
 #include <exception>
 #include <limits>
 #include <memory>
+#include <sstream>
 
 namespace reply {
 
@@ -186,9 +187,15 @@ const Json::Value& array(const Json::Value& value, const char* key) {
 bool has(const Json::Value& value, const char* key) { return !member(value, key).isNull(); }
 
 std::string compact(const Json::Value& value) {
-    Json::StreamWriterBuilder writer;
-    writer["indentation"] = "";
-    return Json::writeString(writer, value);
+    // As with the reader: building a writer costs more than writing a short request.
+    thread_local const std::unique_ptr<Json::StreamWriter> writer = [] {
+        Json::StreamWriterBuilder builder;
+        builder["indentation"] = "";
+        return std::unique_ptr<Json::StreamWriter>(builder.newStreamWriter());
+    }();
+    std::ostringstream out;
+    writer->write(value, &out);
+    return out.str();
 }
 
 }  // namespace reply
