@@ -1,24 +1,28 @@
-// The affection replies with a treasure board on the screen. The input is text in
-// sections split by lines "%%": the texts of the replies 15001 to 15014 (15006 too, which
-// nobody takes), fed in that order over a board of map 501 with hero 3101, each followed
-// by taps on the cells next to the marker, the marker and a far one, a touch on the result
-// panel while it shows and 0.4 s in four frames. Whatever comes, the marker stays on the
-// board, nothing escapes or leaks.
+// The affection replies with a treasure board on the screen. The input is one reply: its
+// first line the command (15001 to 15014; 15006, which nobody takes, or any other number
+// is fed as well), the rest its text. It is followed by taps on the cells next to the
+// marker, the marker and a far one, a touch on the result panel while it shows, 0.4 s in
+// four frames and two seconds more, so the tips go and the animations end. The board stays
+// on the screen from input to input, as it does while the player plays it, so each input
+// meets what the ones before did to it; a new board of map 501 with hero 3101, over
+// emptied affection stores, comes only as the game would show one. Whatever comes, the
+// marker stays on the board, nothing escapes or leaks.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "DataCollection.h"
 #include "FuzzPictures.h"
-#include "FuzzSections.h"
 #include "FuzzTables.h"
+#include "HeroModule/HeroModel.h"
 #include "LoveModule/LoveController.h"
 #include "LoveModule/LoveModel.h"
 #include "LoveModule/Screens/LoveTreasureLayer.h"
 #include "LoveModule/Screens/LoveTreasureScene.h"
+#include "MainModule/MainModel.h"
+#include "ToolModule/ToolModel.h"
 #include "Utils/Tables/DataFileNames.h"
-#include "Utils/Tables/DataManager.h"
 #include "engine/AudioEngine.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
@@ -80,10 +84,79 @@ std::vector<int> tapped(int marker) {
     return cells;
 }
 
+// The board on the screen from input to input. It is made anew, over emptied affection
+// stores, as the game shows a new board once the player leaves one: when it is finished,
+// drawn empty (no move can be played), no longer shown, or covered by a pop-up only the
+// player's touch would close.
+class KeptBoard {
+public:
+    LoveTreasureLayer* board() {
+        if (mScene == nullptr) open();
+        return mScene->treasureLayer();
+    }
+
+    void renewIfLeft() {
+        const LoveTreasureLayer* board = mScene->treasureLayer();
+        const bool shown = engine::Director::getInstance()->getRunningScene() == mScene;
+        if (shown && !board->isFinished() && board->curLatticeIndex() >= 0 && !covered()) return;
+        close();
+        open();
+    }
+
+private:
+    bool covered() const {
+        return mScene->getChildrenCount() != mSceneChildren ||
+               mScene->treasureLayer()->getChildrenCount() != mBoardChildren;
+    }
+
+    void open() {
+        LoveController* controller = LoveController::getInstance();
+        controller->onRecvMessage(LoveController::kHeroList, kStart[0]);
+        controller->onRecvMessage(LoveController::kPlayMap, kStart[1]);
+        controller->onRecvMessage(LoveController::kChooseMap, startBoard().c_str());
+        mScene = LoveTreasureScene::create(0, 3101);
+        if (mScene == nullptr) __builtin_trap();
+        mScene->retain();
+        engine::Director::getInstance()->pushScene(mScene);
+        frames(1);
+        mSceneChildren = mScene->getChildrenCount();
+        mBoardChildren = mScene->treasureLayer()->getChildrenCount();
+    }
+
+    void close() {
+        engine::Director* director = engine::Director::getInstance();
+        if (director->getRunningScene() == mScene) director->popScene();
+        frames(2);
+        mScene->release();
+        mScene = nullptr;
+        // The stores the replies reach; the tables stay read, as they do through a session.
+        LoveModel::destroyInstance();
+        ToolModel::destroyInstance();
+        HeroModel::destroyInstance();
+        MainModel::destroyInstance();
+    }
+
+    LoveTreasureScene* mScene = nullptr;
+    size_t mSceneChildren = 0;
+    size_t mBoardChildren = 0;
+};
+
+// The command on the reply's first line, zero when it holds none; `text` gets the rest.
+int commandOf(const std::string& reply, std::string& text) {
+    const size_t end = reply.find('\n');
+    const std::string line = reply.substr(0, end);
+    text = end == std::string::npos ? std::string() : reply.substr(end + 1);
+    char* rest = nullptr;
+    const long command = std::strtol(line.c_str(), &rest, 10);
+    return rest != line.c_str() && command > 0 && command < 100000 ? static_cast<int>(command) : 0;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size > (1u << 16)) return 0;
+    // libFuzzer leaves its first call, with no input, out of the coverage it counts: the
+    // tables and the first board, made now, are made in the first call it counts.
+    if (size == 0 || size > (1u << 16)) return 0;
     engine::LogCapture quiet;
     fuzzTablesOnce({
         {DATA_LOVE_HERO, "id,sort,heroTips\n3101,1,Blade\n"},
@@ -107,37 +180,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         director->runWithScene(engine::Scene::create());
         frames(1);
     }
-    DataManager::getInstance()->resetAll();
-    const std::vector<std::string> parts = fuzzSections(std::string(reinterpret_cast<const char*>(data), size), 14);
-    LoveController* controller = LoveController::getInstance();
-    controller->onRecvMessage(LoveController::kHeroList, kStart[0]);
-    controller->onRecvMessage(LoveController::kPlayMap, kStart[1]);
-    controller->onRecvMessage(LoveController::kChooseMap, startBoard().c_str());
-    LoveTreasureScene* scene = LoveTreasureScene::create(0, 3101);
-    if (scene == nullptr) __builtin_trap();
-    director->pushScene(scene);
-    frames(1);
-    LoveTreasureLayer* board = scene->treasureLayer();
+    static KeptBoard kept;
+    LoveTreasureLayer* board = kept.board();
     board->retain();
-    for (int i = 0; i < 14; ++i) {
-        controller->onRecvMessage(15001 + i, parts[i].c_str());
-        if (board->curLatticeIndex() < -1 || board->curLatticeIndex() > 48) __builtin_trap();
-        const std::vector<PLAY_MAP_NODE_INFO>& cells = *LoveModel::getInstance()->getPlayMapNode();
-        for (int cell : tapped(board->curLatticeIndex()))
-            if (cell < static_cast<int>(cells.size())) board->onLatticeTouched(TouchType::ENDED, cell, cells[cell].event);
-        // The result panel takes touches only while it shows.
-        if (board->ui().resultPanel != nullptr && board->ui().resultPanel->isVisible())
-            board->onResultTouched(TouchType::ENDED);
-        frames(4, 0.1f);
-    }
-    if (director->getRunningScene() == scene) director->popScene();
-    frames(2);
+    std::string text;
+    const int command = commandOf(std::string(reinterpret_cast<const char*>(data), size), text);
+    LoveController::getInstance()->onRecvMessage(command, text.c_str());
+    if (board->curLatticeIndex() < -1 || board->curLatticeIndex() > 48) __builtin_trap();
+    const std::vector<PLAY_MAP_NODE_INFO>& cells = *LoveModel::getInstance()->getPlayMapNode();
+    for (int cell : tapped(board->curLatticeIndex()))
+        if (cell < static_cast<int>(cells.size())) board->onLatticeTouched(TouchType::ENDED, cell, cells[cell].event);
+    // The result panel takes touches only while it shows.
+    if (board->ui().resultPanel != nullptr && board->ui().resultPanel->isVisible())
+        board->onResultTouched(TouchType::ENDED);
+    frames(4, 0.1f);
+    // Each tip stays two seconds.
+    frames(1, 2.1f);
     board->release();
+    kept.renewIfLeft();
     // The sound records every effect the board plays: left, the record would count the
     // input as a leak and pay for a heap scan.
     engine::AudioEngine::destroyInstance();
-    DataCollection::clearData();
-    frames(1);
     engine::PoolManager::getInstance()->drain();
     return 0;
 }

@@ -309,7 +309,11 @@ void LoveTreasureLayer::moveStep(int index) {
         setStepCount();
         return;
     }
-    cells()[mCurLatticeIndex].event = kKindEmpty;
+    // The marker where the cells hold it, not where the board last drew it: a new board may
+    // have come since, or the last draw found none.
+    for (PLAY_MAP_NODE_INFO& cell : cells()) {
+        if (cell.event == kKindMarker) cell.event = kKindEmpty;
+    }
     cells()[index].event = kKindMarker;
     CalculationAdjacent();
     setLatticeInfo(false);

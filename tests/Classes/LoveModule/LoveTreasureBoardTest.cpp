@@ -406,6 +406,35 @@ TEST_F(LoveTreasureBoardTest, ABrokenBoardIsDrawnEmptyAndAMoveOutsideItMovesNoth
     EXPECT_TRUE(revealedCells(small).empty());
 }
 
+TEST_F(LoveTreasureBoardTest, AMoveAfterANewBoardStartsFromTheNewBoardsMarker) {
+    struct Case {
+        const char* name;
+        bool drawnEmptyFirst;
+    } const cases[] = {{"over a board drawn empty", true}, {"over a board drawn with its marker elsewhere", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoveTreasureLayer* board = open(lovejson::board(24, 3));
+        ASSERT_NE(board, nullptr);
+        if (c.drawnEmptyFirst) {
+            Json::Value second = event(31, 3);
+            second["eventChange"]["event"] = 0;
+            model()->parseHeroChooseMapEvent(second);
+            ASSERT_EQ(board->curLatticeIndex(), -1);
+        }
+        // The server sends another board while this one shows, then a step on it.
+        model()->parseHeroChooseMapData(lovejson::board(10, 3));
+        model()->parseHeroChooseMapEvent(event(11, 3));
+        std::vector<int> markers;
+        for (int i = 0; i < 49; ++i) {
+            if (model()->getPlayMapNode()->at(i).event == 0) markers.push_back(i);
+        }
+        EXPECT_EQ(markers, std::vector<int>{11});
+        EXPECT_EQ(board->curLatticeIndex(), 11);
+        engine::Director::getInstance()->popScene();
+        frame();
+    }
+}
+
 TEST_F(LoveTreasureBoardTest, TheFinalRewardsLeadToTheGainAndTheLevelUpWithTheLevelsFriendship) {
     LoveTreasureLayer* board = open(lovejson::board(24, 3));
     ASSERT_NE(board, nullptr);
