@@ -4,7 +4,7 @@
 // 14008 reply, fed in that order with the latest barrier open and selected, then of a
 // 14007, 14060 and 14063 reply, with the first listed activity and its first stage chosen
 // (activities 1 and 2 have show rows, others not). Tables are written with the real
-// cipher, and read again (with every store made anew) only when the input changes them.
+// cipher, and read again only when the input changes them; the stores are made anew.
 // Whatever comes, the rules answer and nothing escapes or leaks.
 #include <cstddef>
 #include <cstdint>
@@ -17,7 +17,6 @@
 #include "ChapterModule/BarrierModel.h"
 #include "ChapterModule/ChapterController.h"
 #include "ChapterModule/ChapterModel.h"
-#include "DataCollection.h"
 #include "FuzzSections.h"
 #include "FuzzTables.h"
 #include "GiftMall/GiftPopModel.h"
@@ -94,7 +93,9 @@ void askActivityRules() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size > (1u << 16)) return 0;
+    // libFuzzer leaves its first call, with no input, out of the coverage it counts: the
+    // tables that stay read are read in the first call it counts.
+    if (size == 0 || size > (1u << 16)) return 0;
     static TableFolder folder;
     const std::vector<std::string> parts = fuzzSections(std::string(reinterpret_cast<const char*>(data), size), 11);
     engine::LogCapture quiet;
@@ -111,8 +112,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return true;
     }();
     (void)fixedTables;
-    // New tables are a new session: everything goes, the tables are read again.
-    if (chapters || places || barriers) DataCollection::clearData();
+    // A changed table is read again on its next use, as after a hot update; the others
+    // stay read, and the stores that hold what was read from them go with every input.
+    DataManager* tables = DataManager::getInstance();
+    if (chapters) tables->getDTChapter()->reset();
+    if (places) tables->getDTChapterPos()->reset();
+    if (barriers) tables->getDTBarrier()->reset();
 
     ChapterController* controller = ChapterController::getInstance();
     controller->initLocalData();
