@@ -125,11 +125,7 @@ void ChapterController::initLocalData() {
 
 void ChapterController::jump2ChapterBarrier() {
     ENGINE_FAIL_IF(m_pChapterView == nullptr, "m_pChapterView != nullptr");
-    if (m_nDstChapter == -1 && m_nDstBarrier == -1) {
-        tagFightRecordChapterStory story;
-        ChapterModel::getInstance()->getFightRecordData(story);
-        m_nDstChapter = story.nCurChapterId;
-    }
+    if (m_nDstChapter == -1 && m_nDstBarrier == -1) m_nDstChapter = ChapterModel::getInstance()->fightRecord().nCurChapterId;
     if (m_nDstChapter != -1 && m_nDstBarrier != -1) {
         const int chapter = m_nDstChapter;
         m_nDstChapter = -1;
@@ -309,8 +305,7 @@ bool ChapterController::handleChapterDetail() {
     if (m_nDstBarrier != -1) {
         level = ChapterModel::getBarrierLv(m_nDstBarrier);
     } else {
-        tagFightRecordChapterStory story;
-        model->getFightRecordData(story);
+        const tagFightRecordChapterStory& story = model->fightRecord();
         if (m_nCurChapter != story.nCurChapterId) {
             const auto* records = recordsOf(story, m_nCurChapter);
             if (records == nullptr || records->empty()) {
@@ -331,8 +326,7 @@ bool ChapterController::handleChapterDetail() {
 
 bool ChapterController::onBarrierLevelSelected(BARRIER_LEVEL level) {
     ChapterModel* model = ChapterModel::getInstance();
-    tagFightRecordChapterStory story;
-    model->getFightRecordData(story);
+    const tagFightRecordChapterStory& story = model->fightRecord();
     const auto* records = recordsOf(story, m_nCurChapter);
     if (records == nullptr || records->empty()) {
         engine::log("ChapterController: chapter %d is open without records, no barrier list", m_nCurChapter);
@@ -382,18 +376,10 @@ bool ChapterController::onBarrierLevelSelected(BARRIER_LEVEL level) {
 void ChapterController::onBarrierSelected(int barrierId) {
     if (ChapterModel::constructChapterId(barrierId) != m_nCurChapter) return;
     m_nCurrSelectedBarrier = barrierId;
-    tagFightRecordChapterStory story;
-    ChapterModel::getInstance()->getFightRecordData(story);
     tagFightRecordBarrier record;
-    bool hasRecord = false;
-    if (const auto* records = recordsOf(story, m_nCurChapter)) {
-        const auto found = records->find(barrierId);
-        if (found != records->end()) {
-            record = found->second;
-            hasRecord = true;
-        }
-    }
-    BarrierModel::getInstance()->updateBarrierStoryShow(barrierId, hasRecord ? &record : nullptr);
+    const tagFightRecordBarrier* found = ChapterModel::getInstance()->recordOf(barrierId);
+    if (found != nullptr) record = *found;
+    BarrierModel::getInstance()->updateBarrierStoryShow(barrierId, found != nullptr ? &record : nullptr);
 }
 
 int ChapterController::handleFight(std::string& msg) {
