@@ -114,11 +114,12 @@ void EventDispatcher::reset() {
 // ---- dispatch ----
 
 void EventDispatcher::dispatchQueuedInput() {
+    std::unique_lock<std::mutex> lock(queueMutex_);
+    // Most frames have no input, and even an empty deque allocates.
+    if (queue_.empty()) return;
     std::deque<QueuedInput> ready;
-    {
-        std::lock_guard<std::mutex> lock(queueMutex_);
-        ready.swap(queue_);
-    }
+    ready.swap(queue_);
+    lock.unlock();
     for (const QueuedInput& input : ready) {
         if (input.kind == InputKind::BACK_KEY) {
             dispatchKey(true);

@@ -30,11 +30,12 @@ void runOnGameThread(std::function<void()> function) {
 
 void drainGameThreadQueue() {
     GameThreadQueue& queue = gameThreadQueue();
+    std::unique_lock<std::mutex> lock(queue.mutex);
+    // Most frames find nothing queued, and even an empty deque allocates.
+    if (queue.functions.empty()) return;
     std::deque<std::function<void()>> ready;
-    {
-        std::lock_guard<std::mutex> lock(queue.mutex);
-        ready.swap(queue.functions);
-    }
+    ready.swap(queue.functions);
+    lock.unlock();
     for (auto& function : ready) function();
 }
 
