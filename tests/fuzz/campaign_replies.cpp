@@ -108,7 +108,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                  "id,type,rewardShow,monsterShow,fightId,resId\n"
                                  "1,1,11001,2001|2002,201001|201002|201003,11\n"
                                  "2,2,-1,-1,202001,12\n");
-        folder.writePackageTable(DATA_VIP, "id,barrier,sweep,activity\n0,1,0,1\n1,1,0,2\n2,2,1,4\n");
+        folder.writePackageTable(DATA_VIP,
+                                 "id,exp,oldprice,price,name,des,box,barrier,sweep,activity\n"
+                                 "0,0,0,0,VIP 0,,-1,1,0,1\n"
+                                 "1,100,60,30,VIP 1,,\"10010,5\",1,0,2\n"
+                                 "2,500,120,60,VIP 2,,\"10010,10|10106,1\",2,1,4\n");
         return true;
     }();
     (void)fixedTables;
@@ -123,8 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     controller->initLocalData();
     for (size_t i = 0; i < std::size(kReplies); ++i) {
         controller->onRecvMessage(kReplies[i], parts[i + 3].c_str());
-        tagFightRecordChapterStory story;
-        ChapterModel::getInstance()->getFightRecordData(story);
+        const tagFightRecordChapterStory& story = ChapterModel::getInstance()->fightRecord();
         controller->onChapterSelected(story.nCurChapterId);
         controller->onBarrierSelected(story.nCurBarrierId);
         askRules(story.nCurBarrierId);
