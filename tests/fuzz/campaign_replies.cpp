@@ -4,7 +4,8 @@
 // 14008 reply, fed in that order with the latest barrier open and selected, then of a
 // 14007, 14060 and 14063 reply, with the first listed activity and its first stage chosen
 // (activities 1 and 2 have show rows, others not). Tables are written with the real
-// cipher, and read again only when the input changes them; the stores are made anew.
+// cipher; a table is read again only when the input changes it, the others stay read from
+// input to input, and the stores the replies and the rules fill are made anew each time.
 // Whatever comes, the rules answer and nothing escapes or leaks.
 #include <cstddef>
 #include <cstdint>
@@ -127,10 +128,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     controller->initLocalData();
     for (size_t i = 0; i < std::size(kReplies); ++i) {
         controller->onRecvMessage(kReplies[i], parts[i + 3].c_str());
-        const tagFightRecordChapterStory& story = ChapterModel::getInstance()->fightRecord();
-        controller->onChapterSelected(story.nCurChapterId);
-        controller->onBarrierSelected(story.nCurBarrierId);
-        askRules(story.nCurBarrierId);
+        const tagFightRecordChapterStory& record = ChapterModel::getInstance()->fightRecord();
+        const int chapter = record.nCurChapterId, barrier = record.nCurBarrierId;
+        controller->onChapterSelected(chapter);
+        controller->onBarrierSelected(barrier);
+        askRules(barrier);
         // The reveal of a sweep runs its course.
         for (int frame = 0; frame < 4; ++frame) engine::Director::getInstance()->mainLoop(2.0f);
     }
