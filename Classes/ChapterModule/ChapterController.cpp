@@ -168,7 +168,8 @@ void ChapterController::initLocalData() {
 
 void ChapterController::jump2ChapterBarrier() {
     ENGINE_FAIL_IF(m_pChapterView == nullptr, "m_pChapterView != nullptr");
-    if (m_nDstChapter == -1 && m_nDstBarrier == -1) m_nDstChapter = ChapterModel::getInstance()->fightRecord().nCurChapterId;
+    if (m_nDstChapter == -1 && m_nDstBarrier == -1)
+        m_nDstChapter = ChapterModel::getInstance()->fightRecord().nCurChapterId;
     if (m_nDstChapter != -1 && m_nDstBarrier != -1) {
         const int chapter = m_nDstChapter;
         m_nDstChapter = -1;
