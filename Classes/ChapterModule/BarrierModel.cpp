@@ -17,14 +17,6 @@ namespace {
 
 constexpr float kDefaultSweepTime = 2.0f;
 
-// The player's record of the barrier, or null.
-const tagFightRecordBarrier* findRecord(const tagFightRecordChapterStory& story, int barrierId) {
-    const auto chapter = story.mapPrevBarrier.find(ChapterModel::constructChapterId(barrierId));
-    if (chapter == story.mapPrevBarrier.end()) return nullptr;
-    const auto barrier = chapter->second.find(barrierId);
-    return barrier == chapter->second.end() ? nullptr : &barrier->second;
-}
-
 }  // namespace
 
 tagBarrierInfo* BarrierModel::getBarrierStoryById(int barrierId) {
@@ -88,9 +80,7 @@ int BarrierModel::getSweepPrice() {
 
 int BarrierModel::getBarrierResetCost(int barrierId) {
     if (barrierId < 0) return 0;
-    tagFightRecordChapterStory story;
-    ChapterModel::getInstance()->getFightRecordData(story);
-    const tagFightRecordBarrier* record = findRecord(story, barrierId);
+    const tagFightRecordBarrier* record = ChapterModel::getInstance()->recordOf(barrierId);
     // A count below 0 from the server counts as none bought.
     const long long nth = std::max(0LL, record != nullptr ? static_cast<long long>(record->nBuyCount) : 0) + 1;
     const RowData* row = DataManager::getInstance()->searchToolSystemById(kResetPriceRow);
@@ -114,9 +104,7 @@ int BarrierModel::getBarrierResetCost(int barrierId) {
 
 int BarrierModel::getCurVipLeftTimes(int barrierId) {
     if (barrierId < 0) return 0;
-    tagFightRecordChapterStory story;
-    ChapterModel::getInstance()->getFightRecordData(story);
-    const tagFightRecordBarrier* record = findRecord(story, barrierId);
+    const tagFightRecordBarrier* record = ChapterModel::getInstance()->recordOf(barrierId);
     return saturatedInt(static_cast<long long>(ChapterModel::getCurMaxTimes()) -
                         (record != nullptr ? record->nBuyCount : 0));
 }

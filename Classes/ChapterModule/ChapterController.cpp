@@ -16,6 +16,7 @@
 #include "ToolModule/ToolModel.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
+#include "Utils/Tables/TableColumn.h"
 #include "Utils/Text/JsonReader.h"
 #include "Utils/Text/LeadingNumber.h"
 #include "Utils/Time/LocalTimer.h"
@@ -27,7 +28,6 @@
 #include <bitset>
 #include <climits>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -41,11 +41,14 @@ constexpr int kTextNoFightsLeft = 10058;
 constexpr int kTextSweepPurchase = 10054;
 constexpr int kTextResetPurchase = 10055;
 
+// The pieces between separators, empty ones left out.
 std::vector<std::string> split(const std::string& text, char separator) {
     std::vector<std::string> parts;
-    std::stringstream stream(text);
-    for (std::string part; std::getline(stream, part, separator);) {
-        if (!part.empty()) parts.push_back(part);
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find(separator, start);
+        if (end == std::string::npos) end = text.size();
+        if (end > start) parts.emplace_back(text, start, end - start);
+        start = end + 1;
     }
     return parts;
 }
@@ -87,6 +90,46 @@ const std::map<int, tagFightRecordBarrier>* recordsOf(const tagFightRecordChapte
     return found == story.mapPrevBarrier.end() ? nullptr : &found->second;
 }
 
+// Read from every row of the tables once a login: each column's place is found once per
+// table, so no column serves two tables.
+const TableColumn kChapterId("id");
+const TableColumn kChapterName("name");
+const TableColumn kBoxStars[3] = {TableColumn("starNum1"), TableColumn("starNum2"), TableColumn("starNum3")};
+const TableColumn kBoxRewards[3] = {TableColumn("reward1"), TableColumn("reward2"), TableColumn("reward3")};
+const TableColumn kHighRaid("high_raid");
+const TableColumn kMaze("maze");
+const TableColumn kChapterLevel("level");
+const TableColumn kChapterRes("res");
+const TableColumn kChapterDes("des");
+const TableColumn kRollReward("roll_reward");
+const TableColumn kRaids("raids");
+const TableColumn kPageId("id");
+const TableColumn kLocation("location");
+const TableColumn kBarrierId("id");
+const TableColumn kBarrierName("name");
+const TableColumn kBarrierType("type");
+const TableColumn kBarrierLevel("level");
+const TableColumn kEnterLv("enterLv");
+const TableColumn kCost("cost");
+const TableColumn kMonsterId("monsterId");
+const TableColumn kReward("reward");
+const TableColumn kExp("exp");
+const TableColumn kCoin("coin");
+const TableColumn kTime("time");
+const TableColumn kBarrierResId("resId");
+const TableColumn kBarrierDes("des");
+const TableColumn kRewardShow("rewardShow");
+const TableColumn kRewardFirst("rewardFirst");
+const TableColumn kBossShow("bossShow");
+const TableColumn kMaxRound("maxRound");
+const TableColumn kStartDate("startdate");
+const TableColumn kEndDate("enddate");
+const TableColumn kOpenDay("openday");
+const TableColumn kOrderNum("orderNum");
+const TableColumn kTitleId("titleId");
+const TableColumn kToolResId("resId");
+const TableColumn kToolQuality("itemQua");
+
 }  // namespace
 
 ChapterController::ChapterController() { SocketCommunicator::getInstance()->addListener(this); }
@@ -125,11 +168,8 @@ void ChapterController::initLocalData() {
 
 void ChapterController::jump2ChapterBarrier() {
     ENGINE_FAIL_IF(m_pChapterView == nullptr, "m_pChapterView != nullptr");
-    if (m_nDstChapter == -1 && m_nDstBarrier == -1) {
-        tagFightRecordChapterStory story;
-        ChapterModel::getInstance()->getFightRecordData(story);
-        m_nDstChapter = story.nCurChapterId;
-    }
+    if (m_nDstChapter == -1 && m_nDstBarrier == -1)
+        m_nDstChapter = ChapterModel::getInstance()->fightRecord().nCurChapterId;
     if (m_nDstChapter != -1 && m_nDstBarrier != -1) {
         const int chapter = m_nDstChapter;
         m_nDstChapter = -1;
@@ -145,27 +185,27 @@ void ChapterController::procChapterData() {
     std::map<int, tagChapterInfo> chapters;
     for (auto& [id, row] : data->getDTChapter()->getTableData()) {
         tagChapterInfo info;
-        info.nChapterId = row.getIntData("id");
-        info.strName = row.getStringData("name");
+        info.nChapterId = row.getIntData(kChapterId);
+        info.strName = row.getStringData(kChapterName);
         for (int box = 1; box <= 3; ++box) {
-            info.vcStarRewards.emplace_back(row.getIntData("starNum" + std::to_string(box)),
-                                            mapCell(row.getStringData("reward" + std::to_string(box))));
+            info.vcStarRewards.emplace_back(row.getIntData(kBoxStars[box - 1]),
+                                            mapCell(row.getStringData(kBoxRewards[box - 1])));
         }
-        info.nHighRaid = row.getIntData("high_raid");
-        info.nMaze = row.getIntData("maze");
-        info.nLevel = row.getIntData("level");
-        info.strRes = row.getStringData("res");
-        info.strDes = row.getStringData("des");
-        info.nRollReward = row.getIntData("roll_reward");
-        info.vcBarriers = listCell(row.getStringData("raids"));
+        info.nHighRaid = row.getIntData(kHighRaid);
+        info.nMaze = row.getIntData(kMaze);
+        info.nLevel = row.getIntData(kChapterLevel);
+        info.strRes = row.getStringData(kChapterRes);
+        info.strDes = row.getStringData(kChapterDes);
+        info.nRollReward = row.getIntData(kRollReward);
+        info.vcBarriers = listCell(row.getStringData(kRaids));
         chapters[info.nChapterId] = info;
     }
     ChapterModel::getInstance()->updateChapterInfo(std::move(chapters));
 
     std::map<int, tagChapterPos> points;
     for (auto& [id, row] : data->getDTChapterPos()->getTableData()) {
-        const int page = row.getIntData("id");
-        for (const std::string& group : split(row.getStringData("location"), '|')) {
+        const int page = row.getIntData(kPageId);
+        for (const std::string& group : split(row.getStringData(kLocation), '|')) {
             const std::vector<std::string> numbers = split(group, ',');
             if (numbers.size() < 4) {
                 engine::log("ChapterController: map page %d has a location \"%s\" of fewer than four numbers", page,
@@ -193,40 +233,40 @@ void ChapterController::procBarrierData() {
     activities->clearActivityBarrierInfo();
     for (auto& [id, row] : data->getDTBarrier()->getTableData()) {
         tagBarrierInfo info;
-        info.id = row.getIntData("id");
-        info.name = row.getStringData("name");
-        info.type = row.getIntData("type");
+        info.id = row.getIntData(kBarrierId);
+        info.name = row.getStringData(kBarrierName);
+        info.type = row.getIntData(kBarrierType);
         if (info.type != kStoryBarrier && info.type != kActivityBarrier) continue;
-        info.level = saturatedInt(static_cast<long long>(row.getIntData("level")) - 1);
-        info.enterLv = row.getIntData("enterLv");
-        info.cost = row.getIntData("cost");
-        info.vcMonsterId = listCell(row.getStringData("monsterId"));
-        info.vcReward = listCell(row.getStringData("reward"));
-        info.exp = row.getIntData("exp");
-        info.coin = row.getIntData("coin");
-        info.time = row.getIntData("time");
-        info.resId = row.getIntData("resId");
-        info.des = row.getStringData("des");
-        info.vcRewardShow = listCell(row.getStringData("rewardShow"));
+        info.level = saturatedInt(static_cast<long long>(row.getIntData(kBarrierLevel)) - 1);
+        info.enterLv = row.getIntData(kEnterLv);
+        info.cost = row.getIntData(kCost);
+        info.vcMonsterId = listCell(row.getStringData(kMonsterId));
+        info.vcReward = listCell(row.getStringData(kReward));
+        info.exp = row.getIntData(kExp);
+        info.coin = row.getIntData(kCoin);
+        info.time = row.getIntData(kTime);
+        info.resId = row.getIntData(kBarrierResId);
+        info.des = row.getStringData(kBarrierDes);
+        info.vcRewardShow = listCell(row.getStringData(kRewardShow));
         for (int item : info.vcRewardShow) {
             if (RowData* tool = data->searchToolById(item)) {
-                info.vcRewardShowResId.push_back(tool->getIntData("resId"));
-                info.vcRewardShowQua.push_back(tool->getIntData("itemQua"));
+                info.vcRewardShowResId.push_back(tool->getIntData(kToolResId));
+                info.vcRewardShowQua.push_back(tool->getIntData(kToolQuality));
             }
         }
-        info.mapRewardFirst = mapCell(row.getStringData("rewardFirst"));
-        info.bossShow = row.getIntData("bossShow");
-        info.maxRound = row.getIntData("maxRound");
+        info.mapRewardFirst = mapCell(row.getStringData(kRewardFirst));
+        info.bossShow = row.getIntData(kBossShow);
+        info.maxRound = row.getIntData(kMaxRound);
         info.timeCopy = info.time;
         if (info.type == kStoryBarrier) {
             barriers->updateBarrierStoryInfo(info);
             continue;
         }
-        info.startdate = row.getIntData("startdate");
-        info.enddate = row.getIntData("enddate");
-        info.openday = dayBits(row.getStringData("openday"));
-        info.orderNum = row.getIntData("orderNum");
-        info.titleId = row.getIntData("titleId");
+        info.startdate = row.getIntData(kStartDate);
+        info.enddate = row.getIntData(kEndDate);
+        info.openday = dayBits(row.getStringData(kOpenDay));
+        info.orderNum = row.getIntData(kOrderNum);
+        info.titleId = row.getIntData(kTitleId);
         activities->updateActivityBarrierInfo(info);
     }
 }
@@ -309,8 +349,7 @@ bool ChapterController::handleChapterDetail() {
     if (m_nDstBarrier != -1) {
         level = ChapterModel::getBarrierLv(m_nDstBarrier);
     } else {
-        tagFightRecordChapterStory story;
-        model->getFightRecordData(story);
+        const tagFightRecordChapterStory& story = model->fightRecord();
         if (m_nCurChapter != story.nCurChapterId) {
             const auto* records = recordsOf(story, m_nCurChapter);
             if (records == nullptr || records->empty()) {
@@ -331,8 +370,7 @@ bool ChapterController::handleChapterDetail() {
 
 bool ChapterController::onBarrierLevelSelected(BARRIER_LEVEL level) {
     ChapterModel* model = ChapterModel::getInstance();
-    tagFightRecordChapterStory story;
-    model->getFightRecordData(story);
+    const tagFightRecordChapterStory& story = model->fightRecord();
     const auto* records = recordsOf(story, m_nCurChapter);
     if (records == nullptr || records->empty()) {
         engine::log("ChapterController: chapter %d is open without records, no barrier list", m_nCurChapter);
@@ -382,18 +420,10 @@ bool ChapterController::onBarrierLevelSelected(BARRIER_LEVEL level) {
 void ChapterController::onBarrierSelected(int barrierId) {
     if (ChapterModel::constructChapterId(barrierId) != m_nCurChapter) return;
     m_nCurrSelectedBarrier = barrierId;
-    tagFightRecordChapterStory story;
-    ChapterModel::getInstance()->getFightRecordData(story);
     tagFightRecordBarrier record;
-    bool hasRecord = false;
-    if (const auto* records = recordsOf(story, m_nCurChapter)) {
-        const auto found = records->find(barrierId);
-        if (found != records->end()) {
-            record = found->second;
-            hasRecord = true;
-        }
-    }
-    BarrierModel::getInstance()->updateBarrierStoryShow(barrierId, hasRecord ? &record : nullptr);
+    const tagFightRecordBarrier* found = ChapterModel::getInstance()->recordOf(barrierId);
+    if (found != nullptr) record = *found;
+    BarrierModel::getInstance()->updateBarrierStoryShow(barrierId, found != nullptr ? &record : nullptr);
 }
 
 int ChapterController::handleFight(std::string& msg) {

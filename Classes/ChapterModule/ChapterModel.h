@@ -144,6 +144,11 @@ public:
     void selectBarrierLevel(BARRIER_LEVEL level);
 
     void getFightRecordData(tagFightRecordChapterStory& record) const;
+    // The record read in place, for lookups that copying it would make cost a copy of every
+    // chapter's records; good until the next change of the record.
+    const tagFightRecordChapterStory& fightRecord() const { return m_sFightRecord; }
+    // Null when the chapter or the barrier has no record.
+    const tagFightRecordBarrier* recordOf(int barrierId) const;
     bool openBarrier(int barrierId);
     bool getNextBarrier(int barrierId, int& next) const;
     void checkCurChapterAndBarrier(int barrierId);
@@ -180,8 +185,6 @@ private:
     friend class SingleInstance<ChapterModel>;
     ChapterModel() = default;
 
-    // Null when the chapter or the barrier has no record.
-    const tagFightRecordBarrier* recordOf(int barrierId) const;
     const tagChapterInfo* chapterOf(int chapterId) const;
 
     std::map<int, tagChapterInfo> m_mapChapterInfoList;

@@ -4,7 +4,8 @@
 // 14008 reply, fed in that order with the latest barrier open and selected, then of a
 // 14007, 14060 and 14063 reply, with the first listed activity and its first stage chosen
 // (activities 1 and 2 have show rows, others not). Tables are written with the real
-// cipher, and read again (with every store made anew) only when the input changes them.
+// cipher; a table is read again only when the input changes it, the others stay read from
+// input to input, and the stores the replies and the rules fill are made anew each time.
 // Whatever comes, the rules answer and nothing escapes or leaks.
 #include <cstddef>
 #include <cstdint>
@@ -17,7 +18,6 @@
 #include "ChapterModule/BarrierModel.h"
 #include "ChapterModule/ChapterController.h"
 #include "ChapterModule/ChapterModel.h"
-#include "DataCollection.h"
 #include "FuzzSections.h"
 #include "FuzzTables.h"
 #include "GiftMall/GiftPopModel.h"
@@ -94,7 +94,9 @@ void askActivityRules() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size > (1u << 16)) return 0;
+    // libFuzzer leaves its first call, with no input, out of the coverage it counts: the
+    // tables that stay read are read in the first call it counts.
+    if (size == 0 || size > (1u << 16)) return 0;
     static TableFolder folder;
     const std::vector<std::string> parts = fuzzSections(std::string(reinterpret_cast<const char*>(data), size), 11);
     engine::LogCapture quiet;
@@ -107,22 +109,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                  "id,type,rewardShow,monsterShow,fightId,resId\n"
                                  "1,1,11001,2001|2002,201001|201002|201003,11\n"
                                  "2,2,-1,-1,202001,12\n");
-        folder.writePackageTable(DATA_VIP, "id,barrier,sweep,activity\n0,1,0,1\n1,1,0,2\n2,2,1,4\n");
+        folder.writePackageTable(DATA_VIP,
+                                 "id,exp,oldprice,price,name,des,box,barrier,sweep,activity\n"
+                                 "0,0,0,0,VIP 0,,-1,1,0,1\n"
+                                 "1,100,60,30,VIP 1,,\"10010,5\",1,0,2\n"
+                                 "2,500,120,60,VIP 2,,\"10010,10|10106,1\",2,1,4\n");
         return true;
     }();
     (void)fixedTables;
-    // New tables are a new session: everything goes, the tables are read again.
-    if (chapters || places || barriers) DataCollection::clearData();
+    // A changed table is read again on its next use, as after a hot update; the others
+    // stay read, and the stores that hold what was read from them go with every input.
+    DataManager* tables = DataManager::getInstance();
+    if (chapters) tables->getDTChapter()->reset();
+    if (places) tables->getDTChapterPos()->reset();
+    if (barriers) tables->getDTBarrier()->reset();
 
     ChapterController* controller = ChapterController::getInstance();
     controller->initLocalData();
     for (size_t i = 0; i < std::size(kReplies); ++i) {
         controller->onRecvMessage(kReplies[i], parts[i + 3].c_str());
-        tagFightRecordChapterStory story;
-        ChapterModel::getInstance()->getFightRecordData(story);
-        controller->onChapterSelected(story.nCurChapterId);
-        controller->onBarrierSelected(story.nCurBarrierId);
-        askRules(story.nCurBarrierId);
+        const tagFightRecordChapterStory& record = ChapterModel::getInstance()->fightRecord();
+        const int chapter = record.nCurChapterId, barrier = record.nCurBarrierId;
+        controller->onChapterSelected(chapter);
+        controller->onBarrierSelected(barrier);
+        askRules(barrier);
         // The reveal of a sweep runs its course.
         for (int frame = 0; frame < 4; ++frame) engine::Director::getInstance()->mainLoop(2.0f);
     }
