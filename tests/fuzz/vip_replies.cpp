@@ -4,7 +4,9 @@
 // a product. Whatever comes, the list sets the VIP level and marks only listed boxes, the
 // channel SDK is handed no payment without a pending order and at most the one pending,
 // and nothing escapes or leaks. Levels 0 to 3 and two plain products have rows. The screen
-// stays open from input to input, as it does while the replies come.
+// stays open from input to input, as it does while the replies come, and the tables stay
+// read: each input clears only the stores its replies reach, the first and every 256th
+// all of them, as a logout does.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -13,13 +15,21 @@
 #include "AppStoreHooks.h"
 #include "DataCollection.h"
 #include "FirstRecharge/FirstRechargeController.h"
+#include "FirstRecharge/FirstRechargeModel.h"
 #include "FuzzReply.h"
 #include "FuzzScreen.h"
 #include "FuzzSections.h"
+#include "HeroModule/HeroModel.h"
 #include "LoginModule/LoginController.h"
+#include "LoginModule/LoginModel.h"
+#include "MainModule/MainModel.h"
+#include "OperateActivity/OperateActModel.h"
 #include "SDKComponent.h"
+#include "TakeCardModule/TakeCardModel.h"
+#include "ToolModule/ToolModel.h"
 #include "Utils/Model/ObserverParam.h"
 #include "Utils/Tables/DataFileNames.h"
+#include "Utils/Time/LocalTimer.h"
 #include "VipModule/Screens/VipLayer.h"
 #include "VipModule/VipController.h"
 #include "VipModule/VipModel.h"
@@ -37,6 +47,7 @@
 namespace {
 
 constexpr int kPayResult = 99003;
+constexpr unsigned kWholeLogoutEvery = 256;
 
 // Written once: each target is a process of its own.
 void writeWorld() {
@@ -66,6 +77,22 @@ void feed(const std::vector<std::string>& parts) {
     vip->onRecvMessage(VipController::kOrder, parts[3].c_str());
     FirstRechargeController::getInstance()->onRecvMessage(FirstRechargeController::kGetReward, parts[4].c_str());
     LoginController::getInstance()->onRecvMessage(kPayResult, parts[5].c_str());
+}
+
+// The stores the replies reach, as logout clears them; the tables stay read, as they do
+// through a session, since no input changes them.
+void clearReachedStores() {
+    LocalTimer::destroyInstance();
+    HeroModel::destroyInstance();
+    LoginModel::destroyInstance();
+    MainModel::destroyInstance();
+    TakeCardModel::destroyInstance();
+    ToolModel::destroyInstance();
+    VipModel::destroyInstance();
+    OperateActModel::destroyInstance();
+    FirstRechargeModel::destroyInstance();
+    FirstRechargeController::destroyInstance();
+    VipController::destroyInstance();
 }
 
 }  // namespace
@@ -114,7 +141,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // only with a frame: either left would count the input as a leak.
     engine::AudioEngine::destroyInstance();
     engine::Director::getInstance()->mainLoop(0.0f);
-    DataCollection::clearData();
+    // Now and then a whole logout, so its teardown still runs over what the replies left.
+    static unsigned inputs = 0;
+    if (inputs++ % kWholeLogoutEvery == 0) {
+        DataCollection::clearData();
+    } else {
+        clearReachedStores();
+    }
     // Drawn again from the empty stores, as the next input's screen was when each input
     // built its own; the stores that drawing made are the next input's empty stores.
     ObserverParam emptied;
