@@ -16,6 +16,7 @@
 #include "DataCollection.h"
 #include "FirstRecharge/FirstRechargeController.h"
 #include "FirstRecharge/FirstRechargeModel.h"
+#include "FuzzPictures.h"
 #include "FuzzReply.h"
 #include "FuzzScreen.h"
 #include "FuzzSections.h"
@@ -49,6 +50,20 @@ namespace {
 constexpr int kPayResult = 99003;
 constexpr unsigned kWholeLogoutEvery = 256;
 
+// The pictures each redraw shows for the table's levels and products; those of levels
+// the table lacks stay missing.
+const char* const kPictures[] = {
+    "Image/Icon/global/img_dian.png",       "Image/UIVip/VipLv/btn_chongzhi_1.png",
+    "Image/UIVip/VipLv/btn_chongzhi_2.png", "Image/UIVip/VipLv/btn_tequan_1.png",
+    "Image/UIVip/VipLv/img_small_vip1.png", "Image/UIVip/VipLv/img_small_vip2.png",
+    "Image/UIVip/VipLv/img_small_vip3.png", "Image/UIVip/VipLv/img_vip0.png",
+    "Image/UIVip/VipLv/img_vip1.png",       "Image/UIVip/VipLv/img_vip2.png",
+    "Image/UIVip/VipLv/img_vip3.png",       "Image/UIVip/VipLv/img_viptequan0.png",
+    "Image/UIVip/VipLv/img_viptequan1.png", "Image/UIVip/VipLv/img_viptequan2.png",
+    "Image/UIVip/VipLv/img_viptequan3.png", "Image/UIVip/rechargeIcon/12003.png",
+    "Image/UIVip/rechargeIcon/12004.png",
+};
+
 // Written once: each target is a process of its own.
 void writeWorld() {
     static TableFolder* folder = nullptr;
@@ -59,6 +74,7 @@ void writeWorld() {
     folder->writePackageTable(DATA_PAY, "id,channel,money,payGold,resId,mark,markDes,des,name\n"
                                         "1,1001,6,60,12003,0,,,Gold\n2,1001,30,300,12004,0,,,More gold\n");
     support::writeVipLayouts(folder->packageRoot());
+    writeFuzzPictures(folder->packageRoot(), kPictures);
     AppStoreHooks::install();
 }
 
