@@ -75,6 +75,13 @@ bool isTextStrokeCopyName(const std::string& name) {
     return false;
 }
 
+void loadPictureIfChanged(engine::ui::ImageView* image, const std::string& file) {
+    if (image != nullptr &&
+        (image->getTextureName() != file || image->getTextureResType() != engine::ui::Widget::TextureResType::LOCAL)) {
+        image->loadTexture(file);
+    }
+}
+
 void setSpriteGray(engine::Node* node, bool gray) {
     auto* sprite = dynamic_cast<engine::Sprite*>(node);
     if (sprite != nullptr) sprite->setGrey(gray);
