@@ -126,8 +126,9 @@ std::vector<VipTeQuanBox> VipModel::parseBox(const std::string& text) {
     return box;
 }
 
-VipData VipModel::getVipInfo(int i) const {
-    return i >= 0 && i < static_cast<int>(mVipLevels.size()) ? mVipLevels[i] : VipData();
+const VipData& VipModel::getVipInfo(int i) const {
+    static const VipData none;
+    return i >= 0 && i < static_cast<int>(mVipLevels.size()) ? mVipLevels[i] : none;
 }
 
 bool VipModel::setVipBoxBought(int position) {

@@ -86,8 +86,8 @@ public:
     // Counts the month card's days left down.
     void timeTick(int elapsedSeconds) override;
     const std::vector<VipData>& getVecVipInfo() const { return mVipLevels; }
-    // A copy of the i-th level; an empty level when there is none.
-    VipData getVipInfo(int i) const;
+    // The i-th level; an empty level when there is none.
+    const VipData& getVipInfo(int i) const;
     bool getIsOpenPay() const { return mIsOpenPay; }
     void setCurBuyVipBoxId(int level) { mCurBuyVipBoxId = level; }
     int getCurBuyVipBoxId() const { return mCurBuyVipBoxId; }

@@ -4,7 +4,9 @@
 // a product. Whatever comes, the list sets the VIP level and marks only listed boxes, the
 // channel SDK is handed no payment without a pending order and at most the one pending,
 // and nothing escapes or leaks. Levels 0 to 3 and two plain products have rows. The screen
-// stays open from input to input, as it does while the replies come.
+// stays open from input to input, as it does while the replies come, and the tables stay
+// read: each input clears only the stores its replies reach, the first and every 256th
+// all of them, as a logout does.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -13,13 +15,22 @@
 #include "AppStoreHooks.h"
 #include "DataCollection.h"
 #include "FirstRecharge/FirstRechargeController.h"
+#include "FirstRecharge/FirstRechargeModel.h"
+#include "FuzzPictures.h"
 #include "FuzzReply.h"
 #include "FuzzScreen.h"
 #include "FuzzSections.h"
+#include "HeroModule/HeroModel.h"
 #include "LoginModule/LoginController.h"
+#include "LoginModule/LoginModel.h"
+#include "MainModule/MainModel.h"
+#include "OperateActivity/OperateActModel.h"
 #include "SDKComponent.h"
+#include "TakeCardModule/TakeCardModel.h"
+#include "ToolModule/ToolModel.h"
 #include "Utils/Model/ObserverParam.h"
 #include "Utils/Tables/DataFileNames.h"
+#include "Utils/Time/LocalTimer.h"
 #include "VipModule/Screens/VipLayer.h"
 #include "VipModule/VipController.h"
 #include "VipModule/VipModel.h"
@@ -37,6 +48,21 @@
 namespace {
 
 constexpr int kPayResult = 99003;
+constexpr unsigned kWholeLogoutEvery = 256;
+
+// The pictures each redraw shows for the table's levels and products; those of levels
+// the table lacks stay missing.
+const char* const kPictures[] = {
+    "Image/Icon/global/img_dian.png",       "Image/UIVip/VipLv/btn_chongzhi_1.png",
+    "Image/UIVip/VipLv/btn_chongzhi_2.png", "Image/UIVip/VipLv/btn_tequan_1.png",
+    "Image/UIVip/VipLv/img_small_vip1.png", "Image/UIVip/VipLv/img_small_vip2.png",
+    "Image/UIVip/VipLv/img_small_vip3.png", "Image/UIVip/VipLv/img_vip0.png",
+    "Image/UIVip/VipLv/img_vip1.png",       "Image/UIVip/VipLv/img_vip2.png",
+    "Image/UIVip/VipLv/img_vip3.png",       "Image/UIVip/VipLv/img_viptequan0.png",
+    "Image/UIVip/VipLv/img_viptequan1.png", "Image/UIVip/VipLv/img_viptequan2.png",
+    "Image/UIVip/VipLv/img_viptequan3.png", "Image/UIVip/rechargeIcon/12003.png",
+    "Image/UIVip/rechargeIcon/12004.png",
+};
 
 // Written once: each target is a process of its own.
 void writeWorld() {
@@ -48,6 +74,7 @@ void writeWorld() {
     folder->writePackageTable(DATA_PAY, "id,channel,money,payGold,resId,mark,markDes,des,name\n"
                                         "1,1001,6,60,12003,0,,,Gold\n2,1001,30,300,12004,0,,,More gold\n");
     support::writeVipLayouts(folder->packageRoot());
+    writeFuzzPictures(folder->packageRoot(), kPictures);
     AppStoreHooks::install();
 }
 
@@ -66,6 +93,22 @@ void feed(const std::vector<std::string>& parts) {
     vip->onRecvMessage(VipController::kOrder, parts[3].c_str());
     FirstRechargeController::getInstance()->onRecvMessage(FirstRechargeController::kGetReward, parts[4].c_str());
     LoginController::getInstance()->onRecvMessage(kPayResult, parts[5].c_str());
+}
+
+// The stores the replies reach, as logout clears them; the tables stay read, as they do
+// through a session, since no input changes them.
+void clearReachedStores() {
+    LocalTimer::destroyInstance();
+    HeroModel::destroyInstance();
+    LoginModel::destroyInstance();
+    MainModel::destroyInstance();
+    TakeCardModel::destroyInstance();
+    ToolModel::destroyInstance();
+    VipModel::destroyInstance();
+    OperateActModel::destroyInstance();
+    FirstRechargeModel::destroyInstance();
+    FirstRechargeController::destroyInstance();
+    VipController::destroyInstance();
 }
 
 }  // namespace
@@ -114,7 +157,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // only with a frame: either left would count the input as a leak.
     engine::AudioEngine::destroyInstance();
     engine::Director::getInstance()->mainLoop(0.0f);
-    DataCollection::clearData();
+    // Now and then a whole logout, so its teardown still runs over what the replies left.
+    static unsigned inputs = 0;
+    if (inputs++ % kWholeLogoutEvery == 0) {
+        DataCollection::clearData();
+    } else {
+        clearReachedStores();
+    }
     // Drawn again from the empty stores, as the next input's screen was when each input
     // built its own; the stores that drawing made are the next input's empty stores.
     ObserverParam emptied;

@@ -26,8 +26,6 @@ T* find(engine::ui::Widget* parent, const char* name) {
     return parent ? engine::ui::Helper::seekWidgetByName<T>(parent, name) : nullptr;
 }
 
-engine::ui::Button* payButton(engine::ui::Widget* cell) { return find<engine::ui::Button>(cell, "Button_rmb"); }
-
 void show(engine::ui::Widget* widget, bool shown) {
     if (widget) widget->setVisible(shown);
 }
@@ -41,84 +39,82 @@ void setText(engine::ui::Text* text, const std::string& value) {
 }
 
 void loadIcon(engine::ui::ImageView* image, int resId) {
-    if (image) image->loadTexture(kIconFolder + std::to_string(resId) + ".png");
+    loadPictureIfChanged(image, kIconFolder + std::to_string(resId) + ".png");
 }
 
 }  // namespace
 
-void bindPayButton(engine::ui::Widget* cell, int tag, const engine::ui::Widget::TouchCallback& onTouch) {
-    engine::ui::Button* button = payButton(cell);
-    if (!button) return;
+Parts bindPayButton(engine::ui::Widget* cell, int tag, const engine::ui::Widget::TouchCallback& onTouch) {
+    Parts parts;
+    parts.button = find<engine::ui::Button>(cell, "Button_rmb");
+    engine::ui::Button* button = parts.button;
+    if (!button) return parts;
     button->setTag(tag);
     button->addTouchEventListener(onTouch);
+    parts.goldBack = find<engine::ui::ImageView>(button, "Image_gold_bg");
+    parts.price = find<engine::ui::TextAtlas>(button, "AtlasLabel_rmb");
+    parts.discountBack = find<engine::ui::ImageView>(button, "Image_discount_bg");
+    parts.discount = find<engine::ui::Text>(button, "Label_discount");
+    parts.annotation = find<engine::ui::Text>(button, "Label_annotation");
+    parts.flag = find<engine::ui::ImageView>(button, "Image_flag");
+    parts.twice = find<engine::ui::ImageView>(button, "Image_double");
+    parts.days = find<engine::ui::Text>(button, "Label_days");
+    parts.goldPanel = find<engine::ui::Widget>(button, "Pnl_goldNum");
+    parts.gold = find<engine::ui::Text>(button, "Label_gold_num");
     const std::string font = SystemUtils::getFontFileName();
-    for (const char* name : {"Label_discount", "Label_annotation", "Label_days", "Label_gold_num"}) {
-        if (auto* text = find<engine::ui::Text>(button, name)) text->setFontName(font);
+    for (engine::ui::Text* text : {parts.discount, parts.annotation, parts.days, parts.gold}) {
+        if (text) text->setFontName(font);
     }
+    return parts;
 }
 
-void drawMonthCardDays(engine::ui::Widget* cell, int days) {
-    engine::ui::Button* button = payButton(cell);
-    auto* flag = find<engine::ui::ImageView>(button, "Image_flag");
-    auto* label = find<engine::ui::Text>(button, "Label_days");
-    show(flag, days >= 0);
-    show(label, days > 0);
+void drawMonthCardDays(const Parts& cell, int days) {
+    show(cell.flag, days >= 0);
+    show(cell.days, days > 0);
     if (days > 0) {
-        setText(label, std::to_string(days));
-        if (flag) flag->loadTexture(std::string(kIconFolder) + "img_shengyu.png");
-    } else if (days == 0 && flag) {
-        flag->loadTexture(std::string(kIconFolder) + "img_jinridaoqi.png");
+        setText(cell.days, std::to_string(days));
+        loadPictureIfChanged(cell.flag, std::string(kIconFolder) + "img_shengyu.png");
+    } else if (days == 0) {
+        loadPictureIfChanged(cell.flag, std::string(kIconFolder) + "img_jinridaoqi.png");
     }
 }
 
-void draw(engine::ui::Widget* cell, const rechargeData& product, int monthCardDays) {
+void draw(const Parts& cell, const rechargeData& product, int monthCardDays, int channel) {
     engine::log("渠道号 = %d", product.channel);
-    const int channel = SystemUtils::getChannelId();
     if (product.channel != channel) return;
-    engine::ui::Button* button = payButton(cell);
-    auto* goldBack = find<engine::ui::ImageView>(button, "Image_gold_bg");
-    auto* price = find<engine::ui::TextAtlas>(button, "AtlasLabel_rmb");
-    auto* discountBack = find<engine::ui::ImageView>(button, "Image_discount_bg");
-    auto* discount = find<engine::ui::Text>(button, "Label_discount");
-    auto* annotation = find<engine::ui::Text>(button, "Label_annotation");
-    auto* flag = find<engine::ui::ImageView>(button, "Image_flag");
-    auto* twice = find<engine::ui::ImageView>(button, "Image_double");
-    auto* days = find<engine::ui::Text>(button, "Label_days");
-    auto* goldPanel = find<engine::ui::Widget>(button, "Pnl_goldNum");
-    auto* gold = find<engine::ui::Text>(button, "Label_gold_num");
-
-    show(discountBack, product.mark != 0);
-    show(days, false);
-    show(annotation, false);
-    show(flag, false);
-    show(twice, false);
+    show(cell.discountBack, product.mark != 0);
+    show(cell.days, false);
+    show(cell.annotation, false);
+    show(cell.flag, false);
+    show(cell.twice, false);
     if (product.mark == kMarkMonthCard || product.mark == kMarkPermanentCard) {
-        loadIcon(goldBack, product.resId);
+        loadIcon(cell.goldBack, product.resId);
         if (product.mark == kMarkMonthCard) {
             drawMonthCardDays(cell, monthCardDays);
-            stroke(days, kDaysStroke, 2);
-        } else if (product.bought && flag) {
-            flag->setVisible(true);
-            flag->loadTexture(std::string(kIconFolder) + "img_yongjiu.png");
+            stroke(cell.days, kDaysStroke, 2);
+        } else if (product.bought && cell.flag) {
+            cell.flag->setVisible(true);
+            loadPictureIfChanged(cell.flag, std::string(kIconFolder) + "img_yongjiu.png");
         }
-        show(annotation, true);
-        setText(annotation, product.des);
-        stroke(annotation, kTextStroke, 2);
-        show(goldPanel, false);
+        show(cell.annotation, true);
+        setText(cell.annotation, product.des);
+        stroke(cell.annotation, kTextStroke, 2);
+        show(cell.goldPanel, false);
     } else {
-        show(flag, false);
-        show(discountBack, false);
+        show(cell.flag, false);
+        show(cell.discountBack, false);
         if (product.mark == kMarkDoubleGold && !product.bought) {
-            show(twice, true);
-            show(discountBack, true);
+            show(cell.twice, true);
+            show(cell.discountBack, true);
         }
-        loadIcon(goldBack, product.resId);
-        setText(gold, std::to_string(product.payGold));
-        stroke(gold, kTextStroke, 3);
+        loadIcon(cell.goldBack, product.resId);
+        setText(cell.gold, std::to_string(product.payGold));
+        stroke(cell.gold, kTextStroke, 3);
     }
-    setText(discount, product.markDes);
-    stroke(discount, kDiscountStroke, 2);
-    if (price) price->setString(std::to_string(channel == kMilliChannel ? product.money / 1000 : product.money));
+    setText(cell.discount, product.markDes);
+    stroke(cell.discount, kDiscountStroke, 2);
+    if (cell.price)
+        cell.price->setString(std::to_string(channel == kMilliChannel ? product.money / 1000 : product.money));
 }
 
 }  // namespace RechargeCell

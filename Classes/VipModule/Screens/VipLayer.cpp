@@ -6,6 +6,8 @@
 #include "SDK/U8PayParams.h"
 #include "ToolModule/CustomPop.h"
 #include "Utils/Device/SoundUtils.h"
+#include "Utils/Device/SystemUtils.h"
+#include "Utils/Screen/CommonUtils.h"
 #include "Utils/Model/ObserverParam.h"
 #include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
@@ -178,11 +180,16 @@ void VipLayer::showPrivilegePage() {
 
 void VipLayer::switchPayAndPrivilege(bool privilegeShown) {
     if (!m_ui.btnSwitch) return;
-    if (privilegeShown) {
-        m_ui.btnSwitch->loadTextures("Image/UIVip/VipLv/btn_chongzhi_1.png", "Image/UIVip/VipLv/btn_chongzhi_2.png", "");
-    } else {
-        m_ui.btnSwitch->loadTextures("Image/UIVip/VipLv/btn_tequan_1.png", "Image/UIVip/VipLv/btn_tequan_1.png", "");
+    const char* normal = privilegeShown ? "Image/UIVip/VipLv/btn_chongzhi_1.png" : "Image/UIVip/VipLv/btn_tequan_1.png";
+    const char* pressed =
+        privilegeShown ? "Image/UIVip/VipLv/btn_chongzhi_2.png" : "Image/UIVip/VipLv/btn_tequan_1.png";
+    // Flipped again with every reply: loaded only when the page changes.
+    if (m_ui.btnSwitch->getNormalTextureName() == normal && m_ui.btnSwitch->getPressedTextureName() == pressed &&
+        m_ui.btnSwitch->getDisabledTextureName().empty() &&
+        m_ui.btnSwitch->getNormalTextureResType() == engine::ui::Widget::TextureResType::LOCAL) {
+        return;
     }
+    m_ui.btnSwitch->loadTextures(normal, pressed, "");
 }
 
 void VipLayer::onSwitchPage() {
@@ -276,6 +283,7 @@ void VipLayer::updateSelf(void* param) {
 
 void VipLayer::initBuyGoldView() {
     m_ui.rechargeCells.clear();
+    m_ui.rechargeParts.clear();
     auto* cell = engine::ui::Helper::seekWidgetByName<engine::ui::Widget>(m_ui.root, "Panel_rmb1");
     bindWidgets(m_ui.root, {{"Scroll_option", &m_ui.scrollOption}});
     if (!cell || !m_ui.scrollOption) return;
@@ -311,9 +319,9 @@ void VipLayer::initBuyGoldView() {
     const engine::Vec2 origin = cell->getPosition();
     for (int i = 0; i < n; ++i) {
         engine::ui::Widget* shown = i == 0 ? cell : cell->clone();
-        RechargeCell::bindPayButton(shown, kPayButtonTag + i, [this](engine::Ref* sender, TouchType type) {
-            onBtnClick(sender, type, VIP_WIDGET_PAY);
-        });
+        m_ui.rechargeParts.push_back(RechargeCell::bindPayButton(
+            shown, kPayButtonTag + i,
+            [this](engine::Ref* sender, TouchType type) { onBtnClick(sender, type, VIP_WIDGET_PAY); }));
         if (i > 0) {
             shown->setPosition(engine::Vec2(origin.x + (i % kColumns) * cellSize.width,
                                             origin.y - (i / kColumns) * cellSize.height));
@@ -326,16 +334,17 @@ void VipLayer::initBuyGoldView() {
 void VipLayer::updatePayBtnUIState() {
     const std::vector<rechargeData>& products = VipModel::getInstance()->getVecRechargeInfo();
     const int days = VipModel::getInstance()->getMonthCardResDays();
-    for (size_t i = 0; i < m_ui.rechargeCells.size() && i < products.size(); ++i) {
-        RechargeCell::draw(m_ui.rechargeCells[i], products[i], days);
+    const int channel = SystemUtils::getChannelId();
+    for (size_t i = 0; i < m_ui.rechargeParts.size() && i < products.size(); ++i) {
+        RechargeCell::draw(m_ui.rechargeParts[i], products[i], days, channel);
     }
 }
 
 void VipLayer::reflushMonthCardTime() {
     const std::vector<rechargeData>& products = VipModel::getInstance()->getVecRechargeInfo();
-    for (size_t i = 0; i < products.size() && i < m_ui.rechargeCells.size(); ++i) {
+    for (size_t i = 0; i < products.size() && i < m_ui.rechargeParts.size(); ++i) {
         if (products[i].mark != RechargeCell::kMarkMonthCard) continue;
-        RechargeCell::drawMonthCardDays(m_ui.rechargeCells[i], VipModel::getInstance()->getMonthCardResDays());
+        RechargeCell::drawMonthCardDays(m_ui.rechargeParts[i], VipModel::getInstance()->getMonthCardResDays());
         return;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "Utils/Model/Observer.h"
 #include "Utils/Model/ScopedObservation.h"
+#include "VipModule/Screens/RechargeCell.h"
 #include "VipModule/VipModel.h"
 #include "VipModule/VipTypes.h"
 #include "engine/Layer.h"
@@ -49,6 +50,7 @@ struct tagUI_Vip {
     engine::ui::ScrollView* scrollOption = nullptr;
     engine::ui::Layout* pnlPay = nullptr;
     std::vector<engine::ui::Widget*> rechargeCells;
+    std::vector<RechargeCell::Parts> rechargeParts;
 };
 
 // The recharge and VIP screen: the recharge page (the products of this channel, paid

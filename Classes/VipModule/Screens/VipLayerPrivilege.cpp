@@ -93,7 +93,7 @@ void VipLayer::updateVipLvBtnStates(int tag) {
 
 void VipLayer::initTitleView() {
     const std::string font = SystemUtils::getFontFileName();
-    if (m_ui.imgVipLv) m_ui.imgVipLv->loadTexture(kLevelPictures + "img_vip" + std::to_string(m_vipLv) + ".png");
+    loadPictureIfChanged(m_ui.imgVipLv, kLevelPictures + "img_vip" + std::to_string(m_vipLv) + ".png");
     if (m_ui.labVipExpNum) {
         m_ui.labVipExpNum->setString(std::to_string(m_vipExp) + "/" + std::to_string(m_nextVipExp));
         m_ui.labVipExpNum->setFontName(font);
@@ -120,9 +120,7 @@ void VipLayer::initTitleView() {
         }
     }
     const int next = m_vipLv < kLevelCount - 1 ? m_vipLv + 1 : kLevelCount - 1;
-    if (m_ui.imgVipNextLv) {
-        m_ui.imgVipNextLv->loadTexture(kLevelPictures + "img_small_vip" + std::to_string(next) + ".png");
-    }
+    loadPictureIfChanged(m_ui.imgVipNextLv, kLevelPictures + "img_small_vip" + std::to_string(next) + ".png");
 }
 
 void VipLayer::updateCurVipTitle() {
@@ -136,9 +134,8 @@ void VipLayer::updateCurVipTitle() {
 }
 
 void VipLayer::initScrollPrivilegeDesView() {
-    if (m_ui.imgPrivilegeLv) {
-        m_ui.imgPrivilegeLv->loadTexture(kLevelPictures + "img_viptequan" + std::to_string(m_selectVipLv) + ".png");
-    }
+    loadPictureIfChanged(m_ui.imgPrivilegeLv,
+                         kLevelPictures + "img_viptequan" + std::to_string(m_selectVipLv) + ".png");
     if (m_ui.scrollVipInfo) m_ui.scrollVipInfo->jumpToTop();
     const std::string text = VipModel::getInstance()->getVipInfo(m_selectVipLv).des;
     if (text.empty() || !m_ui.scrollVipInfo || !m_ui.privilegeText) return;
@@ -162,7 +159,7 @@ void VipLayer::initScrollPrivilegeDesView() {
 }
 
 void VipLayer::initBuyGiftView() {
-    const VipData level = VipModel::getInstance()->getVipInfo(m_selectVipLv);
+    const VipData& level = VipModel::getInstance()->getVipInfo(m_selectVipLv);
     for (int n = 0; n < tagUI_Vip::kGiftSlots; ++n) {
         if (m_ui.giftSlots[n]) {
             m_ui.giftSlots[n]->removeAllChildren();
