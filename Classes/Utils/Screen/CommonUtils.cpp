@@ -29,16 +29,6 @@ const StrokeCopy kStrokeCopies[] = {
     {"CHILD_RIGHT", 1.0f, 0.0f},
 };
 
-// A label is stroked again with every redraw of its screen: its copies are kept and drawn
-// again rather than made anew.
-engine::ui::Text* strokeCopy(engine::ui::Text* text, const char* name) {
-    if (auto* kept = dynamic_cast<engine::ui::Text*>(text->getChildByName(name))) return kept;
-    text->removeChildByName(name, true);
-    engine::ui::Text* made = engine::ui::Text::create();
-    text->addChild(made, -1, name);
-    return made;
-}
-
 std::string twoDigits(int value) {
     char text[16];
     std::snprintf(text, sizeof(text), "%02d", value);
@@ -51,20 +41,20 @@ void setTextAddStroke(engine::ui::Text* text, const engine::Color3B& color, floa
     if (text == nullptr) return;
     const bool ignoreSize = text->isIgnoreContentAdaptWithSize();
     const engine::Size contentSize = text->getContentSize();
-    const engine::Size area = ignoreSize ? contentSize : text->getCustomSize();
+    const engine::Size customSize = text->getCustomSize();
+    for (const StrokeCopy& copy : kStrokeCopies) text->removeChildByName(copy.name, true);
+
     const engine::Vec2 centre(contentSize.width / 2.0f, contentSize.height / 2.0f);
     for (const StrokeCopy& copy : kStrokeCopies) {
-        engine::ui::Text* outline = strokeCopy(text, copy.name);
-        outline->setFontName(text->getFontName());
-        // Each of these measures the text again: only what changed is set.
-        if (outline->getFontSize() != text->getFontSize()) outline->setFontSize(text->getFontSize());
-        if (outline->getString() != text->getString()) outline->setString(text->getString());
-        if (outline->isIgnoreContentAdaptWithSize() != ignoreSize) outline->ignoreContentAdaptWithSize(ignoreSize);
-        if (!(outline->getCustomSize() == area)) outline->setContentSize(area);
+        engine::ui::Text* outline =
+            engine::ui::Text::create(text->getString(), text->getFontName(), text->getFontSize());
+        outline->ignoreContentAdaptWithSize(ignoreSize);
+        outline->setContentSize(ignoreSize ? contentSize : customSize);
         outline->setTextHorizontalAlignment(text->getTextHorizontalAlignment());
         outline->setTextVerticalAlignment(text->getTextVerticalAlignment());
         outline->setTextColor(engine::Color4B(color.r, color.g, color.b, 255));
         outline->setPosition(engine::Vec2(centre.x + copy.dx * width, centre.y + copy.dy * width));
+        text->addChild(outline, -1, copy.name);
     }
 }
 

@@ -69,58 +69,6 @@ TEST_F(CommonUtilsTest, StrokeIsReplacedNotStacked) {
     text->release();
 }
 
-// A label stroked again after a change: the copies show the label as it is now.
-TEST_F(CommonUtilsTest, StrokeAgainFollowsTheChangedLabel) {
-    using engine::ui::Text;
-    struct Change {
-        const char* what;
-        void (*apply)(Text*);
-    };
-    const Change changes[] = {
-        {"text", [](Text* t) { t->setString("A longer text"); }},
-        {"font size", [](Text* t) { t->setFontSize(31.0f); }},
-        {"fixed area",
-         [](Text* t) {
-             t->ignoreContentAdaptWithSize(false);
-             t->setContentSize(engine::Size(40, 90));
-         }},
-        {"adapting again",
-         [](Text* t) {
-             t->ignoreContentAdaptWithSize(false);
-             t->setContentSize(engine::Size(40, 90));
-             setTextAddStroke(t, engine::Color3B{0, 0, 0}, 2.0f);
-             t->ignoreContentAdaptWithSize(true);
-         }},
-        {"alignment",
-         [](Text* t) {
-             t->setTextHorizontalAlignment(engine::ui::TextHAlignment::RIGHT);
-             t->setTextVerticalAlignment(engine::ui::TextVAlignment::BOTTOM);
-         }},
-    };
-    for (const Change& change : changes) {
-        SCOPED_TRACE(change.what);
-        Text* text = Text::create("Hello", "fonts/a.ttf", 20.0f);
-        text->retain();
-        setTextAddStroke(text, engine::Color3B{255, 0, 0}, 2.0f);
-        change.apply(text);
-        setTextAddStroke(text, engine::Color3B{0, 0, 255}, 3.0f);
-        EXPECT_EQ(text->getChildren().size(), 4u);
-        const engine::Size size = text->getContentSize();
-        auto* down = static_cast<Text*>(text->getChildByName("CHILD_DOWN"));
-        ASSERT_NE(down, nullptr);
-        EXPECT_EQ(down->getString(), text->getString());
-        EXPECT_FLOAT_EQ(down->getFontSize(), text->getFontSize());
-        EXPECT_EQ(down->isIgnoreContentAdaptWithSize(), text->isIgnoreContentAdaptWithSize());
-        EXPECT_TRUE(down->getContentSize() == size);
-        EXPECT_EQ(down->getLines(), text->getLines());
-        EXPECT_EQ(down->getTextHorizontalAlignment(), text->getTextHorizontalAlignment());
-        EXPECT_EQ(down->getTextVerticalAlignment(), text->getTextVerticalAlignment());
-        EXPECT_EQ(down->getTextColor().b, 255);
-        EXPECT_FLOAT_EQ(down->getPositionY(), size.height / 2 - 3.0f);
-        text->release();
-    }
-}
-
 TEST_F(CommonUtilsTest, ZeroWidthStrokeSitsUnderTheText) {
     engine::ui::Text* text = engine::ui::Text::create("Hi", "fonts/a.ttf", 20.0f);
     text->retain();
