@@ -101,6 +101,13 @@ std::optional<PictureInfo> TextureCache::getTextureInfo(const std::string& path)
     return found->second.info;
 }
 
+std::optional<PictureInfo> TextureCache::cachedPicture(const std::string& fullPath) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const auto found = textures_.find(fullPath);
+    if (found == textures_.end()) return std::nullopt;
+    return found->second.info;
+}
+
 void TextureCache::removeAllTextures() {
     std::lock_guard<std::mutex> lock(mutex_);
     textures_.clear();

@@ -28,6 +28,8 @@ public:
     // anew only once its entry went (removeUnusedTextures, removeAllTextures).
     std::optional<PictureInfo> addImage(const std::string& fullPath);
     bool hasTexture(const std::string& path) const;
+    // The cached picture at a resolved path, without a lookup or a read.
+    std::optional<PictureInfo> cachedPicture(const std::string& fullPath) const;
     std::optional<PictureInfo> getTextureInfo(const std::string& path) const;
     void removeAllTextures();
     // Drops every texture nothing holds: pictures loaded ahead and no longer shown.

@@ -1,7 +1,12 @@
 #include "engine/ui/ImageView.h"
 
+#include <optional>
+
 #include "engine/CreateHelper.h"
+#include "engine/FileUtils.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
+#include "engine/TextureCache.h"
 #include "engine/ui/PictureSize.h"
 
 namespace engine {
@@ -29,11 +34,37 @@ bool ImageView::init() {
 }
 
 void ImageView::loadTexture(const std::string& fileName, TextureResType type) {
+    // Screens set the same picture again with every redraw: the shown frame stays while it
+    // is what a new load would find.
+    if (stillShows(fileName, type)) {
+        textureSize_ = renderer_->getSpriteFrame()->getOriginalSize();
+        updateContentSizeWithRendererSize();
+        return;
+    }
     texture_ = fileName;
     textureType_ = type;
-    textureSize_ = PictureSize::of(fileName, type == TextureResType::PLIST);
-    renderer_->setSpriteFrame(PictureSize::frameOf(fileName, type == TextureResType::PLIST));
+    const bool spriteFrame = type == TextureResType::PLIST;
+    SpriteFrame* frame = PictureSize::frameOf(fileName, spriteFrame);
+    // A local file's frame has read its header already: the file is looked up once.
+    textureSize_ = frame != nullptr && !spriteFrame ? frame->getOriginalSize() : PictureSize::of(fileName, spriteFrame);
+    renderer_->setSpriteFrame(frame);
+    shownLookup_ = FileUtils::getInstance()->lookupGeneration();
+    shownCache_ = TextureCache::generation();
     updateContentSizeWithRendererSize();
+}
+
+bool ImageView::stillShows(const std::string& fileName, TextureResType type) const {
+    // Sheet frames come and go with the frame cache, and an absolute path is checked on the
+    // disk with each lookup: both are loaded anew.
+    if (type != TextureResType::LOCAL || textureType_ != type || fileName != texture_) return false;
+    if (fileName.empty() || fileName[0] == '/') return false;
+    const SpriteFrame* frame = renderer_->getSpriteFrame();
+    if (frame == nullptr || frame->getTextureFile() != fileName) return false;
+    if (shownLookup_ != FileUtils::getInstance()->lookupGeneration() || shownCache_ != TextureCache::generation())
+        return false;
+    const std::optional<PictureInfo> cached = TextureCache::getInstance()->cachedPicture(frame->getTextureFullPath());
+    return cached && Size(static_cast<float>(cached->width), static_cast<float>(cached->height)) ==
+                         frame->getOriginalSizeInPixels();
 }
 
 void ImageView::setScale9Enabled(bool enabled) {

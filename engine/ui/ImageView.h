@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/ui/Widget.h"
@@ -45,12 +46,17 @@ protected:
     void copySpecialProperties(const Widget* model) override;
 
 private:
+    bool stillShows(const std::string& fileName, TextureResType type) const;
+
     std::string texture_;
     TextureResType textureType_ = TextureResType::LOCAL;
     Size textureSize_;
     bool scale9_ = false;
     Rect capInsets_;
     Sprite* renderer_ = nullptr;
+    // The file lookup and the picture cache the shown local file came from.
+    uint64_t shownLookup_ = 0;
+    unsigned shownCache_ = 0;
 };
 
 }  // namespace ui

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Artifact/ArtifactModel.h"
 #include "BossModule/BossActStateListener.h"
 #include "BossModule/BossController.h"
 #include "BossModule/BossModel.h"
@@ -21,8 +22,12 @@
 #include "FuzzReply.h"
 #include "FuzzScreen.h"
 #include "FuzzSections.h"
+#include "HeroFate/FateModel.h"
+#include "HeroModule/HeroModel.h"
+#include "MainModule/MainModel.h"
 #include "MarvellousActive/MarvellousActiveController.h"
 #include "MarvellousActive/MarvellousActiveModel.h"
+#include "ToolModule/ToolModel.h"
 #include "Utils/Model/ObserverParam.h"
 #include "Utils/Tables/DataFileNames.h"
 #include "engine/AudioEngine.h"
@@ -124,8 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (int button = BTN_REWARD; button < BTN_BOSS_FIRST + BossLayer::kPanels; ++button)
             screen->onBtnClicked(screen, engine::ui::Widget::TouchEventType::ENDED, button);
         // The screen drawn anew from an empty boss store, so every input starts from the
-        // same one. The kill tip's action holds its panel until it ends, and the countdowns
-        // would tick into the next input.
+        // same one.
         BossModel::destroyInstance();
         ObserverParam emptied;
         emptied.id = BossController::kMainInfo;
@@ -136,13 +140,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             emptied.id = BossController::kDamageRank;
             screen->updateSelf(&emptied);
         }
-        screen->cleanup();
+        // The kill tip's action holds its panel until it ends, and the countdowns would tick
+        // into the next input: stopped as leaving the screen stops them, on the two nodes that
+        // run them rather than the whole tree.
+        if (engine::ui::Widget* tip = screen->getUi().dieTips) tip->stopAllActions();
+        screen->unscheduleAllCallbacks();
     }
     // The rules pop-up and a fight's scene stay on the director and the sound records every
     // tap: either left would count the input as a leak and pay for a full leak scan.
     engine::Director::getInstance()->reset();
     engine::AudioEngine::destroyInstance();
-    DataCollection::clearData();
+    // The first input ends with a whole logout's teardown; after it, only the stores the
+    // replies and taps reach go, as logout clears them, and the tables stay read, as they do
+    // through a session, since no input changes them.
+    static bool loggedOut = false;
+    if (!loggedOut) {
+        loggedOut = true;
+        DataCollection::clearData();
+    }
+    BossActStateListener::destroyInstance();
+    BossModel::destroyInstance();
+    MarvellousActiveModel::destroyInstance();
+    MainModel::destroyInstance();
+    HeroModel::destroyInstance();
+    ToolModel::destroyInstance();
+    FateModel::destroyInstance();
+    ArtifactModel::destroyInstance();
     engine::PoolManager::getInstance()->drain();
     fuzzForgetParseErrors();
     return 0;

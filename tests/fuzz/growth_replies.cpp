@@ -8,6 +8,7 @@
 // and nothing escapes or leaks.
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,10 @@
 #include "engine/AutoreleasePool.h"
 #include "engine/Log.h"
 #include "engine/armature/Armature.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/ScrollView.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
 #include "support/peers/TableFolder.h"
 
@@ -152,14 +155,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         screen->onBtnHeroClicked(2);
         screen->onBtnFateClicked(0, 2);
         screen->checkNeedReplaceFate();
-        // Its pop-in actions would run into the next input.
-        screen->cleanup();
+        // Its pop-in and scrolling actions would run into the next input: stopped on the
+        // nodes that run them rather than through the whole tree.
+        for (engine::Node* moving : std::initializer_list<engine::Node*>{
+                 screen->getTieButton(), screen->getRefreshButton(), screen->getReplaceButton(),
+                 screen->getUI().heroList->getInnerContainer()})
+            moving->stopAllActions();
         dropHearts(screen);
     }
     engine::PoolManager::getInstance()->drain();
     // The screen drawn anew from empty stores frees what this input drew, so every input
     // starts from the same screen and ends with what it allocated freed. The stores the
-    // replies and the screen fill go first; the tables stay for the redraw and go after.
+    // replies and the screen fill go before it and after it.
     FateModel::destroyInstance();
     HeroModel::destroyInstance();
     MainModel::destroyInstance();
@@ -170,7 +177,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     emptied.id = HeroFateController::kGetFates;
     keptScreen<LayerHeroFate, HeroModel>()->updateSelf(&emptied);
     engine::PoolManager::getInstance()->drain();
-    DataCollection::clearData();
+    // The first input ends with a whole logout's teardown; after it the tables stay read,
+    // as they do through a session, since no input changes them.
+    static bool loggedOut = false;
+    if (!loggedOut) {
+        loggedOut = true;
+        DataCollection::clearData();
+    }
+    FateModel::destroyInstance();
+    HeroModel::destroyInstance();
+    MainModel::destroyInstance();
+    GuideManager::destroyInstance();
     engine::PoolManager::getInstance()->drain();
     fuzzForgetParseErrors();
     return 0;

@@ -44,7 +44,9 @@ BossLayer* BossLayer::create() { return engine::createInitialised(new BossLayer(
 
 BossLayer::BossLayer() : mObservation(this) {}
 
-BossLayer::~BossLayer() = default;
+BossLayer::~BossLayer() {
+    if (m_ui.rankItem) m_ui.rankItem->release();
+}
 
 bool BossLayer::init() {
     if (!engine::Layer::init()) return false;

@@ -163,6 +163,9 @@ void BossLayer::initLastTimeResultUI() {
             [this](engine::Ref* sender, engine::ui::ScrollView::EventType type) { onScrollViewEvent(sender, type); });
     }
     m_ui.rankClose = bindButton(m_ui.rankRoot, "Btn_Close1", BTN_CLOSE_RANK);
+    // Read once: every ranking reply draws its rows from it.
+    m_ui.rankItem = loadLayout(kRankItemFile);
+    if (m_ui.rankItem) m_ui.rankItem->retain();
 }
 
 void BossLayer::initScrollBars() {
@@ -275,7 +278,7 @@ void BossLayer::openRanking() {
 
 void BossLayer::updateLastRankListView() {
     const BossModel* model = BossModel::getInstance();
-    engine::ui::Layout* item = loadLayout(kRankItemFile);
+    engine::ui::Layout* item = m_ui.rankItem;
     auto* rowTemplate = childOf<engine::ui::Widget>(item, "Pnl_List");
     if (m_ui.rankList == nullptr || rowTemplate == nullptr) return;
     m_ui.rankList->jumpToTop();

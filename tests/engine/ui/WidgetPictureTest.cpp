@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "../RunningScene.h"
@@ -9,6 +10,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
@@ -110,6 +112,48 @@ TEST_F(WidgetPictures, SizesComeFromTheSheetThenTheRegistryThenTheFile) {
                       ->getContentSize(),
                   c.size);
     }
+}
+
+// Screens set the same picture again with every redraw; what changed since the last load
+// must still show.
+TEST_F(WidgetPictures, SettingTheShownPictureAgainFollowsWhatChangedSince) {
+    TempFolder other;
+    ASSERT_TRUE(support::writePng(other / "dot.png", 7, 3));
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        Size size;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, Size(3, 2)},
+        {"the file rewritten once the cache let it go",
+         [&] {
+             ASSERT_TRUE(support::writePng(folder_ / "dot.png", 5, 5));
+             TextureCache::getInstance()->removeAllTextures();
+         },
+         Size(5, 5)},
+        {"the search paths", [&] { FileUtils::getInstance()->setSearchPaths({other.path() + "/"}); }, Size(7, 3)},
+        {"the cache made anew", [] { TextureCache::destroyInstance(); }, Size(3, 2)},
+        {"the content scale", [] { Director::getInstance()->setContentScaleFactor(0.5f); }, Size(6, 4)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        ASSERT_TRUE(support::writePngFromAlphaMask(folder_ / "dot.png", {"#..", "..."}));
+        FileUtils::getInstance()->setSearchPaths({folder_.path() + "/"});
+        TextureCache::getInstance()->removeAllTextures();
+        Director::getInstance()->setContentScaleFactor(1.0f);
+        ImageView* image = ImageView::create("dot.png");
+        ASSERT_EQ(image->getContentSize(), Size(3, 2));
+
+        c.apply();
+        image->loadTexture("dot.png");
+        EXPECT_EQ(image->getContentSize(), c.size);
+        EXPECT_TRUE(TextureCache::getInstance()->hasTexture("dot.png"));
+        ASSERT_NE(image->getVirtualRenderer()->getSpriteFrame(), nullptr);
+        EXPECT_EQ(image->getVirtualRenderer()->getSpriteFrame()->getOriginalSizeInPixels(),
+                  c.size * Director::getInstance()->getContentScaleFactor());
+    }
+    Director::getInstance()->setContentScaleFactor(1.0f);
 }
 
 TEST_F(WidgetPictures, WidgetsCascadeOpacityAndPlainNodesDoNot) {
