@@ -42,25 +42,19 @@ void setTextAddStroke(engine::ui::Text* text, const engine::Color3B& color, floa
     const bool ignoreSize = text->isIgnoreContentAdaptWithSize();
     const engine::Size contentSize = text->getContentSize();
     const engine::Size customSize = text->getCustomSize();
+    for (const StrokeCopy& copy : kStrokeCopies) text->removeChildByName(copy.name, true);
+
     const engine::Vec2 centre(contentSize.width / 2.0f, contentSize.height / 2.0f);
     for (const StrokeCopy& copy : kStrokeCopies) {
-        // Labels are outlined again with every redraw: the copies already there are set anew
-        // rather than made again.
-        auto* outline = dynamic_cast<engine::ui::Text*>(text->getChildByName(copy.name));
-        if (outline == nullptr) {
-            text->removeChildByName(copy.name, true);
-            outline = engine::ui::Text::create();
-            text->addChild(outline, -1, copy.name);
-        }
-        outline->setFontName(text->getFontName());
-        outline->setFontSize(text->getFontSize());
-        outline->setString(text->getString());
+        engine::ui::Text* outline =
+            engine::ui::Text::create(text->getString(), text->getFontName(), text->getFontSize());
         outline->ignoreContentAdaptWithSize(ignoreSize);
         outline->setContentSize(ignoreSize ? contentSize : customSize);
         outline->setTextHorizontalAlignment(text->getTextHorizontalAlignment());
         outline->setTextVerticalAlignment(text->getTextVerticalAlignment());
         outline->setTextColor(engine::Color4B(color.r, color.g, color.b, 255));
         outline->setPosition(engine::Vec2(centre.x + copy.dx * width, centre.y + copy.dy * width));
+        text->addChild(outline, -1, copy.name);
     }
 }
 

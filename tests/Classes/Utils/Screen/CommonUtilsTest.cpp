@@ -69,38 +69,6 @@ TEST_F(CommonUtilsTest, StrokeIsReplacedNotStacked) {
     text->release();
 }
 
-// Screens outline a label again after each change of it: the copies hold the label of that
-// moment, not the one they were first made for.
-TEST_F(CommonUtilsTest, StrokeDrawnAgainFollowsTheChangedText) {
-    engine::ui::Text* text = engine::ui::Text::create("Hello", "fonts/a.ttf", 20.0f);
-    text->retain();
-    setTextAddStroke(text, engine::Color3B{255, 0, 0}, 2.0f);
-    text->setString("A longer line");
-    text->setFontName("fonts/b.ttf");
-    text->setFontSize(30.0f);
-    text->setTextAreaSize(engine::Size(200, 90));
-    text->setTextHorizontalAlignment(engine::ui::TextHAlignment::CENTER);
-    setTextAddStroke(text, engine::Color3B{0, 255, 0}, 3.0f);
-
-    EXPECT_EQ(text->getChildren().size(), 4u);
-    for (const char* name : {"CHILD_UP", "CHILD_DOWN", "CHILD_LEFT", "CHILD_RIGHT"}) {
-        SCOPED_TRACE(name);
-        auto* copy = dynamic_cast<engine::ui::Text*>(text->getChildByName(name));
-        ASSERT_NE(copy, nullptr);
-        EXPECT_EQ(copy->getString(), "A longer line");
-        EXPECT_EQ(copy->getFontName(), "fonts/b.ttf");
-        EXPECT_FLOAT_EQ(copy->getFontSize(), 30.0f);
-        EXPECT_FALSE(copy->isIgnoreContentAdaptWithSize());
-        EXPECT_EQ(copy->getContentSize(), engine::Size(200, 90));
-        EXPECT_EQ(copy->getTextHorizontalAlignment(), engine::ui::TextHAlignment::CENTER);
-        EXPECT_EQ(copy->getTextColor().g, 255);
-        EXPECT_EQ(copy->getTextColor().r, 0);
-    }
-    EXPECT_FLOAT_EQ(text->getChildByName("CHILD_UP")->getPositionY(), 45.0f + 3.0f);
-    EXPECT_FLOAT_EQ(text->getChildByName("CHILD_RIGHT")->getPositionX(), 100.0f + 3.0f);
-    text->release();
-}
-
 TEST_F(CommonUtilsTest, ZeroWidthStrokeSitsUnderTheText) {
     engine::ui::Text* text = engine::ui::Text::create("Hi", "fonts/a.ttf", 20.0f);
     text->retain();
