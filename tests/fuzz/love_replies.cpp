@@ -1,8 +1,9 @@
 // The affection replies with a treasure board on the screen. The input is one reply: its
 // first line the command (15001 to 15014; 15006, which nobody takes, or any other number
-// is fed as well), the rest its text. It is followed by taps on the cells next to the
-// marker, the marker and a far one, a touch on the result panel while it shows, 0.4 s in
-// four frames and two seconds more, so the tips go and the animations end. The board stays
+// is fed as well), the rest its text. It is followed by a tap on one of the cells next to
+// the marker, the marker or a far one (the input's last byte picks it), a touch on the
+// result panel while it shows, 0.4 s in four frames and two seconds more, so the tips go
+// and the animations end. The board stays
 // on the screen from input to input, as it does while the player plays it, so each input
 // meets what the ones before did to it; a new board of map 501 with hero 3101, over
 // emptied affection stores, comes only as the game would show one. Whatever comes, the
@@ -188,8 +189,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     LoveController::getInstance()->onRecvMessage(command, text.c_str());
     if (board->curLatticeIndex() < -1 || board->curLatticeIndex() > 48) __builtin_trap();
     const std::vector<PLAY_MAP_NODE_INFO>& cells = *LoveModel::getInstance()->getPlayMapNode();
-    for (int cell : tapped(board->curLatticeIndex()))
+    // One of the cells a tap can tell apart, picked by the input's last byte: the six taps
+    // each input made ran the same tip and step code six times over.
+    const std::vector<int> taps = tapped(board->curLatticeIndex());
+    if (!taps.empty()) {
+        const int cell = taps[data[size - 1] % taps.size()];
         if (cell < static_cast<int>(cells.size())) board->onLatticeTouched(TouchType::ENDED, cell, cells[cell].event);
+    }
     // The result panel takes touches only while it shows.
     if (board->ui().resultPanel != nullptr && board->ui().resultPanel->isVisible())
         board->onResultTouched(TouchType::ENDED);
