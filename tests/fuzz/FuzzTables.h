@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "DataCollection.h"
 #include "support/peers/TableFolder.h"
 
 // The package tables a target's stores read, by file name and CSV text, written on the
@@ -26,4 +27,14 @@ inline bool fuzzTableIfChanged(const TableFolder& folder, const char* name, cons
     folder.writePackageTable(name, csv);
     last = csv;
     return true;
+}
+
+// The first input ends with a whole logout's teardown, so that code is counted too; after
+// it a target clears only the stores its replies reach and the tables stay read, as they do
+// through a session.
+inline void fuzzLogOutAfterFirstInput() {
+    static bool loggedOut = false;
+    if (loggedOut) return;
+    loggedOut = true;
+    DataCollection::clearData();
 }

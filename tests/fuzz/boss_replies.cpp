@@ -18,9 +18,9 @@
 #include "BossModule/BossController.h"
 #include "BossModule/BossModel.h"
 #include "BossModule/Screens/BossLayer.h"
-#include "DataCollection.h"
 #include "FuzzReply.h"
 #include "FuzzScreen.h"
+#include "FuzzTables.h"
 #include "FuzzSections.h"
 #include "HeroFate/FateModel.h"
 #include "HeroModule/HeroModel.h"
@@ -150,14 +150,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // tap: either left would count the input as a leak and pay for a full leak scan.
     engine::Director::getInstance()->reset();
     engine::AudioEngine::destroyInstance();
-    // The first input ends with a whole logout's teardown; after it, only the stores the
-    // replies and taps reach go, as logout clears them, and the tables stay read, as they do
-    // through a session, since no input changes them.
-    static bool loggedOut = false;
-    if (!loggedOut) {
-        loggedOut = true;
-        DataCollection::clearData();
-    }
+    fuzzLogOutAfterFirstInput();
     BossActStateListener::destroyInstance();
     BossModel::destroyInstance();
     MarvellousActiveModel::destroyInstance();

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "Artifact/ArtifactModel.h"
-#include "DataCollection.h"
 #include "FuzzPictures.h"
 #include "FuzzReply.h"
 #include "FuzzScreen.h"
+#include "FuzzTables.h"
 #include "FuzzSections.h"
 #include "GuideModule/GuideManager.h"
 #include "HeroFate/FateModel.h"
@@ -177,13 +177,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     emptied.id = HeroFateController::kGetFates;
     keptScreen<LayerHeroFate, HeroModel>()->updateSelf(&emptied);
     engine::PoolManager::getInstance()->drain();
-    // The first input ends with a whole logout's teardown; after it the tables stay read,
-    // as they do through a session, since no input changes them.
-    static bool loggedOut = false;
-    if (!loggedOut) {
-        loggedOut = true;
-        DataCollection::clearData();
-    }
+    fuzzLogOutAfterFirstInput();
     FateModel::destroyInstance();
     HeroModel::destroyInstance();
     MainModel::destroyInstance();
