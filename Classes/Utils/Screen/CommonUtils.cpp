@@ -58,6 +58,30 @@ void setTextAddStroke(engine::ui::Text* text, const engine::Color3B& color, floa
     }
 }
 
+void outlineIfChanged(engine::ui::Text* text, const engine::Color3B& color, float width) {
+    if (text == nullptr) return;
+    const bool ignoreSize = text->isIgnoreContentAdaptWithSize();
+    const engine::Size contentSize = text->getContentSize();
+    const engine::Vec2 centre(contentSize.width / 2.0f, contentSize.height / 2.0f);
+    const engine::Color4B colour(color.r, color.g, color.b, 255);
+    for (const StrokeCopy& copy : kStrokeCopies) {
+        const auto* outline = dynamic_cast<const engine::ui::Text*>(text->getChildByName(copy.name));
+        const bool same = outline != nullptr && outline->getLocalZOrder() == -1 &&
+                          outline->getString() == text->getString() && outline->getFontName() == text->getFontName() &&
+                          outline->getFontSize() == text->getFontSize() &&
+                          outline->isIgnoreContentAdaptWithSize() == ignoreSize &&
+                          outline->getContentSize() == (ignoreSize ? contentSize : text->getCustomSize()) &&
+                          outline->getTextHorizontalAlignment() == text->getTextHorizontalAlignment() &&
+                          outline->getTextVerticalAlignment() == text->getTextVerticalAlignment() &&
+                          outline->getTextColor() == colour &&
+                          outline->getPosition() == engine::Vec2(centre.x + copy.dx * width, centre.y + copy.dy * width);
+        if (!same) {
+            setTextAddStroke(text, color, width);
+            return;
+        }
+    }
+}
+
 bool isTextStrokeCopyName(const std::string& name) {
     for (const StrokeCopy& copy : kStrokeCopies) {
         if (name == copy.name) return true;

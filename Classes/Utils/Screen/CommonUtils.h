@@ -17,6 +17,9 @@ class Text;
 // each direction; calling it again replaces the outline. The copies hold the text of the
 // moment, so a caller that changes the text calls this again.
 void setTextAddStroke(engine::ui::Text* text, const engine::Color3B& color, float width);
+// The same, unless the label already has that outline of the text, font and size it shows:
+// screens drawn again with every reply mostly show the texts they show.
+void outlineIfChanged(engine::ui::Text* text, const engine::Color3B& color, float width);
 // True for the name of one of those copies, so a reader of the node tree can tell them.
 bool isTextStrokeCopyName(const std::string& name);
 // Loads the picture into the image unless it shows it already; null is ignored. Screens

@@ -30,10 +30,6 @@ void show(engine::ui::Widget* widget, bool shown) {
     if (widget) widget->setVisible(shown);
 }
 
-void stroke(engine::ui::Text* text, const engine::Color3B& colour, float width) {
-    if (text) setTextAddStroke(text, colour, width);
-}
-
 void setText(engine::ui::Text* text, const std::string& value) {
     if (text) text->setString(value);
 }
@@ -91,14 +87,14 @@ void draw(const Parts& cell, const rechargeData& product, int monthCardDays, int
         loadIcon(cell.goldBack, product.resId);
         if (product.mark == kMarkMonthCard) {
             drawMonthCardDays(cell, monthCardDays);
-            stroke(cell.days, kDaysStroke, 2);
+            outlineIfChanged(cell.days, kDaysStroke, 2);
         } else if (product.bought && cell.flag) {
             cell.flag->setVisible(true);
             loadPictureIfChanged(cell.flag, std::string(kIconFolder) + "img_yongjiu.png");
         }
         show(cell.annotation, true);
         setText(cell.annotation, product.des);
-        stroke(cell.annotation, kTextStroke, 2);
+        outlineIfChanged(cell.annotation, kTextStroke, 2);
         show(cell.goldPanel, false);
     } else {
         show(cell.flag, false);
@@ -109,10 +105,10 @@ void draw(const Parts& cell, const rechargeData& product, int monthCardDays, int
         }
         loadIcon(cell.goldBack, product.resId);
         setText(cell.gold, std::to_string(product.payGold));
-        stroke(cell.gold, kTextStroke, 3);
+        outlineIfChanged(cell.gold, kTextStroke, 3);
     }
     setText(cell.discount, product.markDes);
-    stroke(cell.discount, kDiscountStroke, 2);
+    outlineIfChanged(cell.discount, kDiscountStroke, 2);
     if (cell.price)
         cell.price->setString(std::to_string(channel == kMilliChannel ? product.money / 1000 : product.money));
 }

@@ -98,7 +98,7 @@ void VipLayer::initTitleView() {
         m_ui.labVipExpNum->setString(std::to_string(m_vipExp) + "/" + std::to_string(m_nextVipExp));
         m_ui.labVipExpNum->setFontName(font);
         m_ui.labVipExpNum->setTextColor(engine::Color4B(kExpColour.r, kExpColour.g, kExpColour.b, 255));
-        setTextAddStroke(m_ui.labVipExpNum, kExpStroke, 2);
+        outlineIfChanged(m_ui.labVipExpNum, kExpStroke, 2);
     }
     const int topExp = VipModel::getInstance()->getVipInfo(kLevelCount - 1).exp;
     const bool beyondTop = m_vipExp > topExp;
@@ -106,7 +106,7 @@ void VipLayer::initTitleView() {
         m_ui.labVipNextLv->setFontName(font);
         m_ui.labVipNextLv->setFontSize(kNextLvFontSize);
         m_ui.labVipNextLv->setString(beyondTop ? "0" : std::to_string(m_nextVipExp - m_vipExp));
-        setTextAddStroke(m_ui.labVipNextLv, kTitleStroke, 2);
+        outlineIfChanged(m_ui.labVipNextLv, kTitleStroke, 2);
     }
     if (m_ui.barVipExp) {
         const float percent = beyondTop || m_nextVipExp == 0 ? 100.0f
@@ -116,7 +116,7 @@ void VipLayer::initTitleView() {
     for (engine::ui::Text* text : {m_ui.labRechargeMore, m_ui.labLevelUp}) {
         if (text) {
             text->setFontName(font);
-            setTextAddStroke(text, kTitleStroke, 2);
+            outlineIfChanged(text, kTitleStroke, 2);
         }
     }
     const int next = m_vipLv < kLevelCount - 1 ? m_vipLv + 1 : kLevelCount - 1;

@@ -81,6 +81,64 @@ TEST_F(CommonUtilsTest, ZeroWidthStrokeSitsUnderTheText) {
     text->release();
 }
 
+// Whatever changed since the last outline, the label ends with the outline a fresh
+// setTextAddStroke gives it, and with no more than four copies.
+TEST_F(CommonUtilsTest, OutlineIfChangedFollowsEveryChange) {
+    struct Case {
+        const char* name;
+        void (*change)(engine::ui::Text*);
+        engine::Color3B colour;
+        float width;
+    };
+    const Case cases[] = {
+        {"nothing", [](engine::ui::Text*) {}, {255, 0, 0}, 2.0f},
+        {"string", [](engine::ui::Text* t) { t->setString("Hello again"); }, {255, 0, 0}, 2.0f},
+        {"font", [](engine::ui::Text* t) { t->setFontName("fonts/b.ttf"); }, {255, 0, 0}, 2.0f},
+        {"size", [](engine::ui::Text* t) { t->setFontSize(30.0f); }, {255, 0, 0}, 2.0f},
+        {"alignment", [](engine::ui::Text* t) { t->setTextHorizontalAlignment(engine::ui::TextHAlignment::RIGHT); },
+         {255, 0, 0}, 2.0f},
+        {"fixed box",
+         [](engine::ui::Text* t) {
+             t->ignoreContentAdaptWithSize(false);
+             t->setContentSize(engine::Size(200, 40));
+         },
+         {255, 0, 0}, 2.0f},
+        {"colour", [](engine::ui::Text*) {}, {0, 0, 255}, 2.0f},
+        {"width", [](engine::ui::Text*) {}, {255, 0, 0}, 3.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::ui::Text* text = engine::ui::Text::create("Hello", "fonts/a.ttf", 20.0f);
+        text->retain();
+        outlineIfChanged(text, engine::Color3B{255, 0, 0}, 2.0f);
+        c.change(text);
+        outlineIfChanged(text, c.colour, c.width);
+
+        engine::ui::Text* fresh = engine::ui::Text::create("Hello", "fonts/a.ttf", 20.0f);
+        fresh->retain();
+        c.change(fresh);
+        setTextAddStroke(fresh, c.colour, c.width);
+        EXPECT_EQ(text->getChildren().size(), 4u);
+        for (const char* name : {"CHILD_UP", "CHILD_DOWN", "CHILD_LEFT", "CHILD_RIGHT"}) {
+            SCOPED_TRACE(name);
+            const auto* got = dynamic_cast<const engine::ui::Text*>(text->getChildByName(name));
+            const auto* want = static_cast<const engine::ui::Text*>(fresh->getChildByName(name));
+            ASSERT_NE(got, nullptr);
+            EXPECT_EQ(got->getString(), want->getString());
+            EXPECT_EQ(got->getFontName(), want->getFontName());
+            EXPECT_EQ(got->getFontSize(), want->getFontSize());
+            EXPECT_EQ(got->getTextHorizontalAlignment(), want->getTextHorizontalAlignment());
+            EXPECT_EQ(got->getContentSize(), want->getContentSize());
+            EXPECT_EQ(got->getTextColor(), want->getTextColor());
+            EXPECT_EQ(got->getPosition(), want->getPosition());
+            EXPECT_EQ(got->getLocalZOrder(), -1);
+        }
+        fresh->release();
+        text->release();
+    }
+    outlineIfChanged(nullptr, engine::Color3B{0, 0, 0}, 2.0f);
+}
+
 TEST_F(CommonUtilsTest, GreyAndNull) {
     engine::Sprite* sprite = engine::Sprite::create();
     sprite->retain();
