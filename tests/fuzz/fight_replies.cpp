@@ -58,7 +58,8 @@ constexpr Settlement kSettlements[] = {
 
 void frame() { engine::Director::getInstance()->mainLoop(0.02f); }
 
-// Confirms every message on show, as a player would.
+// Confirms every message on show, as a player would. A confirmed message leaves with the
+// next frame; one its confirm opens shows at once, so the rounds need no frame between them.
 void confirmAll() {
     for (int round = 0; round < 4; ++round) {
         engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
@@ -70,7 +71,6 @@ void confirmAll() {
         if (pops.empty()) return;
         for (CustomPop* pop : pops)
             pop->onBtnClicked(pop, engine::ui::Widget::TouchEventType::ENDED, CustomRetType::Ok);
-        frame();
     }
 }
 
