@@ -42,7 +42,7 @@ constexpr const char* kChapterHeader =
     "id,name,starNum1,reward1,starNum2,reward2,starNum3,reward3,high_raid,maze,level,res,des,roll_reward,raids\n";
 constexpr const char* kBarrierHeader =
     "id,name,type,level,enterLv,cost,monsterId,reward,exp,coin,time,resId,des,rewardShow,rewardFirst,bossShow,"
-    "maxRound\n";
+    "maxRound,startdate,enddate,openday,orderNum,titleId\n";
 constexpr int kReplies[] = {ChapterController::kFightRecord, ChapterController::kStarReward,
                             ChapterController::kStartSweep, ChapterController::kSweepSettlement,
                             ChapterController::kResetBarrier};
