@@ -6,14 +6,21 @@
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
+#include "Utils/Tables/TableColumn.h"
 #include "Utils/Text/StringFormat.h"
 #include "engine/Log.h"
 
 namespace {
 
-constexpr const char* kVipColumn = "activity";
+const TableColumn kVipColumn("activity");
+const TableColumn kShowType("type");
+const TableColumn kShowRewards("rewardShow");
+const TableColumn kShowMonsters("monsterShow");
+const TableColumn kShowStages("fightId");
+const TableColumn kPrices("value");
+const TableColumn kItemName("itemName");
 
-std::vector<int> listOf(const RowData& row, const char* column) {
+std::vector<int> listOf(const RowData& row, const TableColumn& column) {
     std::vector<int> values;
     StringFormat::parseCsvStringVec(row.getStringData(column), values);
     return values;
@@ -33,9 +40,9 @@ void ActivityModel::updateActivityList(const std::map<int, tagActivityState>& st
         }
         tagUI_ACTIVITY_NODE_PARAM param;
         param.id = entry.first;
-        param.type = static_cast<ACTIVITY_TYPE>(show->getIntData("type"));
-        param.vcRewardShow = listOf(*show, "rewardShow");
-        param.vcMonsterShow = listOf(*show, "monsterShow");
+        param.type = static_cast<ACTIVITY_TYPE>(show->getIntData(kShowType));
+        param.vcRewardShow = listOf(*show, kShowRewards);
+        param.vcMonsterShow = listOf(*show, kShowMonsters);
         param.useableTimes = entry.second.useableTimes;
         param.totalTimes = entry.second.totalTimes;
         list.push_back(std::move(param));
@@ -64,7 +71,7 @@ void ActivityModel::getActivityBarrierByActivityId(int activityId, std::vector<t
         logMissingRow("ActivityModel", DATA_ACTIVITY_SHOW, activityId, "that activity has no stages");
         return;
     }
-    for (int id : listOf(*show, "fightId")) {
+    for (int id : listOf(*show, kShowStages)) {
         const auto found = m_mapActivityBarrier.find(id);
         if (found != m_mapActivityBarrier.end()) out.push_back(&found->second);
     }
@@ -87,7 +94,7 @@ int ActivityModel::getNextValidVip(int& times) const { return ChapterModel::getN
 
 int ActivityModel::getBuyActivityCost(int activityId) const {
     const RowData* row = DataManager::getInstance()->searchToolSystemById(kPriceRow);
-    const std::vector<int> prices = row != nullptr ? listOf(*row, "value") : std::vector<int>();
+    const std::vector<int> prices = row != nullptr ? listOf(*row, kPrices) : std::vector<int>();
     if (row == nullptr) {
         logMissingRow("ActivityModel", DATA_TOOL_SYSTEM, kPriceRow, "no entry is for sale");
         return -1;
@@ -131,10 +138,10 @@ void ActivityModel::getActivityHeroList(std::vector<std::pair<int, std::string>>
         logMissingRow("ActivityModel", DATA_ACTIVITY_SHOW, mCurActivityId);
         return;
     }
-    const std::vector<int> ids = listOf(*show, "monsterShow");
+    const std::vector<int> ids = listOf(*show, kShowMonsters);
     if (ids.empty()) return;
     out.clear();
     for (int id : ids) {
-        if (const RowData* tool = data->searchToolById(id)) out.emplace_back(id, tool->getStringData("itemName"));
+        if (const RowData* tool = data->searchToolById(id)) out.emplace_back(id, tool->getStringData(kItemName));
     }
 }

@@ -6,6 +6,7 @@
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
+#include "Utils/Tables/TableColumn.h"
 #include "Utils/Text/LeadingNumber.h"
 #include "engine/Log.h"
 
@@ -16,6 +17,7 @@
 namespace {
 
 constexpr float kDefaultSweepTime = 2.0f;
+const TableColumn kValue("value");
 
 }  // namespace
 
@@ -64,7 +66,7 @@ void BarrierModel::updateBarrierStoryShow(int barrierId, tagFightRecordBarrier* 
 float BarrierModel::getSweepTime() {
     if (std::fabs(m_fSweepTime) < 0.000001f) {
         const RowData* row = DataManager::getInstance()->searchToolSystemById(kSweepTimeRow);
-        m_fSweepTime = row != nullptr ? static_cast<float>(row->getIntData("value")) : kDefaultSweepTime;
+        m_fSweepTime = row != nullptr ? static_cast<float>(row->getIntData(kValue)) : kDefaultSweepTime;
     }
     return m_fSweepTime;
 }
@@ -75,7 +77,7 @@ int BarrierModel::getSweepPrice() {
         logMissingRow("BarrierModel", DATA_TOOL_SYSTEM, kSweepPriceRow, "a sweep is priced 0");
         return 0;
     }
-    return row->getIntData("value");
+    return row->getIntData(kValue);
 }
 
 int BarrierModel::getBarrierResetCost(int barrierId) {
@@ -86,7 +88,7 @@ int BarrierModel::getBarrierResetCost(int barrierId) {
     const RowData* row = DataManager::getInstance()->searchToolSystemById(kResetPriceRow);
     std::vector<int> prices;
     if (row != nullptr) {
-        std::stringstream cell(row->getStringData("value"));
+        std::stringstream cell(row->getStringData(kValue));
         for (std::string part; std::getline(cell, part, '|');) {
             if (!part.empty()) prices.push_back(leading::toInt(part.c_str()));
         }

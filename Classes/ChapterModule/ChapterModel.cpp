@@ -10,6 +10,7 @@
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
+#include "Utils/Tables/TableColumn.h"
 #include "VipModule/VipModel.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -19,6 +20,7 @@
 
 namespace {
 
+const TableColumn kVipBarrierTimes("barrier");
 constexpr int kTextChapterClosed = 10060;
 constexpr int kTextBarrierClosed = 10059;
 constexpr int kTextLevelNeeded = 10062;
@@ -378,18 +380,18 @@ int ChapterModel::getBarrierTotalTimes(int barrierId) {
     return barrier != nullptr ? barrier->time : 0;
 }
 
-int ChapterModel::getCurMaxTimes() { return getCurMaxTimes("barrier"); }
+int ChapterModel::getCurMaxTimes() { return getCurMaxTimes(kVipBarrierTimes); }
 
-int ChapterModel::getNextValidVip(int& times) { return getNextValidVip("barrier", times); }
+int ChapterModel::getNextValidVip(int& times) { return getNextValidVip(kVipBarrierTimes, times); }
 
-int ChapterModel::getCurMaxTimes(const char* column) {
+int ChapterModel::getCurMaxTimes(const TableColumn& column) {
     DataTable* vip = DataManager::getInstance()->getDTVip();
     ENGINE_FAIL_IF_RETURN(vip == nullptr, 0, "_dt != nullptr");
     const RowData* row = vip->searchDataById(VipModel::getInstance()->getCurVipLv());
     return row != nullptr ? row->getIntData(column) : 0;
 }
 
-int ChapterModel::getNextValidVip(const char* column, int& times) {
+int ChapterModel::getNextValidVip(const TableColumn& column, int& times) {
     const int current = VipModel::getInstance()->getCurVipLv();
     const int most = getCurMaxTimes(column);
     times = most;

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+class TableColumn;
+
 // One row of the chapter table.
 struct tagChapterInfo {
     int nChapterId = -1;
@@ -164,8 +166,8 @@ public:
     // The same for any daily allowance column of the VIP table: the current level's times
     // (0 without its row), and the lowest higher level allowing more, its times in `times`
     // (the current level when none does).
-    static int getCurMaxTimes(const char* column);
-    static int getNextValidVip(const char* column, int& times);
+    static int getCurMaxTimes(const TableColumn& column);
+    static int getNextValidVip(const TableColumn& column, int& times);
     static int getVipLvBySweepFunc();
 
     int getStarRewardsByLv(int chapterId, int boxIndex, std::map<int, int>& rewards) const;

@@ -5,7 +5,8 @@
 // 14007, 14060 and 14063 reply, with the first listed activity and its first stage chosen
 // (activities 1 and 2 have show rows, others not). Tables are written with the real
 // cipher; a table is read again only when the input changes it, the others stay read from
-// input to input, and the stores the replies and the rules fill are made anew each time.
+// input to input, and the stores the replies and the rules fill are made anew each time (the
+// VIP store, which they only read, stays). Frames run only while a sweep's reveal is due.
 // Whatever comes, the rules answer and nothing escapes or leaks.
 #include <cstddef>
 #include <cstdint>
@@ -29,10 +30,10 @@
 #include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Time/LocalTimer.h"
-#include "VipModule/VipModel.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/Scheduler.h"
 #include "support/peers/TableFolder.h"
 
 namespace {
@@ -41,7 +42,7 @@ constexpr const char* kChapterHeader =
     "id,name,starNum1,reward1,starNum2,reward2,starNum3,reward3,high_raid,maze,level,res,des,roll_reward,raids\n";
 constexpr const char* kBarrierHeader =
     "id,name,type,level,enterLv,cost,monsterId,reward,exp,coin,time,resId,des,rewardShow,rewardFirst,bossShow,"
-    "maxRound\n";
+    "maxRound,startdate,enddate,openday,orderNum,titleId\n";
 constexpr int kReplies[] = {ChapterController::kFightRecord, ChapterController::kStarReward,
                             ChapterController::kStartSweep, ChapterController::kSweepSettlement,
                             ChapterController::kResetBarrier};
@@ -133,8 +134,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         controller->onChapterSelected(chapter);
         controller->onBarrierSelected(barrier);
         askRules(barrier);
-        // The reveal of a sweep runs its course.
-        for (int frame = 0; frame < 4; ++frame) engine::Director::getInstance()->mainLoop(2.0f);
+        // The reveal of a sweep runs its course, for four frames at most.
+        engine::Director* director = engine::Director::getInstance();
+        for (int frame = 0; frame < 4 && director->getScheduler()->isScheduled(ChapterController::kRevealKey, controller);
+             ++frame) {
+            director->mainLoop(2.0f);
+        }
     }
     ActivityController* activities = ActivityController::getInstance();
     activities->onRecvMessage(ActivityController::kActivityState, parts[8].c_str());
@@ -151,7 +156,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     HeroModel::destroyInstance();
     MainModel::destroyInstance();
     ToolModel::destroyInstance();
-    VipModel::destroyInstance();
     ActivityModel::destroyInstance();
     GiftPopModel::destroyInstance();
     ChapterController::destroyInstance();
