@@ -66,15 +66,15 @@ void outlineIfChanged(engine::ui::Text* text, const engine::Color3B& color, floa
     const engine::Color4B colour(color.r, color.g, color.b, 255);
     for (const StrokeCopy& copy : kStrokeCopies) {
         const auto* outline = dynamic_cast<const engine::ui::Text*>(text->getChildByName(copy.name));
-        const bool same = outline != nullptr && outline->getLocalZOrder() == -1 &&
-                          outline->getString() == text->getString() && outline->getFontName() == text->getFontName() &&
-                          outline->getFontSize() == text->getFontSize() &&
-                          outline->isIgnoreContentAdaptWithSize() == ignoreSize &&
-                          outline->getContentSize() == (ignoreSize ? contentSize : text->getCustomSize()) &&
-                          outline->getTextHorizontalAlignment() == text->getTextHorizontalAlignment() &&
-                          outline->getTextVerticalAlignment() == text->getTextVerticalAlignment() &&
-                          outline->getTextColor() == colour &&
-                          outline->getPosition() == engine::Vec2(centre.x + copy.dx * width, centre.y + copy.dy * width);
+        const bool same =
+            outline != nullptr && outline->getLocalZOrder() == -1 && outline->getString() == text->getString() &&
+            outline->getFontName() == text->getFontName() && outline->getFontSize() == text->getFontSize() &&
+            outline->isIgnoreContentAdaptWithSize() == ignoreSize &&
+            outline->getContentSize() == (ignoreSize ? contentSize : text->getCustomSize()) &&
+            outline->getTextHorizontalAlignment() == text->getTextHorizontalAlignment() &&
+            outline->getTextVerticalAlignment() == text->getTextVerticalAlignment() &&
+            outline->getTextColor() == colour &&
+            outline->getPosition() == engine::Vec2(centre.x + copy.dx * width, centre.y + copy.dy * width);
         if (!same) {
             setTextAddStroke(text, color, width);
             return;
@@ -87,13 +87,6 @@ bool isTextStrokeCopyName(const std::string& name) {
         if (name == copy.name) return true;
     }
     return false;
-}
-
-void loadPictureIfChanged(engine::ui::ImageView* image, const std::string& file) {
-    if (image != nullptr &&
-        (image->getTextureName() != file || image->getTextureResType() != engine::ui::Widget::TextureResType::LOCAL)) {
-        image->loadTexture(file);
-    }
 }
 
 void setSpriteGray(engine::Node* node, bool gray) {

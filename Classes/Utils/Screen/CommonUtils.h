@@ -22,9 +22,6 @@ void setTextAddStroke(engine::ui::Text* text, const engine::Color3B& color, floa
 void outlineIfChanged(engine::ui::Text* text, const engine::Color3B& color, float width);
 // True for the name of one of those copies, so a reader of the node tree can tell them.
 bool isTextStrokeCopyName(const std::string& name);
-// Loads the picture into the image unless it shows it already; null is ignored. Screens
-// drawn again with every reply show mostly the pictures they show.
-void loadPictureIfChanged(engine::ui::ImageView* image, const std::string& file);
 // Grey or normal drawing of a sprite (or an image's inner sprite); null is ignored.
 void setSpriteGray(engine::Node* node, bool gray);
 void setImageGray(engine::ui::ImageView* image, bool gray);

@@ -35,7 +35,7 @@ void setText(engine::ui::Text* text, const std::string& value) {
 }
 
 void loadIcon(engine::ui::ImageView* image, int resId) {
-    loadPictureIfChanged(image, kIconFolder + std::to_string(resId) + ".png");
+    if (image) image->loadTexture(kIconFolder + std::to_string(resId) + ".png");
 }
 
 }  // namespace
@@ -69,9 +69,9 @@ void drawMonthCardDays(const Parts& cell, int days) {
     show(cell.days, days > 0);
     if (days > 0) {
         setText(cell.days, std::to_string(days));
-        loadPictureIfChanged(cell.flag, std::string(kIconFolder) + "img_shengyu.png");
+        if (cell.flag) cell.flag->loadTexture(std::string(kIconFolder) + "img_shengyu.png");
     } else if (days == 0) {
-        loadPictureIfChanged(cell.flag, std::string(kIconFolder) + "img_jinridaoqi.png");
+        if (cell.flag) cell.flag->loadTexture(std::string(kIconFolder) + "img_jinridaoqi.png");
     }
 }
 
@@ -90,7 +90,7 @@ void draw(const Parts& cell, const rechargeData& product, int monthCardDays, int
             outlineIfChanged(cell.days, kDaysStroke, 2);
         } else if (product.bought && cell.flag) {
             cell.flag->setVisible(true);
-            loadPictureIfChanged(cell.flag, std::string(kIconFolder) + "img_yongjiu.png");
+            cell.flag->loadTexture(std::string(kIconFolder) + "img_yongjiu.png");
         }
         show(cell.annotation, true);
         setText(cell.annotation, product.des);

@@ -59,8 +59,8 @@ void VipLayer::initScrollVipLvBtn() {
     const int levels = static_cast<int>(VipModel::getInstance()->getVecVipInfo().size());
     m_vipLvButtons.clear();
     for (int n = 0; n < kLevelCount; ++n) {
-        auto* button = engine::ui::Helper::seekWidgetByName<engine::ui::Button>(m_ui.root,
-                                                                                 "Button_vip" + std::to_string(n));
+        auto* button =
+            engine::ui::Helper::seekWidgetByName<engine::ui::Button>(m_ui.root, "Button_vip" + std::to_string(n));
         m_vipLvButtons.push_back(button);
         if (!button) continue;
         button->addTouchEventListener(
@@ -93,7 +93,7 @@ void VipLayer::updateVipLvBtnStates(int tag) {
 
 void VipLayer::initTitleView() {
     const std::string font = SystemUtils::getFontFileName();
-    loadPictureIfChanged(m_ui.imgVipLv, kLevelPictures + "img_vip" + std::to_string(m_vipLv) + ".png");
+    if (m_ui.imgVipLv) m_ui.imgVipLv->loadTexture(kLevelPictures + "img_vip" + std::to_string(m_vipLv) + ".png");
     if (m_ui.labVipExpNum) {
         m_ui.labVipExpNum->setString(std::to_string(m_vipExp) + "/" + std::to_string(m_nextVipExp));
         m_ui.labVipExpNum->setFontName(font);
@@ -109,8 +109,8 @@ void VipLayer::initTitleView() {
         outlineIfChanged(m_ui.labVipNextLv, kTitleStroke, 2);
     }
     if (m_ui.barVipExp) {
-        const float percent = beyondTop || m_nextVipExp == 0 ? 100.0f
-                                                             : static_cast<float>(m_vipExp) / m_nextVipExp * 100.0f;
+        const float percent =
+            beyondTop || m_nextVipExp == 0 ? 100.0f : static_cast<float>(m_vipExp) / m_nextVipExp * 100.0f;
         m_ui.barVipExp->setPercent(percent);
     }
     for (engine::ui::Text* text : {m_ui.labRechargeMore, m_ui.labLevelUp}) {
@@ -120,7 +120,8 @@ void VipLayer::initTitleView() {
         }
     }
     const int next = m_vipLv < kLevelCount - 1 ? m_vipLv + 1 : kLevelCount - 1;
-    loadPictureIfChanged(m_ui.imgVipNextLv, kLevelPictures + "img_small_vip" + std::to_string(next) + ".png");
+    if (m_ui.imgVipNextLv)
+        m_ui.imgVipNextLv->loadTexture(kLevelPictures + "img_small_vip" + std::to_string(next) + ".png");
 }
 
 void VipLayer::updateCurVipTitle() {
@@ -134,8 +135,8 @@ void VipLayer::updateCurVipTitle() {
 }
 
 void VipLayer::initScrollPrivilegeDesView() {
-    loadPictureIfChanged(m_ui.imgPrivilegeLv,
-                         kLevelPictures + "img_viptequan" + std::to_string(m_selectVipLv) + ".png");
+    if (m_ui.imgPrivilegeLv)
+        m_ui.imgPrivilegeLv->loadTexture(kLevelPictures + "img_viptequan" + std::to_string(m_selectVipLv) + ".png");
     if (m_ui.scrollVipInfo) m_ui.scrollVipInfo->jumpToTop();
     const std::string text = VipModel::getInstance()->getVipInfo(m_selectVipLv).des;
     if (text.empty() || !m_ui.scrollVipInfo || !m_ui.privilegeText) return;
