@@ -124,6 +124,7 @@ TEST_F(CommonUtilsTest, OutlineIfChangedFollowsEveryChange) {
             const auto* got = dynamic_cast<const engine::ui::Text*>(text->getChildByName(name));
             const auto* want = static_cast<const engine::ui::Text*>(fresh->getChildByName(name));
             ASSERT_NE(got, nullptr);
+            ASSERT_NE(want, nullptr);
             EXPECT_EQ(got->getString(), want->getString());
             EXPECT_EQ(got->getFontName(), want->getFontName());
             EXPECT_EQ(got->getFontSize(), want->getFontSize());
