@@ -1,7 +1,7 @@
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
 
 #include "Artifact/ArtifactModel.h"
-#include "CommonBuy/Screens/LayerCommonBuy.h"
+#include "CommonBuy/CommonBuyTypes.h"
 #include "HeroFate/FateModel.h"
 #include "MainModule/MainModel.h"
 #include "Navigation/Routes.h"
@@ -153,11 +153,6 @@ int mazeMove(bool fallback) {
 }
 
 engine::Scene* runningScene() { return engine::Director::getInstance()->getRunningScene(); }
-
-void addToRunningScene(engine::Node* node) {
-    engine::Scene* scene = runningScene();
-    if (scene != nullptr && node != nullptr) scene->addChild(node);
-}
 
 }  // namespace
 
@@ -430,10 +425,10 @@ void LayerCommHeadInfo::onAdd(Content content, engine::ui::Widget::TouchEventTyp
     switch (content) {
         // Pushed, so that closing the recharge page comes back here.
         case Content::GOLD: routes::vipScene.push(Panel_Type_Recharge, -1); break;
-        case Content::COIN: addToRunningScene(LayerCommonBuy::create(COMMON_BUY_COIN)); break;
-        case Content::POWER: addToRunningScene(LayerCommonBuy::create(COMMON_BUY_POWER)); break;
-        case Content::ENERGY: addToRunningScene(LayerCommonBuy::create(COMMON_BUY_ENERGY)); break;
-        case Content::MAZE_POWER: addToRunningScene(LayerCommonBuy::create(COMMON_BUY_MOVE_POWER)); break;
+        case Content::COIN: routes::commonBuy.open(0, COMMON_BUY_COIN); break;
+        case Content::POWER: routes::commonBuy.open(0, COMMON_BUY_POWER); break;
+        case Content::ENERGY: routes::commonBuy.open(0, COMMON_BUY_ENERGY); break;
+        case Content::MAZE_POWER: routes::commonBuy.open(0, COMMON_BUY_MOVE_POWER); break;
         case Content::KECHIEN_DAN: routes::equipSource.make(runningScene(), 0, kKechienDanId); break;
         default: break;
     }
