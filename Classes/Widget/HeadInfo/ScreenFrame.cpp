@@ -86,18 +86,25 @@ engine::ui::Widget* ScreenFrame::load(const char* screen, const char* layoutFile
 
 engine::ui::Layout* ScreenFrame::addTo(engine::Node* layer) const {
     engine::ui::Layout* root = layoutfile::readPanel(mScreen, mLayoutFile);
-    if (root == nullptr) return nullptr;
+    if (root == nullptr) {
+        // Without its layout the screen still has its way out.
+        addHead(layer);
+        return nullptr;
+    }
     if (mFitted) layoutfile::fitToScreen(root);
     if (mBackground != nullptr) root->setBackGroundImage(mBackground);
     addOrdered(layer, root, mRootOrder);
-    if (!mHasHead) return root;
     engine::Node* parent = mHeadOnRoot ? static_cast<engine::Node*>(root) : layer;
     if (mHeadHolder != nullptr) parent = engine::ui::Helper::seekWidgetByName<engine::ui::Widget>(root, mHeadHolder);
-    if (parent == nullptr) return root;
+    if (parent != nullptr) addHead(parent);
+    return root;
+}
+
+void ScreenFrame::addHead(engine::Node* parent) const {
+    if (!mHasHead) return;
     if (LayerCommHeadInfo* head = LayerCommHeadInfo::create(mOnBack, static_cast<HEAD_INFO_TYPE>(mHeadKind))) {
         if (mHeadPosition) head->setPosition(*mHeadPosition);
         if (mHeadName != nullptr) head->setName(mHeadName);
         addOrdered(parent, head, mHeadOrder);
     }
-    return root;
 }

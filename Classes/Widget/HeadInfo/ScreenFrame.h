@@ -48,11 +48,13 @@ public:
     // screen's name and file, when it cannot be read.
     static engine::ui::Widget* load(const char* screen, const char* layoutFile);
 
-    // The root added to `layer`; null, logged with the screen's name and file, and nothing
-    // added when the layout cannot be read.
+    // The root added to `layer`; null, logged with the screen's name and file, when the
+    // layout cannot be read: then only the head bar is added, to the layer.
     engine::ui::Layout* addTo(engine::Node* layer) const;
 
 private:
+    void addHead(engine::Node* parent) const;
+
     const char* mScreen;
     const char* mLayoutFile;
     const char* mBackground = nullptr;

@@ -64,24 +64,43 @@ protected:
     inline static int pressedClicks = 0;
 };
 
-TEST_F(ScreenFrameTest, AMissingLayoutIsLoggedWithTheScreenAndAddsNothing) {
-    engine::LogCapture log;
-    int left = 0;
-    EXPECT_EQ(ScreenFrame("test screen", "Image/FrameTest/Missing.ExportJson")
-                  .background(kBackground)
-                  .headBar(kKind, [&] { ++left; })
-                  .addTo(screen),
-              nullptr);
-    EXPECT_TRUE(log.contains("test screen: no layout Image/FrameTest/Missing.ExportJson"));
-    EXPECT_TRUE(screen->getChildren().empty()) << "neither the root nor a head bar";
+TEST_F(ScreenFrameTest, AnUnreadableLayoutIsLoggedAndLeavesTheHeadBarOnTheLayerSoThePlayerCanLeave) {
+    layout("Image/FrameTest/Button.ExportJson", button("Btn_Root"));
+    struct Case {
+        const char* file;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"Image/FrameTest/Missing.ExportJson", "test screen: no layout Image/FrameTest/Missing.ExportJson"},
+        {"Image/FrameTest/Button.ExportJson", "test screen: Image/FrameTest/Button.ExportJson has no panel at its root"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        screen->removeAllChildren();
+        engine::LogCapture log;
+        int left = 0;
+        // The holder and the root are not there: the bar goes on the layer.
+        EXPECT_EQ(ScreenFrame("test screen", c.file)
+                      .background(kBackground)
+                      .headBar(kKind, [&] { ++left; })
+                      .headIn("Pnl_Head")
+                      .headOrder(4)
+                      .addTo(screen),
+                  nullptr);
+        EXPECT_TRUE(log.contains(c.logged));
+        ASSERT_EQ(screen->getChildren().size(), 1u) << "the head bar alone";
+        LayerCommHeadInfo* head = headIn(screen);
+        ASSERT_NE(head, nullptr);
+        EXPECT_EQ(head->getLocalZOrder(), 4);
+        frames(20);  // the bar slides into view
+        press(head, true);
+        EXPECT_EQ(left, 1);
+    }
 }
 
-TEST_F(ScreenFrameTest, ALayoutWhoseRootIsNoPanelIsLoggedAndAddsNothing) {
-    layout("Image/FrameTest/Button.ExportJson", button("Btn_Root"));
-    engine::LogCapture log;
-    EXPECT_EQ(ScreenFrame("test screen", "Image/FrameTest/Button.ExportJson").headBar(kKind, [] {}).addTo(screen),
+TEST_F(ScreenFrameTest, AnUnreadableLayoutWithoutAHeadBarAddsNothing) {
+    EXPECT_EQ(ScreenFrame("test screen", "Image/FrameTest/Missing.ExportJson").background(kBackground).addTo(screen),
               nullptr);
-    EXPECT_TRUE(log.contains("test screen: Image/FrameTest/Button.ExportJson has no panel at its root"));
     EXPECT_TRUE(screen->getChildren().empty());
 }
 
