@@ -1,0 +1,145 @@
+// Where the controls of the host's screens stand once their entrance has played: on the
+// screen, where a finger reaches them.
+#include "WidgetScreen.h"
+
+#include "DataCollection.h"
+#include "Widget/HeadInfo/LayerCommHeadInfo.h"
+
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Helper.h"
+#include "engine/ui/Layout.h"
+#include "support/FramePump.h"
+#include "support/FreshEngine.h"
+#include "support/fixtures/SampleFiles.h"
+#include "support/peers/TableFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+engine::Rect screenBox(const engine::Node* node) {
+    const engine::Size size = node->getContentSize();
+    const engine::Vec2 low = node->convertToWorldSpace(engine::Vec2(0, 0));
+    const engine::Vec2 high = node->convertToWorldSpace(engine::Vec2(size.width, size.height));
+    return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+}
+
+engine::Rect frameBox() {
+    const engine::Director* director = engine::Director::getInstance();
+    const engine::Vec2 origin = director->getVisibleOrigin();
+    const engine::Size size = director->getVisibleSize();
+    return engine::Rect(origin.x, origin.y, size.width, size.height);
+}
+
+bool inside(const engine::Rect& box, const engine::Rect& frame) {
+    return box.getMinX() >= frame.getMinX() && box.getMaxX() <= frame.getMaxX() && box.getMinY() >= frame.getMinY() &&
+           box.getMaxY() <= frame.getMaxY();
+}
+
+std::string text(const engine::Rect& box) {
+    std::ostringstream out;
+    out << "(" << box.getMinX() << ", " << box.getMinY() << ") " << box.size.width << "x" << box.size.height;
+    return out.str();
+}
+
+bool shown(const engine::Node* node) {
+    for (; node != nullptr; node = node->getParent()) {
+        if (!node->isVisible()) return false;
+    }
+    return true;
+}
+
+// Wholly outside a clipping ancestor: not seen, so not reached either.
+bool clippedAway(const engine::Node* node) {
+    const engine::Rect box = screenBox(node);
+    for (const engine::Node* up = node->getParent(); up != nullptr; up = up->getParent()) {
+        const auto* layout = dynamic_cast<const engine::ui::Layout*>(up);
+        if (layout != nullptr && layout->isClippingEnabled() && !box.intersectsRect(screenBox(layout))) return true;
+    }
+    return false;
+}
+
+template <typename T>
+void collect(engine::Node* node, std::vector<T*>& found) {
+    if (auto* match = dynamic_cast<T*>(node)) found.push_back(match);
+    for (engine::Node* child : node->getChildren()) collect(child, found);
+}
+
+class ScreenPlacesTest : public ::testing::Test {
+protected:
+    ScreenPlacesTest() {
+        EXPECT_TRUE(support::writeSampleFiles(folder.packageRoot()));
+        support::freshEngine();
+        DataCollection::clearData();
+    }
+    ~ScreenPlacesTest() override { support::freshEngine(); }
+
+    engine::Scene* open(const std::string& name) {
+        engine::Scene* scene = WidgetScreen::createScene(name);
+        if (scene != nullptr) engine::Director::getInstance()->replaceScene(scene);
+        return scene;
+    }
+    // Frames of simulated time until `done` holds.
+    static bool playUntil(const std::function<bool()>& done) {
+        return runUntil(done, kPumpFrames, [] { engine::Director::getInstance()->mainLoop(1.0f / 60); });
+    }
+
+    TableFolder folder;
+};
+
+TEST_F(ScreenPlacesTest, AHeadBarInItsLayoutsHolderSlidesToTheTopOfTheScreen) {
+    // The screens whose head bar goes in a holder of their layout.
+    for (const char* name : {"arena", "refinery", "gift-mall", "operations"}) {
+        SCOPED_TRACE(name);
+        support::freshEngine();
+        DataCollection::clearData();
+        engine::Scene* scene = open(name);
+        ASSERT_NE(scene, nullptr);
+        engine::Director::getInstance()->mainLoop(0.0f);
+        std::vector<LayerCommHeadInfo*> heads;
+        collect(scene, heads);
+        ASSERT_EQ(heads.size(), 1u);
+        engine::ui::Button* back = heads.front()->getBackButton();
+        ASSERT_NE(back, nullptr);
+        const engine::Rect frame = frameBox();
+        const bool atTop = playUntil([&] { return screenBox(back).getMaxY() <= frame.getMaxY(); });
+        EXPECT_TRUE(atTop) << text(screenBox(back));
+        EXPECT_TRUE(inside(screenBox(back), frame)) << text(screenBox(back));
+        EXPECT_FLOAT_EQ(screenBox(back).getMaxY(), frame.getMaxY()) << "along the top edge";
+        EXPECT_FLOAT_EQ(screenBox(back).getMinX(), frame.getMinX()) << "in the left corner";
+    }
+}
+
+TEST_F(ScreenPlacesTest, EveryButtonOfTheMainCityLiesOnTheScreen) {
+    engine::Scene* scene = open(WidgetScreen::kMainCity);
+    ASSERT_NE(scene, nullptr);
+    engine::Director::getInstance()->mainLoop(0.0f);
+    // The player's panel slides in from above.
+    engine::Node* playerPanel = engine::ui::Helper::seekWidgetByName<engine::ui::Widget>(scene, "bg_juese");
+    ASSERT_NE(playerPanel, nullptr);
+    ASSERT_TRUE(playUntil([&] { return playerPanel->getNumberOfRunningActions() == 0; }));
+    std::vector<engine::ui::Button*> buttons;
+    collect(scene, buttons);
+    std::set<std::string> checked;
+    for (const engine::ui::Button* button : buttons) {
+        if (!shown(button) || clippedAway(button)) continue;
+        checked.insert(button->getName());
+        EXPECT_TRUE(inside(screenBox(button), frameBox())) << button->getName() << " at " << text(screenBox(button));
+    }
+    // The player's panel, the feature column and the side column.
+    for (const char* name : {"btn_playerInfo", "btn_vip", "btn_zhenxing", "btn_beibao", "btn_yingxiong", "btn_renwu",
+                             "btn_paihang", "btn_duiwu", "btn_qiandao", "btn_youjian", "btn_haoyou", "btn_shezhi",
+                             "btn_liaotian"}) {
+        EXPECT_EQ(checked.count(name), 1u) << name << " is not shown";
+    }
+}
+
+}  // namespace
