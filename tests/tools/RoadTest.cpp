@@ -181,7 +181,7 @@ protected:
 };
 
 // In real time and in frames as fast as they go: the road's waits are for its nodes, and
-// their seconds pass on the wall clock, so fast frames do not outrun the peers.
+// fast frames wait for the peers' replies.
 TEST_F(Road, PlaysFromTheLogoToTheMainCity) {
     for (const char* pace : {"--seconds 60", "--fast"}) {
         SCOPED_TRACE(pace);
