@@ -1,5 +1,6 @@
 #include "engine/GameThread.h"
 
+#include <atomic>
 #include <deque>
 #include <mutex>
 
@@ -18,6 +19,9 @@ GameThreadQueue& gameThreadQueue() {
     static GameThreadQueue* const queue = new GameThreadQueue();
     return *queue;
 }
+
+// Work under way off the game thread that still owes the queue its result.
+std::atomic<int> awaitedWork{0};
 
 }  // namespace
 
@@ -43,6 +47,31 @@ void discardGameThreadQueue() {
     GameThreadQueue& queue = gameThreadQueue();
     std::lock_guard<std::mutex> lock(queue.mutex);
     queue.functions.clear();
+}
+
+AwaitedWork::AwaitedWork() { ++awaitedWork; }
+
+AwaitedWork::~AwaitedWork() {
+    if (held_) --awaitedWork;
+}
+
+AwaitedWork::AwaitedWork(AwaitedWork&& other) noexcept : held_(other.held_) { other.held_ = false; }
+
+AwaitedWork& AwaitedWork::operator=(AwaitedWork&& other) noexcept {
+    if (this != &other) {
+        if (held_) --awaitedWork;
+        held_ = other.held_;
+        other.held_ = false;
+    }
+    return *this;
+}
+
+bool awaitsWorkOffGameThread() {
+    // The count first: on most frames nothing is under way, and the lock is not taken.
+    if (awaitedWork.load() == 0) return false;
+    GameThreadQueue& queue = gameThreadQueue();
+    std::lock_guard<std::mutex> lock(queue.mutex);
+    return queue.functions.empty();
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/GameThread.h"
+
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -11,7 +13,9 @@ namespace engine {
 
 // One worker thread that handles jobs one after another, in the order pushed. The handler
 // runs on the worker and must not touch the queue. Declare the queue after everything
-// the handler uses: its worker starts at construction and is joined at destruction.
+// the handler uses: its worker starts at construction and is joined at destruction. A job
+// is awaited work (GameThread.h) from its push until its handler returns or it is dropped:
+// the handler queues its result for the game thread.
 template <typename Job>
 class WorkerQueue {
 public:
@@ -23,7 +27,7 @@ public:
     void push(Job job) {
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            jobs_.push_back(std::move(job));
+            jobs_.push_back({std::move(job), AwaitedWork()});
         }
         wake_.notify_one();
     }
@@ -42,28 +46,33 @@ public:
     std::deque<Job> stop() {
         requestStop();
         if (worker_.joinable()) worker_.join();
-        return std::exchange(jobs_, {});
+        std::deque<Job> undone;
+        for (Entry& entry : std::exchange(jobs_, {})) undone.push_back(std::move(entry.job));
+        return undone;
     }
 
 private:
+    struct Entry {
+        Job job;
+        AwaitedWork awaited;
+    };
+
     void work() {
         for (;;) {
-            Job job;
-            {
-                std::unique_lock<std::mutex> lock(mutex_);
-                wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-                if (stopping_) return;
-                job = std::move(jobs_.front());
-                jobs_.pop_front();
-            }
-            handle_(job);
+            std::unique_lock<std::mutex> lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+            if (stopping_) return;
+            Entry entry = std::move(jobs_.front());
+            jobs_.pop_front();
+            lock.unlock();
+            handle_(entry.job);
         }
     }
 
     std::function<void(Job&)> handle_;
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::deque<Job> jobs_;
+    std::deque<Entry> jobs_;
     bool stopping_ = false;
     std::thread worker_;
 };

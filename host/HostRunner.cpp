@@ -13,6 +13,7 @@
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
+#include "engine/GameThread.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
@@ -29,6 +30,10 @@ namespace {
 
 const char* const kActivity = SystemUtils::kActivityClass;
 const int kTouchId = 0;
+// How soon a fast frame notices that what it waited for has come, and how long it waits
+// for a reply before the frames follow the wall clock.
+const std::chrono::microseconds kOutsidePoll{250};
+const std::chrono::milliseconds kReplyGrace{500};
 
 }  // namespace
 
@@ -182,6 +187,21 @@ bool HostRunner::linkKeysGiven(bool game) const {
     return false;
 }
 
+// Frames as fast as they go skip only the time in which nothing from outside is awaited.
+// While a reply is on its way no frame runs, so the run plays the same frames however fast
+// the peers answer; a reply later than the grace lets frames run at their times on the wall
+// clock, that grace behind it, so that time-outs and heartbeats count real seconds.
+bool HostRunner::waitForOutside(bool game, std::chrono::steady_clock::time_point frameDue) const {
+    const auto awaited = [game] {
+        return engine::awaitsWorkOffGameThread() || (game && SocketCommunicator::getInstance()->awaitsServer());
+    };
+    while (awaited()) {
+        if (std::chrono::steady_clock::now() >= frameDue + kReplyGrace) return true;
+        std::this_thread::sleep_for(kOutsidePoll);
+    }
+    return false;
+}
+
 // A limit that stops a script before its end fails it, naming the line it was at.
 void HostRunner::stopByLimit(const char* limit, const char* stoppedBy) {
     stoppedBy_ = stoppedBy;
@@ -249,13 +269,9 @@ int HostRunner::run(const Limits& limits, const std::atomic<bool>& interrupted) 
             dumpRunningScene("new scene");
         }
         nextFrame += std::chrono::microseconds(static_cast<long>(interval * 1e6));
-        // Frames as fast as they go while there is something to play, not while the
-        // script waits for lines someone types, nor while the link waits for the server:
-        // its time-outs would run out before any reply could come.
-        const bool linkWaits = game && SocketCommunicator::getInstance()->awaitsServer();
-        if (limits.realTime || linkWaits || (idle && script_.awaitingCommands())) {
+        if (limits.realTime || (idle && script_.awaitingCommands())) {
             std::this_thread::sleep_until(nextFrame);
-        } else {
+        } else if (!waitForOutside(game, nextFrame)) {
             nextFrame = Clock::now();
         }
     }

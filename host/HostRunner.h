@@ -23,7 +23,7 @@ public:
     struct Limits {
         long maxFrames = -1;        // -1: no limit
         double maxSeconds = -1;     // -1: no limit
-        bool realTime = true;       // false: frames as fast as they go (tests)
+        bool realTime = true;       // false: frames as fast as they go while nothing is awaited (--fast)
         bool sampleScreen = false;  // the fixture screen in place of the game
         bool compactDumps = false;  // one node a line in place of JSON
         std::string widgetScreen;   // a common widget's screen (WidgetScreen) in place of the game
@@ -50,6 +50,9 @@ private:
     bool waitForDone();
     void failScript(const std::string& why);
     void stopByLimit(const char* limit, const char* stoppedBy);
+    // In --fast, waits while the game awaits something from outside: true when the frame
+    // became due on the wall clock first.
+    bool waitForOutside(bool game, std::chrono::steady_clock::time_point frameDue) const;
 
     const HostConfig& config_;
     InputScript& script_;

@@ -136,6 +136,11 @@ std::optional<Message> SocketClient::popReceivedMessage() {
     return message;
 }
 
+bool SocketClient::hasReceivedMessage() const {
+    std::lock_guard<std::mutex> lock(mReceiveMutex);
+    return !mReceivedQueue.empty();
+}
+
 void SocketClient::stopThreads() {
     mStopSend = true;
     mStopReceive = true;

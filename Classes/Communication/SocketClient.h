@@ -35,6 +35,7 @@ public:
     void pushSendMessage(Message message);
     // The oldest received frame, if any.
     std::optional<Message> popReceivedMessage();
+    bool hasReceivedMessage() const;
     int getConnectState() const { return mConnectState.load(); }
     bool isNetAvailable() const { return getConnectState() != kClosed; }
 
@@ -89,7 +90,7 @@ private:
     std::thread mReceiveThread;
     std::thread mSendThread;
     std::mutex mSendMutex;
-    std::mutex mReceiveMutex;
+    mutable std::mutex mReceiveMutex;
     std::mutex mWakeMutex;
     std::condition_variable mWakeCondition;
     // A byte written here ends any wait on the socket at once, so a stop never waits

@@ -130,6 +130,14 @@ void SocketCommunicator::sendMsgCache() {
     startMsgTimeOut();
 }
 
+bool SocketCommunicator::awaitsServer() const {
+    if (!mClient || mClient->hasReceivedMessage()) return false;
+    const int state = mClient->getConnectState();
+    // A connection up but not yet seen by the pump has nothing more to wait for.
+    if (state == SocketClient::kConnected) return mConnected && (!mPendingMessages.empty() || mHeartbeatMisses > 0);
+    return state != SocketClient::kClosed;
+}
+
 void SocketCommunicator::clearMsgCache() { mPendingMessages.clear(); }
 
 void SocketCommunicator::startMsgTimeOut() {

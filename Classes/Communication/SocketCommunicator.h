@@ -58,9 +58,10 @@ public:
     bool isConnected() const { return mConnected; }
     // Whether a request of the command waits for its reply (and would be sent again).
     bool hasPendingMessage(int command) const { return mPendingMessages.count(command) != 0; }
-    // Whether the link waits for the server: a request without its reply, or a heartbeat
-    // not answered yet. Its time-outs run on frame time.
-    bool awaitsServer() const { return !mPendingMessages.empty() || mHeartbeatMisses > 0; }
+    // Whether the link waits for the server: a connection under way, a request without its
+    // reply or a heartbeat not answered yet, and no frame received for the pump to take.
+    // Its time-outs run on frame time.
+    bool awaitsServer() const;
 
 private:
     SocketCommunicator();

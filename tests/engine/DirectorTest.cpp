@@ -256,6 +256,31 @@ TEST_F(Frames, GameThreadQueueFedFromAnotherThreadRunsInOrderInTheNextFrame) {
     for (int i = 0; i < 100; ++i) EXPECT_EQ(order[i], i);
 }
 
+// Work handed off the game thread is awaited while it is held and its result is not yet
+// queued; a moved hold counts once, and letting go of the last one ends the wait.
+TEST_F(Frames, AwaitedWorkIsWaitedForUntilItsResultIsQueued) {
+    EXPECT_FALSE(awaitsWorkOffGameThread());
+    {
+        AwaitedWork download;
+        EXPECT_TRUE(awaitsWorkOffGameThread());
+        int ran = 0;
+        runOnGameThread([&] { ++ran; });
+        EXPECT_FALSE(awaitsWorkOffGameThread());  // the next frame has something to run
+        frame();
+        EXPECT_EQ(ran, 1);
+        EXPECT_TRUE(awaitsWorkOffGameThread());
+
+        AwaitedWork moved = std::move(download);
+        AwaitedWork unpack;
+        moved = std::move(unpack);
+        EXPECT_TRUE(awaitsWorkOffGameThread());
+        std::thread worker([hold = std::move(moved)] {});
+        worker.join();
+        EXPECT_FALSE(awaitsWorkOffGameThread());
+    }
+    EXPECT_FALSE(awaitsWorkOffGameThread());
+}
+
 TEST_F(Frames, MainLoopWithoutDtUsesTheFrameInterval) {
     director_->setAnimationInterval(0.02f);
     std::vector<float> received;

@@ -207,6 +207,24 @@ TEST_F(HttpClientTest, CallbacksRunOnlyWhenTheGameThreadDrains) {
     EXPECT_EQ(seen[0].thread, std::this_thread::get_id());
 }
 
+// The game awaits a request from its send until its response is queued for the game thread.
+TEST_F(HttpClientTest, ARequestIsAwaitedUntilItsResponseIsQueued) {
+    std::vector<Seen> seen;
+    HttpClient::getInstance()->send(makeRequest(peer_.url("/hold"), &seen));
+    EXPECT_TRUE(engine::awaitsWorkOffGameThread());
+    ASSERT_TRUE(peer_.waitForHeldRequests(1));
+    EXPECT_TRUE(engine::awaitsWorkOffGameThread());
+    peer_.releaseHeld();
+    const auto deadline = std::chrono::steady_clock::now() + 15s;
+    while (engine::awaitsWorkOffGameThread() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_FALSE(engine::awaitsWorkOffGameThread());
+    EXPECT_TRUE(seen.empty());
+    ASSERT_TRUE(drainUntil([&] { return !seen.empty(); }));
+    EXPECT_FALSE(engine::awaitsWorkOffGameThread());
+}
+
 TEST_F(HttpClientTest, PostSendsBodyAndHeaders) {
     std::vector<Seen> seen;
     HttpRequest* request = makeRequest(peer_.url("/echo"), &seen);

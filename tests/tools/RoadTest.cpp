@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -147,6 +148,30 @@ protected:
 
     bool requested(const std::string& line) const { return requests.find(line) != std::string::npos; }
 
+    // The frames the run played, from the host's last line; -1 without one.
+    long framesPlayed() const {
+        const std::string line = "host: run over after ";
+        const size_t at = log.find(line);
+        return at == std::string::npos ? -1 : std::stol(log.substr(at + line.size()));
+    }
+
+    // The game seconds of each compact dump's heading ("# dump 2: new scene, frame 5, 0.10 s"),
+    // and the dumps with the headings' frames and seconds left out.
+    std::vector<double> dumpSeconds(std::string* timeless = nullptr) const {
+        std::vector<double> seconds;
+        std::istringstream in(dumps);
+        std::string line;
+        while (std::getline(in, line)) {
+            const size_t frame = line.rfind(", frame ");
+            if (line.rfind("# dump ", 0) == 0 && frame != std::string::npos) {
+                seconds.push_back(std::stod(line.substr(line.find(", ", frame + 1) + 2)));
+                line.erase(frame);
+            }
+            if (timeless) *timeless += line + "\n";
+        }
+        return seconds;
+    }
+
     TempFolder folder{"vardel-road"};
     const std::string world = folder.path() + "/world/";
     const std::string build = folder.path() + "/build/";
@@ -156,7 +181,7 @@ protected:
 };
 
 // In real time and in frames as fast as they go: the road's waits are for its nodes, and
-// their seconds pass on the wall clock, so fast frames do not outrun the peers.
+// fast frames wait for the peers' replies.
 TEST_F(Road, PlaysFromTheLogoToTheMainCity) {
     for (const char* pace : {"--seconds 60", "--fast"}) {
         SCOPED_TRACE(pace);
@@ -190,10 +215,35 @@ TEST_F(Road, PlaysFromTheLogoToTheMainCity) {
     }
 }
 
+// Fast frames skip only the time in which nothing from outside is awaited: the road plays
+// the same frames and dumps however fast the peers answer, and a slow reply is waited for on
+// the wall clock.
+TEST_F(Road, FastFramesPlayTheSameRoadTwiceAndWaitForASlowReplyOnTheWallClock) {
+    ASSERT_EQ(play("--fast --compact-dump"), 0) << log;
+    const long firstFrames = framesPlayed();
+    std::string firstDumps;
+    dumpSeconds(&firstDumps);
+    ASSERT_EQ(play("--fast --compact-dump"), 0) << log;
+    std::string secondDumps;
+    dumpSeconds(&secondDumps);
+    EXPECT_LE(std::abs(framesPlayed() - firstFrames), firstFrames / 50) << firstFrames << " and " << framesPlayed();
+    EXPECT_EQ(secondDumps, firstDumps);
+
+    // Every game server reply three seconds late: from the zone layer's dump to the loading
+    // scene the role login's reply is awaited, and the game's clock keeps to the wall clock.
+    Json::Value game = jsonFile(world + "game-script.json");
+    game["delayMs"] = 3000;
+    writeJson(world + "game-script.json", game);
+    ASSERT_EQ(play("--fast --compact-dump"), 0) << log;
+    const std::vector<double> seconds = dumpSeconds();
+    ASSERT_EQ(seconds.size(), 7u) << dumps;
+    EXPECT_NEAR(seconds[4] - seconds[3], 3.0, 1.0) << dumps;
+}
+
 // A new role has seen nothing of the tutorial: its opening line plays, then the tutorial
 // fight through the fighter views without a skip, whose closing line leads to the city.
 TEST_F(Road, ANewAccountCreatesItsRoleAndPlaysTheOpeningLineAndTheTutorialFight) {
-    ASSERT_EQ(play("--new-account --seconds 120"), 0) << log;
+    ASSERT_EQ(play("--new-account --fast --seconds 120"), 0) << log;
     EXPECT_TRUE(requested("game 11000 {")) << requests;
     EXPECT_TRUE(requested(R"("nickName":"BramKit","petId":41099)")) << requests;
     EXPECT_NE(dumps.find("\"name\" : \"Pnl_left\""), std::string::npos);
@@ -218,7 +268,7 @@ TEST_F(Road, ANewAccountCreatesItsRoleAndPlaysTheOpeningLineAndTheTutorialFight)
 // From the main city's hero button: the hero list recruits the Guard, shows a hero's
 // information and opens the hero screen, whose way back leads to the list.
 TEST_F(Road, TheHeroListRecruitsInformsAndOpensTheHeroScreen) {
-    ASSERT_EQ(play("--script " + world + "hero-roster.txt --seconds 120"), 0) << log;
+    ASSERT_EQ(play("--script " + world + "hero-roster.txt --fast --seconds 120"), 0) << log;
     EXPECT_TRUE(requested(R"(game 12009 {"itemId":504})")) << requests;
     for (const char* kind : {"\"kind\" : \"LayerGetCard\"", "\"kind\" : \"LayerHeroInfo\""}) {
         EXPECT_NE(dumps.find(kind), std::string::npos) << kind;
@@ -232,7 +282,7 @@ TEST_F(Road, TheHeroListRecruitsInformsAndOpensTheHeroScreen) {
 // The line-up script: a hero put on the field and a figure dragged, then the upload on the
 // way back to the main city.
 TEST_F(Road, TheLineUpScriptEditsTheLineUpAndUploadsItOnTheWayBack) {
-    ASSERT_EQ(play("--script " + world + "line-up-script.txt --seconds 120"), 0) << log;
+    ASSERT_EQ(play("--script " + world + "line-up-script.txt --fast --seconds 120"), 0) << log;
     const std::vector<std::string> kinds = sceneKinds();
     EXPECT_EQ(std::count(kinds.begin(), kinds.end(), "SceneFormation"), 3) << dumps;
     ASSERT_FALSE(kinds.empty());
@@ -244,7 +294,7 @@ TEST_F(Road, TheLineUpScriptEditsTheLineUpAndUploadsItOnTheWayBack) {
 // The main city's script: the head-up display asks for the events of its strip, and its chat
 // button opens the chat window on the world channel.
 TEST_F(Road, TheMainCityAsksForItsEventsAndOpensTheChatWindow) {
-    ASSERT_EQ(play("--script " + world + "main-city-script.txt --seconds 120"), 0) << log;
+    ASSERT_EQ(play("--script " + world + "main-city-script.txt --fast --seconds 120"), 0) << log;
     for (const char* line :
          {"game 11015", "game 11011", "game 11001", "game 10025", "game 10026", "game 10029", "game 20005"}) {
         EXPECT_TRUE(requested(line)) << line << "\n" << requests;
@@ -256,7 +306,7 @@ TEST_F(Road, TheMainCityAsksForItsEventsAndOpensTheChatWindow) {
 // The activity script: the main city's activity building, a purchase of an entry that goes
 // on to the sweep it was needed for, and back to the main city.
 TEST_F(Road, TheActivityScriptBuysAnEntryAndSweepsWithIt) {
-    ASSERT_EQ(play("--script " + world + "activity-script.txt --seconds 120"), 0) << log;
+    ASSERT_EQ(play("--script " + world + "activity-script.txt --fast --seconds 120"), 0) << log;
     const std::vector<std::string> kinds = sceneKinds();
     EXPECT_NE(std::find(kinds.begin(), kinds.end(), "SceneActivity"), kinds.end()) << dumps;
     ASSERT_FALSE(kinds.empty());
@@ -270,7 +320,7 @@ TEST_F(Road, TheActivityScriptBuysAnEntryAndSweepsWithIt) {
 // The tactics script: the screen opened from the main city's team panel, two units ticked
 // in the material picker and fed to the front row, and back to the main city.
 TEST_F(Road, TheTacticsScriptPicksMaterialsAndFeedsTheFrontRow) {
-    ASSERT_EQ(play("--script " + world + "tactics-script.txt --seconds 120"), 0) << log;
+    ASSERT_EQ(play("--script " + world + "tactics-script.txt --fast --seconds 120"), 0) << log;
     const std::vector<std::string> kinds = sceneKinds();
     EXPECT_NE(std::find(kinds.begin(), kinds.end(), "SceneTactics"), kinds.end()) << dumps;
     EXPECT_NE(dumps.find("\"kind\" : \"LayerAddMat\""), std::string::npos) << dumps;
@@ -283,7 +333,7 @@ TEST_F(Road, TheTacticsScriptPicksMaterialsAndFeedsTheFrontRow) {
 // The campaign script: the main city's campaign building, the loading scene and the chapter
 // map with its nodes, whose first chapter the script taps, and that chapter's barrier panel.
 TEST_F(Road, TheCampaignBuildingOpensTheChapterMap) {
-    ASSERT_EQ(play("--script " + world + "campaign-script.txt --seconds 120"), 0) << log;
+    ASSERT_EQ(play("--script " + world + "campaign-script.txt --fast --seconds 120"), 0) << log;
     EXPECT_TRUE(requested("game 14001")) << requests;
     const std::vector<std::string> kinds = sceneKinds();
     EXPECT_GE(std::count(kinds.begin(), kinds.end(), "SceneChapter"), 2) << dumps;
@@ -299,7 +349,7 @@ TEST_F(Road, TheCampaignBuildingOpensTheChapterMap) {
 // settlement's chain to its hint on the exports' own events, the won hero card's show and
 // back on the panel with the next barrier selected.
 TEST_F(Road, TheSettlementScriptSettlesABarrierFightAndComesBackToTheNextBarrier) {
-    ASSERT_EQ(play("--script " + world + "settlement-script.txt --seconds 150"), 0) << log;
+    ASSERT_EQ(play("--script " + world + "settlement-script.txt --fast --seconds 150"), 0) << log;
     EXPECT_TRUE(requested(R"(game 14002 {"flag":0,"guankaId":101002,)")) << requests;
     EXPECT_TRUE(requested(R"(game 14003 {"flag":3,"guankaId":101002})")) << requests;
     for (const char* node :
@@ -323,7 +373,7 @@ TEST_F(Road, TheSettlementScriptSettlesABarrierFightAndComesBackToTheNextBarrier
 // The sweep script: a three-star barrier of the first chapter swept from its panel, the
 // missing tickets paid with gold, three results shown, and the screen closed.
 TEST_F(Road, TheSweepScriptSweepsAThreeStarBarrierThreeTimes) {
-    ASSERT_EQ(play("--script " + world + "sweep-script.txt --seconds 150"), 0) << log;
+    ASSERT_EQ(play("--script " + world + "sweep-script.txt --fast --seconds 150"), 0) << log;
     EXPECT_TRUE(requested(R"(game 14005 {"flag":1,"guankaId":101001,"times":3})")) << requests;
     // The dump at the sweep's end, then the one after closing it.
     const size_t end = dumps.rfind("\"kind\" : \"LayerSweep\"");
@@ -442,7 +492,7 @@ TEST_F(Road, DevpeersHelpSucceeds) {
 // searches a name; the mailbox opens its mail, takes every attachment and deletes the
 // finished mails.
 TEST_F(Road, TheSocialScriptUsesTheFriendsWindowAndTheMailbox) {
-    ASSERT_EQ(play("--script " + world + "social-script.txt --seconds 150"), 0) << log;
+    ASSERT_EQ(play("--script " + world + "social-script.txt --fast --seconds 150"), 0) << log;
     for (const char* line : {"game 20005", "game 20007", "game 20013", R"(game 20012 {"key":"Esme"})", "game 21002",
                              R"(game 21003 {"mailId":-1})", R"(game 21004 {"mailId":-1})"}) {
         EXPECT_TRUE(requested(line)) << line << "\n" << requests;
@@ -454,7 +504,7 @@ TEST_F(Road, TheSocialScriptUsesTheFriendsWindowAndTheMailbox) {
 // The recharge road: the gold bar opens the recharge page, a product's order goes to the
 // scripted channel SDK, and the pay result that follows redraws the VIP title.
 TEST_F(Road, TheRechargeRoadPaysAProductAndThePayResultRedrawsTheTitle) {
-    ASSERT_EQ(play("--script " + world + "vip-script.txt --seconds 120"), 0) << log;
+    ASSERT_EQ(play("--script " + world + "vip-script.txt --fast --seconds 120"), 0) << log;
     EXPECT_TRUE(requested("game 12026")) << requests;
     EXPECT_TRUE(requested(R"(game 12031 {"productId":1})")) << requests;
     EXPECT_NE(log.find("++++++++++ U8SDKInterface::pay"), std::string::npos) << log;
@@ -470,7 +520,7 @@ TEST_F(Road, TheRechargeRoadPaysAProductAndThePayResultRedrawsTheTitle) {
 // The star-lighting script: the Lord's hero screen pushes the star screen, which asks for
 // the progress and sends one free astrology that lights the second star.
 TEST_F(Road, TheStarLightingScriptLightsAStarFromTheHeroScreen) {
-    ASSERT_EQ(play("--script " + world + "star-lighting-script.txt --seconds 120"), 0) << log;
+    ASSERT_EQ(play("--script " + world + "star-lighting-script.txt --fast --seconds 120"), 0) << log;
     const std::vector<std::string> kinds = sceneKinds();
     ASSERT_FALSE(kinds.empty());
     EXPECT_EQ(kinds.back(), "StarsSUScene") << dumps;
@@ -483,7 +533,7 @@ TEST_F(Road, TheStarLightingScriptLightsAStarFromTheHeroScreen) {
 // entered, its first hero's panel leads to the star stones, where a stone is bought and
 // inlaid.
 TEST_F(Road, TheStarCampScriptReachesTheStarStones) {
-    ASSERT_EQ(play("--script " + world + "star-camp-script.txt --seconds 120"), 0) << log;
+    ASSERT_EQ(play("--script " + world + "star-camp-script.txt --fast --seconds 120"), 0) << log;
     const std::vector<std::string> kinds = sceneKinds();
     EXPECT_NE(std::find(kinds.begin(), kinds.end(), "StarsCampScene"), kinds.end()) << dumps;
     EXPECT_NE(std::find(kinds.begin(), kinds.end(), "StarsCampSceneOne"), kinds.end()) << dumps;
@@ -499,7 +549,7 @@ TEST_F(Road, TheStarCampScriptReachesTheStarStones) {
 // line-up, shows its ranking and reward preview and sweeps to its best floor; back on the
 // hub, the trial opens and shows its fight floor's opponents.
 TEST_F(Road, TheTowerScriptClimbsSweepsAndOpensTheTrial) {
-    ASSERT_EQ(play("--script " + world + "tower-script.txt --seconds 150"), 0) << log;
+    ASSERT_EQ(play("--script " + world + "tower-script.txt --fast --seconds 150"), 0) << log;
     for (const char* line : {"game 14014", R"(game 14015 {"flag":0,"guankaId":200035)", "game 14016", "game 14019",
                              "game 14017", "game 14018", "game 14031", "game 14050"}) {
         EXPECT_TRUE(requested(line)) << line << "\n" << requests;
@@ -513,7 +563,7 @@ TEST_F(Road, TheTowerScriptClimbsSweepsAndOpensTheTrial) {
 // The gift-mall script: the city's gift-mall button opens the mall, its first card is bought,
 // the rewards and the gained hero show; back in the city the sign-in window claims today.
 TEST_F(Road, TheGiftMallScriptBuysAPackageAndTheSignInClaimsToday) {
-    ASSERT_EQ(play("--script " + world + "gift-mall-script.txt --seconds 120"), 0) << log;
+    ASSERT_EQ(play("--script " + world + "gift-mall-script.txt --fast --seconds 120"), 0) << log;
     const std::vector<std::string> kinds = sceneKinds();
     EXPECT_NE(std::find(kinds.begin(), kinds.end(), "GiftMallScene"), kinds.end()) << dumps;
     EXPECT_TRUE(requested("game 11017")) << requests;
@@ -547,7 +597,7 @@ TEST_F(Road, TheAffectionBuildingOpensTheHeroGridAndBackLeadsHome) {
 // searches an id, applies to a guild and founds one; the founding opens the guild hall, where
 // the events tab, the notice, a building's window and the activities follow.
 TEST_F(Road, TheGuildScriptJoinsAndFoundsAGuildFromTheMainCity) {
-    ASSERT_EQ(play("--script " + world + "guild-script.txt --seconds 150"), 0) << log;
+    ASSERT_EQ(play("--script " + world + "guild-script.txt --fast --seconds 150"), 0) << log;
     for (const char* line : {"game 30014", R"(game 30005 {"bpId":0,"flag":2,"pageNum":1})",
                              R"(game 30005 {"bpId":8002,"flag":3,"pageNum":1})", R"(game 30003 {"id":8004})",
                              R"(game 30000 {"name":"Pine","resId":1})", "game 30009",
@@ -568,7 +618,7 @@ TEST_F(Road, TheGuildScriptJoinsAndFoundsAGuildFromTheMainCity) {
 // challenge, a victory reward claimed, a won challenge with its settlement, then back through
 // the hub to the main city.
 TEST_F(Road, TheArenaScriptBuysClaimsAndWinsAChallenge) {
-    ASSERT_EQ(play("--script " + world + "arena-script.txt --seconds 120"), 0) << log;
+    ASSERT_EQ(play("--script " + world + "arena-script.txt --fast --seconds 120"), 0) << log;
     const std::vector<std::string> kinds = sceneKinds();
     EXPECT_NE(std::find(kinds.begin(), kinds.end(), "AllPvpScene"), kinds.end()) << dumps;
     EXPECT_NE(std::find(kinds.begin(), kinds.end(), "PvpScene"), kinds.end()) << dumps;
@@ -587,7 +637,7 @@ TEST_F(Road, TheArenaScriptBuysClaimsAndWinsAChallenge) {
 // The mystery-shop script: the role login opens the shop for an hour, the head-up display's
 // button opens it, its goods arrive, and the first one is bought through its pop-up.
 TEST_F(Road, TheMysteryShopScriptBuysTheFirstGoodsFromTheHudButton) {
-    ASSERT_EQ(play("--script " + world + "mystery-shop-script.txt --seconds 120"), 0) << log;
+    ASSERT_EQ(play("--script " + world + "mystery-shop-script.txt --fast --seconds 120"), 0) << log;
     const std::vector<std::string> kinds = sceneKinds();
     const auto city = std::find(kinds.begin(), kinds.end(), "MainCityScene");
     ASSERT_NE(city, kinds.end()) << dumps;
@@ -604,7 +654,7 @@ TEST_F(Road, TheMysteryShopScriptBuysTheFirstGoodsFromTheHudButton) {
 // milestone claimed), a challenge fought and settled; the battle brings the boss window
 // back, whose back leads to the guild hall.
 TEST_F(Road, TheGuildBossScriptClaimsInspiresAndFightsTheBoss) {
-    ASSERT_EQ(play("--script " + world + "guild-boss-script.txt --seconds 200"), 0) << log;
+    ASSERT_EQ(play("--script " + world + "guild-boss-script.txt --fast --seconds 200"), 0) << log;
     for (const char* line : {"game 30022", R"(game 30028 {"bossId":1001,"flag":1,"rewardId":3001})", "game 30023",
                              R"(game 30021 {"type":2})", R"(game 30024 {"rewardId":4001})", "game 30026",
                              "game 30027"}) {
@@ -624,7 +674,7 @@ TEST_F(Road, TheGuildBossScriptClaimsInspiresAndFightsTheBoss) {
 // the results, back home, then the new-server screen on day 3 with a claim and the day's
 // offer bought.
 TEST_F(Road, TheEventsScriptDrawsGoldClaimsAnEntryAndBuysTheOffer) {
-    ASSERT_EQ(play("--script " + world + "events-script.txt --seconds 150"), 0) << log;
+    ASSERT_EQ(play("--script " + world + "events-script.txt --fast --seconds 150"), 0) << log;
     EXPECT_EQ(log.find("no node named"), std::string::npos) << log;
     for (const char* line : {"game 10029", "game 10030", "game 11001", R"(game 11002 {"taskId":10})",
                              R"(game 11002 {"taskId":15})"}) {
@@ -643,7 +693,7 @@ TEST_F(Road, TheEventsScriptDrawsGoldClaimsAnEntryAndBuysTheOffer) {
 // mystery pool open; the coin card flips, a ten draw with coins shows its cards one by one
 // and stops at the hero, which, already owned, turns into its fragments.
 TEST_F(Road, TheCardDrawScriptDrawsTenCoinCardsFromBuildingSix) {
-    ASSERT_EQ(play("--script " + world + "card-draw-script.txt --seconds 90"), 0) << log;
+    ASSERT_EQ(play("--script " + world + "card-draw-script.txt --fast --seconds 90"), 0) << log;
     EXPECT_TRUE(requested("game 10010")) << requests;
     EXPECT_TRUE(requested(R"(game 10011 {"buyType":1,"times":10})")) << requests;
     const std::vector<std::string> kinds = sceneKinds();
@@ -662,7 +712,7 @@ TEST_F(Road, TheCardDrawScriptDrawsTenCoinCardsFromBuildingSix) {
 // The shop script: building 19's general goods sell the first cell through its pop-up;
 // the city's box button opens the treasure box, whose ten-draw opens the draw screen.
 TEST_F(Road, TheShopScriptBuysGoodsAndDrawsTenFromTheBox) {
-    ASSERT_EQ(play("--script " + world + "shop-script.txt --seconds 120"), 0) << log;
+    ASSERT_EQ(play("--script " + world + "shop-script.txt --fast --seconds 120"), 0) << log;
     EXPECT_TRUE(requested(R"(game 12019 {"flag":1,"storeTyp":3})")) << requests;
     EXPECT_TRUE(requested(R"(game 12020 {"pos":1,"storeTyp":3})")) << requests;
     EXPECT_TRUE(requested("game 10024")) << requests;
@@ -679,7 +729,7 @@ TEST_F(Road, TheShopScriptBuysGoodsAndDrawsTenFromTheBox) {
 // list the dev world's task lists; the first list's claimable task is claimed and its rewards
 // and hero show.
 TEST_F(Road, TheOperationsScriptOpensTheTabsAndClaimsATask) {
-    ASSERT_EQ(play("--script " + world + "operations-script.txt --seconds 120"), 0) << log;
+    ASSERT_EQ(play("--script " + world + "operations-script.txt --fast --seconds 120"), 0) << log;
     const std::vector<std::string> kinds = sceneKinds();
     EXPECT_NE(std::find(kinds.begin(), kinds.end(), "OperateActScene"), kinds.end()) << dumps;
     EXPECT_TRUE(requested("game 11015")) << requests;
@@ -698,7 +748,7 @@ TEST_F(Road, TheOperationsScriptOpensTheTabsAndClaimsATask) {
 // its settlement returns to a new world boss screen, where the first damage tier is claimed;
 // back leads to the main city.
 TEST_F(Road, TheWorldBossScriptFightsTheOpenBossAndClaimsATier) {
-    ASSERT_EQ(play("--script " + world + "world-boss-script.txt --seconds 150"), 0) << log;
+    ASSERT_EQ(play("--script " + world + "world-boss-script.txt --fast --seconds 150"), 0) << log;
     for (const char* line :
          {"game 17001", R"(game 17002 {"bossId":1102})", "game 17003", R"(game 17006 {"rewardId":16})"})
         EXPECT_TRUE(requested(line)) << line << "\n" << requests;
@@ -716,7 +766,7 @@ TEST_F(Road, TheWorldBossScriptFightsTheOpenBossAndClaimsATier) {
 // nation welfare, the double drop and the fight race show their panels, and the race's button
 // opens the leaderboard.
 TEST_F(Road, TheOperationsPanelsScriptShowsTheFourPanelsAndClaimsADay) {
-    ASSERT_EQ(play("--script " + world + "operations-panels-script.txt --seconds 120"), 0) << log;
+    ASSERT_EQ(play("--script " + world + "operations-panels-script.txt --fast --seconds 120"), 0) << log;
     EXPECT_TRUE(requested(R"(game 11012 {"getItemId":-1,"taskId":1012})")) << requests;
     for (const char* text :
          {"\"text\" : \"(3/2)\"", "\"text\" : \"(50/100)\"", "\"text\" : \"Campaign drops are doubled this week.\"",
@@ -737,7 +787,7 @@ namespace {
 // opens the result layer on ten cards stopped at the featured hero; back on the screen the
 // first box, reached, is claimed and its rewards pop up.
 TEST_F(Road, TheLimitedHeroScriptDrawsFromTheEventButtonAndClaimsTheFirstBox) {
-    ASSERT_EQ(play("--script " + world + "limited-hero-script.txt --seconds 120"), 0) << log;
+    ASSERT_EQ(play("--script " + world + "limited-hero-script.txt --fast --seconds 120"), 0) << log;
     EXPECT_EQ(log.find("no node named"), std::string::npos) << log;
     for (const char* line : {"game 10025", "game 10026", R"(game 10027 {"times":1})", R"(game 10028 {"index":0})"}) {
         EXPECT_TRUE(requested(line)) << line << "\n" << requests;
@@ -758,7 +808,7 @@ TEST_F(Road, TheLimitedHeroScriptDrawsFromTheEventButtonAndClaimsTheFirstBox) {
 // The spending panels: each tab opens its panel over the dev world's activities; the plan is
 // bought and a tier claimed, a limited good bought and an exchange made.
 TEST_F(Road, TheOperationsSpendScriptOpensThePanelsAndBuys) {
-    ASSERT_EQ(play("--script " + world + "operations-spend-script.txt --seconds 150"), 0) << log;
+    ASSERT_EQ(play("--script " + world + "operations-spend-script.txt --fast --seconds 150"), 0) << log;
     EXPECT_TRUE(requested("game 11013")) << requests;
     for (const char* claim :
          {R"(game 11012 {"getItemId":-1,"taskId":5002})", R"(game 11012 {"getItemId":-1,"taskId":1601})",
@@ -784,7 +834,7 @@ namespace {
 // The refinery: building 13 opens it, two materials go into the furnace and are refined, and
 // back leads to the main city.
 TEST_F(Road, TheRefineryScriptRefinesTwoMaterialsFromBuildingThirteen) {
-    ASSERT_EQ(play("--veteran --script " + world + "refinery-script.txt --seconds 120"), 0) << log;
+    ASSERT_EQ(play("--veteran --script " + world + "refinery-script.txt --fast --seconds 120"), 0) << log;
     EXPECT_TRUE(requested(R"(game 12010 {"itemList":[{"amount":1,"itemId":10011},{"amount":1,"itemId":10012}]})"))
         << requests;
     const std::vector<std::string> kinds = sceneKinds();
@@ -798,7 +848,7 @@ TEST_F(Road, TheRefineryScriptRefinesTwoMaterialsFromBuildingThirteen) {
 // The maze: building 5 opens the board, a step meets the merchant, whose limited offer (its
 // icon and its dialog) is bought; back leads to the main city.
 TEST_F(Road, TheMazeScriptMeetsTheMerchantAndBuysHisOffer) {
-    ASSERT_EQ(play("--veteran --script " + world + "maze-script.txt --seconds 150"), 0) << log;
+    ASSERT_EQ(play("--veteran --script " + world + "maze-script.txt --fast --seconds 150"), 0) << log;
     for (const char* line : {"game 14024", "game 14025", "game 14041"}) {
         EXPECT_TRUE(requested(line)) << line << "\n" << requests;
     }
@@ -815,7 +865,7 @@ TEST_F(Road, TheMazeScriptMeetsTheMerchantAndBuysHisOffer) {
 // The artifacts: the team panel's button opens the first artifact, a normal refining shows
 // its new attributes and they are saved; back leads to the main city.
 TEST_F(Road, TheArtifactScriptRefinesAndSavesTheFirstArtifact) {
-    ASSERT_EQ(play("--veteran --script " + world + "artifact-script.txt --seconds 150"), 0) << log;
+    ASSERT_EQ(play("--veteran --script " + world + "artifact-script.txt --fast --seconds 150"), 0) << log;
     for (const char* line : {"game 16010", R"(game 16012 {"artId":11,"refType":1,"times":1})",
                              R"(game 16013 {"artId":11})"}) {
         EXPECT_TRUE(requested(line)) << line << "\n" << requests;
@@ -831,7 +881,7 @@ TEST_F(Road, TheArtifactScriptRefinesAndSavesTheFirstArtifact) {
 // The leaderboards from the main city: its rank button asks for the four boards and shows
 // the first, whose rows are the dev world's two roles; back leads to the main city.
 TEST_F(Road, TheRankScriptShowsTheLeaderboardsFromTheMainCity) {
-    ASSERT_EQ(play("--veteran --script " + world + "rank-script.txt --seconds 150"), 0) << log;
+    ASSERT_EQ(play("--veteran --script " + world + "rank-script.txt --fast --seconds 150"), 0) << log;
     for (const char* line : {R"(game 12030 {"type":1})", R"(game 12030 {"type":4})"}) {
         EXPECT_TRUE(requested(line)) << line << "\n" << requests;
     }
@@ -848,7 +898,7 @@ TEST_F(Road, TheRankScriptShowsTheLeaderboardsFromTheMainCity) {
 // whose reward is claimed; the claim lifts the Lord a level, so the level-up window follows
 // the rewards, and the list closes back onto the city.
 TEST_F(Road, TheTaskScriptClaimsAnAchievementAndLevelsUp) {
-    ASSERT_EQ(play("--script " + world + "task-script.txt --seconds 150"), 0) << log;
+    ASSERT_EQ(play("--script " + world + "task-script.txt --fast --seconds 150"), 0) << log;
     for (const char* line : {"game 11007", R"(game 11006 {"taskId":102})"}) {
         EXPECT_TRUE(requested(line)) << line << "\n" << requests;
     }
@@ -865,7 +915,7 @@ TEST_F(Road, TheTaskScriptClaimsAnAchievementAndLevelsUp) {
 // The player information: the head's portrait opens it, a random name is drawn and taken,
 // and the way back to the login logs the role out through the logout scene.
 TEST_F(Road, ThePlayerInfoScriptRenamesTheRoleAndLogsOut) {
-    ASSERT_EQ(play("--script " + world + "player-info-script.txt --seconds 150"), 0) << log;
+    ASSERT_EQ(play("--script " + world + "player-info-script.txt --fast --seconds 150"), 0) << log;
     for (const char* line : {R"(game 10101 {"sex":0})", R"(game 12029 {"nickname":"Bram"})", "game 9998"}) {
         EXPECT_TRUE(requested(line)) << line << "\n" << requests;
     }
@@ -881,7 +931,7 @@ TEST_F(Road, ThePlayerInfoScriptRenamesTheRoleAndLogsOut) {
 // The buy dialogs of the city's head: coin bought once, the five-at-once offer refused for
 // want of gold with the gold tip, and the power dialog shown and cancelled.
 TEST_F(Road, TheBuyScriptBuysCoinAndMeetsTheGoldTip) {
-    ASSERT_EQ(play("--script " + world + "buy-script.txt --seconds 150"), 0) << log;
+    ASSERT_EQ(play("--script " + world + "buy-script.txt --fast --seconds 150"), 0) << log;
     EXPECT_TRUE(requested(R"(game 12025 {"times":1})")) << requests;
     EXPECT_FALSE(requested("game 12023")) << "the power dialog is cancelled";
     for (const char* node :
@@ -896,7 +946,7 @@ TEST_F(Road, TheBuyScriptBuysCoinAndMeetsTheGoldTip) {
 // The talents: the Lord's hero screen opens them for the level-40 role, the second active
 // skill is taken, and back leads to the hero screen.
 TEST_F(Road, TheTalentScriptTakesTheSecondActiveSkill) {
-    ASSERT_EQ(play("--veteran --script " + world + "talent-script.txt --seconds 150"), 0) << log;
+    ASSERT_EQ(play("--veteran --script " + world + "talent-script.txt --fast --seconds 150"), 0) << log;
     EXPECT_TRUE(requested(R"(game 10018 {"skillId":8,"sklTyp":1002})")) << requests;
     const std::vector<std::string> kinds = sceneKinds();
     EXPECT_NE(std::find(kinds.begin(), kinds.end(), "TalentScene"), kinds.end()) << dumps;
@@ -910,7 +960,7 @@ TEST_F(Road, TheTalentScriptTakesTheSecondActiveSkill) {
 // The training: the Lord's hero screen opens it for the level-40 role, one drill spends a
 // point, and back leads to the hero screen.
 TEST_F(Road, TheTrainScriptDrillsTheLordOnce) {
-    ASSERT_EQ(play("--veteran --script " + world + "train-script.txt --seconds 150"), 0) << log;
+    ASSERT_EQ(play("--veteran --script " + world + "train-script.txt --fast --seconds 150"), 0) << log;
     EXPECT_TRUE(requested("game 10040")) << requests;
     EXPECT_TRUE(requested(R"(game 10041 {"drillId":"11","petId":1})")) << requests;
     const std::vector<std::string> kinds = sceneKinds();
@@ -926,7 +976,7 @@ TEST_F(Road, TheTrainScriptDrillsTheLordOnce) {
 // The hero fates: the Lord's first fate slot on its hero screen opens the fates, whose bonds
 // come from the server; back leads to the hero screen.
 TEST_F(Road, TheHeroFateScriptOpensTheLordsFates) {
-    ASSERT_EQ(play("--script " + world + "hero-fate-script.txt --seconds 150"), 0) << log;
+    ASSERT_EQ(play("--script " + world + "hero-fate-script.txt --fast --seconds 150"), 0) << log;
     EXPECT_TRUE(requested("game 13002")) << requests;
     const std::vector<std::string> kinds = sceneKinds();
     EXPECT_NE(std::find(kinds.begin(), kinds.end(), "SceneHeroFate"), kinds.end()) << dumps;
@@ -940,7 +990,7 @@ TEST_F(Road, TheHeroFateScriptOpensTheLordsFates) {
 // The hero relations: the Blade's first fate slot opens them, each bond with what it needs
 // next; back leads to the hero screen.
 TEST_F(Road, TheHeroRelationScriptOpensTheBladesRelations) {
-    ASSERT_EQ(play("--script " + world + "hero-relation-script.txt --seconds 150"), 0) << log;
+    ASSERT_EQ(play("--script " + world + "hero-relation-script.txt --fast --seconds 150"), 0) << log;
     const std::vector<std::string> kinds = sceneKinds();
     EXPECT_NE(std::find(kinds.begin(), kinds.end(), "HeroRelationScene"), kinds.end()) << dumps;
     ASSERT_FALSE(kinds.empty());
@@ -954,7 +1004,7 @@ TEST_F(Road, TheHeroRelationScriptOpensTheBladesRelations) {
 // The hero reset: the Blade's reset button previews what comes back, the preview and its
 // gold cost are confirmed, and the Blade is back at level 1.
 TEST_F(Road, TheHeroResetScriptResetsTheBlade) {
-    ASSERT_EQ(play("--script " + world + "hero-reset-script.txt --seconds 150"), 0) << log;
+    ASSERT_EQ(play("--script " + world + "hero-reset-script.txt --fast --seconds 150"), 0) << log;
     EXPECT_TRUE(requested(R"(game 18001 {"HeroId":2})")) << requests;
     EXPECT_TRUE(requested(R"(game 18002 {"HeroId":2,"gold":100})")) << requests;
     EXPECT_NE(dumps.find("\"kind\" : \"LayerHeroReset\""), std::string::npos) << dumps;
@@ -966,7 +1016,7 @@ TEST_F(Road, TheHeroResetScriptResetsTheBlade) {
 // The smithy: the level-40 role's Blade wears the iron sword, whose slot on the hero screen
 // opens the smithy; one strengthening is sent, and back leads to the hero screen.
 TEST_F(Road, TheSmithyScriptStrengthensTheBladesSword) {
-    ASSERT_EQ(play("--veteran --script " + world + "smithy-script.txt --seconds 150"), 0) << log;
+    ASSERT_EQ(play("--veteran --script " + world + "smithy-script.txt --fast --seconds 150"), 0) << log;
     EXPECT_TRUE(requested(R"(game 12002 {"autoflag":0,"itemId":700})")) << requests;
     const std::vector<std::string> kinds = sceneKinds();
     EXPECT_NE(std::find(kinds.begin(), kinds.end(), "SceneSmithy"), kinds.end()) << dumps;
@@ -979,7 +1029,7 @@ TEST_F(Road, TheSmithyScriptStrengthensTheBladesSword) {
 // score, shows its advance page; the gold pop-up asks the row's trial gold, is closed once,
 // then paid, and the horse comes back advanced. Read in the compact form, one dump a block.
 TEST_F(Road, TheSmithyAdvanceScriptPaysTheWarHorsesAdvanceInGold) {
-    ASSERT_EQ(play("--veteran --compact-dump --script " + world + "smithy-advance-script.txt --seconds 150"), 0)
+    ASSERT_EQ(play("--veteran --compact-dump --script " + world + "smithy-advance-script.txt --fast --seconds 150"), 0)
         << log;
     EXPECT_TRUE(requested(R"(game 12005 {"itemId":701})")) << requests;
     EXPECT_EQ(log.find("missing table row"), std::string::npos) << log;
@@ -1027,7 +1077,7 @@ TEST_F(Road, TheSmithyAdvanceScriptPaysTheWarHorsesAdvanceInGold) {
 // The plunder: building 23's hub opens it for the level-40 role, its record is opened and a
 // truce bought; back leads to the hub.
 TEST_F(Road, TheRobScriptOpensTheRecordAndBuysATruce) {
-    ASSERT_EQ(play("--veteran --script " + world + "rob-script.txt --seconds 150"), 0) << log;
+    ASSERT_EQ(play("--veteran --script " + world + "rob-script.txt --fast --seconds 150"), 0) << log;
     for (const char* line : {"game 14021", "game 14046", R"(game 14022 {"flag":1})"}) {
         EXPECT_TRUE(requested(line)) << line << "\n" << requests;
     }

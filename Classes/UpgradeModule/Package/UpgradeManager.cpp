@@ -140,10 +140,10 @@ void UpgradeManager::update(UPGRADE_TYPE type) {
     run.connectionTimeout = mConnectionTimeout;
     run.packageSize = g_UpgradePkgSize;
     if (mDownloadWorker.joinable()) mDownloadWorker.join();
-    mDownloadWorker = std::thread(&UpgradeManager::t_download, this, std::move(run));
+    mDownloadWorker = std::thread(&UpgradeManager::t_download, this, std::move(run), engine::AwaitedWork());
 }
 
-void UpgradeManager::t_download(Run run) {
+void UpgradeManager::t_download(Run run, engine::AwaitedWork) {
     const std::string path = run.packagePath;
     std::function<void(UpgradeManager&)> next;
     if (run.downloadedVersion != run.newVersion) {
@@ -215,10 +215,10 @@ void UpgradeManager::startUncompress(const std::string& path) {
         return;
     }
     if (mUnpackWorker.joinable()) mUnpackWorker.join();
-    mUnpackWorker = std::thread(&UpgradeManager::t_uncompress, this, path);
+    mUnpackWorker = std::thread(&UpgradeManager::t_uncompress, this, path, engine::AwaitedWork());
 }
 
-void UpgradeManager::t_uncompress(std::string path) {
+void UpgradeManager::t_uncompress(std::string path, engine::AwaitedWork) {
     postError(UNZIP_STARTED);
     const bool unpacked = uncompress(path);
     mUnpacking = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UpgradeModule/UpgradeTypes.h"
+#include "engine/GameThread.h"
 #include "engine/Node.h"
 
 #include <atomic>
@@ -68,11 +69,12 @@ private:
     void checkStoragePath();
     std::string versionRequestUrl() const;
 
-    void t_download(Run run);
+    // The workers hold `awaited` until their result is queued for the game thread.
+    void t_download(Run run, engine::AwaitedWork awaited);
     bool downLoad(const Run& run);
     // Game thread: unpacks on a second worker unless an unpacking is under way.
     void startUncompress(const std::string& path);
-    void t_uncompress(std::string path);
+    void t_uncompress(std::string path, engine::AwaitedWork awaited);
     bool uncompress(const std::string& path);
     bool reportProgress(long long received);
 

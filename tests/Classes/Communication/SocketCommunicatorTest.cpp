@@ -56,6 +56,23 @@ TEST_F(LinkTest, ConnectionSendsOneRoleLoginAndDeliversItsReply) {
     EXPECT_FALSE(logs.contains("tok-SECRET-4242"));
 }
 
+// The desktop host's fast frames wait while the link awaits the server, and run on once a
+// reply is here, before the pump has taken it.
+TEST_F(LinkTest, TheLinkAwaitsTheServerUntilTheReplyIsReceived) {
+    EXPECT_FALSE(link->awaitsServer());
+    server.setReplyDelay(300ms);
+    link->startSocket();
+    ASSERT_TRUE(runUntil([&] { return link->isConnected(); }));
+    EXPECT_TRUE(link->awaitsServer());  // the role login's reply is on its way
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (link->awaitsServer() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
+    EXPECT_FALSE(link->awaitsServer());
+    EXPECT_FALSE(recorder.has(11000));
+    frame();
+    EXPECT_TRUE(recorder.has(11000));
+    EXPECT_FALSE(link->awaitsServer());
+}
+
 TEST_F(LinkTest, EveryFrameIsOneDeliveryInOrderHoweverItArrives) {
     connect();
     server.sendRaw(GameFrames::reply(20001, R"({"result":1,"n":1})", key) +
