@@ -1,0 +1,39 @@
+// placeholders: writes a flat placeholder picture of each size the list gives under a
+// resource folder, for the pictures the sample world's screens show but has no art for.
+//   placeholders <list> <resources folder>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "FlatPicture.h"
+#include "PlaceholderList.h"
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: placeholders <list> <resources folder>\n");
+        return 2;
+    }
+    std::ifstream file(argv[1], std::ios::binary);
+    if (!file) {
+        std::fprintf(stderr, "placeholders: cannot read the list %s\n", argv[1]);
+        return 2;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    std::string error;
+    const auto list = readPlaceholderList(text.str(), error);
+    if (!list) {
+        std::fprintf(stderr, "placeholders: %s %s\n", argv[1], error.c_str());
+        return 2;
+    }
+    std::string root = argv[2];
+    if (root.back() != '/') root += '/';
+    for (const Placeholder& picture : *list) {
+        if (!writeFlatPicture(root + picture.path, picture.width, picture.height)) {
+            std::fprintf(stderr, "placeholders: cannot write %s%s\n", root.c_str(), picture.path.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
