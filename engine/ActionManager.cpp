@@ -118,6 +118,18 @@ size_t ActionManager::getNumberOfRunningActionsInTarget(Node* target) const {
     return entry == nullptr ? 0 : entry->liveActions;
 }
 
+bool ActionManager::hasEndingActions(Node* target) const {
+    const Entry* entry = entryFor(target);
+    if (entry == nullptr || entry->paused) return false;
+    for (size_t i = 0; i < entry->slots.size(); ++i) {
+        const Action* action = entry->slots[i].action;
+        if (action != nullptr && !action->isDone() && dynamic_cast<const FiniteTimeAction*>(action) != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
+
 Action* ActionManager::getActionByTag(int tag, Node* target) const {
     const Entry* entry = entryFor(target);
     if (entry == nullptr) return nullptr;

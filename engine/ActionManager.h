@@ -35,6 +35,9 @@ public:
     void pauseTarget(Node* target);
     void resumeTarget(Node* target);
     size_t getNumberOfRunningActionsInTarget(Node* target) const;
+    // True while the target, not paused, runs an action that ends by itself: any but an
+    // endless one (RepeatForever), so a screen's entrance can be told over.
+    bool hasEndingActions(Node* target) const;
     // The first running action of the target with that tag (in the order run), or null.
     Action* getActionByTag(int tag, Node* target) const;
     void removeActionByTag(int tag, Node* target);

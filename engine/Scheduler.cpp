@@ -137,6 +137,15 @@ bool Scheduler::isScheduled(const std::string& key, const Ref* target) const {
     return state != nullptr && state->timers.count(key) != 0;
 }
 
+bool Scheduler::hasEndingTimers(const Ref* target) const {
+    const TargetState* state = findState(target);
+    if (state == nullptr || state->paused) return false;
+    for (const auto& entry : state->timers) {
+        if (entry.second->live && entry.second->repeat != kRepeatForever) return true;
+    }
+    return false;
+}
+
 bool Scheduler::isPending(const std::string& key, const Ref* target) const {
     const TargetState* state = findState(target);
     if (state == nullptr) return false;

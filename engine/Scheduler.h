@@ -51,6 +51,9 @@ public:
     // Scheduled in this frame and not looked at by a pass yet: its time has not begun, so
     // unscheduling and scheduling it again would change nothing.
     bool isPending(const std::string& key, const Ref* target) const;
+    // True while the target, not paused, has a timer that ends by itself (a one-shot or a
+    // counted repeat, not kRepeatForever), so a screen's entrance can be told over.
+    bool hasEndingTimers(const Ref* target) const;
 
     // Member callbacks: the member function itself is the key.
     template <class T>

@@ -4,7 +4,9 @@
 #include "Communication/SocketCommunicator.h"
 #include "Keyboard.h"
 #include "SampleScreen.h"
+#include "ScreenEntrance.h"
 #include "ScriptedChannelSdk.h"
+#include "SteadyRun.h"
 #include "TreeDump.h"
 #include "Utils/Device/SystemUtils.h"
 #include "Utils/Storage/GameSettings.h"
@@ -22,6 +24,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <thread>
 
 using namespace engine;
@@ -79,7 +82,10 @@ void HostRunner::dumpRunningScene(const std::string& why) {
 
 void HostRunner::logRunEnd() const {
     const std::string dumps = std::to_string(dumps_->count()) + (dumps_->count() == 1 ? " dump" : " dumps");
-    if (quitLine_ > 0) {
+    if (!script_.given()) {
+        engine::log("host: run over after %ld frames (%.2f s): %s; no script, stopped by %s", frames_, elapsed_,
+                    dumps.c_str(), stoppedBy_);
+    } else if (quitLine_ > 0) {
         engine::log("host: run over after %ld frames (%.2f s): %s; reached quit at line %d", frames_, elapsed_,
                     dumps.c_str(), quitLine_);
     } else {
@@ -107,6 +113,21 @@ void HostRunner::failScript(const std::string& why) {
     exitStatus_ = 1;
     quit_ = true;
     stoppedBy_ = "a script line failed";
+}
+
+bool HostRunner::entranceOver(double mostSeconds) {
+    const std::string playing = ScreenEntrance::stillPlaying();
+    if (playing.empty()) {
+        dumpRunningScene("entrance played");
+        stoppedBy_ = "the entrance played";
+        return true;
+    }
+    if (elapsed_ < mostSeconds) return false;
+    char seconds[32];
+    std::snprintf(seconds, sizeof(seconds), "%g", mostSeconds);
+    failScript(std::string("the screen's entrance still plays after ") + seconds + " s: " + playing);
+    stoppedBy_ = "an entrance that did not end";
+    return true;
 }
 
 bool HostRunner::waitForDone() {
@@ -214,9 +235,13 @@ void HostRunner::stopByLimit(const char* limit, const char* stoppedBy) {
 
 int HostRunner::run(const Limits& limits, const std::atomic<bool>& interrupted) {
     const bool game = !limits.sampleScreen && limits.widgetScreen.empty();
+    const bool endsOnEntrance = !game && !script_.given() && limits.maxFrames < 0 && limits.maxSeconds < 0;
     if (!linkKeysGiven(game)) return 2;
     preparePlatform();
     vardelAppInit();
+    // The host's own screens play the same every time; the game keeps the real clock.
+    std::optional<SteadyRun> steady;
+    if (!game) steady.emplace();
     if (limits.sampleScreen) {
         Director::getInstance()->runWithScene(SampleScreen::createScene());
     } else if (!limits.widgetScreen.empty()) {
@@ -260,6 +285,7 @@ int HostRunner::run(const Limits& limits, const std::atomic<bool>& interrupted) 
         director->mainLoop(interval);
         ++frames_;
         elapsed_ += interval;
+        if (steady) steady->advance(interval);
         if (waitFrames_ > 0) --waitFrames_;
         if (waitSeconds_ > 0) waitSeconds_ -= interval;
         if (waitingFor_) waitForLeft_ -= interval;
@@ -268,6 +294,7 @@ int HostRunner::run(const Limits& limits, const std::atomic<bool>& interrupted) 
             lastScene_ = director->getRunningScene();
             dumpRunningScene("new scene");
         }
+        if (endsOnEntrance && entranceOver(limits.entranceSeconds)) break;
         nextFrame += std::chrono::microseconds(static_cast<long>(interval * 1e6));
         if (limits.realTime || (idle && script_.awaitingCommands())) {
             std::this_thread::sleep_until(nextFrame);

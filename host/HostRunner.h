@@ -28,6 +28,9 @@ public:
         bool compactDumps = false;  // one node a line in place of JSON
         std::string widgetScreen;   // a common widget's screen (WidgetScreen) in place of the game
         std::string dumpFolder;     // each dump also as a file there; empty: none
+        // Frame time within which a screen of the host's own, run without a script or a
+        // limit, has played its entrance; the longest take a few seconds.
+        double entranceSeconds = 60;
     };
 
     HostRunner(const HostConfig& config, InputScript& script, std::ostream& dumps);
@@ -49,6 +52,9 @@ private:
     // While a waitfor runs: true once its node is there; a wait that ran out fails the script.
     bool waitForDone();
     void failScript(const std::string& why);
+    // A screen of the host's own with neither a script nor a limit ends once its entrance
+    // has played, with its dump; an entrance that plays on past a generous time fails.
+    bool entranceOver(double mostSeconds);
     void stopByLimit(const char* limit, const char* stoppedBy);
     // In --fast, waits while the game awaits something from outside: true when the frame
     // became due on the wall clock first.

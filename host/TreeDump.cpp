@@ -69,6 +69,7 @@ Json::Value describeNode(Node* node, bool parentShown) {
     out["kind"] = TreeDump::kindOf(node);
     if (!node->getName().empty()) out["name"] = node->getName();
     if (node->getTag() != -1) out["tag"] = node->getTag();
+    if (node->getLocalZOrder() != 0) out["zOrder"] = node->getLocalZOrder();
     out["visible"] = node->isVisible();
     const bool shown = parentShown && node->isVisible();
     out["shown"] = shown;
@@ -117,6 +118,9 @@ void compactLines(const Json::Value& node, int depth, std::string& out) {
     for (const Json::Value& child : node["children"]) outlined = outlined || strokeCopyOf(child, node);
     if (outlined) out += " outlined";
     if (node.isMember("texture") && !node["texture"].asString().empty()) out += " [" + node["texture"].asString() + "]";
+    if (node.isMember("backGroundImage")) out += " [" + node["backGroundImage"].asString() + "]";
+    // The order among its siblings: what a later sibling of a lower order draws under.
+    if (node.isMember("zOrder")) out += " z " + std::to_string(node["zOrder"].asInt());
     char box[96];
     std::snprintf(box, sizeof(box), " (%g, %g) %gx%g", node["screenPosition"][0].asDouble(),
                   node["screenPosition"][1].asDouble(), node["screenSize"][0].asDouble(),

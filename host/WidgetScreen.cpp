@@ -59,6 +59,7 @@
 #include "Widget/RollNumGroup.h"
 #include "Widget/ServicePage/LayerCustomerService.h"
 #include "Widget/SkillTips.h"
+#include "WidgetStage.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
 #include "widgets/ArenaWidgets.h"
@@ -736,9 +737,7 @@ engine::Scene* WidgetScreen::createScene(const std::string& name) {
     if (found == makers().end()) return nullptr;
     engine::Node* made = found->second.make();
     if (auto* own = dynamic_cast<engine::Scene*>(made)) return own;
-    engine::Scene* scene = engine::Scene::create();
-    if (made != nullptr) scene->addChild(made);
-    return scene;
+    return WidgetStage::create(made);
 }
 
 bool WidgetScreen::has(const std::string& name) { return makers().count(name) != 0; }

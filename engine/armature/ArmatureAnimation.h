@@ -47,6 +47,8 @@ public:
     bool isPause() const { return paused_; }
     // A movement that does not loop has reached its end.
     bool isComplete() const { return complete_; }
+    // The movement played last loops.
+    bool isLooping() const { return loop_; }
     // The movement played last ("" before the first play).
     const std::string& getCurrentMovementID() const { return movementID_; }
     int getMovementCount() const;

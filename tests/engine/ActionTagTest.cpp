@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "RunningScene.h"
+#include "engine/ActionManager.h"
 #include "engine/Actions.h"
+#include "engine/Director.h"
 
 using namespace engine;
 
@@ -32,6 +34,24 @@ TEST_F(ActionTags, ActionsAreFoundAndStoppedByTag) {
     EXPECT_EQ(node_->getPositionX(), 0.0f);
     EXPECT_EQ(node_->getScale(), 2.0f);
     EXPECT_EQ(node_->getActionByTag(Action::kInvalidTag), nullptr);  // done and gone
+}
+
+// An endless action never ends a node's ending actions; a paused node's wait for its resume.
+TEST_F(ActionTags, EndingActionsAreThoseThatEndByThemselves) {
+    ActionManager* actions = Director::getInstance()->getActionManager();
+    node_->runAction(RepeatForever::create(RotateBy::create(0.1f, 90.0f)));
+    EXPECT_FALSE(actions->hasEndingActions(node_));
+    node_->runAction(Sequence::create(DelayTime::create(0.1f), FadeOut::create(0.1f), nullptr));
+    EXPECT_TRUE(actions->hasEndingActions(node_));
+    node_->pause();
+    EXPECT_FALSE(actions->hasEndingActions(node_));
+    node_->resume();
+    frames(9);
+    EXPECT_TRUE(actions->hasEndingActions(node_));
+    frames(1);
+    EXPECT_FALSE(actions->hasEndingActions(node_));
+    EXPECT_EQ(node_->getNumberOfRunningActions(), 1u);
+    EXPECT_FALSE(actions->hasEndingActions(scene_));
 }
 
 }  // namespace

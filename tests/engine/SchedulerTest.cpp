@@ -337,4 +337,20 @@ TEST_F(SchedulerFrames, MemberCallbacksAreTheirOwnKeys) {
     EXPECT_EQ(target_->tocks, 4);
 }
 
+TEST_F(SchedulerFrames, EndingTimersAreOneShotsAndCountedRepeats) {
+    scheduler_->schedule(&Target::tick, target_, 0.1f, false);
+    EXPECT_FALSE(scheduler_->hasEndingTimers(target_));
+    scheduler_->schedule(&Target::tock, target_, 0.0f, 1, 0.0f, false);  // two calls
+    EXPECT_TRUE(scheduler_->hasEndingTimers(target_));
+    scheduler_->pauseTarget(target_);
+    EXPECT_FALSE(scheduler_->hasEndingTimers(target_));
+    scheduler_->resumeTarget(target_);
+    framesWithCalls(1, target_->tocks);
+    EXPECT_TRUE(scheduler_->hasEndingTimers(target_));
+    framesWithCalls(1, target_->tocks);
+    EXPECT_EQ(target_->tocks, 2);
+    EXPECT_FALSE(scheduler_->hasEndingTimers(target_));
+    EXPECT_TRUE(scheduler_->isScheduled(&Target::tick, target_));
+}
+
 }  // namespace

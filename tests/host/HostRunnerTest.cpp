@@ -1,5 +1,6 @@
 #include "HostRunner.h"
 
+#include "ScreenEntrance.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -253,6 +254,47 @@ TEST_F(HostRunnerTest, ARunStoppedBeforeItsQuitSaysSo) {
     EXPECT_TRUE(
         logs.contains("host: run over after 4 frames (0.07 s): 1 dump; the script did not reach quit (the "
                       "frame limit)"));
+}
+
+// Without a script or a limit, a screen of the host's own ends once its entrance has played,
+// with its dump; one whose entrance plays past the time given fails, naming what still plays.
+TEST_F(HostRunnerTest, AScreenWithoutAScriptOrLimitEndsOnceItsEntranceHasPlayed) {
+    struct Case {
+        const char* widget;  // "" for the sample screen
+        double entranceSeconds;
+        int status;
+        const char* logLine;
+    };
+    const Case cases[] = {
+        {"", 60, 0, "2 dumps; no script, stopped by the entrance played"},
+        // The story armature's movement plays two seconds.
+        {"tutorial-animation", 60, 0, "2 dumps; no script, stopped by the entrance played"},
+        {"tutorial-animation", 0.5, 1,
+         "host: the screen's entrance still plays after 0.5 s: a movement of WidgetStage/AnimationLayer/AniStorySample"},
+    };
+    config.writablePath = folder / "writable/";
+    config.assetFolders = {support::sourcePath("resources"), support::generatedFolder()};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.widget) + " " + std::to_string(c.entranceSeconds));
+        HostRunner::Limits limits;
+        limits.realTime = false;
+        limits.compactDumps = true;
+        limits.sampleScreen = *c.widget == '\0';
+        limits.widgetScreen = c.widget;
+        limits.entranceSeconds = c.entranceSeconds;
+        InputScript none;
+        std::atomic<bool> interrupted{false};
+        std::ostringstream dumps;
+        engine::LogCapture logs;
+        engine::Director::getInstance()->reset();
+        EXPECT_EQ(HostRunner(config, none, dumps).run(limits, interrupted), c.status);
+        EXPECT_TRUE(logs.contains(c.logLine));
+        // The last dump is the entrance's, once nothing that ends plays any more.
+        const bool played = ScreenEntrance::stillPlaying().empty();
+        EXPECT_EQ(played, c.status == 0);
+        EXPECT_EQ(dumps.str().find("entrance played") != std::string::npos, played) << dumps.str();
+        endRun();
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "support/fixtures/PictureFile.h"
 #include "support/peers/TableFolder.h"
@@ -45,9 +46,10 @@ protected:
         setTextAddStroke(title, Color3B(0, 0, 0), 2);
         panel->addChild(title);
 
+        // Above the buttons added after it.
         Sprite* picture = Sprite::create("Image/Icon/hero.png");
         picture->setName("Img_hero");
-        panel->addChild(picture);
+        panel->addChild(picture, 3);
 
         for (const char* name : {"Btn_ok", "Btn_off", "Btn_untouched"}) {
             ui::Button* button = ui::Button::create("btn.png");
@@ -62,6 +64,11 @@ protected:
         buttons[1]->setTouchEnabled(true);
         buttons[1]->setEnabled(false);
         buttons[2]->setTouchEnabled(false);
+
+        ui::Layout* backdrop = ui::Layout::create();
+        backdrop->setName("Pnl_backdrop");
+        backdrop->setBackGroundImage("Image/Icon/hero.png");
+        scene->addChild(backdrop);
 
         Node* hidden = Node::create();
         hidden->setName("Pnl_hidden");
@@ -79,15 +86,18 @@ protected:
     std::vector<ui::Button*> buttons;
 };
 
+// Children in drawing order, with the order among siblings where it is not 0 and a layout's
+// background picture.
 TEST_F(TreeDumpTest, CompactDumpShowsScreenBoxesAndFoldsWhatIsNotOnScreen) {
     EXPECT_EQ(TreeDump::compact(scene),
               "- Scene (0, 0) 0x0 shown\n"
               "  Pnl_main Node (100, 50) 800x400 shown\n"
               "    Lab_title ui::Text \"two\\nlines\" outlined (121, 90) 120x40 shown\n"
-              "    Img_hero Sprite [Image/Icon/hero.png] (70, 34) 60x32 shown\n"
               "    Btn_ok ui::Button [btn.png] (100, 50) 40x20 shown, takes touches\n"
               "    Btn_off ui::Button [btn.png] (100, 50) 40x20 shown, takes no touches (disabled)\n"
               "    Btn_untouched ui::Button [btn.png] (100, 50) 40x20 shown, takes no touches (touch disabled)\n"
+              "    Img_hero Sprite [Image/Icon/hero.png] z 3 (70, 34) 60x32 shown\n"
+              "  Pnl_backdrop ui::Layout [Image/Icon/hero.png] (0, 0) 0x0 shown\n"
               "  Pnl_hidden Node (0, 0) 0x0 hidden, 2 nodes under it\n");
 }
 
@@ -107,14 +117,15 @@ TEST_F(TreeDumpTest, JsonTellsShownFromVisibleAndGivesTheScreenBox) {
     EXPECT_EQ(panel["position"], pair(100, 50));
     EXPECT_EQ(panel["size"], pair(400, 200));
     EXPECT_EQ(panel["screenSize"], pair(800, 400));
-    const Json::Value& inside = root["children"][1]["children"][0];
+    const Json::Value& inside = root["children"][2]["children"][0];
     EXPECT_TRUE(inside["visible"].asBool());
     EXPECT_FALSE(inside["shown"].asBool());
-    const Json::Value& off = panel["children"][3];
+    const Json::Value& off = panel["children"][2];
     EXPECT_EQ(off["name"], "Btn_off");
     EXPECT_FALSE(off["enabled"].asBool());
     EXPECT_FALSE(off["takesTouches"].asBool());
-    EXPECT_TRUE(panel["children"][2]["takesTouches"].asBool());
+    EXPECT_TRUE(panel["children"][1]["takesTouches"].asBool());
+    EXPECT_EQ(panel["children"][4]["zOrder"], 3);
     // A subtree described on its own knows its parents are hidden.
     EXPECT_FALSE(
         TreeDump::describe(scene->getChildByName("Pnl_hidden")->getChildByName("Pnl_inside"))["shown"].asBool());

@@ -1054,7 +1054,7 @@ TEST_F(Road, TheSmithyAdvanceScriptPaysTheWarHorsesAdvanceInGold) {
     }
     // The pop-up: the horse now and advanced, its first line's increase and the trial gold.
     const std::string popUp = dumpAt(44);
-    for (const char* node : {"- LayerAdvanced (0, 0) 1280x720 shown", "Lab_Equip_1 ui::Text \"War-horse\"",
+    for (const char* node : {"- LayerAdvanced z 10 (0, 0) 1280x720 shown", "Lab_Equip_1 ui::Text \"War-horse\"",
                              "Lab_Attr_Value_1 ui::Text \"190\"", "Lab_Attr_Add_1 ui::Text \"+62\"",
                              "Lab_Number ui::Text \"80\""}) {
         EXPECT_NE(popUp.find(node), std::string::npos) << node << "\n" << popUp;
