@@ -1,6 +1,7 @@
 #include "HostRunner.h"
 
 #include "AppDelegate.h"
+#include "DumpChecks.h"
 #include "Communication/SocketCommunicator.h"
 #include "Keyboard.h"
 #include "SampleScreen.h"
@@ -19,6 +20,7 @@
 #include "engine/View.h"
 #include "platform/JavaSide.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -29,6 +31,9 @@ namespace {
 
 const char* const kActivity = SystemUtils::kActivityClass;
 const int kTouchId = 0;
+// A screen in place of the game is checked once its entrance has played: every entrance is
+// over by then.
+const double kEntranceSeconds = 1.5;
 
 }  // namespace
 
@@ -72,14 +77,24 @@ void HostRunner::dumpRunningScene(const std::string& why) {
     dumps_->write(Director::getInstance()->getRunningScene(), why, frames_, elapsed_);
 }
 
+void HostRunner::checkRunningScene() {
+    for (const std::string& finding :
+         DumpChecks::findings(Director::getInstance()->getRunningScene(), Director::getInstance()->getWinSize())) {
+        if (findings_.insert(finding).second) engine::log("host: %s", finding.c_str());
+    }
+}
+
 void HostRunner::logRunEnd() const {
     const std::string dumps = std::to_string(dumps_->count()) + (dumps_->count() == 1 ? " dump" : " dumps");
+    const std::string checks = findings_.empty() ? ""
+                               : "; " + std::to_string(findings_.size()) +
+                                     (findings_.size() == 1 ? " finding" : " findings") + " of the checks fail the run";
     if (quitLine_ > 0) {
-        engine::log("host: run over after %ld frames (%.2f s): %s; reached quit at line %d", frames_, elapsed_,
-                    dumps.c_str(), quitLine_);
+        engine::log("host: run over after %ld frames (%.2f s): %s; reached quit at line %d%s", frames_, elapsed_,
+                    dumps.c_str(), quitLine_, checks.c_str());
     } else {
-        engine::log("host: run over after %ld frames (%.2f s): %s; the script did not reach quit (%s)", frames_,
-                    elapsed_, dumps.c_str(), stoppedBy_);
+        engine::log("host: run over after %ld frames (%.2f s): %s; the script did not reach quit (%s)%s", frames_,
+                    elapsed_, dumps.c_str(), stoppedBy_, checks.c_str());
     }
 }
 
@@ -93,8 +108,26 @@ Node* HostRunner::findNamed(const std::string& name, const char* verb, int line)
 void HostRunner::tapNamed(const std::string& name, int line) {
     Node* node = findNamed(name, "tap", line);
     if (!node) return;
+    const std::string refusal = checks_ ? DumpChecks::tapRefusal(node, Director::getInstance()->getWinSize()) : "";
+    if (!refusal.empty()) {
+        failScript("script line " + std::to_string(line) + ": tap " + name + ": " + refusal);
+        return;
+    }
     const Size size = node->getContentSize();
     tap(node->convertToWorldSpace(Vec2{size.width / 2, size.height / 2}), kTouchId);
+}
+
+bool HostRunner::touchable(const ScriptCommand& command) {
+    if (!checks_) return true;
+    for (size_t at = 0; at + 1 < command.points.size(); at += 2) {
+        const std::string refusal = DumpChecks::pointRefusal(Vec2{command.points[at], command.points[at + 1]},
+                                                             Director::getInstance()->getWinSize());
+        if (refusal.empty()) continue;
+        failScript("script line " + std::to_string(command.line) + ": " +
+                   (command.kind == ScriptCommand::Kind::Touch ? "touch" : "drag") + " at " + refusal);
+        return false;
+    }
+    return true;
 }
 
 void HostRunner::failScript(const std::string& why) {
@@ -145,8 +178,11 @@ bool HostRunner::runCommand(const ScriptCommand& command) {
             }
             return !quit_;
         }
-        case ScriptCommand::Kind::Touch: tap(Vec2{command.points[0], command.points[1]}, kTouchId); return false;
+        case ScriptCommand::Kind::Touch:
+            if (touchable(command)) tap(Vec2{command.points[0], command.points[1]}, kTouchId);
+            return false;
         case ScriptCommand::Kind::Drag:
+            if (!touchable(command)) return false;
             input->injectTouchBegan(kTouchId, Vec2{command.points[0], command.points[1]});
             input->injectTouchMoved(kTouchId, Vec2{command.points[2], command.points[3]});
             input->injectTouchEnded(kTouchId, Vec2{command.points[2], command.points[3]});
@@ -154,6 +190,7 @@ bool HostRunner::runCommand(const ScriptCommand& command) {
         case ScriptCommand::Kind::Back: input->injectBackKey(); return false;
         case ScriptCommand::Kind::Dump:
             dumpRunningScene("dump at script line " + std::to_string(command.line));
+            if (checks_) checkRunningScene();
             return true;
         case ScriptCommand::Kind::Background: Application::getInstance()->applicationDidEnterBackground(); return true;
         case ScriptCommand::Kind::Foreground: Application::getInstance()->applicationWillEnterForeground(); return true;
@@ -195,6 +232,7 @@ void HostRunner::stopByLimit(const char* limit, const char* stoppedBy) {
 int HostRunner::run(const Limits& limits, const std::atomic<bool>& interrupted) {
     const bool game = !limits.sampleScreen && limits.widgetScreen.empty();
     if (!linkKeysGiven(game)) return 2;
+    checks_ = limits.checks;
     preparePlatform();
     vardelAppInit();
     if (limits.sampleScreen) {
@@ -209,6 +247,7 @@ int HostRunner::run(const Limits& limits, const std::atomic<bool>& interrupted) 
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
     Clock::time_point nextFrame = start;
+    bool entranceChecked = false;
     dumps_ = std::make_unique<DumpWriter>(dumpStream_, limits.compactDumps, limits.dumpFolder);
     while (!quit_ && !interrupted) {
         bool idle = false;
@@ -244,6 +283,10 @@ int HostRunner::run(const Limits& limits, const std::atomic<bool>& interrupted) 
         if (waitSeconds_ > 0) waitSeconds_ -= interval;
         if (waitingFor_) waitForLeft_ -= interval;
 
+        if (checks_ && !game && !entranceChecked && elapsed_ >= kEntranceSeconds) {
+            entranceChecked = true;
+            checkRunningScene();
+        }
         if (director->getRunningScene() != lastScene_) {
             lastScene_ = director->getRunningScene();
             dumpRunningScene("new scene");
@@ -260,5 +303,5 @@ int HostRunner::run(const Limits& limits, const std::atomic<bool>& interrupted) 
         }
     }
     logRunEnd();
-    return exitStatus_;
+    return findings_.empty() ? exitStatus_ : std::max(exitStatus_, 1);
 }

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <set>
 #include <ostream>
 
 namespace engine {
@@ -28,6 +29,7 @@ public:
         bool compactDumps = false;  // one node a line in place of JSON
         std::string widgetScreen;   // a common widget's screen (WidgetScreen) in place of the game
         std::string dumpFolder;     // each dump also as a file there; empty: none
+        bool checks = true;         // the dump checks and the checks of taps and touches (DumpChecks)
     };
 
     HostRunner(const HostConfig& config, InputScript& script, std::ostream& dumps);
@@ -46,6 +48,10 @@ private:
     void logRunEnd() const;
     engine::Node* findNamed(const std::string& name, const char* verb, int line);
     void tapNamed(const std::string& name, int line);
+    // False, failing the script, for a touch the frame does not hold.
+    bool touchable(const ScriptCommand& command);
+    // Logs each finding of the running scene not logged before.
+    void checkRunningScene();
     // While a waitfor runs: true once its node is there; a wait that ran out fails the script.
     bool waitForDone();
     void failScript(const std::string& why);
@@ -69,4 +75,6 @@ private:
     bool quit_ = false;
     int exitStatus_ = 0;
     engine::Scene* lastScene_ = nullptr;
+    bool checks_ = true;
+    std::set<std::string> findings_;
 };
