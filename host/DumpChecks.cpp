@@ -76,7 +76,7 @@ const Node* firstHidden(const Node* node) {
 }
 
 // Why a node that hears touches still takes none; empty when it takes them.
-std::string touchRefusal(const Node* node) {
+std::string touchesRefused(const Node* node) {
     if (!Director::getInstance()->getEventDispatcher()->hearsTouches(node)) return "no touch listener";
     const auto* widget = dynamic_cast<const ui::Widget*>(node);
     return widget != nullptr ? TreeDump::touchRefusal(widget) : std::string();
@@ -155,10 +155,9 @@ public:
 
     void visit(const Node* node, bool held) {
         if (!node->isVisible()) return;
-        const std::string path = DumpChecks::pathOf(node);
-        checkOutline(node, path);
-        checkTouchTarget(node, path, held);
-        checkPicture(node, path);
+        checkOutline(node);
+        checkTouchTarget(node, held);
+        checkPicture(node);
         held = held || holdsOffViewContent(node);
         for (const Node* child : node->getChildren()) {
             if (!isTextStrokeCopyName(child->getName())) visit(child, held);
@@ -168,7 +167,7 @@ public:
     std::vector<std::string> findings;
 
 private:
-    void checkOutline(const Node* node, const std::string& path) {
+    void checkOutline(const Node* node) {
         const auto* text = dynamic_cast<const ui::Text*>(node);
         if (text == nullptr) return;
         for (const Node* child : node->getChildren()) {
@@ -176,25 +175,28 @@ private:
             if (copy == nullptr || !isTextStrokeCopyName(copy->getName()) || copy->getString() == text->getString()) {
                 continue;
             }
-            findings.push_back("check stale-outline: " + path + " holds \"" + text->getString() +
-                               "\", its outline \"" + copy->getString() + "\"");
+            add("stale-outline", node,
+                "holds \"" + text->getString() + "\", its outline \"" + copy->getString() + "\"");
             return;
         }
     }
 
-    void checkTouchTarget(const Node* node, const std::string& path, bool held) {
-        if (held || !touchRefusal(node).empty()) return;
+    void checkTouchTarget(const Node* node, bool held) {
+        if (held || !touchesRefused(node).empty()) return;
         const Box box = screenBox(node);
         if (box.right > 0 && box.left < frame_.width && box.top > 0 && box.bottom < frame_.height) return;
-        findings.push_back("check off-frame-touch: " + path + " takes touches at " + boxText(box) +
-                           ", wholly outside the " + frameText(frame_) + " frame");
+        add("off-frame-touch", node,
+            "takes touches at " + boxText(box) + ", wholly outside the " + frameText(frame_) + " frame");
     }
 
-    void checkPicture(const Node* node, const std::string& path) {
+    void checkPicture(const Node* node) {
         const Picture picture = pictureOf(node);
         if (picture.name.empty() || pictureFound(picture.name, picture.type)) return;
-        findings.push_back("check missing-picture: " + path + " shows " + picture.name +
-                           ", which no search path holds");
+        add("missing-picture", node, "shows " + picture.name + ", which no search path holds");
+    }
+
+    void add(const char* check, const Node* node, const std::string& what) {
+        findings.push_back(std::string("check ") + check + ": " + DumpChecks::pathOf(node) + " " + what);
     }
 
     Size frame_;

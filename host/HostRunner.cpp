@@ -1,8 +1,8 @@
 #include "HostRunner.h"
 
 #include "AppDelegate.h"
-#include "DumpChecks.h"
 #include "Communication/SocketCommunicator.h"
+#include "DumpChecks.h"
 #include "Keyboard.h"
 #include "SampleScreen.h"
 #include "ScriptedChannelSdk.h"
@@ -87,8 +87,9 @@ void HostRunner::checkRunningScene() {
 void HostRunner::logRunEnd() const {
     const std::string dumps = std::to_string(dumps_->count()) + (dumps_->count() == 1 ? " dump" : " dumps");
     const std::string checks = findings_.empty() ? ""
-                               : "; " + std::to_string(findings_.size()) +
-                                     (findings_.size() == 1 ? " finding" : " findings") + " of the checks fail the run";
+                                                 : "; " + std::to_string(findings_.size()) +
+                                                       (findings_.size() == 1 ? " finding" : " findings") +
+                                                       " of the checks fail the run";
     if (quitLine_ > 0) {
         engine::log("host: run over after %ld frames (%.2f s): %s; reached quit at line %d%s", frames_, elapsed_,
                     dumps.c_str(), quitLine_, checks.c_str());

@@ -9,8 +9,8 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
-#include <set>
 #include <ostream>
+#include <set>
 
 namespace engine {
 class Node;

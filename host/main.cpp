@@ -20,7 +20,8 @@ void onSignal(int) { interrupted = true; }
 void usage() {
     std::cerr << "usage: vardel [--config file.json] [--script file|-] [--frames N] [--seconds S] [--fast] "
                  "[--sample-screen] [--widget NAME]\n"
-                 "              [--compact-dump] [--dump-folder DIR] [--settings file.json] [--list-widgets] [--no-checks]\n"
+                 "              [--compact-dump] [--dump-folder DIR] [--settings file.json] [--list-widgets]\n"
+                 "              [--no-checks]\n"
                  "  --script -   read commands from standard input as they come\n"
                  "  --fast       run frames without waiting for real time\n"
                  "  --compact-dump  dumps as one node a line (name, kind, text, picture, screen box, shown)\n"

@@ -60,7 +60,8 @@ bool Control::isShownWithAncestors() const {
 
 bool Control::wouldClaimTouchAt(const Vec2& location) const {
     const Size& size = getContentSize();
-    return enabled_ && isShownWithAncestors() && Rect(0, 0, size.width, size.height).containsPoint(convertToNodeSpace(location));
+    return enabled_ && isShownWithAncestors() &&
+           Rect(0, 0, size.width, size.height).containsPoint(convertToNodeSpace(location));
 }
 
 bool Control::onTouchBegan(Touch* touch, Event*) { return touch != nullptr && wouldClaimTouchAt(touch->getLocation()); }

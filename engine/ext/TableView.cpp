@@ -222,7 +222,8 @@ bool TableView::isShownWithAncestors() const {
 
 bool TableView::wouldClaimTouchAt(const Vec2& location) const {
     const Size& view = getViewSize();
-    return !touching_ && isShownWithAncestors() && Rect(0, 0, view.width, view.height).containsPoint(convertToNodeSpace(location));
+    return !touching_ && isShownWithAncestors() &&
+           Rect(0, 0, view.width, view.height).containsPoint(convertToNodeSpace(location));
 }
 
 bool TableView::onTouchBegan(Touch* touch, Event*) {

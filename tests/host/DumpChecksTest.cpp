@@ -101,18 +101,23 @@ TEST_F(DumpChecksTest, EachFindingNamesItsCheckTheNodeAndItsPath) {
              name->setString("30000");
          },
          {}},
-        {"a button above the frame", [](Node* in) { button("back", Vec2(0, 1260), in); },
+        {"a button above the frame",
+         [](Node* in) { button("back", Vec2(0, 1260), in); },
          {"check off-frame-touch: Scene/Pnl_main/back takes touches at (0, 1260) 100x60, wholly outside the "
           "1280x720 frame"}},
-        {"a button below the frame", [](Node* in) { button("btn_duiwu", Vec2(885, -195), in); },
+        {"a button below the frame",
+         [](Node* in) { button("btn_duiwu", Vec2(885, -195), in); },
          {"check off-frame-touch: Scene/Pnl_main/btn_duiwu takes touches at (885, -195) 100x60, wholly outside "
           "the 1280x720 frame"}},
         {"a button half on the frame", [](Node* in) { button("btn_half", Vec2(1240, 700), in); }, {}},
-        {"a disabled button off the frame", [](Node* in) { button("btn_off", Vec2(0, -100), in)->setEnabled(false); },
+        {"a disabled button off the frame",
+         [](Node* in) { button("btn_off", Vec2(0, -100), in)->setEnabled(false); },
          {}},
         {"a button that takes no touches off the frame",
-         [](Node* in) { button("btn_plain", Vec2(0, -100), in)->setTouchEnabled(false); }, {}},
-        {"a hidden button off the frame", [](Node* in) { button("btn_hidden", Vec2(0, -100), in)->setVisible(false); },
+         [](Node* in) { button("btn_plain", Vec2(0, -100), in)->setTouchEnabled(false); },
+         {}},
+        {"a hidden button off the frame",
+         [](Node* in) { button("btn_hidden", Vec2(0, -100), in)->setVisible(false); },
          {}},
         {"a button scrolled out of a scroll view",
          [](Node* in) {
@@ -130,14 +135,16 @@ TEST_F(DumpChecksTest, EachFindingNamesItsCheckTheNodeAndItsPath) {
              button("item_9", Vec2(0, 900), clip);
          },
          {}},
-        {"a button in a panel that does not clip", [](Node* in) { button("item_9", Vec2(0, 900), holder("Pnl", in)); },
+        {"a button in a panel that does not clip",
+         [](Node* in) { button("item_9", Vec2(0, 900), holder("Pnl", in)); },
          {"check off-frame-touch: Scene/Pnl_main/Pnl/item_9 takes touches at (0, 900) 100x60, wholly outside the "
           "1280x720 frame"}},
         {"a picture no search path holds",
          [](Node* in) { in->addChild(ui::ImageView::create("Image/Icon/Small/501.png")); },
          {"check missing-picture: Scene/Pnl_main/ui::ImageView shows Image/Icon/Small/501.png, which no search "
           "path holds"}},
-        {"a picture on the search path", [](Node* in) { in->addChild(ui::ImageView::create("Image/Icon/hero.png")); },
+        {"a picture on the search path",
+         [](Node* in) { in->addChild(ui::ImageView::create("Image/Icon/hero.png")); },
          {}},
         {"a hidden picture no search path holds",
          [](Node* in) {

@@ -246,12 +246,11 @@ TEST_F(HostRunnerTest, DumpsAreHeadedKeptAndCountedByTheRunsLastLine) {
 TEST_F(HostRunnerTest, TheChecksFailARunAndCanBeTurnedOff) {
     using namespace support::layout;
     const std::string own = folder / "own";
-    ASSERT_TRUE(support::writeLayout(
-        own + "/ui/sample/SampleScreen.ExportJson",
-        panel("Pnl_root", 1280, 720)
-            .add(button("Btn_high").size(80, 80).at(40, 1300))
-            .add(button("Btn_gone", "gone.png").size(50, 50).at(300, 300))
-            .add(button("Btn_hidden").size(50, 50).at(500, 500).hidden())));
+    ASSERT_TRUE(support::writeLayout(own + "/ui/sample/SampleScreen.ExportJson",
+                                     panel("Pnl_root", 1280, 720)
+                                         .add(button("Btn_high").size(80, 80).at(40, 1300))
+                                         .add(button("Btn_gone", "gone.png").size(50, 50).at(300, 300))
+                                         .add(button("Btn_hidden").size(50, 50).at(500, 500).hidden())));
     config.resourceFolders = {own};
     struct Case {
         const char* script;
@@ -260,7 +259,9 @@ TEST_F(HostRunnerTest, TheChecksFailARunAndCanBeTurnedOff) {
         std::vector<std::string> logLines;
     };
     const Case cases[] = {
-        {"wait 2\ndump\nquit\n", true, 1,
+        {"wait 2\ndump\nquit\n",
+         true,
+         1,
          {"host: check off-frame-touch: Scene/Pnl_root/Btn_high takes touches at (0, 1260) 80x80, wholly outside "
           "the 1280x720 frame",
           "host: check missing-picture: Scene/Pnl_root/Btn_gone shows ui/sample/gone.png, which no search path holds",
@@ -269,13 +270,21 @@ TEST_F(HostRunnerTest, TheChecksFailARunAndCanBeTurnedOff) {
         {"wait 100\nquit\n", true, 1, {"reached quit at line 2; 2 findings of the checks fail the run"}},
         {"wait 10\nquit\n", true, 0, {"reached quit at line 2"}},
         {"wait 2\ntap Btn_hidden\nquit\n", true, 1, {"host: script line 2: tap Btn_hidden: it is not shown"}},
-        {"wait 2\ntap Btn_high\nquit\n", true, 1,
+        {"wait 2\ntap Btn_high\nquit\n",
+         true,
+         1,
          {"host: script line 2: tap Btn_high: its centre (40, 1300) lies outside the 1280x720 frame"}},
-        {"wait 2\ntouch 2000 10\nquit\n", true, 1,
+        {"wait 2\ntouch 2000 10\nquit\n",
+         true,
+         1,
          {"host: script line 2: touch at (2000, 10) lies outside the 1280x720 frame"}},
-        {"wait 2\ndrag 100 100 100 900\nquit\n", true, 1,
+        {"wait 2\ndrag 100 100 100 900\nquit\n",
+         true,
+         1,
          {"host: script line 2: drag at (100, 900) lies outside the 1280x720 frame"}},
-        {"wait 2\ndump\ntap Btn_hidden\ntouch 2000 10\ndrag 100 100 100 900\nwait 100\nquit\n", false, 0,
+        {"wait 2\ndump\ntap Btn_hidden\ntouch 2000 10\ndrag 100 100 100 900\nwait 100\nquit\n",
+         false,
+         0,
          {"reached quit at line 7"}},
     };
     for (const Case& c : cases) {

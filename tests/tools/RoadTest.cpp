@@ -118,8 +118,8 @@ protected:
 
     // scripts/play with these host arguments; the host's dumps and log are kept.
     int play(const std::string& arguments) {
-        const std::string command = kSource + "/scripts/play " + build + " " + world + " " + arguments + kChecks + " > " +
-                                    folder.path() + "/dumps.json 2> " + folder.path() + "/log.txt";
+        const std::string command = kSource + "/scripts/play " + build + " " + world + " " + arguments + kChecks +
+                                    " > " + folder.path() + "/dumps.json 2> " + folder.path() + "/log.txt";
         const ChildProgramResult result = runChildProgram({"sh", "-c", command});
         EXPECT_TRUE(result.started);
         dumps = support::fileText(folder.path() + "/dumps.json");
