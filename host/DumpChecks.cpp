@@ -106,13 +106,10 @@ bool hearsNearby(const Node* node) {
     return hearsUnder(node);
 }
 
-// One is the other, holds it or lies under it.
-bool related(const Node* a, const Node* b) {
-    for (const Node* up = a; up != nullptr; up = up->getParent()) {
-        if (up == b) return true;
-    }
-    for (const Node* up = b; up != nullptr; up = up->getParent()) {
-        if (up == a) return true;
+// The holder is the node or one of its parents.
+bool holds(const Node* holder, const Node* node) {
+    for (const Node* up = node; up != nullptr; up = up->getParent()) {
+        if (up == holder) return true;
     }
     return false;
 }
@@ -229,12 +226,16 @@ std::string DumpChecks::tapRefusal(Node* node, const Size& frame) {
     const Vec2 centre = node->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
     const std::string off = pointRefusal(centre, frame);
     if (!off.empty()) return "its centre " + off;
-    for (const EventListenerTouchOneByOne* claimer :
-         Director::getInstance()->getEventDispatcher()->touchClaimersAt(centre)) {
+    EventDispatcher* input = Director::getInstance()->getEventDispatcher();
+    for (const EventListenerTouchOneByOne* claimer : input->touchClaimersAt(centre)) {
         const Node* taker = claimer->getAssociatedNode();
-        if (related(taker, node)) return "";
-        // One that cannot be asked is taken to let the touch go on.
-        if (claimer->claimsAt && claimer->isSwallowTouches()) {
+        if (holds(node, taker)) return "";
+        // A holder may take the touches of what it shows, but not those its node would take
+        // itself (a mask over a pop-up still scaling in); one that cannot be asked hit-tests
+        // them itself.
+        const bool holder = holds(taker, node);
+        if (holder && (!claimer->claimsAt || !input->hearsTouches(node))) return "";
+        if (claimer->claimsAt && (holder || claimer->isSwallowTouches())) {
             return "the touch at its centre " + pointText(centre) + " is taken by " + pathOf(taker);
         }
     }

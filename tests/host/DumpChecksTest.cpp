@@ -213,6 +213,27 @@ TEST_F(DumpChecksTest, ATapThatWouldNotReachItsNodeSaysWhy) {
              return buy;
          },
          "the touch at its centre (640, 360) is taken by Scene/Pnl_main/Pnl_mask"},
+        {"a button cut off by its dialog, under the pop-up's mask",
+         [](Node* in) {
+             ui::Layout* pop = holder("Pnl_pop", in);
+             pop->setContentSize(kFrame);
+             pop->setTouchEnabled(true);
+             ui::Layout* dialog = holder("Img_di1", pop);
+             dialog->setClippingEnabled(true);
+             return button("Btn_Buy", Vec2(500, 100), dialog);
+         },
+         "the touch at its centre (550, 130) is taken by Scene/Pnl_main/Pnl_pop"},
+        {"a picture in a panel that takes touches",
+         [](Node* in) {
+             ui::Layout* card = holder("Pnl_card", in);
+             card->setTouchEnabled(true);
+             ui::ImageView* face = ui::ImageView::create("Image/Icon/hero.png");
+             face->setName("Img_face");
+             face->setPosition(Vec2(100, 100));
+             card->addChild(face);
+             return face;
+         },
+         ""},
         {"a button cut off by its clipping panel",
          [](Node* in) {
              ui::Layout* clip = holder("Pnl_clip", in);
