@@ -189,6 +189,29 @@ std::vector<EventListener*> EventDispatcher::listenersInOrder(EventListener::Typ
     return result;
 }
 
+std::vector<EventListenerTouchOneByOne*> EventDispatcher::touchClaimersAt(const Vec2& location) {
+    std::vector<EventListenerTouchOneByOne*> claimers;
+    for (EventListener* base : listenersInDrawOrder()) {
+        if (base->getType() != EventListener::Type::TOUCH_ONE_BY_ONE || !isActive(base)) continue;
+        auto* listener = static_cast<EventListenerTouchOneByOne*>(base);
+        if (!listener->claimsAt) {
+            claimers.push_back(listener);
+            continue;
+        }
+        if (!listener->claimsAt(location)) continue;
+        claimers.push_back(listener);
+        if (listener->swallowTouches_) break;
+    }
+    return claimers;
+}
+
+bool EventDispatcher::hearsTouches(const Node* node) const {
+    return std::any_of(listeners_.begin(), listeners_.end(), [this, node](const EventListener* listener) {
+        return listener->node_ == node && listener->getType() == EventListener::Type::TOUCH_ONE_BY_ONE &&
+               isActive(listener);
+    });
+}
+
 void EventDispatcher::dispatchTouch(const QueuedInput& input) {
     Touch* touch = nullptr;
     const auto found = touches_.find(input.id);

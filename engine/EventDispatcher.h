@@ -14,6 +14,7 @@
 namespace engine {
 
 class Node;
+class EventListenerTouchOneByOne;
 class Scene;
 class Touch;
 
@@ -44,6 +45,15 @@ public:
     void injectTouchCancelled(int id, const Vec2& location);
     // Delivered as key pressed, then key released.
     void injectBackKey();
+
+    // The one-by-one listeners a touch beginning at `location` now would be claimed by, in
+    // the order it would reach them, up to and with the first that claims it swallowing;
+    // each is asked through its claimsAt, so nothing hears a touch. A listener without
+    // claimsAt cannot be asked: it is listed as one that may claim it, and the list goes on.
+    // Not retained.
+    std::vector<EventListenerTouchOneByOne*> touchClaimersAt(const Vec2& location);
+    // Whether a one-by-one listener that would hear touches now is bound to the node.
+    bool hearsTouches(const Node* node) const;
 
     // Called by the director in each frame.
     void dispatchQueuedInput();

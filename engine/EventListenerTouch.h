@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/EventListener.h"
+#include "engine/Geometry.h"
 
 namespace engine {
 
@@ -26,6 +27,10 @@ public:
     std::function<void(Touch*, Event*)> onTouchMoved;
     std::function<void(Touch*, Event*)> onTouchEnded;
     std::function<void(Touch*, Event*)> onTouchCancelled;
+    // Whether onTouchBegan would claim a touch beginning at this point (design
+    // coordinates), answered without acting on it; EventDispatcher::touchClaimersAt asks
+    // it (a listener without one may claim any touch).
+    std::function<bool(const Vec2&)> claimsAt;
 
 private:
     friend class EventDispatcher;

@@ -2,6 +2,7 @@
 
 #include "AppDelegate.h"
 #include "Communication/SocketCommunicator.h"
+#include "DumpChecks.h"
 #include "Keyboard.h"
 #include "SampleScreen.h"
 #include "ScreenEntrance.h"
@@ -22,6 +23,7 @@
 #include "engine/View.h"
 #include "platform/JavaSide.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <optional>
@@ -80,17 +82,28 @@ void HostRunner::dumpRunningScene(const std::string& why) {
     dumps_->write(Director::getInstance()->getRunningScene(), why, frames_, elapsed_);
 }
 
+void HostRunner::checkRunningScene() {
+    for (const std::string& finding :
+         DumpChecks::findings(Director::getInstance()->getRunningScene(), Director::getInstance()->getWinSize())) {
+        if (findings_.insert(finding).second) engine::log("host: %s", finding.c_str());
+    }
+}
+
 void HostRunner::logRunEnd() const {
     const std::string dumps = std::to_string(dumps_->count()) + (dumps_->count() == 1 ? " dump" : " dumps");
+    const std::string checks = findings_.empty() ? ""
+                                                 : "; " + std::to_string(findings_.size()) +
+                                                       (findings_.size() == 1 ? " finding" : " findings") +
+                                                       " of the checks fail the run";
     if (!script_.given()) {
-        engine::log("host: run over after %ld frames (%.2f s): %s; no script, stopped by %s", frames_, elapsed_,
-                    dumps.c_str(), stoppedBy_);
+        engine::log("host: run over after %ld frames (%.2f s): %s; no script, stopped by %s%s", frames_, elapsed_,
+                    dumps.c_str(), stoppedBy_, checks.c_str());
     } else if (quitLine_ > 0) {
-        engine::log("host: run over after %ld frames (%.2f s): %s; reached quit at line %d", frames_, elapsed_,
-                    dumps.c_str(), quitLine_);
+        engine::log("host: run over after %ld frames (%.2f s): %s; reached quit at line %d%s", frames_, elapsed_,
+                    dumps.c_str(), quitLine_, checks.c_str());
     } else {
-        engine::log("host: run over after %ld frames (%.2f s): %s; the script did not reach quit (%s)", frames_,
-                    elapsed_, dumps.c_str(), stoppedBy_);
+        engine::log("host: run over after %ld frames (%.2f s): %s; the script did not reach quit (%s)%s", frames_,
+                    elapsed_, dumps.c_str(), stoppedBy_, checks.c_str());
     }
 }
 
@@ -104,8 +117,26 @@ Node* HostRunner::findNamed(const std::string& name, const char* verb, int line)
 void HostRunner::tapNamed(const std::string& name, int line) {
     Node* node = findNamed(name, "tap", line);
     if (!node) return;
+    const std::string refusal = checks_ ? DumpChecks::tapRefusal(node, Director::getInstance()->getWinSize()) : "";
+    if (!refusal.empty()) {
+        failScript("script line " + std::to_string(line) + ": tap " + name + ": " + refusal);
+        return;
+    }
     const Size size = node->getContentSize();
     tap(node->convertToWorldSpace(Vec2{size.width / 2, size.height / 2}), kTouchId);
+}
+
+bool HostRunner::touchable(const ScriptCommand& command) {
+    if (!checks_) return true;
+    for (size_t at = 0; at + 1 < command.points.size(); at += 2) {
+        const std::string refusal = DumpChecks::pointRefusal(Vec2{command.points[at], command.points[at + 1]},
+                                                             Director::getInstance()->getWinSize());
+        if (refusal.empty()) continue;
+        failScript("script line " + std::to_string(command.line) + ": " +
+                   (command.kind == ScriptCommand::Kind::Touch ? "touch" : "drag") + " at " + refusal);
+        return false;
+    }
+    return true;
 }
 
 void HostRunner::failScript(const std::string& why) {
@@ -171,8 +202,11 @@ bool HostRunner::runCommand(const ScriptCommand& command) {
             }
             return !quit_;
         }
-        case ScriptCommand::Kind::Touch: tap(Vec2{command.points[0], command.points[1]}, kTouchId); return false;
+        case ScriptCommand::Kind::Touch:
+            if (touchable(command)) tap(Vec2{command.points[0], command.points[1]}, kTouchId);
+            return false;
         case ScriptCommand::Kind::Drag:
+            if (!touchable(command)) return false;
             input->injectTouchBegan(kTouchId, Vec2{command.points[0], command.points[1]});
             input->injectTouchMoved(kTouchId, Vec2{command.points[2], command.points[3]});
             input->injectTouchEnded(kTouchId, Vec2{command.points[2], command.points[3]});
@@ -180,6 +214,7 @@ bool HostRunner::runCommand(const ScriptCommand& command) {
         case ScriptCommand::Kind::Back: input->injectBackKey(); return false;
         case ScriptCommand::Kind::Dump:
             dumpRunningScene("dump at script line " + std::to_string(command.line));
+            if (checks_) checkRunningScene();
             return true;
         case ScriptCommand::Kind::Background: Application::getInstance()->applicationDidEnterBackground(); return true;
         case ScriptCommand::Kind::Foreground: Application::getInstance()->applicationWillEnterForeground(); return true;
@@ -237,6 +272,7 @@ int HostRunner::run(const Limits& limits, const std::atomic<bool>& interrupted) 
     const bool game = !limits.sampleScreen && limits.widgetScreen.empty();
     const bool endsOnEntrance = !game && !script_.given() && limits.maxFrames < 0 && limits.maxSeconds < 0;
     if (!linkKeysGiven(game)) return 2;
+    checks_ = limits.checks;
     preparePlatform();
     vardelAppInit();
     // The host's own screens play the same every time; the game keeps the real clock.
@@ -254,6 +290,7 @@ int HostRunner::run(const Limits& limits, const std::atomic<bool>& interrupted) 
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
     Clock::time_point nextFrame = start;
+    bool entranceChecked = false;
     dumps_ = std::make_unique<DumpWriter>(dumpStream_, limits.compactDumps, limits.dumpFolder);
     while (!quit_ && !interrupted) {
         bool idle = false;
@@ -290,6 +327,12 @@ int HostRunner::run(const Limits& limits, const std::atomic<bool>& interrupted) 
         if (waitSeconds_ > 0) waitSeconds_ -= interval;
         if (waitingFor_) waitForLeft_ -= interval;
 
+        // A screen in place of the game is checked once its entrance has played.
+        if (checks_ && !game && !entranceChecked &&
+            (elapsed_ >= limits.entranceSeconds || ScreenEntrance::stillPlaying().empty())) {
+            entranceChecked = true;
+            checkRunningScene();
+        }
         if (director->getRunningScene() != lastScene_) {
             lastScene_ = director->getRunningScene();
             dumpRunningScene("new scene");
@@ -303,5 +346,5 @@ int HostRunner::run(const Limits& limits, const std::atomic<bool>& interrupted) 
         }
     }
     logRunEnd();
-    return exitStatus_;
+    return findings_.empty() ? exitStatus_ : std::max(exitStatus_, 1);
 }

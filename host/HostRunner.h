@@ -10,6 +10,7 @@
 #include <chrono>
 #include <memory>
 #include <ostream>
+#include <set>
 
 namespace engine {
 class Node;
@@ -31,6 +32,7 @@ public:
         // Frame time within which a screen of the host's own, run without a script or a
         // limit, has played its entrance; the longest take a few seconds.
         double entranceSeconds = 60;
+        bool checks = true;         // the dump checks and the checks of taps and touches (DumpChecks)
     };
 
     HostRunner(const HostConfig& config, InputScript& script, std::ostream& dumps);
@@ -49,6 +51,10 @@ private:
     void logRunEnd() const;
     engine::Node* findNamed(const std::string& name, const char* verb, int line);
     void tapNamed(const std::string& name, int line);
+    // False, failing the script, for a touch the frame does not hold.
+    bool touchable(const ScriptCommand& command);
+    // Logs each finding of the running scene not logged before.
+    void checkRunningScene();
     // While a waitfor runs: true once its node is there; a wait that ran out fails the script.
     bool waitForDone();
     void failScript(const std::string& why);
@@ -78,4 +84,6 @@ private:
     bool quit_ = false;
     int exitStatus_ = 0;
     engine::Scene* lastScene_ = nullptr;
+    bool checks_ = true;
+    std::set<std::string> findings_;
 };

@@ -26,6 +26,15 @@ std::string TreeDump::kindOf(const Node* node) {
     return kind;
 }
 
+std::string TreeDump::touchRefusal(const ui::Widget* widget) {
+    std::string why;
+    const auto add = [&why](const char* reason) { why += (why.empty() ? "" : ", ") + std::string(reason); };
+    if (!widget->isEnabled()) add("disabled");
+    if (!widget->isTouchEnabled()) add("touch disabled");
+    if (!widget->isAncestorsEnabled()) add("a parent disabled");
+    return why;
+}
+
 namespace {
 
 bool ancestorsVisible(const Node* node) {
@@ -54,16 +63,6 @@ void screenBox(const Node* node, Json::Value& out) {
     out["screenSize"].append(top - bottom);
 }
 
-// Why a button takes no touches; empty when it takes them.
-std::string touchRefusal(const ui::Widget* button) {
-    std::string why;
-    const auto add = [&why](const char* reason) { why += (why.empty() ? "" : ", ") + std::string(reason); };
-    if (!button->isEnabled()) add("disabled");
-    if (!button->isTouchEnabled()) add("touch disabled");
-    if (!button->isAncestorsEnabled()) add("a parent disabled");
-    return why;
-}
-
 Json::Value describeNode(Node* node, bool parentShown) {
     Json::Value out(Json::objectValue);
     out["kind"] = TreeDump::kindOf(node);
@@ -84,7 +83,7 @@ Json::Value describeNode(Node* node, bool parentShown) {
     if (const Sprite* sprite = dynamic_cast<const Sprite*>(node)) out["texture"] = sprite->getTexturePath();
     if (const ui::Widget* widget = dynamic_cast<const ui::Widget*>(node)) widget->describe(out);
     if (const ui::Button* button = dynamic_cast<const ui::Button*>(node)) {
-        const std::string refusal = touchRefusal(button);
+        const std::string refusal = TreeDump::touchRefusal(button);
         out["takesTouches"] = refusal.empty();
         if (!refusal.empty()) out["touchRefusal"] = refusal;
     }

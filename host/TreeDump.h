@@ -6,7 +6,10 @@
 
 namespace engine {
 class Node;
+namespace ui {
+class Widget;
 }
+}  // namespace engine
 
 // The node tree as a person exploring a screen wants it: names, kinds, texts, pictures,
 // visibility, positions and sizes, children in drawing order.
@@ -23,6 +26,9 @@ public:
     // four outline copies of a text are folded into it ("outlined").
     static std::string compact(engine::Node* node);
     static std::string kindOf(const engine::Node* node);
+    // Why a widget takes no touches ("disabled", "touch disabled", "a parent disabled");
+    // empty when it takes them.
+    static std::string touchRefusal(const engine::ui::Widget* widget);
     // The first node of that name, depth first, pre-order; null when there is none.
     static engine::Node* findByName(engine::Node* root, const std::string& name);
 };

@@ -21,6 +21,7 @@ void usage() {
     std::cerr << "usage: vardel [--config file.json] [--script file|-] [--frames N] [--seconds S] [--fast] "
                  "[--sample-screen] [--widget NAME]\n"
                  "              [--compact-dump] [--dump-folder DIR] [--settings file.json] [--list-widgets]\n"
+                 "              [--no-checks]\n"
                  "  --script -   read commands from standard input as they come\n"
                  "  --fast       run frames without waiting for real time\n"
                  "  --compact-dump  dumps as one node a line (name, kind, text, picture, screen box, shown)\n"
@@ -29,7 +30,8 @@ void usage() {
                  "               \"socketKey\" and \"accountSignKey\")\n"
                  "  --sample-screen  a fixture screen (button, text, text field, scroll view) in place of the game\n"
                  "  --widget NAME    one widget or screen in place of the game, e.g. main-city, hero, buy-coin\n"
-                 "  --list-widgets   every --widget name with a line on what it shows\n";
+                 "  --list-widgets   every --widget name with a line on what it shows\n"
+                 "  --no-checks      no checks of the dumps, taps and touches (for exploring)\n";
 }
 
 void listWidgets() {
@@ -94,6 +96,8 @@ int main(int argc, char** argv) {
             limits.dumpFolder = argv[++i];
         } else if (arg == "--compact-dump") {
             limits.compactDumps = true;
+        } else if (arg == "--no-checks") {
+            limits.checks = false;
         } else if (arg == "--fast") {
             limits.realTime = false;
         } else {

@@ -68,6 +68,7 @@ void LayerWaiting::initUI() {
     engine::EventListenerTouchOneByOne* listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+    listener->claimsAt = [](const engine::Vec2&) { return true; };
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
 
     schedule(&LayerWaiting::timerKillWaiting, kLifetimeSeconds);

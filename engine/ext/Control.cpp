@@ -15,6 +15,7 @@ bool Control::init() {
     setAnchorPoint(Vec2(0.5f, 0.5f));
     listener_ = addOwnTouchListener(this, true, &Control::onTouchBegan, &Control::onTouchMoved, &Control::onTouchEnded,
                                     &Control::onTouchCancelled);
+    listener_->claimsAt = [this](const Vec2& location) { return wouldClaimTouchAt(location); };
     return true;
 }
 
@@ -57,7 +58,13 @@ bool Control::isShownWithAncestors() const {
     return true;
 }
 
-bool Control::onTouchBegan(Touch* touch, Event*) { return enabled_ && isShownWithAncestors() && isTouchInside(touch); }
+bool Control::wouldClaimTouchAt(const Vec2& location) const {
+    const Size& size = getContentSize();
+    return enabled_ && isShownWithAncestors() &&
+           Rect(0, 0, size.width, size.height).containsPoint(convertToNodeSpace(location));
+}
+
+bool Control::onTouchBegan(Touch* touch, Event*) { return touch != nullptr && wouldClaimTouchAt(touch->getLocation()); }
 
 void Control::onTouchMoved(Touch*, Event*) {}
 

@@ -60,6 +60,8 @@ protected:
     virtual void onTouchEnded(Touch* touch, Event* event);
     virtual void onTouchCancelled(Touch* touch, Event* event);
     bool isShownWithAncestors() const;
+    // What onTouchBegan asks, without acting on it.
+    bool wouldClaimTouchAt(const Vec2& location) const;
 
 private:
     struct Registration {

@@ -49,6 +49,7 @@ void TableView::setTouchEnabled(bool enabled) {
     if (enabled) {
         listener_ = addOwnTouchListener(this, true, &TableView::onTouchBegan, &TableView::onTouchMoved,
                                         &TableView::onTouchEnded, &TableView::onTouchCancelled);
+        listener_->claimsAt = [this](const Vec2& location) { return wouldClaimTouchAt(location); };
     } else if (listener_ != nullptr) {
         removeOwnTouchListener(this, listener_);
         touching_ = false;
@@ -219,10 +220,14 @@ bool TableView::isShownWithAncestors() const {
     return true;
 }
 
-bool TableView::onTouchBegan(Touch* touch, Event*) {
-    if (touching_ || !isShownWithAncestors()) return false;
+bool TableView::wouldClaimTouchAt(const Vec2& location) const {
     const Size& view = getViewSize();
-    if (!Rect(0, 0, view.width, view.height).containsPoint(convertTouchToNodeSpace(touch))) return false;
+    return !touching_ && isShownWithAncestors() &&
+           Rect(0, 0, view.width, view.height).containsPoint(convertToNodeSpace(location));
+}
+
+bool TableView::onTouchBegan(Touch* touch, Event*) {
+    if (touch == nullptr || !wouldClaimTouchAt(touch->getLocation())) return false;
     touching_ = true;
     touchMoved_ = false;
     TableViewCell* cell = cellAtPoint(container_->convertTouchToNodeSpace(touch));

@@ -102,6 +102,8 @@ private:
     void placeCell(ssize_t idx);
     TableViewCell* cellAtPoint(const Vec2& nodePoint) const;
     bool isShownWithAncestors() const;
+    // What onTouchBegan asks, without acting on it.
+    bool wouldClaimTouchAt(const Vec2& location) const;
     void releaseTouch();
 
     TableViewDataSource* dataSource_ = nullptr;

@@ -37,6 +37,7 @@ void Widget::setTouchEnabled(bool enabled) {
     if (enabled) {
         touchListener_ = addOwnTouchListener(this, swallowTouches_, &Widget::onTouchBegan, &Widget::onTouchMoved,
                                              &Widget::onTouchEnded, &Widget::onTouchCancelled);
+        touchListener_->claimsAt = [this](const Vec2& location) { return wouldClaimTouchAt(location); };
     } else {
         removeOwnTouchListener(this, touchListener_);
     }
@@ -129,10 +130,14 @@ void Widget::setLayoutParameter(LayoutParameter* parameter) {
 
 // ---- touches ----
 
+bool Widget::wouldClaimTouchAt(const Vec2& worldPoint) const {
+    return enabled_ && isAncestorsVisible() && isAncestorsEnabled() && hitTest(worldPoint) &&
+           isClippingParentContainsPoint(worldPoint);
+}
+
 bool Widget::onTouchBegan(Touch* touch, Event*) {
-    if (!enabled_ || !isAncestorsVisible() || !isAncestorsEnabled()) return false;
     const Vec2 location = touch->getLocation();
-    if (!hitTest(location) || !isClippingParentContainsPoint(location)) return false;
+    if (!wouldClaimTouchAt(location)) return false;
     touchBeganPosition_ = location;
     touchMovePosition_ = location;
     setHighlighted(true);

@@ -120,6 +120,8 @@ protected:
     Widget* getAncestorWidget() const;
     void propagateTouchEvent(TouchEventType type, Touch* touch);
     bool isClippingParentContainsPoint(const Vec2& worldPoint) const;
+    // What onTouchBegan asks before it claims a touch, without acting on it.
+    bool wouldClaimTouchAt(const Vec2& worldPoint) const;
     void fireTouchCallback(TouchEventType type);
 
 private:

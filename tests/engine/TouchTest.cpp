@@ -166,6 +166,47 @@ TEST_F(TouchInput, SwallowedClaimGoesNoFurtherAndAnOpenClaimGoesOn) {
     }
 }
 
+// Who would take a touch is asked of each listener's claimsAt, front-most first, and stops at
+// the first that claims it swallowing; nothing hears a touch. One that cannot be asked is
+// listed as one that may take it.
+TEST_F(TouchInput, WhoWouldClaimATouchIsAskedWithoutDeliveringIt) {
+    Node* back = Node::create();
+    Node* middle = Node::create();
+    Node* front = Node::create();
+    Node* away = Node::create();
+    for (Node* node : {back, middle, front}) scene_->addChild(node);
+    const auto askable = [&](Node* node, const std::string& name, bool swallows, float fromX) {
+        EventListenerTouchOneByOne* listener = listen(node, name, true, swallows);
+        listener->claimsAt = [fromX](const Vec2& at) { return at.x >= fromX; };
+        return listener;
+    };
+    askable(back, "back", true, 0);
+    listen(middle, "middle", true, false);
+    EventListenerTouchOneByOne* frontListener = askable(front, "front", true, 50);
+    askable(away, "away", true, 0);  // not in the scene
+
+    const auto claimers = [this, front, middle](const Vec2& at) {
+        std::vector<std::string> nodes;
+        for (EventListenerTouchOneByOne* listener : dispatcher()->touchClaimersAt(at)) {
+            nodes.push_back(listener->getAssociatedNode() == front    ? "front"
+                            : listener->getAssociatedNode() == middle ? "middle"
+                                                                      : "back");
+        }
+        return nodes;
+    };
+    EXPECT_EQ(claimers(Vec2(60, 0)), std::vector<std::string>{"front"});
+    EXPECT_EQ(claimers(Vec2(10, 0)), (std::vector<std::string>{"middle", "back"}));
+    frontListener->setEnabled(false);
+    EXPECT_EQ(claimers(Vec2(60, 0)), (std::vector<std::string>{"middle", "back"}));
+    // Whether a node hears touches now: bound, enabled and in the running scene.
+    EXPECT_TRUE(dispatcher()->hearsTouches(back));
+    EXPECT_FALSE(dispatcher()->hearsTouches(front));
+    EXPECT_FALSE(dispatcher()->hearsTouches(away));
+    EXPECT_FALSE(dispatcher()->hearsTouches(node_));
+    frames(1);
+    EXPECT_TRUE(take().empty());
+}
+
 TEST_F(TouchInput, OnlyAClaimedTouchBringsTheRestOfIt) {
     Node* upper = Node::create();
     scene_->addChild(upper);

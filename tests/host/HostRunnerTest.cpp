@@ -9,6 +9,7 @@
 #include "support/SampleWorld.h"
 #include "support/TempFolder.h"
 #include "support/fixtures/FileWriter.h"
+#include "support/fixtures/LayoutFile.h"
 
 #include <gtest/gtest.h>
 #include <json/json.h>
@@ -239,6 +240,66 @@ TEST_F(HostRunnerTest, DumpsAreHeadedKeptAndCountedByTheRunsLastLine) {
     EXPECT_TRUE(logs.contains("host: run over after 3 frames (0.05 s): 2 dumps; reached quit at line 3"));
     EXPECT_EQ(support::fileText(kept + "/dump-001.txt") + "\n" + support::fileText(kept + "/dump-002.txt") + "\n",
               dumps);
+}
+
+// The checks of what a screen shows fail the run, as a tap or touch no finger could make fails
+// its line; without them (--no-checks) the same scripts play through.
+TEST_F(HostRunnerTest, TheChecksFailARunAndCanBeTurnedOff) {
+    using namespace support::layout;
+    const std::string own = folder / "own";
+    ASSERT_TRUE(support::writeLayout(own + "/ui/sample/SampleScreen.ExportJson",
+                                     panel("Pnl_root", 1280, 720)
+                                         .add(button("Btn_high").size(80, 80).at(40, 1300))
+                                         .add(button("Btn_gone", "gone.png").size(50, 50).at(300, 300))
+                                         .add(button("Btn_hidden").size(50, 50).at(500, 500).hidden())));
+    config.resourceFolders = {own};
+    struct Case {
+        const char* script;
+        bool checks;
+        int status;
+        std::vector<std::string> logLines;
+    };
+    const Case cases[] = {
+        {"wait 2\ndump\nquit\n",
+         true,
+         1,
+         {"host: check off-frame-touch: Scene/Pnl_root/Btn_high takes touches at (0, 1260) 80x80, wholly outside "
+          "the 1280x720 frame",
+          "host: check missing-picture: Scene/Pnl_root/Btn_gone shows ui/sample/gone.png, which no search path holds",
+          "reached quit at line 3; 2 findings of the checks fail the run"}},
+        // The screen is also checked once its entrance has played, dump or not.
+        {"wait 100\nquit\n", true, 1, {"reached quit at line 2; 2 findings of the checks fail the run"}},
+        {"wait 10\nquit\n", true, 0, {"reached quit at line 2"}},
+        {"wait 2\ntap Btn_hidden\nquit\n", true, 1, {"host: script line 2: tap Btn_hidden: it is not shown"}},
+        {"wait 2\ntap Btn_high\nquit\n",
+         true,
+         1,
+         {"host: script line 2: tap Btn_high: its centre (40, 1300) lies outside the 1280x720 frame"}},
+        {"wait 2\ntouch 2000 10\nquit\n",
+         true,
+         1,
+         {"host: script line 2: touch at (2000, 10) lies outside the 1280x720 frame"}},
+        {"wait 2\ndrag 100 100 100 900\nquit\n",
+         true,
+         1,
+         {"host: script line 2: drag at (100, 900) lies outside the 1280x720 frame"}},
+        {"wait 2\ndump\ntap Btn_hidden\ntouch 2000 10\ndrag 100 100 100 900\nwait 100\nquit\n",
+         false,
+         0,
+         {"reached quit at line 7"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        HostRunner::Limits limits;
+        limits.checks = c.checks;
+        engine::LogCapture logs;
+        EXPECT_EQ(runScript(c.script, limits), c.status);
+        for (const std::string& line : c.logLines) EXPECT_TRUE(logs.contains(line)) << line;
+        if (c.status == 0) {
+            EXPECT_FALSE(logs.contains("findings of the checks"));
+        }
+        endRun();
+    }
 }
 
 TEST_F(HostRunnerTest, ARunStoppedBeforeItsQuitSaysSo) {

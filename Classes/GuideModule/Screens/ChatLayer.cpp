@@ -106,6 +106,7 @@ bool ChatLayer::init(const std::string& line, const std::string& name, int pictu
     engine::EventListenerTouchOneByOne* listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+    listener->claimsAt = [](const engine::Vec2&) { return true; };
     listener->onTouchEnded = [this](engine::Touch*, engine::Event*) {
         // The removal may delete this layer: nothing of it is read afterwards.
         removeFromParent();

@@ -6,6 +6,7 @@
 
 #include "../RunningScene.h"
 #include "engine/EventDispatcher.h"
+#include "engine/EventListenerTouch.h"
 #include "engine/Sprite.h"
 
 using namespace engine;
@@ -33,6 +34,14 @@ TEST_F(ControlSwitches, SetOnAndTapsReportValueChanged) {
     control->setOn(true);  // unchanged, reported
     control->setPosition(Vec2(100, 100));
     scene_->addChild(control);
+    // Asked who would take a touch, an enabled control inside its box says it would.
+    EventDispatcher* input = Director::getInstance()->getEventDispatcher();
+    ASSERT_EQ(input->touchClaimersAt(Vec2(100, 100)).size(), 1u);
+    EXPECT_EQ(input->touchClaimersAt(Vec2(100, 100))[0]->getAssociatedNode(), control);
+    EXPECT_TRUE(input->touchClaimersAt(Vec2(200, 100)).empty());
+    control->setEnabled(false);
+    EXPECT_TRUE(input->touchClaimersAt(Vec2(100, 100)).empty());
+    control->setEnabled(true);
     tap(Vec2(100, 100));
     frames(1);
     EXPECT_EQ(states, (std::vector<bool>{true, false}));

@@ -7,6 +7,7 @@
 
 #include "../RunningScene.h"
 #include "engine/EventDispatcher.h"
+#include "engine/EventListenerTouch.h"
 #include "engine/ext/TableViewCell.h"
 #include "engine/ext/TableViewDataSource.h"
 #include "engine/ext/TableViewDelegate.h"
@@ -107,6 +108,27 @@ TEST_F(TableViews, ATapTouchesTheCellAndADragScrolls) {
     input->injectTouchEnded(0, Vec2(40, 10));
     frames(1);
     EXPECT_EQ(table_->getContentOffset(), Vec2(0, -880));
+}
+
+// Asked who would take a touch, the view answers as its touch-began would: inside the view,
+// and not while a touch of its own is in progress.
+TEST_F(TableViews, WhoWouldTakeATouchIsAnsweredAsATouchWould) {
+    EventDispatcher* input = Director::getInstance()->getEventDispatcher();
+    const auto takers = [input](const Vec2& at) {
+        std::vector<Node*> nodes;
+        for (EventListenerTouchOneByOne* listener : input->touchClaimersAt(at)) {
+            nodes.push_back(listener->getAssociatedNode());
+        }
+        return nodes;
+    };
+    EXPECT_EQ(takers(Vec2(40, 100)), std::vector<Node*>{table_});
+    EXPECT_TRUE(takers(Vec2(200, 100)).empty());
+    input->injectTouchBegan(0, Vec2(40, 20));
+    frames(1);
+    EXPECT_TRUE(takers(Vec2(40, 100)).empty());
+    input->injectTouchEnded(0, Vec2(40, 20));
+    frames(1);
+    EXPECT_EQ(takers(Vec2(40, 100)), std::vector<Node*>{table_});
 }
 
 TEST_F(TableViews, ReloadKeepsTheOffsetWithinTheNewEdges) {

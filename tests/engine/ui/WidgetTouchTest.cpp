@@ -108,13 +108,24 @@ TEST_F(WidgetTouches, DisabledHiddenOrUntouchableWidgetsGetNothing) {
         {"clipping parent", [&] { panel->setClippingEnabled(true); }, [&] { panel->setClippingEnabled(false); },
          Vec2(300, 300)},
     };
+    // The dispatcher's question who would claim a touch there answers as the touch does.
+    const auto claimers = [](const Vec2& at) {
+        std::vector<Node*> nodes;
+        for (EventListenerTouchOneByOne* listener : input()->touchClaimersAt(at)) {
+            nodes.push_back(listener->getAssociatedNode());
+        }
+        return nodes;
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         c.set();
+        EXPECT_TRUE(claimers(c.at).empty());
         tap(c.at);
         frames(1);
         EXPECT_TRUE(take().empty());
         c.undo();
+        const Node* widget = c.at == Vec2(100, 100) ? static_cast<Node*>(button_) : inPanel;
+        EXPECT_EQ(claimers(c.at), std::vector<Node*>{const_cast<Node*>(widget)});
         tap(c.at);
         frames(1);
         EXPECT_EQ(take().size(), 2u);  // began and ended once it is back
