@@ -267,9 +267,10 @@ TEST_F(HostRunnerTest, TheChecksFailARunAndCanBeTurnedOff) {
           "the 1280x720 frame",
           "host: check missing-picture: Scene/Pnl_root/Btn_gone shows ui/sample/gone.png, which no search path holds",
           "reached quit at line 3; 2 findings of the checks fail the run"}},
-        // The screen is also checked once its entrance has played, dump or not.
+        // The screen is also checked once its entrance has played, dump or not; one left before
+        // its first frame is not.
         {"wait 100\nquit\n", true, 1, {"reached quit at line 2; 2 findings of the checks fail the run"}},
-        {"wait 10\nquit\n", true, 0, {"reached quit at line 2"}},
+        {"quit\n", true, 0, {"reached quit at line 1"}},
         {"wait 2\ntap Btn_hidden\nquit\n", true, 1, {"host: script line 2: tap Btn_hidden: it is not shown"}},
         {"wait 2\ntap Btn_high\nquit\n",
          true,
