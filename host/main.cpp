@@ -32,6 +32,16 @@ void usage() {
                  "  --list-widgets   every --widget name with a line on what it shows\n";
 }
 
+// What is wrong with an argument that matched no option.
+std::string argumentError(const std::string& arg, bool hasValue) {
+    static const char* const kValued[] = {"--config", "--settings", "--script", "--frames",
+                                          "--seconds", "--widget", "--dump-folder"};
+    for (const char* option : kValued) {
+        if (arg == option && !hasValue) return arg + " needs a value";
+    }
+    return "unknown option " + arg;
+}
+
 void listWidgets() {
     for (const WidgetScreen::Listed& widget : WidgetScreen::list()) {
         std::cout << widget.name << std::string(widget.name.size() < 26 ? 26 - widget.name.size() : 1, ' ')
@@ -96,9 +106,13 @@ int main(int argc, char** argv) {
             limits.compactDumps = true;
         } else if (arg == "--fast") {
             limits.realTime = false;
-        } else {
+        } else if (arg == "--help") {
             usage();
-            return arg == "--help" ? 0 : 2;
+            return 0;
+        } else {
+            std::cerr << "vardel: " << argumentError(arg, hasValue) << "\n";
+            usage();
+            return 2;
         }
     }
 

@@ -435,7 +435,7 @@ TEST_F(Road, DevpeersHelpSucceeds) {
     EXPECT_EQ(runChildProgram({build + "devpeers", "--help"}, out, err).exitStatus, 0);
     EXPECT_EQ(support::fileText(out).rfind("usage: devpeers --settings", 0), 0u) << support::fileText(out);
     EXPECT_EQ(runChildProgram({build + "devpeers", "--settings"}, out, err).exitStatus, 2);
-    EXPECT_EQ(support::fileText(err).rfind("usage: devpeers --settings", 0), 0u) << support::fileText(err);
+    EXPECT_NE(support::fileText(err).find("\nusage: devpeers --settings"), std::string::npos) << support::fileText(err);
 }
 
 // The social script: the friends window gives to every friend, shows the requests and
