@@ -27,14 +27,16 @@ namespace {
 const std::string kSource = VARDEL_SOURCE_DIR;
 const std::string kWorld = kSource + "/tools/devpeers/";
 
-Json::Value jsonFile(const std::string& path) {
+Json::Value parsedJson(const std::string& text) {
     Json::Value root;
-    std::istringstream in(support::fileText(path));
+    std::istringstream in(text);
     Json::CharReaderBuilder reader;
     std::string errors;
     Json::parseFromStream(reader, in, &root, &errors);
     return root;
 }
+
+Json::Value jsonFile(const std::string& path) { return parsedJson(support::fileText(path)); }
 
 void writeJson(const std::string& path, const Json::Value& root) {
     Json::StreamWriterBuilder writer;
@@ -188,6 +190,30 @@ TEST_F(Road, PlaysFromTheLogoToTheMainCity) {
         EXPECT_EQ(log.find("dev-token-1"), std::string::npos);
         EXPECT_EQ(requests.find("dev-token-1"), std::string::npos);
     }
+}
+
+// The README's own config plays the login road against the dev peers as written, moved only
+// to this test's ports and folders: its keys are the ones the dev peers take.
+TEST_F(Road, TheReadmesConfigPlaysAgainstTheDevPeers) {
+    const std::string readme = support::fileText(kSource + "/README.md");
+    const size_t start = readme.find("cat > my.json <<'EOF'\n");
+    ASSERT_NE(start, std::string::npos);
+    const size_t body = readme.find('\n', start) + 1;
+    const size_t end = readme.find("    EOF\n", body);
+    ASSERT_NE(end, std::string::npos);
+    Json::Value config = parsedJson(readme.substr(body, end - body));
+    ASSERT_TRUE(config.isObject()) << readme.substr(body, end - body);
+    const std::string resources = folder.path() + "/" + config["resourceFolders"][0].asString();
+    std::filesystem::create_directories(resources);
+    config["resourceFolders"][0] = resources;
+    config["writablePath"] = folder.path() + "/writable-my/";
+    config["settingsFile"] = kSource + "/" + config["settingsFile"].asString();
+    config["activity"]["getCentralServer"] = jsonFile(world + "host-config.json")["activity"]["getCentralServer"];
+    writeJson(world + "my.json", config);
+
+    ASSERT_EQ(play("--config " + world + "my.json --peers --seconds 60"), 0) << log;
+    EXPECT_EQ(sceneKinds().back(), "MainCityScene") << dumps;
+    EXPECT_EQ(log.find("wrong sign"), std::string::npos) << log;
 }
 
 // A new role has seen nothing of the tutorial: its opening line plays, then the tutorial
