@@ -72,14 +72,13 @@ int readOptions(int argc, char** argv, std::map<std::string, std::string>& optio
     return 0;
 }
 
-// The text of a file that must hold a JSON object; false, with a line naming the file and
-// what is wrong with it, when it does not.
-bool readJsonObject(const char* what, const std::string& path, std::string& text) {
+// The text and value of a file that must hold a JSON object; false, with a line naming the
+// file and what is wrong with it, when it does not.
+bool readJsonObject(const char* what, const std::string& path, std::string& text, Json::Value& root) {
     if (!readWholeFile(path, text)) {
         std::fprintf(stderr, "devpeers: cannot read the %s %s\n", what, path.c_str());
         return false;
     }
-    Json::Value root;
     if (!reply::parse(text, root)) {
         std::fprintf(stderr, "devpeers: the %s %s is no JSON: %s\n", what, path.c_str(),
                      reply::whereParseStops(text).c_str());
@@ -90,6 +89,13 @@ bool readJsonObject(const char* what, const std::string& path, std::string& text
         return false;
     }
     return true;
+}
+
+// A file another names, found from that one's folder unless its path is absolute.
+std::string besideFile(const std::string& path, const std::string& named) {
+    const size_t slash = path.rfind('/');
+    const bool relative = named[0] != '/' && slash != std::string::npos;
+    return relative ? path.substr(0, slash + 1) + named : named;
 }
 
 // A whole decimal port number, 0 to 65535.
@@ -111,7 +117,8 @@ int readPeerOptions(std::map<std::string, std::string>& options, const std::stri
         return badArguments(portOption + " takes a port from 0 to 65535, not \"" + options[portOption] + "\"");
     }
     if (!options.count(scriptOption)) return badArguments(portOption + " needs " + scriptOption);
-    return readJsonObject((name + " script").c_str(), options[scriptOption], script) ? 0 : 1;
+    Json::Value root;
+    return readJsonObject((name + " script").c_str(), options[scriptOption], script, root) ? 0 : 1;
 }
 
 // Takes the central server's port (when it is on this machine) and the keys from the
@@ -123,15 +130,12 @@ int readHostConfig(std::map<std::string, std::string>& options, GameSettings& ke
     const std::string& path = options["--host-config"];
     std::string text;
     Json::Value root;
-    if (!readJsonObject("host config", path, text)) return 1;
-    reply::parse(text, root);
+    if (!readJsonObject("host config", path, text, root)) return 1;
     const std::string settingsFile = reply::toString(root, "settingsFile", "");
     if (!settingsFile.empty()) {
-        const size_t slash = path.rfind('/');
-        const bool relative = settingsFile[0] != '/' && slash != std::string::npos;
         std::string settings;
-        if (!readJsonObject("host config's settings file",
-                            relative ? path.substr(0, slash + 1) + settingsFile : settingsFile, settings)) {
+        Json::Value ignored;
+        if (!readJsonObject("host config's settings file", besideFile(path, settingsFile), settings, ignored)) {
             return 1;
         }
         keys.loadFromText(settings);
@@ -180,14 +184,10 @@ private:
 // it overrides: a second account of the dev world differs from the first in a few answers.
 bool readGameScript(const std::string& path, std::string& script, std::string& extended) {
     extended.clear();
-    if (!readJsonObject("game script", path, script)) return false;
     Json::Value root;
-    reply::parse(script, root);
+    if (!readJsonObject("game script", path, script, root)) return false;
     const std::string base = reply::toString(root, "extends", "");
-    if (base.empty()) return true;
-    const size_t slash = path.rfind('/');
-    const bool relative = base[0] != '/' && slash != std::string::npos;
-    return readJsonObject("extended game script", relative ? path.substr(0, slash + 1) + base : base, extended);
+    return base.empty() || readJsonObject("extended game script", besideFile(path, base), extended, root);
 }
 
 // The JSON an account request carries after "data=".
@@ -203,7 +203,8 @@ int main(int argc, char** argv) {
     if (const int bad = readOptions(argc, argv, options)) return bad;
 
     std::string settings;
-    if (!readJsonObject("settings file", options["--settings"], settings)) return 1;
+    Json::Value ignored;
+    if (!readJsonObject("settings file", options["--settings"], settings, ignored)) return 1;
     GameSettings* keys = GameSettings::getInstance();
     keys->loadFromText(settings);
     if (options.count("--host-config")) {
