@@ -88,9 +88,12 @@ bool cellsAsWritten(const std::string& line, std::vector<std::string>& cells, st
     return true;
 }
 
+// A cell as an error line quotes it: its first 40 bytes, never cut inside a character.
 std::string shown(const std::string& cell) {
-    constexpr size_t kShown = 40;
-    return "\"" + (cell.size() > kShown ? cell.substr(0, kShown) + "..." : cell) + "\"";
+    size_t cut = 40;
+    if (cell.size() <= cut) return "\"" + cell + "\"";
+    while (cut > 0 && (static_cast<unsigned char>(cell[cut]) & 0xC0) == 0x80) --cut;
+    return "\"" + cell.substr(0, cut) + "...\"";
 }
 
 // Why the game's reader does not read the line as written; empty when it does.
