@@ -3,6 +3,7 @@
 #include "Utils/Storage/GameSettings.h"
 #include "Utils/Text/JsonReader.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -22,7 +23,11 @@ bool readObject(const std::string& path, Json::Value& root, std::string& error) 
     }
     std::stringstream text;
     text << in.rdbuf();
-    if (!reply::parse(text.str(), root) || !root.isObject()) {
+    if (!reply::parse(text.str(), root)) {
+        error = path + " is no JSON: " + reply::whereParseStops(text.str());
+        return false;
+    }
+    if (!root.isObject()) {
         error = path + " is not a JSON object";
         return false;
     }
@@ -65,6 +70,13 @@ std::string readResourceFolders(const Json::Value& value, HostConfig& config) {
     if (!value.isArray()) return "must be an array of folders";
     for (const Json::Value& folder : value) {
         if (!folder.isString() || folder.asString().empty()) return "must be an array of folders";
+        // A search path that is no folder would be passed over without a word.
+        std::error_code ignored;
+        if (!std::filesystem::is_directory(folder.asString(), ignored)) {
+            const bool relative = folder.asString()[0] != '/';
+            return "entry \"" + folder.asString() + "\" is no folder" +
+                   (relative ? " (from " + std::filesystem::current_path(ignored).string() + ")" : "");
+        }
         config.resourceFolders.push_back(folder.asString());
     }
     return std::string();

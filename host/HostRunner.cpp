@@ -110,7 +110,10 @@ void HostRunner::logRunEnd() const {
 // A command on a node that is not there fails the script, as a waitfor that runs out does.
 Node* HostRunner::findNamed(const std::string& name, const char* verb, int line) {
     Node* node = TreeDump::findByName(Director::getInstance()->getRunningScene(), name);
-    if (!node) failScript("script line " + std::to_string(line) + ": no node named " + name + " to " + verb);
+    if (!node) {
+        failScript("script line " + std::to_string(line) + ": no node named " + InputScript::quoted(name) + " to " +
+                   verb);
+    }
     return node;
 }
 
@@ -173,7 +176,7 @@ bool HostRunner::waitForDone() {
         waitingFor_ = false;
         char seconds[32];
         std::snprintf(seconds, sizeof(seconds), "%g", waitFor_.amount);
-        failScript("script line " + std::to_string(waitFor_.line) + ": waitfor " + waitFor_.name +
+        failScript("script line " + std::to_string(waitFor_.line) + ": waitfor " + InputScript::quoted(waitFor_.name) +
                    ": no such node after " + seconds + " s");
     }
     return false;
@@ -197,7 +200,7 @@ bool HostRunner::runCommand(const ScriptCommand& command) {
             const bool typing = command.kind == ScriptCommand::Kind::Type;
             Node* node = findNamed(command.name, typing ? "type into" : "return in", command.line);
             if (node && !(typing ? Keyboard::type(node, command.text) : Keyboard::pressReturn(node))) {
-                failScript("script line " + std::to_string(command.line) + ": " + command.name +
+                failScript("script line " + std::to_string(command.line) + ": " + InputScript::quoted(command.name) +
                            " is no text field or edit box");
             }
             return !quit_;

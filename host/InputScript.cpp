@@ -13,15 +13,29 @@ bool InputScript::parseAmount(const std::string& text, const std::string& what, 
     char* end = nullptr;
     out = std::strtod(text.c_str(), &end);
     if (text.empty() || *end != '\0' || !std::isfinite(out)) {
-        error = "not a number: " + text;
+        error = "not a number: " + quoted(text);
     } else if (out < 0) {
         error = "negative " + what;
     } else if (out > most) {
-        error = what + " too long: " + text;
+        error = what + " too long: " + quoted(text);
     } else {
         return true;
     }
     return false;
+}
+
+std::string InputScript::quoted(const std::string& text) {
+    constexpr size_t kMost = 200;
+    size_t bytes = 0;
+    size_t characters = 0;
+    // Counted in UTF-8 characters, and never cut inside one.
+    while (bytes < text.size() && characters < kMost) {
+        ++bytes;
+        while (bytes < text.size() && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80) ++bytes;
+        ++characters;
+    }
+    if (bytes >= text.size()) return text;
+    return text.substr(0, bytes) + "... (" + std::to_string(text.size()) + " bytes in all)";
 }
 
 bool InputScript::parseLine(const std::string& text, int line, ScriptCommand& out, std::string& error) {
@@ -82,7 +96,7 @@ bool InputScript::parseLine(const std::string& text, int line, ScriptCommand& ou
     } else if (verb == "quit") {
         out.kind = ScriptCommand::Kind::Quit;
     } else {
-        return fail("unknown command " + verb);
+        return fail("unknown command " + quoted(verb));
     }
     error.clear();
     return true;

@@ -47,6 +47,10 @@ public:
     static bool parseAmount(const std::string& text, const std::string& what, double most, double& out,
                             std::string& error);
 
+    // A part of a script line as a log line quotes it: at most 200 characters, so that a
+    // runaway line is not echoed whole.
+    static std::string quoted(const std::string& text);
+
     bool loadAll(std::istream& in, std::string& error);
     // The script file at `path`; false with `error` set when it cannot be read, is a
     // folder or holds a bad line.

@@ -34,6 +34,16 @@ void usage() {
                  "  --no-checks      no checks of the dumps, taps and touches (for exploring)\n";
 }
 
+// What is wrong with an argument that matched no option.
+std::string argumentError(const std::string& arg, bool hasValue) {
+    static const char* const kValued[] = {"--config", "--settings", "--script", "--frames",
+                                          "--seconds", "--widget", "--dump-folder"};
+    for (const char* option : kValued) {
+        if (arg == option && !hasValue) return arg + " needs a value";
+    }
+    return "unknown option " + arg;
+}
+
 void listWidgets() {
     for (const WidgetScreen::Listed& widget : WidgetScreen::list()) {
         std::cout << widget.name << std::string(widget.name.size() < 26 ? 26 - widget.name.size() : 1, ' ')
@@ -100,9 +110,13 @@ int main(int argc, char** argv) {
             limits.checks = false;
         } else if (arg == "--fast") {
             limits.realTime = false;
-        } else {
+        } else if (arg == "--help") {
             usage();
-            return arg == "--help" ? 0 : 2;
+            return 0;
+        } else {
+            std::cerr << "vardel: " << argumentError(arg, hasValue) << "\n";
+            usage();
+            return 2;
         }
     }
 

@@ -106,6 +106,16 @@ void LoginController::sendDeviceId() {
                                                  SystemUtils::getSEND_DEV_ID_URL().c_str(), false);
 }
 
+// Nothing waits for the report's answer; a refused sign is a wrong key, which only the
+// log can tell.
+void LoginController::processDeviceReportReply(const char* json) {
+    Json::Value root;
+    if (!reply::parse(json, root) || reply::toString(root, "msg") != "wrong sign") return;
+    engine::log("LoginController: the account service refused the device report's sign (\"wrong sign\"): the "
+                "\"%s\" setting that signs it is not the service's key",
+                kSignKeySetting);
+}
+
 void LoginController::processZoneListData(const char* json) {
     Json::Value root;
     if (!acceptReply(json, root)) return;

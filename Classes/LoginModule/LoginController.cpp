@@ -106,6 +106,7 @@ void LoginController::onRecvMessage(int command, const char* json) {
         case kItemList: processGetToolsData(json); break;
         case 99003: processPayResult(json); break;
         case 100002: processZoneListData(json); break;
+        case 100009: processDeviceReportReply(json); break;
         case 100010: processHistoryRoleListData(json); break;
         case HttpCommunicator::kFailureCommand:
             if (m_pView) m_pView->onRecvLoginData(HttpCommunicator::kFailureCommand, "");

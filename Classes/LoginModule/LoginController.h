@@ -81,6 +81,7 @@ private:
     void processGetToolsData(const char* json);
     void processZoneListData(const char* json);
     void processHistoryRoleListData(const char* json);
+    void processDeviceReportReply(const char* json);
     void processReconnectRet(const char* json);
     void processRepeatLoginMsg(const char* json);
     void processLogoutMsg(const char* json);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 TEST(HostConfig, TheScriptedChannelSdkIsReadFromTheConfig) {
@@ -69,15 +71,44 @@ TEST(HostConfig, UnknownKeysAndWrongTypesAreRefusedByName) {
         EXPECT_EQ(error, folder / "host.json" + ": " + c.named);
     }
     ASSERT_TRUE(support::writeFile(folder / "host.json", R"({"frameSize": [800, 480], "writablePath": "/tmp/v/",
-        "resourceFolders": ["mine"], "activity": {"getChannelId": "1001"}, "settings": {"tableKey": "k"}})"));
+        "resourceFolders": [")" + folder.path() + R"("], "activity": {"getChannelId": "1001"},
+        "settings": {"tableKey": "k"}})"));
     HostConfig config;
     std::string error;
     ASSERT_TRUE(config.loadFile(folder / "host.json", error)) << error;
     EXPECT_EQ(config.frameWidth, 800);
     EXPECT_EQ(config.writablePath, "/tmp/v/");
-    EXPECT_EQ(config.resourceFolders, std::vector<std::string>{"mine"});
+    EXPECT_EQ(config.resourceFolders, std::vector<std::string>{folder.path()});
     EXPECT_EQ(config.activityAnswers["getChannelId"], "1001");
     EXPECT_EQ(config.settings["tableKey"], "k");
+}
+
+// A file that is no JSON says where its parse stopped; a resource folder that is not there
+// (a relative one is found from the working folder, as the search paths are) is refused
+// like a missing file, not passed over.
+TEST(HostConfig, BrokenJsonAndMissingResourceFoldersAreRefusedWithWhere) {
+    TempFolder folder;
+    const std::string working = std::filesystem::current_path().string();
+    struct Case {
+        const char* json;
+        std::string named;
+    };
+    const Case cases[] = {
+        {"{\n  \"frameSize\": [1280, 720]\n  \"fast\": true\n}",
+         " is no JSON: line 3, column 3: Missing ',' or '}' in object declaration"},
+        {"[1, 2]", " is not a JSON object"},
+        {R"({"resourceFolders": ["no-such-folder"]})",
+         ": \"resourceFolders\" entry \"no-such-folder\" is no folder (from " + working + ")"},
+        {R"({"resourceFolders": ["/no/such/folder"]})", ": \"resourceFolders\" entry \"/no/such/folder\" is no folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        ASSERT_TRUE(support::writeFile(folder / "host.json", c.json));
+        HostConfig config;
+        std::string error;
+        EXPECT_FALSE(config.loadFile(folder / "host.json", error));
+        EXPECT_EQ(error, folder / "host.json" + c.named);
+    }
 }
 
 // The config's own keys win over those of the settings file it names, which is found from

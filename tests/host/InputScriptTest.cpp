@@ -64,6 +64,22 @@ TEST(InputScript, BadLinesAreRefusedWithTheirLineNumber) {
     }
 }
 
+// A runaway line is quoted in the log by its first 200 characters, never cut inside one.
+TEST(InputScript, ALongLineIsQuotedByItsFirst200Characters) {
+    const std::string megabyte(1 << 20, 'x');
+    ScriptCommand command;
+    std::string error;
+    EXPECT_FALSE(InputScript::parseLine(megabyte, 3, command, error));
+    EXPECT_EQ(error, "script line 3: unknown command " + std::string(200, 'x') + "... (1048576 bytes in all)");
+    EXPECT_FALSE(InputScript::parseLine("wait " + megabyte, 4, command, error));
+    EXPECT_LT(error.size(), 300u);
+
+    std::string wide;
+    for (int i = 0; i < 300; ++i) wide += "\xe4\xb8\xad";
+    EXPECT_EQ(InputScript::quoted(wide), wide.substr(0, 600) + "... (900 bytes in all)");
+    EXPECT_EQ(InputScript::quoted(wide.substr(0, 600)), wide.substr(0, 600));
+}
+
 TEST(InputScript, AmountsAreFiniteAndWithinTheirBound) {
     struct Case {
         const char* text;

@@ -31,14 +31,16 @@ const std::string kWorld = kSource + "/tools/devpeers/";
 // until the screens pass them (empty turns them on).
 const std::string kChecks = " --no-checks";
 
-Json::Value jsonFile(const std::string& path) {
+Json::Value parsedJson(const std::string& text) {
     Json::Value root;
-    std::istringstream in(support::fileText(path));
+    std::istringstream in(text);
     Json::CharReaderBuilder reader;
     std::string errors;
     Json::parseFromStream(reader, in, &root, &errors);
     return root;
 }
+
+Json::Value jsonFile(const std::string& path) { return parsedJson(support::fileText(path)); }
 
 void writeJson(const std::string& path, const Json::Value& root) {
     Json::StreamWriterBuilder writer;
@@ -241,6 +243,30 @@ TEST_F(Road, FastFramesPlayTheSameRoadTwiceAndWaitForASlowReplyOnTheWallClock) {
     const std::vector<double> seconds = dumpSeconds();
     ASSERT_EQ(seconds.size(), 7u) << dumps;
     EXPECT_NEAR(seconds[4] - seconds[3], 3.0, 1.0) << dumps;
+}
+
+// The README's own config plays the login road against the dev peers as written, moved only
+// to this test's ports and folders: its keys are the ones the dev peers take.
+TEST_F(Road, TheReadmesConfigPlaysAgainstTheDevPeers) {
+    const std::string readme = support::fileText(kSource + "/README.md");
+    const size_t start = readme.find("cat > my.json <<'EOF'\n");
+    ASSERT_NE(start, std::string::npos);
+    const size_t body = readme.find('\n', start) + 1;
+    const size_t end = readme.find("    EOF\n", body);
+    ASSERT_NE(end, std::string::npos);
+    Json::Value config = parsedJson(readme.substr(body, end - body));
+    ASSERT_TRUE(config.isObject()) << readme.substr(body, end - body);
+    const std::string resources = folder.path() + "/" + config["resourceFolders"][0].asString();
+    std::filesystem::create_directories(resources);
+    config["resourceFolders"][0] = resources;
+    config["writablePath"] = folder.path() + "/writable-my/";
+    config["settingsFile"] = kSource + "/" + config["settingsFile"].asString();
+    config["activity"]["getCentralServer"] = jsonFile(world + "host-config.json")["activity"]["getCentralServer"];
+    writeJson(world + "my.json", config);
+
+    ASSERT_EQ(play("--config " + world + "my.json --peers --seconds 60"), 0) << log;
+    EXPECT_EQ(sceneKinds().back(), "MainCityScene") << dumps;
+    EXPECT_EQ(log.find("wrong sign"), std::string::npos) << log;
 }
 
 // A new role has seen nothing of the tutorial: its opening line plays, then the tutorial
@@ -488,7 +514,7 @@ TEST_F(Road, DevpeersHelpSucceeds) {
     EXPECT_EQ(runChildProgram({build + "devpeers", "--help"}, out, err).exitStatus, 0);
     EXPECT_EQ(support::fileText(out).rfind("usage: devpeers --settings", 0), 0u) << support::fileText(out);
     EXPECT_EQ(runChildProgram({build + "devpeers", "--settings"}, out, err).exitStatus, 2);
-    EXPECT_EQ(support::fileText(err).rfind("usage: devpeers --settings", 0), 0u) << support::fileText(err);
+    EXPECT_NE(support::fileText(err).find("\nusage: devpeers --settings"), std::string::npos) << support::fileText(err);
 }
 
 // The social script: the friends window gives to every friend, shows the requests and

@@ -38,14 +38,64 @@
 
 namespace {
 
-// To standard error with status 2 for a bad command line; asked for, to standard output with 0.
-int usage(FILE* to = stderr) {
+const char* const kOptions[] = {"--settings",    "--game-script",   "--game-port",
+                               "--account-port", "--account-script", "--update-port",
+                               "--update-script", "--host-config",    "--log"};
+
+// Asked for, to standard output with 0; for a bad command line, to standard error after a
+// line naming what is wrong, with status 2.
+int usage(FILE* to, const std::string& wrong = "") {
+    if (!wrong.empty()) std::fprintf(to, "devpeers: %s\n", wrong.c_str());
     std::fprintf(to,
                  "usage: devpeers --settings <file> --game-script <file> [--game-port <port>]"
                  " [--account-port <port> --account-script <file>]"
                  " [--update-port <port> --update-script <file>]"
                  " [--host-config <file>] [--log <file>]\n");
     return to == stderr ? 2 : 0;
+}
+
+int badArguments(const std::string& wrong) { return usage(stderr, wrong); }
+
+// Every option takes a value. 0 when the command line is usable, else the exit code.
+int readOptions(int argc, char** argv, std::map<std::string, std::string>& options) {
+    for (int i = 1; i < argc; i += 2) {
+        const std::string name = argv[i];
+        bool known = false;
+        for (const char* option : kOptions) known = known || name == option;
+        if (!known) return badArguments("unknown option " + name);
+        if (i + 1 >= argc) return badArguments(name + " needs a value");
+        options[name] = argv[i + 1];
+    }
+    for (const char* required : {"--settings", "--game-script"}) {
+        if (!options.count(required)) return badArguments(std::string("no ") + required + " given");
+    }
+    return 0;
+}
+
+// The text and value of a file that must hold a JSON object; false, with a line naming the
+// file and what is wrong with it, when it does not.
+bool readJsonObject(const char* what, const std::string& path, std::string& text, Json::Value& root) {
+    if (!readWholeFile(path, text)) {
+        std::fprintf(stderr, "devpeers: cannot read the %s %s\n", what, path.c_str());
+        return false;
+    }
+    if (!reply::parse(text, root)) {
+        std::fprintf(stderr, "devpeers: the %s %s is no JSON: %s\n", what, path.c_str(),
+                     reply::whereParseStops(text).c_str());
+        return false;
+    }
+    if (!root.isObject()) {
+        std::fprintf(stderr, "devpeers: the %s %s is not a JSON object\n", what, path.c_str());
+        return false;
+    }
+    return true;
+}
+
+// A file another names, found from that one's folder unless its path is absolute.
+std::string besideFile(const std::string& path, const std::string& named) {
+    const size_t slash = path.rfind('/');
+    const bool relative = named[0] != '/' && slash != std::string::npos;
+    return relative ? path.substr(0, slash + 1) + named : named;
 }
 
 // A whole decimal port number, 0 to 65535.
@@ -63,12 +113,12 @@ int readPeerOptions(std::map<std::string, std::string>& options, const std::stri
     const std::string portOption = "--" + name + "-port";
     const std::string scriptOption = "--" + name + "-script";
     if (!options.count(portOption)) return 0;
-    if (!parsePort(options[portOption], port) || !options.count(scriptOption)) return usage();
-    if (!readWholeFile(options[scriptOption], script)) {
-        std::fprintf(stderr, "devpeers: cannot read the %s script\n", name.c_str());
-        return 1;
+    if (!parsePort(options[portOption], port)) {
+        return badArguments(portOption + " takes a port from 0 to 65535, not \"" + options[portOption] + "\"");
     }
-    return 0;
+    if (!options.count(scriptOption)) return badArguments(portOption + " needs " + scriptOption);
+    Json::Value root;
+    return readJsonObject((name + " script").c_str(), options[scriptOption], script, root) ? 0 : 1;
 }
 
 // Takes the central server's port (when it is on this machine) and the keys from the
@@ -80,20 +130,15 @@ int readHostConfig(std::map<std::string, std::string>& options, GameSettings& ke
     const std::string& path = options["--host-config"];
     std::string text;
     Json::Value root;
-    if (!readWholeFile(path, text) || !reply::parse(text, root) || !root.isObject()) {
-        std::fprintf(stderr, "devpeers: the host config is no readable JSON object\n");
-        return 1;
-    }
+    if (!readJsonObject("host config", path, text, root)) return 1;
     const std::string settingsFile = reply::toString(root, "settingsFile", "");
     if (!settingsFile.empty()) {
-        const size_t slash = path.rfind('/');
-        const bool relative = settingsFile[0] != '/' && slash != std::string::npos;
         std::string settings;
-        if (!readWholeFile(relative ? path.substr(0, slash + 1) + settingsFile : settingsFile, settings) ||
-            !keys.loadFromText(settings)) {
-            std::fprintf(stderr, "devpeers: cannot read the host config's settings file\n");
+        Json::Value ignored;
+        if (!readJsonObject("host config's settings file", besideFile(path, settingsFile), settings, ignored)) {
             return 1;
         }
+        keys.loadFromText(settings);
     }
     const Json::Value& hostSettings = reply::object(root, "settings");
     if (!hostSettings.empty()) keys.loadFromText(reply::compact(hostSettings));
@@ -139,21 +184,10 @@ private:
 // it overrides: a second account of the dev world differs from the first in a few answers.
 bool readGameScript(const std::string& path, std::string& script, std::string& extended) {
     extended.clear();
-    if (!readWholeFile(path, script)) {
-        std::fprintf(stderr, "devpeers: cannot read the game script\n");
-        return false;
-    }
     Json::Value root;
-    if (!reply::parse(script, root) || !root.isObject()) return true;
+    if (!readJsonObject("game script", path, script, root)) return false;
     const std::string base = reply::toString(root, "extends", "");
-    if (base.empty()) return true;
-    const size_t slash = path.rfind('/');
-    const bool relative = base[0] != '/' && slash != std::string::npos;
-    if (!readWholeFile(relative ? path.substr(0, slash + 1) + base : base, extended) || extended.empty()) {
-        std::fprintf(stderr, "devpeers: cannot read the game script \"%s\" the game script extends\n", base.c_str());
-        return false;
-    }
-    return true;
+    return base.empty() || readJsonObject("extended game script", besideFile(path, base), extended, root);
 }
 
 // The JSON an account request carries after "data=".
@@ -166,19 +200,13 @@ int main(int argc, char** argv) {
         if (std::string(argv[i]) == "--help") return usage(stdout);
     }
     std::map<std::string, std::string> options;
-    for (int i = 1; i + 1 < argc; i += 2) options[argv[i]] = argv[i + 1];
-    if (argc % 2 == 0 || !options.count("--game-script") || !options.count("--settings")) return usage();
+    if (const int bad = readOptions(argc, argv, options)) return bad;
 
     std::string settings;
-    if (!readWholeFile(options["--settings"], settings)) {
-        std::fprintf(stderr, "devpeers: cannot read the settings file\n");
-        return 1;
-    }
+    Json::Value ignored;
+    if (!readJsonObject("settings file", options["--settings"], settings, ignored)) return 1;
     GameSettings* keys = GameSettings::getInstance();
-    if (!keys->loadFromText(settings)) {
-        std::fprintf(stderr, "devpeers: the settings file is no JSON object\n");
-        return 1;
-    }
+    keys->loadFromText(settings);
     if (options.count("--host-config")) {
         bool elsewhere = false;
         if (const int failed = readHostConfig(options, *keys, elsewhere)) return failed;
@@ -202,7 +230,9 @@ int main(int argc, char** argv) {
     long port = 0;
     std::string error;
     if (options.count("--game-port")) {
-        if (!parsePort(options["--game-port"], port)) return usage();
+        if (!parsePort(options["--game-port"], port)) {
+            return badArguments("--game-port takes a port from 0 to 65535, not \"" + options["--game-port"] + "\"");
+        }
     } else if (accountPort < 0 || !AccountServiceScript::zoneListPort(accountScript, port, error)) {
         std::fprintf(stderr, "devpeers: no --game-port, and %s\n",
                      accountPort < 0 ? "no account script to take it from" : error.c_str());
@@ -211,7 +241,7 @@ int main(int argc, char** argv) {
 
     RequestLog log;
     if (options.count("--log") && !log.open(options["--log"])) {
-        std::fprintf(stderr, "devpeers: cannot write the log file\n");
+        std::fprintf(stderr, "devpeers: cannot write the log file %s\n", options["--log"].c_str());
         return 1;
     }
 

@@ -78,7 +78,13 @@ bool readDraws(const std::string& path, std::vector<long>& draws) {
     return true;
 }
 
-int usage() {
+// Every option takes a value.
+const char* const kOptions[] = {"--fight", "--tables", "--settings", "--type",   "--id",          "--win-cond",
+                                "--seed",  "--draws",  "--auto",     "--launch", "--toggle-auto"};
+
+// After a line naming what is wrong with the command line.
+int usage(const std::string& wrong) {
+    std::fprintf(stderr, "fightsim: %s\n", wrong.c_str());
     std::fprintf(stderr,
                  "usage: fightsim --fight FILE --tables DIR --settings FILE [--type N] [--id N]\n"
                  "                [--win-cond C,N] [--seed S | --draws FILE] [--auto on|off]\n"
@@ -94,7 +100,10 @@ int main(int argc, char** argv) {
     bool seedGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
-        if (i + 1 >= argc) return usage();
+        bool known = false;
+        for (const char* name : kOptions) known = known || option == name;
+        if (!known) return usage("unknown option " + option);
+        if (i + 1 >= argc) return usage(option + " needs a value");
         const std::string value = argv[++i];
         std::string a, b;
         if (option == "--fight") {
@@ -135,11 +144,11 @@ int main(int argc, char** argv) {
                 return fail("--toggle-auto takes ROUND:on or ROUND:off, not \"" + value + "\"");
             }
             inputs.autoToggles.emplace_back(round, on);
-        } else {
-            return usage();
         }
     }
-    if (fightPath.empty() || tablesDir.empty() || settingsPath.empty()) return usage();
+    if (fightPath.empty()) return usage("no --fight given");
+    if (tablesDir.empty()) return usage("no --tables given");
+    if (settingsPath.empty()) return usage("no --settings given");
     if (seedGiven && !drawsPath.empty()) return fail("--seed and --draws exclude each other");
 
     // The battle's log lines, to the last singleton's, are no part of the output.

@@ -2,10 +2,12 @@
 //   tablewriter <table.csv> <table.d> --settings <settings.json>
 //   tablewriter <table.csv> <table.d> --key <32 hexadecimal digits>
 // The key comes from the "tableKey" of a settings file or from the argument; it is
-// never printed.
+// never printed. A text the game's table reader would not read back as written is refused,
+// naming its line, and nothing is written.
 #include <cstdio>
 #include <string>
 
+#include "TableTextCheck.h"
 #include "Utils/Storage/GameSettings.h"
 #include "Utils/Text/JsonReader.h"
 #include "support/peers/TableFile.h"
@@ -27,7 +29,9 @@ bool keyFromSettings(const std::string& path, GameSettings::Key& key) {
     return true;
 }
 
-int usage() {
+// After a line naming what is wrong with the command line.
+int usage(const std::string& wrong) {
+    std::fprintf(stderr, "tablewriter: %s\n", wrong.c_str());
     std::fprintf(stderr,
                  "usage: tablewriter <table.csv> <table.d> --settings <settings.json>\n"
                  "       tablewriter <table.csv> <table.d> --key <32 hexadecimal digits>\n");
@@ -37,27 +41,32 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 5) return usage();
+    if (argc < 3) return usage("needs the CSV file and the table file");
+    if (argc < 4) return usage("needs --settings or --key");
     const std::string input = argv[1];
     const std::string output = argv[2];
     const std::string option = argv[3];
+    if (option != "--settings" && option != "--key") return usage("unknown option " + option);
+    if (argc < 5) return usage(option + " needs a value");
+    if (argc > 5) return usage(std::string("one argument too many: ") + argv[5]);
     const std::string value = argv[4];
 
     GameSettings::Key key{};
     if (option == "--settings") {
         if (!keyFromSettings(value, key)) return 1;
-    } else if (option == "--key") {
-        if (!GameSettings::parseKey(value, key)) {
-            std::fprintf(stderr, "tablewriter: the key must be 32 hexadecimal digits\n");
-            return 1;
-        }
-    } else {
-        return usage();
+    } else if (!GameSettings::parseKey(value, key)) {
+        std::fprintf(stderr, "tablewriter: the key must be 32 hexadecimal digits\n");
+        return 1;
     }
 
     std::string csv;
     if (!readWholeFile(input, csv)) {
         std::fprintf(stderr, "tablewriter: cannot read %s\n", input.c_str());
+        return 1;
+    }
+    std::string error;
+    if (!checkTableText(csv, error)) {
+        std::fprintf(stderr, "tablewriter: %s: %s\n", input.c_str(), error.c_str());
         return 1;
     }
     if (!support::writeTableFile(output, csv, key)) {

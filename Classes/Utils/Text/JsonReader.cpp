@@ -1,6 +1,7 @@
 #include "Utils/Text/JsonReader.h"
 
 #include <cmath>
+#include <cstdio>
 #include <exception>
 #include <limits>
 #include <memory>
@@ -99,6 +100,27 @@ ParseError parseBounded(const std::string& text, Json::Value& out, unsigned maxD
     }
     if (error != ParseError::None) out = Json::Value();
     return error;
+}
+
+std::string whereParseStops(const std::string& text) {
+    Json::CharReaderBuilder builder;
+    builder["collectComments"] = false;
+    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    Json::Value ignored;
+    std::string errors;
+    try {
+        if (reader->parse(text.data(), text.data() + text.size(), &ignored, &errors)) return std::string();
+    } catch (const std::exception&) {
+        return "nested too deep";
+    }
+    // The reader's first error: "* Line 3, Column 7\n  Missing ',' or '}' ...\n".
+    int line = 0;
+    int column = 0;
+    if (std::sscanf(errors.c_str(), "* Line %d, Column %d", &line, &column) != 2) return "no JSON";
+    const size_t start = errors.find_first_not_of(' ', errors.find('\n') + 1);
+    const size_t end = errors.find('\n', start);
+    const std::string why = start == std::string::npos ? std::string() : errors.substr(start, end - start);
+    return "line " + std::to_string(line) + ", column " + std::to_string(column) + (why.empty() ? "" : ": " + why);
 }
 
 ParsedReply::ParsedReply(const char* text, Json::Value& value) : mText(text), mValue(value), mOuter(offered) {

@@ -399,6 +399,23 @@ TEST_F(LoginControllerTest, DeviceReportIsSignedWithTheAccountKey) {
     EXPECT_FALSE(logs.contains(kSignKey));
 }
 
+// A service that takes another key refuses the sign; the log names the setting that signs
+// the report, never its value. A sign it takes leaves no such line.
+TEST_F(LoginControllerTest, ARefusedSignIsOneLogLineNamingTheSigningSetting) {
+    const std::string refused = "the account service refused the device report's sign (\"wrong sign\"): the "
+                                "\"accountSignKey\" setting that signs it is not the service's key";
+    controller()->sendDeviceId();
+    ASSERT_TRUE(runUntil([this] { return logs.contains("100009 completed"); }));
+    EXPECT_FALSE(logs.contains(refused));
+
+    logs.clear();
+    central.checkSigns("fedcba9876543210fedcba9876543210");
+    controller()->sendDeviceId();
+    ASSERT_TRUE(runUntil([this, &refused] { return logs.contains(refused); }));
+    EXPECT_EQ(logs.count("wrong sign"), 1u);
+    EXPECT_FALSE(logs.contains(kSignKey));
+}
+
 TEST_F(LoginControllerTest, ChannelSelfLoginAnswersAtOnceOnlyOnChannel35) {
     support::RecordingLoginView view;
     U8LoginResult result;
