@@ -484,8 +484,8 @@ void PvpLayer::_setItemByIdx(engine::ext::TableViewCell* cell, ssize_t index) {
     useUiFont(force);
     const bool own = entry.id == MainModel::getInstance()->getMainParam()->id;
     fight->setVisible(!own);
-    setTextOutlined(force, std::to_string(own ? HeroModel::getInstance()->getTotalFighting() : entry.atk),
-                    kForceStroke, 2);
+    setTextOutlined(force, std::to_string(own ? HeroModel::getInstance()->getTotalFighting() : entry.atk), kForceStroke,
+                    2);
     const PVP_PLAYER_DATA enemy = entry;
     fight->addTouchEventListener(
         [this, enemy](engine::Ref* sender, TouchType type) { onBtnSendFight(sender, type, enemy); });

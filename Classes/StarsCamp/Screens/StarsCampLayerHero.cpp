@@ -155,7 +155,9 @@ void StarsCampLayerHero::updateUI() {
         useUiFont(mUi.labName);
         const RowData* character = DataManager::getInstance()->searchCharacterById(hero.heroId);
         setTextOutlined(mUi.labName,
-                        owned != nullptr ? owned->getName() : character != nullptr ? character->getStringData("name") : "",
+                        owned != nullptr       ? owned->getName()
+                        : character != nullptr ? character->getStringData("name")
+                                               : "",
                         kNameStroke, 2);
     }
     if (mUi.labJewel != nullptr) {
