@@ -570,9 +570,9 @@ void LoveLayer::onViewGuessPrize(engine::ui::Widget::TouchEventType type, int in
         }
         if (name != nullptr) {
             const RowData* tool = tables->searchToolById(id);
-            name->setString(tool != nullptr ? tool->getStringData("itemName") : "");
             useUiFont(name);
-            setTextAddStroke(name, engine::Color3B(142, 0, 3), 2.0f);
+            setTextOutlined(name, tool != nullptr ? tool->getStringData("itemName") : "", engine::Color3B(142, 0, 3),
+                            2.0f);
         }
     }
     if (auto* count = seek<engine::ui::Text>(mUi.prizePreview, "Lab_Count"))
