@@ -97,12 +97,11 @@ void UICardPrize::setCardCount(const int& count) {
         return;
     }
     mCount->setVisible(true);
-    mCount->setString(DataManager::getInstance()->searchCommonTexdtById(20102) + ": " + std::to_string(count));
-    setTextAddStroke(mCount, engine::Color3B(0, 0, 0), 3.0f);
+    setTextOutlined(mCount, DataManager::getInstance()->searchCommonTexdtById(20102) + ": " + std::to_string(count),
+                    engine::Color3B(0, 0, 0), 3.0f);
 }
 
 void UICardPrize::setCardName(const std::string& name) {
     if (mName == nullptr) return;
-    mName->setString(name);
-    setTextAddStroke(mName, engine::Color3B(121, 3, 3), 2.0f);
+    setTextOutlined(mName, name, engine::Color3B(121, 3, 3), 2.0f);
 }

@@ -159,8 +159,7 @@ void UIToolHeader::setLvlWithoutBg(int lvl) {
         label->setPosition(engine::Vec2(10, getContentSize().height - 10));
         addChild(label, kMarkZ);
     }
-    label->setString(std::to_string(lvl));
-    setTextAddStroke(label, kLevelStroke, 3);
+    setTextOutlined(label, std::to_string(lvl), kLevelStroke, 3);
 }
 
 void UIToolHeader::setHeroBattle(int flag) {

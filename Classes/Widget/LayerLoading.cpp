@@ -82,8 +82,7 @@ void LayerLoading::setTips() {
     const int id = std::max(1, static_cast<int>(std::ceil(f)));
     if (!mTipText) return;
     RowData* row = DataManager::getInstance()->searchLoadingTipsById(id);
-    mTipText->setString(row ? row->getStringData("info") : std::string());
-    setTextAddStroke(mTipText, engine::Color3B(124, 0, 0), 3.0f);
+    setTextOutlined(mTipText, row ? row->getStringData("info") : std::string(), engine::Color3B(124, 0, 0), 3.0f);
 }
 
 void LayerLoading::doLoadingAction() {

@@ -23,9 +23,13 @@ const QualityColour kQualityColours[] = {
 
 }  // namespace
 
-void setQualityNameColour(engine::ui::Text* label, int quality) {
-    if (label == nullptr || quality < 1 || quality > static_cast<int>(std::size(kQualityColours))) return;
+void setQualityName(engine::ui::Text* label, const std::string& name, int quality) {
+    if (label == nullptr) return;
+    if (quality < 1 || quality > static_cast<int>(std::size(kQualityColours))) {
+        setTextWithoutOutline(label, name);
+        return;
+    }
     const QualityColour& colour = kQualityColours[quality - 1];
     label->setTextColor(engine::Color4B(colour.text.r, colour.text.g, colour.text.b, 255));
-    setTextAddStroke(label, colour.outline, 2.0f);
+    setTextOutlined(label, name, colour.outline, 2.0f);
 }

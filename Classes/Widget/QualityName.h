@@ -1,9 +1,11 @@
 #pragma once
 
+#include <string>
+
 namespace engine::ui {
 class Text;
 }
 
-// Quality 1 to 6: the name's text colour and an outline of width 2; another value, or a
-// null label, changes nothing.
-void setQualityNameColour(engine::ui::Text* label, int quality);
+// Sets a name and, for quality 1 to 6, its text colour and an outline of width 2; another
+// value keeps the colour and shows the name without an outline. A null label is ignored.
+void setQualityName(engine::ui::Text* label, const std::string& name, int quality);

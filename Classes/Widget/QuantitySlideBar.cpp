@@ -125,8 +125,12 @@ void QuantitySlideBar::isNeedStroke(bool wanted, const engine::Color3B& colour, 
 
 void QuantitySlideBar::setDivisorText() {
     if (mDivisorText == nullptr) return;
-    mDivisorText->setString(StringFormat::intToStr(mCurrent * mUnitValue));
-    if (mNeedStroke) setTextAddStroke(mDivisorText, mStrokeColour, static_cast<float>(mStrokeWidth));
+    const std::string total = StringFormat::intToStr(mCurrent * mUnitValue);
+    if (mNeedStroke) {
+        setTextOutlined(mDivisorText, total, mStrokeColour, static_cast<float>(mStrokeWidth));
+    } else {
+        mDivisorText->setString(total);
+    }
 }
 
 void QuantitySlideBar::selectMaxValue(engine::Ref*, engine::ui::Widget::TouchEventType type) {

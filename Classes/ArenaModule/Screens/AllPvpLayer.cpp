@@ -100,8 +100,7 @@ void AllPvpLayer::setListView() {
         if (open && openLook != nullptr) {
             if (auto* desc = entryWidget<engine::ui::Text>(openLook, "Label_miaoshu")) {
                 useUiFont(desc);
-                desc->setString("         " + row.getStringData("des"));
-                setTextAddStroke(desc, kDescStroke, 2.0f);
+                setTextOutlined(desc, "         " + row.getStringData("des"), kDescStroke, 2.0f);
             }
             for (size_t i = 0; i < rewards.size(); ++i) {
                 auto* slot = entryWidget<engine::ui::Layout>(openLook, "jiangli" + std::to_string(i + 1));
@@ -114,8 +113,7 @@ void AllPvpLayer::setListView() {
             }
         } else if (auto* lock = entryWidget<engine::ui::Text>(entry, "Label_kaiqi")) {
             useUiFont(lock);
-            lock->setString(lockText(openLevel));
-            setTextAddStroke(lock, kLockStroke, 2.0f);
+            setTextOutlined(lock, lockText(openLevel), kLockStroke, 2.0f);
         }
         const int mode = id;
         entry->addTouchEventListener([this, open, mode, openLevel](engine::Ref* sender, TouchType type) {

@@ -164,25 +164,25 @@ void PvpLayer::bindUi() {
                               {"Image_dadi", &mUi.opponents, shown},
                               {"Image_dadi_1", &mUi.opponentsInner},
                               {"tableView", &mUi.tablePanel},
-                              {"Label_energy_1", &mUi.energy, styled(kEnergyStroke)},
+                              {"Label_energy_1", &mUi.energy, kPlainFont},
                               {"Button_instructions", &mUi.instructions, nullptr, notify},
                               {"Button_zengjia", &mUi.buy, nullptr, notify},
                               {"Panel_juese", &mUi.card, shown},
                               {"Image_name_di", &mUi.namePlate, hidden},
                               {"Image_rank_1", &mUi.rankBadge},
-                              {"Label_rank_1", &mUi.rankNumber, styled(kBlack)},
+                              {"Label_rank_1", &mUi.rankNumber, kPlainFont},
                               {"Label_name", &mUi.name, kPlainFont},
                               {"Panel_kapai", &mUi.avatarStage},
                               {"Label_force_2", &mUi.force,
                                [](engine::ui::Text* text) {
-                                   styled(kForceStroke)(text);
+                                   useUiFont(text);
                                    text->setVisible(false);
                                }},
                               {"Image_force_di", &mUi.forcePlate, hidden},
                               {"Image_force_1", &mUi.forceIcon, hidden},
                               {"Image_reward_di", &mUi.rewardPlate, hidden},
                               {"Label_reward", &mUi.rewardCaption, styled(kRewardStroke)},
-                              {"Label_honor", &mUi.honor, styled(kBlack)},
+                              {"Label_honor", &mUi.honor, kPlainFont},
                               {"Button_details", &mUi.details, nullptr, notify},
                               {"Button_formation", &mUi.formation, nullptr, notify},
                               {"Button_reward", &mUi.reward, nullptr, notify},
@@ -256,7 +256,7 @@ void PvpLayer::setPvpGetInfo() {
     showChallengeCount();
     showRank();
     if (mUi.name != nullptr) mUi.name->setString(MainModel::getInstance()->getMainParam()->name);
-    if (mUi.force != nullptr) mUi.force->setString(std::to_string(HeroModel::getInstance()->getTotalFighting()));
+    showOwnForce();
     showRankReward();
     setVictoryRewardTips();
     _addPlayerList();
@@ -267,11 +267,15 @@ void PvpLayer::showChallengeCount() {
     const int left = PvpModel::getInstance()->getPvpCount();
     const RowData* allowance = DataManager::getInstance()->searchToolSystemById(kAllowanceRow);
     const std::string total = allowance != nullptr ? allowance->getStringData("value") : "";
-    mUi.energy->setString(std::to_string(left) + "/" + total);
+    setTextOutlined(mUi.energy, std::to_string(left) + "/" + total, kEnergyStroke, 2);
     mUi.energy->setColor(left <= 0 ? kRed : kWhite);
     if (mUi.buy != nullptr) {
         mUi.buy->setPositionX(mUi.energy->getPositionX() + mUi.energy->getContentSize().width + kBuyGap);
     }
+}
+
+void PvpLayer::showOwnForce() {
+    setTextOutlined(mUi.force, std::to_string(HeroModel::getInstance()->getTotalFighting()), kForceStroke, 2);
 }
 
 void PvpLayer::showRank() {
@@ -281,7 +285,7 @@ void PvpLayer::showRank() {
         if (mUi.rankBadge != nullptr) mUi.rankBadge->loadTexture(badgePicture(rank));
     } else if (mUi.rankNumber != nullptr) {
         mUi.rankNumber->setVisible(true);
-        mUi.rankNumber->setString(std::to_string(rank));
+        setTextOutlined(mUi.rankNumber, std::to_string(rank), kBlack, 2);
     }
 }
 
@@ -298,10 +302,10 @@ void PvpLayer::showRankReward() {
     }
     // A table without rows or a row without rewards has nothing to show.
     if (shown == nullptr || shown->itemList.empty()) {
-        mUi.honor->setString("");
+        setTextOutlined(mUi.honor, "", kBlack, 2);
         return;
     }
-    mUi.honor->setString(std::to_string(shown->itemList.back().count));
+    setTextOutlined(mUi.honor, std::to_string(shown->itemList.back().count), kBlack, 2);
 }
 
 void PvpLayer::updateSelf(void* param) {
@@ -318,9 +322,7 @@ void PvpLayer::updateSelf(void* param) {
         case PVP_EVENT_PRIZE: onPrizeClaimed(); break;
         case PVP_EVENT_COUNT: showChallengeCount(); break;
         case kLineUpUploaded:
-            if (mUi.force != nullptr) {
-                mUi.force->setString(std::to_string(HeroModel::getInstance()->getTotalFighting()));
-            }
+            showOwnForce();
             takeNewLineUp();
             break;
         default: break;
@@ -463,8 +465,7 @@ void PvpLayer::_setItemByIdx(engine::ext::TableViewCell* cell, ssize_t index) {
         badge->loadTexture(badgePicture(4));
         number->setVisible(true);
         useUiFont(number);
-        number->setString(std::to_string(entry.pvporder));
-        setTextAddStroke(number, kBlack, 2);
+        setTextOutlined(number, std::to_string(entry.pvporder), kBlack, 2);
     }
     if (engine::Node* old = portraitPanel->getChildByName(kPortraitName)) old->removeFromParent();
     if (UIToolHeader* portrait = UIToolHeader::create(entry.resID)) {
@@ -478,12 +479,13 @@ void PvpLayer::_setItemByIdx(engine::ext::TableViewCell* cell, ssize_t index) {
         });
         portraitPanel->addChild(portrait, 0, kPortraitName);
     }
-    styled(kForceStroke)(name);
-    name->setString(entry.name);
-    styled(kForceStroke)(force);
+    useUiFont(name);
+    setTextOutlined(name, entry.name, kForceStroke, 2);
+    useUiFont(force);
     const bool own = entry.id == MainModel::getInstance()->getMainParam()->id;
     fight->setVisible(!own);
-    force->setString(std::to_string(own ? HeroModel::getInstance()->getTotalFighting() : entry.atk));
+    setTextOutlined(force, std::to_string(own ? HeroModel::getInstance()->getTotalFighting() : entry.atk), kForceStroke,
+                    2);
     const PVP_PLAYER_DATA enemy = entry;
     fight->addTouchEventListener(
         [this, enemy](engine::Ref* sender, TouchType type) { onBtnSendFight(sender, type, enemy); });

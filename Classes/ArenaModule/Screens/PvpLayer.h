@@ -152,6 +152,7 @@ private:
     void addHeroAnimit();
     void setPvpGetInfo();
     void showChallengeCount();
+    void showOwnForce();
     void showRank();
     void showRankReward();
     void onBack(engine::ui::Widget::TouchEventType type);

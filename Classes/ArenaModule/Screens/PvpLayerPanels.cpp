@@ -55,8 +55,7 @@ engine::ui::Widget* newRow(const char* file) { return ScreenFrame::load("PvpLaye
 void outlined(engine::ui::Text* text, const std::string& value, const engine::Color3B& stroke) {
     if (text == nullptr) return;
     useUiFont(text);
-    text->setString(value);
-    setTextAddStroke(text, stroke, 2);
+    setTextOutlined(text, value, stroke, 2);
 }
 
 std::string badgePicture(int rank) { return "Image/Icon/global/img_" + std::to_string(rank) + "ming.png"; }

@@ -74,9 +74,9 @@ void PvpLayer::setFightEnd() {
         if (part != nullptr) part->setVisible(false);
     }
     setAnimationlUp();
-    if (ui.rank != nullptr) ui.rank->setString(std::to_string(model->getpvpOrder()));
+    setTextOutlined(ui.rank, std::to_string(model->getpvpOrder()), kBlack, 2);
     showGain(ui.rankArrow, ui.rankGain, model->getpvpOrderInc());
-    if (ui.bestRank != nullptr) ui.bestRank->setString(std::to_string(model->getpvpBestOrder()));
+    setTextOutlined(ui.bestRank, std::to_string(model->getpvpBestOrder()), kBlack, 2);
     showGain(ui.bestArrow, ui.bestGain, model->getpvpBestOrderInc());
     if (ui.gold != nullptr) ui.gold->setString(std::to_string(model->getGoldCount()));
 }
@@ -92,8 +92,8 @@ void PvpLayer::initFightSettlement() {
     bindWidgets(mUi.fightPanel, {
                                     {"Image_MyRanking", &ui.title},
                                     {"Image_di", &ui.board},
-                                    {"Label_rank_1", &ui.rank, outlined},
-                                    {"Label_rank_2", &ui.bestRank, outlined},
+                                    {"Label_rank_1", &ui.rank, font},
+                                    {"Label_rank_2", &ui.bestRank, font},
                                     {"Image_up_1", &ui.rankArrow},
                                     {"Image_up_2", &ui.bestArrow},
                                     {"Label_up_1", &ui.rankGain, font},

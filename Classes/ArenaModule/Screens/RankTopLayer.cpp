@@ -276,12 +276,10 @@ void RankTopLayer::setCellContent(engine::ext::TableViewCell* cell, long index) 
         flag->setScale(0.46f);
         flag->setPosition(middleOf(head));
         head->addChild(flag);
-        level->setString("Lv." + std::to_string(r.level));
-        setTextAddStroke(level, kNameStroke, 2);
+        setTextOutlined(level, "Lv." + std::to_string(r.level), kNameStroke, 2);
         level->setVisible(true);
         vip->setVisible(false);
-        name->setString(r.group);
-        setTextAddStroke(name, kNameStroke, 2);
+        setTextOutlined(name, r.group, kNameStroke, 2);
         gang->setString(r.nickname);
         gang->setColor(kGuildColour);
     } else {
@@ -294,8 +292,7 @@ void RankTopLayer::setCellContent(engine::ext::TableViewCell* cell, long index) 
         level->setVisible(false);
         vip->setVisible(true);
         vip->loadTexture("Image/Icon/vip/btn_VIP" + std::to_string(r.vipLevel) + ".png");
-        name->setString(r.nickname);
-        setTextAddStroke(name, kNameStroke, 2);
+        setTextOutlined(name, r.nickname, kNameStroke, 2);
         gang->setString(r.group);
         gang->setColor(r.group == commonText(kNoGuildText) ? kNoGuildColour : kGuildColour);
     }

@@ -58,9 +58,6 @@ bool RecordItem::init(tagROB_RECORDS_INFO info) {
     mUi.sentence->setString(sentenceOf(info), 20, kSentenceColour);
     mUi.root->addChild(mUi.sentence);
     bindWidgets(mUi.root, {{"Lab_Date", &mUi.date, useUiFont}});
-    if (mUi.date != nullptr) {
-        mUi.date->setString(info.datetime);
-        setTextAddStroke(mUi.date, kDateStroke, 2);
-    }
+    setTextOutlined(mUi.date, info.datetime, kDateStroke, 2);
     return true;
 }

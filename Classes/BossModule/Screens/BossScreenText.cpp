@@ -32,8 +32,7 @@ engine::ui::Text* useFont(engine::ui::Text* text) {
 
 void setStroked(engine::ui::Text* text, const std::string& value, const engine::Color3B& colour) {
     if (text == nullptr) return;
-    text->setString(value);
-    setTextAddStroke(text, colour, kStrokeWidth);
+    setTextOutlined(text, value, colour, kStrokeWidth);
 }
 
 void setPlain(engine::ui::Text* text, const std::string& value) {

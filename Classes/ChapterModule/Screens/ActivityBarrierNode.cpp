@@ -86,9 +86,9 @@ bool ActivityBarrierNode::initUI(const tagBarrierInfo& record, int difficulty) {
         m_ui.pPnlBg->setBackGroundImage("Image/UIActivity/Img/" + std::to_string(record.resId) + ".png");
     if (m_ui.pLabLevel != nullptr) {
         useUiFont(m_ui.pLabLevel);
-        m_ui.pLabLevel->setString(std::to_string(record.enterLv) +
-                                  DataManager::getInstance()->searchCommonTexdtById(kTextLevel));
-        setTextAddStroke(m_ui.pLabLevel, kLevelStroke, 3);
+        setTextOutlined(m_ui.pLabLevel,
+                        std::to_string(record.enterLv) + DataManager::getInstance()->searchCommonTexdtById(kTextLevel),
+                        kLevelStroke, 3);
     }
     if (m_ui.pImgDenseFog != nullptr) m_ui.pImgDenseFog->setVisible(fogged);
     if (m_ui.pBtnFrame != nullptr) {

@@ -151,8 +151,7 @@ void ActivityNode::initUI(const tagUI_ACTIVITY_NODE_PARAM& param) {
 }
 
 void ActivityNode::showTimes(int useable, int total) {
-    m_ui.pLabTimes->setString(std::to_string(useable) + "/" + std::to_string(total));
-    setTextAddStroke(m_ui.pLabTimes, kTimesStroke, 3);
+    setTextOutlined(m_ui.pLabTimes, std::to_string(useable) + "/" + std::to_string(total), kTimesStroke, 3);
 }
 
 void ActivityNode::setSelected(bool on) {

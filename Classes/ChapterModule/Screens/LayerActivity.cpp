@@ -296,8 +296,7 @@ void LayerActivity::showStages(int activityId) {
         m_ui.pPnlContent->addChild(node);
     }
     if (!stages.empty() && m_ui.pLabNumber != nullptr) {
-        m_ui.pLabNumber->setString(std::to_string(-static_cast<long long>(stages.front()->cost)));
-        setTextAddStroke(m_ui.pLabNumber, kCostStroke, 2);
+        setTextOutlined(m_ui.pLabNumber, std::to_string(-static_cast<long long>(stages.front()->cost)), kCostStroke, 2);
     }
 }
 

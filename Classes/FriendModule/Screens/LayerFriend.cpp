@@ -58,8 +58,7 @@ void tip(int text) {
 void styled(engine::ui::Text* label, const std::string& text, const engine::Color3B& outline) {
     if (!label) return;
     label->setFontName(SystemUtils::getFontFileName());
-    label->setString(text);
-    setTextAddStroke(label, outline, 2);
+    setTextOutlined(label, text, outline, 2);
 }
 
 void setShown(engine::Node* node, bool shown) {

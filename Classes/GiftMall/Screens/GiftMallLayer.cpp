@@ -294,14 +294,10 @@ void GiftMallLayer::updateLimitBuyInfo() {
         useSystemFont(mUi.labGiftTitle);
         mUi.labGiftTitle->setFontSize(45);
         mUi.labGiftTitle->setTextColor(engine::Color4B(kChosenColour, 255));
-        mUi.labGiftTitle->setString(list ? list->tips : "");
-        setTextAddStroke(mUi.labGiftTitle, kChosenStroke, 1);
+        setTextOutlined(mUi.labGiftTitle, list ? list->tips : "", kChosenStroke, 1);
     }
     if (mUi.imgTitle) mUi.imgTitle->loadTexture("Image/UIProActivity/Image/img_di5.png");
-    if (mUi.labTips) {
-        mUi.labTips->setString(list ? list->actInfo : "");
-        setTextAddStroke(mUi.labTips, kTipsStroke, 2);
-    }
+    setTextOutlined(mUi.labTips, list ? list->actInfo : "", kTipsStroke, 2);
 
     const engine::Size view = mUi.scrollItem->getContentSize();
     const float step = mUi.imgItem1->getContentSize().width + kCardGap;
@@ -344,22 +340,15 @@ void GiftMallLayer::fillCard(engine::ui::Widget* card, const GIFTMALL_INFO_ITEM&
     engine::ui::Text* labNewPrice = text("Lab_NewPrice");
     for (engine::ui::Text* label : {labNum, labBuyNum, labName, labOldPrice, labNewPrice}) useSystemFont(label);
     if (labBuyNum) {
-        labBuyNum->setString(std::to_string(package.limitNum - package.buyCount));
         labBuyNum->setTextColor(engine::Color4B(kCountColour, 255));
-        setTextAddStroke(labBuyNum, kCountStroke, 2);
+        setTextOutlined(labBuyNum, std::to_string(package.limitNum - package.buyCount), kCountStroke, 2);
     }
-    if (labName) {
-        labName->setString(package.tips);
-        setTextAddStroke(labName, kBlack, 2);
-    }
+    setTextOutlined(labName, package.tips, kBlack, 2);
     if (labOldPrice) {
         labOldPrice->setVisible(false);
         setTextAddStroke(labOldPrice, kBlack, 2);
     }
-    if (labNewPrice) {
-        labNewPrice->setString(package.price);
-        setTextAddStroke(labNewPrice, kBlack, 2);
-    }
+    setTextOutlined(labNewPrice, package.price, kBlack, 2);
     if (labNum) setTextAddStroke(labNum, kCountStroke, 2);
     showCountdown(text("Lab_daojishi"), package.shengyuTime);
     auto* buy = Helper::seekWidgetByName<engine::ui::Widget>(card, "Btn_Buy");

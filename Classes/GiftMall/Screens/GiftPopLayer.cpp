@@ -40,9 +40,12 @@ void style(engine::ui::Text* text, const std::string& content, float size, const
     if (!text) return;
     text->setFontName(SystemUtils::getFontFileName());
     text->setFontSize(size);
-    text->setString(content);
     text->setTextColor(engine::Color4B(colour, 255));
-    if (stroke) setTextAddStroke(text, kStrokeColour, kStrokeWidth);
+    if (stroke) {
+        setTextOutlined(text, content, kStrokeColour, kStrokeWidth);
+    } else {
+        setTextWithoutOutline(text, content);
+    }
 }
 
 }  // namespace

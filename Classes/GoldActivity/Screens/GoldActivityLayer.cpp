@@ -65,8 +65,7 @@ void useSystemFont(engine::ui::Text* text) {
 
 void setStroked(engine::ui::Text* text, const std::string& value, const engine::Color3B& stroke) {
     if (text == nullptr) return;
-    text->setString(value);
-    setTextAddStroke(text, stroke, 2);
+    setTextOutlined(text, value, stroke, 2);
 }
 
 std::string twoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }

@@ -211,9 +211,8 @@ void GroupBossGetReward::setDamageRow(engine::ui::Widget* panel, ssize_t index) 
     engine::ui::Text* conditions = uiText(panel, "Text_Conditions");
     const int64_t mine = model->getMyTotalDam();
     if (title) {
-        title->setString(commonText(kMilestoneText) + formatDamage(milestone.value));
         title->setColor(kTitleColour);
-        setTextAddStroke(title, kTitleStroke, 2);
+        setTextOutlined(title, commonText(kMilestoneText) + formatDamage(milestone.value), kTitleStroke, 2);
     }
     const bool reached = mine >= milestone.value;
     if (conditions) {

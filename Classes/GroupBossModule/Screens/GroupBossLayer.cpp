@@ -93,11 +93,11 @@ void showOwnRank(engine::Node* row, int rank) {
     }
     setShown(image, false);
     setShown(label, true);
+    if (label != nullptr) label->setFontName(SystemUtils::getFontFileName());
     if (rank < 1) {
-        setText(label, DataManager::getInstance()->searchCommonTexdtById(10031));
+        setTextWithoutOutline(label, DataManager::getInstance()->searchCommonTexdtById(10031));
     } else {
-        setText(label, std::to_string(rank));
-        if (label) setTextAddStroke(label, kBlack, 2);
+        setTextOutlined(label, std::to_string(rank), kBlack, 2);
     }
 }
 
@@ -280,8 +280,8 @@ void GroupBossLayer::updateRankUI() {
         if (auto* image = child<engine::ui::ImageView>(row, "IMG_GangRanking"))
             image->loadTexture(medal(groups[i].rank));
         auto* name = child<engine::ui::Text>(row, "text_GangName");
-        setText(name, groups[i].name);
-        if (name) setTextAddStroke(name, kRowStroke, 2);
+        if (name != nullptr) name->setFontName(SystemUtils::getFontFileName());
+        setTextOutlined(name, groups[i].name, kRowStroke, 2);
         setText(child<engine::ui::Text>(row, "Text_KillAndDamge"), killsAndDamage(groups[i]));
     }
     const groupDamRank& ownGroup = *model->getMyGroupRankData();
@@ -298,8 +298,8 @@ void GroupBossLayer::updateRankUI() {
         if (auto* image = child<engine::ui::ImageView>(row, "IMG_PersonalRanking"))
             image->loadTexture(medal(players[i].rank));
         auto* name = child<engine::ui::Text>(row, "Text_playerName");
-        setText(name, players[i].name);
-        if (name) setTextAddStroke(name, kRowStroke, 2);
+        if (name != nullptr) name->setFontName(SystemUtils::getFontFileName());
+        setTextOutlined(name, players[i].name, kRowStroke, 2);
         setText(child<engine::ui::Text>(row, "Text_Damge"), players[i].totalDam);
     }
     const playerDamRank& own = *model->getMyRankData(RANK_PLAYER_ALL);
@@ -342,10 +342,7 @@ void GroupBossLayer::updateBoxUI() {
     for (size_t i = 0; i < records.size() && (records[i].got || records[i].canGet); ++i) reached = i;
     if (mUi.boxProgress) mUi.boxProgress->setPercent(static_cast<float>(reached * 100 / 4));
     if (const RowData* monster = DataManager::getInstance()->searchMonsterById(model->getCurRewardBossId())) {
-        if (mUi.txtBoxBossName) {
-            mUi.txtBoxBossName->setString(monster->getStringData("name"));
-            setTextAddStroke(mUi.txtBoxBossName, kBoxNameStroke, 2);
-        }
+        setTextOutlined(mUi.txtBoxBossName, monster->getStringData("name"), kBoxNameStroke, 2);
     }
 }
 

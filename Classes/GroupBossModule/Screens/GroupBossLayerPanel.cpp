@@ -198,10 +198,8 @@ void GroupBossLayer::onBtnSkillClick(TouchType type, int slot, const char* colum
 
 void GroupBossLayer::updateInspireUI() {
     GroupBossModel* model = GroupBossModel::getInstance();
-    if (mUi.txtBuff) {
-        mUi.txtBuff->setString(common(10163) + "+" + std::to_string(static_cast<int>(model->getDamAdded())) + "%");
-        setTextAddStroke(mUi.txtBuff, kBuffStroke, 2);
-    }
+    setTextOutlined(mUi.txtBuff, common(10163) + "+" + std::to_string(static_cast<int>(model->getDamAdded())) + "%",
+                    kBuffStroke, 2);
     if (mUi.btnEncouragement == nullptr) return;
     if (auto* price = dynamic_cast<engine::ui::Text*>(mUi.btnEncouragement->getChildByName("Text_Price"))) {
         price->setString(model->getInspireCount() < model->getMaxInspireCount() ? std::to_string(model->getNextCost())
@@ -228,8 +226,11 @@ void GroupBossLayer::showDownTime(int elapsedSeconds) {
     int& restTime = *GroupBossModel::getInstance()->getRestTime();
     restTime -= elapsedSeconds;
     if (mUi.txtTimeLimit == nullptr) return;
-    mUi.txtTimeLimit->setString(formartTime(restTime));
-    if (restTime >= 1) setTextAddStroke(mUi.txtTimeLimit, kTimeStroke, 2);
+    if (restTime >= 1) {
+        setTextOutlined(mUi.txtTimeLimit, formartTime(restTime), kTimeStroke, 2);
+    } else {
+        setTextWithoutOutline(mUi.txtTimeLimit, formartTime(restTime));
+    }
 }
 
 void GroupBossLayer::showCoolTime(int elapsedSeconds) {
@@ -237,20 +238,14 @@ void GroupBossLayer::showCoolTime(int elapsedSeconds) {
     int& coolTime = model->getBossInfo()->coolTime;
     if (coolTime < 1) {
         setShown(mUi.pnlRelive, false);
-        if (mUi.txtCoolTime) {
-            mUi.txtCoolTime->setString("");
-            setTextAddStroke(mUi.txtCoolTime, kBlack, 2);
-        }
+        setTextOutlined(mUi.txtCoolTime, "", kBlack, 2);
         model->setIsNeedUpdateCoolTime(true);
         showBossLifes();
         showBossAni();
         return;
     }
     setShown(mUi.pnlRelive, true);
-    if (mUi.txtCoolTime) {
-        mUi.txtCoolTime->setString(formartTime(coolTime));
-        setTextAddStroke(mUi.txtCoolTime, kBlack, 2);
-    }
+    setTextOutlined(mUi.txtCoolTime, formartTime(coolTime), kBlack, 2);
     model->setIsNeedUpdateCoolTime(false);
     coolTime -= elapsedSeconds;
 }

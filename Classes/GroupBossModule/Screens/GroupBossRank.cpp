@@ -59,15 +59,14 @@ void showPicture(engine::ui::ImageView* image, const char* name) {
 // The own place: its number, or common text 10031 when unranked; outlined in black.
 void showPlace(engine::ui::Text* text, int rank) {
     if (text == nullptr) return;
-    text->setString(rank == 0 ? DataManager::getInstance()->searchCommonTexdtById(kUnrankedText)
-                              : std::to_string(rank));
-    setTextAddStroke(text, kBlack, 2);
+    setTextOutlined(text,
+                    rank == 0 ? DataManager::getInstance()->searchCommonTexdtById(kUnrankedText) : std::to_string(rank),
+                    kBlack, 2);
 }
 
 void showSummary(engine::ui::Text* text, const std::string& value) {
     if (text == nullptr) return;
-    text->setString(value);
-    setTextAddStroke(text, kBlack, 2);
+    setTextOutlined(text, value, kBlack, 2);
 }
 
 engine::Vec2 middleOf(const engine::Node* node) {
@@ -266,13 +265,9 @@ void GroupBossRank::setCellContent(engine::ext::TableViewCell* cell, ssize_t ind
         if (vip) vip->setVisible(false);
         if (killed) {
             killed->setVisible(true);
-            killed->setString(std::to_string(entry.deadCount));
-            setTextAddStroke(killed, kNameStroke, 2);
+            setTextOutlined(killed, std::to_string(entry.deadCount), kNameStroke, 2);
         }
-        if (name) {
-            name->setString(entry.name);
-            setTextAddStroke(name, kNameStroke, 2);
-        }
+        setTextOutlined(name, entry.name, kNameStroke, 2);
         if (damage) damage->setString(entry.totalDam);
         return;
     }
@@ -289,14 +284,8 @@ void GroupBossRank::setCellContent(engine::ext::TableViewCell* cell, ssize_t ind
         vip->setVisible(true);
         vip->loadTexture("Image/Icon/vip/btn_VIP" + std::to_string(entry.vipLevel) + ".png");
     }
-    if (name) {
-        name->setString(entry.name);
-        setTextAddStroke(name, kNameStroke, 2);
-    }
-    if (killed) {
-        killed->setString(std::to_string(entry.level));
-        setTextAddStroke(killed, kNameStroke, 2);
-    }
+    setTextOutlined(name, entry.name, kNameStroke, 2);
+    setTextOutlined(killed, std::to_string(entry.level), kNameStroke, 2);
     if (damage) {
         damage->setString(entry.totalDam);
         damage->setColor(kValueColour);

@@ -25,8 +25,7 @@ void showTip(int textId) { showTip(commonText(textId)); }
 void setText(engine::ui::Text* label, const std::string& text, const engine::Color3B& stroke) {
     if (label == nullptr) return;
     label->setFontName(SystemUtils::getFontFileName());
-    label->setString(text);
-    setTextAddStroke(label, stroke, 2);
+    setTextOutlined(label, text, stroke, 2);
 }
 
 float scrollPercent(const engine::ui::ScrollView* view) {

@@ -46,8 +46,11 @@ void refreshGuild() { MyGroupController::getInstance()->sendGetGroupMainMsg(); }
 void setText(engine::ui::Text* label, const std::string& text, bool outlined = true) {
     if (label == nullptr) return;
     label->setFontName(SystemUtils::getFontFileName());
-    label->setString(text);
-    if (outlined) setTextAddStroke(label, kOutline, 2);
+    if (outlined) {
+        setTextOutlined(label, text, kOutline, 2);
+    } else {
+        setTextWithoutOutline(label, text);
+    }
 }
 
 void setShown(engine::ui::Button* button, bool visible) {

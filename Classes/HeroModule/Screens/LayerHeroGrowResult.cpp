@@ -360,10 +360,8 @@ void LayerHeroAdvance::updateUI() {
         setLayerCanClicked(true);
         return;
     }
-    setText(mName1, before->getStringData("name"));
-    setQualityNameColour(mName1, before->getIntData("qua"));
-    setText(mName2, after->getStringData("name"));
-    setQualityNameColour(mName2, after->getIntData("qua"));
+    setQualityName(mName1, before->getStringData("name"), before->getIntData("qua"));
+    setQualityName(mName2, after->getStringData("name"), after->getIntData("qua"));
     addCard(mRoot, *hero);
 
     const SkillUpdateParam param = getSkillUpdateParam(before, after);

@@ -32,6 +32,7 @@ const engine::Color3B kShort(217, 46, 46);
 const engine::Color3B kEnough(84, 221, 81);
 const engine::Color3B kLevelMet(218, 219, 91);
 const engine::Color3B kChipOutline(106, 32, 17);
+const engine::Color3B kTitleOutline(0, 0, 0);
 const engine::Color3B kChipNameOutline(121, 3, 3);
 constexpr int kMaxStars = 6;
 constexpr int kLargeFontChannel = 1006;
@@ -68,10 +69,7 @@ ChipProgress chipProgressOf(const HeroParam& hero) {
 }
 
 void showChipProgress(const ChipProgress& progress, engine::ui::Text* label, engine::ui::LoadingBar* bar) {
-    if (label != nullptr) {
-        label->setString(progress.text);
-        setTextAddStroke(label, kChipOutline, 2.0f);
-    }
+    setTextOutlined(label, progress.text, kChipOutline, 2.0f);
     if (bar != nullptr) bar->setPercent(progress.percent);
 }
 
@@ -124,10 +122,8 @@ void LayerHero::updateAdvInfo() {
     }
 
     if (cur != nullptr) {
-        setText(ui.advSkillLabel1, cur->getStringData("name"));
-        setQualityNameColour(ui.advSkillLabel1, cur->getIntData("qua"));
-        setText(ui.advSkillLabel2, cur->getStringData("nextName"));
-        setQualityNameColour(ui.advSkillLabel2, cur->getIntData("nextQua"));
+        setQualityName(ui.advSkillLabel1, cur->getStringData("name"), cur->getIntData("qua"));
+        setQualityName(ui.advSkillLabel2, cur->getStringData("nextName"), cur->getIntData("nextQua"));
     }
 
     setShown(ui.advTitleLabel, !curHero->isMainHero());
@@ -135,7 +131,7 @@ void LayerHero::updateAdvInfo() {
     if (cur != nullptr) {
         std::vector<std::string> parts;
         StringFormat::parseCsvStringVec(cur->getStringData("show"), parts, '|');
-        if (!parts.empty()) setText(ui.advTitleLabel, parts[0]);
+        if (!parts.empty()) setTextOutlined(ui.advTitleLabel, parts[0], kTitleOutline, 2.0f);
         if (parts.size() >= 2 && ui.advSkillPanel != nullptr) {
             if (SkillIcon* icon = SkillIcon::create(leading::toInt(parts[1].c_str()))) {
                 icon->setShowTips(true);
@@ -347,10 +343,7 @@ void LayerHero::updateAlmightyPanel() {
     DataManager* data = DataManager::getInstance();
     if (const RowData* heroRow = data->searchToolById(curHero->templateId)) {
         if (const RowData* chip = data->searchToolById(heroRow->getIntData("transNeed"))) {
-            if (ui.heroChipLabel != nullptr) {
-                ui.heroChipLabel->setString(chip->getStringData("itemName"));
-                setTextAddStroke(ui.heroChipLabel, kChipNameOutline, 2.0f);
-            }
+            setTextOutlined(ui.heroChipLabel, chip->getStringData("itemName"), kChipNameOutline, 2.0f);
         }
     }
     showChipProgress(chipProgressOf(*curHero), ui.almightyProgressLabel, ui.almightyProgressBar);

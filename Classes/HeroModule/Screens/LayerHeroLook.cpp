@@ -133,8 +133,7 @@ void LayerHero::updateUIAttri() {
     showRate(ui.dodgeValue, hero.miss);
     showRate(ui.critResistValue, hero.criRes);
     if (ui.nameLabel != nullptr) {
-        ui.nameLabel->setString(hero.getAdvName());
-        setQualityNameColour(ui.nameLabel, hero.qua);
+        setQualityName(ui.nameLabel, hero.getAdvName(), hero.qua);
     }
     load(ui.aptitudeImage, ResourceUtils::getHeroTalentPath(hero.apt));
     load(ui.aptitudeLevelImage, ResourceUtils::getHeroTalentPath(hero.apt));

@@ -168,7 +168,8 @@ void UIHeroCard::setQuality(int value) {
     DataManager* tables = DataManager::getInstance();
     const RowData* row =
         mHero != nullptr ? tables->searchHeroAdvanceById(mTemplateId, value) : tables->searchCharacterById(mTemplateId);
-    if (row != nullptr) setQualityNameColour(mUi.name, row->getIntData("qua"));
+    // The name set before keeps its text.
+    if (row != nullptr) setQualityName(mUi.name, mUi.name->getString(), row->getIntData("qua"));
 }
 
 void UIHeroCard::setStars(int count) {

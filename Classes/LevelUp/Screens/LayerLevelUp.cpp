@@ -147,10 +147,7 @@ void LayerLevelUp::openFunc(int level) {
 void LayerLevelUp::openNextFunc(int level, int icon) {
     if (mUi.imgNext == nullptr) return;
     mUi.imgNext->setVisible(true);
-    if (mUi.labNextLv != nullptr) {
-        mUi.labNextLv->setString(StringFormat::intToStr(level));
-        setTextAddStroke(mUi.labNextLv, kNextLevelOutline, 2.0f);
-    }
+    setTextOutlined(mUi.labNextLv, StringFormat::intToStr(level), kNextLevelOutline, 2.0f);
     if (icon == -1) return;
     mUi.imgNextFunc = engine::ui::ImageView::create(funcIcon(icon, 3));
     mUi.imgNextFunc->setPosition(kIconPosition);

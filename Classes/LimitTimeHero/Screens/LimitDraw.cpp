@@ -35,10 +35,9 @@ bool sendOrAskForGold(const ActData& event, ChouKaType kind, engine::Node* tipsP
 
 void showPrice(engine::ui::Text* label, int cost) {
     if (label == nullptr) return;
-    label->setString(std::to_string(cost));
     useUiFont(label);
     label->setTextColor(engine::Color4B(255, 255, 255, 255));
-    setTextAddStroke(label, engine::Color3B(0, 0, 0), 2);
+    setTextOutlined(label, std::to_string(cost), engine::Color3B(0, 0, 0), 2);
 }
 
 }  // namespace limitdraw

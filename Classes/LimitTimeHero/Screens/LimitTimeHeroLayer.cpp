@@ -77,8 +77,7 @@ void emptyText(engine::ui::Text* label) {
 
 void showStroked(engine::ui::Text* label, const std::string& value, const engine::Color3B& stroke) {
     if (label == nullptr) return;
-    label->setString(value);
-    setTextAddStroke(label, stroke, 2);
+    setTextOutlined(label, value, stroke, 2);
 }
 
 // The hero record of the featured hero, from its character and item rows.

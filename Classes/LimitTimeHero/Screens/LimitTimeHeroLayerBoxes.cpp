@@ -47,8 +47,7 @@ std::string text(int id) { return DataManager::getInstance()->searchCommonTexdtB
 
 void showStroked(engine::ui::Text* label, const std::string& value, const engine::Color3B& stroke) {
     if (label == nullptr) return;
-    label->setString(value);
-    setTextAddStroke(label, stroke, 2);
+    setTextOutlined(label, value, stroke, 2);
 }
 
 engine::ui::Text* rowText(engine::Node* row, const char* name) {

@@ -289,8 +289,7 @@ void LoveLayer::setFingerGuseePanelInfo() {
     for (int i = 0; i < kPrizes; ++i) {
         const int threshold = i < static_cast<int>(thresholds.size()) ? thresholds[i] : 0;
         if (engine::ui::Text* label = mUi.winLabels[i]) {
-            label->setString(std::to_string(threshold) + commonText(kTextWins));
-            setTextAddStroke(label, kStroke, 2.0f);
+            setTextOutlined(label, std::to_string(threshold) + commonText(kTextWins), kStroke, 2.0f);
         }
         engine::ui::Button* button = mUi.winBtns[i];
         if (button == nullptr) continue;
@@ -304,10 +303,8 @@ void LoveLayer::setFingerGuseePanelInfo() {
                                          engine::ScaleTo::create(0.3f, 1.0f))));
         }
     }
-    if (mUi.guessTips != nullptr) {
-        mUi.guessTips->setString(commonText(kTextWon) + std::to_string(hero->guessRcount) + commonText(kTextDays));
-        setTextAddStroke(mUi.guessTips, kStroke, 2.0f);
-    }
+    setTextOutlined(mUi.guessTips, commonText(kTextWon) + std::to_string(hero->guessRcount) + commonText(kTextDays),
+                    kStroke, 2.0f);
     if (mUi.guessTimes != nullptr)
         mUi.guessTimes->setString("(" + commonText(kTextTimes) + std::to_string(hero->guessCount) + ")");
 }
@@ -573,9 +570,9 @@ void LoveLayer::onViewGuessPrize(engine::ui::Widget::TouchEventType type, int in
         }
         if (name != nullptr) {
             const RowData* tool = tables->searchToolById(id);
-            name->setString(tool != nullptr ? tool->getStringData("itemName") : "");
             useUiFont(name);
-            setTextAddStroke(name, engine::Color3B(142, 0, 3), 2.0f);
+            setTextOutlined(name, tool != nullptr ? tool->getStringData("itemName") : "", engine::Color3B(142, 0, 3),
+                            2.0f);
         }
     }
     if (auto* count = seek<engine::ui::Text>(mUi.prizePreview, "Lab_Count"))

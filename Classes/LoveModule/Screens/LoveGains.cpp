@@ -34,9 +34,8 @@ void floatGain(engine::Node* parent, int zOrder, const std::string& text, const 
         image != nullptr && icon != nullptr)
         image->loadTexture(icon);
     if (value != nullptr) {
-        value->setString(text);
         useUiFont(value);
-        setTextAddStroke(value, engine::Color3B(16, 59, 25), 2.0f);
+        setTextOutlined(value, text, engine::Color3B(16, 59, 25), 2.0f);
     }
     parent->addChild(gain, zOrder);
     engine::Node* moving = body != nullptr ? static_cast<engine::Node*>(body) : gain;

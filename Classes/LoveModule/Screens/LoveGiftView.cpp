@@ -179,8 +179,7 @@ void LoveLayer::addGiftList() {
                         {"Lab_num", &gainLabel,
                          [gain](engine::ui::Text* label) {
                              useUiFont(label);
-                             label->setString("+" + std::to_string(gain));
-                             setTextAddStroke(label, kGainStroke, 2.0f);
+                             setTextOutlined(label, "+" + std::to_string(gain), kGainStroke, 2.0f);
                          }},
                         {"Image_96", &goodMark},
                         {"Lab_price", &price,

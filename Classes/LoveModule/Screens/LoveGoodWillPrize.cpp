@@ -123,10 +123,8 @@ void LoveGoodWillPrize::setPnlInformation(LOVE_HERO_INFO hero) {
     }
     if (mLove != nullptr) mLove->loadTexture("Image/Icon/global/img_haogan2_" + std::to_string(hero.loveType) + ".png");
     if (mName != nullptr) mName->setString(itemName(hero.petId));
-    if (mLevel != nullptr) {
-        mLevel->setString("LV" + std::to_string(level != nullptr ? level->getIntData("level") : 0));
-        setTextAddStroke(mLevel, engine::Color3B(142, 0, 3), 2);
-    }
+    setTextOutlined(mLevel, "LV" + std::to_string(level != nullptr ? level->getIntData("level") : 0),
+                    engine::Color3B(142, 0, 3), 2);
 }
 
 void LoveGoodWillPrize::setPnlPrize(std::vector<SEND_GIFT_REWARD>* rewards) {

@@ -77,13 +77,11 @@ void LoveLayer::addHeroList() {
     LoveModel* model = LoveModel::getInstance();
     if (mUi.guessCountLabel != nullptr) {
         mUi.guessCountLabel->setVisible(true);
-        mUi.guessCountLabel->setString(std::to_string(*model->getGuessCount()));
-        setTextAddStroke(mUi.guessCountLabel, kStroke, 2);
+        setTextOutlined(mUi.guessCountLabel, std::to_string(*model->getGuessCount()), kStroke, 2);
     }
     if (mUi.playCountLabel != nullptr) {
         mUi.playCountLabel->setVisible(true);
-        mUi.playCountLabel->setString(std::to_string(*model->getAllPlayCount()));
-        setTextAddStroke(mUi.playCountLabel, kStroke, 2);
+        setTextOutlined(mUi.playCountLabel, std::to_string(*model->getAllPlayCount()), kStroke, 2);
     }
     const std::vector<LOVE_HERO_INFO>& heroes = *model->getLoveHeroInfoVec();
     const int n = static_cast<int>(heroes.size());

@@ -51,9 +51,8 @@ void showTreasure(engine::Node* root, const RowData* map) {
     const RowData* tool =
         map != nullptr ? DataManager::getInstance()->searchToolById(map->getIntData("treasureId")) : nullptr;
     if (auto* name = seek<engine::ui::Text>(root, "Lab_Name")) {
-        name->setString(tool != nullptr ? tool->getStringData("itemName") : "");
         useUiFont(name);
-        setTextAddStroke(name, engine::Color3B(0, 0, 0), 2.0f);
+        setTextOutlined(name, tool != nullptr ? tool->getStringData("itemName") : "", engine::Color3B(0, 0, 0), 2.0f);
     }
     if (auto* item = seek<engine::ui::ImageView>(root, "Img_Item"))
         item->loadTexture(ResourceUtils::getSmallIconPath(tool != nullptr ? tool->getIntData("resId") : 0));

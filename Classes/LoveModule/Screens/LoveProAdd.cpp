@@ -160,8 +160,8 @@ void LoveProAdd::setFixedInfo() {
     DataManager* tables = DataManager::getInstance();
     if (mUi.name != nullptr) {
         const RowData* tool = tables->searchToolById(mHeroId);
-        mUi.name->setString(tool != nullptr ? tool->getStringData("itemName") : "");
-        setTextAddStroke(mUi.name, engine::Color3B(130, 43, 43), 2);
+        setTextOutlined(mUi.name, tool != nullptr ? tool->getStringData("itemName") : "", engine::Color3B(130, 43, 43),
+                        2);
     }
     if (const RowData* love = tables->searchLoveHeroById(mHeroId); love != nullptr && mUi.tips != nullptr)
         mUi.tips->setString(love->getStringData("heroTips"));

@@ -325,14 +325,8 @@ void LoveTreasureLayer::setStepCount() {
     int boxes = 0;
     for (const PLAY_MAP_NODE_INFO& cell : cells()) boxes += cell.event == kKindBox ? 1 : 0;
     const engine::Color3B stroke(142, 0, 3);
-    if (mUi.stepCountLabel != nullptr) {
-        mUi.stepCountLabel->setString("x" + std::to_string(std::max(steps, 0)));
-        setTextAddStroke(mUi.stepCountLabel, stroke, 2.0f);
-    }
-    if (mUi.boxCountLabel != nullptr) {
-        mUi.boxCountLabel->setString("x" + std::to_string(boxes));
-        setTextAddStroke(mUi.boxCountLabel, stroke, 2.0f);
-    }
+    setTextOutlined(mUi.stepCountLabel, "x" + std::to_string(std::max(steps, 0)), stroke, 2.0f);
+    setTextOutlined(mUi.boxCountLabel, "x" + std::to_string(boxes), stroke, 2.0f);
 }
 
 void LoveTreasureLayer::onBack(engine::ui::Widget::TouchEventType type) {

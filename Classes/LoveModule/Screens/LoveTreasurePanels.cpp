@@ -74,8 +74,8 @@ void LoveTreasureLayer::addInfoPanel(engine::ui::Widget* parent, PLAY_MAP_RESULT
     if (stamp != nullptr) stamp->setVisible(false);
     if (auto* name = seek<engine::ui::Text>(card, "Lab_Name")) {
         useUiFont(name);
-        name->setString(treasure != nullptr ? treasure->getStringData("itemName") : "");
-        setTextAddStroke(name, engine::Color3B(0, 0, 0), 2.0f);
+        setTextOutlined(name, treasure != nullptr ? treasure->getStringData("itemName") : "", engine::Color3B(0, 0, 0),
+                        2.0f);
     }
     if (auto* item = seek<engine::ui::ImageView>(card, "Img_Item"); item != nullptr && treasure != nullptr)
         item->loadTexture(ResourceUtils::getSmallIconPath(treasure->getIntData("resId")));

@@ -53,8 +53,7 @@ void tip(int text) {
 void outline(engine::ui::Text* label, const std::string& text, const engine::Color3B& colour, float width) {
     if (!label) return;
     label->setFontName(SystemUtils::getFontFileName());
-    label->setString(text);
-    setTextAddStroke(label, colour, width);
+    setTextOutlined(label, text, colour, width);
 }
 
 bool holdsAttachments(const MAIL_INFO& mail) { return !mail.itemList.empty() && mail.stat < MailModel::kTaken; }

@@ -721,9 +721,9 @@ void MainInfoLayer::showMysteryTime() {
     if (!mUi.labelTime) return;
     mUi.labelTime->setVisible(true);
     mUi.labelTime->setFontName(SystemUtils::getFontFileName());
-    mUi.labelTime->setString(formatTime(MysteryShopModel::getInstance()->getDaoTime(), ':'));
     mUi.labelTime->setTextColor(engine::Color4B(kMysteryTimeColor, 255));
-    setTextAddStroke(mUi.labelTime, kMysteryStrokeColor, kStrokeWidth);
+    setTextOutlined(mUi.labelTime, formatTime(MysteryShopModel::getInstance()->getDaoTime(), ':'), kMysteryStrokeColor,
+                    kStrokeWidth);
 }
 
 engine::Node* MainInfoLayer::dotOf(engine::ui::Widget* button, const char* name, float inset) {
@@ -887,10 +887,7 @@ void MainInfoLayer::setNextFuncOpen() {
                                          kFuncIconFolder + mNextFunc.icon + "_2.png", "");
             onRelease(mUi.btnNewFunc, [this] { showFuncOpenTips(); });
         }
-        if (mUi.labOpen) {
-            mUi.labOpen->setString(opensAtText(mNextFunc.level));
-            setTextAddStroke(mUi.labOpen, engine::Color3B(0, 0, 0), kStrokeWidth);
-        }
+        setTextOutlined(mUi.labOpen, opensAtText(mNextFunc.level), engine::Color3B(0, 0, 0), kStrokeWidth);
     }
     showActiveAni(false);
 }
@@ -898,10 +895,8 @@ void MainInfoLayer::setNextFuncOpen() {
 void MainInfoLayer::setActiveState(ACTIVE_TYPE type) {
     if (type != ACTIVE_TYPE_WORLD_BOSS || !mUi.imgNewFunc) return;
     mUi.imgNewFunc->setVisible(true);
-    if (mUi.labOpen) {
-        mUi.labOpen->setString(DataManager::getInstance()->searchCommonTexdtById(kWorldBossText));
-        setTextAddStroke(mUi.labOpen, engine::Color3B(0, 0, 0), kStrokeWidth);
-    }
+    setTextOutlined(mUi.labOpen, DataManager::getInstance()->searchCommonTexdtById(kWorldBossText),
+                    engine::Color3B(0, 0, 0), kStrokeWidth);
     showActiveAni(true);
     if (!mUi.btnNewFunc) return;
     mUi.btnNewFunc->loadTextures(std::string(kFuncIconFolder) + "btn_90025_1.png",

@@ -52,8 +52,7 @@ void show(engine::Node* node, bool shown) {
 
 void setStroked(engine::ui::Text* text, const std::string& value, const engine::Color3B& colour) {
     if (text == nullptr) return;
-    text->setString(value);
-    setTextAddStroke(text, colour, 2.0f);
+    setTextOutlined(text, value, colour, 2.0f);
 }
 
 std::string clock(int seconds, const char* format) {

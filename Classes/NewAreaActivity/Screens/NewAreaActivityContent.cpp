@@ -57,8 +57,7 @@ void setShown(engine::Node* node, bool shown) {
 
 void setStroked(engine::ui::Text* text, const std::string& value, const engine::Color3B& stroke, float width) {
     if (text == nullptr) return;
-    text->setString(value);
-    setTextAddStroke(text, stroke, width);
+    setTextOutlined(text, value, stroke, width);
 }
 
 UIToolHeader* itemIcon(int itemId, int count) {

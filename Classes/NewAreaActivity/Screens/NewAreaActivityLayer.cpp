@@ -343,6 +343,5 @@ void NewAreaActivityLayer::updateResTime(bool ended) {
         return;
     }
     if (mUi.labTime == nullptr) return;
-    mUi.labTime->setString(formatTime(NewAreaActivityModel::getInstance()->getCountdown()));
-    setTextAddStroke(mUi.labTime, kTimeStroke, 2);
+    setTextOutlined(mUi.labTime, formatTime(NewAreaActivityModel::getInstance()->getCountdown()), kTimeStroke, 2);
 }

@@ -62,8 +62,7 @@ void setCaption(engine::ui::Text* caption, const engine::Color3B& colour, const 
 
 void showTime(engine::ui::Text* label, const std::string& text) {
     if (label == nullptr) return;
-    label->setString(text);
-    setTextAddStroke(label, kTimeStroke, 2);
+    setTextOutlined(label, text, kTimeStroke, 2);
 }
 
 struct TabKey {

@@ -68,8 +68,7 @@ void OperateActLayer::updateRemadayInfo() {
             time = texts->searchCommonTexdtById(kDaysLeftText) + std::to_string(days) +
                    texts->searchCommonTexdtById(kDaysText);
         }
-        mUi.cardLabTime->setString(time);
-        setTextAddStroke(mUi.cardLabTime, engine::Color3B(9, 78, 81), 2);
+        setTextOutlined(mUi.cardLabTime, time, engine::Color3B(9, 78, 81), 2);
     }
     setShown(mUi.btnBuy1, days < kHeldDays);
     setShown(mUi.imgState1, days >= kHeldDays);

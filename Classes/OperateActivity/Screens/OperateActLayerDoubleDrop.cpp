@@ -51,11 +51,9 @@ void OperateActLayer::updateDoubleFallInfo(int id) {
     mUi.pnlDouble->setVisible(true);
     if (mUi.imgTips1) mUi.imgTips1->loadTexture("Image/UIProActivity/Image/" + std::to_string(activity->res) + ".png");
     showDescription(mUi.labTips3, activity->tips2);
-    if (mUi.doubleLabTime) {
-        mUi.doubleLabTime->setString(convertCurrDateBycSec(activity->openTime) + "--" +
-                                     convertCurrDateBycSec(activity->endTime));
-        setTextAddStroke(mUi.doubleLabTime, kTimeStroke, 2);
-    }
+    setTextOutlined(mUi.doubleLabTime,
+                    convertCurrDateBycSec(activity->openTime) + "--" + convertCurrDateBycSec(activity->endTime),
+                    kTimeStroke, 2);
     if (mUi.btnGo == nullptr) return;
     mUi.btnGo->addTouchEventListener([this, id](engine::Ref*, engine::ui::Widget::TouchEventType type) {
         if (type == engine::ui::Widget::TouchEventType::BEGAN) SoundUtils::playSoundEffect("dianji");

@@ -104,14 +104,9 @@ void OperateActLayer::updateExchangeInfo() {
     if (mUi.exchangeTitle)
         mUi.exchangeTitle->loadTexture("Image/UIProActivity/Image/" + std::to_string(activity->res) + ".png");
     if (mUi.exchangeImgTitle) mUi.exchangeImgTitle->loadTexture("Image/UIProActivity/Image/img_di5.png");
-    if (mUi.exchangeLabTips) {
-        mUi.exchangeLabTips->setString(activity->tips2);
-        setTextAddStroke(mUi.exchangeLabTips, engine::Color3B(172, 3, 3), 2);
-    }
-    if (mUi.exchangeLabTime) {
-        mUi.exchangeLabTime->setString(StringFormat::convertSecToFormatTime(std::max(activity->leftTime, 0)));
-        setTextAddStroke(mUi.exchangeLabTime, engine::Color3B(9, 78, 81), 2);
-    }
+    setTextOutlined(mUi.exchangeLabTips, activity->tips2, engine::Color3B(172, 3, 3), 2);
+    setTextOutlined(mUi.exchangeLabTime, StringFormat::convertSecToFormatTime(std::max(activity->leftTime, 0)),
+                    engine::Color3B(9, 78, 81), 2);
     engine::ui::Widget* row = ScreenFrame::load("OperateActLayer", kExchangeRowFile);
     if (mUi.scrollView == nullptr || row == nullptr) return;
     const std::vector<OPERATE_ACT_INFO_ITEM>& rows = activity->infos;

@@ -154,8 +154,9 @@ void OperateActLayer::fillFinancialTier(engine::ui::Widget* cell, const OPERATE_
     auto* holder = Helper::seekWidgetByName<engine::ui::Layout>(cell, "Pnl_Item");
     if (auto* level = Helper::seekWidgetByName<engine::ui::Text>(cell, "Lab_Level")) {
         level->setFontName(SystemUtils::getFontFileName());
-        level->setString(std::to_string(tier.amount1) + DataManager::getInstance()->searchCommonTexdtById(kLevelText));
-        setTextAddStroke(level, engine::Color3B(158, 15, 15), 2);
+        setTextOutlined(level,
+                        std::to_string(tier.amount1) + DataManager::getInstance()->searchCommonTexdtById(kLevelText),
+                        engine::Color3B(158, 15, 15), 2);
     }
     if (holder == nullptr || tier.rewards.empty()) return;
     UIToolHeader* head = operate_panels::prizeHead(tier.rewards.front());

@@ -41,8 +41,7 @@ engine::ui::Text* textOf(engine::ui::Widget* cell, const char* name) {
 
 void setStroked(engine::ui::Text* text, const std::string& value, const engine::Color3B& stroke) {
     if (text == nullptr) return;
-    text->setString(value);
-    setTextAddStroke(text, stroke, 2);
+    setTextOutlined(text, value, stroke, 2);
 }
 
 int timesBought(int taskId) {
@@ -145,9 +144,8 @@ void OperateActLayer::fillLimitGood(engine::ui::Widget* cell, const OPERATE_ACT_
 void OperateActLayer::showLimitCount(engine::ui::Widget* cell, const OPERATE_ACT_INFO_ITEM& good, int bought) {
     const bool left = bought < good.amount1;
     if (engine::ui::Text* count = textOf(cell, "Lab_buyNum")) {
-        count->setString(std::to_string(good.amount1 - bought));
         count->setTextColor(engine::Color4B(left ? engine::Color3B(255, 253, 245) : engine::Color3B(255, 54, 7), 255));
-        setTextAddStroke(count, left ? kRedStroke : kBlack, 2);
+        setTextOutlined(count, std::to_string(good.amount1 - bought), left ? kRedStroke : kBlack, 2);
     }
     if (engine::Node* buy = Helper::seekWidgetByName<engine::ui::Widget>(cell, "Btn_Buy")) buy->setVisible(left);
     if (engine::Node* soldOut = Helper::seekWidgetByName<engine::ui::Widget>(cell, "Img_SellOut"))

@@ -104,10 +104,8 @@ void OperateActLayer::updateCountInfo(const CountPanel& data) {
     OPERATE_ACT_SORT_ITEM* activity = searchActivyByType(data.kind);
     if (activity == nullptr || activity->panelBuilt) return;
     activity->panelBuilt = true;
-    if (data.countText) {
-        data.countText->setString(std::to_string(data.count) + (data.inDays ? commonText(kDaysText) : ""));
-        setTextAddStroke(data.countText, data.inDays ? kDaysStroke : engine::Color3B(0, 0, 0), 2);
-    }
+    setTextOutlined(data.countText, std::to_string(data.count) + (data.inDays ? commonText(kDaysText) : ""),
+                    data.inDays ? kDaysStroke : engine::Color3B(0, 0, 0), 2);
     sortCountTasks(data, activity);
     if (data.list == nullptr) return;
     data.list->removeAllItems();
@@ -127,11 +125,9 @@ engine::ui::Widget* OperateActLayer::makeCountRow(const CountPanel& data, const 
     }
     setShown(progress, true);
     fillRewardSlots(row, "Pnl_item", task.rewards, 0.8f, true);
-    if (tips) {
-        tips->setString(commonText(data.tipText) + std::to_string(task.amount1) +
-                        (data.inDays ? commonText(kDaysText) : ""));
-        setTextAddStroke(tips, kTipStroke, 2);
-    }
+    setTextOutlined(
+        tips, commonText(data.tipText) + std::to_string(task.amount1) + (data.inDays ? commonText(kDaysText) : ""),
+        kTipStroke, 2);
     auto* get = childOf<engine::ui::Button>(row, "Btn_Get");
     for (const char* name : {"Btn_Pay", "Btn_Get", "getEd", "chongzhi"})
         setShown(childOf<engine::ui::Widget>(row, name), false);

@@ -32,8 +32,7 @@ const engine::Color3B kTimeStroke(9, 78, 81);
 
 void showText(engine::ui::Text* text, const std::string& value, const engine::Color3B& stroke) {
     if (text == nullptr) return;
-    text->setString(value);
-    setTextAddStroke(text, stroke, 2);
+    setTextOutlined(text, value, stroke, 2);
 }
 
 void setShown(engine::Node* node, bool shown) {

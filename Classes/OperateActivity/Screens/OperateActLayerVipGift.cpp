@@ -46,8 +46,7 @@ bool isBuyable(const OPERATE_ACT_INFO_ITEM& pack) {
 
 void setStroked(engine::ui::Text* text, const std::string& value, const engine::Color3B& stroke) {
     if (text == nullptr) return;
-    text->setString(value);
-    setTextAddStroke(text, stroke, 2);
+    setTextOutlined(text, value, stroke, 2);
 }
 
 void setShown(engine::Node* node, bool shown) {

@@ -97,16 +97,11 @@ void OperateActLayer::fillTaskPanel(int kind, OPERATE_ACT_SORT_ITEM& activity) {
     setShown(mUi.labTimeA, timed && lineA);
     setShown(mUi.imgTimeB, timed && !lineA);
     setShown(mUi.labTimeB, timed && !lineA);
-    if (mUi.genericLabTips) {
-        mUi.genericLabTips->setString(activity.tips2);
-        setTextAddStroke(mUi.genericLabTips, kTipsStroke, 2);
-    }
+    setTextOutlined(mUi.genericLabTips, activity.tips2, kTipsStroke, 2);
     const std::string left = StringFormat::convertSecToFormatTime(std::max(activity.leftTime, 0));
     engine::ui::Text* line = lineA ? mUi.labTimeA : mUi.labTimeB;
-    if (line) {
-        line->setString(lineA ? left + DataManager::getInstance()->searchCommonTexdtById(kLeftText) : left);
-        setTextAddStroke(line, kTimeStroke, 2);
-    }
+    setTextOutlined(line, lineA ? left + DataManager::getInstance()->searchCommonTexdtById(kLeftText) : left,
+                    kTimeStroke, 2);
     sortTasks(kind, &activity);
     mCurKind = kind;
     reloadTaskTable();

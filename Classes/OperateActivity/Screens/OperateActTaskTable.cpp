@@ -166,8 +166,7 @@ void OperateActLayer::setCellContent(engine::ext::TableViewCell* cell, ssize_t i
     const OPERATE_ACT_INFO_ITEM task = activity->infos[static_cast<size_t>(idx)];
     if (auto* tips = Helper::seekWidgetByName<engine::ui::Text>(row, "Lab_Tips")) {
         tips->setFontName(SystemUtils::getFontFileName());
-        tips->setString(task.actInfo);
-        setTextAddStroke(tips, kTaskStroke, 2);
+        setTextOutlined(tips, task.actInfo, kTaskStroke, 2);
     }
     for (size_t k = 0; k < task.rewards.size(); ++k) {
         auto* slot = Helper::seekWidgetByName<engine::ui::Widget>(row, "Pnl_item" + std::to_string(k + 1));

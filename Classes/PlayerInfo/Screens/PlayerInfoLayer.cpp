@@ -82,8 +82,11 @@ void setShown(engine::Node* node, bool shown) {
 
 void setLabel(Text* label, const std::string& value, const Color3B* outline) {
     if (label == nullptr) return;
-    label->setString(value);
-    if (outline != nullptr) setTextAddStroke(label, *outline, 2.0f);
+    if (outline != nullptr) {
+        setTextOutlined(label, value, *outline, 2.0f);
+    } else {
+        setTextWithoutOutline(label, value);
+    }
 }
 
 void addToRunningScene(engine::Node* node) {

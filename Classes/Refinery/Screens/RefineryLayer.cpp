@@ -521,6 +521,5 @@ void RefineryLayer::setGetDanCount(int itemId, bool add, int amount) {
 
 void RefineryLayer::showDanCount() {
     if (m_pLabAmount == nullptr) return;
-    m_pLabAmount->setString(std::to_string(m_nDanCount));
-    setTextAddStroke(m_pLabAmount, kAmountOutline, 2);
+    setTextOutlined(m_pLabAmount, std::to_string(m_nDanCount), kAmountOutline, 2);
 }

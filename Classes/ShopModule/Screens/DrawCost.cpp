@@ -25,8 +25,7 @@ void writeCost(engine::ui::Text* label, const std::string& text) {
     if (label == nullptr) return;
     useUiFont(label);
     label->setTextColor(engine::Color4B(255, 255, 255, 255));
-    setTextAddStroke(label, engine::Color3B(0, 0, 0), 2);
-    label->setString(text);
+    setTextOutlined(label, text, engine::Color3B(0, 0, 0), 2);
 }
 
 // Keys when at least `keysNeeded` are owned, else the gold price.

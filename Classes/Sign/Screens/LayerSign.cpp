@@ -272,14 +272,8 @@ void LayerSign::setGetHeroInfo() {
     LayerSignModel* model = LayerSignModel::getInstance();
     const int heroId = model->getShowHeroId();
     const RowData* row = DataManager::getInstance()->searchToolById(heroId);
-    if (mUi.labName) {
-        mUi.labName->setString(row ? row->getStringData("itemName") : "");
-        setTextAddStroke(mUi.labName, engine::Color3B(130, 43, 43), 2);
-    }
-    if (mUi.labTipsGet) {
-        mUi.labTipsGet->setString(std::to_string(model->getShowHeroCount()));
-        setTextAddStroke(mUi.labTipsGet, kBlack, 2);
-    }
+    setTextOutlined(mUi.labName, row ? row->getStringData("itemName") : "", engine::Color3B(130, 43, 43), 2);
+    setTextOutlined(mUi.labTipsGet, std::to_string(model->getShowHeroCount()), kBlack, 2);
     for (engine::ui::ImageView* image : {mUi.imgRecruit, mUi.imgGet, mUi.imgHave}) {
         if (image) image->setVisible(false);
     }
@@ -291,10 +285,8 @@ void LayerSign::setGetHeroInfo() {
         const int needed = items->searchHeroDebrisMaxNum(heroId);
         if (owned >= needed && mUi.imgGet) mUi.imgGet->setVisible(true);
         if (mUi.imgRecruit) mUi.imgRecruit->setVisible(true);
-        if (mUi.labCount) {
-            mUi.labCount->setString("(" + std::to_string(owned) + "/" + std::to_string(needed) + ")");
-            setTextAddStroke(mUi.labCount, engine::Color3B(55, 5, 2), 2);
-        }
+        setTextOutlined(mUi.labCount, "(" + std::to_string(owned) + "/" + std::to_string(needed) + ")",
+                        engine::Color3B(55, 5, 2), 2);
     }
     if (!mUi.pnlHero || mUi.pnlHero->getChildByName(kFigureName) || !row) return;
     if (SpineAnimation* figure = SpineAnimation::createFighterWithResId(row->getIntData("resId"))) {

@@ -220,10 +220,7 @@ void LayerSmithy::updateRoleInfo() {
         }
     }
     if (m_ui.pLabRoleName != nullptr) m_ui.pLabRoleName->setString(hero->getName());
-    if (m_ui.pLabRoleLv != nullptr) {
-        m_ui.pLabRoleLv->setString("LV" + std::to_string(hero->level));
-        setTextAddStroke(m_ui.pLabRoleLv, kLevelStroke, 2);
-    }
+    setTextOutlined(m_ui.pLabRoleLv, "LV" + std::to_string(hero->level), kLevelStroke, 2);
     updateRoleFightInfo();
     updateEquipmentInfo();
 }
@@ -231,10 +228,7 @@ void LayerSmithy::updateRoleInfo() {
 void LayerSmithy::updateRoleFightInfo() {
     HeroParam* hero = HeroModel::getInstance()->searchHeroById(m_nHeroId);
     if (hero == nullptr) return;
-    if (m_ui.pLabFC != nullptr) {
-        m_ui.pLabFC->setString(std::to_string(hero->battlePower));
-        setTextAddStroke(m_ui.pLabFC, kPowerStroke, 2);
-    }
+    setTextOutlined(m_ui.pLabFC, std::to_string(hero->battlePower), kPowerStroke, 2);
     if (hero->atkTyp == 2 && m_ui.pImgAtkType != nullptr) {
         m_ui.pImgAtkType->loadTexture("Image/Icon/global/img_fagong.png");
     }

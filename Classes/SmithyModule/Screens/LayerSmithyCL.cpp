@@ -172,9 +172,8 @@ void LayerSmithy::updateCLTitle() {
         colour = engine::Color3B(118, 187, 195);
         outline = engine::Color3B(28, 73, 141);
     }
-    title->setString(DataManager::getInstance()->searchCommonTexdtById(text));
     title->setColor(colour);
-    setTextAddStroke(title, outline, 2);
+    setTextOutlined(title, DataManager::getInstance()->searchCommonTexdtById(text), outline, 2);
 }
 
 void LayerSmithy::fillCostIcons(engine::ui::Layout* cost, const std::map<int, std::vector<int>>& materials, float dy) {

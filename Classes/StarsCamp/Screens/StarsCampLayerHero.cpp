@@ -59,12 +59,12 @@ std::string des(int id) {
 void collect(engine::ui::Text* label, int earned, int fallback) {
     if (label == nullptr) return;
     useUiFont(label);
-    label->setString(des(earned != 0 ? earned : fallback));
     if (earned != 0) {
         colour(label, kGold);
-        setTextAddStroke(label, kGoldStroke, 2);
+        setTextOutlined(label, des(earned), kGoldStroke, 2);
     } else {
         colour(label, kGrey);
+        setTextWithoutOutline(label, des(fallback));
     }
 }
 
@@ -154,19 +154,20 @@ void StarsCampLayerHero::updateUI() {
     if (mUi.labName != nullptr) {
         useUiFont(mUi.labName);
         const RowData* character = DataManager::getInstance()->searchCharacterById(hero.heroId);
-        mUi.labName->setString(owned != nullptr ? owned->getName()
-                                                : character != nullptr ? character->getStringData("name") : "");
-        setTextAddStroke(mUi.labName, kNameStroke, 2);
+        setTextOutlined(mUi.labName,
+                        owned != nullptr       ? owned->getName()
+                        : character != nullptr ? character->getStringData("name")
+                                               : "",
+                        kNameStroke, 2);
     }
     if (mUi.labJewel != nullptr) {
         useUiFont(mUi.labJewel);
         if (ownsStone) {
-            mUi.labJewel->setString(hero.stoneName);
             colour(mUi.labJewel, kStone);
-            setTextAddStroke(mUi.labJewel, kStoneStroke, 2);
+            setTextOutlined(mUi.labJewel, hero.stoneName, kStoneStroke, 2);
         } else {
-            mUi.labJewel->setString(DataManager::getInstance()->searchCommonTexdtById(kTextNoStone));
             colour(mUi.labJewel, kGrey);
+            setTextWithoutOutline(mUi.labJewel, DataManager::getInstance()->searchCommonTexdtById(kTextNoStone));
         }
     }
     updateFourAttrubite(ownsStone);

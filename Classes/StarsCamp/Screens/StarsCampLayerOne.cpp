@@ -159,8 +159,7 @@ void StarsCampLayerOne::updateLeft() {
         if (engine::ui::Text* name = mUi.left[i].heroName) {
             useUiFont(name);
             const RowData* character = DataManager::getInstance()->searchCharacterById(hero.heroId);
-            name->setString(character != nullptr ? character->getStringData("name") : "");
-            setTextAddStroke(name, kNameStroke, 2);
+            setTextOutlined(name, character != nullptr ? character->getStringData("name") : "", kNameStroke, 2);
         }
         if (engine::ui::Text* stone = mUi.left[i].stoneName) {
             useUiFont(stone);
@@ -168,9 +167,8 @@ void StarsCampLayerOne::updateLeft() {
                 stone->setString(DataManager::getInstance()->searchCommonTexdtById(kTextNoStone));
                 colour(stone, kGrey);
             } else {
-                stone->setString(hero.stoneName);
                 colour(stone, kStone);
-                setTextAddStroke(stone, kStoneStroke, 2);
+                setTextOutlined(stone, hero.stoneName, kStoneStroke, 2);
             }
         }
     }

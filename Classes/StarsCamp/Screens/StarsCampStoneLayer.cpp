@@ -183,10 +183,7 @@ bool StarsCampStoneLayer::initOneStone(engine::ui::Layout* cell, int position, i
         icon->setPosition(centreOf(jewel));
         jewel->addChild(icon);
     }
-    if (title != nullptr) {
-        title->setString(stone->getStringData("name"));
-        setTextAddStroke(title, kTitleStroke, 2);
-    }
+    setTextOutlined(title, stone->getStringData("name"), kTitleStroke, 2);
     for (size_t n = 0; n < powers.size(); ++n) {
         if (powers[n] != nullptr) powers[n]->setString("+" + std::to_string(stone->getLongData(kPowerColumns[n])));
     }

@@ -195,8 +195,7 @@ void StarsSuLayer::animationAstrology() {
     engine::ui::Text* label = engine::ui::Text::create();
     useUiFont(label);
     label->setFontSize(40);
-    label->setString("+" + std::to_string(saturatedInt(points)));
-    setTextAddStroke(label, kPointStroke, 2);
+    setTextOutlined(label, "+" + std::to_string(saturatedInt(points)), kPointStroke, 2);
     label->setPosition(engine::Vec2(40, 0));
     const bool critical = info.criPrb > 1;
     const float base = critical ? 2.0f : 1.0f;

@@ -97,8 +97,7 @@ void showTip(int id) { CustomTips::showUtf8(commonText(id), kTipBackground, 35, 
 
 void setLabel(engine::ui::Text* label, const std::string& text, const Color3B& outline, float width) {
     if (label == nullptr) return;
-    label->setString(text);
-    setTextAddStroke(label, outline, width);
+    setTextOutlined(label, text, outline, width);
 }
 
 void setColour(engine::ui::Text* label, const Color3B& colour) {

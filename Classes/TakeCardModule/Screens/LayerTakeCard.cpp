@@ -183,8 +183,7 @@ void LayerTakeCard::bindAgainPrice(TakeCardAgainPrice& group, const char* name, 
                               {(base + "2").c_str(), &group.tenIcon}});
     const auto price = [](engine::ui::Text* text, int cost) {
         useUiFont(text);
-        text->setString(std::to_string(cost));
-        setTextAddStroke(text, kBlack, 2);
+        setTextOutlined(text, std::to_string(cost), kBlack, 2);
     };
     if (group.onceIcon)
         bindWidgets(group.onceIcon, {{onceText, &group.oncePriceText, [&](auto* t) { price(t, onceCost); }}});
@@ -239,9 +238,10 @@ void LayerTakeCard::buildResultView() {
                               [this](engine::Ref* sender, TouchType type) { onBtnAgainMystery(sender, type); }},
                              {"Lab_Cost", &mUi.mysticCostText, [](auto* t) {
                                   useUiFont(t);
-                                  t->setString(
-                                      std::to_string(TakeCardModel::getInstance()->getTakeCardInfo()->mystery.onecost));
-                                  setTextAddStroke(t, kBlack, 2);
+                                  setTextOutlined(
+                                      t,
+                                      std::to_string(TakeCardModel::getInstance()->getTakeCardInfo()->mystery.onecost),
+                                      kBlack, 2);
                               }}});
         for (size_t i = 0; i < mUi.mysticItemPanels.size(); ++i)
             mUi.mysticItemPanels[i] =

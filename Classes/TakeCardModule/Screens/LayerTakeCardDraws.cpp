@@ -120,8 +120,11 @@ void LayerTakeCard::setAgainPrices(const TakeCardAgainPrice& group, bool freeNow
     const auto count = [](engine::ui::Text* text, const std::string& value, bool stroke) {
         if (text == nullptr) return;
         text->setVisible(true);
-        text->setString(value);
-        if (stroke) setTextAddStroke(text, kBlack, 3);
+        if (stroke) {
+            setTextOutlined(text, value, kBlack, 3);
+        } else {
+            setTextWithoutOutline(text, value);
+        }
     };
     if (freeNow) {
         setShown(mUi.nowFreeImage, true);

@@ -330,9 +330,8 @@ void LayerTakeCardView::fillMysterySlot(const tagUI_MysterySlot& slot, const tag
     setShown(slot.hot, hero.hot);
     if (slot.name) {
         slot.name->setFontName(SystemUtils::getFontFileName());
-        slot.name->setString(hero.name);
         slot.name->setTextColor(opaque(kNameColour));
-        setTextAddStroke(slot.name, kNameStroke, 2);
+        setTextOutlined(slot.name, hero.name, kNameStroke, 2);
     }
     if (slot.rank) slot.rank->loadTexture(ResourceUtils::getHeroTalentPath(hero.apt));
     if (slot.tips) {

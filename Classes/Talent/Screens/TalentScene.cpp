@@ -163,10 +163,11 @@ void TalentLayer::initSkillList(engine::Node* parent, std::vector<TalentSkillUI>
             if (cell.nameLabel != nullptr) cell.nameLabel->setString(data->name);
             if (mMainHeroLv < data->openLevel) {
                 if (cell.unlockLabel != nullptr) {
-                    cell.unlockLabel->setString(std::to_string(data->openLevel) +
-                                                DataManager::getInstance()->searchCommonTexdtById(20121));
                     cell.unlockLabel->setTextColor(engine::Color4B(246, 242, 238, 255));
-                    setTextAddStroke(cell.unlockLabel, engine::Color3B(224, 40, 40), 1);
+                    setTextOutlined(
+                        cell.unlockLabel,
+                        std::to_string(data->openLevel) + DataManager::getInstance()->searchCommonTexdtById(20121),
+                        engine::Color3B(224, 40, 40), 1);
                 }
             } else {
                 if (cell.lockMask != nullptr) cell.lockMask->setVisible(false);

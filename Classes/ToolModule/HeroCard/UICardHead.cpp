@@ -153,12 +153,11 @@ void UICardHead::showName() {
     if (mName == nullptr) return;
     const HeroParam* hero = HeroModel::getInstance()->searchHeroByTemplateId(mHeroId);
     if (hero != nullptr && !mBaseName) {
-        mName->setString(hero->getAdvName());
-        setQualityNameColour(mName, hero->qua);
+        setQualityName(mName, hero->getAdvName(), hero->qua);
     } else if (const RowData* character = DataManager::getInstance()->searchCharacterById(mHeroId)) {
         const int id = character->getIntData("id");
-        mName->setString(nameFromStrings(id) ? StringsFile::text(id) : character->getStringData("name"));
-        setQualityNameColour(mName, character->getIntData("qua"));
+        setQualityName(mName, nameFromStrings(id) ? StringsFile::text(id) : character->getStringData("name"),
+                       character->getIntData("qua"));
     }
     setTextAddStroke(mName, kNameStroke, 2.0f);
 }

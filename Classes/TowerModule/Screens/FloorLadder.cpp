@@ -31,9 +31,7 @@ void bindMilestoneLabels(engine::ui::Widget* root, engine::ui::Text** labels, in
 
 void showMilestones(engine::ui::Text* const* labels, const int* nodes, int count) {
     for (int i = 0; i < count; ++i) {
-        if (labels[i] == nullptr) continue;
-        labels[i]->setString(std::to_string(nodes[i]));
-        setTextAddStroke(labels[i], engine::Color3B(68, 3, 3), 2);
+        setTextOutlined(labels[i], std::to_string(nodes[i]), engine::Color3B(68, 3, 3), 2);
     }
 }
 

@@ -48,8 +48,7 @@ void LayerTower::showTip(int textId) {
 
 void LayerTower::setStroked(engine::ui::Text* text, const std::string& content, const engine::Color3B& colour) {
     if (text == nullptr) return;
-    text->setString(content);
-    setTextAddStroke(text, colour, 2);
+    setTextOutlined(text, content, colour, 2);
 }
 
 LayerTower::LayerTower() : mObservation(this) {}

@@ -293,8 +293,7 @@ void LayerTrail::resetFloor() {
 
 void LayerTrail::showScore(int score) {
     if (m_ui.pLabTrailScore == nullptr) return;
-    m_ui.pLabTrailScore->setString(std::to_string(score));
-    setTextAddStroke(m_ui.pLabTrailScore, engine::Color3B(69, 5, 5), 2);
+    setTextOutlined(m_ui.pLabTrailScore, std::to_string(score), engine::Color3B(69, 5, 5), 2);
 }
 
 void LayerTrail::updateMainInfo(const tagTrailMainInfo& info) {

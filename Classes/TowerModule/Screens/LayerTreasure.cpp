@@ -164,10 +164,10 @@ void LayerTreasure::refreshTreasure(const std::multimap<int, int>& chests) {
     m_start = m_cursor = m_mapTreasure.end();
     if (m_ui.pLabLeftRefreshTimes != nullptr) {
         const int left = TowerModel::getInstance()->getRefreshTreasureTimes();
-        m_ui.pLabLeftRefreshTimes->setString(DataManager::getInstance()->searchCommonTexdtById(kTextRefreshesLeft) +
-                                             std::to_string(left));
         if (left < 1) m_ui.pLabLeftRefreshTimes->setTextColor(engine::Color4B(255, 0, 0, 255));
-        setTextAddStroke(m_ui.pLabLeftRefreshTimes, engine::Color3B(75, 7, 7), 2);
+        setTextOutlined(m_ui.pLabLeftRefreshTimes,
+                        DataManager::getInstance()->searchCommonTexdtById(kTextRefreshesLeft) + std::to_string(left),
+                        engine::Color3B(75, 7, 7), 2);
     }
     showCosts();
 }

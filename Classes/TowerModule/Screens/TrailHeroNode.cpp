@@ -19,10 +19,7 @@ namespace {
 
 using TouchType = engine::ui::Widget::TouchEventType;
 
-void strokedLabel(engine::ui::Text* label) {
-    useUiFont(label);
-    setTextAddStroke(label, engine::Color3B(130, 43, 43), 2);
-}
+const engine::Color3B kLabelStroke(130, 43, 43);
 
 }  // namespace
 
@@ -50,15 +47,15 @@ void TrailHeroNode::initUI(const HeroParam& hero) {
                           {"Btn_Hero", &button, nullptr,
                            [this](engine::Ref* sender, TouchType touch) { onBtnClicked(sender, touch); }},
                           {"Img_Type", &type},
-                          {"Lab_Name", &name, strokedLabel},
-                          {"Lab_Fc", &power, strokedLabel},
+                          {"Lab_Name", &name, useUiFont},
+                          {"Lab_Fc", &power, useUiFont},
                           {"Img_Hero", &placeholder},
                           {"ProgressBar_12", &m_pHpBar},
                       });
     if (type != nullptr && hero.tagTyp == 1) type->loadTexture("Image/Icon/global/img_shuxing11_li.png");
     if (type != nullptr && hero.tagTyp == 2) type->loadTexture("Image/Icon/global/img_shuxing33_zhi.png");
-    if (name != nullptr) name->setString(hero.getName());
-    if (power != nullptr) power->setString(std::to_string(hero.battlePower));
+    setTextOutlined(name, hero.getName(), kLabelStroke, 2);
+    setTextOutlined(power, std::to_string(hero.battlePower), kLabelStroke, 2);
     if (placeholder != nullptr && placeholder->getParent() != nullptr) {
         if (UIToolHeader* icon = UIToolHeader::create(hero.templateId)) {
             icon->setLvl(hero.level);

@@ -49,8 +49,7 @@ void show(engine::Node* node, bool visible) {
 
 void setStroked(engine::ui::Text* text, const std::string& value, const engine::Color3B& stroke, float width) {
     if (text == nullptr) return;
-    text->setString(value);
-    setTextAddStroke(text, stroke, width);
+    setTextOutlined(text, value, stroke, width);
 }
 
 // The integer part of an amount from the tables, kept in range.

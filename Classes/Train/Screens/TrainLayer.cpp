@@ -323,10 +323,7 @@ void TrainLayer::drawTreeRow(size_t row, const drillInfo& drill) {
             if (mask != nullptr) mask->setVisible(locked);
         }
         if (lock != nullptr) lock->setVisible(locked);
-        if (label != nullptr) {
-            label->setString("Lv." + std::to_string(level));
-            setTextAddStroke(label, engine::Color3B(115, 8, 8), 2);
-        }
+        setTextOutlined(label, "Lv." + std::to_string(level), engine::Color3B(115, 8, 8), 2);
     }
 }
 
@@ -351,9 +348,8 @@ void TrainLayer::openTimer() {
 
 void TrainLayer::showFullPoints() {
     if (m_ui.pLabTime == nullptr) return;
-    m_ui.pLabTime->setString(kFullText);
     m_ui.pLabTime->setTextColor(engine::Color4B(255, 208, 44, 255));
-    setTextAddStroke(m_ui.pLabTime, engine::Color3B(120, 8, 0), 2);
+    setTextOutlined(m_ui.pLabTime, kFullText, engine::Color3B(120, 8, 0), 2);
 }
 
 void TrainLayer::timeTick(int elapsedSeconds) {
@@ -372,9 +368,8 @@ void TrainLayer::timeTick(int elapsedSeconds) {
     next = full % every;
     const auto showTime = [this](int seconds) {
         if (m_ui.pLabTime == nullptr) return;
-        m_ui.pLabTime->setString(formatTime(seconds, ':'));
         m_ui.pLabTime->setTextColor(engine::Color4B(106, 255, 124, 255));
-        setTextAddStroke(m_ui.pLabTime, engine::Color3B(24, 74, 11), 2);
+        setTextOutlined(m_ui.pLabTime, formatTime(seconds, ':'), engine::Color3B(24, 74, 11), 2);
     };
     if (next >= 1) {
         showTime(next);

@@ -82,6 +82,18 @@ void outlineIfChanged(engine::ui::Text* text, const engine::Color3B& color, floa
     }
 }
 
+void setTextOutlined(engine::ui::Text* text, const std::string& string, const engine::Color3B& color, float width) {
+    if (text == nullptr) return;
+    text->setString(string);
+    outlineIfChanged(text, color, width);
+}
+
+void setTextWithoutOutline(engine::ui::Text* text, const std::string& string) {
+    if (text == nullptr) return;
+    for (const StrokeCopy& copy : kStrokeCopies) text->removeChildByName(copy.name, true);
+    text->setString(string);
+}
+
 bool isTextStrokeCopyName(const std::string& name) {
     for (const StrokeCopy& copy : kStrokeCopies) {
         if (name == copy.name) return true;

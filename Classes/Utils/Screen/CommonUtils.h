@@ -20,6 +20,12 @@ void setTextAddStroke(engine::ui::Text* text, const engine::Color3B& color, floa
 // The same, unless the label already has that outline of the text, font and size it shows:
 // screens drawn again with every reply mostly show the texts they show.
 void outlineIfChanged(engine::ui::Text* text, const engine::Color3B& color, float width);
+// Sets the label's text and then outlines it, so the copies always hold the text shown;
+// every caller that changes an outlined label's text goes through this.
+void setTextOutlined(engine::ui::Text* text, const std::string& string, const engine::Color3B& color, float width);
+// Sets the text of a label that is outlined only in some states, dropping the copies an
+// earlier outline left, which would hold the old text.
+void setTextWithoutOutline(engine::ui::Text* text, const std::string& string);
 // True for the name of one of those copies, so a reader of the node tree can tell them.
 bool isTextStrokeCopyName(const std::string& name);
 // Grey or normal drawing of a sprite (or an image's inner sprite); null is ignored.

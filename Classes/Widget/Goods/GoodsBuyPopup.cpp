@@ -68,10 +68,7 @@ void GoodsBuyPopup::updataInfo() {
         RowData* row = DataManager::getInstance()->searchToolById(mEntry.id);
         mTips->setString(row != nullptr ? row->getStringData("itemInfo") : std::string());
     }
-    if (mName != nullptr) {
-        mName->setString(mEntry.name);
-        setTextAddStroke(mName, engine::Color3B(121, 3, 3), 2);
-    }
+    setTextOutlined(mName, mEntry.name, engine::Color3B(121, 3, 3), 2);
     if (mCostIcon != nullptr) {
         if (mFamily.scalesBoxCostIcon && mEntry.shopKind == 3 && (mEntry.costType == 1 || mEntry.costType == 2))
             mCostIcon->setScale(1.2f);

@@ -61,10 +61,7 @@ bool GoodsCell::initUI() {
         mUi.imgItem->removeFromParent();
         mUi.imgItem = nullptr;
     }
-    if (mUi.labName != nullptr) {
-        mUi.labName->setString(mEntry.name);
-        setTextAddStroke(mUi.labName, engine::Color3B(121, 3, 3), 2);
-    }
+    setTextOutlined(mUi.labName, mEntry.name, engine::Color3B(121, 3, 3), 2);
     if (mUi.imgScore != nullptr) {
         if (!mEntry.costIcon.empty()) mUi.imgScore->loadTexture(mEntry.costIcon);
         if (mFamily.scalesBoxCostIcon && mEntry.shopKind == 3 && (mEntry.costType == 1 || mEntry.costType == 2))

@@ -26,9 +26,8 @@ constexpr float kVipGap = 10.0f;
 
 std::function<void(engine::ui::Text*)> labelShowing(const std::string& text) {
     return [text](engine::ui::Text* label) {
-        label->setString(text);
         useUiFont(label);
-        setTextAddStroke(label, kStroke, kStrokeWidth);
+        setTextOutlined(label, text, kStroke, kStrokeWidth);
     };
 }
 

@@ -143,9 +143,10 @@ void LayerGetCard::showCard() {
         if (mConversion == nullptr) return;
         DataManager* data = DataManager::getInstance();
         mConversion->setVisible(true);
-        mConversion->setString(data->searchCommonTexdtById(kConvertedText) + StringFormat::intToStr(mFragmentCount) +
-                               data->searchCommonTexdtById(kFragmentsText));
-        setTextAddStroke(mConversion, engine::Color3B(0, 0, 0), 2.0f);
+        setTextOutlined(mConversion,
+                        data->searchCommonTexdtById(kConvertedText) + StringFormat::intToStr(mFragmentCount) +
+                            data->searchCommonTexdtById(kFragmentsText),
+                        engine::Color3B(0, 0, 0), 2.0f);
         return;
     }
     if (mConversion != nullptr) mConversion->setVisible(false);

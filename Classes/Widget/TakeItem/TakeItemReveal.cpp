@@ -39,10 +39,9 @@ UIToolHeader* makeHead(int id, int count, const engine::Size& cell, bool tips) {
 
 void dressName(engine::ui::Text* label, const std::string& name) {
     if (label == nullptr) return;
-    label->setString(name);
     useUiFont(label);
     label->setTextColor(engine::Color4B(kWhite, 255));
-    setTextAddStroke(label, kNameStroke, 2);
+    setTextOutlined(label, name, kNameStroke, 2);
 }
 
 void addTakeItem(engine::ui::Layout* cell, const char* movement, bool loop, const std::function<void()>& onDone) {

@@ -4,8 +4,8 @@
 #include "FightModule/Screens/SceneFightLoading.h"
 #include "HeroModule/HeroParam.h"
 #include "ToolModule/UIToolHeader.h"
-#include "Widget/HeroShow/LayerCommFormation.h"
 #include "Utils/Model/ObserverParam.h"
+#include "Widget/HeroShow/LayerCommFormation.h"
 #include "engine/ext/TableView.h"
 #include "engine/ext/TableViewCell.h"
 #include "engine/ui/Button.h"
@@ -13,6 +13,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "support/Outlines.h"
 #include "support/Popups.h"
 #include "support/SentBodies.h"
 
@@ -129,6 +130,43 @@ TEST_F(PvpOpponentsTest, CellsShowBadgesByRowAndTheOwnPowerWithoutFight) {
               std::to_string(HeroData::store()->getTotalFighting()));
     ASSERT_NE(portraitOf(own), nullptr);
     EXPECT_EQ(portraitOf(own)->getToolId(), 2001);
+}
+
+// A recycled row outlines the new entry's texts only, wherever the table scrolls; so does
+// the player's own card.
+TEST_F(PvpOpponentsTest, RecycledRowsAndTheOwnCardOutlineTheTextsTheyShow) {
+    PvpLayer* layer = openList(12, 9);
+    engine::ext::TableView* table = layer->tableView();
+    ASSERT_NE(table, nullptr);
+    const auto checkRows = [&] {
+        ASSERT_FALSE(table->getVisibleCells().empty());
+        for (engine::ext::TableViewCell* row : table->getVisibleCells()) {
+            SCOPED_TRACE(row->getIdx());
+            const auto& entry = PvpModel::getInstance()->getPlayerVec().at(static_cast<size_t>(row->getIdx()));
+            auto* name = in<engine::ui::Text>(row, "Label_name");
+            ASSERT_NE(name, nullptr);
+            EXPECT_EQ(name->getString(), entry.name);
+            EXPECT_TRUE(support::outlinedWithItsText(name));
+            EXPECT_TRUE(support::outlinedWithItsText(in<engine::ui::Text>(row, "Label_force")));
+            auto* rank = in<engine::ui::Text>(row, "Label_rank_2");
+            ASSERT_NE(rank, nullptr);
+            if (rank->isVisible()) {
+                EXPECT_TRUE(support::outlinedWithItsText(rank));
+            }
+        }
+    };
+    checkRows();
+    const float top = table->getViewSize().height - table->getContentSize().height;
+    for (float rows : {0.0f, 3.0f, 7.0f}) {
+        SCOPED_TRACE(rows);
+        table->setContentOffset(engine::Vec2(0, top + rows * kRow));
+        checkRows();
+    }
+    for (engine::ui::Text* label : {layer->ui().energy, layer->ui().rankNumber, layer->ui().force, layer->ui().honor}) {
+        ASSERT_NE(label, nullptr);
+        SCOPED_TRACE(label->getName());
+        EXPECT_TRUE(support::outlinedWithItsText(label));
+    }
 }
 
 TEST_F(PvpOpponentsTest, APortraitShowsThatLineUpAndAStaleIndexNothing) {

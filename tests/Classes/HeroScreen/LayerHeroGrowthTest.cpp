@@ -8,6 +8,7 @@
 #include "engine/ProgressTimer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
+#include "support/Outlines.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,8 @@ protected:
             "id,qua,nextQua,mat1Id,amount1,mat2Id,amount2,mat3Id,amount3,costCoin,level,name,nextName,value,maxValue,"
             "show,atk,hp,pdd,mdd\n"
             "200101,3,4,6001,5,6002,5,6003,5,1000,10,Blade+1,Blade+2,4,5,desc|1234,100,200,30,40\n"
-            "200102,4,5,-1,0,-1,0,-1,0,0,20,Blade+2,Blade+3,0,5,,150,260,35,48\n");
+            "200102,4,5,-1,0,-1,0,-1,0,0,20,Blade+2,Blade+3,0,5,,150,260,35,48\n"
+            "200105,5,0,-1,0,-1,0,-1,0,0,30,Blade+5,,0,5,end|1234,150,260,35,48\n");
         tables.writePackageTable(DATA_TOOL,
                                  "id,itemName,resId,itemTyp,locat,maxSta,itemQua,transItem,amount,transNeed\n"
                                  "2001,Blade,801,4,1,1,4,-1,-1,5001\n5001,Blade chip,501,3,4,999,4,2001,30,-1\n"
@@ -49,6 +51,25 @@ protected:
         return out;
     }
 };
+
+// Another hero on the same panel: every outlined text holds the new hero's text, and a next
+// step without a name or quality keeps no outline of the step before.
+TEST_F(LayerHeroGrowthTest, TheAdvancePanelOutlinesTheTextsOfTheHeroShown) {
+    store()->initData(list({mainHero(kMain, 30), hero(2, kBlade, 10, 3, 1), hero(3, kBlade, 10, 3, 5)}));
+    LayerHero* layer = open(2);
+    const tagHeroUI& ui = layer->getUi();
+    EXPECT_EQ(text(ui.advTitleLabel), "desc");
+    for (const engine::ui::Text* label : {ui.advTitleLabel, ui.advSkillLabel1, ui.advSkillLabel2}) {
+        EXPECT_TRUE(support::outlinedWithItsText(label));
+    }
+    layer->setCurrentHeroId(3);
+    EXPECT_EQ(text(ui.advTitleLabel), "end");
+    EXPECT_TRUE(support::outlinedWithItsText(ui.advTitleLabel));
+    EXPECT_EQ(text(ui.advSkillLabel1), "Blade+5");
+    EXPECT_TRUE(support::outlinedWithItsText(ui.advSkillLabel1));
+    EXPECT_EQ(text(ui.advSkillLabel2), "");
+    EXPECT_TRUE(support::withoutOutline(ui.advSkillLabel2));
+}
 
 TEST_F(LayerHeroGrowthTest, TheAdvancePanelShowsTheStageAndItsNextStep) {
     struct Case {

@@ -168,7 +168,7 @@ TEST_F(LayerHeroLookTest, NameColoursByQuality) {
                           {7, {255, 0, 0, 255}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.quality);
-        setQualityNameColour(label, c.quality);
+        setQualityName(label, "Blade", c.quality);
         EXPECT_EQ(label->getTextColor().r, c.colour.r);
         EXPECT_EQ(label->getTextColor().g, c.colour.g);
         EXPECT_EQ(label->getTextColor().b, c.colour.b);

@@ -27,7 +27,7 @@ protected:
     static engine::Armature* recruitAnimation(const UIHeroCard* card) { return card->getUi().recruitAnimation; }
     static engine::Color4B colourOf(int quality) {
         engine::ui::Text* label = engine::ui::Text::create();
-        setQualityNameColour(label, quality);
+        setQualityName(label, "", quality);
         return label->getTextColor();
     }
 };

@@ -9,6 +9,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "support/Outlines.h"
 #include "support/Popups.h"
 
 #include <cstdio>
@@ -121,10 +122,15 @@ TEST_F(ShopHubScreenTest, TheDrawButtonsShowTheFreeDrawThenKeysThenGold) {
         const bool onceByKeys = !c.free && c.keys >= 1;
         EXPECT_EQ(box.once.key->isVisible(), onceByKeys);
         EXPECT_EQ(box.once.gold->isVisible(), !c.free && !onceByKeys);
+        // Each cost shown is outlined with the text it shows now, not one of an earlier case.
         if (!c.free) {
-            EXPECT_EQ((onceByKeys ? box.once.keyCost : box.once.goldCost)->getString(), c.once);
+            engine::ui::Text* once = onceByKeys ? box.once.keyCost : box.once.goldCost;
+            EXPECT_EQ(once->getString(), c.once);
+            EXPECT_TRUE(support::outlinedWithItsText(once));
         }
-        EXPECT_EQ((c.keys >= 10 ? box.tenth.keyCost : box.tenth.goldCost)->getString(), c.tenth);
+        engine::ui::Text* tenth = c.keys >= 10 ? box.tenth.keyCost : box.tenth.goldCost;
+        EXPECT_EQ(tenth->getString(), c.tenth);
+        EXPECT_TRUE(support::outlinedWithItsText(tenth));
         EXPECT_EQ(box.tenth.key->isVisible(), c.keys >= 10);
     }
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "support/FreshEngine.h"
+#include "support/Outlines.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
 #include "support/fixtures/StarsCampLayouts.h"
 
@@ -32,8 +33,10 @@ protected:
     StarsCampLayerHeroTest() : heroes((support::freshEngine(), folder)), data(folder) {
         EXPECT_TRUE(support::writeCommonWidgetLayouts(folder.packageRoot()));
         EXPECT_TRUE(support::writeStarCampFiles(folder.packageRoot()));
-        folder.writePackageTable(DATA_STAR_STONE, "id,name,icon,atk,hp,pdd,mdd,price,moneyType\n"
-                                                  "501,Ruby,ruby,300,1500,40,60,10,1\n");
+        folder.writePackageTable(DATA_STAR_STONE,
+                                 "id,name,icon,atk,hp,pdd,mdd,price,moneyType\n"
+                                 "501,Ruby,ruby,300,1500,40,60,10,1\n"
+                                 "502,Jade,jade,30,150,4,6,10,1\n");
         folder.writePackageTable(DATA_STONE_BUFF, "id,value,des\n111,0.129,Earned\n211000,0,Collect one\n"
                                                   "212003,0,Star three\n213010,0,Quality ten\n214004,0,Jewel four\n");
         folder.writePackageTable(DATA_CHARACTER, "id,name\n21,Table name\n");
@@ -131,6 +134,35 @@ TEST_F(StarsCampLayerHeroTest, AnInlaidStoneWithoutARowShowsNoValues) {
         EXPECT_FALSE(row.additional->isVisible());
     }
     EXPECT_TRUE(logs.contains("StarsCampLayerHero: missing table row 0 in STAR_STONE"));
+}
+
+// Back from the stone screen the stone label shows the hero's stone of now, outlined with
+// that text; without a stone, the grey text keeps no copy of the stone it named before.
+TEST_F(StarsCampLayerHeroTest, TheStoneLabelOutlinesOnlyTheStoneItNamesNow) {
+    StarsCampLayerHero* panel = open(501, {501});
+    const UI_JumpLayer& ui = panel->ui();
+    ASSERT_NE(ui.labJewel, nullptr);
+    EXPECT_TRUE(support::outlinedWithItsText(ui.labJewel));
+    struct Case {
+        int stone;
+        std::vector<int> owned;
+        const char* shown;
+        bool outlined;
+    };
+    const Case cases[] = {{502, {501, 502}, "Jade", true}, {0, {}, "No stone", false}, {501, {501}, "Ruby", true}};
+    engine::Director* director = engine::Director::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        panel->onBtnClick(nullptr, TouchType::ENDED, SC_HERO_STONE);
+        director->mainLoop(0.0f);
+        Json::Value camp = CampData::camp(2);
+        CampData::slot(camp, 1, c.stone, c.owned, {0});
+        CampData::store()->parseCampInfoData(CampData::info(1, {camp}));
+        director->popScene();
+        director->mainLoop(0.0f);
+        EXPECT_EQ(ui.labJewel->getString(), c.shown);
+        EXPECT_TRUE(c.outlined ? support::outlinedWithItsText(ui.labJewel) : support::withoutOutline(ui.labJewel));
+    }
 }
 
 // The panel redraws on each enter: back from the stone screen twice, one of each.

@@ -140,6 +140,31 @@ TEST_F(CommonUtilsTest, OutlineIfChangedFollowsEveryChange) {
     outlineIfChanged(nullptr, engine::Color3B{0, 0, 0}, 2.0f);
 }
 
+// Every text a label is given through the helper is the text of its four copies; a plain
+// text drops them.
+TEST_F(CommonUtilsTest, SetTextOutlinedKeepsTheCopiesOnTheTextShown) {
+    engine::ui::Text* text = engine::ui::Text::create("Rival 1", "fonts/a.ttf", 20.0f);
+    text->retain();
+    for (const char* shown : {"Rival 6", "", "Rival 6", "30000"}) {
+        SCOPED_TRACE(shown);
+        setTextOutlined(text, shown, engine::Color3B{0, 0, 0}, 2.0f);
+        EXPECT_EQ(text->getString(), shown);
+        EXPECT_EQ(text->getChildren().size(), 4u);
+        EXPECT_EQ(strokeChildren(text), 4);
+        for (const engine::Node* child : text->getChildren()) {
+            const auto* copy = dynamic_cast<const engine::ui::Text*>(child);
+            ASSERT_NE(copy, nullptr);
+            EXPECT_EQ(copy->getString(), shown);
+        }
+    }
+    setTextWithoutOutline(text, "No stone");
+    EXPECT_EQ(text->getString(), "No stone");
+    EXPECT_EQ(strokeChildren(text), 0);
+    setTextOutlined(nullptr, "x", engine::Color3B{0, 0, 0}, 2.0f);
+    setTextWithoutOutline(nullptr, "x");
+    text->release();
+}
+
 TEST_F(CommonUtilsTest, GreyAndNull) {
     engine::Sprite* sprite = engine::Sprite::create();
     sprite->retain();
