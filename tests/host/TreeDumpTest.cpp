@@ -6,6 +6,7 @@
 #include "engine/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/fixtures/PictureFile.h"
 #include "support/peers/TableFolder.h"
 
@@ -117,7 +118,7 @@ TEST_F(TreeDumpTest, JsonTellsShownFromVisibleAndGivesTheScreenBox) {
     EXPECT_TRUE(panel["children"][2]["takesTouches"].asBool());
     // A subtree described on its own knows its parents are hidden.
     EXPECT_FALSE(
-        TreeDump::describe(scene->getChildByName("Pnl_hidden")->getChildByName("Pnl_inside"))["shown"].asBool());
+        TreeDump::describe(support::child(scene, "Pnl_hidden")->getChildByName("Pnl_inside"))["shown"].asBool());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/Popups.h"
 #include "support/SentBodies.h"
 
@@ -63,7 +64,7 @@ protected:
     }
     template <class W>
     static W* in(engine::ext::TableViewCell* cell, const char* name) {
-        return engine::ui::Helper::seekWidgetByName<W>(cell, name);
+        return support::widget<W>(cell, name);
     }
     static engine::ext::TableViewCell* cell(PvpLayer* layer, ssize_t index) {
         return layer->tableView()->cellAtIndex(index);

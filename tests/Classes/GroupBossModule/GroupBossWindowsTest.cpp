@@ -22,6 +22,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/SentBodies.h"
 #include "support/ServerClock.h"
 #include "support/fixtures/AnimationFiles.h"
@@ -111,7 +112,7 @@ protected:
     template <class W>
     static W* rowWidget(engine::ext::TableView* table, ssize_t index, const char* name) {
         engine::ext::TableViewCell* cell = table->cellAtIndex(index);
-        return cell ? Helper::seekWidgetByName<W>(cell->getChildByTag(GroupBossGetReward::kRowTag), name) : nullptr;
+        return cell ? support::widget<W>(cell->getChildByTag(GroupBossGetReward::kRowTag), name) : nullptr;
     }
     // The item ids in a reward row's three panels ("-" for an empty panel).
     static std::vector<std::string> items(engine::ext::TableView* table, ssize_t index) {
@@ -187,7 +188,7 @@ TEST_F(GroupBossWindowsTest, AClaimShowsTheMilestonesOwnItemsAndClearsBothDots) 
     auto* window = openFrom<GroupBossGetReward>(BTN_REWARD);
     ASSERT_NE(window, nullptr);
     engine::ext::TableView* table = window->getTableView();
-    ASSERT_TRUE(main->getUi().btnReward->getChildByName("NewReward")->isVisible());
+    ASSERT_TRUE(support::child(main->getUi().btnReward, "NewReward")->isVisible());
     server.answer(
         GroupBossController::kDamReward,
         R"({"result":1,"data":{"reward":[4001],"changeInfo":{"itemList":[{"id":950,"templateId":3104,"stack":1}]}}})");
@@ -199,7 +200,7 @@ TEST_F(GroupBossWindowsTest, AClaimShowsTheMilestonesOwnItemsAndClearsBothDots) 
     ASSERT_NE(popReward(), nullptr);
     EXPECT_EQ(popReward()->getEntryCount(), 2u) << "the milestone's two items, not the reply's one";
     EXPECT_FALSE(window->getRedDot()->isVisible());
-    EXPECT_FALSE(main->getUi().btnReward->getChildByName("NewReward")->isVisible());
+    EXPECT_FALSE(support::child(main->getUi().btnReward, "NewReward")->isVisible());
 
     // The rows moved (received last) and were drawn into reused cells.
     ASSERT_EQ(table->getVisibleCells().size(), 3u);
@@ -228,7 +229,7 @@ TEST_F(GroupBossWindowsTest, AnExchangeNeedsTheTokenItemAndEnoughOfIt) {
     auto* offer = rowWidget<engine::ui::Widget>(table, 0, "Panel_Exchange");
     ASSERT_TRUE(offer->isVisible());
     EXPECT_FALSE(rowWidget<engine::ui::Widget>(table, 0, "Panel_Reward")->isVisible());
-    EXPECT_EQ(Helper::seekWidgetByName<engine::ui::Text>(offer, "Text_title")->getString(), "Gem");
+    EXPECT_EQ(support::widget<engine::ui::Text>(offer, "Text_title")->getString(), "Gem");
     EXPECT_TRUE(rowWidget<engine::ui::Button>(table, 0, "BTN_Exchange")->isEnabled()) << "tested only when pressed";
 
     window->onBtnGetExchange(nullptr, TouchType::ENDED, 5, 7);
@@ -277,7 +278,7 @@ TEST_F(GroupBossWindowsTest, ThePersonalRankingOpensOnItsTabWithMedalsThenNumber
     EXPECT_EQ(text(table, 0, "Text_KilledBoss"), "30");
     EXPECT_TRUE(ranks->getPersonalPanel()->isVisible());
     EXPECT_FALSE(ranks->getGroupPanel()->isVisible());
-    EXPECT_EQ(Helper::seekWidgetByName<engine::ui::Text>(ranks->getPersonalPanel(), "Text_Ranking")->getString(),
+    EXPECT_EQ(support::widget<engine::ui::Text>(ranks->getPersonalPanel(), "Text_Ranking")->getString(),
               "Unranked");
 }
 
@@ -305,7 +306,7 @@ TEST_F(GroupBossWindowsTest, TheGuildTabShowsKillsAndNoFlagWithoutAnEmblem) {
     EXPECT_TRUE(rowWidget<engine::ui::Layout>(table, 0, "Panel_head")->getChildren().empty()) << "no emblem, no flag";
     EXPECT_FALSE(rowWidget<engine::ui::ImageView>(table, 0, "IMG_VIP")->isVisible());
     EXPECT_TRUE(ranks->getGroupPanel()->isVisible());
-    EXPECT_EQ(Helper::seekWidgetByName<engine::ui::Text>(ranks->getGroupPanel(), "Text_Killed")->getString(), "3");
+    EXPECT_EQ(support::widget<engine::ui::Text>(ranks->getGroupPanel(), "Text_Killed")->getString(), "3");
 
     ranks->update(0.0f);
     for (engine::Node* child : main->getChildren())

@@ -16,6 +16,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/Popups.h"
 #include "support/SentBodies.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
@@ -75,15 +76,13 @@ protected:
     // the list drawn.
     LayerHeroFate* open(const std::string& reply = "") {
         if (!reply.empty()) server.answer(HeroFateController::kGetFates, reply);
-        SceneHeroFate* scene = SceneHeroFate::create();
-        EXPECT_NE(scene, nullptr);
-        if (scene == nullptr) return nullptr;
+        SceneHeroFate* scene = support::present(SceneHeroFate::create(), "SceneHeroFate");
         engine::Director::getInstance()->pushScene(scene);
         frame();
         if (!reply.empty()) {
             EXPECT_TRUE(runUntil([] { return fates()->isInited(); }));
         }
-        return scene->getLayer();
+        return support::present(scene->getLayer(), "the layer of the scene");
     }
     // Answers `command` with `reply`, runs `send` and waits for the answer to be applied.
     bool exchange(int command, const std::string& reply, const std::function<void()>& send) {

@@ -7,6 +7,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutReader.h"
+#include "support/Found.h"
 
 #include <string>
 #include <utility>
@@ -72,9 +73,7 @@ protected:
 
     // The roster's scene running, after one frame.
     LayerAllHero* openRoster() {
-        SceneAllHero* scene = SceneAllHero::create();
-        EXPECT_NE(scene, nullptr);
-        if (scene == nullptr) return nullptr;
+        SceneAllHero* scene = support::present(SceneAllHero::create(), "SceneAllHero");
         engine::Director::getInstance()->replaceScene(scene);
         frame();
         return roster(scene);

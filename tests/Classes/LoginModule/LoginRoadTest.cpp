@@ -58,7 +58,7 @@ TEST_F(LoginFlow, TheRoadFromTheLogoToTheMainCity) {
     // The notice board comes up over the zone layer a frame after the zones: closed first.
     ASSERT_TRUE(runUntil([this] { return shown("Button_guanbi"); }));
     ASSERT_TRUE(tap("Button_guanbi"));
-    ASSERT_TRUE(runUntil([this] { return find("Button_guanbi") == nullptr; }));
+    ASSERT_TRUE(runUntil([this] { return findOrNull("Button_guanbi") == nullptr; }));
     ASSERT_TRUE(tap("Btn_Enter"));
     // The entered zone is the one the next login offers first.
     EXPECT_EQ(CLocalData::getInstance()->getStringForKeyValue(LoginModel::kLastZoneKey), "12");
