@@ -13,7 +13,10 @@
 #include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Text/JsonReader.h"
+#include "Widget/HeadInfo/LayerCommHeadInfo.h"
+#include "engine/AudioEngine.h"
 #include "engine/Director.h"
+#include "engine/EventDispatcher.h"
 #include "engine/Scene.h"
 #include "engine/ext/TableView.h"
 #include "engine/ext/TableViewCell.h"
@@ -34,6 +37,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -102,6 +106,32 @@ protected:
         for (engine::Node* child : main->getChildren())
             if (auto* window = dynamic_cast<Window*>(child)) return window;
         return nullptr;
+    }
+    template <class Window>
+    bool showing() const {
+        return support::childOfKindOrNull<Window>(main) != nullptr;
+    }
+    static LayerCommHeadInfo* headOf(engine::Node* node) {
+        if (auto* head = dynamic_cast<LayerCommHeadInfo*>(node)) return head;
+        for (engine::Node* child : node->getChildren())
+            if (LayerCommHeadInfo* head = headOf(child)) return head;
+        return nullptr;
+    }
+    static int clicks() {
+        int count = 0;
+        for (const auto& call : engine::AudioEngine::getInstance()->calls())
+            count += call.path == "Sound/effect/dianji.ogg" ? 1 : 0;
+        return count;
+    }
+    static bool moving(const engine::Node* node) {
+        if (node->getNumberOfRunningActions() > 0) return true;
+        for (const engine::Node* child : node->getChildren())
+            if (moving(child)) return true;
+        return false;
+    }
+    // Frames of 20 ms until the condition holds (false after `frames` of them when given).
+    bool playUntil(const std::function<bool()>& condition, int frames = kPumpFrames) {
+        return ::runUntil(condition, frames, [this] { frame(0.02f); });
     }
     size_t sent(int command) const {
         size_t n = 0;
@@ -311,6 +341,40 @@ TEST_F(GroupBossWindowsTest, TheGuildTabShowsKillsAndNoFlagWithoutAnEmblem) {
     ranks->update(0.0f);
     for (engine::Node* child : main->getChildren())
         EXPECT_EQ(dynamic_cast<GroupBossRank*>(child), nullptr) << "back closes the window";
+}
+
+// A player's touch on either window's back button: the window stays, silent, while the
+// finger is down, and leaves with the click once it lifts.
+TEST_F(GroupBossWindowsTest, EitherWindowsBackButtonLeavesOnReleaseNotOnPress) {
+    server.answer(GroupBossController::kRank, R"({"result":1,"data":{"PMlist":[],"mylist":{"rank":0}}})");
+    const struct {
+        const char* window;
+        std::function<engine::Node*()> open;
+        std::function<bool()> showing;
+    } cases[] = {
+        {"rewards", [this] { return openFrom<GroupBossGetReward>(BTN_REWARD); },
+         [this] { return showing<GroupBossGetReward>(); }},
+        {"ranking", [this] { return openFrom<GroupBossRank>(BTN_PLAYER_RANK); },
+         [this] { return showing<GroupBossRank>(); }},
+    };
+    engine::EventDispatcher* input = engine::Director::getInstance()->getEventDispatcher();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        engine::Node* window = support::present(c.open(), c.window);
+        LayerCommHeadInfo* head = support::present(headOf(window), "the window's head bar");
+        engine::ui::Button* back = support::present(head->getBackButton(), "the back button");
+        ASSERT_TRUE(playUntil([&] { return !moving(head); })) << "the bar slides into view";
+        const engine::Size size = back->getContentSize();
+        const engine::Vec2 point = back->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+
+        engine::AudioEngine::getInstance()->clearCalls();
+        input->injectTouchBegan(0, point);
+        EXPECT_FALSE(playUntil([&] { return !c.showing(); }, 10)) << "a press alone leaves nothing";
+        EXPECT_EQ(clicks(), 0) << "nor clicks";
+        input->injectTouchEnded(0, point);
+        EXPECT_TRUE(playUntil([&] { return !c.showing(); })) << "the release leaves the window";
+        EXPECT_EQ(clicks(), 1) << "with its click";
+    }
 }
 
 }  // namespace
