@@ -2,10 +2,11 @@
 #include "Classes/ArenaScreens/PvpWorld.h"
 #include "FightModule/FightController.h"
 #include "FightModule/Screens/SceneFightLoading.h"
+#include "FormationModule/FormationController.h"
+#include "HeroModule/HeroNotice.h"
 #include "HeroModule/HeroParam.h"
 #include "ToolModule/UIToolHeader.h"
 #include "Widget/HeroShow/LayerCommFormation.h"
-#include "Utils/Model/ObserverParam.h"
 #include "engine/ext/TableView.h"
 #include "engine/ext/TableViewCell.h"
 #include "engine/ui/Button.h"
@@ -190,9 +191,8 @@ TEST_F(PvpOpponentsTest, AnUploadedLineUpRewritesTheOwnEntry) {
     blade->battleflag = 2;
     blade->battlePower = 1234;
     HeroData::store()->getHeroList().at(0)->battleflag = 5;  // past the entry's two places
-    ObserverParam notice;
-    notice.id = 10002;
-    layer->updateSelf(&notice);
+    // The hero store tells its observers once the upload's reply is applied.
+    noticeHeroCommand(FormationController::kPushFormation);
     const std::vector<matrixData>& lineUp = PvpModel::getInstance()->getPlayerVec().at(1).matrixIds;
     ASSERT_EQ(lineUp.size(), 2u);
     EXPECT_EQ(lineUp[0].id, -1);
