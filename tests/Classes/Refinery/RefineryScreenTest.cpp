@@ -265,6 +265,19 @@ TEST_F(RefineryScreenTest, SwitchingTabsOrOpeningAShopEmptiesTheFurnace) {
     EXPECT_EQ(layer->getJiuGongList()[0].nAmount, 7);
 }
 
+// The refinery hears the exchange store from the moment it is made: a purchase made
+// before any shop was opened from it rebuilds its piles.
+TEST_F(RefineryScreenTest, APurchaseBeforeAnyShopWasOpenedRebuildsThePiles) {
+    RefineryTables::hold({RefineryTables::item(20, 601, 7)});
+    RefineryLayer* layer = open();
+    ASSERT_EQ(layer->getJiuGongList().size(), 1u);
+    EXPECT_EQ(layer->getJiuGongList()[0].nAmount, 7);
+    RefineryTables::hold({RefineryTables::item(20, 601, 9)});
+    ShopexcModel::getInstance()->notifyChange(ShopexcModel::kBought);
+    ASSERT_EQ(layer->getJiuGongList().size(), 1u);
+    EXPECT_EQ(layer->getJiuGongList()[0].nAmount, 9);
+}
+
 // The list may stop between its edges after a drag: the next tap still adds.
 TEST_F(RefineryScreenTest, ADragAddsNothingAndTheNextTapDoes) {
     RefineryTables::hold({RefineryTables::item(20, 601, 240)});
