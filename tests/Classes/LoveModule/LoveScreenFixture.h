@@ -42,7 +42,9 @@ protected:
         const size_t before = recorder.heard.size();
         EXPECT_TRUE(runUntil([&] { return recorder.heard.size() > before; }));
         frame();
-        return support::present(scene->layer(), "the layer of the scene");
+        LoveLayer* layer = support::present(scene->layer(), "the layer of the scene");
+        support::bound({{"List_hero", layer->ui().heroList}});
+        return layer;
     }
     // Three heroes: 3101 at level 1, 3102 at the top level 5, 3104 locked.
     static Json::Value threeHeroes() {

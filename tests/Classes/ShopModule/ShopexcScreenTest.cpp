@@ -66,6 +66,9 @@ protected:
         server.answer(refining ? ShopexcController::kRefineInfo : ShopRequestLedger::kGoods,
                       ShopData::goods(seconds, entries(goods), R"(,"pvpscore":60,"changeInfo":{"hunTiandan":3})"));
         LayerShopexc* shop = support::present(LayerShopexc::create(kind), "LayerShopexc");
+        const auto& ui = shop->ui();
+        support::bound({{"Lab_Score", ui.labScore}, {"Img_di3", ui.imgTicketBox}, {"Lab_Amount", ui.labAmount},
+                        {"ScrollView_Content", ui.scrollContent}, {"Btn_Refresh", ui.btnRefresh}});
         engine::Director::getInstance()->getRunningScene()->addChild(shop);
         EXPECT_TRUE(runUntil([&] { return shop->ui().root->isVisible(); }));
         frame(1.0f);  // the dialog's pop-in
