@@ -134,7 +134,7 @@ TEST_F(ArtifactScreenTest, ActivationSendsOnlyWhenEveryConditionIsMet) {
     click(layer, UI_BTN_ARTIFACT + 1);
     EXPECT_EQ(layer->getCurOrder(), 2);
     EXPECT_EQ(born(layer, "Ani_Common"), nullptr);
-    EXPECT_EQ(born(layer, "ImgArtifact")->getActionByTag(ArtifactLayer::kFloatTag), nullptr);
+    EXPECT_EQ(support::child(layer->getUI().pPnlBorn, "ImgArtifact")->getActionByTag(ArtifactLayer::kFloatTag), nullptr);
     const auto& rows = layer->getUI().vecConditionRows;
     ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(text(rows[0], "Lab_Progress"), "4/5");

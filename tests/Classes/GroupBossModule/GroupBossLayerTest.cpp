@@ -150,7 +150,7 @@ protected:
     }
     static int percent(engine::ui::LoadingBar* bar) { return static_cast<int>(bar->getPercent()); }
     engine::ui::Text* text(engine::Node* parent, const char* name) const {
-        return dynamic_cast<engine::ui::Text*>(parent->getChildByName(name));
+        return support::child<engine::ui::Text>(parent, name);
     }
     SpineAnimation* spine() const {
         return dynamic_cast<SpineAnimation*>(layer->getUi().pnlPainting->getChildByName("HeroSpine"));
@@ -401,7 +401,7 @@ TEST_F(GroupBossLayerTest, TheSameSkillTogglesItsTipAndAnotherReplacesIt) {
         return dynamic_cast<GroupBossSkillTips*>(layer->getUi().root->getChildByName("SKILL_TIPS"));
     };
     const auto icon = [&](size_t slot) {
-        return dynamic_cast<engine::ui::ImageView*>(layer->getUi().skillSlots.at(slot)->getChildByName("Img_skillIcon"))
+        return support::child<engine::ui::ImageView>(layer->getUi().skillSlots.at(slot), "Img_skillIcon")
             ->getTextureName();
     };
     EXPECT_EQ(icon(1), ResourceUtils::getSmallIconPath(902));

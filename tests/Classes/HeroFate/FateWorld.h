@@ -105,13 +105,13 @@ protected:
         return layer->getUI().slotCaptions.at(i);
     }
     static engine::ui::Text* valueLabel(const LayerHeroFate* layer, int i) {
-        return dynamic_cast<engine::ui::Text*>(caption(layer, i)->getChildByName("Label_shuxing"));
+        return support::child<engine::ui::Text>(caption(layer, i), "Label_shuxing");
     }
     static engine::Node* arrow(const LayerHeroFate* layer, int i) {
-        return caption(layer, i)->getChildByName("Image_shangsheng");
+        return support::child(caption(layer, i), "Image_shangsheng");
     }
     static engine::Node* unbind(const LayerHeroFate* layer, int i) {
-        return layer->getUI().slotPanels.at(i)->getChildByName("Button_jiechuyuanfen");
+        return support::child(layer->getUI().slotPanels.at(i), "Button_jiechuyuanfen");
     }
     // What each holder shows: "tie", "refresh", "replace" or "".
     static std::vector<std::string> holders(const LayerHeroFate* layer) {

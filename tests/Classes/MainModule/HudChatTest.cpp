@@ -321,7 +321,7 @@ protected:
         MainCityScene* city = MainCityScene::create();
         engine::Director::getInstance()->replaceScene(city);
         frame();
-        return static_cast<LayerChatMessage*>(city->getInfoLayer()->getChildByName("LayerChatMessage"));
+        return support::child<LayerChatMessage>(city->getInfoLayer(), "LayerChatMessage");
     }
     static std::string notice(int id, int rolls, int from, int to, const std::string& content) {
         Json::Value entry;

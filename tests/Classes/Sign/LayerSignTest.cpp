@@ -93,7 +93,7 @@ protected:
         return count;
     }
     static UIToolHeader* icon(const LayerSign* window, int k) {
-        return dynamic_cast<UIToolHeader*>(window->getUi().scrollSign->getChildByName("icon" + std::to_string(k)));
+        return support::child<UIToolHeader>(window->getUi().scrollSign, "icon" + std::to_string(k));
     }
     static void tap(LayerSign* window, int k) { window->onDayTouch(TouchType::ENDED, k); }
     template <class T>
