@@ -96,7 +96,7 @@ protected:
         for (engine::ui::Widget* row : view->getItems()) {
             if (row->getTag() == id) return support::widget<engine::ui::Button>(row, name);
         }
-        return nullptr;
+        throw support::MissingNode("no row for " + std::to_string(id));
     }
     // A real tap at the middle of the widget.
     void tap(const engine::ui::Widget* widget) {

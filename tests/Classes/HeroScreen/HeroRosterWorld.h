@@ -84,11 +84,14 @@ protected:
         }
         return nullptr;
     }
-    static UIHeroCard* cardOf(const LayerAllHero* layer, int templateId) {
+    static UIHeroCard* cardOrNull(const LayerAllHero* layer, int templateId) {
         for (UIHeroCard* card : layer->getCardList()) {
             if (card->getTemplateId() == templateId) return card;
         }
         return nullptr;
+    }
+    static UIHeroCard* cardOf(const LayerAllHero* layer, int templateId) {
+        return support::present(cardOrNull(layer, templateId), "the card of hero " + std::to_string(templateId));
     }
     // The first fade ended and every card exists.
     void settle(LayerAllHero* layer) {
