@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -279,6 +284,41 @@ TEST_F(Frames, AwaitedWorkIsWaitedForUntilItsResultIsQueued) {
         EXPECT_FALSE(awaitsWorkOffGameThread());
     }
     EXPECT_FALSE(awaitsWorkOffGameThread());
+}
+
+// Runs the queue on a thread of its own; false when the drain has not returned in time.
+bool drainWithin(std::chrono::seconds limit) {
+    auto drained = std::make_shared<std::promise<void>>();
+    std::future<void> done = drained->get_future();
+    std::thread([drained] {
+        drainGameThreadQueue();
+        drained->set_value();
+    }).detach();
+    return done.wait_for(limit) == std::future_status::ready;
+}
+
+// Exits 0 when work queued from queued work runs in the next drain, not in this one.
+void queueFromQueuedWorkAndExit() {
+    std::vector<int> order;
+    runOnGameThread([&order] {
+        order.push_back(1);
+        runOnGameThread([&order] { order.push_back(2); });
+    });
+    if (!drainWithin(std::chrono::seconds(20))) {
+        std::fprintf(stderr, "the drain never returned\n");
+        std::_Exit(2);
+    }
+    const bool firstDrain = order == std::vector<int>{1};
+    const bool secondDrain = drainWithin(std::chrono::seconds(20)) && order == std::vector<int>{1, 2};
+    std::_Exit(firstDrain && secondDrain ? 0 : 1);
+}
+
+// Work that queues more work, as a reply handler that hands on to the next frame does: the
+// queue is free while the work runs. Run in a child process, so that a drain stuck on its
+// own lock fails this test alone.
+TEST(GameThreadQueue, WorkQueuedFromQueuedWorkRunsInTheNextDrain) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(queueFromQueuedWorkAndExit(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(Frames, MainLoopWithoutDtUsesTheFrameInterval) {

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/fixtures/PictureFile.h"
 #include "support/peers/TableFolder.h"
 
@@ -128,7 +129,7 @@ TEST_F(TreeDumpTest, JsonTellsShownFromVisibleAndGivesTheScreenBox) {
     EXPECT_EQ(panel["children"][4]["zOrder"], 3);
     // A subtree described on its own knows its parents are hidden.
     EXPECT_FALSE(
-        TreeDump::describe(scene->getChildByName("Pnl_hidden")->getChildByName("Pnl_inside"))["shown"].asBool());
+        TreeDump::describe(support::child(scene, "Pnl_hidden")->getChildByName("Pnl_inside"))["shown"].asBool());
 }
 
 }  // namespace

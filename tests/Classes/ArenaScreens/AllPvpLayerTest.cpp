@@ -13,6 +13,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/Popups.h"
 #include "support/fixtures/ArenaLayouts.h"
 
@@ -47,15 +48,14 @@ protected:
     AllPvpScene* enter() {
         engine::Director::getInstance()->replaceScene(engine::Scene::create());
         frame();
-        AllPvpScene* hub = AllPvpScene::create();
-        EXPECT_NE(hub, nullptr);
+        AllPvpScene* hub = support::present(AllPvpScene::create(), "AllPvpScene");
         engine::Director::getInstance()->replaceScene(hub);
         frame();
         return hub;
     }
     template <class W>
     static W* in(engine::Node* entry, const char* name) {
-        return engine::ui::Helper::seekWidgetByName<W>(entry, name);
+        return support::widget<W>(entry, name);
     }
     static std::vector<engine::ui::Widget*> entries(AllPvpScene* hub) { return hub->layer()->ui().list->getItems(); }
     static bool isOpen(engine::ui::Widget* entry) { return in<engine::ui::Layout>(entry, "Panel_all")->isVisible(); }

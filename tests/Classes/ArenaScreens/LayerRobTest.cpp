@@ -22,6 +22,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/Popups.h"
 #include "support/SentBodies.h"
 #include "support/fixtures/ArenaLayouts.h"
@@ -77,8 +78,7 @@ protected:
         engine::Director* director = engine::Director::getInstance();
         director->replaceScene(engine::Scene::create());
         frame();
-        SceneRob* scene = SceneRob::create(pushed);
-        EXPECT_NE(scene, nullptr);
+        SceneRob* scene = support::present(SceneRob::create(pushed), "SceneRob");
         if (pushed) {
             director->pushScene(scene);
         } else {
@@ -86,7 +86,7 @@ protected:
         }
         frame();
         EXPECT_TRUE(runUntil([&] { return recorder.has(RobController::kMainInfo); }));
-        return scene->layer();
+        return support::present(scene->layer(), "the layer of the scene");
     }
     // The fragment heads of the ring, by id.
     static std::vector<UIToolHeader*> ringChips(LayerRob* layer) {

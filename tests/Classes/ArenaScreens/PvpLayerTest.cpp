@@ -21,6 +21,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/Popups.h"
 #include "support/SentBodies.h"
 
@@ -154,7 +155,7 @@ TEST_F(PvpLayerTest, BackPopsAPushedArenaAndOpensTheCityFromAReplacedOne) {
         PvpLayer* layer = static_cast<PvpScene*>(director->getRunningScene())->layer();
         EXPECT_EQ(layer->isPushed(), pushed);
         LayerCommHeadInfo* head = nullptr;
-        auto* holder = engine::ui::Helper::seekWidgetByName<engine::ui::Widget>(layer->ui().root, "Panel_13");
+        auto* holder = support::widget<engine::ui::Widget>(layer->ui().root, "Panel_13");
         ASSERT_NE(holder, nullptr);
         for (engine::Node* child : holder->getChildren()) {
             if (head == nullptr) head = dynamic_cast<LayerCommHeadInfo*>(child);
@@ -215,7 +216,7 @@ protected:
         return nullptr;
     }
     static engine::ui::Widget* button(PvpAddLayer* purchase, const char* name) {
-        return engine::ui::Helper::seekWidgetByName<engine::ui::Button>(purchase, name);
+        return support::widget<engine::ui::Button>(purchase, name);
     }
     static void press(PvpAddLayer* purchase, const char* name, int times = 1) {
         for (int i = 0; i < times; ++i) purchase->onBtnNotify(button(purchase, name), TouchType::ENDED);

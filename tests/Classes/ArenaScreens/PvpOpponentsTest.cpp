@@ -2,9 +2,10 @@
 #include "Classes/ArenaScreens/PvpWorld.h"
 #include "FightModule/FightController.h"
 #include "FightModule/Screens/SceneFightLoading.h"
+#include "FormationModule/FormationController.h"
+#include "HeroModule/HeroNotice.h"
 #include "HeroModule/HeroParam.h"
 #include "ToolModule/UIToolHeader.h"
-#include "Utils/Model/ObserverParam.h"
 #include "Widget/HeroShow/LayerCommFormation.h"
 #include "engine/ext/TableView.h"
 #include "engine/ext/TableViewCell.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/Outlines.h"
 #include "support/Popups.h"
 #include "support/SentBodies.h"
@@ -64,7 +66,7 @@ protected:
     }
     template <class W>
     static W* in(engine::ext::TableViewCell* cell, const char* name) {
-        return engine::ui::Helper::seekWidgetByName<W>(cell, name);
+        return support::widget<W>(cell, name);
     }
     static engine::ext::TableViewCell* cell(PvpLayer* layer, ssize_t index) {
         return layer->tableView()->cellAtIndex(index);
@@ -227,9 +229,8 @@ TEST_F(PvpOpponentsTest, AnUploadedLineUpRewritesTheOwnEntry) {
     blade->battleflag = 2;
     blade->battlePower = 1234;
     HeroData::store()->getHeroList().at(0)->battleflag = 5;  // past the entry's two places
-    ObserverParam notice;
-    notice.id = 10002;
-    layer->updateSelf(&notice);
+    // The hero store tells its observers once the upload's reply is applied.
+    noticeHeroCommand(FormationController::kPushFormation);
     const std::vector<matrixData>& lineUp = PvpModel::getInstance()->getPlayerVec().at(1).matrixIds;
     ASSERT_EQ(lineUp.size(), 2u);
     EXPECT_EQ(lineUp[0].id, -1);

@@ -7,6 +7,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/SentBodies.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,7 @@ protected:
     }
     template <class W>
     static W* in(engine::Node* row, const char* name) {
-        return engine::ui::Helper::seekWidgetByName<W>(row, name);
+        return support::widget<W>(row, name);
     }
     static std::vector<engine::ui::Widget*> rowsOf(engine::ui::ListView* list) {
         return list->getItems();

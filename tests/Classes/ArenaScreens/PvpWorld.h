@@ -9,6 +9,7 @@
 #include "Utils/Tables/DataManager.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "support/Found.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
 #include "support/fixtures/PvpLayouts.h"
 
@@ -44,8 +45,7 @@ protected:
         engine::Director* director = engine::Director::getInstance();
         director->replaceScene(engine::Scene::create());
         frame();
-        PvpScene* scene = PvpScene::create(pushed);
-        EXPECT_NE(scene, nullptr);
+        PvpScene* scene = support::present(PvpScene::create(pushed), "PvpScene");
         if (pushed) {
             director->pushScene(scene);
         } else {
@@ -60,7 +60,7 @@ protected:
         server.answer(PvpController::kPvpInfo, R"({"result":1,"data":{"pvporder":)" + std::to_string(rank) +
                                                    R"(,"lessCount":)" + std::to_string(left) +
                                                    R"(,"buyCount":0,"pvpList":)" + players + "}}");
-        PvpLayer* layer = open(pushed)->layer();
+        PvpLayer* layer = support::present(open(pushed)->layer(), "the arena layer");
         const bool answered = runUntil([&] { return recorder.has(PvpController::kPvpInfo); });
         EXPECT_TRUE(answered);
         return layer;

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "support/Found.h"
 #include "support/SentBodies.h"
 #include "support/fixtures/ArenaLayouts.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
@@ -47,15 +48,14 @@ protected:
         engine::Director* director = engine::Director::getInstance();
         director->replaceScene(engine::Scene::create());
         frame();
-        RankTopScene* scene = RankTopScene::createScene(pushed);
-        EXPECT_NE(scene, nullptr);
+        RankTopScene* scene = support::present(RankTopScene::createScene(pushed), "RankTopScene");
         if (pushed) {
             director->pushScene(scene);
         } else {
             director->replaceScene(scene);
         }
         frame();
-        return scene->layer();
+        return support::present(scene->layer(), "the layer of the scene");
     }
     // Pushes the lists of kinds 2, 4 and then 1, and waits for the level list.
     void deliverLists(int levelRows = 5) {
@@ -83,7 +83,7 @@ protected:
     }
     template <class W>
     static W* in(engine::Node* row, const char* name) {
-        return engine::ui::Helper::seekWidgetByName<W>(row, name);
+        return support::widget<W>(row, name);
     }
     static LayerCommFormation* formationShown() {
         for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren()) {
@@ -177,7 +177,7 @@ TEST_F(RankTopLayerTest, TouchingAPlayerOpensHisLineUpAndAStaleRowNothing) {
     layer->tableCellTouched(layer->tableView(), layer->tableView()->cellAtIndex(2));
     LayerCommFormation* pop = formationShown();
     ASSERT_NE(pop, nullptr);
-    auto* name = engine::ui::Helper::seekWidgetByName<engine::ui::Text>(pop, "Label_name");
+    auto* name = support::widget<engine::ui::Text>(pop, "Label_name");
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->getString(), "P3");
     pop->removeFromParent();

@@ -10,6 +10,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/Popups.h"
 #include "support/SentBodies.h"
 #include "support/fixtures/ArtifactLayouts.h"
@@ -46,14 +47,12 @@ protected:
     ArtifactLayer* open(const char* reply) {
         server.answer(ArtifactController::kMainInfo, reply);
         connect();
-        ArtifactScene* scene = ArtifactScene::create();
-        EXPECT_NE(scene, nullptr);
-        if (scene == nullptr) return nullptr;
+        ArtifactScene* scene = support::present(ArtifactScene::create(), "ArtifactScene");
         engine::Director::getInstance()->pushScene(scene);
         frame();
         EXPECT_TRUE(runUntil([&] { return recorder.has(ArtifactController::kMainInfo); }));
         frame();
-        return scene->getLayer();
+        return support::present(scene->getLayer(), "the layer of the scene");
     }
     void frames(int count) {
         for (int i = 0; i < count; ++i) frame(0.02f);
@@ -71,11 +70,11 @@ protected:
         return layer->getUI().vecListItems.at(i)->getChildByName(name);
     }
     static std::string text(engine::Node* row, const char* name) {
-        auto* label = Helper::seekWidgetByName<engine::ui::Text>(row, name);
+        auto* label = support::widget<engine::ui::Text>(row, name);
         return label != nullptr ? label->getString() : "?";
     }
     static engine::Color3B colour(engine::Node* row, const char* name) {
-        return Helper::seekWidgetByName<engine::ui::Text>(row, name)->getColor();
+        return support::widget<engine::ui::Text>(row, name)->getColor();
     }
     std::vector<Json::Value> bodies(int command) const { return support::bodiesOf(server, command); }
 
@@ -135,7 +134,7 @@ TEST_F(ArtifactScreenTest, ActivationSendsOnlyWhenEveryConditionIsMet) {
     click(layer, UI_BTN_ARTIFACT + 1);
     EXPECT_EQ(layer->getCurOrder(), 2);
     EXPECT_EQ(born(layer, "Ani_Common"), nullptr);
-    EXPECT_EQ(born(layer, "ImgArtifact")->getActionByTag(ArtifactLayer::kFloatTag), nullptr);
+    EXPECT_EQ(support::child(layer->getUI().pPnlBorn, "ImgArtifact")->getActionByTag(ArtifactLayer::kFloatTag), nullptr);
     const auto& rows = layer->getUI().vecConditionRows;
     ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(text(rows[0], "Lab_Progress"), "4/5");
@@ -220,7 +219,7 @@ TEST_F(ArtifactScreenTest, SavingTheLastMissingPointClosesTheControls) {
 TEST_F(ArtifactScreenTest, AShortConditionTextSitsLower) {
     ArtifactLayer* layer = open(R"({"result":1,"data":{"artList":[]}})");
     const auto& rows = layer->getUI().vecConditionRows;
-    auto* tips = Helper::seekWidgetByName<engine::ui::Text>(rows[0], "Lab_Tips");
+    auto* tips = support::widget<engine::ui::Text>(rows[0], "Lab_Tips");
     ASSERT_NE(tips, nullptr);
     EXPECT_EQ(tips->getString(), "Reach 20");
     EXPECT_EQ(tips->getPositionY(), 68);

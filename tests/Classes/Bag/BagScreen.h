@@ -15,6 +15,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/SentBodies.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
 #include "support/fixtures/PictureFile.h"
@@ -59,7 +60,7 @@ protected:
         SceneTool* bag = SceneTool::create();
         engine::Director::getInstance()->replaceScene(bag);
         frame();
-        return bag->getLayer();
+        return support::present(bag->getLayer(), "the layer of the bag");
     }
     void tapOn(const engine::Node* node) {
         const engine::Size size = node->getContentSize();

@@ -3,6 +3,7 @@
 #include "ToolModule/CustomPop.h"
 #include "ToolModule/CustomTips.h"
 #include "ToolModule/PopReward.h"
+#include "support/Found.h"
 
 #include <gtest/gtest.h>
 
@@ -174,7 +175,7 @@ TEST_F(LayerToolDetailTest, ChoiceChestNeedsAPickedOption) {
     ASSERT_EQ(bag->getExchangeOptions().size(), 2u);
     EXPECT_EQ(bag->getExchangeOptions()[1].templateId, BagTables::kShield);
     EXPECT_EQ(bag->getExchangeOptions()[1].amount, 3);
-    auto* options = engine::ui::Helper::seekWidgetByName<engine::ui::Layout>(bag->getUi().pnlExchange, "Pnl_items");
+    auto* options = support::widget<engine::ui::Layout>(bag->getUi().pnlExchange, "Pnl_items");
     ASSERT_NE(options, nullptr);
     auto option = [&](int n) {
         return engine::ui::Helper::seekChildByName<engine::ui::Layout>(options, "Pnl_item" + std::to_string(n));
@@ -185,7 +186,7 @@ TEST_F(LayerToolDetailTest, ChoiceChestNeedsAPickedOption) {
     EXPECT_FALSE(option(3)->isVisible());
     ASSERT_NE(option(2)->getChildByName(LayerTool::kOptionIconName), nullptr);
 
-    auto* confirm = engine::ui::Helper::seekWidgetByName<engine::ui::Button>(bag->getUi().pnlExchange, "Btn_makesure");
+    auto* confirm = support::widget<engine::ui::Button>(bag->getUi().pnlExchange, "Btn_makesure");
     tapOn(confirm);
     frame();
     EXPECT_EQ(tipText(), "Pick one first");

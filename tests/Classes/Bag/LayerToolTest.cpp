@@ -3,6 +3,7 @@
 #include "MainModule/Screens/MainCityScene.h"
 #include "Widget/CustomScrollBar.h"
 #include "engine/ui/Layout.h"
+#include "support/Found.h"
 
 #include <gtest/gtest.h>
 
@@ -186,7 +187,7 @@ TEST_F(LayerToolTest, ScrollingMovesTheBarOnlyForATallList) {
 TEST_F(LayerToolTest, BackLeadsToTheMainCity) {
     open();
     engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    auto* back = engine::ui::Helper::seekWidgetByName<engine::ui::Button>(running, "back");
+    auto* back = support::widget<engine::ui::Button>(running, "back");
     ASSERT_NE(back, nullptr);
     tapOn(back);
     frame();

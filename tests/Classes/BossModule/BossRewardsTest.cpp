@@ -8,6 +8,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 
 namespace {
 
@@ -50,8 +51,8 @@ TEST_F(BossRewardsTest, TheTwelveTiersShowTheirGoalsAndAtMostFourPrizes) {
     EXPECT_EQ(rows[1].progress->getColor(), engine::Color3B(217, 46, 46));
     EXPECT_EQ(rows[0].progress->getColor(), engine::Color3B(84, 221, 81));
     for (const char* name : {"Btn_Reward1", "Btn_Reward2"}) {
-        auto* button = engine::ui::Helper::seekWidgetByName<engine::ui::Button>(layer->getUi().root, name);
-        EXPECT_TRUE(button->getChildByName("Img_dot")->isVisible()) << name;
+        auto* button = support::widget<engine::ui::Button>(layer->getUi().root, name);
+        EXPECT_TRUE(support::child(button, "Img_dot")->isVisible()) << name;
     }
     EXPECT_GT(layer->getUi().rewardBar->getThumbLength(), 0.0f);
 }
@@ -107,13 +108,13 @@ TEST_F(BossRewardsTest, TheRankingIsAskedOncePerScreenAndSizedByItsRows) {
     ASSERT_EQ(ui.rankList->getChildrenCount(), 4u);
     for (size_t i = 0; i < 4; ++i) {
         engine::Node* row = ui.rankList->getChildren()[i];
-        auto* medal = engine::ui::Helper::seekWidgetByName<engine::ui::ImageView>(row, "Img_RankBg");
-        auto* place = engine::ui::Helper::seekWidgetByName<engine::ui::Text>(row, "Img_RankTxt");
+        auto* medal = support::widget<engine::ui::ImageView>(row, "Img_RankBg");
+        auto* place = support::widget<engine::ui::Text>(row, "Img_RankTxt");
         const std::string picture = i < 3 ? "img_" + std::to_string(i + 1) + "ming.png" : "img_4ming.png";
         EXPECT_EQ(medal->getTextureName(), "Image/Icon/global/" + picture) << i;
         EXPECT_EQ(place->isVisible(), i == 3) << i;
     }
-    EXPECT_EQ(engine::ui::Helper::seekWidgetByName<engine::ui::Text>(ui.rankList->getChildren()[3], "Img_RankTxt")
+    EXPECT_EQ(support::widget<engine::ui::Text>(ui.rankList->getChildren()[3], "Img_RankTxt")
                   ->getString(),
               "4");
 }

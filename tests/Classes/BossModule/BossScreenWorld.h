@@ -17,6 +17,7 @@
 #include "engine/Scene.h"
 #include "platform/JavaSide.h"
 #include "support/CommandCounts.h"
+#include "support/Found.h"
 #include "support/Popups.h"
 #include "support/SentBodies.h"
 #include "support/fixtures/AnimationFiles.h"
@@ -119,9 +120,7 @@ protected:
     // The screen pushed over the running scene, its first 17001 answered with `reply`.
     BossLayer* open(const std::string& reply) {
         server.answer(BossController::kMainInfo, reply);
-        BossScene* scene = BossScene::create();
-        EXPECT_NE(scene, nullptr);
-        if (scene == nullptr) return nullptr;
+        BossScene* scene = support::present(BossScene::create(), "BossScene");
         engine::Director::getInstance()->pushScene(scene);
         layer = scene->getLayer();
         EXPECT_TRUE(runUntil([&] { return recorder.has(BossController::kMainInfo); }));

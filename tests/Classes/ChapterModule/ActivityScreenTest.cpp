@@ -19,6 +19,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/ServerClock.h"
 #include "support/fixtures/MainCityLayouts.h"
 
@@ -59,7 +60,7 @@ protected:
         });
         EXPECT_GT(server.records().size(), before);
         frame();
-        return scene->getLayer();
+        return support::present(scene->getLayer(), "the layer of the scene");
     }
     static std::vector<ActivityBarrierNode*> stageNodes(LayerActivity* layer) {
         std::vector<ActivityBarrierNode*> nodes;
@@ -185,7 +186,7 @@ TEST_F(ActivityScreenTest, DoubleBonusMarkFollowsThePeriodsOfTheCardsKind) {
     int marks = 0;
     for (engine::Node* child : vault->getChildren()) marks += child->getName() == ActivityNode::kDoubleBonusName;
     EXPECT_EQ(marks, 1);
-    EXPECT_EQ(vault->getChildByName(ActivityNode::kDoubleBonusName)->getPosition(), engine::Vec2(235, 240));
+    EXPECT_EQ(support::child(vault, ActivityNode::kDoubleBonusName)->getPosition(), engine::Vec2(235, 240));
     for (DOUBLE_BONUS_TYPE other :
          {DOUBLE_BONUS_BARRIER_EASY, DOUBLE_BONUS_BARRIER_HARD, DOUBLE_BONUS_BUY_COIN, DOUBLE_BONUS_BUY_POWER}) {
         SCOPED_TRACE(other);

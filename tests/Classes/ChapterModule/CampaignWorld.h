@@ -18,6 +18,7 @@
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Scene.h"
+#include "support/Found.h"
 #include "support/PurchaseReports.h"
 #include "support/SentBodies.h"
 #include "support/peers/TableFolder.h"
@@ -186,9 +187,7 @@ protected:
         engine::Scene* scene = engine::Scene::create();
         engine::Director::getInstance()->replaceScene(scene);
         frame();
-        LayerBarrier* panel = LayerBarrier::create();
-        EXPECT_NE(panel, nullptr);
-        if (panel == nullptr) return nullptr;
+        LayerBarrier* panel = support::present(LayerBarrier::create(), "LayerBarrier");
         scene->addChild(panel);
         frame();
         return panel;

@@ -1,4 +1,5 @@
 #include "CampaignWorld.h"
+#include "support/Found.h"
 #include "support/fixtures/BarrierLayouts.h"
 #include "support/fixtures/ChapterMapLayouts.h"
 #include "support/fixtures/PictureFile.h"
@@ -417,7 +418,7 @@ TEST_F(ChapterScreensTest, ChoosingAChapterOpensItsBarrierPanel) {
     controller()->setEnterNextBarrier(true);
     map->onChapterSelected(kDawn);
     EXPECT_NE(view->getChildByName("LayerLoading"), nullptr);
-    EXPECT_EQ(view->getChildByName("LayerLoading")->getLocalZOrder(), map->getLocalZOrder() + 10);
+    EXPECT_EQ(support::child(view, "LayerLoading")->getLocalZOrder(), map->getLocalZOrder() + 10);
     view->removeFromParent();
 }
 

@@ -29,6 +29,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/fixtures/AnimationFiles.h"
 #include "support/fixtures/CityWindowLayouts.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
@@ -85,8 +86,7 @@ protected:
     SceneFight* open(FIGHT_TYPE type, int id, int own = 1) {
         for (int pos = 0; pos < own; ++pos) fighter(kMySide, pos);
         fighter(kEnemySide);
-        SceneFight* scene = SceneFight::create(type, id);
-        EXPECT_NE(scene, nullptr);
+        SceneFight* scene = support::present(SceneFight::create(type, id), "SceneFight");
         engine::Director::getInstance()->replaceScene(scene);
         frame(0.02f);
         return scene;
@@ -104,8 +104,7 @@ protected:
     }
     // As the battle scene puts it over itself, whatever the battle's own result.
     static LayerSettlement* settle(SceneFight* scene, tagSettlementInfo info) {
-        LayerSettlement* layer = LayerSettlement::create(std::move(info));
-        EXPECT_NE(layer, nullptr);
+        LayerSettlement* layer = support::present(LayerSettlement::create(std::move(info)), "LayerSettlement");
         layer->setLogicParent(scene);
         scene->addChild(layer, SceneFight::kSettlementZOrder);
         return layer;

@@ -17,6 +17,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "support/CommandCounts.h"
+#include "support/Found.h"
 #include "support/Popups.h"
 #include "support/fixtures/BarrierLayouts.h"
 #include "support/fixtures/CityWindowLayouts.h"
@@ -76,9 +77,7 @@ protected:
     }
     // The screen as the panel opens it: ten asked, `times` granted.
     LayerSweep* openSweep(LayerBarrier* panel, int times, int payFlag = 0) {
-        LayerSweep* sweep = LayerSweep::create(6, 10, times, payFlag);
-        EXPECT_NE(sweep, nullptr);
-        if (sweep == nullptr) return nullptr;
+        LayerSweep* sweep = support::present(LayerSweep::create(6, 10, times, payFlag), "LayerSweep");
         sweep->setLogicParent(panel);
         panel->addChild(sweep, 1);
         return sweep;
@@ -404,8 +403,7 @@ protected:
         result.nExp = 9;
         result.nPower = -6;
         for (int n = 0; n < items; ++n) result.vcItems.emplace_back(3001 + n, n + 1);
-        SweepSettlementNode* entry = SweepSettlementNode::create(result);
-        EXPECT_NE(entry, nullptr);
+        SweepSettlementNode* entry = support::present(SweepSettlementNode::create(result), "SweepSettlementNode");
         if (entry != nullptr) engine::Director::getInstance()->getRunningScene()->addChild(entry);
         return entry;
     }

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/FreshEngine.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
 #include "support/fixtures/VipLayouts.h"
@@ -55,7 +56,7 @@ protected:
     }
     // Taps the named button of the dialog `times` times; the tips it raised, in order.
     std::vector<std::string> press(GeneralBuy* dialog, const char* name, int times = 1) {
-        auto* button = engine::ui::Helper::seekWidgetByName<engine::ui::Button>(dialog, name);
+        auto* button = support::widget<engine::ui::Button>(dialog, name);
         EXPECT_NE(button, nullptr) << name;
         std::vector<std::string> tips;
         for (int i = 0; button && i < times; ++i) {
@@ -180,7 +181,7 @@ TEST_F(GeneralBuyTest, RechargeFromTheGoldDialogReturnsToTheCaller) {
     for (engine::Node* child : scene->getChildren()) {
         if (auto* found = dynamic_cast<CustomGoldTips*>(child)) tips = found;
     }
-    auto* recharge = engine::ui::Helper::seekWidgetByName<engine::ui::Button>(tips, "btn_chongzhi");
+    auto* recharge = support::widget<engine::ui::Button>(tips, "btn_chongzhi");
     ASSERT_NE(recharge, nullptr);
     const engine::Size size = recharge->getContentSize();
     engine::tap(recharge->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));

@@ -13,6 +13,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/FreshEngine.h"
 
 #include <gtest/gtest.h>
@@ -160,7 +161,7 @@ TEST_F(LayerCommonBuyTest, DoubleBonusBadgeFollowsPeriodsOfItsOwnKindOnly) {
     notifyPeriod(DOUBLE_BONUS_OPENED, DOUBLE_BONUS_BUY_POWER);
     EXPECT_EQ(badges(power), 1);
     EXPECT_EQ(badges(coin), 0);
-    EXPECT_EQ(power->getUi().imgDi->getChildByName(LayerCommonBuy::kBadgeName)->getPosition(),
+    EXPECT_EQ(support::child(power->getUi().imgDi, LayerCommonBuy::kBadgeName)->getPosition(),
               engine::Vec2(300.0f + 200.0f, 200.0f + 5.0f));
     notifyPeriod(DOUBLE_BONUS_ENDED, DOUBLE_BONUS_BUY_POWER);
     EXPECT_EQ(badges(power), 0);

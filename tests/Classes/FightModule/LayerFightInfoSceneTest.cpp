@@ -6,6 +6,7 @@
 #include "FightModule/Screens/SceneFight.h"
 #include "engine/ui/Button.h"
 #include "platform/JavaSide.h"
+#include "support/Found.h"
 #include "support/Popups.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
 #include "support/fixtures/LoginLayouts.h"
@@ -21,9 +22,7 @@ protected:
         ASSERT_TRUE(support::writeLoginLayouts(folder.packageRoot()));
     }
     SceneFight* enterFight(FIGHT_TYPE type, int id) {
-        SceneFight* fight = SceneFight::create(type, id);
-        EXPECT_NE(fight, nullptr);
-        if (!fight) return nullptr;
+        SceneFight* fight = support::present(SceneFight::create(type, id), "SceneFight");
         engine::Director::getInstance()->pushScene(fight);
         frames(0.3f);
         return fight;

@@ -10,6 +10,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAtlas.h"
+#include "support/Found.h"
 #include "support/Popups.h"
 #include "support/fixtures/PictureFile.h"
 
@@ -20,8 +21,7 @@ namespace {
 class LayerFightInfoTest : public HudTest {
 protected:
     LayerFightInfo* showHud() {
-        LayerFightInfo* hud = LayerFightInfo::create();
-        EXPECT_NE(hud, nullptr);
+        LayerFightInfo* hud = support::present(LayerFightInfo::create(), "LayerFightInfo");
         if (hud) scene->addChild(hud);
         return hud;
     }

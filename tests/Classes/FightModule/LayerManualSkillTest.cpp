@@ -11,6 +11,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/battle/RecordingFightUI.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
 #include "support/fixtures/PictureFile.h"
@@ -30,8 +31,7 @@ protected:
         }
     }
     LayerManualSkill* showBar() {
-        LayerManualSkill* bar = LayerManualSkill::create();
-        EXPECT_NE(bar, nullptr);
+        LayerManualSkill* bar = support::present(LayerManualSkill::create(), "LayerManualSkill");
         if (bar) scene->addChild(bar);
         return bar;
     }

@@ -33,6 +33,7 @@
 #include "Widget/SpineAnimation.h"
 #include "engine/Scheduler.h"
 #include "engine/ui/Button.h"
+#include "support/Found.h"
 #include "support/SentBodies.h"
 #include "support/fixtures/AnimationFiles.h"
 #include "support/fixtures/FightHudLayouts.h"
@@ -95,8 +96,7 @@ protected:
         return logs.contains("SceneFight::onFightEnd() begin");
     }
     SceneFight* open(FIGHT_TYPE type, int id) {
-        SceneFight* scene = SceneFight::create(type, id);
-        EXPECT_NE(scene, nullptr);
+        SceneFight* scene = support::present(SceneFight::create(type, id), "SceneFight");
         engine::Director::getInstance()->replaceScene(scene);
         frame(0.02f);
         return scene;
@@ -260,8 +260,7 @@ TEST_F(SceneFightTest, LeavingGoesToTheScreenOfTheFightType) {
     // Leaves a lost fight of the type and gives the screen the player sees next.
     const auto leave = [&](FIGHT_TYPE type, int id, bool pushed) -> engine::Scene* {
         idleLineUps();
-        SceneFight* scene = SceneFight::create(type, id);
-        EXPECT_NE(scene, nullptr);
+        SceneFight* scene = support::present(SceneFight::create(type, id), "SceneFight");
         if (pushed) {
             director->pushScene(scene);
         } else {

@@ -8,6 +8,7 @@
 #include "FightModule/Screens/UIFighter.h"
 #include "engine/Scene.h"
 #include "engine/armature/Armature.h"
+#include "support/Found.h"
 #include "support/FreshEngine.h"
 #include "support/fixtures/AnimationFiles.h"
 
@@ -52,8 +53,7 @@ protected:
         BattleTest::TearDown();
     }
     UIFighter* viewOf(Fighter* fighter) {
-        UIFighter* view = UIFighter::create(1001, fighter->getSide(), fighter->getIndex(), false);
-        EXPECT_NE(view, nullptr);
+        UIFighter* view = support::present(UIFighter::create(1001, fighter->getSide(), fighter->getIndex(), false), "UIFighter");
         if (view != nullptr) scene->addChild(view);
         return view;
     }

@@ -15,6 +15,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/Scene.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/Popups.h"
 #include "support/SentBodies.h"
 #include "support/fixtures/AnimationFiles.h"
@@ -72,7 +73,7 @@ protected:
             director->pushScene(scene);
         }
         frame();
-        return scene->getLayer();
+        return support::present(scene->getLayer(), "the layer of the scene");
     }
     // Past the enter animation.
     LayerFormation* openReady(Formation_Mode mode) {

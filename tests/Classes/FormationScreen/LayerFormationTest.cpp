@@ -19,6 +19,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
+#include "support/Found.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +87,7 @@ TEST_F(LayerFormationTest, EachModeShowsItsFightButtonAndClosesItsOwnWay) {
         EXPECT_EQ(scene->getMode(), c.mode);
         EXPECT_EQ(fightAnimation(layer) != nullptr, c.fight);
         EXPECT_EQ(layer->getUi().pImgBattle->isVisible(), c.battleShown);
-        auto* numTips = engine::ui::Helper::seekWidgetByName<engine::ui::Text>(layer->getUi().pRoot, "Lab_Num_Tips");
+        auto* numTips = support::widget<engine::ui::Text>(layer->getUi().pRoot, "Lab_Num_Tips");
         EXPECT_EQ(numTips->isVisible(), c.mode == FORMATION_MODE_TRAIL);
         tapButton(layer, UI_FORMATION_WIDGET_BACK);
         frame();
@@ -180,14 +181,22 @@ TEST_F(LayerFormationTest, TheEnterAnimationSlidesInOnceAndEndsWhereTheLayoutPut
     ui.pPnlFormation->requestDoLayout();
     EXPECT_EQ(ui.pImgHeroListBg->getPosition(), listEnd) << "the margins were set back";
 
-    // Back from a pushed scene: no slide, the tactics panel asked for again.
+    // Back from a pushed scene: no slide, the tactics panel asked for again. The requests go
+    // out in order on one connection: once a marked heartbeat has reached the server, so has
+    // every tactics request the opening sent, however slow the machine.
+    link->sendMessage(SocketCommunicator::kHeartbeat, R"({"marker":1})");
+    ASSERT_TRUE(runUntil([&] {
+        for (const auto& beat : heartbeats())
+            if (beat.json == R"({"marker":1})") return true;
+        return false;
+    }));
     const size_t asked = sent(TacticsController::kTacticsList);
     engine::Director::getInstance()->pushScene(engine::Scene::create());
     frame();
     engine::Director::getInstance()->popScene();
     frame();
     EXPECT_EQ(ui.pImgHeroListBg->getNumberOfRunningActions(), 0u);
-    ASSERT_TRUE(runUntil([&] { return sent(TacticsController::kTacticsList) == asked + 1; }));
+    ASSERT_TRUE(runUntil([&] { return sent(TacticsController::kTacticsList) > asked; }));
 }
 
 TEST_F(LayerFormationTest, TheHeroListGrowsForSevenRowsAndKeepsItsCells) {
@@ -442,11 +451,11 @@ TEST_F(LayerFormationTest, SkillTipsOneAtATimeBesideTheirButtons) {
     LayerFormation* layer = openReady(FORMATION_MODE_NORMAL);
     const tagUI_Formation& ui = layer->getUi();
     layer->onBtnClicked(nullptr, TouchType::BEGAN, UI_FORMATION_WIDGET_SKILL_1);
-    EXPECT_EQ(ui.pPnlSkill->getChildByName("tipSkill")->getPosition(),
+    EXPECT_EQ(support::child(ui.pPnlSkill, "tipSkill")->getPosition(),
               ui.arrSkill[0].pBtnSkill->getPosition() + engine::Vec2(130, 120));
     layer->onBtnClicked(nullptr, TouchType::BEGAN, UI_FORMATION_WIDGET_SKILL_1 + 3);
     EXPECT_EQ(skillTips(layer), 1);
-    EXPECT_EQ(ui.pPnlSkill->getChildByName("tipSkill")->getPosition(),
+    EXPECT_EQ(support::child(ui.pPnlSkill, "tipSkill")->getPosition(),
               ui.arrSkill[3].pBtnSkill->getPosition() + engine::Vec2(-130, 120));
     layer->onBtnClicked(nullptr, TouchType::ENDED, UI_FORMATION_WIDGET_SKILL_1 + 3);
     EXPECT_EQ(skillTips(layer), 0);

@@ -23,6 +23,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/Popups.h"
 #include "support/SentBodies.h"
 #include "support/fixtures/FriendLayouts.h"
@@ -93,9 +94,9 @@ protected:
     }
     static engine::ui::Button* rowButton(const engine::ui::ListView* view, int id, const char* name) {
         for (engine::ui::Widget* row : view->getItems()) {
-            if (row->getTag() == id) return engine::ui::Helper::seekWidgetByName<engine::ui::Button>(row, name);
+            if (row->getTag() == id) return support::widget<engine::ui::Button>(row, name);
         }
-        return nullptr;
+        throw support::MissingNode("no row for " + std::to_string(id));
     }
     // A real tap at the middle of the widget.
     void tap(const engine::ui::Widget* widget) {
@@ -212,7 +213,7 @@ TEST_F(LayerFriendTest, AFullFriendListRefusesRequestsAndAcceptsLocally) {
 TEST_F(LayerFriendTest, APushShowsTheDotsOfTheTabsNotShown) {
     LayerFriend* window = open();
     const auto dot = [window](int tab) {
-        return engine::ui::Helper::seekWidgetByName<engine::ui::Widget>(window->getUi().tabs[tab], "dian")->isVisible();
+        return support::widget<engine::ui::Widget>(window->getUi().tabs[tab], "dian")->isVisible();
     };
     deliver(FriendController::kPush, R"({"result":1,"data":{"flg":1}})");
     EXPECT_FALSE(dot(LayerFriend::TAB_FRIENDS)) << "the my-friends tab is the one shown";
@@ -232,7 +233,7 @@ TEST_F(LayerFriendTest, ARemovedFriendLeavesTheOtherRowsOnTheirOwnPlayers) {
     answerFriends(kMax, {player(7, 30, 0, 0), player(8, 20, 1, 1)});
     server.answer(FriendController::kDeleteFriend, R"({"result":1,"data":{}})");
     LayerFriend* window = open();
-    tap(engine::ui::Helper::seekWidgetByName<engine::ui::Button>(window->getUi().listFriend->getItems()[0], "Button_di"));
+    tap(support::widget<engine::ui::Button>(window->getUi().listFriend->getItems()[0], "Button_di"));
     EXPECT_TRUE(window->getUi().playChoose->isVisible());
     EXPECT_TRUE(window->getUi().btnDelete->isVisible());
     EXPECT_FALSE(window->getUi().btnRemoveRecord->isVisible());
@@ -258,7 +259,7 @@ TEST_F(LayerFriendTest, StrangersAreListedNewestFirstAndARecordGoesWithoutAReque
     LayerFriend* window = open();
     choose(window, LayerFriend::TAB_STRANGERS);
     EXPECT_EQ(tags(window->getUi().listStranger), (std::vector<int>{22, 21})) << "friend 7 is no stranger";
-    const auto* number = engine::ui::Helper::seekWidgetByName<engine::ui::Text>(
+    const auto* number = support::widget<engine::ui::Text>(
         window->getUi().listStranger->getItems()[0], "Label_number");
     EXPECT_EQ(number->getString(), "22");
     tap(rowButton(window->getUi().listStranger, 22, "Button_di"));

@@ -23,6 +23,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/ServerClock.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
 #include "support/fixtures/GiftMallLayouts.h"
@@ -83,22 +84,21 @@ protected:
     // The mall pushed over the running scene, its list request answered.
     GiftMallLayer* open(const std::string& lists = kLists) {
         server.answer(GiftMallController::kGiftList, lists);
-        GiftMallScene* scene = GiftMallScene::create();
-        EXPECT_NE(scene, nullptr);
-        if (scene == nullptr) return nullptr;
+        GiftMallScene* scene = support::present(GiftMallScene::create(), "the gift mall scene");
         engine::Director::getInstance()->pushScene(scene);
-        GiftMallLayer* layer = scene->getLayer();
+        GiftMallLayer* layer = support::present(scene->getLayer(), "the gift mall");
+        support::bound({{"Op_ListView", layer->getUi().opListView}, {"Scroll_item", layer->getUi().scrollItem}});
         EXPECT_TRUE(runUntil([&] { return !layer->getLists().empty(); }));
         return layer;
     }
     static std::vector<std::string> captions(const GiftMallLayer* layer) {
         std::vector<std::string> out;
         for (engine::ui::Widget* tab : layer->getUi().opListView->getItems())
-            out.push_back(Helper::seekWidgetByName<engine::ui::Text>(tab, "name")->getString());
+            out.push_back(support::widget<engine::ui::Text>(tab, "name")->getString());
         return out;
     }
     static engine::ui::CheckBox* tab(const GiftMallLayer* layer, size_t k) {
-        return Helper::seekWidgetByName<engine::ui::CheckBox>(layer->getUi().opListView->getItems().at(k), "proItme");
+        return support::widget<engine::ui::CheckBox>(layer->getUi().opListView->getItems().at(k), "proItme");
     }
     // The package ids of the cards shown, left to right.
     static std::vector<int> cards(const GiftMallLayer* layer) {
@@ -106,6 +106,9 @@ protected:
         for (engine::Node* child : layer->getUi().scrollItem->getInnerContainer()->getChildren())
             if (child->isVisible()) out.push_back(child->getTag());
         return out;
+    }
+    static engine::Node* card(const GiftMallLayer* layer, int id) {
+        return support::present(layer->findCard(id), "the card of package " + std::to_string(id));
     }
     static float innerWidth(const GiftMallLayer* layer) {
         return layer->getUi().scrollItem->getInnerContainerSize().width;
@@ -144,10 +147,10 @@ TEST_F(GiftMallScreenTest, TheTabsFollowTheListIdsAndThePanelShowsOnlyPackagesOn
     EXPECT_EQ(layer->getUi().labTips->getString(), "Daily");
     EXPECT_EQ(cards(layer), (std::vector<int>{31, 32, 33}));
     EXPECT_FLOAT_EQ(innerWidth(layer), support::kGiftRowWidth);
-    const auto* second = layer->findCard(32);
+    const auto* second = card(layer, 32);
     ASSERT_NE(second, nullptr);
-    EXPECT_FLOAT_EQ(second->getPositionX() - layer->findCard(31)->getPositionX(), support::kGiftCardWidth + 16);
-    EXPECT_EQ(Helper::seekWidgetByName<engine::ui::Text>(layer->findCard(33), "Lab_buyNum")->getString(), "1");
+    EXPECT_FLOAT_EQ(second->getPositionX() - card(layer, 31)->getPositionX(), support::kGiftCardWidth + 16);
+    EXPECT_EQ(support::widget<engine::ui::Text>(card(layer, 33), "Lab_buyNum")->getString(), "1");
 
     // Four packages widen the row even when none of them is on sale.
     layer->onTabSelected(tab(layer, 1), 5);
@@ -218,7 +221,7 @@ TEST_F(GiftMallScreenTest, ATickLongerThanTheTimeLeftLeavesThePackageAsItIs) {
     layer->timeTick(2);
     EXPECT_EQ(packageOf(layer, 31).shengyuTime, 1);
     EXPECT_EQ(packageOf(layer, 32).shengyuTime, 598);
-    const auto* countdown = Helper::seekWidgetByName<engine::ui::Text>(layer->findCard(32), "Lab_daojishi");
+    const auto* countdown = support::widget<engine::ui::Text>(card(layer, 32), "Lab_daojishi");
     EXPECT_EQ(countdown->getString(), StringFormat::convertSecToFormatTime(598));
     layer->timeTick(1);
     EXPECT_EQ(packageOf(layer, 31).shengyuTime, 0);
@@ -240,11 +243,11 @@ TEST_F(GiftMallScreenTest, TheTipSizesItsBoxToTheContentsAndAnyTouchClosesIt) {
     layer->onPrizeTouch(item);
     std::vector<GiftMallItemTipInfo*> tips = inScene<GiftMallItemTipInfo>();
     ASSERT_EQ(tips.size(), 1u);
-    EXPECT_EQ(tips[0]->getLocalZOrder(), 999);
-    EXPECT_FLOAT_EQ(tips[0]->getBox()->getContentSize().width, 320);
-    EXPECT_FLOAT_EQ(tips[0]->getBox()->getContentSize().height, 220);
-    EXPECT_EQ(tips[0]->getBody()->getString(), "    " + contents);
-    tips[0]->onTouchEnded(nullptr, nullptr);
+    EXPECT_EQ(tips.at(0)->getLocalZOrder(), 999);
+    EXPECT_FLOAT_EQ(tips.at(0)->getBox()->getContentSize().width, 320);
+    EXPECT_FLOAT_EQ(tips.at(0)->getBox()->getContentSize().height, 220);
+    EXPECT_EQ(tips.at(0)->getBody()->getString(), "    " + contents);
+    tips.at(0)->onTouchEnded(nullptr, nullptr);
     frame();
     EXPECT_TRUE(inScene<GiftMallItemTipInfo>().empty());
 }

@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/Popups.h"
 #include "support/SentBodies.h"
 #include "support/ServerClock.h"
@@ -74,9 +75,7 @@ protected:
 
     GoldActivityLayer* open(const std::string& reply = table()) {
         server.answer(GoldActivityController::kTableInfo, reply);
-        GoldActivityScene* scene = GoldActivityScene::create();
-        EXPECT_NE(scene, nullptr);
-        if (scene == nullptr) return nullptr;
+        GoldActivityScene* scene = support::present(GoldActivityScene::create(), "GoldActivityScene");
         engine::Director::getInstance()->pushScene(scene);
         layer = scene->getLayer();
         EXPECT_TRUE(runUntil([&] { return recorder.has(GoldActivityController::kTableInfo); }));

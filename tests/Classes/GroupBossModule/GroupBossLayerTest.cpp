@@ -24,6 +24,7 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "support/CommandCounts.h"
+#include "support/Found.h"
 #include "support/SentBodies.h"
 #include "support/ServerClock.h"
 #include "support/fixtures/AnimationFiles.h"
@@ -108,9 +109,7 @@ protected:
     // The window pushed over the running scene, its first 30022 answered with `reply`.
     GroupBossLayer* open(const std::string& reply, bool popOnBack = true) {
         server.answer(GroupBossController::kMainInfo, reply);
-        GroupBossScene* scene = GroupBossScene::create(popOnBack);
-        EXPECT_NE(scene, nullptr);
-        if (scene == nullptr) return nullptr;
+        GroupBossScene* scene = support::present(GroupBossScene::create(popOnBack), "GroupBossScene");
         engine::Director::getInstance()->pushScene(scene);
         layer = scene->getLayer();
         EXPECT_TRUE(runUntil([&] { return recorder.has(GroupBossController::kMainInfo); }));
@@ -151,7 +150,7 @@ protected:
     }
     static int percent(engine::ui::LoadingBar* bar) { return static_cast<int>(bar->getPercent()); }
     engine::ui::Text* text(engine::Node* parent, const char* name) const {
-        return dynamic_cast<engine::ui::Text*>(parent->getChildByName(name));
+        return support::child<engine::ui::Text>(parent, name);
     }
     SpineAnimation* spine() const {
         return dynamic_cast<SpineAnimation*>(layer->getUi().pnlPainting->getChildByName("HeroSpine"));
@@ -349,8 +348,8 @@ TEST_F(GroupBossLayerTest, ARevivingBossIsGreyAndItsCountdownSurvivesTheRefresh)
     refresh(mainInfo(R"(,"cooltime":9)"));  // 10 s
     const engine::Color3B grey = spine()->getColor();
     EXPECT_EQ((std::vector<int>{grey.r, grey.g, grey.b}), (std::vector<int>{68, 68, 68}));
-    EXPECT_FALSE(layer->getUi().pnlPainting->getChildByName("FrontAni")->isVisible());
-    EXPECT_FALSE(layer->getUi().pnlPainting->getChildByName("BackAni")->isVisible());
+    EXPECT_FALSE(support::child(layer->getUi().pnlPainting, "FrontAni")->isVisible());
+    EXPECT_FALSE(support::child(layer->getUi().pnlPainting, "BackAni")->isVisible());
     EXPECT_EQ(layer->getUi().hearts[1]->getTextureName(), "Image/UI_bangpaiBOSS/Image/img_icon_xin2.png")
         << "while reviving the hearts are the battle's";
     clock.tickAt(kNow + 1);
@@ -361,7 +360,7 @@ TEST_F(GroupBossLayerTest, ARevivingBossIsGreyAndItsCountdownSurvivesTheRefresh)
     for (int t = 2; t <= 12; ++t) clock.tickAt(kNow + t);
     EXPECT_FALSE(layer->getUi().pnlRelive->isVisible());
     EXPECT_TRUE(model()->getIsNeedUpdateCoolTime());
-    EXPECT_TRUE(layer->getUi().pnlPainting->getChildByName("FrontAni")->isVisible());
+    EXPECT_TRUE(support::child(layer->getUi().pnlPainting, "FrontAni")->isVisible());
 
     refresh(mainInfo(R"(,"bossId":9002,"bossNum":5)"));
     ASSERT_NE(spine(), nullptr);
@@ -389,7 +388,7 @@ TEST_F(GroupBossLayerTest, TheRankingSummaryShowsThreeRowsAndTheOwnPlaces) {
               (std::vector<bool>{true, true, false}));
     EXPECT_EQ(text(players[1], "Text_Damge")->getString(), "60");
     EXPECT_EQ(text(layer->getUi().imgMyRank, "Lab_rank")->getString(), "7");
-    EXPECT_FALSE(layer->getUi().imgMyGroupRank->getChildByName("Img_rank")->isVisible());
+    EXPECT_FALSE(support::child(layer->getUi().imgMyGroupRank, "Img_rank")->isVisible());
 }
 
 TEST_F(GroupBossLayerTest, TheSameSkillTogglesItsTipAndAnotherReplacesIt) {
@@ -402,7 +401,7 @@ TEST_F(GroupBossLayerTest, TheSameSkillTogglesItsTipAndAnotherReplacesIt) {
         return dynamic_cast<GroupBossSkillTips*>(layer->getUi().root->getChildByName("SKILL_TIPS"));
     };
     const auto icon = [&](size_t slot) {
-        return dynamic_cast<engine::ui::ImageView*>(layer->getUi().skillSlots.at(slot)->getChildByName("Img_skillIcon"))
+        return support::child<engine::ui::ImageView>(layer->getUi().skillSlots.at(slot), "Img_skillIcon")
             ->getTextureName();
     };
     EXPECT_EQ(icon(1), ResourceUtils::getSmallIconPath(902));

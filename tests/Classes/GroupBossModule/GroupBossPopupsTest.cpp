@@ -13,6 +13,7 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/ServerClock.h"
 #include "support/fixtures/GuildBossLayouts.h"
 #include "support/peers/TableFolder.h"
@@ -136,7 +137,7 @@ TEST_F(GroupBossPopupsTest, TheActiveSkillTipShowsItsCoolDownsCostAndColour) {
     EXPECT_EQ((std::vector<int>{name.r, name.g, name.b}), (std::vector<int>{12, 34, 56}));
     std::vector<std::string> texts;
     for (const char* label : {"Lab_CD", "Lab_EnterCD", "Lab_xiaoHao"})
-        texts.push_back(Helper::seekWidgetByName<engine::ui::Text>(tip->getCoolDownPanel(), label)->getString());
+        texts.push_back(support::widget<engine::ui::Text>(tip->getCoolDownPanel(), label)->getString());
     EXPECT_EQ(texts, (std::vector<std::string>{"8", "3", "40"}));
 }
 
@@ -146,7 +147,7 @@ TEST_F(GroupBossPopupsTest, ATipWithoutItsCharacterRowKeepsTheSlotIconOnly) {
     EXPECT_EQ(tip->getIcon()->getTextureName(), "Image/Icon/global/a_sklID.png");
     EXPECT_EQ(tip->getName()->getString(), "");
     EXPECT_TRUE(tip->getDescription()->getChildren().empty());
-    EXPECT_EQ(Helper::seekWidgetByName<engine::ui::Text>(tip->getCoolDownPanel(), "Lab_CD")->getString(), "");
+    EXPECT_EQ(support::widget<engine::ui::Text>(tip->getCoolDownPanel(), "Lab_CD")->getString(), "");
 }
 
 TEST_F(GroupBossPopupsTest, BothPopupsCloseOnATouchBesideTheirContent) {

@@ -13,7 +13,10 @@
 #include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Text/JsonReader.h"
+#include "Widget/HeadInfo/LayerCommHeadInfo.h"
+#include "engine/AudioEngine.h"
 #include "engine/Director.h"
+#include "engine/EventDispatcher.h"
 #include "engine/Scene.h"
 #include "engine/ext/TableView.h"
 #include "engine/ext/TableViewCell.h"
@@ -22,6 +25,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/SentBodies.h"
 #include "support/ServerClock.h"
 #include "support/fixtures/AnimationFiles.h"
@@ -33,6 +37,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -102,6 +107,32 @@ protected:
             if (auto* window = dynamic_cast<Window*>(child)) return window;
         return nullptr;
     }
+    template <class Window>
+    bool showing() const {
+        return support::childOfKindOrNull<Window>(main) != nullptr;
+    }
+    static LayerCommHeadInfo* headOf(engine::Node* node) {
+        if (auto* head = dynamic_cast<LayerCommHeadInfo*>(node)) return head;
+        for (engine::Node* child : node->getChildren())
+            if (LayerCommHeadInfo* head = headOf(child)) return head;
+        return nullptr;
+    }
+    static int clicks() {
+        int count = 0;
+        for (const auto& call : engine::AudioEngine::getInstance()->calls())
+            count += call.path == "Sound/effect/dianji.ogg" ? 1 : 0;
+        return count;
+    }
+    static bool moving(const engine::Node* node) {
+        if (node->getNumberOfRunningActions() > 0) return true;
+        for (const engine::Node* child : node->getChildren())
+            if (moving(child)) return true;
+        return false;
+    }
+    // Frames of 20 ms until the condition holds (false after `frames` of them when given).
+    bool playUntil(const std::function<bool()>& condition, int frames = kPumpFrames) {
+        return ::runUntil(condition, frames, [this] { frame(0.02f); });
+    }
     size_t sent(int command) const {
         size_t n = 0;
         for (int c : requests()) n += c == command ? 1 : 0;
@@ -111,7 +142,7 @@ protected:
     template <class W>
     static W* rowWidget(engine::ext::TableView* table, ssize_t index, const char* name) {
         engine::ext::TableViewCell* cell = table->cellAtIndex(index);
-        return cell ? Helper::seekWidgetByName<W>(cell->getChildByTag(GroupBossGetReward::kRowTag), name) : nullptr;
+        return cell ? support::widget<W>(cell->getChildByTag(GroupBossGetReward::kRowTag), name) : nullptr;
     }
     // The item ids in a reward row's three panels ("-" for an empty panel).
     static std::vector<std::string> items(engine::ext::TableView* table, ssize_t index) {
@@ -187,7 +218,7 @@ TEST_F(GroupBossWindowsTest, AClaimShowsTheMilestonesOwnItemsAndClearsBothDots) 
     auto* window = openFrom<GroupBossGetReward>(BTN_REWARD);
     ASSERT_NE(window, nullptr);
     engine::ext::TableView* table = window->getTableView();
-    ASSERT_TRUE(main->getUi().btnReward->getChildByName("NewReward")->isVisible());
+    ASSERT_TRUE(support::child(main->getUi().btnReward, "NewReward")->isVisible());
     server.answer(
         GroupBossController::kDamReward,
         R"({"result":1,"data":{"reward":[4001],"changeInfo":{"itemList":[{"id":950,"templateId":3104,"stack":1}]}}})");
@@ -199,7 +230,7 @@ TEST_F(GroupBossWindowsTest, AClaimShowsTheMilestonesOwnItemsAndClearsBothDots) 
     ASSERT_NE(popReward(), nullptr);
     EXPECT_EQ(popReward()->getEntryCount(), 2u) << "the milestone's two items, not the reply's one";
     EXPECT_FALSE(window->getRedDot()->isVisible());
-    EXPECT_FALSE(main->getUi().btnReward->getChildByName("NewReward")->isVisible());
+    EXPECT_FALSE(support::child(main->getUi().btnReward, "NewReward")->isVisible());
 
     // The rows moved (received last) and were drawn into reused cells.
     ASSERT_EQ(table->getVisibleCells().size(), 3u);
@@ -228,7 +259,7 @@ TEST_F(GroupBossWindowsTest, AnExchangeNeedsTheTokenItemAndEnoughOfIt) {
     auto* offer = rowWidget<engine::ui::Widget>(table, 0, "Panel_Exchange");
     ASSERT_TRUE(offer->isVisible());
     EXPECT_FALSE(rowWidget<engine::ui::Widget>(table, 0, "Panel_Reward")->isVisible());
-    EXPECT_EQ(Helper::seekWidgetByName<engine::ui::Text>(offer, "Text_title")->getString(), "Gem");
+    EXPECT_EQ(support::widget<engine::ui::Text>(offer, "Text_title")->getString(), "Gem");
     EXPECT_TRUE(rowWidget<engine::ui::Button>(table, 0, "BTN_Exchange")->isEnabled()) << "tested only when pressed";
 
     window->onBtnGetExchange(nullptr, TouchType::ENDED, 5, 7);
@@ -277,7 +308,7 @@ TEST_F(GroupBossWindowsTest, ThePersonalRankingOpensOnItsTabWithMedalsThenNumber
     EXPECT_EQ(text(table, 0, "Text_KilledBoss"), "30");
     EXPECT_TRUE(ranks->getPersonalPanel()->isVisible());
     EXPECT_FALSE(ranks->getGroupPanel()->isVisible());
-    EXPECT_EQ(Helper::seekWidgetByName<engine::ui::Text>(ranks->getPersonalPanel(), "Text_Ranking")->getString(),
+    EXPECT_EQ(support::widget<engine::ui::Text>(ranks->getPersonalPanel(), "Text_Ranking")->getString(),
               "Unranked");
 }
 
@@ -305,11 +336,45 @@ TEST_F(GroupBossWindowsTest, TheGuildTabShowsKillsAndNoFlagWithoutAnEmblem) {
     EXPECT_TRUE(rowWidget<engine::ui::Layout>(table, 0, "Panel_head")->getChildren().empty()) << "no emblem, no flag";
     EXPECT_FALSE(rowWidget<engine::ui::ImageView>(table, 0, "IMG_VIP")->isVisible());
     EXPECT_TRUE(ranks->getGroupPanel()->isVisible());
-    EXPECT_EQ(Helper::seekWidgetByName<engine::ui::Text>(ranks->getGroupPanel(), "Text_Killed")->getString(), "3");
+    EXPECT_EQ(support::widget<engine::ui::Text>(ranks->getGroupPanel(), "Text_Killed")->getString(), "3");
 
     ranks->update(0.0f);
     for (engine::Node* child : main->getChildren())
         EXPECT_EQ(dynamic_cast<GroupBossRank*>(child), nullptr) << "back closes the window";
+}
+
+// A player's touch on either window's back button: the window stays, silent, while the
+// finger is down, and leaves with the click once it lifts.
+TEST_F(GroupBossWindowsTest, EitherWindowsBackButtonLeavesOnReleaseNotOnPress) {
+    server.answer(GroupBossController::kRank, R"({"result":1,"data":{"PMlist":[],"mylist":{"rank":0}}})");
+    const struct {
+        const char* window;
+        std::function<engine::Node*()> open;
+        std::function<bool()> showing;
+    } cases[] = {
+        {"rewards", [this] { return openFrom<GroupBossGetReward>(BTN_REWARD); },
+         [this] { return showing<GroupBossGetReward>(); }},
+        {"ranking", [this] { return openFrom<GroupBossRank>(BTN_PLAYER_RANK); },
+         [this] { return showing<GroupBossRank>(); }},
+    };
+    engine::EventDispatcher* input = engine::Director::getInstance()->getEventDispatcher();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        engine::Node* window = support::present(c.open(), c.window);
+        LayerCommHeadInfo* head = support::present(headOf(window), "the window's head bar");
+        engine::ui::Button* back = support::present(head->getBackButton(), "the back button");
+        ASSERT_TRUE(playUntil([&] { return !moving(head); })) << "the bar slides into view";
+        const engine::Size size = back->getContentSize();
+        const engine::Vec2 point = back->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+
+        engine::AudioEngine::getInstance()->clearCalls();
+        input->injectTouchBegan(0, point);
+        EXPECT_FALSE(playUntil([&] { return !c.showing(); }, 10)) << "a press alone leaves nothing";
+        EXPECT_EQ(clicks(), 0) << "nor clicks";
+        input->injectTouchEnded(0, point);
+        EXPECT_TRUE(playUntil([&] { return !c.showing(); })) << "the release leaves the window";
+        EXPECT_EQ(clicks(), 1) << "with its click";
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/Popups.h"
 #include "support/fixtures/GuildHallLayouts.h"
 #include "support/fixtures/GuildJoinLayouts.h"
@@ -67,12 +68,10 @@ protected:
     JoinGroupLayer* open(const std::string& firstList) {
         server.answer(JoinGroupController::kGroupInfo, R"({"result":1,"data":{"applyList":)" + firstList + "}}");
         recorder.heard.clear();
-        JoinGroupScene* scene = JoinGroupScene::create();
-        EXPECT_NE(scene, nullptr);
-        if (scene == nullptr) return nullptr;
+        JoinGroupScene* scene = support::present(JoinGroupScene::create(), "JoinGroupScene");
         engine::Director::getInstance()->replaceScene(scene);
         EXPECT_TRUE(runUntil([&] { return recorder.has(JoinGroupController::kGroupInfo); }));
-        return scene->getLayer();
+        return support::present(scene->getLayer(), "the layer of the scene");
     }
     // Sends what a button press sends, answering `command` with `reply`.
     void pressAnswered(engine::ui::Widget* widget, int command, const std::string& reply) {
@@ -103,7 +102,7 @@ protected:
     }
     template <class W>
     static W* in(engine::Node* root, const char* name) {
-        return engine::ui::Helper::seekWidgetByName<W>(root, name);
+        return support::widget<W>(root, name);
     }
     static std::string text(engine::Node* root, const char* name) {
         return in<engine::ui::Text>(root, name)->getString();

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
+#include "support/Found.h"
 #include "support/fixtures/GuildLayouts.h"
 
 #include <gtest/gtest.h>
@@ -30,8 +31,7 @@ protected:
                  [] { commands()->sendXunlongHistory(); });
     }
     MyGroupActivityHistory* open() {
-        MyGroupActivityHistory* window = MyGroupActivityHistory::create();
-        EXPECT_NE(window, nullptr);
+        MyGroupActivityHistory* window = support::present(MyGroupActivityHistory::create(), "MyGroupActivityHistory");
         engine::Director::getInstance()->getRunningScene()->addChild(window);
         return window;
     }

@@ -16,6 +16,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/fixtures/AnimationFiles.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
 #include "support/fixtures/GuildActivityLayouts.h"
@@ -88,8 +89,7 @@ protected:
                  [] { commands()->sendGetGroupMainMsg(); });
     }
     MyGroupActivity* open() {
-        MyGroupActivity* window = MyGroupActivity::create();
-        EXPECT_NE(window, nullptr);
+        MyGroupActivity* window = support::present(MyGroupActivity::create(), "MyGroupActivity");
         running()->addChild(window);
         frame();  // the first frame draws
         return window;
@@ -131,7 +131,7 @@ protected:
         return count;
     }
     static engine::Node* dragon(const MyGroupActivity* window) {
-        return engine::ui::Helper::seekWidgetByName<engine::ui::Widget>(window->getUi().root, "Pnl_Dragon");
+        return support::widget<engine::ui::Widget>(window->getUi().root, "Pnl_Dragon");
     }
 };
 

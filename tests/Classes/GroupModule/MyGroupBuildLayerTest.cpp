@@ -8,6 +8,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/Popups.h"
 #include "support/fixtures/GuildLayouts.h"
 
@@ -42,8 +43,7 @@ protected:
                  [] { commands()->sendGetBuildInfoMsg(BUILD_HALL); });
     }
     MyGroupBuildLayer* open() {
-        MyGroupBuildLayer* layer = MyGroupBuildLayer::create(BUILD_HALL);
-        EXPECT_NE(layer, nullptr);
+        MyGroupBuildLayer* layer = support::present(MyGroupBuildLayer::create(BUILD_HALL), "MyGroupBuildLayer");
         engine::Director::getInstance()->getRunningScene()->addChild(layer);
         return layer;
     }

@@ -20,6 +20,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/Popups.h"
 #include "support/fixtures/GuildActivityLayouts.h"
 #include "support/fixtures/GuildHallLayouts.h"
@@ -78,19 +79,19 @@ protected:
     MyGroupLayer* open(const std::string& reply) {
         server.answer(MyGroupController::kGroupMain, reply);
         recorder.heard.clear();
-        MyGroupScene* scene = MyGroupScene::create();
-        EXPECT_NE(scene, nullptr);
-        if (scene == nullptr) return nullptr;
+        MyGroupScene* scene = support::present(MyGroupScene::create(), "the guild hall scene");
         engine::Director::getInstance()->replaceScene(scene);
         frame();
-        fresh = scene->getLayer();
+        fresh = support::present(scene->getLayer(), "the guild hall");
+        const tag_UIGroup& ui = fresh->getUi();
+        support::bound({{"Lab_GangLevel", ui.labGangLevel}, {"Btn_List", ui.btnList}});
         freshLevel = fresh->getUi().labGangLevel->getString();
         freshListEnabled = fresh->getUi().btnList->isEnabled();
         EXPECT_TRUE(runUntil([&] { return recorder.has(MyGroupController::kGroupMain); }));
-        return scene->getLayer();
+        return support::present(scene->getLayer(), "the layer of the scene");
     }
     static void press(engine::ui::Widget* widget) {
-        ASSERT_NE(widget, nullptr);
+        support::present(widget, "the widget to press");
         const engine::Size size = widget->getContentSize();
         engine::tap(widget->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
     }
@@ -111,21 +112,17 @@ protected:
     }
     size_t sent(int command) const { return support::textsOf(server, command).size(); }
     static engine::Scene* running() { return engine::Director::getInstance()->getRunningScene(); }
-    template <class T>
-    static T* childOf(engine::Node* parent) {
-        for (engine::Node* child : parent->getChildren()) {
-            if (auto* found = dynamic_cast<T*>(child)) return found;
-        }
-        return nullptr;
-    }
     static void closePopup(CustomRetType answer) {
         ASSERT_EQ(support::popups().size(), 1u);
         CustomPop* pop = support::popups()[0];
         pop->onBtnClicked(pop, engine::ui::Widget::TouchEventType::ENDED, answer);
     }
 
+    static engine::ui::Button* quit(const MyGroupLayer* hall) {
+        return support::present(hall->getUi().btnQuit, "'Btn_Quit'");
+    }
     static engine::ui::Widget* headIcon(const tag_UIGroup& ui) {
-        return dynamic_cast<engine::ui::Widget*>(ui.gangIcon->getChildByName("groupHeadIcon"));
+        return support::child<engine::ui::Widget>(ui.gangIcon, "groupHeadIcon");
     }
 
     MyGroupLayer* fresh = nullptr;
@@ -155,7 +152,7 @@ TEST_F(MyGroupLayerTest, TheFirstReplyFillsTheHeaderAndSelectsTheMembers) {
     EXPECT_FALSE(ui.labRevise->isVisible());
     ASSERT_NE(layer->getMemberTable()->cellAtIndex(1), nullptr);
     engine::Node* row = layer->getMemberTable()->cellAtIndex(1)->getChildByTag(MyGroupLayer::kRowTag);
-    EXPECT_EQ(engine::ui::Helper::seekWidgetByName<engine::ui::Text>(row, "Lab_Job")->getString(), "Leader");
+    EXPECT_EQ(support::widget<engine::ui::Text>(row, "Lab_Job")->getString(), "Leader");
 }
 
 TEST_F(MyGroupLayerTest, OnlyTheLeaderOpensTheEmblemsAndAnotherEmblemAsksTheServer) {
@@ -166,7 +163,7 @@ TEST_F(MyGroupLayerTest, OnlyTheLeaderOpensTheEmblemsAndAnotherEmblemAsksTheServ
         const tag_UIGroup& ui = layer->getUi();
         EXPECT_TRUE(ui.btnManage->isVisible());
         ASSERT_NE(ui.btnManage->getChildByName("mail_flg"), nullptr);
-        EXPECT_FALSE(ui.btnManage->getChildByName("mail_flg")->isVisible()) << "no applicant";
+        EXPECT_FALSE(support::child(ui.btnManage, "mail_flg")->isVisible()) << "no applicant";
         EXPECT_EQ(ui.labRevise->isVisible(), post == POST_LEADER);
         tapAndFrame(headIcon(ui));
         EXPECT_EQ(ui.flagPanel->isVisible(), post == POST_LEADER);
@@ -177,7 +174,7 @@ TEST_F(MyGroupLayerTest, OnlyTheLeaderOpensTheEmblemsAndAnotherEmblemAsksTheServ
     tapAndFrame(headIcon(ui));
     advance(0.5f);
     ASSERT_NE(ui.flagScroll->getChildByName("flagTempBg"), nullptr);
-    EXPECT_EQ(ui.flagScroll->getChildByName("flagTempBg")->getPosition(),
+    EXPECT_EQ(support::child(ui.flagScroll, "flagTempBg")->getPosition(),
               ui.flagScroll->getChildByTag(2)->getPosition());
     tapAndFrame(dynamic_cast<engine::ui::Widget*>(ui.flagScroll->getChildByTag(2)));
     EXPECT_FALSE(ui.flagPanel->isVisible()) << "the current emblem closes the panel";
@@ -197,7 +194,7 @@ TEST_F(MyGroupLayerTest, OnlyTheLeaderOpensTheEmblemsAndAnotherEmblemAsksTheServ
 
 TEST_F(MyGroupLayerTest, LeavingIsRefusedToTheLeaderAndEveryEndOfMembershipLeadsToJoining) {
     MyGroupLayer* layer = open(guildReply(POST_LEADER));
-    tapAndFrame(layer->getUi().btnQuit);
+    tapAndFrame(quit(layer));
     EXPECT_EQ(tips(), (std::vector<std::string>{"Leaders stay"}));
     EXPECT_TRUE(support::popups().empty());
     settle();
@@ -211,14 +208,14 @@ TEST_F(MyGroupLayerTest, LeavingIsRefusedToTheLeaderAndEveryEndOfMembershipLeads
     const Case cases[] = {
         {"left",
          [this](MyGroupLayer* hall) {
-             tapAndFrame(hall->getUi().btnQuit);
+             tapAndFrame(quit(hall));
              ASSERT_EQ(support::popups().size(), 1u);
              EXPECT_EQ(support::popups()[0]->getText(), "Leave?");
              closePopup(CustomRetType::Cancel);
              frame();
              settle();
              EXPECT_EQ(sent(MyGroupController::kExitGroup), 0u);
-             tapAndFrame(hall->getUi().btnQuit);
+             tapAndFrame(quit(hall));
              server.answer(MyGroupController::kExitGroup, R"({"result":1,"data":{}})");
              closePopup(CustomRetType::Ok);
              ASSERT_TRUE(runUntil([&] { return recorder.has(MyGroupController::kExitGroup); }));
@@ -328,12 +325,12 @@ TEST_F(MyGroupLayerTest, TheBuildingsListStacksRowsAndItsButtonOpensTheBuildingW
     EXPECT_EQ((std::vector<float>{rows[0]->getPositionY(), rows[1]->getPositionY(), rows[2]->getPositionY()}),
               (std::vector<float>{320, 190, 60}));
     const auto level = [&](size_t row) {
-        return engine::ui::Helper::seekWidgetByName<engine::ui::Text>(rows[row], "Lab_Level")->getString();
+        return support::widget<engine::ui::Text>(rows[row], "Lab_Level")->getString();
     };
     EXPECT_EQ(level(0), "Lv.5");
     EXPECT_EQ(level(1), "Top") << "the store is at its top level";
 
-    engine::ui::Button* up = engine::ui::Helper::seekWidgetByName<engine::ui::Button>(rows[1], "Btn_Up");
+    engine::ui::Button* up = support::widget<engine::ui::Button>(rows[1], "Btn_Up");
     pressAnswered(up, MyGroupController::kBuildInfo,
                   R"({"result":1,"data":{"gold":1000,"coin":20000,"credit":60,"maxTimes":3,"curTimes":1,)"
                   R"("maxDonate":10,"curDonate":3,"curExp":40,"level":1}})");
@@ -341,7 +338,7 @@ TEST_F(MyGroupLayerTest, TheBuildingsListStacksRowsAndItsButtonOpensTheBuildingW
     EXPECT_EQ(bodies(MyGroupController::kBuildInfo).back(), parsed(R"({"flag":2})"));
     EXPECT_EQ(guild()->getTempBuildType(), BUILD_STORE);
     frame();
-    EXPECT_NE(childOf<MyGroupBuildLayer>(layer), nullptr) << "opened on the next tick";
+    EXPECT_NE(support::childOfKindOrNull<MyGroupBuildLayer>(layer), nullptr) << "opened on the next tick";
 
     exchange(MyGroupController::kDonateBuild,
              R"({"result":1,"data":{"gold":950,"coin":20000,"credit":70,"maxTimes":3,"curTimes":2,)"
@@ -352,9 +349,9 @@ TEST_F(MyGroupLayerTest, TheBuildingsListStacksRowsAndItsButtonOpensTheBuildingW
 
     exchange(MyGroupController::kApplicants, R"({"result":1,"data":{"applyList":[]}})",
              [] { commands()->sendGetApplicantMsg(); });
-    EXPECT_EQ(childOf<MyGroupSetLayer>(layer), nullptr);
+    EXPECT_EQ(support::childOfKindOrNull<MyGroupSetLayer>(layer), nullptr);
     frame();
-    EXPECT_NE(childOf<MyGroupSetLayer>(layer), nullptr);
+    EXPECT_NE(support::childOfKindOrNull<MyGroupSetLayer>(layer), nullptr);
 }
 
 TEST_F(MyGroupLayerTest, TheActivityDotsFollowTheOpenedCellsAndTheSecondRowEntersTheBoss) {
@@ -365,22 +362,22 @@ TEST_F(MyGroupLayerTest, TheActivityDotsFollowTheOpenedCellsAndTheSecondRowEnter
         tapAndFrame(ui.btnActivity);
         ASSERT_NE(layer->getFirstActivityButton(), nullptr);
         const bool fresh = std::string(actList) == "[]";
-        EXPECT_EQ(ui.btnActivity->getChildByName("mail_flg")->isVisible(), fresh);
-        EXPECT_EQ(layer->getFirstActivityButton()->getChildByName("mail_flg")->isVisible(), fresh);
+        EXPECT_EQ(support::child(ui.btnActivity, "mail_flg")->isVisible(), fresh);
+        EXPECT_EQ(support::child(layer->getFirstActivityButton(), "mail_flg")->isVisible(), fresh);
     }
     MyGroupLayer* layer = open(guildReply(POST_MEMBER));
     tapAndFrame(layer->getUi().btnActivity);
     const std::vector<engine::Node*> rows = layer->getUi().activityScroll->getChildren();
     ASSERT_EQ(rows.size(), 2u);
     // The first row opens the prize hunt over the hall.
-    tapAndFrame(engine::ui::Helper::seekWidgetByName<engine::ui::Button>(rows[0], "Btn_Enter"));
+    tapAndFrame(support::widget<engine::ui::Button>(rows[0], "Btn_Enter"));
     const auto& children = layer->getChildren();
     const auto hunt = std::find_if(children.begin(), children.end(),
                                    [](engine::Node* child) { return dynamic_cast<MyGroupActivity*>(child) != nullptr; });
     ASSERT_NE(hunt, children.end());
     // The window is modal: the hall's rows answer again once it is gone.
     (*hunt)->removeFromParent();
-    tapAndFrame(engine::ui::Helper::seekWidgetByName<engine::ui::Button>(rows[1], "Btn_Enter"));
+    tapAndFrame(support::widget<engine::ui::Button>(rows[1], "Btn_Enter"));
     frame();
     auto* boss = dynamic_cast<GroupBossScene*>(running());
     ASSERT_NE(boss, nullptr);

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/Popups.h"
 #include "support/fixtures/GuildLayouts.h"
 
@@ -113,7 +114,7 @@ TEST_F(MyGroupPlayerInfoLayerTest, TheMembersFiguresAndLineUp) {
     EXPECT_TRUE(ui.labLogin->getChildren().empty()) << "no outline while online";
     EXPECT_FALSE(ui.labPower->getChildren().empty()) << "outlined";
     const auto panel = [&](int n) {
-        return engine::ui::Helper::seekWidgetByName<engine::ui::Widget>(ui.root, "Hero_Panel_" + std::to_string(n));
+        return support::widget<engine::ui::Widget>(ui.root, "Hero_Panel_" + std::to_string(n));
     };
     // 4100105 (row 4100103) in 0; -1 takes no panel; 4100207 has no row 4100202: 1 stays empty;
     // 4100301 in 2; frames in 3 to 5.

@@ -9,6 +9,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/Popups.h"
 #include "support/fixtures/GuildLayouts.h"
 
@@ -45,8 +46,7 @@ protected:
                  [] { commands()->sendGetApplicantMsg(); });
     }
     MyGroupSetLayer* open() {
-        MyGroupSetLayer* layer = MyGroupSetLayer::create();
-        EXPECT_NE(layer, nullptr);
+        MyGroupSetLayer* layer = support::present(MyGroupSetLayer::create(), "MyGroupSetLayer");
         engine::Director::getInstance()->getRunningScene()->addChild(layer);
         return layer;
     }
@@ -86,7 +86,7 @@ TEST_F(MyGroupSetLayerTest, OpensOnTheSettingsWithTheGuildsLimit) {
     EXPECT_FALSE(ui.btnSet->isEnabled());
     EXPECT_TRUE(ui.btnApprove->isEnabled());
     ASSERT_NE(ui.btnApprove->getChildByName("mail_flg"), nullptr);
-    EXPECT_FALSE(ui.btnApprove->getChildByName("mail_flg")->isVisible()) << "no applicant";
+    EXPECT_FALSE(support::child(ui.btnApprove, "mail_flg")->isVisible()) << "no applicant";
     EXPECT_TRUE(ui.listApplicants->getItems().empty());
 }
 
@@ -176,12 +176,12 @@ TEST_F(MyGroupSetLayerTest, ApplicantsAreAnsweredAndTheListFollowsTheReplies) {
     applicants(R"([{"id":11,"nickname":"Al","level":20,"totalAtk":500},{"id":12,"nickname":"Ben"}])");
     MyGroupSetLayer* layer = open();
     const tagUI_GroupSet& ui = layer->getUi();
-    EXPECT_TRUE(ui.btnApprove->getChildByName("mail_flg")->isVisible());
+    EXPECT_TRUE(support::child(ui.btnApprove, "mail_flg")->isVisible());
     press(ui.btnApprove);
     EXPECT_TRUE(ui.panelApprove->isVisible());
     EXPECT_FALSE(ui.panelSet->isVisible());
     ASSERT_EQ(ui.listApplicants->getItems().size(), 2u);
-    auto* accept = engine::ui::Helper::seekWidgetByName<engine::ui::Button>(ui.listApplicants->getItems()[0], "Btn_Accept");
+    auto* accept = support::widget<engine::ui::Button>(ui.listApplicants->getItems()[0], "Btn_Accept");
     ASSERT_NE(accept, nullptr);
     EXPECT_EQ(accept->getTag(), 11);
 
@@ -206,7 +206,7 @@ TEST_F(MyGroupSetLayerTest, ClosingRefreshesTheGuildOnlyAfterAnApplicantWasTouch
         press(layer->getUi().btnApprove);
         if (touched) {
             // Pressed, then dragged off and let go elsewhere: nothing is sent.
-            auto* refuse = engine::ui::Helper::seekWidgetByName<engine::ui::Button>(
+            auto* refuse = support::widget<engine::ui::Button>(
                 layer->getUi().listApplicants->getItems()[0], "Btn_Refuse");
             input()->injectTouchBegan(0, centre(refuse));
             frame();
@@ -229,7 +229,7 @@ TEST_F(MyGroupSetLayerTest, AGuildReplySelectsTheApprovalTab) {
     loadGuild(1);
     EXPECT_TRUE(layer->getUi().panelApprove->isVisible());
     EXPECT_FALSE(layer->getUi().btnApprove->isEnabled());
-    EXPECT_TRUE(layer->getUi().btnApprove->getChildByName("mail_flg")->isVisible());
+    EXPECT_TRUE(support::child(layer->getUi().btnApprove, "mail_flg")->isVisible());
     EXPECT_EQ(layer->getUi().listApplicants->getItems().size(), 1u);
 }
 

@@ -15,6 +15,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/RichElement.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/fixtures/AnimationFiles.h"
 
 namespace {
@@ -205,13 +206,13 @@ TEST_F(GuideLayersTest, TheDialogueShowsTheCharacterOnItsSideAndTheLineAsRichTex
         EXPECT_EQ(chat->getLayoutPath(), c.path);
         EXPECT_EQ(chat->getColor(), engine::Color3B(0, 0, 0));
         EXPECT_EQ(chat->getOpacity(), 160);
-        auto* picture = engine::ui::Helper::seekWidgetByName<engine::ui::ImageView>(chat, "img_NPC");
+        auto* picture = support::widget<engine::ui::ImageView>(chat, "img_NPC");
         ASSERT_NE(picture, nullptr);
         EXPECT_EQ(picture->getTextureName(), c.shown);
         EXPECT_EQ(picture->getAnchorPoint(), c.anchor);
-        auto* name = engine::ui::Helper::seekWidgetByName<engine::ui::Text>(chat, "Lab_npcmingzi");
+        auto* name = support::widget<engine::ui::Text>(chat, "Lab_npcmingzi");
         EXPECT_EQ(name->getString(), "Guide");
-        auto* line = engine::ui::Helper::seekWidgetByName<engine::ui::Text>(chat, "lab_duihua");
+        auto* line = support::widget<engine::ui::Text>(chat, "lab_duihua");
         EXPECT_FALSE(line->isVisible());
         SimpleRichText* rich = nullptr;
         for (engine::Node* sibling : line->getParent()->getChildren()) {

@@ -16,6 +16,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/Popups.h"
 #include "support/SentBodies.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
@@ -75,15 +76,13 @@ protected:
     // the list drawn.
     LayerHeroFate* open(const std::string& reply = "") {
         if (!reply.empty()) server.answer(HeroFateController::kGetFates, reply);
-        SceneHeroFate* scene = SceneHeroFate::create();
-        EXPECT_NE(scene, nullptr);
-        if (scene == nullptr) return nullptr;
+        SceneHeroFate* scene = support::present(SceneHeroFate::create(), "SceneHeroFate");
         engine::Director::getInstance()->pushScene(scene);
         frame();
         if (!reply.empty()) {
             EXPECT_TRUE(runUntil([] { return fates()->isInited(); }));
         }
-        return scene->getLayer();
+        return support::present(scene->getLayer(), "the layer of the scene");
     }
     // Answers `command` with `reply`, runs `send` and waits for the answer to be applied.
     bool exchange(int command, const std::string& reply, const std::function<void()>& send) {
@@ -106,13 +105,13 @@ protected:
         return layer->getUI().slotCaptions.at(i);
     }
     static engine::ui::Text* valueLabel(const LayerHeroFate* layer, int i) {
-        return dynamic_cast<engine::ui::Text*>(caption(layer, i)->getChildByName("Label_shuxing"));
+        return support::child<engine::ui::Text>(caption(layer, i), "Label_shuxing");
     }
     static engine::Node* arrow(const LayerHeroFate* layer, int i) {
-        return caption(layer, i)->getChildByName("Image_shangsheng");
+        return support::child(caption(layer, i), "Image_shangsheng");
     }
     static engine::Node* unbind(const LayerHeroFate* layer, int i) {
-        return layer->getUI().slotPanels.at(i)->getChildByName("Button_jiechuyuanfen");
+        return support::child(layer->getUI().slotPanels.at(i), "Button_jiechuyuanfen");
     }
     // What each holder shows: "tie", "refresh", "replace" or "".
     static std::vector<std::string> holders(const LayerHeroFate* layer) {

@@ -14,6 +14,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
 #include "support/fixtures/LayoutFile.h"
 
@@ -71,12 +72,10 @@ protected:
     }
     // The screen on its own scene, pushed over the running one.
     HeroRelationLayer* open(bool isPush, int heroTemplateId = kHero) {
-        HeroRelationScene* screen = HeroRelationScene::create(heroTemplateId, isPush, nullptr);
-        EXPECT_NE(screen, nullptr);
-        if (screen == nullptr) return nullptr;
+        HeroRelationScene* screen = support::present(HeroRelationScene::create(heroTemplateId, isPush, nullptr), "HeroRelationScene");
         engine::Director::getInstance()->pushScene(screen);
         frame();
-        return screen->getLayer();
+        return support::present(screen->getLayer(), "the layer of the screen");
     }
     static void frame() { engine::Director::getInstance()->mainLoop(0.02f); }
     static std::string text(const engine::ui::Text* label) { return label != nullptr ? label->getString() : "?"; }

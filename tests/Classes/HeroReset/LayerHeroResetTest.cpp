@@ -11,6 +11,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/SentBodies.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
 
@@ -38,8 +39,8 @@ protected:
     }
     template <class W>
     static W* find(engine::Node* root, const char* path1, const char* name) {
-        return engine::ui::Helper::seekWidgetByName<W>(
-            engine::ui::Helper::seekWidgetByName<engine::ui::Widget>(
+        return support::widget<W>(
+            support::widget<engine::ui::Widget>(
                 static_cast<engine::ui::Widget*>(root->getChildren().at(0)), path1),
             name);
     }

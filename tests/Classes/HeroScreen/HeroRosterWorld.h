@@ -7,6 +7,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutReader.h"
+#include "support/Found.h"
 
 #include <string>
 #include <utility>
@@ -72,9 +73,7 @@ protected:
 
     // The roster's scene running, after one frame.
     LayerAllHero* openRoster() {
-        SceneAllHero* scene = SceneAllHero::create();
-        EXPECT_NE(scene, nullptr);
-        if (scene == nullptr) return nullptr;
+        SceneAllHero* scene = support::present(SceneAllHero::create(), "SceneAllHero");
         engine::Director::getInstance()->replaceScene(scene);
         frame();
         return roster(scene);
@@ -85,11 +84,14 @@ protected:
         }
         return nullptr;
     }
-    static UIHeroCard* cardOf(const LayerAllHero* layer, int templateId) {
+    static UIHeroCard* cardOrNull(const LayerAllHero* layer, int templateId) {
         for (UIHeroCard* card : layer->getCardList()) {
             if (card->getTemplateId() == templateId) return card;
         }
         return nullptr;
+    }
+    static UIHeroCard* cardOf(const LayerAllHero* layer, int templateId) {
+        return support::present(cardOrNull(layer, templateId), "the card of hero " + std::to_string(templateId));
     }
     // The first fade ended and every card exists.
     void settle(LayerAllHero* layer) {

@@ -15,6 +15,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/Popups.h"
 #include "support/fixtures/AnimationFiles.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
@@ -89,9 +90,7 @@ protected:
     // The screen in a scene as the hero scene makes it, on the stage after one frame.
     LayerHero* open(int heroId) {
         engine::Scene* scene = engine::Scene::create();
-        LayerHero* layer = LayerHero::create();
-        EXPECT_NE(layer, nullptr);
-        if (layer == nullptr) return nullptr;
+        LayerHero* layer = support::present(LayerHero::create(), "LayerHero");
         scene->addChild(layer);
         layer->showHeroList(heroId);
         engine::Director::getInstance()->replaceScene(scene);

@@ -61,7 +61,7 @@ TEST_F(LayerAllHeroTest, MakesEightCardsThenOneAFrameAndLeavesOutTheOtherLeader)
         frame();
         EXPECT_EQ(layer->getCardList().size(), 9u);
         for (int id : layer->getTemplateIdList()) EXPECT_NE(id, c.leftOut);
-        EXPECT_EQ(cardOf(layer, c.leftOut), nullptr);
+        EXPECT_EQ(cardOrNull(layer, c.leftOut), nullptr);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "Train/Screens/TrainScene.h"
 #include "engine/EventDispatcher.h"
 #include "engine/ui/Layout.h"
+#include "support/Found.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ protected:
         for (const engine::Node* child : node->getChildren()) found += dynamic_cast<const T*>(child) != nullptr;
         return found;
     }
-    static bool visible(const engine::Node* bar, const char* name) { return bar->getChildByName(name)->isVisible(); }
+    static bool visible(const engine::Node* bar, const char* name) { return support::child(bar, name)->isVisible(); }
 
     engine::Scene* base = nullptr;
 };
@@ -207,7 +208,7 @@ TEST_F(LayerHeroButtonsTest, SmallButtons) {
     EXPECT_EQ(childrenOf<LayerHeroLevel>(layer), 1);
     press(layer, HERO_BTN_ALMIGHTY_OPEN);
     EXPECT_TRUE(ui.almightyPanel->isVisible());
-    EXPECT_EQ(ui.almightyPanel->getChildByName("Image_di")->getScale(), 0.0f);
+    EXPECT_EQ(support::child(ui.almightyPanel, "Image_di")->getScale(), 0.0f);
     press(layer, HERO_BTN_ALMIGHTY_CLOSE);
     EXPECT_FALSE(ui.almightyPanel->isVisible());
     const engine::Node* question = ui.root->getChildByName(LayerHero::kQuestionName);

@@ -10,6 +10,7 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/SentBodies.h"
 
 #include <gtest/gtest.h>
@@ -79,7 +80,7 @@ protected:
         }
         return false;
     }
-    static bool hint(const engine::Node* frame, const char* name) { return frame->getChildByName(name)->isVisible(); }
+    static bool hint(const engine::Node* frame, const char* name) { return support::child(frame, name)->isVisible(); }
     template <class T>
     static T* childOf(const engine::Node* node) {
         for (engine::Node* child : node->getChildren()) {
@@ -216,7 +217,7 @@ TEST_F(LayerHeroEquipTest, ThePutOnPopUpShowsThePieceAndAsksOnceUntilAnswered) {
     LayerEquipPutOn* popup = childOf<LayerEquipPutOn>(layer);
     ASSERT_NE(popup, nullptr);
     auto text = [popup](const char* name) {
-        return engine::ui::Helper::seekWidgetByName<engine::ui::Text>(popup->getChildren().at(0), name)->getString();
+        return support::widget<engine::ui::Text>(popup->getChildren().at(0), name)->getString();
     };
     EXPECT_EQ(text("Lab_Wear_Equ_Name"), "Helmet");
     EXPECT_EQ(text("Lab_Wear_Equ_Count"), "You have 1 spare");

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/Layout.h"
+#include "support/Found.h"
 
 #include <gtest/gtest.h>
 
@@ -54,11 +55,11 @@ protected:
         store()->setBaseAttriParam({200.0f, 1234.9f, 30.0f, 40.0f, 350});
     }
     static std::string text(engine::Node* root, const char* name) {
-        const auto* label = engine::ui::Helper::seekWidgetByName<engine::ui::Text>(root, name);
+        const auto* label = support::widget<engine::ui::Text>(root, name);
         return label != nullptr ? label->getString() : "?";
     }
     static bool shown(engine::Node* root, const char* name) {
-        const engine::Node* found = engine::ui::Helper::seekWidgetByName<engine::ui::Widget>(root, name);
+        const engine::Node* found = support::widget<engine::ui::Widget>(root, name);
         return found != nullptr && found->isVisible();
     }
     engine::Scene* stage() {
@@ -145,7 +146,7 @@ TEST_F(LayerHeroGrowResultTest, TheAdvanceWindowShowsTheChangeAndClosesOnATapsEn
     window->show(screen, 0);
     frame();
     // The star-up half of the layout holds labels of the same names.
-    engine::Node* root = engine::ui::Helper::seekWidgetByName(window->getRoot(), "Panel_quaUp");
+    engine::Node* root = support::widget(window->getRoot(), "Panel_quaUp");
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(text(root, "Label_mingzi1"), "Blade+1");
     EXPECT_EQ(text(root, "Label_mingzi2"), "Blade+2");
@@ -161,7 +162,7 @@ TEST_F(LayerHeroGrowResultTest, TheAdvanceWindowShowsTheChangeAndClosesOnATapsEn
     EXPECT_FALSE(shown(root, "Image_jinengkaiqi"));
     EXPECT_EQ(text(root, "Label_jineng"), "Guard");
     // The skill type 9 is outside the five slot pictures: the layout's own stays.
-    EXPECT_EQ(engine::ui::Helper::seekWidgetByName<engine::ui::ImageView>(root, "Image_zhuangtaiji")->getTextureName(),
+    EXPECT_EQ(support::widget<engine::ui::ImageView>(root, "Image_zhuangtaiji")->getTextureName(),
               "");
     EXPECT_FALSE(shown(root, "Pnl_mask"));
     // The title (0.5 s), the icon's drop (0.4 s), then the flash (0.5 s).
@@ -170,7 +171,7 @@ TEST_F(LayerHeroGrowResultTest, TheAdvanceWindowShowsTheChangeAndClosesOnATapsEn
     advance(0.6f);
     ASSERT_TRUE(shown(root, "Pnl_mask"));
     EXPECT_TRUE(screen->getUi().btnBreak->isEnabled());
-    auto* mask = engine::ui::Helper::seekWidgetByName<engine::ui::Layout>(root, "Pnl_mask");
+    auto* mask = support::widget<engine::ui::Layout>(root, "Pnl_mask");
     screen->setAdvBreakBtnClickEnabled(false);
     window->onMaskTouched(engine::ui::Widget::TouchEventType::BEGAN);
     window->onMaskTouched(engine::ui::Widget::TouchEventType::CANCELED);
@@ -204,7 +205,7 @@ TEST_F(LayerHeroGrowResultTest, TheBattlePowerShowsForTheMainHeroAndMissingDataL
         LayerHeroAdvance* window = LayerHeroAdvance::create(2);
         window->show(scene, 0);
         frame();
-        engine::Node* root = engine::ui::Helper::seekWidgetByName(window->getRoot(), "Panel_quaUp");
+        engine::Node* root = support::widget(window->getRoot(), "Panel_quaUp");
         ASSERT_NE(root, nullptr);
         EXPECT_EQ(shown(root, "Image_fightPower"), c.power);
         EXPECT_FALSE(window->getHasSkillChange());

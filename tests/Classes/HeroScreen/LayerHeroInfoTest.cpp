@@ -8,6 +8,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/fixtures/LayerEquipSourceLayout.h"
 
 #include "engine/Sprite.h"
@@ -39,8 +40,7 @@ protected:
         ownHeroes({});
     }
     LayerHeroInfo* openInfo(int templateId, engine::Node* parent) {
-        LayerHeroInfo* info = LayerHeroInfo::create(templateId);
-        EXPECT_NE(info, nullptr);
+        LayerHeroInfo* info = support::present(LayerHeroInfo::create(templateId), "LayerHeroInfo");
         if (info != nullptr) info->show(parent, 0);
         frame();
         return info;

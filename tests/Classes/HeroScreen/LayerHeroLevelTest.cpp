@@ -6,6 +6,7 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAtlas.h"
+#include "support/Found.h"
 #include "support/SentBodies.h"
 
 #include <gtest/gtest.h>
@@ -40,15 +41,14 @@ protected:
         engine::Scene* scene = engine::Scene::create();
         engine::Director::getInstance()->replaceScene(scene);
         frame();
-        LayerHeroLevel* panel = LayerHeroLevel::create(store()->searchHeroById(2));
-        EXPECT_NE(panel, nullptr);
+        LayerHeroLevel* panel = support::present(LayerHeroLevel::create(store()->searchHeroById(2)), "LayerHeroLevel");
         scene->addChild(panel);
         frame();
         return panel;
     }
     template <class W>
     static W* find(LayerHeroLevel* panel, const char* name) {
-        return engine::ui::Helper::seekWidgetByName<W>(static_cast<engine::ui::Widget*>(panel->getChildren().at(0)),
+        return support::widget<W>(static_cast<engine::ui::Widget*>(panel->getChildren().at(0)),
                                                        name);
     }
     static std::string levelText(LayerHeroLevel* panel) {

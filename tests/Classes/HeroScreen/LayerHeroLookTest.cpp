@@ -9,6 +9,7 @@
 #include "engine/spine/TrackEntry.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/Layout.h"
+#include "support/Found.h"
 
 #include <gtest/gtest.h>
 
@@ -110,7 +111,7 @@ TEST_F(LayerHeroLookTest, TitleDotAndNameStandCentredInOneRow) {
     const float name = ui.nameLabel->getContentSize().width;
     const float titleX = (300 - (80 + 10 + name)) / 2 + 40;
     EXPECT_FLOAT_EQ(ui.titleImage->getPositionX(), titleX);
-    EXPECT_FLOAT_EQ(ui.titleImage->getParent()->getChildByName("Image_dian")->getPositionX(), titleX + 40);
+    EXPECT_FLOAT_EQ(support::child(ui.titleImage->getParent(), "Image_dian")->getPositionX(), titleX + 40);
     EXPECT_FLOAT_EQ(ui.nameLabel->getPositionX(), titleX + 45);
 }
 

@@ -6,6 +6,7 @@
 #include "HeroReset/HeroResetModel.h"
 #include "Train/Screens/TrainScene.h"
 #include "engine/ui/Layout.h"
+#include "support/Found.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ TEST_F(LayerHeroNoticesTest, EveryNoticeRefreshesTheDotsAndItsOwnPanels) {
         own(2);
         LayerHero* layer = open(2);
         const tagHeroUI& ui = layer->getUi();
-        ui.figurePanel->getChildByName(LayerHero::kSpineName)->setTag(777);
+        support::child(ui.figurePanel, LayerHero::kSpineName)->setTag(777);
         ui.atkLabel->setString("marker");
         // Hero 3 left the store: its strip icon loses its dot.
         UIToolHeader* gone = ui.heroListIcons.at(2);
@@ -58,7 +59,7 @@ TEST_F(LayerHeroNoticesTest, EveryNoticeRefreshesTheDotsAndItsOwnPanels) {
                c.id == HeroController::kEquipPutOn ? &item : nullptr);
         EXPECT_FALSE(redIconShown(gone));
         EXPECT_EQ(ui.atkLabel->getString() != "marker", c.attributes);
-        EXPECT_EQ(ui.figurePanel->getChildByName(LayerHero::kSpineName)->getTag() != 777, c.figure);
+        EXPECT_EQ(support::child(ui.figurePanel, LayerHero::kSpineName)->getTag() != 777, c.figure);
     }
 }
 

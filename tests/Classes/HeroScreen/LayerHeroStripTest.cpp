@@ -3,6 +3,7 @@
 #include "HeroModule/HeroModel.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
+#include "support/Found.h"
 
 #include <gtest/gtest.h>
 
@@ -106,11 +107,11 @@ TEST_F(LayerHeroStripTest, TheBarsOfferTalentsToTheMainHeroAndLevelsToTheOthers)
     own(1);
     LayerHero* layer = open(kMain);
     const tagHeroUI& ui = layer->getUi();
-    EXPECT_TRUE(ui.mainHeroBtnBar->getChildByName("Button_tianfu")->isVisible());
-    EXPECT_FALSE(ui.heroBtnBar->getChildByName("Button_shengji")->isVisible());
+    EXPECT_TRUE(support::child(ui.mainHeroBtnBar, "Button_tianfu")->isVisible());
+    EXPECT_FALSE(support::child(ui.heroBtnBar, "Button_shengji")->isVisible());
     layer->setCurrentHeroId(2);
-    EXPECT_FALSE(ui.mainHeroBtnBar->getChildByName("Button_tianfu")->isVisible());
-    EXPECT_TRUE(ui.heroBtnBar->getChildByName("Button_shengji")->isVisible());
+    EXPECT_FALSE(support::child(ui.mainHeroBtnBar, "Button_tianfu")->isVisible());
+    EXPECT_TRUE(support::child(ui.heroBtnBar, "Button_shengji")->isVisible());
 }
 
 TEST_F(LayerHeroStripTest, RebuildingTheStripLeavesNoStaleIcons) {
@@ -143,12 +144,12 @@ TEST_F(LayerHeroStripTest, TheShownHerosIconReplaysTheSlideWithoutARedraw) {
     LayerHero* layer = open(2);
     const tagHeroUI& ui = layer->getUi();
     advance(0.5f);
-    ui.figurePanel->getChildByName(LayerHero::kSpineName)->setTag(777);
+    support::child(ui.figurePanel, LayerHero::kSpineName)->setTag(777);
     ui.atkLabel->setString("marker");
     tapIcon(layer, 2);
     frame();
     EXPECT_EQ(selected(layer), std::vector<int>{2});
-    EXPECT_EQ(ui.figurePanel->getChildByName(LayerHero::kSpineName)->getTag(), 777);
+    EXPECT_EQ(support::child(ui.figurePanel, LayerHero::kSpineName)->getTag(), 777);
     EXPECT_EQ(ui.atkLabel->getString(), "marker");
     EXPECT_EQ(ui.cardPanel->getPositionX(), ui.cardPanelPos.x + LayerHero::kSlideDistance);
 }

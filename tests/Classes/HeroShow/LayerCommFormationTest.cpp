@@ -6,6 +6,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/WidgetTestScreen.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
 
@@ -23,14 +24,13 @@ protected:
     }
 
     LayerCommFormation* open(const PVP_PLAYER_DATA& data) {
-        LayerCommFormation* pop = LayerCommFormation::create(data);
-        EXPECT_NE(pop, nullptr);
+        LayerCommFormation* pop = support::present(LayerCommFormation::create(data), "LayerCommFormation");
         if (pop != nullptr) scene->addChild(pop);
         return pop;
     }
     static UIToolHeader* headerIn(engine::Node* pop, int panelIndex) {
         auto* slot =
-            engine::ui::Helper::seekWidgetByName<engine::ui::Layout>(pop, "Panel_hero_" + std::to_string(panelIndex));
+            support::widget<engine::ui::Layout>(pop, "Panel_hero_" + std::to_string(panelIndex));
         if (slot == nullptr || slot->getChildren().empty()) return nullptr;
         return dynamic_cast<UIToolHeader*>(slot->getChildren().at(0));
     }
@@ -94,13 +94,13 @@ TEST_F(LayerCommFormationTest, PlayerLabelsAndTheVipMarkFollowingTheName) {
         data.vipLevel = 7;
         data.resID = 88;
         engine::Node* pop = open(data);
-        auto* nameLabel = engine::ui::Helper::seekWidgetByName<engine::ui::Text>(pop, "Label_name");
+        auto* nameLabel = support::widget<engine::ui::Text>(pop, "Label_name");
         EXPECT_EQ(nameLabel->getString(), name);
-        EXPECT_EQ(engine::ui::Helper::seekWidgetByName<engine::ui::Text>(pop, "Label_force_1")->getString(), "12345");
-        EXPECT_EQ(engine::ui::Helper::seekWidgetByName<engine::ui::Text>(pop, "Label_faction_1")->getString(),
+        EXPECT_EQ(support::widget<engine::ui::Text>(pop, "Label_force_1")->getString(), "12345");
+        EXPECT_EQ(support::widget<engine::ui::Text>(pop, "Label_faction_1")->getString(),
                   "Wolves");
         EXPECT_FALSE(nameLabel->getChildren().empty());  // outlined
-        auto* vip = engine::ui::Helper::seekWidgetByName<engine::ui::ImageView>(pop, "Image_VIP");
+        auto* vip = support::widget<engine::ui::ImageView>(pop, "Image_VIP");
         EXPECT_EQ(vip->getTextureName(), "Image/Icon/vip/btn_VIP7.png");
         EXPECT_FLOAT_EQ(vip->getPositionX(), 300 + nameLabel->getContentSize().width + 10);
         UIToolHeader* avatar = headerIn(pop, 1);
@@ -114,7 +114,7 @@ TEST_F(LayerCommFormationTest, PlayerLabelsAndTheVipMarkFollowingTheName) {
 
 TEST_F(LayerCommFormationTest, CloseButtonClosesOnTheNextFrame) {
     LayerCommFormation* pop = open(PVP_PLAYER_DATA());
-    tapOn(engine::ui::Helper::seekWidgetByName(pop, "Button_close"));
+    tapOn(support::widget(pop, "Button_close"));
     EXPECT_EQ(clicks(), 1);
     frame();
     EXPECT_FALSE(inScene(pop));

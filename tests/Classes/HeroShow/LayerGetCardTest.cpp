@@ -10,6 +10,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/GuideHookRecorder.h"
 
 #include <functional>
@@ -51,7 +52,7 @@ protected:
         return -1;
     }
     static engine::ui::Widget* widget(engine::Node* show, const char* name) {
-        return engine::ui::Helper::seekWidgetByName(show, name);
+        return support::widget(show, name);
     }
     static void tapScreen() {
         engine::tap(engine::Vec2(640, 360));
@@ -175,7 +176,7 @@ TEST_F(LayerGetCardTest, GlowStands13PointsFurtherRightOnlyOnA2436WideFrame) {
         engine::Node* panel = widget(show, "Panel_zhanshi");
         ASSERT_GT(framesUntil([&] { return panel->getChildByName("Ani_KaPaiHuoQu_G") != nullptr; }), 0);
         const engine::Size size = show->getContentSize();
-        EXPECT_EQ(panel->getChildByName("Ani_KaPaiHuoQu_G")->getPosition(),
+        EXPECT_EQ(support::child(panel, "Ani_KaPaiHuoQu_G")->getPosition(),
                   engine::Vec2(size.width / 2 + c.offset, size.height / 2 - 55));
         scene->removeChild(show);
     }

@@ -12,6 +12,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/GuideHookRecorder.h"
 
 namespace {
@@ -19,16 +20,15 @@ namespace {
 class LayerHeroRelationTest : public HeroScreens {
 protected:
     LayerHeroRelation* open(bool levelUp, LayerHeroRelation::Callback onClosed = nullptr) {
-        LayerHeroRelation* pop = LayerHeroRelation::create(kHero, levelUp, std::move(onClosed));
-        EXPECT_NE(pop, nullptr);
+        LayerHeroRelation* pop = support::present(LayerHeroRelation::create(kHero, levelUp, std::move(onClosed)), "LayerHeroRelation");
         if (pop != nullptr) scene->addChild(pop, 999);
         return pop;
     }
     static engine::ui::Layout* item(engine::Node* pop, int index) {
-        return engine::ui::Helper::seekWidgetByName<engine::ui::Layout>(pop, "Pnl_fateItem" + std::to_string(index));
+        return support::widget<engine::ui::Layout>(pop, "Pnl_fateItem" + std::to_string(index));
     }
     static std::string text(engine::Node* fateItem, const char* name) {
-        return engine::ui::Helper::seekWidgetByName<engine::ui::Text>(fateItem, name)->getString();
+        return support::widget<engine::ui::Text>(fateItem, name)->getString();
     }
 };
 
@@ -64,14 +64,13 @@ protected:
         DataManager::destroyInstance();
     }
     LayerHeroRelation* openEquip(int piece, EQUIP_ITEM_TYPE slot) {
-        LayerHeroRelation* pop = LayerHeroRelation::create(kHero, false, nullptr, true, piece, slot);
-        EXPECT_NE(pop, nullptr);
+        LayerHeroRelation* pop = support::present(LayerHeroRelation::create(kHero, false, nullptr, true, piece, slot), "LayerHeroRelation");
         if (pop != nullptr) scene->addChild(pop, 99);
         return pop;
     }
     // The picture of the head in that panel; empty without one.
     static std::string look(engine::Node* pop, const char* panel) {
-        const auto& heads = engine::ui::Helper::seekWidgetByName(pop, panel)->getChildren();
+        const auto& heads = support::widget(pop, panel)->getChildren();
         auto* head = heads.empty() ? nullptr : dynamic_cast<UIToolHeader*>(heads.at(0));
         return head != nullptr ? head->getMainIcon()->getTextureName() : "";
     }
@@ -82,11 +81,11 @@ protected:
 TEST_F(EquipFateTest, ASwordsFirstRefineShowsItsLooksAndItsSkillBeforeAndAfter) {
     equipRelations("101601,6,1,0,Blade soul,Cut|Swift cut|Cleave,0,0,0\n101401,4,1,0,Charge,-1,0.25,0,0\n");
     LayerHeroRelation* pop = openEquip(700, EQUIP_ITEM_TYPE_WEAPON);
-    EXPECT_EQ(engine::ui::Helper::seekWidgetByName<engine::ui::Text>(pop, "Lab_adv")->getString(), "Fate gained");
-    EXPECT_EQ(engine::ui::Helper::seekWidgetByName<engine::ui::ImageView>(pop, "Img_fateUp")->getTextureName(),
+    EXPECT_EQ(support::widget<engine::ui::Text>(pop, "Lab_adv")->getString(), "Fate gained");
+    EXPECT_EQ(support::widget<engine::ui::ImageView>(pop, "Img_fateUp")->getTextureName(),
               "Image/Icon/Fate/img_huodeyuanfen.png");
-    EXPECT_FALSE(engine::ui::Helper::seekWidgetByName(pop, "Pnl_headIcon")->isVisible());
-    EXPECT_TRUE(engine::ui::Helper::seekWidgetByName(pop, "Pnl_headUp")->isVisible());
+    EXPECT_FALSE(support::widget(pop, "Pnl_headIcon")->isVisible());
+    EXPECT_TRUE(support::widget(pop, "Pnl_headUp")->isVisible());
     EXPECT_EQ(look(pop, "Pnl_leftHead"), "Image/Icon/Small/901.png");
     EXPECT_EQ(look(pop, "Pnl_rightHead"), "Image/Icon/Small/902.png");
 
@@ -155,9 +154,9 @@ TEST_F(LayerHeroRelationTest, FatesObtainedShowEachPartnerFromNothingToItsPercen
     ASSERT_NE(partnerHead, nullptr);
     EXPECT_EQ(partnerHead->getToolId(), 201);
 
-    auto* ownHead = engine::ui::Helper::seekWidgetByName<engine::ui::Layout>(pop, "Pnl_headIcon");
+    auto* ownHead = support::widget<engine::ui::Layout>(pop, "Pnl_headIcon");
     EXPECT_TRUE(ownHead->isVisible());
-    EXPECT_FALSE(engine::ui::Helper::seekWidgetByName(pop, "Pnl_headUp")->isVisible());
+    EXPECT_FALSE(support::widget(pop, "Pnl_headUp")->isVisible());
     EXPECT_EQ(dynamic_cast<UIToolHeader*>(ownHead->getChildren().at(0))->getToolId(), kHero);
 }
 
@@ -172,7 +171,7 @@ TEST_F(LayerHeroRelationTest, EnteringOffersItselfToTheTutorialOnTheNextFrame) {
 TEST_F(LayerHeroRelationTest, ContentFadesInOverASecondAndItsTextsWithIt) {
     own(10);
     LayerHeroRelation* pop = open(false);
-    engine::Node* label = engine::ui::Helper::seekWidgetByName(item(pop, 1), "Text_NewProperty");
+    engine::Node* label = support::widget(item(pop, 1), "Text_NewProperty");
     EXPECT_EQ(pop->getContentPanel()->getOpacity(), 0);
     EXPECT_EQ(label->getDisplayedOpacity(), 0);
     frames(20);
@@ -204,9 +203,9 @@ TEST_F(LayerHeroRelationTest, FateLevelUpShowsTheOldPercentageAndTheHeadsBeforeA
     EXPECT_EQ(text(item(pop, 1), "Text_OldProperty"), "Attack+20%");
     EXPECT_EQ(text(item(pop, 1), "Text_NewProperty"), "Attack+52%");
     EXPECT_EQ(text(item(pop, 2), "Text_OldProperty"), "HP+10%");
-    EXPECT_EQ(engine::ui::Helper::seekWidgetByName<engine::ui::Text>(pop, "Lab_adv")->getString(), "Fates rose");
+    EXPECT_EQ(support::widget<engine::ui::Text>(pop, "Lab_adv")->getString(), "Fates rose");
     const auto head = [pop](const char* panel) {
-        return dynamic_cast<UIToolHeader*>(engine::ui::Helper::seekWidgetByName(pop, panel)->getChildren().at(0));
+        return dynamic_cast<UIToolHeader*>(support::widget(pop, panel)->getChildren().at(0));
     };
     ASSERT_NE(head("Pnl_leftHead"), nullptr);
     EXPECT_EQ(head("Pnl_leftHead")->getCornerMark()->getTextureName(), "Image/Icon/global/img_juexing_2_b.png");
@@ -256,7 +255,7 @@ TEST_F(LayerHeroRelationTest, AHeroNotOwnedIsLoggedAndLeavesTheContentTransparen
     frames(60);
     EXPECT_EQ(pop->getContentPanel()->getOpacity(), 0);
 
-    engine::Node* mask = engine::ui::Helper::seekWidgetByName(pop, "Pnl_mask");
+    engine::Node* mask = support::widget(pop, "Pnl_mask");
     engine::tap(mask->convertToWorldSpace(engine::Vec2(640, 360)));
     engine::tap(mask->convertToWorldSpace(engine::Vec2(640, 360)), 1);
     frame();
@@ -277,7 +276,7 @@ TEST_F(LayerHeroRelationTest, ALayoutWithoutItsContentStillOpensAndCloses) {
             LayerHeroRelation::create(kHero, false, nullptr, equipFate, 700, EQUIP_ITEM_TYPE_WEAPON);
         ASSERT_NE(pop, nullptr);
         scene->addChild(pop);
-        tapOn(engine::ui::Helper::seekWidgetByName(pop, "Pnl_mask"));
+        tapOn(support::widget(pop, "Pnl_mask"));
         frame();
         EXPECT_FALSE(inScene(pop));
     }

@@ -8,6 +8,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/WidgetTestScreen.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
 #include "support/fixtures/FileWriter.h"
@@ -104,7 +105,7 @@ TEST_F(UICardHeadTest, NameStarsJobAndPicture) {
         for (int n = 1; n <= 6; ++n) EXPECT_EQ(card->getStarImgByStarLevel(n)->isVisible(), n <= c.stars) << n;
     }
     UICardHead* card = show(41017, false, false);
-    engine::ui::ImageView* job = engine::ui::Helper::seekWidgetByName<engine::ui::ImageView>(card, "Img_Type");
+    engine::ui::ImageView* job = support::widget<engine::ui::ImageView>(card, "Img_Type");
     EXPECT_TRUE(job->isVisible());
     EXPECT_EQ(job->getTextureName(), "");
     auto* clip = dynamic_cast<engine::ClippingNode*>(show(301, false, false)->getScaleImg()->getChildren().at(0));

@@ -10,6 +10,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
+#include "support/Found.h"
 #include "support/SentBodies.h"
 #include "support/fixtures/BarrierLayouts.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
@@ -63,12 +64,10 @@ protected:
 
     // Opens the event screen as the main city does and runs its first frames.
     LimitTimeHeroLayer* open() {
-        LimitTimeHeroScene* scene = LimitTimeHeroScene::create();
-        EXPECT_NE(scene, nullptr);
-        if (scene == nullptr) return nullptr;
+        LimitTimeHeroScene* scene = support::present(LimitTimeHeroScene::create(), "LimitTimeHeroScene");
         engine::Director::getInstance()->replaceScene(scene);
         frame();
-        return scene->getLayer();
+        return support::present(scene->getLayer(), "the layer of the scene");
     }
     // A drawing event of `type` with its main info: score 150, a free draw or not.
     LimitTimeHeroLayer* openDrawing(int type, bool free = false, int score = 150) {

@@ -15,6 +15,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ using engine::ui::Helper;
 class LimitTimeHeroLayerTest : public LimitHeroScreens {};
 
 std::string textOf(engine::Node* root, const char* name) {
-    const auto* label = Helper::seekWidgetByName<engine::ui::Text>(root, name);
+    const auto* label = support::widget<engine::ui::Text>(root, name);
     return label != nullptr ? label->getString() : "<none>";
 }
 
@@ -68,7 +69,7 @@ TEST_F(LimitTimeHeroLayerTest, EnteringADrawingEventAsksForItsMainInfoOnTheNextF
     engine::Node* figure = ui.pnlHero->getChildByName(LimitTimeHeroLayer::kHeroSpineName);
     ASSERT_NE(figure, nullptr);
     ASSERT_NE(ui.pnlHero->getChildByName("FRONT_ANI"), nullptr);
-    EXPECT_TRUE(ui.pnlHero->getChildByName("BACK_ANI")->isVisible());
+    EXPECT_TRUE(support::child(ui.pnlHero, "BACK_ANI")->isVisible());
 
     // A later refresh keeps the figure it made, even for another hero. Marked: a new
     // figure may take a freed one's address.
@@ -241,10 +242,10 @@ TEST_F(LimitTimeHeroLayerTest, TheRankingKeepsTheViewsHeightUpToThreeRowsAndMeda
     }
     ASSERT_EQ(rows.size(), 4u);
     for (size_t i = 0; i < 3; ++i) {
-        EXPECT_TRUE(Helper::seekWidgetByName<engine::ui::ImageView>(rows[i], "Img_rank")->isVisible()) << i;
+        EXPECT_TRUE(support::widget<engine::ui::ImageView>(rows[i], "Img_rank")->isVisible()) << i;
         EXPECT_EQ(textOf(rows[i], "Lab_rank"), "") << i;
     }
-    EXPECT_FALSE(Helper::seekWidgetByName<engine::ui::ImageView>(rows[3], "Img_rank")->isVisible());
+    EXPECT_FALSE(support::widget<engine::ui::ImageView>(rows[3], "Img_rank")->isVisible());
     EXPECT_EQ(textOf(rows[3], "Lab_rank"), "9");
     EXPECT_EQ(textOf(rows[0], "Lab_name") + textOf(rows[0], "Lab_score"), "A4");
     EXPECT_FLOAT_EQ(rows[0]->getPosition().y, (support::kLimitScoreRow + 4) * 4 - 2);
@@ -269,11 +270,11 @@ TEST_F(LimitTimeHeroLayerTest, RankBandsReadTheirRanksAndShowTheItemsThatFit) {
     EXPECT_EQ(textOf(rows[0], "Lab_point"), "Any score");
     for (int n = 1; n <= 3; ++n) {
         EXPECT_EQ(
-            Helper::seekWidgetByName<engine::ui::Widget>(rows[0], "Pnl_reward" + std::to_string(n))->getChildrenCount(),
+            support::widget<engine::ui::Widget>(rows[0], "Pnl_reward" + std::to_string(n))->getChildrenCount(),
             1u)
             << n;
     }
-    EXPECT_EQ(Helper::seekWidgetByName<engine::ui::Widget>(rows[1], "Pnl_reward2")->getChildrenCount(),
+    EXPECT_EQ(support::widget<engine::ui::Widget>(rows[1], "Pnl_reward2")->getChildrenCount(),
               UIToolHeader::create(9999) != nullptr ? 1u : 0u);
 }
 
@@ -304,7 +305,7 @@ TEST_F(LimitTimeHeroBoxesTest, MoreBoxesThanButtonsShowTheFirstSevenAndTheBarCou
     EXPECT_NEAR(ui.barScore->getPercent(), 400.0f / 9, 0.01) << "four of nine reached";
     layer->onBoxClicked(ui.boxButtons[6]);
     ASSERT_NE(ui.root->getChildByName("showBoxLayer"), nullptr);
-    EXPECT_EQ(ui.root->getChildByName("showBoxLayer")->getTag(), 6);
+    EXPECT_EQ(support::child(ui.root, "showBoxLayer")->getTag(), 6);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 #include "platform/JavaSide.h"
+#include "support/Found.h"
 #include "support/FramePump.h"
 #include "support/FreshEngine.h"
 #include "support/Popups.h"
@@ -139,12 +140,17 @@ protected:
     }
 
     static engine::Scene* scene() { return engine::Director::getInstance()->getRunningScene(); }
+    // The screens come and go: the polling helpers take a missing widget as not shown.
+    template <class T = engine::ui::Widget>
+    static T* findOrNull(const std::string& name) {
+        return support::widgetOrNull<T>(scene(), name);
+    }
     template <class T = engine::ui::Widget>
     static T* find(const std::string& name) {
-        return scene() ? dynamic_cast<T*>(engine::ui::Helper::seekWidgetByName(scene(), name)) : nullptr;
+        return support::widget<T>(scene(), name);
     }
     static bool shown(const std::string& name) {
-        engine::Node* node = find(name);
+        engine::Node* node = findOrNull(name);
         if (!node) return false;
         for (; node; node = node->getParent()) {
             if (!node->isVisible()) return false;
@@ -152,12 +158,12 @@ protected:
         return true;
     }
     static std::string text(const std::string& name) {
-        auto* label = find<engine::ui::Text>(name);
+        auto* label = findOrNull<engine::ui::Text>(name);
         return label ? label->getString() : "<none>";
     }
     // A tap in the middle of a widget on screen, then a frame; false when it is not shown.
     bool tap(const std::string& name) {
-        engine::ui::Widget* widget = find(name);
+        engine::ui::Widget* widget = findOrNull(name);
         if (!widget || !shown(name)) return false;
         const engine::Size size = widget->getContentSize();
         engine::tap(widget->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));

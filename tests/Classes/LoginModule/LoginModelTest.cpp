@@ -3,6 +3,7 @@
 #include "Utils/Model/Observer.h"
 #include "Utils/Model/ObserverParam.h"
 #include "Utils/Storage/CLocalData.h"
+#include "engine/UserDefault.h"
 #include "support/WritableFolder.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +107,16 @@ TEST_F(LoginModelTest, DefaultZoneIsTheSavedOneElseTheBestOpen) {
     std::vector<tagServerParam> none;
     model()->updateServerZoneList(&none);
     EXPECT_EQ(model()->getDefaultServer(), nullptr);
+}
+
+// Earlier builds saved the zone entered last under the settings key "data_7", enciphered
+// ("0133" holds "2"): the zone a player chose before an update is still offered first.
+TEST_F(LoginModelTest, TheZoneAnEarlierBuildSavedIsStillTheDefault) {
+    engine::UserDefault::getInstance()->setStringForKey("data_7", "0133");
+    std::vector<tagServerParam> list = zones(range(1, 4), {1, 2, 0, 2});
+    model()->updateServerZoneList(&list);
+    ASSERT_NE(model()->getDefaultServer(), nullptr);
+    EXPECT_EQ(model()->getDefaultServer()->index, 2) << "not the best open zone, 4";
 }
 
 TEST_F(LoginModelTest, UpdatesSortReplaceAndAnnounce) {

@@ -6,6 +6,7 @@
 #include "ToolModule/ToolModel.h"
 #include "Utils/Storage/CLocalData.h"
 #include "engine/TransitionFade.h"
+#include "engine/UserDefault.h"
 #include "support/SentBodies.h"
 
 namespace {
@@ -58,10 +59,12 @@ TEST_F(LoginFlow, TheRoadFromTheLogoToTheMainCity) {
     // The notice board comes up over the zone layer a frame after the zones: closed first.
     ASSERT_TRUE(runUntil([this] { return shown("Button_guanbi"); }));
     ASSERT_TRUE(tap("Button_guanbi"));
-    ASSERT_TRUE(runUntil([this] { return find("Button_guanbi") == nullptr; }));
+    ASSERT_TRUE(runUntil([this] { return findOrNull("Button_guanbi") == nullptr; }));
     ASSERT_TRUE(tap("Btn_Enter"));
     // The entered zone is the one the next login offers first.
     EXPECT_EQ(CLocalData::getInstance()->getStringForKeyValue(LoginModel::kLastZoneKey), "12");
+    EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("data_7", ""), "02330230")
+        << "where earlier builds look for it";
     ASSERT_TRUE(runUntil([&] { return sent(11000); }));
     EXPECT_EQ(lastBody(11000), parsed(R"({"subChannelId":0,"token":"tok-SECRET-1","userId":4242})"));
     ASSERT_TRUE(runUntil([] { return dynamic_cast<MainCityLoadingScene*>(scene()) != nullptr; }));

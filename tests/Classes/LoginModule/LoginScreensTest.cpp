@@ -7,6 +7,7 @@
 #include "LoginModule/Screens/SceneLogout.h"
 #include "Widget/EditBoxEx.h"
 #include "engine/ui/ScrollView.h"
+#include "support/Found.h"
 
 namespace {
 
@@ -145,9 +146,9 @@ TEST_F(ZoneLayerTest, IndexColumnAndGridOfTheLastPage) {
     EXPECT_EQ(text("Lab_Title"), "t10278t20339021--t20339030");
     auto* grid = find("Pnl_Zone_List");
     ASSERT_EQ(grid->getChildrenCount(), 3u);
-    EXPECT_EQ(grid->getChildByName("121")->getPosition(), engine::Vec2(0, 304));
-    EXPECT_EQ(grid->getChildByName("122")->getPosition(), engine::Vec2(335, 304));
-    EXPECT_EQ(grid->getChildByName("123")->getPosition(), engine::Vec2(0, 228));
+    EXPECT_EQ(support::child(grid, "121")->getPosition(), engine::Vec2(0, 304));
+    EXPECT_EQ(support::child(grid, "122")->getPosition(), engine::Vec2(335, 304));
+    EXPECT_EQ(support::child(grid, "123")->getPosition(), engine::Vec2(0, 228));
     EXPECT_EQ(layer->getSelectedServer().id, "123");
     EXPECT_EQ(text("Lab_ZoneState"), "t10282");
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/FreshEngine.h"
 #include "support/fixtures/LoveLayouts.h"
 
@@ -56,10 +57,10 @@ protected:
             engine::Director::getInstance()->mainLoop(0.02f);
     }
     static Widget* child(LoveGoodWillPrize* prize, const char* name) {
-        return dynamic_cast<Widget*>(prize->root()->getChildByName(name));
+        return support::child<Widget>(prize->root(), name);
     }
     static Widget* find(LoveGoodWillPrize* prize, const char* name) {
-        return engine::ui::Helper::seekWidgetByName<Widget>(prize->root(), name);
+        return support::widget<Widget>(prize->root(), name);
     }
     static int iconIn(LoveGoodWillPrize* prize, int slot) {
         for (engine::Node* node : prize->slot(slot)->getChildren()) {

@@ -44,7 +44,7 @@ protected:
     static std::vector<std::string> shown(engine::Node* root, const std::string& prefix, int from, int to) {
         std::vector<std::string> out;
         for (int n = from; n <= to; ++n) {
-            if (auto* widget = in<engine::ui::Widget>(root, prefix + std::to_string(n)); widget && widget->isVisible())
+            if (auto* widget = support::widgetOrNull(root, prefix + std::to_string(n)); widget && widget->isVisible())
                 out.push_back(prefix + std::to_string(n));
         }
         return out;

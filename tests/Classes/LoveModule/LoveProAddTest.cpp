@@ -12,6 +12,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
 #include "support/fixtures/LoveLayouts.h"
 
@@ -55,9 +56,7 @@ protected:
     }
     LoveProAdd* open(const Json::Value& record) {
         LoveModel::getInstance()->parseHeroListInfoData(heroList({record}));
-        LoveProAdd* panel = LoveProAdd::create(reply::toInt(record, "petId"));
-        EXPECT_NE(panel, nullptr);
-        if (panel == nullptr) return nullptr;
+        LoveProAdd* panel = support::present(LoveProAdd::create(reply::toInt(record, "petId")), "LoveProAdd");
         engine::Director::getInstance()->getRunningScene()->addChild(panel, 2);
         frame();
         return panel;
@@ -68,7 +67,7 @@ protected:
     }
     static std::string text(const engine::ui::Text* label) { return label != nullptr ? label->getString() : "?"; }
     static engine::ui::Text* find(LoveProAdd* panel, const char* name) {
-        return engine::ui::Helper::seekWidgetByName<engine::ui::Text>(panel->ui().root, name);
+        return support::widget<engine::ui::Text>(panel->ui().root, name);
     }
     // The floating gains on the panel's body: their "name" and "add".
     static std::vector<std::string> gains(LoveProAdd* panel) {
@@ -76,8 +75,8 @@ protected:
         for (engine::Node* node : panel->ui().body->getChildren()) {
             auto* gain = dynamic_cast<engine::ui::Layout*>(node);
             if (gain == nullptr || gain->getName() != "UIAtrributeAdd") continue;
-            out.push_back(text(engine::ui::Helper::seekWidgetByName<engine::ui::Text>(gain, "name")) + " " +
-                          text(engine::ui::Helper::seekWidgetByName<engine::ui::Text>(gain, "add")));
+            out.push_back(text(support::widget<engine::ui::Text>(gain, "name")) + " " +
+                          text(support::widget<engine::ui::Text>(gain, "add")));
         }
         return out;
     }

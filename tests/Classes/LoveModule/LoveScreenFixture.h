@@ -11,6 +11,7 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
 #include "support/fixtures/LoveLayouts.h"
 
@@ -36,14 +37,14 @@ protected:
     // The screen, entered and filled with the reply to its hero-list request.
     LoveLayer* open(const Json::Value& heroes, bool pushed = true) {
         server.answer(LoveController::kHeroList, lovejson::accepted(heroes));
-        LoveScene* scene = LoveScene::create(pushed);
-        EXPECT_NE(scene, nullptr);
-        if (scene == nullptr) return nullptr;
+        LoveScene* scene = support::present(LoveScene::create(pushed), "LoveScene");
         engine::Director::getInstance()->pushScene(scene);
         const size_t before = recorder.heard.size();
         EXPECT_TRUE(runUntil([&] { return recorder.heard.size() > before; }));
         frame();
-        return scene->layer();
+        LoveLayer* layer = support::present(scene->layer(), "the layer of the scene");
+        support::bound({{"List_hero", layer->ui().heroList}});
+        return layer;
     }
     // Three heroes: 3101 at level 1, 3102 at the top level 5, 3104 locked.
     static Json::Value threeHeroes() {
@@ -61,7 +62,7 @@ protected:
         for (UIToolHeader* cell : cells(layer)) {
             if (cell->getToolId() == petId) return cell;
         }
-        return nullptr;
+        throw support::MissingNode("no hero cell for " + std::to_string(petId));
     }
     // Chooses the hero and lets the views slide until the hero view stands.
     void choose(LoveLayer* layer, int petId) {
@@ -89,7 +90,7 @@ protected:
     }
     template <class W>
     static W* in(engine::Node* root, const std::string& name) {
-        return engine::ui::Helper::seekWidgetByName<W>(root, name);
+        return support::widget<W>(root, name);
     }
 
     // Answers the command, runs `send` and waits until the reply was handled.

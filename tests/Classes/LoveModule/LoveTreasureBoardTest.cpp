@@ -18,6 +18,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
 #include "support/fixtures/LoveLayouts.h"
 
@@ -53,16 +54,13 @@ protected:
     static LoveModel* model() { return LoveModel::getInstance(); }
     LoveTreasureLayer* open(const Json::Value& board) {
         model()->parseHeroChooseMapData(board);
-        LoveTreasureScene* scene = LoveTreasureScene::create(0, LoveTables::kFirst);
-        EXPECT_NE(scene, nullptr);
-        if (scene == nullptr) return nullptr;
+        LoveTreasureScene* scene = support::present(LoveTreasureScene::create(0, LoveTables::kFirst), "LoveTreasureScene");
         engine::Director::getInstance()->pushScene(scene);
         frame();
-        return scene->treasureLayer();
+        return support::present(scene->treasureLayer(), "the layer of the scene");
     }
     static engine::ui::Button* button(LoveTreasureLayer* board, int cell) {
-        return dynamic_cast<engine::ui::Button*>(
-            board->ui().latticeImgs[cell]->getChildByName(LoveTreasureLayer::kCellButton));
+        return support::child<engine::ui::Button>(board->ui().latticeImgs[cell], LoveTreasureLayer::kCellButton);
     }
     static bool revealed(LoveTreasureLayer* board, int cell) { return button(board, cell)->isVisible(); }
     static std::vector<int> revealedCells(LoveTreasureLayer* board) {
@@ -105,17 +103,14 @@ protected:
     static std::string text(engine::ui::Text* label) { return label != nullptr ? label->getString() : "?"; }
     template <class T>
     static T* on(engine::Node* parent) {
-        for (engine::Node* child : parent->getChildren()) {
-            if (auto* found = dynamic_cast<T*>(child)) return found;
-        }
-        return nullptr;
+        return support::childOfKindOrNull<T>(parent);
     }
     static engine::ui::Layout* card(engine::ui::Widget* parent) {
-        return dynamic_cast<engine::ui::Layout*>(parent->getChildByName("UITask2"));
+        return support::child<engine::ui::Layout>(parent, "UITask2");
     }
     template <class W>
     static W* in(engine::Node* root, const std::string& name) {
-        return engine::ui::Helper::seekWidgetByName<W>(root, name);
+        return support::widget<W>(root, name);
     }
     static std::vector<std::string> floatingTexts(LoveTreasureLayer* board) {
         std::vector<std::string> out;

@@ -13,6 +13,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/Popups.h"
 #include "support/SentBodies.h"
 #include "support/fixtures/MailLayouts.h"
@@ -64,7 +65,7 @@ protected:
         ASSERT_TRUE(runUntil([&] { return recorder.heard.size() > heard; }));
     }
     static engine::ui::Widget* rowPart(size_t position, const char* name) {
-        return engine::ui::Helper::seekWidgetByName<engine::ui::Widget>(
+        return support::widget<engine::ui::Widget>(
             MailModel::getInstance()->getMails()[position].rowWidget, name);
     }
     static std::vector<int> filledRows() {

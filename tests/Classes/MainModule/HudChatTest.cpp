@@ -20,6 +20,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/Popups.h"
 #include "support/ServerClock.h"
 
@@ -143,8 +144,8 @@ TEST_F(HudChatTest, ChatButtonOpensTheWorldChannelOrThePrivateChannelWithTheUnre
     world->removeFromParent();
     server.push(ChatController::kChatMessages, line(CHAT_TYPE_PRIVATE, 6, "hello", kPlayer));
     engine::ui::Widget* button =
-        engine::ui::Helper::seekWidgetByName<engine::ui::Widget>(hudLayer->getUi().root, "btn_liaotian");
-    ASSERT_TRUE(runUntil([&] { return button->getChildByName("Img_redDot")->isVisible(); }));
+        support::widget<engine::ui::Widget>(hudLayer->getUi().root, "btn_liaotian");
+    ASSERT_TRUE(runUntil([&] { return support::child(button, "Img_redDot")->isVisible(); }));
     hudLayer->jumpToScene(MAIN_BTN_CHAT);
     LayerChat* privateChat = chat();
     ASSERT_NE(privateChat, nullptr);
@@ -152,7 +153,7 @@ TEST_F(HudChatTest, ChatButtonOpensTheWorldChannelOrThePrivateChannelWithTheUnre
     EXPECT_EQ(privateChat->getPartnerId(), 6) << "the latest unread sender";
     EXPECT_EQ(privateChat->getUi().labToName->getString(), "P6");
     EXPECT_EQ(shownLines(privateChat), (std::vector<std::string>{"10:06:00 P6: hello"}));
-    EXPECT_FALSE(button->getChildByName("Img_redDot")->isVisible());
+    EXPECT_FALSE(support::child(button, "Img_redDot")->isVisible());
     EXPECT_FALSE(FriendModel::getInstance()->getHavePrivateChatMessagesNotRead());
 }
 
@@ -320,7 +321,7 @@ protected:
         MainCityScene* city = MainCityScene::create();
         engine::Director::getInstance()->replaceScene(city);
         frame();
-        return static_cast<LayerChatMessage*>(city->getInfoLayer()->getChildByName("LayerChatMessage"));
+        return support::child<LayerChatMessage>(city->getInfoLayer(), "LayerChatMessage");
     }
     static std::string notice(int id, int rolls, int from, int to, const std::string& content) {
         Json::Value entry;

@@ -41,6 +41,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/fixtures/AnimationFiles.h"
 #include "support/fixtures/CityWindowLayouts.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
@@ -87,7 +88,7 @@ std::string sceneOf(engine::Scene* scene) {
 class MainCityTest : public MainCityWorld {
 protected:
     static engine::ui::Widget* hudWidget(MainCityScene* city, const char* name) {
-        return engine::ui::Helper::seekWidgetByName<engine::ui::Widget>(city->getInfoLayer()->getUi().root, name);
+        return support::widget<engine::ui::Widget>(city->getInfoLayer()->getUi().root, name);
     }
     void tapWidget(const engine::Node* node) {
         const engine::Size size = node->getContentSize();
@@ -450,7 +451,7 @@ TEST_F(MainCityTest, BubbleWaitsBesideTheChatAndTheStarCampFlagShowsTwoDots) {
         EXPECT_EQ(bubble->getPosition(), hudWidget(city, "btn_liaotian")->getPosition() + engine::Vec2(60, 0));
         EXPECT_EQ(hudWidget(city, "lab_xiaoxi")->getPosition(), engine::Vec2(60, 12));
         for (const char* button : {"btn_duiwu", "Button_xingpan"}) {
-            EXPECT_EQ(hudWidget(city, button)->getChildByName("dian")->isVisible(), flag != 0) << button;
+            EXPECT_EQ(support::child(hudWidget(city, button), "dian")->isVisible(), flag != 0) << button;
         }
     }
     engine::UserDefault::getInstance()->setIntegerForKey(MainInfoLayer::kNewStarCampKey, 0);

@@ -55,6 +55,7 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/ServerClock.h"
 #include "support/fixtures/CityWindowLayouts.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
@@ -73,10 +74,10 @@ protected:
     // The head-up display of the running city.
     static MainInfoLayer* widgetLayer() { return static_cast<MainCityScene*>(running())->getInfoLayer(); }
     static engine::ui::Widget* widget(MainInfoLayer* layer, const char* name) {
-        return engine::ui::Helper::seekWidgetByName<engine::ui::Widget>(layer->getUi().root, name);
+        return support::widget<engine::ui::Widget>(layer->getUi().root, name);
     }
     static engine::ui::Widget* tipWidget(MainInfoLayer* layer, const char* name) {
-        return engine::ui::Helper::seekWidgetByName<engine::ui::Widget>(layer->getUi().tipPanel, name);
+        return support::widget<engine::ui::Widget>(layer->getUi().tipPanel, name);
     }
     static bool childShown(const engine::Node* parent, const char* name) {
         const engine::Node* child = parent->getChildByName(name);
@@ -1053,7 +1054,7 @@ protected:
     static int rewardIcons(const FirstRechargeLayer* window) {
         int icons = 0;
         for (int slot = 1; slot <= 4; ++slot) {
-            const auto* panel = engine::ui::Helper::seekWidgetByName<engine::ui::Widget>(
+            const auto* panel = support::widget<engine::ui::Widget>(
                 window->getUi().root, ("Pnl_Item" + std::to_string(slot)).c_str());
             for (const engine::Node* child : panel->getChildren())
                 icons += dynamic_cast<const UIToolHeader*>(child) ? 1 : 0;

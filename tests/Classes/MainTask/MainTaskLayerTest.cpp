@@ -16,6 +16,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/GuideHookRecorder.h"
 #include "support/SampleWorld.h"
 #include "support/fixtures/CityWindowLayouts.h"
@@ -75,9 +76,7 @@ protected:
         if (!connected) connect();
         connected = true;
         server.answer(MainTaskController::kTaskList, listReply);
-        MainTaskLayer* layer = MainTaskLayer::create();
-        EXPECT_NE(layer, nullptr);
-        if (layer == nullptr) return nullptr;
+        MainTaskLayer* layer = support::present(MainTaskLayer::create(), "MainTaskLayer");
         engine::Director::getInstance()->getRunningScene()->addChild(layer);
         EXPECT_TRUE(runUntil([&] { return !layer->getTaskScrollView()->getChildren().empty(); }));
         return layer;

@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "platform/JavaSide.h"
 #include "support/CommandCounts.h"
+#include "support/Found.h"
 #include "support/Popups.h"
 #include "support/fixtures/BestActLayouts.h"
 #include "support/fixtures/BossLayouts.h"
@@ -81,9 +82,7 @@ protected:
 
     MarvellousActiveLayer* open(const std::string& reply) {
         server.answer(MarvellousActiveController::kActList, reply);
-        MarvellousActiveScene* scene = MarvellousActiveScene::create();
-        EXPECT_NE(scene, nullptr);
-        if (scene == nullptr) return nullptr;
+        MarvellousActiveScene* scene = support::present(MarvellousActiveScene::create(), "MarvellousActiveScene");
         engine::Director::getInstance()->pushScene(scene);
         layer = scene->getLayer();
         EXPECT_TRUE(runUntil([&] { return recorder.has(MarvellousActiveController::kActList); }));
@@ -98,7 +97,7 @@ protected:
     engine::ui::Widget* item(size_t i) const { return layer->getListView()->getItem(i); }
     template <class T>
     T* in(size_t i, const char* name) const {
-        return Helper::seekWidgetByName<T>(item(i), name);
+        return support::widget<T>(item(i), name);
     }
     std::string text(size_t i, const char* name) const { return in<engine::ui::Text>(i, name)->getString(); }
     void tapOn(engine::ui::Widget* widget) {

@@ -20,6 +20,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "platform/JavaSide.h"
+#include "support/Found.h"
 #include "support/Popups.h"
 #include "support/PurchaseReports.h"
 #include "support/SentBodies.h"
@@ -70,13 +71,11 @@ protected:
     // The shop as the running scene, once the goods reply's cells are in.
     MysteryShopLayer* open(int goods, int daycount = 0) {
         server.answer(ShopRequestLedger::kGoods, goodsReply(goods, daycount));
-        MysteryShopScene* scene = MysteryShopScene::createScene(SHOP_TYPE_MYSTERY);
-        EXPECT_NE(scene, nullptr);
-        if (scene == nullptr) return nullptr;
+        MysteryShopScene* scene = support::present(MysteryShopScene::createScene(SHOP_TYPE_MYSTERY), "MysteryShopScene");
         engine::Director::getInstance()->replaceScene(scene);
         frame();
         EXPECT_TRUE(runUntil([&] { return scene->getLayer()->getCells().size() == static_cast<size_t>(goods); }));
-        return scene->getLayer();
+        return support::present(scene->getLayer(), "the layer of the scene");
     }
     void tapOn(const engine::Node* node) {
         const engine::Size size = node->getContentSize();

@@ -20,6 +20,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "platform/JavaSide.h"
+#include "support/Found.h"
 #include "support/Popups.h"
 #include "support/SentBodies.h"
 #include "support/ServerClock.h"
@@ -99,9 +100,7 @@ protected:
 
     NewAreaActivityLayer* open(const std::string& data = kDayThree) {
         server.answer(NewAreaActivityController::kMainInfo, ok(data));
-        NewAreaActivityScene* scene = NewAreaActivityScene::create();
-        EXPECT_NE(scene, nullptr);
-        if (scene == nullptr) return nullptr;
+        NewAreaActivityScene* scene = support::present(NewAreaActivityScene::create(), "NewAreaActivityScene");
         engine::Director::getInstance()->pushScene(scene);
         layer = scene->getLayer();
         waitFor(NewAreaActivityController::kMainInfo);

@@ -8,6 +8,7 @@
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ListView.h"
+#include "support/Found.h"
 #include "support/ServerClock.h"
 #include "support/peers/TableFolder.h"
 
@@ -22,9 +23,7 @@ class OperateActScreenFixture : public linktest::LinkTest {
 protected:
     // The screen pushed over the running scene, its two requests answered.
     OperateActLayer* open() {
-        OperateActScene* scene = OperateActScene::create();
-        EXPECT_NE(scene, nullptr);
-        if (scene == nullptr) return nullptr;
+        OperateActScene* scene = support::present(OperateActScene::create(), "OperateActScene");
         engine::Director::getInstance()->pushScene(scene);
         OperateActLayer* layer = scene->getLayer();
         EXPECT_TRUE(runUntil([&] { return layer->getSelectedKind() != 0; }));
@@ -40,7 +39,7 @@ protected:
     void select(OperateActLayer* layer, int actId) {
         engine::ui::Widget* tab = tabOf(layer, actId);
         ASSERT_NE(tab, nullptr) << actId;
-        tapOn(engine::ui::Helper::seekWidgetByName<engine::ui::CheckBox>(tab, "proItme"));
+        tapOn(support::widget<engine::ui::CheckBox>(tab, "proItme"));
     }
     void tapOn(engine::Node* node) {
         ASSERT_NE(node, nullptr);

@@ -27,6 +27,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "support/CommandCounts.h"
+#include "support/Found.h"
 #include "support/Popups.h"
 #include "support/SentBodies.h"
 #include "support/ServerClock.h"
@@ -144,7 +145,7 @@ protected:
     }
     static engine::ui::Widget* rowWidget(OperateActLayer* layer, ssize_t idx, const char* name) {
         engine::ext::TableViewCell* cell = layer->getUi().taskTable->cellAtIndex(idx);
-        return cell ? Helper::seekWidgetByName<engine::ui::Widget>(cell, name) : nullptr;
+        return cell ? support::widget<engine::ui::Widget>(cell, name) : nullptr;
     }
     // The row's look: "bright", "grey" or "claimed", then its progress text when shown.
     static std::string rowState(OperateActLayer* layer, ssize_t idx) {
@@ -175,11 +176,11 @@ TEST_F(OperateActScreenTest, ListsTheOpenActivitiesByTagWithTheFirstSelected) {
                                                      "8|125|0", "2|200|0", "17|170|0", "0|160|0"}))
         << "120 has nothing left to claim, 140 is closed";
     EXPECT_EQ(layer->getSelectedKind(), 9);
-    auto* first = Helper::seekWidgetByName<engine::ui::CheckBox>(tabOf(layer, 90), "proItme");
+    auto* first = support::widget<engine::ui::CheckBox>(tabOf(layer, 90), "proItme");
     EXPECT_TRUE(first->isSelected());
     EXPECT_FALSE(first->isTouchEnabled());
-    EXPECT_TRUE(Helper::seekWidgetByName<engine::ui::ImageView>(tabOf(layer, 90), "dian")->isVisible());
-    EXPECT_FALSE(Helper::seekWidgetByName<engine::ui::ImageView>(tabOf(layer, 125), "dian")->isVisible());
+    EXPECT_TRUE(support::widget<engine::ui::ImageView>(tabOf(layer, 90), "dian")->isVisible());
+    EXPECT_FALSE(support::widget<engine::ui::ImageView>(tabOf(layer, 125), "dian")->isVisible());
 
     // Kind 13 opens nothing: the panel stays.
     select(layer, 130);
@@ -193,14 +194,14 @@ TEST_F(OperateActScreenTest, AVipGiftReplyWithoutItsActivityRebuildsTheTabs) {
     OperateActLayer* layer = open();
     ASSERT_NE(layer, nullptr);
     select(layer, 70);
-    auto* first = Helper::seekWidgetByName<engine::ui::CheckBox>(tabOf(layer, 90), "proItme");
+    auto* first = support::widget<engine::ui::CheckBox>(tabOf(layer, 90), "proItme");
     ASSERT_TRUE(first->isTouchEnabled());
     server.push(OperateActController::kVipGift, R"({"result":1,"data":{"getGoldTyp14":5}})");
     ASSERT_TRUE(runUntil([&] { return !inScene<PopReward>().empty(); }));
-    first = Helper::seekWidgetByName<engine::ui::CheckBox>(tabOf(layer, 90), "proItme");
+    first = support::widget<engine::ui::CheckBox>(tabOf(layer, 90), "proItme");
     EXPECT_TRUE(first->isSelected());
     EXPECT_FALSE(first->isTouchEnabled());
-    EXPECT_FALSE(Helper::seekWidgetByName<engine::ui::CheckBox>(tabOf(layer, 70), "proItme")->isSelected());
+    EXPECT_FALSE(support::widget<engine::ui::CheckBox>(tabOf(layer, 70), "proItme")->isSelected());
     EXPECT_EQ(layer->getSelectedKind(), 9);
 }
 

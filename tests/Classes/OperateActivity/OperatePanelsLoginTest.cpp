@@ -26,6 +26,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/SentBodies.h"
 #include "support/ServerClock.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
@@ -135,11 +136,11 @@ protected:
         folder.writePackageTable(DATA_ACTIVITY, tasks());
     }
     static bool dotOf(const OperateActLayer* layer, int actId) {
-        return Helper::seekWidgetByName<engine::ui::ImageView>(tabOf(layer, actId), "dian")->isVisible();
+        return support::widget<engine::ui::ImageView>(tabOf(layer, actId), "dian")->isVisible();
     }
     template <class T>
     static T* in(engine::ui::Widget* row, const char* name) {
-        return Helper::seekWidgetByName<T>(row, name);
+        return support::widget<T>(row, name);
     }
     // "bright", "grey" or "claimed", then the progress text and its colour when shown.
     static std::string rowState(engine::ui::Widget* row) {
@@ -170,7 +171,7 @@ protected:
             const std::string lower = "Pnl_item" + std::to_string(slot);
             const std::string upper = "Pnl_Item" + std::to_string(slot);
             for (const std::string& name : {lower, upper}) {
-                if (auto* holder = Helper::seekWidgetByName<engine::ui::Widget>(row, name))
+                if (auto* holder = support::widgetOrNull<engine::ui::Widget>(row, name))
                     for (engine::Node* child : holder->getChildren())
                         count += dynamic_cast<UIToolHeader*>(child) ? 1 : 0;
             }

@@ -24,6 +24,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "support/CommandCounts.h"
+#include "support/Found.h"
 #include "support/Popups.h"
 #include "support/SentBodies.h"
 #include "support/ServerClock.h"
@@ -139,7 +140,7 @@ protected:
     }
     template <class T>
     static T* seek(engine::Node* root, const std::string& name) {
-        return dynamic_cast<T*>(Helper::seekWidgetByName<engine::ui::Widget>(root, name));
+        return dynamic_cast<T*>(support::widget<engine::ui::Widget>(root, name));
     }
     template <class T>
     static size_t countOn(engine::Node* parent) {
@@ -167,7 +168,7 @@ TEST_F(OperatePanelsSpendTest, TheMonthCardShowsTheDaysLeftAndEachCardsButtonOrM
     ASSERT_EQ(layer->getSelectedKind(), 2);
     const UI_OPERATE_ACT_ENTER& ui = layer->getUi();
     EXPECT_TRUE(ui.pnlCard->isVisible());
-    EXPECT_FALSE(Helper::seekWidgetByName<engine::ui::ImageView>(tabOf(layer, 200), "dian")->isVisible());
+    EXPECT_FALSE(support::widget<engine::ui::ImageView>(tabOf(layer, 200), "dian")->isVisible());
     struct Case {
         int days;
         bool extreme;
@@ -212,7 +213,7 @@ TEST_F(OperatePanelsSpendTest, TheSuperFriendIsListedWhileThePlayerLacksTheHero)
     OperateActLayer* layer = open();
     ASSERT_NE(layer, nullptr);
     ASSERT_NE(tabOf(layer, 400), nullptr);
-    EXPECT_TRUE(Helper::seekWidgetByName<engine::ui::ImageView>(tabOf(layer, 400), "dian")->isVisible());
+    EXPECT_TRUE(support::widget<engine::ui::ImageView>(tabOf(layer, 400), "dian")->isVisible());
     select(layer, 400);
     const UI_OPERATE_ACT_ENTER& ui = layer->getUi();
     EXPECT_TRUE(ui.pnlShow->isVisible());

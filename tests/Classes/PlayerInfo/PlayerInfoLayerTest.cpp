@@ -25,6 +25,7 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
+#include "support/Found.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
 #include "support/fixtures/PictureFile.h"
 #include "support/fixtures/VipLayouts.h"
@@ -464,7 +465,7 @@ TEST_F(PlayerInfoLayerTest, TheLayoutsButtonsReachTheirActions) {
     };
     frames(30);
     const auto tapNamed = [&](const char* name) {
-        engine::Node* button = engine::ui::Helper::seekWidgetByName<engine::ui::Button>(ui.root, name);
+        engine::Node* button = support::widget<engine::ui::Button>(ui.root, name);
         ASSERT_NE(button, nullptr);
         const engine::Size size = button->getContentSize();
         engine::tap(button->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));

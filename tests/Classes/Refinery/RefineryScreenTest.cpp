@@ -14,6 +14,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/Popups.h"
 #include "support/SentBodies.h"
 #include "support/fixtures/PictureFile.h"
@@ -52,30 +53,28 @@ protected:
     }
 
     RefineryLayer* open() {
-        RefineryScene* scene = RefineryScene::create(true);
-        EXPECT_NE(scene, nullptr);
-        if (scene == nullptr) return nullptr;
+        RefineryScene* scene = support::present(RefineryScene::create(true), "RefineryScene");
         engine::Director::getInstance()->pushScene(scene);
         frame();
-        return scene->getLayer();
+        return support::present(scene->getLayer(), "the layer of the scene");
     }
     static engine::Node* find(RefineryLayer* layer, const char* name) {
-        return Helper::seekWidgetByName<engine::ui::Widget>(layer, name);
+        return support::widget<engine::ui::Widget>(layer, name);
     }
     static engine::ui::ScrollView* list(RefineryLayer* layer) {
-        return Helper::seekWidgetByName<engine::ui::ScrollView>(layer, "ScrollView_ItemList");
+        return support::widget<engine::ui::ScrollView>(layer, "ScrollView_ItemList");
     }
     static UIToolHeader* entry(RefineryLayer* layer, const std::string& name) {
         return dynamic_cast<UIToolHeader*>(list(layer)->getChildByName(name));
     }
     // The "LuMateril" icon of slot k (0-based), or null.
     static UIToolHeader* slotIcon(RefineryLayer* layer, int k) {
-        auto* item = Helper::seekWidgetByName<engine::ui::ImageView>(layer, "Image_Item_" + std::to_string(k + 1));
+        auto* item = support::widget<engine::ui::ImageView>(layer, "Image_Item_" + std::to_string(k + 1));
         engine::Node* frame = item != nullptr ? item->getChildByName("Image_k") : nullptr;
         return frame != nullptr ? dynamic_cast<UIToolHeader*>(frame->getChildByName("LuMateril")) : nullptr;
     }
     static std::string amount(RefineryLayer* layer) {
-        auto* label = Helper::seekWidgetByName<engine::ui::Text>(layer, "Label_amount");
+        auto* label = support::widget<engine::ui::Text>(layer, "Label_amount");
         return label != nullptr ? label->getString() : "?";
     }
     static engine::Vec2 centre(const engine::Node* node) {
@@ -264,6 +263,19 @@ TEST_F(RefineryScreenTest, SwitchingTabsOrOpeningAShopEmptiesTheFurnace) {
     EXPECT_EQ(layer->getJiuGongList()[0].nAmount, 6);
     ShopexcModel::getInstance()->notifyChange(ShopexcModel::kBought);
     EXPECT_EQ(layer->getJiuGongList()[0].nAmount, 7);
+}
+
+// The refinery hears the exchange store from the moment it is made: a purchase made
+// before any shop was opened from it rebuilds its piles.
+TEST_F(RefineryScreenTest, APurchaseBeforeAnyShopWasOpenedRebuildsThePiles) {
+    RefineryTables::hold({RefineryTables::item(20, 601, 7)});
+    RefineryLayer* layer = open();
+    ASSERT_EQ(layer->getJiuGongList().size(), 1u);
+    EXPECT_EQ(layer->getJiuGongList()[0].nAmount, 7);
+    RefineryTables::hold({RefineryTables::item(20, 601, 9)});
+    ShopexcModel::getInstance()->notifyChange(ShopexcModel::kBought);
+    ASSERT_EQ(layer->getJiuGongList().size(), 1u);
+    EXPECT_EQ(layer->getJiuGongList()[0].nAmount, 9);
 }
 
 // The list may stop between its edges after a drag: the next tap still adds.

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "platform/JavaSide.h"
+#include "support/Found.h"
 #include "support/WidgetTestScreen.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
 
@@ -52,7 +53,7 @@ TEST_F(WebPopupTest, NoticeBoardShowsTheChannelsNoticePageInItsPanel) {
 TEST_F(WebPopupTest, NoticeBoardClicksOnTouchAndClosesOnlyOnARelease) {
     LayerGameBoard* board = LayerGameBoard::create();
     scene->addChild(board);
-    auto* close = engine::ui::Helper::seekWidgetByName<engine::ui::Button>(board, "Button_guanbi");
+    auto* close = support::widget<engine::ui::Button>(board, "Button_guanbi");
     ASSERT_NE(close, nullptr);
 
     engine::EventDispatcher* input = engine::Director::getInstance()->getEventDispatcher();

@@ -4,6 +4,7 @@
 #include "ToolModule/UIToolHeader.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/Popups.h"
 
 namespace {
@@ -14,13 +15,12 @@ protected:
     // notice from 2 entries on).
     ShopChouLayer* openOn(int items) {
         results(items);
-        ShopChouScene* scene =
-            ShopChouScene::createScene(static_cast<CHOU_TYPE>(items == 1 ? SHOP_EVENT_CHOU_ONE : SHOP_EVENT_CHOU_TEN));
-        EXPECT_NE(scene, nullptr);
-        if (scene == nullptr) return nullptr;
+        ShopChouScene* scene = support::present(
+            ShopChouScene::createScene(static_cast<CHOU_TYPE>(items == 1 ? SHOP_EVENT_CHOU_ONE : SHOP_EVENT_CHOU_TEN)),
+            "ShopChouScene");
         engine::Director::getInstance()->pushScene(scene);
         frame();
-        return scene->getLayer();
+        return support::present(scene->getLayer(), "the layer of the scene");
     }
     static void results(int items) {
         std::vector<tagChouItemParam>& drawn = store()->getChouResults();

@@ -34,7 +34,7 @@ TEST_F(ShopGoodsPageTest, TheGridHasAtLeastTwoRowsOfFourAndABarFromTheThird) {
         ASSERT_EQ(shop->getCells().size(), static_cast<size_t>(c.goods));
         EXPECT_FLOAT_EQ(shop->panelUi().scrollContent->getInnerContainerSize().height, c.height);
         EXPECT_EQ(shop->panelUi().scrollBar->isVisible(), c.bar);
-        const engine::Vec2 fifth = shop->getCells()[5]->getPosition();
+        const engine::Vec2 fifth = shop->getCells().at(5)->getPosition();
         EXPECT_FLOAT_EQ(fifth.x, support::kShopHubGridWidth / 8 + support::kShopHubGridWidth / 4);
         EXPECT_FLOAT_EQ(fifth.y, c.height - 322.5f);
         engine::Director::getInstance()->popScene();
@@ -118,13 +118,13 @@ TEST_F(ShopGoodsPageTest, ASoldNoticeMarksItsCellAndOneForACellNotShownChangesNo
     LayerShopOne* general = page(3);
     ASSERT_NE(general, nullptr);
     store()->onItemSold(2, 1);
-    EXPECT_TRUE(general->getCells()[1]->ui().imgSellOut->isVisible());
+    EXPECT_TRUE(general->getCells().at(1)->ui().imgSellOut->isVisible());
     tagShopItemParam gone = ShopData::entry(9, 3, 30);
     gone.index = 9;
     gone.purchasable = false;
     store()->updateUI(SHOP_EVENT_ITEM_SOLD, &gone);
     EXPECT_TRUE(logs.contains("goods grid: no cell for entry 9"));
-    EXPECT_FALSE(general->getCells()[0]->ui().imgSellOut->isVisible());
+    EXPECT_FALSE(general->getCells().at(0)->ui().imgSellOut->isVisible());
 }
 
 TEST_F(ShopGoodsPageTest, AnotherKindsPageTakesThePanelWithoutTheCellsOfThePageBefore) {

@@ -17,6 +17,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
+#include "support/Found.h"
 #include "support/SentBodies.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
 #include "support/fixtures/ShopHubLayouts.h"
@@ -81,9 +82,8 @@ protected:
         server.answer(ShopController::kFirstShopPage,
                       R"({"result":1,"data":{"freecount":)" + std::to_string(freeIn) + "}}");
         server.answer(ShopRequestLedger::kGoods, ShopData::goods(100, items.empty() ? entries(goods) : items));
-        ShopScene* scene = ShopScene::createScene(kind, true);
-        EXPECT_NE(scene, nullptr);
-        if (scene == nullptr || scene->getLayer() == nullptr) return nullptr;
+        ShopScene* scene = support::present(ShopScene::createScene(kind, true), "ShopScene");
+        support::present(scene->getLayer(), "the shop hub");
         const size_t before = heardOf(ShopController::kFirstShopPage);
         const size_t goodsBefore = heardOf(ShopRequestLedger::kGoods);
         engine::Director::getInstance()->pushScene(scene);
@@ -94,7 +94,7 @@ protected:
         if (kind >= 3) {
             EXPECT_TRUE(runUntil([&] { return heardOf(ShopRequestLedger::kGoods) > goodsBefore; }));
         }
-        return scene->getLayer();
+        return support::present(scene->getLayer(), "the layer of the scene");
     }
     bool heardFirstPage() const { return heardOf(ShopController::kFirstShopPage) > 0; }
     size_t heardOf(int command) const {

@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/Popups.h"
 #include "support/PurchaseReports.h"
 #include "support/SentBodies.h"
@@ -64,9 +65,10 @@ protected:
         const bool refining = kind == 7 || kind == 8;
         server.answer(refining ? ShopexcController::kRefineInfo : ShopRequestLedger::kGoods,
                       ShopData::goods(seconds, entries(goods), R"(,"pvpscore":60,"changeInfo":{"hunTiandan":3})"));
-        LayerShopexc* shop = LayerShopexc::create(kind);
-        EXPECT_NE(shop, nullptr);
-        if (shop == nullptr) return nullptr;
+        LayerShopexc* shop = support::present(LayerShopexc::create(kind), "LayerShopexc");
+        const auto& ui = shop->ui();
+        support::bound({{"Lab_Score", ui.labScore}, {"Img_di3", ui.imgTicketBox}, {"Lab_Amount", ui.labAmount},
+                        {"ScrollView_Content", ui.scrollContent}, {"Btn_Refresh", ui.btnRefresh}});
         engine::Director::getInstance()->getRunningScene()->addChild(shop);
         EXPECT_TRUE(runUntil([&] { return shop->ui().root->isVisible(); }));
         frame(1.0f);  // the dialog's pop-in
@@ -131,7 +133,7 @@ TEST_F(ShopexcScreenTest, TheGridHasAtLeastTwoRowsOfFourAndABarBeyondThem) {
         EXPECT_FLOAT_EQ(shop->ui().scrollContent->getInnerContainerSize().height, c.height) << c.goods;
         EXPECT_EQ(shop->ui().scrollBar->isVisible(), c.bar) << c.goods;
         if (c.goods > 5) {
-            const engine::Vec2 fifth = shop->getCells()[5]->getPosition();
+            const engine::Vec2 fifth = shop->getCells().at(5)->getPosition();
             EXPECT_FLOAT_EQ(fifth.x, support::kShopexcGridWidth / 4 + support::kShopexcGridWidth / 8);
             EXPECT_FLOAT_EQ(fifth.y, c.height - 322.5f);
         }
@@ -187,8 +189,8 @@ TEST_F(ShopexcScreenTest, ARefusedPurchaseShowsOneTipAndASoldEntryIsMarked) {
     EXPECT_TRUE(support::textsOf(server, ShopRequestLedger::kPurchase).empty());
 
     ShopexcModel::getInstance()->onItemSold(2, 5);
-    EXPECT_TRUE(shop->getCells()[1]->ui().imgSellOut->isVisible());
-    EXPECT_FALSE(shop->getCells()[1]->ui().btnItem->isEnabled());
+    EXPECT_TRUE(shop->getCells().at(1)->ui().imgSellOut->isVisible());
+    EXPECT_FALSE(shop->getCells().at(1)->ui().btnItem->isEnabled());
     EXPECT_EQ(shop->ui().labScore->getString(), "5");
 }
 

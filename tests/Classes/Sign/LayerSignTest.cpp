@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "platform/JavaSide.h"
 #include "support/CommandCounts.h"
+#include "support/Found.h"
 #include "support/PurchaseReports.h"
 #include "support/ServerClock.h"
 #include "support/fixtures/CityWindowLayouts.h"
@@ -81,8 +82,7 @@ protected:
                    LayerSignModel::getInstance()->getIsLoad();
         }));
         LayerSignModel::getInstance()->getServerTime() = static_cast<int>(kNow);
-        LayerSign* window = LayerSign::create();
-        EXPECT_NE(window, nullptr);
+        LayerSign* window = support::present(LayerSign::create(), "LayerSign");
         if (window) engine::Director::getInstance()->getRunningScene()->addChild(window);
         frame();
         return window;
@@ -93,7 +93,7 @@ protected:
         return count;
     }
     static UIToolHeader* icon(const LayerSign* window, int k) {
-        return dynamic_cast<UIToolHeader*>(window->getUi().scrollSign->getChildByName("icon" + std::to_string(k)));
+        return support::child<UIToolHeader>(window->getUi().scrollSign, "icon" + std::to_string(k));
     }
     static void tap(LayerSign* window, int k) { window->onDayTouch(TouchType::ENDED, k); }
     template <class T>

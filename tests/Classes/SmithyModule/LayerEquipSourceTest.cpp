@@ -23,6 +23,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/FreshEngine.h"
 #include "support/Popups.h"
 #include "support/fixtures/FileWriter.h"
@@ -94,8 +95,7 @@ protected:
     LayerEquipSource* open(int item, float listHeight = 400) {
         EXPECT_TRUE(support::writeLayout(tables.packageRoot() + LayerEquipSource::kLayoutFile,
                                          support::equipSourceLayout(listHeight)));
-        LayerEquipSource* popup = LayerEquipSource::create();
-        EXPECT_NE(popup, nullptr);
+        LayerEquipSource* popup = support::present(LayerEquipSource::create(), "LayerEquipSource");
         // Numbered, so that its going is told by its number, not by its freed address.
         popup->setTag(++opened);
         running()->addChild(popup);

@@ -8,6 +8,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/FreshEngine.h"
 #include "support/Popups.h"
 #include "support/SentBodies.h"
@@ -168,8 +169,8 @@ TEST_F(LayerSmithyAdvanceTest, OnA2436WideFrameTheGoldPopupsIconsStand23FurtherL
         LayerAdvanced* popup = LayerAdvanced::create(layer);
         ASSERT_NE(popup, nullptr);
         const float shift = width == 2436.0f ? 23.0f : 0.0f;
-        EXPECT_FLOAT_EQ(popup->getUI().pImgBg2->getChildByName("tag_JJ_Equ_Icon_1")->getPositionX(), 170 - shift);
-        EXPECT_FLOAT_EQ(popup->getUI().pImgBg2->getChildByName("tag_JJ_Equ_Icon_2")->getPositionX(), 410 - shift);
+        EXPECT_FLOAT_EQ(support::child(popup->getUI().pImgBg2, "tag_JJ_Equ_Icon_1")->getPositionX(), 170 - shift);
+        EXPECT_FLOAT_EQ(support::child(popup->getUI().pImgBg2, "tag_JJ_Equ_Icon_2")->getPositionX(), 410 - shift);
     }
     view->setFrameSize(before.width, before.height);
 }

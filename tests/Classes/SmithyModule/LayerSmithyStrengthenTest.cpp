@@ -7,6 +7,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/Popups.h"
 #include "support/SentBodies.h"
 
@@ -59,7 +60,7 @@ TEST_F(LayerSmithyStrengthenTest, ThePageShowsLevelsAndThePriceRedOnlyAboveTheCo
     EXPECT_TRUE(qh.pPnlQHCostNormal->isVisible());
     EXPECT_FALSE(qh.pPnlQHCostHorseBook->isVisible());
     ASSERT_NE(qh.pPnlQH->getChildByName("tag_QH_Equ_Icon"), nullptr);
-    EXPECT_EQ(qh.pPnlQH->getChildByName("tag_QH_Equ_Icon")->getPosition(), engine::Vec2(113, 535));
+    EXPECT_EQ(support::child(qh.pPnlQH, "tag_QH_Equ_Icon")->getPosition(), engine::Vec2(113, 535));
     MainModel::getInstance()->getMainParam()->coin = cost - 1;
     layer->updateOpPanel(true);
     EXPECT_EQ(qh.pLabX1Cost->getColor(), engine::Color3B(245, 32, 32));

@@ -7,6 +7,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 
 #include <gtest/gtest.h>
 
@@ -121,7 +122,7 @@ TEST_F(LayerSmithyTest, TheRedDotStandsTenFurtherLeftOnAnUnselectedTab) {
     const engine::Vec2 selected = dot->getPosition();
     box->setSelected(false);
     LayerSmithy::showPageReddot(box, true);
-    EXPECT_EQ(box->getChildByName("img_flag_red_dot")->getPosition(), selected - engine::Vec2(10, 0));
+    EXPECT_EQ(support::child(box, "img_flag_red_dot")->getPosition(), selected - engine::Vec2(10, 0));
     LayerSmithy::showPageReddot(box, false);
     EXPECT_EQ(box->getChildByName("img_flag_red_dot"), nullptr);
     LayerSmithy::showPageReddot(nullptr, true);

@@ -8,6 +8,7 @@
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/ui/Helper.h"
+#include "support/Found.h"
 #include "support/fixtures/PictureFile.h"
 #include "support/fixtures/SmithyLayouts.h"
 
@@ -51,16 +52,14 @@ protected:
     }
 
     LayerSmithy* open(int toolId, EQUIP_ITEM_TYPE slot, SMITHY_OP_TYPE page = SMITHY_OP_TYPE_NONE) {
-        SceneSmithy* scene = SceneSmithy::create(7, toolId, slot, page);
-        EXPECT_NE(scene, nullptr);
-        if (scene == nullptr) return nullptr;
+        SceneSmithy* scene = support::present(SceneSmithy::create(7, toolId, slot, page), "SceneSmithy");
         engine::Director::getInstance()->pushScene(scene);
         frame();
-        return scene->getLayer();
+        return support::present(scene->getLayer(), "the layer of the scene");
     }
     template <class W = engine::ui::Widget>
     static W* find(engine::Node* root, const std::string& name) {
-        return engine::ui::Helper::seekWidgetByName<W>(root, name);
+        return support::widget<W>(root, name);
     }
     static engine::Vec2 centre(const engine::Node* node) {
         const engine::Size size = node->getContentSize();

@@ -12,6 +12,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/Popups.h"
 #include "support/SentBodies.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
@@ -47,24 +48,16 @@ protected:
     }
     static engine::Scene* running() { return engine::Director::getInstance()->getRunningScene(); }
     template <class W = engine::Node>
-    static W* find(engine::Node* root, const char* name) {
-        return engine::ui::Helper::seekWidgetByName<W>(root, name);
+    static W* find(engine::Node* root, const std::string& name) {
+        return support::widget<W>(root, name);
     }
-    static bool shown(engine::Node* root, const char* name) {
-        engine::Node* node = find(root, name);
-        return node != nullptr && node->isVisible();
-    }
-    static engine::Armature* armatureOn(engine::Node* node) {
-        for (engine::Node* child : node->getChildren()) {
-            if (auto* armature = dynamic_cast<engine::Armature*>(child)) return armature;
-        }
-        return nullptr;
-    }
+    static bool shown(engine::Node* root, const char* name) { return find(root, name)->isVisible(); }
+    static engine::Armature* armatureOn(engine::Node* node) { return support::childOfKindOrNull<engine::Armature>(node); }
     // The grey state of the portraits of a card's five slots, "1" grey.
     static std::string greys(engine::Node* card) {
         std::string out;
         for (int n = 1; n <= 5; ++n) {
-            engine::Node* slot = find(card, ("Panel_Hero_" + std::to_string(n)).c_str());
+            engine::Node* slot = find(card, "Panel_Hero_" + std::to_string(n));
             bool grey = false;
             for (engine::Node* child : slot->getChildren()) {
                 if (auto* image = dynamic_cast<engine::ui::ImageView*>(child); image && child->getLocalZOrder() == -1)

@@ -12,6 +12,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/FreshEngine.h"
 #include "support/Outlines.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
@@ -52,14 +53,12 @@ protected:
         CampData::store()->setCleckHero(0);
         engine::Director::getInstance()->replaceScene(engine::Scene::create());
         engine::Director::getInstance()->mainLoop(0.0f);
-        StarsCampLayerHero* panel = StarsCampLayerHero::create();
-        EXPECT_NE(panel, nullptr);
+        StarsCampLayerHero* panel = support::present(StarsCampLayerHero::create(), "the hero panel");
         panel->show(engine::Director::getInstance()->getRunningScene(), 1);
         return panel;
     }
     static std::string text(engine::Node* root, const char* name) {
-        auto* label = engine::ui::Helper::seekWidgetByName<engine::ui::Text>(root, name);
-        return label != nullptr ? label->getString() : "-";
+        return support::widget<engine::ui::Text>(root, name)->getString();
     }
     static bool grey(const engine::ui::Text* label) {
         const engine::Color4B c = label->getTextColor();
@@ -97,7 +96,7 @@ TEST_F(StarsCampLayerHeroTest, AHeroWithoutStonesBuysAndShowsNone) {
     EXPECT_EQ(text(ui.root, "Label_Collect_1") + "|" + text(ui.root, "Label_Star") + "|" + text(ui.root, "Label_Jewel_1"),
               "Collect one|Star three|Jewel four");
     EXPECT_TRUE(grey(ui.labCollect));
-    EXPECT_FALSE(engine::ui::Helper::seekWidgetByName(ui.root, "Label_Quality")->isVisible());
+    EXPECT_FALSE(support::widget(ui.root, "Label_Quality")->isVisible());
     ASSERT_EQ(count<SuperRichText>(ui.imgQuality), 1u);
 
     panel->onBtnClick(ui.btnBuy, TouchType::BEGAN, SC_HERO_STONE);

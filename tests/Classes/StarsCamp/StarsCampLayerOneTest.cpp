@@ -21,20 +21,18 @@ protected:
         }
         CampData::store()->parseCampInfoData(CampData::info(1, camps));
         CampData::store()->setCleckWZ(selected);
-        StarsCampSceneOne* scene = StarsCampSceneOne::create();
-        EXPECT_NE(scene, nullptr);
+        StarsCampSceneOne* scene = support::present(StarsCampSceneOne::create(), "the camp scene");
         engine::Director::getInstance()->replaceScene(scene);
         frame();
-        return scene->layer();
+        return support::present(scene->layer(), "the camp layer");
     }
     static engine::ui::Button* heroButton(StarsCampLayerOne* layer, int n) {
-        return find<engine::ui::Button>(find(layer->ui().picture, ("Panel_Hero_" + std::to_string(n)).c_str()),
-                                        "Button_Hero");
+        return find<engine::ui::Button>(find(layer->ui().picture, "Panel_Hero_" + std::to_string(n)), "Button_Hero");
     }
     static std::string dots(StarsCampLayerOne* layer) {
         std::string out;
         for (int n = 1; n <= 5; ++n) {
-            engine::Node* dot = heroButton(layer, n)->getChildByName(StarsCampLayerOne::kDotName);
+            engine::Node* dot = support::childOrNull(heroButton(layer, n), StarsCampLayerOne::kDotName);
             out += dot != nullptr && dot->isVisible() ? "1" : "0";
         }
         return out;
@@ -65,8 +63,8 @@ TEST_F(StarsCampLayerOneTest, HeroesStonesAndTotals) {
     EXPECT_EQ(ui.left[1].stoneName->getString(), "Gold stone");
     EXPECT_EQ(ui.left[0].stoneName->getString(), "None");
     engine::Node* cell = find(ui.picture, "Panel_Hero_2");
-    ASSERT_NE(cell->getChildByName(StarsCampLayerOne::kStoneIconName), nullptr);
-    EXPECT_EQ(find(ui.picture, "Panel_Hero_1")->getChildByName(StarsCampLayerOne::kStoneIconName), nullptr);
+    EXPECT_NE(support::childOrNull(cell, StarsCampLayerOne::kStoneIconName), nullptr);
+    EXPECT_EQ(support::childOrNull(find(ui.picture, "Panel_Hero_1"), StarsCampLayerOne::kStoneIconName), nullptr);
     EXPECT_EQ(greys(ui.picture), "10111");
     auto* button = find<engine::ui::Button>(ui.picture, "Button_Astrolabe");
     EXPECT_TRUE(button->isHighlighted());

@@ -16,14 +16,15 @@ protected:
     // The overview made, its request answered with `reply`.
     StarsCampLayer* open(const std::string& reply) {
         server.answer(StarsCampController::kCampInfo, reply);
-        StarsCampScene* scene = StarsCampScene::create();
-        EXPECT_NE(scene, nullptr);
+        StarsCampScene* scene = support::present(StarsCampScene::create(), "the star camp scene");
         const size_t before = replies();
         engine::Director::getInstance()->replaceScene(scene);
         frame();
         EXPECT_TRUE(runUntil([&] { return replies() > before; }));
         frame();
-        return scene->layer();
+        StarsCampLayer* layer = support::present(scene->layer(), "the overview");
+        support::bound({{"PageView_Astrolabe", layer->ui().pages}});
+        return layer;
     }
     static void tap(StarsCampLayer* layer, SC_CallBack kind, int camp = 0) {
         layer->onBtnClick(nullptr, TouchType::BEGAN, kind, camp);
@@ -34,6 +35,12 @@ protected:
         for (const auto& heard : recorder.heard) count += heard.command == StarsCampController::kCampInfo;
         return count;
     }
+    static bool leftShown(const StarsCampLayer* layer) {
+        return support::present(layer->ui().btnLeft, "'Button_Left'")->isVisible();
+    }
+    static bool rightShown(const StarsCampLayer* layer) {
+        return support::present(layer->ui().btnRight, "'Button_Right'")->isVisible();
+    }
     static long page(StarsCampLayer* layer) { return layer->ui().pages->getCurPageIndex(); }
 };
 
@@ -43,16 +50,16 @@ TEST_F(StarsCampLayerTest, FourCampsMakeTwoPagesWithTheSelectedCampsTotals) {
     const UI_StarsCamp_AllCamp& ui = layer->ui();
     ASSERT_EQ(ui.pages->getPages().size(), 2u);
     ASSERT_EQ(layer->cards().size(), 4u);
-    EXPECT_EQ(layer->cards()[3]->getParent(), ui.pages->getPage(1));
-    EXPECT_FLOAT_EQ(layer->cards()[3]->getPosition().x, 150.0f) << "the left place: 900 / 6";
-    EXPECT_FLOAT_EQ(layer->cards()[1]->getPosition().x, 450.0f);
+    EXPECT_EQ(layer->cards().at(3)->getParent(), ui.pages->getPage(1));
+    EXPECT_FLOAT_EQ(layer->cards().at(3)->getPosition().x, 150.0f) << "the left place: 900 / 6";
+    EXPECT_FLOAT_EQ(layer->cards().at(1)->getPosition().x, 450.0f);
     ASSERT_EQ(layer->dots().size(), 2u);
-    EXPECT_FLOAT_EQ(layer->dots()[0]->getPosition().x, 200.0f - 35.0f);
-    EXPECT_FLOAT_EQ(layer->dots()[1]->getPosition().x, 200.0f + 35.0f);
-    EXPECT_TRUE(shown(layer->dots()[0], "Image_Sart"));
-    EXPECT_FALSE(shown(layer->dots()[1], "Image_Sart"));
-    EXPECT_FLOAT_EQ(layer->cards()[1]->getScale(), 1.15f);
-    auto* selected = find<engine::ui::Button>(layer->cards()[1], "Button_Astrolabe");
+    EXPECT_FLOAT_EQ(layer->dots().at(0)->getPosition().x, 200.0f - 35.0f);
+    EXPECT_FLOAT_EQ(layer->dots().at(1)->getPosition().x, 200.0f + 35.0f);
+    EXPECT_TRUE(shown(layer->dots().at(0), "Image_Sart"));
+    EXPECT_FALSE(shown(layer->dots().at(1), "Image_Sart"));
+    EXPECT_FLOAT_EQ(layer->cards().at(1)->getScale(), 1.15f);
+    auto* selected = find<engine::ui::Button>(layer->cards().at(1), "Button_Astrolabe");
     EXPECT_TRUE(selected->isHighlighted());
     EXPECT_FALSE(selected->isTouchEnabled());
     std::vector<std::string> rows;
@@ -65,8 +72,8 @@ TEST_F(StarsCampLayerTest, FourCampsMakeTwoPagesWithTheSelectedCampsTotals) {
     tap(layer, SC_CAMP, 3);
     EXPECT_EQ(CampData::store()->getCleckWZ(), 3);
     advance(0.12f);
-    EXPECT_FLOAT_EQ(layer->cards()[1]->getScale(), 1.0f);
-    EXPECT_NEAR(layer->cards()[3]->getScale(), 1.15f, 0.001f);
+    EXPECT_FLOAT_EQ(layer->cards().at(1)->getScale(), 1.0f);
+    EXPECT_NEAR(layer->cards().at(3)->getScale(), 1.15f, 0.001f);
     EXPECT_EQ(ui.rows[1].cap->getString(), "(Cap 402)");
 
     // A second camp reply builds the pages once more, not twice.
@@ -79,18 +86,18 @@ TEST_F(StarsCampLayerTest, FourCampsMakeTwoPagesWithTheSelectedCampsTotals) {
 
 TEST_F(StarsCampLayerTest, TheArrowsShowWhereThereIsAnotherPage) {
     StarsCampLayer* one = open(campsReply(3));
-    EXPECT_FALSE(one->ui().btnLeft->isVisible());
-    EXPECT_FALSE(one->ui().btnRight->isVisible());
+    EXPECT_FALSE(leftShown(one));
+    EXPECT_FALSE(rightShown(one));
 
     StarsCampLayer* two = open(campsReply(4));
-    EXPECT_FALSE(two->ui().btnLeft->isVisible());
-    EXPECT_TRUE(two->ui().btnRight->isVisible());
+    EXPECT_FALSE(leftShown(two));
+    EXPECT_TRUE(rightShown(two));
     tap(two, SC_RIGHT);
     advance(0.4f);
     EXPECT_EQ(page(two), 1);
-    EXPECT_TRUE(two->ui().btnLeft->isVisible());
-    EXPECT_FALSE(two->ui().btnRight->isVisible());
-    EXPECT_TRUE(shown(two->dots()[1], "Image_Sart"));
+    EXPECT_TRUE(leftShown(two));
+    EXPECT_FALSE(rightShown(two));
+    EXPECT_TRUE(shown(two->dots().at(1), "Image_Sart"));
     tap(two, SC_RIGHT);
     advance(0.4f);
     EXPECT_EQ(page(two), 1) << "no page after the last";
@@ -100,7 +107,7 @@ TEST_F(StarsCampLayerTest, ANewlyOpenedCampIsMarkedSelectedAndForgotten) {
     engine::UserDefault::getInstance()->setIntegerForKey(StarsCampController::kOpenCampKey, 2);
     CampData::store()->setNewCampId(1);
     StarsCampLayer* layer = open(campsReply(4, 4));
-    engine::Node* card = layer->cards()[1];
+    engine::Node* card = layer->cards().at(1);
     EXPECT_TRUE(shown(card, "Image_New"));
     engine::Armature* glow = armatureOn(find(card, "Button_Astrolabe"));
     ASSERT_NE(glow, nullptr);
@@ -112,7 +119,7 @@ TEST_F(StarsCampLayerTest, ANewlyOpenedCampIsMarkedSelectedAndForgotten) {
     EXPECT_EQ(CampData::store()->getNewCampId(), -1);
 
     StarsCampLayer* again = open(campsReply(4, 4));
-    EXPECT_FALSE(shown(again->cards()[1], "Image_New"));
+    EXPECT_FALSE(shown(again->cards().at(1), "Image_New"));
     EXPECT_FALSE(CampData::store()->getIsNewCamp());
     EXPECT_EQ(CampData::store()->getCleckWZ(), 3) << "the reply's own choice";
     EXPECT_EQ(page(again), 1);
@@ -121,12 +128,12 @@ TEST_F(StarsCampLayerTest, ANewlyOpenedCampIsMarkedSelectedAndForgotten) {
 // Camp 3 opens at 30, above the main hero's 20.
 TEST_F(StarsCampLayerTest, ALockedCampShowsItsLevelAndCannotBeEntered) {
     StarsCampLayer* layer = open(campsReply(4, 3));
-    engine::Node* locked = layer->cards()[2];
+    engine::Node* locked = layer->cards().at(2);
     EXPECT_TRUE(shown(locked, "Image_Open"));
     EXPECT_EQ(find<engine::ui::Text>(locked, "Label_Number")->getString(), "30");
     EXPECT_EQ(greys(locked), "11111");
-    EXPECT_EQ(greys(layer->cards()[0]), "10111") << "only hero 12 is owned";
-    EXPECT_FALSE(shown(layer->cards()[0], "Image_Open"));
+    EXPECT_EQ(greys(layer->cards().at(0)), "10111") << "only hero 12 is owned";
+    EXPECT_FALSE(shown(layer->cards().at(0), "Image_Open"));
     tap(layer, SC_JEWEL);
     EXPECT_EQ(support::takeTip(), "30 to open");
 

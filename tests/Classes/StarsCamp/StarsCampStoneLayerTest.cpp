@@ -12,6 +12,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/SentBodies.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
 #include "support/fixtures/StarsCampLayouts.h"
@@ -66,16 +67,14 @@ protected:
         director->replaceScene(engine::Scene::create());
         frame();
         below = director->getRunningScene();
-        StarsCampStoneScene* scene = StarsCampStoneScene::create();
-        EXPECT_NE(scene, nullptr);
+        StarsCampStoneScene* scene = support::present(StarsCampStoneScene::create(), "the star stone scene");
         director->pushScene(scene);
         frame();
-        return scene->layer();
+        return support::present(scene->layer(), "the star stone layer");
     }
 
     static bool visible(engine::Node* cell, const char* name) {
-        engine::Node* found = engine::ui::Helper::seekWidgetByName(cell, name);
-        return found != nullptr && found->isVisible();
+        return support::widget(cell, name)->isVisible();
     }
     // Each cell's state: B for sale, S owned (inlay button), I inlaid.
     static std::string states(StarsCampStoneLayer* layer) {
@@ -86,12 +85,7 @@ protected:
         return out;
     }
     static engine::Armature* armatureIn(engine::ui::Layout* cell, const char* holder) {
-        engine::Node* node = engine::ui::Helper::seekWidgetByName(cell, holder);
-        if (node == nullptr) return nullptr;
-        for (engine::Node* child : node->getChildren()) {
-            if (auto* armature = dynamic_cast<engine::Armature*>(child)) return armature;
-        }
-        return nullptr;
+        return support::childOfKindOrNull<engine::Armature>(support::widget(cell, holder));
     }
     static void tap(StarsCampStoneLayer* layer, STO_LAYBA kind, int page, int position) {
         layer->onBtnClick(nullptr, TouchType::BEGAN, kind, page, position);
@@ -132,7 +126,7 @@ TEST_F(StarsCampStoneLayerTest, TheMainHerosLevelOpensTheElementTabs) {
         EXPECT_EQ(tabs, c.tabs);
         EXPECT_EQ(locks, c.tabs) << "a shown tab's lock is hidden";
         EXPECT_EQ(layer->getCurrentPage(), 0);
-        EXPECT_TRUE(layer->getPages()[0]->isVisible()) << "Earth, with nothing inlaid";
+        EXPECT_TRUE(layer->getPages().at(0)->isVisible()) << "Earth, with nothing inlaid";
     }
 }
 
@@ -147,13 +141,13 @@ TEST_F(StarsCampStoneLayerTest, OpensOnTheInlaidStonesPage) {
     EXPECT_EQ(armatureIn(inlaid, "Image_Bracket")->getAnimation()->getCurrentMovementID(), "Ani_XiangQian_G");
     std::vector<std::string> texts;
     for (const char* name : {"Label_Titel", "Label_Power_1", "Label_Power_2", "Label_Power_3", "Label_Power_4", "Label_Number"})
-        texts.push_back(engine::ui::Helper::seekWidgetByName<engine::ui::Text>(inlaid, name)->getString());
+        texts.push_back(support::widget<engine::ui::Text>(inlaid, name)->getString());
     EXPECT_EQ(texts, (std::vector<std::string>{"Stone 110553", "+300", "+1500", "+40", "+60", "300"}));
-    EXPECT_TRUE(layer->getTabs()[2]->isHighlighted());
-    EXPECT_FALSE(layer->getTabs()[2]->isTouchEnabled()) << "the shown page's tab";
+    EXPECT_TRUE(layer->getTabs().at(2)->isHighlighted());
+    EXPECT_FALSE(layer->getTabs().at(2)->isTouchEnabled()) << "the shown page's tab";
     tap(layer, STO_LAYBA_TAB, 1, 0);
-    EXPECT_TRUE(layer->getPages()[1]->isVisible());
-    EXPECT_FALSE(layer->getPages()[2]->isVisible());
+    EXPECT_TRUE(layer->getPages().at(1)->isVisible());
+    EXPECT_FALSE(layer->getPages().at(2)->isVisible());
 }
 
 // Buying is two requests; the inlay reply moves the inlaid mark and plays the burst.
@@ -168,9 +162,9 @@ TEST_F(StarsCampStoneLayerTest, ABoughtStoneIsInlaidAndAnimated) {
     ASSERT_TRUE(runUntil([&] { return !sent(StarsCampController::kXiangQianStone).empty(); }));
     EXPECT_EQ(sent(StarsCampController::kShopStone), std::vector<std::string>{body(stone)});
     EXPECT_EQ(sent(StarsCampController::kXiangQianStone), std::vector<std::string>{body(stone)});
-    ASSERT_TRUE(runUntil([&] { return visible(layer->getCells()[2], "Image_Setting"); }));
+    ASSERT_TRUE(runUntil([&] { return visible(layer->getCells().at(2), "Image_Setting"); }));
     EXPECT_EQ(states(layer).substr(0, 8), "BBIB" "BSBB") << "the old inlaid stone is owned again";
-    engine::ui::Layout* cell = layer->getCells()[2];
+    engine::ui::Layout* cell = layer->getCells().at(2);
     ASSERT_NE(armatureIn(cell, "Panel_Jewel"), nullptr);
     EXPECT_EQ(armatureIn(cell, "Panel_Jewel")->getAnimation()->getCurrentMovementID(), "Ani_XiangQian");
     EXPECT_FALSE(visible(cell, "Image_Bracket"));
@@ -183,7 +177,7 @@ TEST_F(StarsCampStoneLayerTest, ABoughtStoneIsInlaidAndAnimated) {
     EXPECT_EQ(armatureIn(cell, "Panel_Jewel"), nullptr) << "the burst removes itself";
     ASSERT_NE(armatureIn(cell, "Image_Bracket"), nullptr);
     EXPECT_EQ(armatureIn(cell, "Image_Bracket")->getAnimation()->getCurrentMovementID(), "Ani_XiangQian_G");
-    EXPECT_EQ(armatureIn(layer->getCells()[5], "Image_Bracket"), nullptr) << "the old glow is gone";
+    EXPECT_EQ(armatureIn(layer->getCells().at(5), "Image_Bracket"), nullptr) << "the old glow is gone";
 }
 
 TEST_F(StarsCampStoneLayerTest, ShortMoneyOrAMissingRowSendsNothing) {
@@ -195,8 +189,8 @@ TEST_F(StarsCampStoneLayerTest, ShortMoneyOrAMissingRowSendsNothing) {
     EXPECT_EQ(onScene<LayerCommonBuy>(), 1u);
     tap(layer, STO_LAYBA_BUY, 4, 4);  // no row
     engine::ui::Layout* bare = layer->getCells()[19];
-    EXPECT_EQ(engine::ui::Helper::seekWidgetByName<engine::ui::Text>(bare, "Label_Number")->getString(), "");
-    EXPECT_TRUE(engine::ui::Helper::seekWidgetByName(bare, "Panel_Jewel")->getChildren().empty()) << "no icon";
+    EXPECT_EQ(support::widget<engine::ui::Text>(bare, "Label_Number")->getString(), "");
+    EXPECT_TRUE(support::widget(bare, "Panel_Jewel")->getChildren().empty()) << "no icon";
     frame();
     frame();
     EXPECT_TRUE(sent(StarsCampController::kShopStone).empty());

@@ -11,6 +11,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/SentBodies.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
 #include "support/fixtures/StarLightingLayouts.h"
@@ -44,16 +45,14 @@ protected:
             frame();
             below = director->getRunningScene();
         }
-        StarsSUScene* scene = StarsSUScene::create(pushed);
-        EXPECT_NE(scene, nullptr);
-        if (scene == nullptr) return nullptr;
+        StarsSUScene* scene = support::present(StarsSUScene::create(pushed), "StarsSUScene");
         if (pushed) {
             director->pushScene(scene);
         } else {
             director->replaceScene(scene);
         }
         frame();
-        return scene->layer();
+        return support::present(scene->layer(), "the layer of the scene");
     }
     // The progress record as a reply's "data".
     static Json::Value progress(int sId, int curPoint, int freeCount = 0, int coinCost = 5, int criPrb = 0) {

@@ -1,5 +1,6 @@
 #include "Classes/StarsSuModule/StarScreenWorld.h"
 #include "engine/ui/Helper.h"
+#include "support/Found.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ TEST_F(StarsSuEffectsTest, TheGainedPointsFloatUpAndPulse) {
 // Star 2 lit: +120 hp first, then +5.00% hit once the first name has made its two steps.
 TEST_F(StarsSuEffectsTest, TheLitStarsGainsFloatOneAfterTheOther) {
     StarsSuLayer* layer = openAt(progress(2, 90));
-    engine::Node* reference = engine::ui::Helper::seekWidgetByName(layer->ui().root, "Panel_cankao");
+    engine::Node* reference = support::widget(layer->ui().root, "Panel_cankao");
     ASSERT_NE(reference, nullptr);
     const size_t before = reference->getChildrenCount();
     tap(layer, BUTTON_ASTROLOGY);
@@ -50,10 +51,8 @@ TEST_F(StarsSuEffectsTest, TheLitStarsGainsFloatOneAfterTheOther) {
         std::vector<std::string> out;
         const auto& children = reference->getChildren();
         for (size_t i = before; i < children.size(); ++i) {
-            engine::ui::Text* value = nullptr;
-            engine::ui::Text* name = nullptr;
-            value = engine::ui::Helper::seekWidgetByName<engine::ui::Text>(children[i], "Lab_shuzhi1");
-            name = engine::ui::Helper::seekWidgetByName<engine::ui::Text>(children[i], "Lab_gongji");
+            auto* value = support::widgetOrNull<engine::ui::Text>(children[i], "Lab_shuzhi1");
+            auto* name = support::widgetOrNull<engine::ui::Text>(children[i], "Lab_gongji");
             if (value != nullptr && name != nullptr) out.push_back(name->getString() + value->getString());
         }
         return out;
@@ -69,7 +68,7 @@ TEST_F(StarsSuEffectsTest, BeforeTheFirstStarEveryTotalIsZero) {
     StarsSuLayer* layer = openAt(progress(1, 0));
     std::vector<std::string> values;
     for (engine::ui::Widget* row : layer->ui().listAttributes->getItems())
-        values.push_back(engine::ui::Helper::seekWidgetByName<engine::ui::Text>(row, "Lab_shuzhi1")->getString());
+        values.push_back(support::widget<engine::ui::Text>(row, "Lab_shuzhi1")->getString());
     EXPECT_EQ(values, std::vector<std::string>(11, "+0"));
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ext/TableViewCell.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
+#include "support/Found.h"
 
 #include <gtest/gtest.h>
 
@@ -67,13 +68,13 @@ protected:
         for (int unit = 0; unit < picker->totalCount(); ++unit) {
             engine::ui::Button* button = unitButton(picker, unit);
             if (button == nullptr) continue;
-            const auto* box = engine::ui::Helper::seekWidgetByName<engine::ui::CheckBox>(button, "CheckBox");
+            const auto* box = support::widget<engine::ui::CheckBox>(button, "CheckBox");
             if (box != nullptr && box->isSelected()) out.push_back(unit);
         }
         return out;
     }
     static std::string childText(engine::Node* parent, const char* name) {
-        return textOf(engine::ui::Helper::seekWidgetByName<engine::ui::Text>(parent, name));
+        return textOf(support::widget<engine::ui::Text>(parent, name));
     }
 
     LayerTactics* screen = nullptr;
@@ -110,7 +111,7 @@ TEST_F(LayerAddMatTest, TheGridHoldsEveryOwnedUnitTwoToACellInPriceListOrder) {
         EXPECT_EQ(childText(button, "MAT_ID"), c.id);
         EXPECT_EQ(childText(button, "Lab_name"), c.name);
         EXPECT_EQ(childText(button, "Lab_exp"), c.exp);
-        engine::Node* icon = engine::ui::Helper::seekWidgetByName(button, "Pnl_icon");
+        engine::Node* icon = support::widget(button, "Pnl_icon");
         ASSERT_NE(icon, nullptr);
         ASSERT_EQ(icon->getChildrenCount(), 1u);
         EXPECT_NE(dynamic_cast<UIToolHeader*>(icon->getChildren().front()), nullptr);

@@ -16,6 +16,7 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/SentBodies.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
 
@@ -56,16 +57,14 @@ protected:
             director->replaceScene(engine::Scene::create());
             frame();
         }
-        SceneTactics* scene = SceneTactics::create(pushed);
-        EXPECT_NE(scene, nullptr);
-        if (scene == nullptr) return nullptr;
+        SceneTactics* scene = support::present(SceneTactics::create(pushed), "SceneTactics");
         if (pushed) {
             director->pushScene(scene);
         } else {
             director->replaceScene(scene);
         }
         frame();
-        return scene->layer();
+        return support::present(scene->layer(), "the layer of the scene");
     }
     // Opened, its list loaded from kList (or `reply`).
     LayerTactics* openLoaded(const std::string& reply = kList) {
@@ -112,7 +111,7 @@ protected:
     }
     static std::vector<std::string> floating(LayerTactics* layer) {
         std::vector<std::string> out;
-        textsUnder(engine::ui::Helper::seekWidgetByName(layer->ui().m_pRoot, "Pnl_Up"), out);
+        textsUnder(support::widget(layer->ui().m_pRoot, "Pnl_Up"), out);
         return out;
     }
     size_t sent(int command) const {

@@ -7,6 +7,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +22,7 @@ using TouchType = engine::ui::Widget::TouchEventType;
 class LayerTakeCardViewTest : public CardScreens {
 protected:
     LayerTakeCardView* open(int type) {
-        LayerTakeCardView* view = LayerTakeCardView::create(static_cast<CardViewType>(type));
-        EXPECT_NE(view, nullptr);
+        LayerTakeCardView* view = support::present(LayerTakeCardView::create(static_cast<CardViewType>(type)), "LayerTakeCardView");
         if (view) engine::Director::getInstance()->getRunningScene()->addChild(view);
         return view;
     }
@@ -33,7 +33,7 @@ protected:
         return out;
     }
     static engine::Vec2 at(engine::ui::ScrollView* grid, int i) {
-        return grid->getChildByName("icon" + std::to_string(i))->getPosition();
+        return support::child(grid, "icon" + std::to_string(i))->getPosition();
     }
 };
 

@@ -9,6 +9,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/SentBodies.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
 
@@ -179,7 +180,7 @@ protected:
         TalentScene* scene = TalentScene::create();
         engine::Director::getInstance()->pushScene(scene);
         frame();
-        return scene->getLayer();
+        return support::present(scene->getLayer(), "the layer of the scene");
     }
     void tap(const TalentSkillUI& cell) {
         const engine::Size size = cell.clickPanel->getContentSize();

@@ -4,6 +4,7 @@
 #include "Utils/Tables/DataFileNames.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/WidgetTestScreen.h"
 
 #include <gtest/gtest.h>
@@ -94,7 +95,7 @@ TEST_F(BuffNodeTest, TakenBuffIsStampedAndStopsReacting) {
     int stamps = 0;
     for (engine::Node* child : button->getChildren()) stamps += child->getName() == BuffNode::kStampName;
     EXPECT_EQ(stamps, 1);
-    EXPECT_EQ(button->getChildByName(BuffNode::kStampName)->getPosition(), engine::Vec2(215, 360));
+    EXPECT_EQ(support::child(button, BuffNode::kStampName)->getPosition(), engine::Vec2(215, 360));
     EXPECT_FALSE(button->isTouchEnabled());
     tapOn(button);
     EXPECT_EQ(owner->getChosenBuff(), -1);

@@ -11,6 +11,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "platform/JavaSide.h"
+#include "support/Found.h"
 #include "support/SentBodies.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
 #include "support/fixtures/MazeLayouts.h"
@@ -66,8 +67,7 @@ protected:
                       R"({"result":1,"data":{"nowdate":1000,"id":3,"movePower":2,"needTime":600,"gold":100,)"
                       R"("openBoxId":12,"boxItemList":)" +
                           boxList + "}}");
-        SceneMaze* scene = SceneMaze::create(false);
-        EXPECT_NE(scene, nullptr);
+        SceneMaze* scene = support::present(SceneMaze::create(false), "SceneMaze");
         engine::Director::getInstance()->replaceScene(scene);
         frame();
         EXPECT_TRUE(runUntil([&] { return recorder.has(MazeController::kGetAllMazes); }));

@@ -16,6 +16,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "platform/JavaSide.h"
+#include "support/Found.h"
 #include "support/Popups.h"
 #include "support/ServerClock.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
@@ -68,8 +69,7 @@ protected:
         server.answer(MazeController::kGetAllMazes,
                       R"({"result":1,"data":{"nowdate":1000,"id":3,"movePower":2,"needTime":600,"gold":)" +
                           std::to_string(gold) + "}}");
-        SceneMaze* scene = SceneMaze::create(false);
-        EXPECT_NE(scene, nullptr);
+        SceneMaze* scene = support::present(SceneMaze::create(false), "SceneMaze");
         engine::Director::getInstance()->replaceScene(scene);
         frame();
         EXPECT_TRUE(runUntil([&] { return recorder.has(MazeController::kGetAllMazes); }));

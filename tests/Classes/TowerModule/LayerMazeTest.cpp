@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "FightModule/FightController.h"
 #include "ToolModule/PopReward.h"
+#include "support/Found.h"
 #include "support/SentBodies.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
 #include "support/fixtures/MazeLayouts.h"
@@ -76,8 +77,7 @@ protected:
 
     LayerMaze* open(bool pushed = false, const std::string& reply = kMaze) {
         server.answer(MazeController::kGetAllMazes, reply);
-        SceneMaze* scene = SceneMaze::create(pushed);
-        EXPECT_NE(scene, nullptr);
+        SceneMaze* scene = support::present(SceneMaze::create(pushed), "SceneMaze");
         engine::Director::getInstance()->replaceScene(scene);
         frame();
         EXPECT_TRUE(runUntil([&] { return recorder.has(MazeController::kGetAllMazes); }));
@@ -195,7 +195,7 @@ TEST_F(LayerMazeTest, ChipTipShowsOnlyWhileTheFingerRests) {
     board->onMapListClicked(nullptr, TouchType::BEGAN, 7, 2);
     EXPECT_TRUE(tips->isVisible());
     EXPECT_FLOAT_EQ(tips->getPositionY(), 160.0f);
-    const auto* title = engine::ui::Helper::seekWidgetByName<engine::ui::Text>(board->ui().imgTips, "Lab_title");
+    const auto* title = support::widget<engine::ui::Text>(board->ui().imgTips, "Lab_title");
     EXPECT_EQ(title->getString(), "Seven") << "the piece's own row";
     board->onMapListClicked(nullptr, TouchType::ENDED, 7, 2);
     EXPECT_FALSE(tips->isVisible());

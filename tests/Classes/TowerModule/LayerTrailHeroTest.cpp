@@ -10,6 +10,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/ScrollView.h"
+#include "support/Found.h"
 #include "support/WidgetTestScreen.h"
 #include "support/fixtures/TrialLayouts.h"
 
@@ -71,7 +72,7 @@ TEST_F(LayerTrailHeroTest, WoundedHeroesThreeToARow) {
     EXPECT_FLOAT_EQ(entries[0]->getHpBar()->getPercent(), 25.0f);
 
     auto type = [](TrailHeroNode* entry) {
-        return engine::ui::Helper::seekWidgetByName<engine::ui::ImageView>(entry, "Img_Type")->getTextureName();
+        return support::widget<engine::ui::ImageView>(entry, "Img_Type")->getTextureName();
     };
     EXPECT_EQ(type(entries[0]), "Image/Icon/global/img_shuxing33_zhi.png");
     EXPECT_NE(type(entries[2]).find("img_shuxing22.png"), std::string::npos) << "tag type 3 keeps the layout's picture";

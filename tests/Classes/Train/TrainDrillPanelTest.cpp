@@ -3,6 +3,7 @@
 #include "SmithyModule/Screens/LayerEquipSource.h"
 #include "engine/armature/Armature.h"
 #include "engine/ui/ImageView.h"
+#include "support/Found.h"
 #include "support/fixtures/LayerEquipSourceLayout.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ protected:
     static void select(TrainLayer* layer, int64_t id) { layer->onClickDrill(nullptr, Touch::ENDED, id, id < 100); }
     static std::string lockText(TrainLayer* layer) { return childText(layer->getUI().pPnlLock, "Lab_Tips"); }
     static engine::Node* itemPanel(TrainLayer* layer, const char* name) {
-        return engine::ui::Helper::seekWidgetByName<engine::ui::Layout>(layer->getUI().pPnlHaveItem, name);
+        return support::widget<engine::ui::Layout>(layer->getUI().pPnlHaveItem, name);
     }
     static UIToolHeader* itemHead(TrainLayer* layer, const char* name) {
         engine::Node* panel = itemPanel(layer, name);
@@ -44,7 +45,7 @@ protected:
     static std::vector<std::pair<std::string, float>> gains(TrainLayer* layer) {
         std::vector<std::pair<std::string, float>> out;
         engine::Node* panel =
-            engine::ui::Helper::seekWidgetByName<engine::ui::ImageView>(layer->getUI().pRoot, "Img_di3");
+            support::widget<engine::ui::ImageView>(layer->getUI().pRoot, "Img_di3");
         for (engine::Node* child : panel->getChildren()) {
             if (!child->getName().empty() || child->getChildrenCount() != 2) continue;
             const auto* value = dynamic_cast<engine::ui::Text*>(child->getChildren().back());

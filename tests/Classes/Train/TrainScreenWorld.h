@@ -14,6 +14,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/Popups.h"
 #include "support/PurchaseReports.h"
 #include "support/SentBodies.h"
@@ -122,9 +123,7 @@ protected:
     // The screen pushed over the running scene, once it has drawn the training state.
     TrainLayer* open(int templateId, const std::string& reply) {
         server.answer(TrainController::kGetMain, reply);
-        TrainScene* scene = TrainScene::create(true, templateId);
-        EXPECT_NE(scene, nullptr);
-        if (scene == nullptr) return nullptr;
+        TrainScene* scene = support::present(TrainScene::create(true, templateId), "TrainScene");
         engine::Director::getInstance()->pushScene(scene);
         TrainLayer* layer = scene->getLayer();
         EXPECT_TRUE(runUntil([&] { return layer->getHeroTemplateId() != 0 || !heroHeads(layer).empty(); }));
@@ -163,7 +162,7 @@ protected:
     }
     static std::string text(const engine::ui::Text* label) { return label != nullptr ? label->getString() : "?"; }
     static std::string childText(engine::Node* parent, const char* name) {
-        return text(engine::ui::Helper::seekWidgetByName<engine::ui::Text>(parent, name));
+        return text(support::widget<engine::ui::Text>(parent, name));
     }
 
     TableFolder folder;

@@ -21,6 +21,7 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "platform/JavaSide.h"
+#include "support/Found.h"
 #include "support/FramePump.h"
 #include "support/fixtures/LayoutFile.h"
 #include "support/fixtures/LoginLayouts.h"
@@ -178,12 +179,17 @@ public:
     }
 
     static engine::Scene* scene() { return engine::Director::getInstance()->getRunningScene(); }
+    // The screens come and go: the polling helpers take a missing widget as not shown.
+    template <class T = engine::ui::Widget>
+    static T* findOrNull(const std::string& name) {
+        return support::widgetOrNull<T>(scene(), name);
+    }
     template <class T = engine::ui::Widget>
     static T* find(const std::string& name) {
-        return dynamic_cast<T*>(engine::ui::Helper::seekWidgetByName(scene(), name));
+        return support::widget<T>(scene(), name);
     }
     static bool shown(const std::string& name) {
-        engine::ui::Widget* widget = find(name);
+        engine::ui::Widget* widget = findOrNull(name);
         if (widget == nullptr) return false;
         for (engine::Node* node = widget; node != nullptr; node = node->getParent()) {
             if (!node->isVisible()) return false;
@@ -191,12 +197,12 @@ public:
         return true;
     }
     static std::string text(const std::string& name) {
-        engine::ui::Text* label = find<engine::ui::Text>(name);
+        engine::ui::Text* label = findOrNull<engine::ui::Text>(name);
         return label != nullptr ? label->getString() : std::string("<no label>");
     }
     // A player's tap on a button that is on screen; false when it is not.
     bool press(const std::string& name) {
-        engine::ui::Button* button = find<engine::ui::Button>(name);
+        engine::ui::Button* button = findOrNull<engine::ui::Button>(name);
         if (button == nullptr || !shown(name)) return false;
         const engine::Size size = button->getContentSize();
         engine::tap(button->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));

@@ -264,7 +264,7 @@ TEST_F(UpdateFlow, UpToDateHandsBackNextFrameAndEmptiesTheFolderOnlyForTheInstal
         frame();
         ASSERT_EQ(owner.frames.size(), 1u);
         EXPECT_EQ(owner.messages[0], "");
-        EXPECT_EQ(find("Lab_Checking"), nullptr);  // the screen has gone
+        EXPECT_EQ(findOrNull("Lab_Checking"), nullptr);  // the screen has gone
     }
 }
 
@@ -333,7 +333,7 @@ TEST_F(UpdateFlow, ResultsArrivingAfterTheScreenWentTouchNothing) {
     ASSERT_TRUE(press("Btn_Npc_OK"));
     find("Lab_Checking")->getParent()->getParent()->removeFromParent();
     frame();
-    ASSERT_EQ(find("Lab_Checking"), nullptr);
+    ASSERT_EQ(findOrNull("Lab_Checking"), nullptr);
     // The failure still reaches the controller, which has no screen to pass it to.
     EXPECT_TRUE(runUntil([&] { return logs.contains("error when download package"); }));
     for (int i = 0; i < 5; ++i) frame();

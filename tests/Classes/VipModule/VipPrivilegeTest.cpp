@@ -3,6 +3,7 @@
 #include "Widget/HeroShow/LayerGetCard.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/ScrollView.h"
+#include "support/Found.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ protected:
         VipScene* scene = VipScene::createScene(Panel_Type_Vip, level);
         engine::Director::getInstance()->pushScene(scene);
         frame();
-        return scene->getLayer();
+        return support::present(scene->getLayer(), "the layer of the scene");
     }
 };
 

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAtlas.h"
 #include "platform/JavaSide.h"
+#include "support/Found.h"
 #include "support/ScriptedSdk.h"
 #include "support/ServerClock.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
@@ -68,9 +69,7 @@ protected:
         if (!connected) connect();
         connected = true;
         server.answer(VipController::kVipList, list);
-        VipScene* scene = VipScene::createScene(panel, level);
-        EXPECT_NE(scene, nullptr);
-        if (!scene) return nullptr;
+        VipScene* scene = support::present(VipScene::createScene(panel, level), "VipScene");
         engine::Director::getInstance()->pushScene(scene);
         frame();
         VipLayer* layer = scene->getLayer();
@@ -84,12 +83,12 @@ protected:
         layer->onBtnClick(sender, TouchType::ENDED, id);
     }
     static engine::ui::Button* payButton(const VipLayer* layer, size_t index) {
-        return engine::ui::Helper::seekWidgetByName<engine::ui::Button>(layer->getUi().rechargeCells.at(index),
+        return support::widget<engine::ui::Button>(layer->getUi().rechargeCells.at(index),
                                                                          "Button_rmb");
     }
     template <class T>
     static T* inCell(const VipLayer* layer, size_t index, const char* name) {
-        return engine::ui::Helper::seekWidgetByName<T>(payButton(layer, index), name);
+        return support::widget<T>(payButton(layer, index), name);
     }
     static void tapProduct(VipLayer* layer, size_t index) { click(layer, payButton(layer, index), VipLayer::VIP_WIDGET_PAY); }
 

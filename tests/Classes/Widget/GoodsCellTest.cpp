@@ -10,6 +10,7 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "support/Found.h"
 #include "support/WidgetTestScreen.h"
 #include "support/fixtures/ShopLayouts.h"
 
@@ -61,14 +62,12 @@ protected:
     ~GoodsCellTest() override { ToolModel::destroyInstance(); }
 
     GoodsCell* cell(const GoodsOffer& entry, const GoodsFamily& family) {
-        GoodsCell* made = GoodsCell::create(entry, family, &page);
-        EXPECT_NE(made, nullptr);
+        GoodsCell* made = support::present(GoodsCell::create(entry, family, &page), "GoodsCell");
         if (made != nullptr) scene->addChild(made);
         return made;
     }
     GoodsBuyPopup* popup(const GoodsOffer& entry, const GoodsFamily& family) {
-        GoodsBuyPopup* made = GoodsBuyPopup::create(entry, family, &page);
-        EXPECT_NE(made, nullptr);
+        GoodsBuyPopup* made = support::present(GoodsBuyPopup::create(entry, family, &page), "GoodsBuyPopup");
         if (made != nullptr) scene->addChild(made, GoodsCell::kPopupZOrder);
         return made;
     }
@@ -208,7 +207,7 @@ TEST_F(GoodsCellTest, ThePopupShowsWhatThePlayerOwnsAndTheItemsDescription) {
     ToolModel::getInstance()->addToolInfo(potion.id, potion, 6);
     shown = popup(offer(3, 2), kHub);
     EXPECT_EQ(shown->getCountLabel()->getString(), "6");
-    auto* tips = engine::ui::Helper::seekWidgetByName<engine::ui::Text>(shown->getSon(), "Lab_Tips");
+    auto* tips = support::widget<engine::ui::Text>(shown->getSon(), "Lab_Tips");
     ASSERT_NE(tips, nullptr);
     EXPECT_EQ(tips->getString(), "Heals a little");
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/Layout.h"
+#include "support/Found.h"
 #include "support/WidgetTestScreen.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
 
@@ -172,7 +173,7 @@ TEST_F(ScreenFrameTest, AHeadBarGoesInTheLayoutsHolderNamedAndNoneWithoutTheHold
                                    .headOrder(9)
                                    .addTo(screen);
     ASSERT_NE(root, nullptr);
-    engine::Node* holder = engine::ui::Helper::seekWidgetByName<engine::ui::Widget>(root, "Pnl_Head");
+    engine::Node* holder = support::widget<engine::ui::Widget>(root, "Pnl_Head");
     ASSERT_NE(holder, nullptr);
     LayerCommHeadInfo* head = headIn(holder);
     ASSERT_NE(head, nullptr);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -154,6 +155,32 @@ TEST_F(WidgetPictures, SettingTheShownPictureAgainFollowsWhatChangedSince) {
                   c.size * Director::getInstance()->getContentScaleFactor());
     }
     Director::getInstance()->setContentScaleFactor(1.0f);
+}
+
+// A picture named by its absolute path is looked for on the disk with each load, so setting
+// it again shows what a new image view of that path would show.
+TEST_F(WidgetPictures, SettingAnAbsolutePathAgainLooksAtTheDisk) {
+    const std::string path = folder_.path() + "/dot.png";
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}},
+        {"the file rewritten", [&] { ASSERT_TRUE(support::writePng(path, 5, 5)); }},
+        {"the file removed", [&] { std::remove(path.c_str()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        ASSERT_TRUE(support::writePngFromAlphaMask(folder_ / "dot.png", {"#..", "..."}));
+        TextureCache::getInstance()->removeAllTextures();
+        ImageView* image = ImageView::create(path);
+        ASSERT_EQ(image->getContentSize(), Size(3, 2));
+
+        c.apply();
+        image->loadTexture(path);
+        EXPECT_EQ(image->getContentSize(), ImageView::create(path)->getContentSize());
+    }
 }
 
 TEST_F(WidgetPictures, WidgetsCascadeOpacityAndPlainNodesDoNot) {

@@ -54,6 +54,28 @@ TEST(MD5Checksum, FilesAroundTheChunkSize) {
     }
 }
 
+// A file of several read blocks (a block is 1 MiB): every block counts, the last one short.
+TEST(MD5Checksum, AFileOfSeveralBlocksHashesWhole) {
+    const size_t mebibyte = 1u << 20;
+    const std::string dir = testing::TempDir();
+    for (size_t size : {mebibyte - 1, mebibyte, mebibyte + 1, 3 * mebibyte}) {
+        SCOPED_TRACE(size);
+        std::string text(size, '\0');
+        for (size_t i = 0; i < size; ++i) text[i] = static_cast<char>((i * 131) >> 3);
+        const std::string path = dir + "md5-blocks.bin";
+        std::ofstream(path, std::ios::binary).write(text.data(), static_cast<std::streamsize>(size));
+        EXPECT_EQ(MD5Checksum::GetMD5(path), MD5Checksum::GetMD5OfString(text));
+        std::remove(path.c_str());
+    }
+    // The digest as any other tool gives it for the same 6 MiB + 7 bytes.
+    std::string text(6 * mebibyte + 7, '\0');
+    for (size_t i = 0; i < text.size(); ++i) text[i] = static_cast<char>((i * 131) >> 3);
+    const std::string path = dir + "md5-six.bin";
+    std::ofstream(path, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
+    EXPECT_EQ(MD5Checksum::GetMD5(path), "06f81680df19597088fc35d4a6300181");
+    std::remove(path.c_str());
+}
+
 TEST(MD5Checksum, MissingFileGivesEmptyText) {
     EXPECT_EQ(MD5Checksum::GetMD5(testing::TempDir() + "no-such-file.bin"), "");
     EXPECT_EQ(MD5Checksum::GetMD5(testing::TempDir()), "");  // a folder does not read
