@@ -12,6 +12,7 @@
 #include "FightModule/Screens/LayerFightBack.h"
 #include "FightModule/Screens/SceneFight.h"
 #include "FightModule/Screens/Settlement/LayerSettlement.h"
+#include "FirstRecharge/FirstRechargeModel.h"
 #include "FormationModule/Screens/SceneFormation.h"
 #include "GuideModule/Screens/ChatLayer.h"
 #include "GuideModule/Screens/GuideLayer.h"
@@ -62,6 +63,7 @@
 #include "WidgetStage.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
+#include "engine/SpriteFrameCache.h"
 #include "widgets/ArenaWidgets.h"
 #include "widgets/ArtifactWidgets.h"
 #include "widgets/BossWidgets.h"
@@ -177,6 +179,8 @@ engine::Node* buffChoice() {
 
 // A plain button made animated by the armature "Ani_act".
 engine::Node* animatedButton() {
+    // Its picture is a frame of a sheet, as the game's own buttons of that kind load it.
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("Image/Widget/AniButton.plist");
     engine::Node* holder = engine::Node::create();
     engine::ui::Button* button =
         engine::ui::Button::create("btn_act.png", "", "", engine::ui::Widget::TextureResType::PLIST);
@@ -429,6 +433,7 @@ PVP_PLAYER_DATA sampleOpponent() {
     PVP_PLAYER_DATA data;
     data.id = -1;
     data.name = "Sample";
+    data.resID = 41001;  // the avatar: a hero's small icon, as the arena list hands over
     data.level = 30;
     data.vipLevel = 3;
     data.matrixIds = {{1001, 0}, {-1, 0}, {1002, 0}};
@@ -712,8 +717,12 @@ const std::map<std::string, Widget>& makers() {
         }
         for (const NamedWidget& widget : starWidgets()) made[widget.name] = {widget.about, widget.make};
         for (const NamedWidget& widget : windowWidgets()) made[widget.name] = {widget.about, widget.make};
-        made[WidgetScreen::kMainCity] = {"the main city scene over whatever the stores hold",
-                                         [] { return static_cast<engine::Node*>(MainCityScene::create()); }};
+        made[WidgetScreen::kMainCity] = {"the main city scene over whatever the stores hold", [] {
+                                             // The first recharge offer at its first stage, as a role login tells it.
+                                             FirstRechargeModel* offer = FirstRechargeModel::getInstance();
+                                             if (offer->getRewardState() < 0) offer->setRewardState(0);
+                                             return static_cast<engine::Node*>(MainCityScene::create());
+                                         }};
         made[WidgetScreen::kLineUp] = {
             "the line-up screen of the main city over the sample roster", [] {
                 sampleHeroes();

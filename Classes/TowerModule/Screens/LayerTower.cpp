@@ -233,7 +233,7 @@ TowerFloor* LayerTower::createFloor(int firstFloor) {
 
 void LayerTower::placeFloor(TowerFloor* node, const engine::Vec2& at) {
     node->setPosition(at);
-    addChild(node, 1);
+    floor_ladder::ladderView(this, m_pLadder)->addChild(node);
     node->updateFloorState();
 }
 

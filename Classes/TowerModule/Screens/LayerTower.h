@@ -194,6 +194,8 @@ private:
     tagUI_Tower_Vip_Up m_uiVipUp;
     TowerFloor* m_pLowerFloor = nullptr;
     TowerFloor* m_pUpperFloor = nullptr;
+    // Holds the floors; what of them lies outside the window is cut off.
+    engine::ui::Layout* m_pLadder = nullptr;
     int m_nHighestFloor = 0;
     bool m_bTopReached = false;
     int m_nShownFloor = 1;

@@ -228,7 +228,7 @@ void LayerTrail::initFloor(int floor) {
     m_pFirstFloor = createFloor(first);
     if (m_pFirstFloor == nullptr) return;
     m_pFirstFloor->setPosition(engine::Vec2(0, even ? h / 2 : 0));
-    addChild(m_pFirstFloor, 1);
+    floor_ladder::ladderView(this, m_pLadder)->addChild(m_pFirstFloor);
     m_pFirstFloor->updateFloorState();
     if (!TowerModel::checkTrailFloorIsValid(m_nLastFloor)) {
         m_bNoMoreFloors = true;
@@ -238,7 +238,7 @@ void LayerTrail::initFloor(int floor) {
     m_pSecondFloor = createFloor(first + 2);
     if (m_pSecondFloor != nullptr) {
         m_pSecondFloor->setPosition(m_pFirstFloor->getPosition() - engine::Vec2(0, h));
-        addChild(m_pSecondFloor, 1);
+        floor_ladder::ladderView(this, m_pLadder)->addChild(m_pSecondFloor);
         m_pSecondFloor->updateFloorState();
     }
     if (!model->isBuffTriggered()) return;
@@ -273,7 +273,7 @@ bool LayerTrail::recycle(TowerFloor*& node) {
     node = createFloor(m_nLastFloor + 1);
     if (node == nullptr) return true;
     node->setPosition(left - engine::Vec2(0, 2 * h));
-    addChild(node);
+    floor_ladder::ladderView(this, m_pLadder)->addChild(node);
     node->updateFloorState();
     m_nLastFloor += 2;
     return true;

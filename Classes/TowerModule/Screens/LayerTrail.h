@@ -103,6 +103,8 @@ private:
     tagUI_Trail m_ui;
     TowerFloor* m_pFirstFloor = nullptr;
     TowerFloor* m_pSecondFloor = nullptr;
+    // Holds the floors; what of them lies outside the window is cut off.
+    engine::ui::Layout* m_pLadder = nullptr;
     int m_nLastFloor = 4;
     bool m_bNoMoreFloors = false;
     LayerOp* m_pBuffPopup = nullptr;

@@ -7,6 +7,7 @@
 #include "TowerModule/Screens/LayerTrailRewardPreview.h"
 #include "TowerModule/Screens/TowerFloor.h"
 #include "engine/AudioEngine.h"
+#include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
@@ -148,7 +149,14 @@ TEST_F(LayerTowerTest, TheCurrentFloorStandsInTheLowerHalf) {
         ASSERT_NE(tower->getLowerFloor(), nullptr);
         EXPECT_EQ(tower->getLowerFloor()->getFirstFloor(), c.lower);
         EXPECT_EQ(tower->getLowerFloor()->getPosition(), engine::Vec2(0, c.lowerY));
-        EXPECT_EQ(tower->getLowerFloor()->getLocalZOrder(), 1);
+        // The floors lie in a view of the window above the background that cuts off what
+        // leaves the window, so no floor out of sight takes a touch.
+        const auto* ladder = dynamic_cast<const engine::ui::Layout*>(tower->getLowerFloor()->getParent());
+        ASSERT_NE(ladder, nullptr);
+        EXPECT_EQ(ladder->getParent(), tower);
+        EXPECT_EQ(ladder->getLocalZOrder(), 1);
+        EXPECT_TRUE(ladder->isClippingEnabled());
+        EXPECT_EQ(ladder->getContentSize(), engine::Director::getInstance()->getWinSize());
         EXPECT_EQ(tower->isTopReached(), c.top);
         if (c.upper == 0) {
             EXPECT_EQ(tower->getUpperFloor(), nullptr);
@@ -156,6 +164,7 @@ TEST_F(LayerTowerTest, TheCurrentFloorStandsInTheLowerHalf) {
             ASSERT_NE(tower->getUpperFloor(), nullptr);
             EXPECT_EQ(tower->getUpperFloor()->getFirstFloor(), c.upper);
             EXPECT_EQ(tower->getUpperFloor()->getPosition(), engine::Vec2(0, c.lowerY + h));
+            EXPECT_EQ(tower->getUpperFloor()->getParent(), ladder);
         }
         tower->removeFromParent();
     }

@@ -3,8 +3,10 @@
 #include "TowerModule/Screens/LayerTrail.h"
 #include "TowerModule/Screens/TowerFloor.h"
 #include "engine/AudioEngine.h"
+#include "engine/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "support/Popups.h"
 #include "support/fixtures/TrialLayouts.h"
@@ -64,6 +66,14 @@ TEST_F(LayerTrailTest, TheFirstEntryAsksOnceAndTheReplyShowsTheLadder) {
     ASSERT_NE(trail->getFirstFloor(), nullptr) << "built by the floor event";
     EXPECT_EQ(trail->getFirstFloor()->getPosition(), engine::Vec2(0, 0));
     EXPECT_EQ(trail->getSecondFloor()->getPosition(), engine::Vec2(0, -h));
+    // The pair below the window lies in a view of the window that cuts it off.
+    const auto* ladder = dynamic_cast<const engine::ui::Layout*>(trail->getSecondFloor()->getParent());
+    ASSERT_NE(ladder, nullptr);
+    EXPECT_EQ(ladder->getParent(), trail);
+    EXPECT_EQ(ladder->getLocalZOrder(), 1);
+    EXPECT_TRUE(ladder->isClippingEnabled());
+    EXPECT_EQ(ladder->getContentSize(), engine::Director::getInstance()->getWinSize());
+    EXPECT_EQ(trail->getFirstFloor()->getParent(), ladder);
 
     // A pushed scene popping enters the layer again.
     trail->retain();
