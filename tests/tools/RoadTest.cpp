@@ -27,9 +27,6 @@ namespace {
 
 const std::string kSource = VARDEL_SOURCE_DIR;
 const std::string kWorld = kSource + "/tools/devpeers/";
-// The host's checks of what the roads' screens show and of their taps and touches: off
-// until the screens pass them (empty turns them on).
-const std::string kChecks = " --no-checks";
 
 Json::Value parsedJson(const std::string& text) {
     Json::Value root;
@@ -121,7 +118,7 @@ protected:
 
     // scripts/play with these host arguments; the host's dumps and log are kept.
     int play(const std::string& arguments) {
-        const std::string command = kSource + "/scripts/play " + build + " " + world + " " + arguments + kChecks +
+        const std::string command = kSource + "/scripts/play " + build + " " + world + " " + arguments +
                                     " > " + folder.path() + "/dumps.json 2> " + folder.path() + "/log.txt";
         const ChildProgramResult result = runChildProgram({"sh", "-c", command});
         EXPECT_TRUE(result.started);
