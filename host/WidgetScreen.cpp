@@ -33,6 +33,7 @@
 #include "LevelUp/LevelUpController.h"
 #include "MainModule/MainModel.h"
 #include "MainModule/Screens/MainCityScene.h"
+#include "MainTask/MainTaskModel.h"
 #include "MainTask/Screens/MainTaskLayer.h"
 #include "PlayerInfo/Screens/PlayerInfoLayer.h"
 #include "SmithyModule/Screens/LayerEquipSource.h"
@@ -147,6 +148,25 @@ public:
         const int level = HeroModel::getInstance()->getMainHeroLevel();
         LevelUpController::getInstance()->confirmLevelUp(level > 1 ? level : 10);
         LevelUpController::getInstance()->checkLevelUp(nullptr);
+    }
+};
+
+// The task list observes its store once it has entered: the stage then answers its list
+// request with the dev world's tasks (the first finished, the second claimable, the third
+// under way).
+class TaskStage : public engine::Node {
+public:
+    static TaskStage* create() {
+        auto* stage = new TaskStage();
+        stage->autorelease();
+        if (MainTaskLayer* tasks = MainTaskLayer::create()) stage->addChild(tasks);
+        return stage;
+    }
+    void onEnter() override {
+        Node::onEnter();
+        Json::Value list;
+        reply::parse(R"({"finishList":[101],"activeList":[102],"doinList":[{"id":103,"amount":1}]})", list);
+        MainTaskModel::getInstance()->initFromSvr(list);
     }
 };
 
@@ -610,8 +630,11 @@ const std::map<std::string, Widget>& makers() {
                   return static_cast<engine::Node*>(LayerSettlement::create(info));
               }}},
             {"task",
-             {"the task screen (asks the game server for its list)",
-              [] { return static_cast<engine::Node*>(MainTaskLayer::create()); }}},
+             {"the task screen of a sample role over the dev world's tasks, on its daily tab",
+              [] {
+                  sampleWorld();
+                  return static_cast<engine::Node*>(TaskStage::create());
+              }}},
             {"barrier-panel", {"the barrier panel of the dev world's first chapter", barrierPanel}},
             {"chapter-map", {"the chapter map of the dev world's first chapter", chapterMap}},
             {"barrier-sweep", {"three sweeps of the first barrier, their rounds revealed", barrierSweep}},
