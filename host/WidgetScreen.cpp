@@ -3,8 +3,11 @@
 #include "ChapterModule/ChapterController.h"
 #include "ChapterModule/ChapterModel.h"
 #include "ChapterModule/Screens/LayerBarrier.h"
+#include "ChapterModule/Screens/LayerSweep.h"
 #include "ChapterModule/Screens/SceneActivity.h"
+#include "ChapterModule/Screens/SceneChapter.h"
 #include "ChatModule/Screens/LayerChat.h"
+#include "ChatModule/Screens/LayerChatMessage.h"
 #include "CommonBuy/Screens/GeneralBuy.h"
 #include "CommonBuy/Screens/LayerCommonBuy.h"
 #include "FightModule/FightController.h"
@@ -14,6 +17,7 @@
 #include "FightModule/Screens/Settlement/LayerSettlement.h"
 #include "FirstRecharge/FirstRechargeModel.h"
 #include "FormationModule/Screens/SceneFormation.h"
+#include "FriendModule/FriendModel.h"
 #include "GuideModule/Screens/ChatLayer.h"
 #include "GuideModule/Screens/GuideLayer.h"
 #include "HeroFate/Screens/LayerHeroFate.h"
@@ -22,6 +26,7 @@
 #include "HeroModule/Screens/LayerEquipPutOn.h"
 #include "HeroModule/Screens/LayerHero.h"
 #include "HeroModule/Screens/LayerHeroGrowResult.h"
+#include "HeroModule/Screens/LayerHeroInfo.h"
 #include "HeroModule/Screens/LayerHeroLevel.h"
 #include "HeroRelation/Screens/HeroRelationScene.h"
 #include "HeroReset/HeroResetModel.h"
@@ -29,12 +34,14 @@
 #include "LevelUp/LevelUpController.h"
 #include "MainModule/MainModel.h"
 #include "MainModule/Screens/MainCityScene.h"
+#include "MainTask/MainTaskModel.h"
 #include "MainTask/Screens/MainTaskLayer.h"
 #include "PlayerInfo/Screens/PlayerInfoLayer.h"
 #include "SmithyModule/Screens/LayerEquipSource.h"
 #include "Tactics/Screens/LayerAddMat.h"
 #include "Tactics/Screens/LayerTactics.h"
 #include "Tactics/Screens/SceneTactics.h"
+#include "Talent/Screens/TalentScene.h"
 #include "ToolModule/Bag/LayerTool.h"
 #include "ToolModule/CustomGoldTips.h"
 #include "ToolModule/HeroCard/UICardHead.h"
@@ -47,6 +54,7 @@
 #include "TowerModule/Screens/BuffNode.h"
 #include "TowerModule/Screens/LayerOp.h"
 #include "Train/Screens/TrainLayer.h"
+#include "Utils/Text/JsonReader.h"
 #include "Widget/AniButton.h"
 #include "Widget/ButtonSwitch.h"
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
@@ -76,6 +84,7 @@
 #include "widgets/GuildJoinWidgets.h"
 #include "widgets/GuildWidgets.h"
 #include "widgets/LimitHeroWidgets.h"
+#include "widgets/LoginWidgets.h"
 #include "widgets/LoveWidgets.h"
 #include "widgets/MailWidgets.h"
 #include "widgets/MazeWidgets.h"
@@ -141,6 +150,25 @@ public:
         const int level = HeroModel::getInstance()->getMainHeroLevel();
         LevelUpController::getInstance()->confirmLevelUp(level > 1 ? level : 10);
         LevelUpController::getInstance()->checkLevelUp(nullptr);
+    }
+};
+
+// The task list observes its store once it has entered: the stage then answers its list
+// request with the dev world's tasks (the first finished, the second claimable, the third
+// under way).
+class TaskStage : public engine::Node {
+public:
+    static TaskStage* create() {
+        auto* stage = new TaskStage();
+        stage->autorelease();
+        if (MainTaskLayer* tasks = MainTaskLayer::create()) stage->addChild(tasks);
+        return stage;
+    }
+    void onEnter() override {
+        Node::onEnter();
+        Json::Value list;
+        reply::parse(R"({"finishList":[101],"activeList":[102],"doinList":[{"id":103,"amount":1}]})", list);
+        MainTaskModel::getInstance()->initFromSvr(list);
     }
 };
 
@@ -469,7 +497,7 @@ void sampleWorld() {
 
 // The dev world's first chapter: its first barrier won with 3 stars and fought once today,
 // the second with 2 stars, the third open.
-engine::Node* barrierPanel() {
+void sampleChapter() {
     sampleWorld();
     ChapterController* controller = ChapterController::getInstance();
     controller->initLocalData();
@@ -486,7 +514,53 @@ engine::Node* barrierPanel() {
     }
     ChapterModel::getInstance()->updateFightRecord(story);
     controller->onChapterSelected(10001);
+}
+
+// The barrier panel of the sample chapter.
+engine::Node* barrierPanel() {
+    sampleChapter();
     return LayerBarrier::create();
+}
+
+// The chapter map of the sample chapter, as the main city's campaign building opens it.
+engine::Node* chapterMap() {
+    sampleChapter();
+    return SceneChapter::create(-1, -1, false, false);
+}
+
+// Three sweeps of the sample chapter's first barrier, their rounds revealed: coins,
+// experience and a potion each, an ore in the last.
+engine::Node* barrierSweep() {
+    sampleChapter();
+    ChapterController::getInstance()->onBarrierSelected(101001);
+    LayerSweep* sweep = LayerSweep::create(6, 3, 3, 0);
+    if (sweep == nullptr) return nullptr;
+    std::vector<tagSweepSettlement> rounds(3);
+    for (int i = 0; i < 3; ++i) {
+        rounds[i].nBarrierId = 101001;
+        rounds[i].nRound = i + 1;
+        rounds[i].nCoin = 120;
+        rounds[i].nExp = 30;
+        rounds[i].nPower = 6;
+        rounds[i].vcItems = {{1001, 1}};
+    }
+    rounds[2].vcItems.emplace_back(1002, 1);
+    sweep->updateSweepSettlement(rounds);
+    return sweep;
+}
+
+// The talents of the sample role's Lord at level 12 with the first skill of every kind
+// taken, Whirlwind the active one.
+engine::Node* talents() {
+    if (HeroModel::getInstance()->getMainHero() == nullptr) {
+        Json::Value heroes;
+        reply::parse(R"([{"id":1,"templateId":41099,"type":1,"level":12,"battleflag":1,)"
+                     R"("atkID":1,"a_sklID":2,"p1_sklID":3,"p2_sklID":4,"p3_sklID":5}])",
+                     heroes);
+        HeroModel::getInstance()->initData(heroes);
+    }
+    sampleWorld();
+    return TalentScene::create();
 }
 
 const std::map<std::string, Widget>& makers() {
@@ -526,6 +600,9 @@ const std::map<std::string, Widget>& makers() {
             {"hero-relations",
              {"the relation screen of the Blade: the Archer owned, the Guard and Healer not", heroRelations}},
             {"hero-list", {"the hero list over the sample roster, owned heroes first", heroList}},
+            {"hero-info",
+             {"the information card of the Blade, as the hero list opens it",
+              [] { return static_cast<engine::Node*>(LayerHeroInfo::create(41001)); }}},
             {"hero-fates", {"the fate screen over the sample roster (asks the dev peers)", heroFates}},
             {"training", {"the training screen of the sample Blade (draws once the dev peers answer)", training}},
             {"card-head",
@@ -558,9 +635,15 @@ const std::map<std::string, Widget>& makers() {
                   return static_cast<engine::Node*>(LayerSettlement::create(info));
               }}},
             {"task",
-             {"the task screen (asks the game server for its list)",
-              [] { return static_cast<engine::Node*>(MainTaskLayer::create()); }}},
+             {"the task screen of a sample role over the dev world's tasks, on its daily tab",
+              [] {
+                  sampleWorld();
+                  return static_cast<engine::Node*>(TaskStage::create());
+              }}},
             {"barrier-panel", {"the barrier panel of the dev world's first chapter", barrierPanel}},
+            {"chapter-map", {"the chapter map of the dev world's first chapter", chapterMap}},
+            {"barrier-sweep", {"three sweeps of the first barrier, their rounds revealed", barrierSweep}},
+            {"talents", {"the talents of a level-12 Lord, Whirlwind his active skill", talents}},
             {"skill-tips",
              {"the skill tips panel",
               [] {
@@ -592,6 +675,13 @@ const std::map<std::string, Widget>& makers() {
                   LayerChat* chat = LayerChat::create();
                   if (chat) chat->setPrivateChat(CHAT_TYPE_WORLD, 0, "");
                   return static_cast<engine::Node*>(chat);
+              }}},
+            {"chat-ticker",
+             {"the rolling banner of the main city telling a player's deed",
+              [] {
+                  FriendModel::getInstance()->addSysNotice(1, CHAT_TYPE_BEHAVIOR, 1, 0, 0, "",
+                                                           "Bo recruited the Blade");
+                  return static_cast<engine::Node*>(LayerChatMessage::create());
               }}},
             {"formation",
              {"another player's card with a line-up of two monsters",
@@ -659,10 +749,21 @@ const std::map<std::string, Widget>& makers() {
             {"vip-privileges", {"the VIP privileges page", vipwidgets::privileges}},
             {"sign-in", {"the sign-in window on a month of 31 days in every state", signwidgets::signIn}},
             {"smithy", {"the smithy on the Blade wearing six pieces, the war-horse among them", smithyWidget}},
+            {"smithy-gold-advance",
+             {"the smithy's gold advance pop-up for the Blade's war-horse", smithyGoldAdvanceWidget}},
             {"maze", {"the maze board of maze 10001 with five move points", mazewidgets::board}},
+            {"maze-box",
+             {"the maze board with the sample table's first box open, its cards to choose", mazewidgets::box}},
+            {"maze-offer",
+             {"the maze merchant's offer: five potions at 50 gold, ten minutes left", mazewidgets::offer}},
             {"tower", {"the tower climb on floor 2, best floor 3 (asks for the tower state)", towerwidgets::tower}},
+            {"tower-sweep", {"the tower climb showing a finished sweep's settlement", towerwidgets::towerSweep}},
             {"tower-hub", {"the tower and trial hub (asks for the sweep state)", towerwidgets::towerHub}},
+            {"tower-ranking", {"the tower ranking of four players, the own place 4", towerwidgets::towerRanking}},
+            {"tower-reward-preview",
+             {"the tower's floor rewards over the sample floors", towerwidgets::towerRewardPreview}},
             {"gift-mall", {"the gift mall over two package lists", giftMallWidget}},
+            {"gift-pop", {"the arrival gift pop-up over the dev world's starter chest", giftPopWidget}},
             {"affection", {"the affection screen over three heroes and three gifts", lovewidgets::affection}},
             {"guild-join", {"the guild join window: nine guilds, one full, one applied to", guildJoinWidget}},
             {"guild-hall",
@@ -717,6 +818,7 @@ const std::map<std::string, Widget>& makers() {
         }
         for (const NamedWidget& widget : starWidgets()) made[widget.name] = {widget.about, widget.make};
         for (const NamedWidget& widget : windowWidgets()) made[widget.name] = {widget.about, widget.make};
+        for (const NamedWidget& widget : loginWidgets()) made[widget.name] = {widget.about, widget.make};
         made[WidgetScreen::kMainCity] = {"the main city scene over whatever the stores hold", [] {
                                              // The first recharge offer at its first stage, as a role login tells it.
                                              FirstRechargeModel* offer = FirstRechargeModel::getInstance();

@@ -2,6 +2,7 @@
 
 #include "GiftMall/GiftMallModel.h"
 #include "GiftMall/Screens/GiftMallLayer.h"
+#include "GiftMall/Screens/GiftPopLayer.h"
 #include "Utils/Text/JsonReader.h"
 
 engine::Node* giftMallWidget() {
@@ -20,4 +21,16 @@ engine::Node* giftMallWidget() {
     // The layer observes the model from its making: the lists draw its tabs and cards.
     GiftMallModel::getInstance()->parseGiftMallList(data);
     return layer;
+}
+
+engine::Node* giftPopWidget() {
+    GiftPopLayer* popup = GiftPopLayer::create();
+    if (popup == nullptr) return nullptr;
+    Json::Value entry;
+    reply::parse(R"({"id":301,"refTyp":-1,"amount":0,"limitNum":1,"buyCount":0,"packageCloseStatu":0,)"
+                 R"("packageTit":"Welcome back","tips":"Starter chest","price":"60","shengyuTime":7200,)"
+                 R"("actInfo":"1001;5|1002;2","reward":"Five scrolls and two ores"})",
+                 entry);
+    popup->setData(GIFTMALL_INFO_ITEM::fromStatus(entry));
+    return popup;
 }

@@ -1,11 +1,15 @@
 #include "widgets/SmithyWidgets.h"
 
 #include "HeroModule/HeroModel.h"
+#include "SmithyModule/Screens/LayerAdvanced.h"
 #include "SmithyModule/Screens/LayerSmithy.h"
 #include "ToolModule/ToolModel.h"
 #include "Utils/Text/JsonReader.h"
 
-engine::Node* smithyWidget() {
+namespace {
+
+// The Blade wearing the six sample pieces, the war-horse strengthened to that level.
+void sampleSmithy(int horseLevel) {
     Json::Value heroes;
     reply::parse(R"([{"id":1,"templateId":41099,"level":30,"type":1},)"
                  R"({"id":2,"templateId":41001,"level":10,"type":2,"battlePower":900,"hp":800,"atk":120,)"
@@ -22,8 +26,25 @@ engine::Node* smithyWidget() {
                  R"({"id":9301,"templateId":7101,"stack":3},{"id":9302,"templateId":7102,"stack":2},)"
                  R"({"id":9303,"templateId":1002,"stack":20}])",
                  items);
+    items[4]["advLvl"] = horseLevel;
     ToolModel::getInstance()->processToolJsonData(items);
+}
+
+}  // namespace
+
+engine::Node* smithyWidget() {
+    sampleSmithy(1);
     LayerSmithy* smithy = LayerSmithy::create();
     if (smithy != nullptr) smithy->initSmithyData(2, 9205, EQUIP_ITEM_TYPE_HORSE, SMITHY_OP_TYPE_NONE);
+    return smithy;
+}
+
+engine::Node* smithyGoldAdvanceWidget() {
+    // At its strengthen cap, as the dev world's veteran rides it, the war-horse shows its advance.
+    sampleSmithy(10);
+    LayerSmithy* smithy = LayerSmithy::create();
+    if (smithy == nullptr) return nullptr;
+    smithy->initSmithyData(2, 9205, EQUIP_ITEM_TYPE_HORSE, SMITHY_OP_TYPE_JJ);
+    if (LayerAdvanced* gold = LayerAdvanced::create(smithy)) smithy->addChild(gold, 10);
     return smithy;
 }

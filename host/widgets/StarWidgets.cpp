@@ -1,6 +1,8 @@
 #include "widgets/StarWidgets.h"
 
 #include "StarsCamp/Screens/StarsCampLayer.h"
+#include "StarsCamp/Screens/StarsCampLayerHero.h"
+#include "StarsCamp/Screens/StarsCampLayerOne.h"
 #include "StarsCamp/Screens/StarsCampStoneLayer.h"
 #include "StarsCamp/StarsCampModel.h"
 #include "StarsSuModule/Screens/StarsSuLayer.h"
@@ -35,17 +37,34 @@ engine::Node* starCamps() {
     return overview;
 }
 
-// The star stones of the dev world's first camp and hero (its first Earth stone inlaid,
-// the second owned) when the store has no camp yet.
-engine::Node* starStones() {
+// The dev world's first camp and its first hero chosen, when the store has no camp yet.
+void sampleFirstCamp() {
     StarsCampModel* store = StarsCampModel::getInstance();
-    if (store->getAllStarCampInfo().empty()) {
-        Json::Value data;
-        reply::parse(kSampleCamps, data);
-        store->parseCampInfoData(data);
-        store->setCleckHero(0);
-    }
+    if (!store->getAllStarCampInfo().empty()) return;
+    Json::Value data;
+    reply::parse(kSampleCamps, data);
+    store->parseCampInfoData(data);
+    store->setCleckWZ(0);
+    store->setCleckHero(0);
+}
+
+// The star stones of the dev world's first camp and hero (its first Earth stone inlaid,
+// the second owned).
+engine::Node* starStones() {
+    sampleFirstCamp();
     return StarsCampStoneLayer::create();
+}
+
+// The dev world's first camp: its heroes, their stones and the camp's bonuses.
+engine::Node* starCamp() {
+    sampleFirstCamp();
+    return StarsCampLayerOne::create();
+}
+
+// The jewel window of the first camp's first hero.
+engine::Node* starCampHero() {
+    sampleFirstCamp();
+    return StarsCampLayerHero::create();
 }
 
 }  // namespace
@@ -53,5 +72,7 @@ engine::Node* starStones() {
 std::vector<NamedWidget> starWidgets() {
     return {{"star-lighting", "the star lighting on the dev world's second star, one free try", starLighting},
             {"star-camps", "the star camp overview of the dev world's four camps", starCamps},
-            {"star-stones", "the star stones of the first camp's first hero", starStones}};
+            {"star-stones", "the star stones of the first camp's first hero", starStones},
+            {"star-camp", "the dev world's first star camp: its heroes, stones and bonuses", starCamp},
+            {"star-camp-hero", "the jewel window of the first camp's first hero", starCampHero}};
 }

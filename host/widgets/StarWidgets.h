@@ -4,5 +4,6 @@
 
 #include <vector>
 
-// The star systems' widget screens: "star-lighting", "star-camps", "star-stones".
+// The star systems' widget screens: "star-lighting", "star-camps", "star-stones",
+// "star-camp", "star-camp-hero".
 std::vector<NamedWidget> starWidgets();

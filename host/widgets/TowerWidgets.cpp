@@ -3,6 +3,8 @@
 #include "TowerModule/Screens/LayerTower.h"
 #include "TowerModule/Screens/LayerTowerMain.h"
 #include "TowerModule/Screens/LayerTrail.h"
+#include "TowerModule/Screens/LayerTrailRanking.h"
+#include "TowerModule/Screens/LayerTrailRewardPreview.h"
 #include "TowerModule/Screens/RankNode.h"
 #include "TowerModule/Screens/TowerFloor.h"
 #include "TowerModule/TowerController.h"
@@ -71,6 +73,45 @@ engine::Node* tower() {
     return climb;
 }
 
+engine::Node* towerSweep() {
+    engine::Node* climb = tower();
+    tagTowerSweepSettlement settlement;
+    settlement.nCoin = 3000;
+    settlement.nExp = 120;
+    settlement.mapItem = {{1001, 4}, {1002, 2}};
+    // The settlement the climb shows as if the server had sent it; it clears the floors,
+    // which the floor event after the next main information builds again.
+    TowerModel* model = TowerModel::getInstance();
+    model->updateSweepSettlement(&settlement);
+    model->updateTowerFloor();
+    return climb;
+}
+
 engine::Node* towerHub() { return LayerTowerMain::create(TOWER_TYPE_HUB, false); }
+
+engine::Node* towerRanking() {
+    LayerTrailRanking* window = LayerTrailRanking::create(TOWER_TYPE_TOWER, LayerTrailRanking::R_WND_TYPE_RANKING);
+    tagUI_TRAIL_RANKING_PARAM sample;
+    sample.nOrderNum = 4;
+    sample.nTopFloor = 3;
+    const char* names[] = {"Bo", "Cy", "Di", "Ann"};
+    for (int index = 0; index < 4; ++index) {
+        tagRankingData row;
+        row.nIndex = index;
+        row.bTopThree = index < 3;
+        row.nPetResId = 41002;
+        row.strNickname = names[index];
+        row.nTopFloor = 12 - 3 * index;
+        sample.vcRanking.push_back(row);
+    }
+    // The ranking the window shows as if the server had sent it.
+    TowerModel::getInstance()->updateRanking(TOWER_TYPE_TOWER, sample);
+    return window;
+}
+
+engine::Node* towerRewardPreview() {
+    TowerController::parseTowerLocalInfo();
+    return LayerTrailRewardPreview::create();
+}
 
 }  // namespace towerwidgets

@@ -22,12 +22,12 @@
 
 namespace {
 
-// The trial's hero picker lists the line-up's heroes.
+// The trial's hero picker lists the line-up's heroes short of their health.
 void sampleHeroes() {
     Json::Value heroes;
-    reply::parse(R"([{"id":1,"templateId":41099,"level":30,"type":1,"battleflag":1},)"
-                 R"({"id":2,"templateId":41001,"level":10,"type":2,"battleflag":2},)"
-                 R"({"id":3,"templateId":41002,"level":8,"type":2,"battleflag":3}])",
+    reply::parse(R"([{"id":1,"templateId":41099,"level":30,"type":1,"battleflag":1,"hp":1500},)"
+                 R"({"id":2,"templateId":41001,"level":10,"type":2,"battleflag":2,"hp":950},)"
+                 R"({"id":3,"templateId":41002,"level":8,"type":2,"battleflag":3,"hp":800}])",
                  heroes);
     HeroModel::getInstance()->initData(heroes);
 }
