@@ -21,8 +21,11 @@ std::string TreeDump::kindOf(const Node* node) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
     std::string kind = status == 0 && readable ? readable.get() : mangled;
-    const std::string enginePrefix = "engine::";
-    if (kind.compare(0, enginePrefix.size(), enginePrefix) == 0) kind.erase(0, enginePrefix.size());
+    // The engine's namespace, and the unnamed one of the host's own stages, say nothing a
+    // reader of the dump needs.
+    for (const std::string prefix : {"engine::", "(anonymous namespace)::"}) {
+        if (kind.compare(0, prefix.size(), prefix) == 0) kind.erase(0, prefix.size());
+    }
     return kind;
 }
 

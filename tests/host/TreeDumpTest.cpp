@@ -17,6 +17,11 @@ using namespace engine;
 
 namespace {
 
+class HostStage : public Node {
+public:
+    HostStage() = default;
+};
+
 Json::Value pair(double x, double y) {
     Json::Value both(Json::arrayValue);
     both.append(x);
@@ -100,6 +105,14 @@ TEST_F(TreeDumpTest, CompactDumpShowsScreenBoxesAndFoldsWhatIsNotOnScreen) {
               "    Img_hero Sprite [Image/Icon/hero.png] z 3 (70, 34) 60x32 shown\n"
               "  Pnl_backdrop ui::Layout [Image/Icon/hero.png] (0, 0) 0x0 shown\n"
               "  Pnl_hidden Node (0, 0) 0x0 hidden, 2 nodes under it\n");
+}
+
+// A kind is its class's name, without the engine's namespace or an unnamed one.
+TEST(TreeDumpKinds, KindsLeaveOutTheEnginesAndTheUnnamedNamespace) {
+    auto* stage = new HostStage();
+    EXPECT_EQ(TreeDump::kindOf(stage), "HostStage");
+    EXPECT_EQ(TreeDump::kindOf(Scene::create()), "Scene");
+    stage->release();
 }
 
 // An outline copy that no longer holds its text's text is no outline: it is printed.
