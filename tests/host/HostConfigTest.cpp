@@ -9,6 +9,15 @@
 
 namespace {
 
+// The error of a config file holding this text, which must be refused.
+std::string refusal(const TempFolder& folder, const std::string& json) {
+    if (!support::writeFile(folder / "host.json", json)) return "host.json not written";
+    HostConfig config;
+    std::string error;
+    if (config.loadFile(folder / "host.json", error)) return "accepted";
+    return error;
+}
+
 TEST(HostConfig, TheScriptedChannelSdkIsReadFromTheConfig) {
     TempFolder folder;
     struct Case {
@@ -64,11 +73,7 @@ TEST(HostConfig, UnknownKeysAndWrongTypesAreRefusedByName) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
-        ASSERT_TRUE(support::writeFile(folder / "host.json", c.json));
-        HostConfig config;
-        std::string error;
-        EXPECT_FALSE(config.loadFile(folder / "host.json", error));
-        EXPECT_EQ(error, folder / "host.json" + ": " + c.named);
+        EXPECT_EQ(refusal(folder, c.json), folder / "host.json" + ": " + c.named);
     }
     ASSERT_TRUE(support::writeFile(folder / "host.json", R"({"frameSize": [800, 480], "writablePath": "/tmp/v/",
         "resourceFolders": [")" + folder.path() + R"("], "activity": {"getChannelId": "1001"},
@@ -103,11 +108,7 @@ TEST(HostConfig, BrokenJsonAndMissingResourceFoldersAreRefusedWithWhere) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
-        ASSERT_TRUE(support::writeFile(folder / "host.json", c.json));
-        HostConfig config;
-        std::string error;
-        EXPECT_FALSE(config.loadFile(folder / "host.json", error));
-        EXPECT_EQ(error, folder / "host.json" + c.named);
+        EXPECT_EQ(refusal(folder, c.json), folder / "host.json" + c.named);
     }
 }
 
