@@ -93,3 +93,8 @@ TEST(PlaceholdersTest, AListItCannotReadWritesNothingAndNamesTheLine) {
         EXPECT_FALSE(std::filesystem::exists(root));
     }
 }
+
+// An empty folder would put the pictures under the file system's root.
+TEST(PlaceholdersTest, AnEmptyResourcesFolderIsRefused) {
+    EXPECT_EQ(runTool(kList, ""), 2);
+}

@@ -10,7 +10,7 @@
 #include "PlaceholderList.h"
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
+    if (argc != 3 || argv[2][0] == '\0') {
         std::fprintf(stderr, "usage: placeholders <list> <resources folder>\n");
         return 2;
     }
