@@ -103,9 +103,7 @@ protected:
                                                              : main->getUi().btnRankingToPersonal;
         main->onBtnClick(button, TouchType::ENDED, tag);
         frame();
-        for (engine::Node* child : main->getChildren())
-            if (auto* window = dynamic_cast<Window*>(child)) return window;
-        return nullptr;
+        return support::childOfKindOrNull<Window>(main);
     }
     template <class Window>
     bool showing() const {
