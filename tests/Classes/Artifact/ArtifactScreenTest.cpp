@@ -71,7 +71,7 @@ protected:
     }
     static std::string text(engine::Node* row, const char* name) {
         auto* label = support::widget<engine::ui::Text>(row, name);
-        return label != nullptr ? label->getString() : "?";
+        return label->getString();
     }
     static engine::Color3B colour(engine::Node* row, const char* name) {
         return support::widget<engine::ui::Text>(row, name)->getColor();

@@ -404,7 +404,7 @@ protected:
         result.nPower = -6;
         for (int n = 0; n < items; ++n) result.vcItems.emplace_back(3001 + n, n + 1);
         SweepSettlementNode* entry = support::present(SweepSettlementNode::create(result), "SweepSettlementNode");
-        if (entry != nullptr) engine::Director::getInstance()->getRunningScene()->addChild(entry);
+        engine::Director::getInstance()->getRunningScene()->addChild(entry);
         return entry;
     }
     static float top(const engine::ui::Widget* widget) {

@@ -57,9 +57,8 @@ protected:
     // Taps the named button of the dialog `times` times; the tips it raised, in order.
     std::vector<std::string> press(GeneralBuy* dialog, const char* name, int times = 1) {
         auto* button = support::widget<engine::ui::Button>(dialog, name);
-        EXPECT_NE(button, nullptr) << name;
         std::vector<std::string> tips;
-        for (int i = 0; button && i < times; ++i) {
+        for (int i = 0; i < times; ++i) {
             const size_t before = scene->getChildrenCount();
             const engine::Size size = button->getContentSize();
             engine::tap(button->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));

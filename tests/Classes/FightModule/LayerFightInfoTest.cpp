@@ -22,7 +22,7 @@ class LayerFightInfoTest : public HudTest {
 protected:
     LayerFightInfo* showHud() {
         LayerFightInfo* hud = support::present(LayerFightInfo::create(), "LayerFightInfo");
-        if (hud) scene->addChild(hud);
+        scene->addChild(hud);
         return hud;
     }
     static std::string boneShows(engine::Armature* armature, const char* bone) {

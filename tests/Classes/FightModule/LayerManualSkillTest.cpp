@@ -32,7 +32,7 @@ protected:
     }
     LayerManualSkill* showBar() {
         LayerManualSkill* bar = support::present(LayerManualSkill::create(), "LayerManualSkill");
-        if (bar) scene->addChild(bar);
+        scene->addChild(bar);
         return bar;
     }
     Fighter* skilled(int pos) { return hero(pos, cells({{"a_sklID", 2}})); }

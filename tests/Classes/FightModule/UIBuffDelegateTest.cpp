@@ -54,7 +54,7 @@ protected:
     }
     UIFighter* viewOf(Fighter* fighter) {
         UIFighter* view = support::present(UIFighter::create(1001, fighter->getSide(), fighter->getIndex(), false), "UIFighter");
-        if (view != nullptr) scene->addChild(view);
+        scene->addChild(view);
         return view;
     }
     static BuffUpdateParam give(int id, Fighter* bearer) { return AbstractBuff::create(id)->addToTarget(bearer); }

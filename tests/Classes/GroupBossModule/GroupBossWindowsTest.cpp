@@ -103,9 +103,7 @@ protected:
                                                              : main->getUi().btnRankingToPersonal;
         main->onBtnClick(button, TouchType::ENDED, tag);
         frame();
-        for (engine::Node* child : main->getChildren())
-            if (auto* window = dynamic_cast<Window*>(child)) return window;
-        return nullptr;
+        return support::childOfKindOrNull<Window>(main);
     }
     template <class Window>
     bool showing() const {
@@ -141,23 +139,22 @@ protected:
     // The widget `name` of the table's row `index`.
     template <class W>
     static W* rowWidget(engine::ext::TableView* table, ssize_t index, const char* name) {
-        engine::ext::TableViewCell* cell = table->cellAtIndex(index);
-        return cell ? support::widget<W>(cell->getChildByTag(GroupBossGetReward::kRowTag), name) : nullptr;
+        engine::ext::TableViewCell* cell = support::present(table->cellAtIndex(index), "row " + std::to_string(index));
+        return support::widget<W>(cell->getChildByTag(GroupBossGetReward::kRowTag), name);
     }
     // The item ids in a reward row's three panels ("-" for an empty panel).
     static std::vector<std::string> items(engine::ext::TableView* table, ssize_t index) {
         std::vector<std::string> out;
         auto* panel = rowWidget<engine::ui::Widget>(table, index, "Panel_Reward");
-        for (int j = 1; panel && j <= 3; ++j) {
-            engine::Node* slot = panel->getChildByName("Panel_item" + std::to_string(j));
+        for (int j = 1; j <= 3; ++j) {
+            engine::Node* slot = support::child(panel, "Panel_item" + std::to_string(j));
             auto* icon = slot->getChildren().empty() ? nullptr : dynamic_cast<UIToolHeader*>(slot->getChildren()[0]);
             out.push_back(icon ? std::to_string(icon->getToolId()) : "-");
         }
         return out;
     }
     static std::string text(engine::ext::TableView* table, ssize_t index, const char* name) {
-        auto* label = rowWidget<engine::ui::Text>(table, index, name);
-        return label ? label->getString() : "(none)";
+        return rowWidget<engine::ui::Text>(table, index, name)->getString();
     }
     static PopReward* popReward() {
         for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren())

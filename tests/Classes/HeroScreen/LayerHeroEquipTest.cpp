@@ -81,13 +81,6 @@ protected:
         return false;
     }
     static bool hint(const engine::Node* frame, const char* name) { return support::child(frame, name)->isVisible(); }
-    template <class T>
-    static T* childOf(const engine::Node* node) {
-        for (engine::Node* child : node->getChildren()) {
-            if (auto* found = dynamic_cast<T*>(child)) return found;
-        }
-        return nullptr;
-    }
     void touchSlot(LayerHero* layer, HERO_BTN_ID id) {
         press(layer, id);
         frame();
@@ -145,7 +138,7 @@ TEST_F(LayerHeroEquipTest, AMissingRefineRowIsReportedAndLeavesTheDefaultPicture
 TEST_F(LayerHeroEquipTest, AnEmptySlotOffersItsSpareOrItsSources) {
     LayerHero* layer = openWearing();
     touchSlot(layer, HERO_BTN_EQUIP_HEAD);
-    LayerEquipPutOn* popup = childOf<LayerEquipPutOn>(layer);
+    LayerEquipPutOn* popup = support::childOfKindOrNull<LayerEquipPutOn>(layer);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getHeroId(), 2);
     EXPECT_EQ(popup->getItemId(), kHelmet);
@@ -161,7 +154,7 @@ TEST_F(LayerHeroEquipTest, AnEmptySlotOffersItsSpareOrItsSources) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.slot);
         touchSlot(layer, c.slot);
-        LayerEquipSource* source = childOf<LayerEquipSource>(layer);
+        LayerEquipSource* source = support::childOfKindOrNull<LayerEquipSource>(layer);
         ASSERT_NE(source, nullptr);
         EXPECT_EQ(source->getUi().pLabEquName->getString(), c.name);
         source->removeFromParent();
@@ -214,7 +207,7 @@ TEST_F(LayerHeroEquipTest, ThePutOnPopUpShowsThePieceAndAsksOnceUntilAnswered) {
     connect();
     LayerHero* layer = openWearing();
     touchSlot(layer, HERO_BTN_EQUIP_HEAD);
-    LayerEquipPutOn* popup = childOf<LayerEquipPutOn>(layer);
+    LayerEquipPutOn* popup = support::childOfKindOrNull<LayerEquipPutOn>(layer);
     ASSERT_NE(popup, nullptr);
     auto text = [popup](const char* name) {
         return support::widget<engine::ui::Text>(popup->getChildren().at(0), name)->getString();
@@ -230,7 +223,7 @@ TEST_F(LayerHeroEquipTest, ThePutOnPopUpShowsThePieceAndAsksOnceUntilAnswered) {
     for (int i = 0; i < 2; ++i) {
         popup->onBtnClicked(nullptr, engine::ui::Widget::TouchEventType::ENDED, HERO_BTN_WEAR);
     }
-    ASSERT_TRUE(runUntil([&] { return childOf<LayerEquipPutOn>(layer) == nullptr; }));
+    ASSERT_TRUE(runUntil([&] { return support::childOfKindOrNull<LayerEquipPutOn>(layer) == nullptr; }));
     EXPECT_EQ(count(12006), 1);
     ASSERT_FALSE(support::bodiesOf(server, 12006).empty());
     EXPECT_EQ(support::bodiesOf(server, 12006).front(), support::parsed(R"({"petId":2,"itemId":101})"));
@@ -246,7 +239,7 @@ TEST_F(LayerHeroEquipTest, ARefusedPutOnLeavesThePopUpOpenToTryAgain) {
     connect();
     LayerHero* layer = openWearing();
     touchSlot(layer, HERO_BTN_EQUIP_HEAD);
-    LayerEquipPutOn* popup = childOf<LayerEquipPutOn>(layer);
+    LayerEquipPutOn* popup = support::childOfKindOrNull<LayerEquipPutOn>(layer);
     ASSERT_NE(popup, nullptr);
     // Marked: a new pop-up may take a freed one's address.
     popup->setTag(777);
@@ -254,7 +247,7 @@ TEST_F(LayerHeroEquipTest, ARefusedPutOnLeavesThePopUpOpenToTryAgain) {
     EXPECT_TRUE(popup->isWaitingReply());
     ASSERT_TRUE(runUntil([&] { return !popup->isWaitingReply(); }));
     frame();
-    popup = childOf<LayerEquipPutOn>(layer);
+    popup = support::childOfKindOrNull<LayerEquipPutOn>(layer);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getTag(), 777) << "the same pop-up stays";
     popup->onBtnClicked(nullptr, engine::ui::Widget::TouchEventType::ENDED, HERO_BTN_WEAR);
@@ -267,7 +260,7 @@ TEST_F(LayerHeroEquipTest, APutOnPopUpForAPieceNoLongerOwnedCloses) {
     ASSERT_NE(popup, nullptr);
     popup->show(layer, 0);
     frame();
-    EXPECT_EQ(childOf<LayerEquipPutOn>(layer), nullptr);
+    EXPECT_EQ(support::childOfKindOrNull<LayerEquipPutOn>(layer), nullptr);
 }
 
 TEST_F(LayerHeroEquipTest, TheWorkshopsReturnPlaysTheChangedSlotsEffectAndClearsTheRecord) {
@@ -286,9 +279,9 @@ TEST_F(LayerHeroEquipTest, TheWorkshopsReturnPlaysTheChangedSlotsEffectAndClears
 TEST_F(LayerHeroEquipTest, AShortMaterialOpensItsSources) {
     LayerHero* layer = openWearing();
     layer->onBtnMatClicked(nullptr, engine::ui::Widget::TouchEventType::BEGAN, 7001);
-    EXPECT_EQ(childOf<LayerEquipSource>(layer), nullptr);
+    EXPECT_EQ(support::childOfKindOrNull<LayerEquipSource>(layer), nullptr);
     layer->onBtnMatClicked(nullptr, engine::ui::Widget::TouchEventType::ENDED, 7001);
-    LayerEquipSource* source = childOf<LayerEquipSource>(layer);
+    LayerEquipSource* source = support::childOfKindOrNull<LayerEquipSource>(layer);
     ASSERT_NE(source, nullptr);
     EXPECT_EQ(source->getUi().pLabEquName->getString(), "Sword");
 }

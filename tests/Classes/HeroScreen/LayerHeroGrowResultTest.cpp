@@ -56,7 +56,7 @@ protected:
     }
     static std::string text(engine::Node* root, const char* name) {
         const auto* label = support::widget<engine::ui::Text>(root, name);
-        return label != nullptr ? label->getString() : "?";
+        return label->getString();
     }
     static bool shown(engine::Node* root, const char* name) {
         const engine::Node* found = support::widget<engine::ui::Widget>(root, name);

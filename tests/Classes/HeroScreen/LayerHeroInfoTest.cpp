@@ -41,7 +41,7 @@ protected:
     }
     LayerHeroInfo* openInfo(int templateId, engine::Node* parent) {
         LayerHeroInfo* info = support::present(LayerHeroInfo::create(templateId), "LayerHeroInfo");
-        if (info != nullptr) info->show(parent, 0);
+        info->show(parent, 0);
         frame();
         return info;
     }

@@ -25,7 +25,7 @@ protected:
 
     LayerCommFormation* open(const PVP_PLAYER_DATA& data) {
         LayerCommFormation* pop = support::present(LayerCommFormation::create(data), "LayerCommFormation");
-        if (pop != nullptr) scene->addChild(pop);
+        scene->addChild(pop);
         return pop;
     }
     static UIToolHeader* headerIn(engine::Node* pop, int panelIndex) {

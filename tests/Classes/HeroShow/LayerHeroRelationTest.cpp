@@ -21,7 +21,7 @@ class LayerHeroRelationTest : public HeroScreens {
 protected:
     LayerHeroRelation* open(bool levelUp, LayerHeroRelation::Callback onClosed = nullptr) {
         LayerHeroRelation* pop = support::present(LayerHeroRelation::create(kHero, levelUp, std::move(onClosed)), "LayerHeroRelation");
-        if (pop != nullptr) scene->addChild(pop, 999);
+        scene->addChild(pop, 999);
         return pop;
     }
     static engine::ui::Layout* item(engine::Node* pop, int index) {
@@ -65,7 +65,7 @@ protected:
     }
     LayerHeroRelation* openEquip(int piece, EQUIP_ITEM_TYPE slot) {
         LayerHeroRelation* pop = support::present(LayerHeroRelation::create(kHero, false, nullptr, true, piece, slot), "LayerHeroRelation");
-        if (pop != nullptr) scene->addChild(pop, 99);
+        scene->addChild(pop, 99);
         return pop;
     }
     // The picture of the head in that panel; empty without one.

@@ -26,7 +26,7 @@ class LimitTimeHeroLayerTest : public LimitHeroScreens {};
 
 std::string textOf(engine::Node* root, const char* name) {
     const auto* label = support::widget<engine::ui::Text>(root, name);
-    return label != nullptr ? label->getString() : "<none>";
+    return label->getString();
 }
 
 TEST_F(LimitTimeHeroLayerTest, TheCountdownReadsDaysAndAClockOfTwoDigits) {

@@ -95,10 +95,7 @@ protected:
     }
     template <class T>
     static T* inScene() {
-        for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren()) {
-            if (auto* found = dynamic_cast<T*>(child)) return found;
-        }
-        return nullptr;
+        return support::childOfKindOrNull<T>(engine::Director::getInstance()->getRunningScene());
     }
     void tapOn(const engine::Node* node) {
         const engine::Size size = node->getContentSize();

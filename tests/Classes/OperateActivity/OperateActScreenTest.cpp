@@ -144,13 +144,13 @@ protected:
         return ids;
     }
     static engine::ui::Widget* rowWidget(OperateActLayer* layer, ssize_t idx, const char* name) {
-        engine::ext::TableViewCell* cell = layer->getUi().taskTable->cellAtIndex(idx);
-        return cell ? support::widget<engine::ui::Widget>(cell, name) : nullptr;
+        return support::widget<engine::ui::Widget>(
+            support::present(layer->getUi().taskTable->cellAtIndex(idx), "row " + std::to_string(idx)), name);
     }
     // The row's look: "bright", "grey" or "claimed", then its progress text when shown.
     static std::string rowState(OperateActLayer* layer, ssize_t idx) {
         engine::ui::Widget* get = rowWidget(layer, idx, "Btn_Get");
-        auto* progress = dynamic_cast<engine::ui::Text*>(rowWidget(layer, idx, "Lab_Tips_0"));
+        auto* progress = support::ofKind<engine::ui::Text>(rowWidget(layer, idx, "Lab_Tips_0"), "Lab_Tips_0");
         std::string look = rowWidget(layer, idx, "getEd")->isVisible() ? "claimed"
                            : get->isVisible() && get->isBright()       ? "bright"
                                                                        : "grey";

@@ -182,9 +182,7 @@ protected:
     static engine::Scene* running() { return engine::Director::getInstance()->getRunningScene(); }
     template <class T>
     static T* inScene() {
-        for (engine::Node* child : running()->getChildren())
-            if (auto* found = dynamic_cast<T*>(child)) return found;
-        return nullptr;
+        return support::childOfKindOrNull<T>(running());
     }
 };
 

@@ -75,7 +75,7 @@ protected:
     }
     static std::string amount(RefineryLayer* layer) {
         auto* label = support::widget<engine::ui::Text>(layer, "Label_amount");
-        return label != nullptr ? label->getString() : "?";
+        return label->getString();
     }
     static engine::Vec2 centre(const engine::Node* node) {
         const engine::Size size = node->getContentSize();

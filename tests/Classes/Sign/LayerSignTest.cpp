@@ -83,7 +83,7 @@ protected:
         }));
         LayerSignModel::getInstance()->getServerTime() = static_cast<int>(kNow);
         LayerSign* window = support::present(LayerSign::create(), "LayerSign");
-        if (window) engine::Director::getInstance()->getRunningScene()->addChild(window);
+        engine::Director::getInstance()->getRunningScene()->addChild(window);
         frame();
         return window;
     }

@@ -23,7 +23,7 @@ class LayerTakeCardViewTest : public CardScreens {
 protected:
     LayerTakeCardView* open(int type) {
         LayerTakeCardView* view = support::present(LayerTakeCardView::create(static_cast<CardViewType>(type)), "LayerTakeCardView");
-        if (view) engine::Director::getInstance()->getRunningScene()->addChild(view);
+        engine::Director::getInstance()->getRunningScene()->addChild(view);
         return view;
     }
     static std::vector<int> ids(engine::ui::ScrollView* grid) {

@@ -63,12 +63,12 @@ protected:
 
     GoodsCell* cell(const GoodsOffer& entry, const GoodsFamily& family) {
         GoodsCell* made = support::present(GoodsCell::create(entry, family, &page), "GoodsCell");
-        if (made != nullptr) scene->addChild(made);
+        scene->addChild(made);
         return made;
     }
     GoodsBuyPopup* popup(const GoodsOffer& entry, const GoodsFamily& family) {
         GoodsBuyPopup* made = support::present(GoodsBuyPopup::create(entry, family, &page), "GoodsBuyPopup");
-        if (made != nullptr) scene->addChild(made, GoodsCell::kPopupZOrder);
+        scene->addChild(made, GoodsCell::kPopupZOrder);
         return made;
     }
     std::vector<GoodsBuyPopup*> popups() const {

@@ -38,11 +38,8 @@ protected:
         ToolModel::destroyInstance();
     }
 
-    LayerCommHeadInfo* headIn(engine::Node* parent) const {
-        for (engine::Node* child : parent->getChildren()) {
-            if (auto* head = dynamic_cast<LayerCommHeadInfo*>(child)) return head;
-        }
-        return nullptr;
+    static LayerCommHeadInfo* headIn(const engine::Node* parent) {
+        return support::childOfKindOrNull<LayerCommHeadInfo>(parent);
     }
     // The back button pressed, then released or cancelled, a frame delivering each.
     static void press(LayerCommHeadInfo* head, bool release) {

@@ -1,10 +1,10 @@
 #include "Utils/Crypto/MD5Checksum.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
+#include <string>
 
 TEST(MD5Checksum, Rfc1321Suite) {
     struct Case {
@@ -41,39 +41,48 @@ TEST(MD5Checksum, PiecewiseUpdatesMatchOneUpdate) {
     }
 }
 
+namespace {
+
+// The file at `path` holding `text`, written and closed.
+void writeFile(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
+}  // namespace
+
 TEST(MD5Checksum, FilesAroundTheChunkSize) {
-    const std::string dir = testing::TempDir();
+    const TempFolder dir("vardel-md5");
+    ASSERT_FALSE(dir.path().empty());
     for (size_t size : {0u, 1024u, 1025u, 5000u}) {
         SCOPED_TRACE(size);
         std::string text(size, 'q');
         for (size_t i = 0; i < size; i += 7) text[i] = static_cast<char>(i);
-        const std::string path = dir + "md5-" + std::to_string(size) + ".bin";
-        std::ofstream(path, std::ios::binary).write(text.data(), static_cast<std::streamsize>(size));
+        const std::string path = dir / ("md5-" + std::to_string(size) + ".bin");
+        writeFile(path, text);
         EXPECT_EQ(MD5Checksum::GetMD5(path), MD5Checksum::GetMD5OfString(text));
-        std::remove(path.c_str());
     }
 }
 
 // A file of several read blocks (a block is 1 MiB): every block counts, the last one short.
 TEST(MD5Checksum, AFileOfSeveralBlocksHashesWhole) {
     const size_t mebibyte = 1u << 20;
-    const std::string dir = testing::TempDir();
-    for (size_t size : {mebibyte - 1, mebibyte, mebibyte + 1, 3 * mebibyte}) {
-        SCOPED_TRACE(size);
+    const auto patterned = [](size_t size) {
         std::string text(size, '\0');
         for (size_t i = 0; i < size; ++i) text[i] = static_cast<char>((i * 131) >> 3);
-        const std::string path = dir + "md5-blocks.bin";
-        std::ofstream(path, std::ios::binary).write(text.data(), static_cast<std::streamsize>(size));
+        return text;
+    };
+    const TempFolder dir("vardel-md5");
+    ASSERT_FALSE(dir.path().empty());
+    const std::string path = dir / "md5-blocks.bin";
+    for (size_t size : {mebibyte - 1, mebibyte, mebibyte + 1, 3 * mebibyte}) {
+        SCOPED_TRACE(size);
+        const std::string text = patterned(size);
+        writeFile(path, text);
         EXPECT_EQ(MD5Checksum::GetMD5(path), MD5Checksum::GetMD5OfString(text));
-        std::remove(path.c_str());
     }
     // The digest as any other tool gives it for the same 6 MiB + 7 bytes.
-    std::string text(6 * mebibyte + 7, '\0');
-    for (size_t i = 0; i < text.size(); ++i) text[i] = static_cast<char>((i * 131) >> 3);
-    const std::string path = dir + "md5-six.bin";
-    std::ofstream(path, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
+    writeFile(path, patterned(6 * mebibyte + 7));
     EXPECT_EQ(MD5Checksum::GetMD5(path), "06f81680df19597088fc35d4a6300181");
-    std::remove(path.c_str());
 }
 
 TEST(MD5Checksum, MissingFileGivesEmptyText) {
