@@ -60,7 +60,8 @@ TEST_F(LinkTest, ConnectionSendsOneRoleLoginAndDeliversItsReply) {
 // reply is here, before the pump has taken it.
 TEST_F(LinkTest, TheLinkAwaitsTheServerUntilTheReplyIsReceived) {
     EXPECT_FALSE(link->awaitsServer());
-    server.setReplyDelay(300ms);
+    // Long enough that a busy machine still asks before the reply comes.
+    server.setReplyDelay(2s);
     link->startSocket();
     ASSERT_TRUE(runUntil([&] { return link->isConnected(); }));
     EXPECT_TRUE(link->awaitsServer());  // the role login's reply is on its way
