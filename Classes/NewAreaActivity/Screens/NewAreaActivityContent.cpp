@@ -55,11 +55,6 @@ void setShown(engine::Node* node, bool shown) {
     if (node) node->setVisible(shown);
 }
 
-void setStroked(engine::ui::Text* text, const std::string& value, const engine::Color3B& stroke, float width) {
-    if (text == nullptr) return;
-    setTextOutlined(text, value, stroke, width);
-}
-
 UIToolHeader* itemIcon(int itemId, int count) {
     UIToolHeader* icon = UIToolHeader::create(itemId);
     if (icon == nullptr) return nullptr;
@@ -160,7 +155,7 @@ actItem NewAreaActivityLayer::buildRow(const NewAreaActivityData& entry) {
 
     useUiFont(item.labTaskTips);
     useUiFont(item.labTask);
-    setStroked(item.labTaskTips, entry.actInfo, kTaskStroke, 2);
+    setTextOutlined(item.labTaskTips, entry.actInfo, kTaskStroke, 2);
     if (item.labTask) {
         item.labTask->setString(progressText(entry));
         const engine::Color3B colour = entry.progress >= entry.target ? kReached : kWhite;
@@ -327,11 +322,11 @@ void NewAreaActivityLayer::updateBuyView() {
         mUi.pnlItem->removeAllChildren();
         if (UIToolHeader* icon = itemIcon(offer->param, offer->target)) mUi.pnlItem->addChild(icon);
     }
-    setStroked(mUi.labItemName, item ? item->getStringData("itemName") : "", kItemNameStroke, 3);
+    setTextOutlined(mUi.labItemName, item ? item->getStringData("itemName") : "", kItemNameStroke, 3);
     if (mUi.labCostPrice) mUi.labCostPrice->setString(std::to_string(offer->costPrice));
     if (mUi.labCurrentPrice) mUi.labCurrentPrice->setString(std::to_string(offer->curPrice));
-    setStroked(mUi.labLimit1, std::to_string(offer->buyLimit), kLimitStroke, 2);
-    setStroked(mUi.labLimit2, std::to_string(offer->buyLeft), kLimitStroke, 2);
+    setTextOutlined(mUi.labLimit1, std::to_string(offer->buyLimit), kLimitStroke, 2);
+    setTextOutlined(mUi.labLimit2, std::to_string(offer->buyLeft), kLimitStroke, 2);
     engine::Node* dot = mLabelButtons.size() >= static_cast<size_t>(kOfferTab)
                             ? mLabelButtons[kOfferTab - 1]->getChildByName("Img_RedDot")
                             : nullptr;

@@ -164,8 +164,8 @@ void StarsCampLayerOne::updateLeft() {
         if (engine::ui::Text* stone = mUi.left[i].stoneName) {
             useUiFont(stone);
             if (hero.stoneId == 0) {
-                stone->setString(DataManager::getInstance()->searchCommonTexdtById(kTextNoStone));
                 colour(stone, kGrey);
+                setTextWithoutOutline(stone, DataManager::getInstance()->searchCommonTexdtById(kTextNoStone));
             } else {
                 colour(stone, kStone);
                 setTextOutlined(stone, hero.stoneName, kStoneStroke, 2);

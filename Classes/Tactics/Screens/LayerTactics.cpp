@@ -95,11 +95,6 @@ std::string commonText(int id) { return DataManager::getInstance()->searchCommon
 
 void showTip(int id) { CustomTips::showUtf8(commonText(id), kTipBackground, 35, kTipColour); }
 
-void setLabel(engine::ui::Text* label, const std::string& text, const Color3B& outline, float width) {
-    if (label == nullptr) return;
-    setTextOutlined(label, text, outline, width);
-}
-
 void setColour(engine::ui::Text* label, const Color3B& colour) {
     if (label != nullptr) label->setTextColor(engine::Color4B(colour.r, colour.g, colour.b, 255));
 }
@@ -360,9 +355,9 @@ void LayerTactics::updateTacticsDataList() {
             show(cell.pImgFlag, false);
             if (cell.pBtnZhen != nullptr) setPressed(cell.pBtnZhen, false);
         }
-        setLabel(m_ui.m_pLabCount, tacticsAttribute(model->getCurUsingTacticsData()), kCountStroke, 3);
+        setTextOutlined(m_ui.m_pLabCount, tacticsAttribute(model->getCurUsingTacticsData()), kCountStroke, 3);
     } else {
-        setLabel(m_ui.m_pLabCount, commonText(kTextNoneInUse), kCountStroke, 3);
+        setTextOutlined(m_ui.m_pLabCount, commonText(kTextNoneInUse), kCountStroke, 3);
     }
     const size_t cells = std::min(list.size(), m_ui.m_vecTacticsList.size());
     for (size_t i = 0; i < cells; ++i) {
@@ -387,21 +382,22 @@ void LayerTactics::updateTacticsDataList() {
 }
 
 void LayerTactics::setCellActive(const tactics_List& cell, const tacticsData& t) {
-    setLabel(cell.pLabZhenLv, StringFormat::intNumChangeToCh(t.level) + commonText(kTextCellLevel), kNameStroke, 2);
+    setTextOutlined(cell.pLabZhenLv, StringFormat::intNumChangeToCh(t.level) + commonText(kTextCellLevel), kNameStroke,
+                    2);
     setColour(cell.pLabZhenLv, Color3B(255, 252, 34));
     if (engine::Node* icon = cell.pPanel->getChildByTag(kIconTag)) icon->setOpacity(255);
 }
 
 void LayerTactics::setCellLocked(const tactics_List& cell, const tacticsData& t) {
-    setLabel(cell.pLabZhenLv,
-             commonText(kTextCellLocked) + " " + std::to_string(firstNeed(t)) + " " + commonText(kTextCellNeed),
-             kLockedStroke, 2);
+    setTextOutlined(cell.pLabZhenLv,
+                    commonText(kTextCellLocked) + " " + std::to_string(firstNeed(t)) + " " + commonText(kTextCellNeed),
+                    kLockedStroke, 2);
     setColour(cell.pLabZhenLv, Color3B(146, 122, 112));
     if (engine::Node* icon = cell.pPanel->getChildByTag(kIconTag)) icon->setOpacity(200);
 }
 
 void LayerTactics::updateDataFightPower() {
-    setLabel(m_ui.m_pLabFc, std::to_string(FormationModel::getInstance()->getFcTeam()), Color3B(125, 63, 28), 3);
+    setTextOutlined(m_ui.m_pLabFc, std::to_string(FormationModel::getInstance()->getFcTeam()), Color3B(125, 63, 28), 3);
 }
 
 void LayerTactics::updateSelf(void* param) {
@@ -484,20 +480,20 @@ void LayerTactics::updateRowView() {
     const std::string levelWord = commonText(kTextLevel);
     engine::ui::Text* levels[] = {m_ui.m_pLabFrontLevel, m_ui.m_pLabMiddleLevel, m_ui.m_pLabBackLevel};
     for (int r = 0; r < kRowCount; ++r) {
-        setLabel(levels[r], std::to_string(model->getCurRowData(static_cast<eRowType>(r)).level) + levelWord,
-                 kLevelStroke, 2);
+        setTextOutlined(levels[r], std::to_string(model->getCurRowData(static_cast<eRowType>(r)).level) + levelWord,
+                        kLevelStroke, 2);
     }
     if (m_ui.m_pImgPosition != nullptr) {
         m_ui.m_pImgPosition->loadTexture("Image/UiZhenFa/icon/img_pai" + std::to_string(row.rowNo) + ".png");
     }
-    setLabel(m_ui.m_pLabLevel, std::to_string(row.level) + levelWord, kLevelStroke, 2);
+    setTextOutlined(m_ui.m_pLabLevel, std::to_string(row.level) + levelWord, kLevelStroke, 2);
     if (!rowAtTop(row)) {
-        setLabel(m_ui.m_pLabExp, std::to_string(row.exp) + "/" + std::to_string(row.expNeed), kExpStroke, 2);
+        setTextOutlined(m_ui.m_pLabExp, std::to_string(row.exp) + "/" + std::to_string(row.expNeed), kExpStroke, 2);
         if (m_ui.m_pProgressBar != nullptr) {
             m_ui.m_pProgressBar->setPercent(static_cast<float>(row.exp) / static_cast<float>(row.expNeed) * 100.0f);
         }
     } else {
-        setLabel(m_ui.m_pLabExp, commonText(kTextTopLevel), kExpStroke, 2);
+        setTextOutlined(m_ui.m_pLabExp, commonText(kTextTopLevel), kExpStroke, 2);
         if (m_ui.m_pProgressBar != nullptr) m_ui.m_pProgressBar->setPercent(100);
     }
     emptySlots();
@@ -570,7 +566,7 @@ void LayerTactics::showInUseText() {
     const std::vector<tacticsData>& list = model->getTacticsDataList();
     if (m_curTacticsIndex < 0 || m_curTacticsIndex >= static_cast<int>(list.size())) return;
     if (model->getCurUsingTacticsData().id == list[static_cast<size_t>(m_curTacticsIndex)].id) {
-        setLabel(m_ui.m_pLabCount, tacticsAttribute(model->getCurUsingTacticsData()), kCountStroke, 3);
+        setTextOutlined(m_ui.m_pLabCount, tacticsAttribute(model->getCurUsingTacticsData()), kCountStroke, 3);
     }
 }
 
@@ -598,14 +594,14 @@ void LayerTactics::updateDataRefineView() {
             m_ui.m_pImgZhenFaIcon->addChild(icon);
         }
     }
-    setLabel(m_ui.m_pLabTacticsName, t.name, kNameStroke, 2);
+    setTextOutlined(m_ui.m_pLabTacticsName, t.name, kNameStroke, 2);
     if (!t.isActived) {
         show(m_ui.m_pLabQuality, false);
         show(m_ui.m_pLabActivation, true);
-        setLabel(m_ui.m_pLabActivation,
-                 commonText(kTextLocked) + "(" + commonText(kTextUnlockAt) + std::to_string(firstNeed(t)) +
-                     commonText(kTextLevel) + ")",
-                 kLockedStroke, 2);
+        setTextOutlined(m_ui.m_pLabActivation,
+                        commonText(kTextLocked) + "(" + commonText(kTextUnlockAt) + std::to_string(firstNeed(t)) +
+                            commonText(kTextLevel) + ")",
+                        kLockedStroke, 2);
     } else {
         show(m_ui.m_pLabActivation, false);
         show(m_ui.m_pLabQuality, true);
@@ -613,11 +609,12 @@ void LayerTactics::updateDataRefineView() {
             static_cast<size_t>(m_curTacticsIndex) < m_ui.m_vecTacticsList.size()
                 ? m_ui.m_vecTacticsList[static_cast<size_t>(m_curTacticsIndex)].pLabZhenLv
                 : nullptr;
-        setLabel(m_ui.m_pLabQuality,
-                 commonText(kTextRefineLevel) + (cellLabel != nullptr ? cellLabel->getString() : ""), kNameStroke, 2);
+        setTextOutlined(m_ui.m_pLabQuality,
+                        commonText(kTextRefineLevel) + (cellLabel != nullptr ? cellLabel->getString() : ""),
+                        kNameStroke, 2);
     }
-    setLabel(m_ui.m_pLabAttribute1, tacticsAttribute(t), kGreenStroke, 2);
-    setLabel(m_ui.m_pLabAttribute2, percent(t.nextAddValue) + "% " + t.attri.name, kGreenStroke, 2);
+    setTextOutlined(m_ui.m_pLabAttribute1, tacticsAttribute(t), kGreenStroke, 2);
+    setTextOutlined(m_ui.m_pLabAttribute2, percent(t.nextAddValue) + "% " + t.attri.name, kGreenStroke, 2);
     engine::ui::Widget* coinImage = nullptr;
     if (m_ui.m_pLabCountCoin != nullptr && m_ui.m_pLabCountCoin->getParent() != nullptr) {
         coinImage =
@@ -658,21 +655,21 @@ void LayerTactics::updateDataRefineView() {
             lowest = std::min(lowest, model->getCurRowData(static_cast<eRowType>(r)).level);
         if (m_ui.m_pLabTips4 != nullptr) m_ui.m_pLabTips4->setString(commonText(kTextNotRefinable));
         show(m_ui.m_pLabCountMaterial, true);
-        setLabel(m_ui.m_pLabCountMaterial, std::to_string(lowest) + "/" + std::to_string(firstNeed(t)), kGreenStroke,
-                 2);
+        setTextOutlined(m_ui.m_pLabCountMaterial, std::to_string(lowest) + "/" + std::to_string(firstNeed(t)),
+                        kGreenStroke, 2);
         setColour(m_ui.m_pLabCountMaterial, red);
     } else if (!rowsReach(t)) {
         // The same rule as the refine button's, so the tip never promises a refused refine.
         if (m_ui.m_pLabTips4 != nullptr) m_ui.m_pLabTips4->setString(commonText(kTextNotRefinable));
         show(m_ui.m_pLabCountMaterial, true);
-        setLabel(m_ui.m_pLabCountMaterial, std::to_string(firstNeed(t)), kRedStroke, 2);
+        setTextOutlined(m_ui.m_pLabCountMaterial, std::to_string(firstNeed(t)), kRedStroke, 2);
         setColour(m_ui.m_pLabCountMaterial, red);
     } else if (t.level < kTopTacticsLevel) {
         if (m_ui.m_pLabTips4 != nullptr) m_ui.m_pLabTips4->setString(commonText(kTextRefinable));
         show(m_ui.m_pLabCountMaterial, true);
         m_isRefineMatEnough = owned >= t.amount1;
-        setLabel(m_ui.m_pLabCountMaterial, std::to_string(owned) + "/" + std::to_string(t.amount1),
-                 m_isRefineMatEnough ? kGreenStroke : kRedStroke, 2);
+        setTextOutlined(m_ui.m_pLabCountMaterial, std::to_string(owned) + "/" + std::to_string(t.amount1),
+                        m_isRefineMatEnough ? kGreenStroke : kRedStroke, 2);
         setColour(m_ui.m_pLabCountMaterial, m_isRefineMatEnough ? Color3B(84, 221, 81) : red);
     } else {
         if (m_ui.m_pLabTips4 != nullptr) m_ui.m_pLabTips4->setString(commonText(kTextRefineTop));
@@ -684,7 +681,7 @@ void LayerTactics::updateTacticsQuality() {
     const std::vector<tacticsData>& list = ModelTactics::getInstance()->getTacticsDataList();
     if (m_curTacticsIndex < 0 || m_curTacticsIndex >= static_cast<int>(list.size())) return;
     if (static_cast<size_t>(m_curTacticsIndex) >= m_ui.m_vecTacticsList.size()) return;
-    setLabel(
+    setTextOutlined(
         m_ui.m_vecTacticsList[static_cast<size_t>(m_curTacticsIndex)].pLabZhenLv,
         StringFormat::intNumChangeToCh(list[static_cast<size_t>(m_curTacticsIndex)].level) + commonText(kTextCellLevel),
         kNameStroke, 2);

@@ -46,11 +46,6 @@ void LayerTower::showTip(int textId) {
                          "Image/Icon/global/img_tishi_di.png", 35, engine::Color3B(249, 238, 130));
 }
 
-void LayerTower::setStroked(engine::ui::Text* text, const std::string& content, const engine::Color3B& colour) {
-    if (text == nullptr) return;
-    setTextOutlined(text, content, colour, 2);
-}
-
 LayerTower::LayerTower() : mObservation(this) {}
 
 LayerTower::~LayerTower() = default;
@@ -93,7 +88,7 @@ void LayerTower::initUI() {
                                     {"Lab_Max_Floor", &m_ui.pLabMaxFloor,
                                      [](engine::ui::Text* best) {
                                          useUiFont(best);
-                                         setStroked(best, "", engine::Color3B(147, 0, 0));
+                                         setTextOutlined(best, "", engine::Color3B(147, 0, 0), 2);
                                      }},
                                     {"Img_Bar", &m_ui.pImgBar},
                                     {"Img_Cursor", &m_ui.pImgCursor},
@@ -305,7 +300,7 @@ void LayerTower::resetFloor() {
 }
 
 void LayerTower::updateMainInfo(const tagTowerMainInfo& info) {
-    setStroked(m_ui.pLabMaxFloor, std::to_string(info.nTopFloor), engine::Color3B(147, 0, 0));
+    setTextOutlined(m_ui.pLabMaxFloor, std::to_string(info.nTopFloor), engine::Color3B(147, 0, 0), 2);
     updateProgress();
     updateSweepInfo(info);
 }

@@ -171,7 +171,6 @@ protected:
 private:
     // The floating tip of every refusal on this screen.
     static void showTip(int textId);
-    static void setStroked(engine::ui::Text* text, const std::string& content, const engine::Color3B& colour);
     void initUI();
     void initSweepUI();
     void initVipUI_1();

@@ -244,7 +244,7 @@ void LayerTower::onScrollViewEvent(engine::Ref* sender, int event) {
 }
 
 void LayerTower::updateSweepInfo(const tagTowerMainInfo& info) {
-    setStroked(m_ui.pLabFloor, std::to_string(info.nTopFloor) + text(kTextFloorSuffix), kTimeStroke);
+    setTextOutlined(m_ui.pLabFloor, std::to_string(info.nTopFloor) + text(kTextFloorSuffix), kTimeStroke, 2);
     const int floors = info.nCurFloor > info.nTopFloor ? info.nTopFloor : info.nTopFloor - info.nCurFloor + 1;
     if (m_ui.pLabTime != nullptr) {
         m_ui.pLabTime->setString(formatTime(floors * TowerModel::getSweepSingleTime(), ':'));
@@ -273,7 +273,7 @@ void LayerTower::onCountDown(int seconds) {
         show(m_ui.pLabTime1, false);
         show(m_ui.pLabTime2, false);
     }
-    setStroked(m_ui.pLabTime2, formatTime(seconds, ':'), kTimeStroke);
+    setTextOutlined(m_ui.pLabTime2, formatTime(seconds, ':'), kTimeStroke, 2);
 }
 
 void LayerTower::showSettlement(const tagTowerSweepSettlement& settlement) {

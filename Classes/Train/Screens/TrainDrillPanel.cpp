@@ -47,11 +47,6 @@ void show(engine::Node* node, bool visible) {
     if (node != nullptr) node->setVisible(visible);
 }
 
-void setStroked(engine::ui::Text* text, const std::string& value, const engine::Color3B& stroke, float width) {
-    if (text == nullptr) return;
-    setTextOutlined(text, value, stroke, width);
-}
-
 // The integer part of an amount from the tables, kept in range.
 int wholePart(float value) {
     if (!(value > static_cast<float>(INT_MIN))) return value != value ? 0 : INT_MIN;
@@ -117,10 +112,10 @@ void TrainLayer::updateBaseRightUI(int64_t baseId) {
     if (drill == nullptr || base == nullptr) return;
     const bool unlocked = base->lockStar <= hero->stars;
     if (m_ui.pImgIcon != nullptr) m_ui.pImgIcon->loadTexture(kPictureFolder + std::to_string(base->res) + ".png");
-    setStroked(m_ui.pLabName, base->name, kTitleStroke, 2);
-    setStroked(m_ui.pLabTypeName, base->type, kTitleStroke, 2);
-    setStroked(m_ui.pLabCount, unlocked ? std::to_string(drill->lv) : "未解锁", kTitleStroke, 2);
-    setStroked(m_ui.pLabDrillTips, base->tips, engine::Color3B(0, 0, 0), 2);
+    setTextOutlined(m_ui.pLabName, base->name, kTitleStroke, 2);
+    setTextOutlined(m_ui.pLabTypeName, base->type, kTitleStroke, 2);
+    setTextOutlined(m_ui.pLabCount, unlocked ? std::to_string(drill->lv) : "未解锁", kTitleStroke, 2);
+    setTextOutlined(m_ui.pLabDrillTips, base->tips, engine::Color3B(0, 0, 0), 2);
     if (m_ui.pImgTitle != nullptr) m_ui.pImgTitle->loadTexture(unlocked ? kGainTitle : kLockedTitle);
     drawAttributes(base->attriList, drill->lv);
     if (!unlocked) {
@@ -149,10 +144,10 @@ void TrainLayer::updateChildRightUI(int64_t childId) {
     if (drill == nullptr || base == nullptr || child == nullptr) return;
     const bool unlocked = child->lockLv <= drill->lv;
     if (m_ui.pImgIcon != nullptr) m_ui.pImgIcon->loadTexture(kPictureFolder + std::to_string(child->res) + ".png");
-    setStroked(m_ui.pLabName, child->name, kTitleStroke, 2);
-    setStroked(m_ui.pLabTypeName, child->type, kTitleStroke, 2);
-    setStroked(m_ui.pLabCount, unlocked ? std::to_string(child->level) : "未解锁", kTitleStroke, 2);
-    setStroked(m_ui.pLabDrillTips, child->tips, engine::Color3B(0, 0, 0), 2);
+    setTextOutlined(m_ui.pLabName, child->name, kTitleStroke, 2);
+    setTextOutlined(m_ui.pLabTypeName, child->type, kTitleStroke, 2);
+    setTextOutlined(m_ui.pLabCount, unlocked ? std::to_string(child->level) : "未解锁", kTitleStroke, 2);
+    setTextOutlined(m_ui.pLabDrillTips, child->tips, engine::Color3B(0, 0, 0), 2);
     if (m_ui.pImgTitle != nullptr) m_ui.pImgTitle->loadTexture(unlocked ? kGainTitle : kLockedTitle);
     drawAttributes(child->attriList, child->level);
     if (!unlocked) {
@@ -187,7 +182,7 @@ void TrainLayer::showLock(const std::string& text) {
     if (m_ui.pPnlLock == nullptr) return;
     engine::ui::Text* tips = nullptr;
     bindWidgets(m_ui.pPnlLock, {{"Lab_Tips", &tips, useUiFont}});
-    setStroked(tips, text, kLockStroke, 1);
+    setTextOutlined(tips, text, kLockStroke, 1);
 }
 
 void TrainLayer::showMax() {
@@ -352,7 +347,7 @@ void TrainLayer::updateDrillUI() {
         if (engine::ui::Button* button = getDrillUIBtn(m_selDrillId, 0)) {
             engine::ui::Text* label = nullptr;
             bindWidgets(button, {{"Lab_Level", &label}});
-            setStroked(label, "Lv." + std::to_string(drill->lv), engine::Color3B(115, 8, 8), 2);
+            setTextOutlined(label, "Lv." + std::to_string(drill->lv), engine::Color3B(115, 8, 8), 2);
         }
         playDrillAni(base->attriList);
         return;
@@ -368,7 +363,7 @@ void TrainLayer::updateDrillUI() {
         });
         engine::ui::Text* label = nullptr;
         bindWidgets(button, {{"Lab_Level", &label}});
-        setStroked(label, "Lv." + std::to_string(after->level), engine::Color3B(115, 8, 8), 2);
+        setTextOutlined(label, "Lv." + std::to_string(after->level), engine::Color3B(115, 8, 8), 2);
     }
     updateChildRightUI(m_selDrillId);
     std::vector<train_attriValue> gains;

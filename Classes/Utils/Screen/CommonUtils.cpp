@@ -29,6 +29,10 @@ const StrokeCopy kStrokeCopies[] = {
     {"CHILD_RIGHT", 1.0f, 0.0f},
 };
 
+void removeStrokeCopies(engine::ui::Text* text) {
+    for (const StrokeCopy& copy : kStrokeCopies) text->removeChildByName(copy.name, true);
+}
+
 std::string twoDigits(int value) {
     char text[16];
     std::snprintf(text, sizeof(text), "%02d", value);
@@ -42,7 +46,7 @@ void setTextAddStroke(engine::ui::Text* text, const engine::Color3B& color, floa
     const bool ignoreSize = text->isIgnoreContentAdaptWithSize();
     const engine::Size contentSize = text->getContentSize();
     const engine::Size customSize = text->getCustomSize();
-    for (const StrokeCopy& copy : kStrokeCopies) text->removeChildByName(copy.name, true);
+    removeStrokeCopies(text);
 
     const engine::Vec2 centre(contentSize.width / 2.0f, contentSize.height / 2.0f);
     for (const StrokeCopy& copy : kStrokeCopies) {
@@ -90,7 +94,7 @@ void setTextOutlined(engine::ui::Text* text, const std::string& string, const en
 
 void setTextWithoutOutline(engine::ui::Text* text, const std::string& string) {
     if (text == nullptr) return;
-    for (const StrokeCopy& copy : kStrokeCopies) text->removeChildByName(copy.name, true);
+    removeStrokeCopies(text);
     text->setString(string);
 }
 
