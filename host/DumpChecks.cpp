@@ -29,30 +29,9 @@ namespace {
 
 using ResType = ui::Widget::TextureResType;
 
-struct Box {
-    float left, bottom, right, top;
-};
-
-// The box the node's content covers on the screen, as the dump gives it.
-Box screenBox(const Node* node) {
-    const Size size = node->getContentSize();
-    const Vec2 corners[] = {node->convertToWorldSpace(Vec2(0, 0)), node->convertToWorldSpace(Vec2(size.width, 0)),
-                            node->convertToWorldSpace(Vec2(0, size.height)),
-                            node->convertToWorldSpace(Vec2(size.width, size.height))};
-    Box box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
-    for (const Vec2& corner : corners) {
-        box.left = std::min(box.left, corner.x);
-        box.right = std::max(box.right, corner.x);
-        box.bottom = std::min(box.bottom, corner.y);
-        box.top = std::max(box.top, corner.y);
-    }
-    return box;
-}
-
-std::string boxText(const Box& box) {
+std::string boxText(const Rect& box) {
     char text[96];
-    std::snprintf(text, sizeof(text), "(%g, %g) %gx%g", box.left, box.bottom, box.right - box.left,
-                  box.top - box.bottom);
+    std::snprintf(text, sizeof(text), "(%g, %g) %gx%g", box.origin.x, box.origin.y, box.size.width, box.size.height);
     return text;
 }
 
@@ -180,8 +159,10 @@ private:
 
     void checkTouchTarget(const Node* node, bool held) {
         if (held || !touchesRefused(node).empty()) return;
-        const Box box = screenBox(node);
-        if (box.right > 0 && box.left < frame_.width && box.top > 0 && box.bottom < frame_.height) return;
+        const Rect box = TreeDump::screenBox(node);
+        if (box.getMaxX() > 0 && box.getMinX() < frame_.width && box.getMaxY() > 0 && box.getMinY() < frame_.height) {
+            return;
+        }
         add("off-frame-touch", node,
             "takes touches at " + boxText(box) + ", wholly outside the " + frameText(frame_) + " frame");
     }

@@ -1,6 +1,6 @@
 #include "ScreenEntrance.h"
 
-#include "TreeDump.h"
+#include "DumpChecks.h"
 #include "engine/ActionManager.h"
 #include "engine/Director.h"
 #include "engine/Node.h"
@@ -14,28 +14,30 @@ using namespace engine;
 
 namespace {
 
-std::string stepName(const Node* node) {
-    return node->getName().empty() ? TreeDump::kindOf(node) : node->getName();
+// What plays on the node itself ("" when nothing does).
+const char* playingOn(Node* node) {
+    const Director* director = Director::getInstance();
+    if (director->getActionManager()->hasEndingActions(node)) return "an action on ";
+    if (director->getScheduler()->hasEndingTimers(node)) return "a timer of ";
+    if (const Armature* armature = dynamic_cast<const Armature*>(node)) {
+        const ArmatureAnimation* animation = armature->getAnimation();
+        if (animation && animation->isPlaying() && !animation->isLooping()) return "a movement of ";
+    }
+    if (const auto* scroll = dynamic_cast<const ui::ScrollView*>(node)) {
+        if (scroll->isAutoScrolling()) return "a scroll of ";
+    }
+    return "";
 }
 
 // Depth first: what still plays from the node down, with its path from the scene.
-std::string playingUnder(Node* node, const std::string& path) {
+std::string playingUnder(Node* node) {
     // A node that has not entered plays nothing, nor does anything under it.
     if (!node->isRunning()) return "";
-    const std::string here = path.empty() ? stepName(node) : path + "/" + stepName(node);
-    const Director* director = Director::getInstance();
-    if (director->getActionManager()->hasEndingActions(node)) return "an action on " + here;
-    if (director->getScheduler()->hasEndingTimers(node)) return "a timer of " + here;
-    if (const Armature* armature = dynamic_cast<const Armature*>(node)) {
-        const ArmatureAnimation* animation = armature->getAnimation();
-        if (animation && animation->isPlaying() && !animation->isLooping()) return "a movement of " + here;
-    }
-    if (const auto* scroll = dynamic_cast<const ui::ScrollView*>(node)) {
-        if (scroll->isAutoScrolling()) return "a scroll of " + here;
-    }
+    const std::string playing = playingOn(node);
+    if (!playing.empty()) return playing + DumpChecks::pathOf(node);
     for (Node* child : node->getChildren()) {
-        std::string playing = playingUnder(child, here);
-        if (!playing.empty()) return playing;
+        std::string under = playingUnder(child);
+        if (!under.empty()) return under;
     }
     return "";
 }
@@ -47,5 +49,5 @@ std::string ScreenEntrance::stillPlaying() {
     Scene* running = director->getRunningScene();
     if (!running) return "no running scene";
     if (director->getSceneStack().empty() || director->getSceneStack().back() != running) return "a scene change";
-    return playingUnder(running, "");
+    return playingUnder(running);
 }

@@ -29,6 +29,21 @@ std::string TreeDump::kindOf(const Node* node) {
     return kind;
 }
 
+Rect TreeDump::screenBox(const Node* node) {
+    const Size size = node->getContentSize();
+    const Vec2 corners[] = {node->convertToWorldSpace(Vec2(0, 0)), node->convertToWorldSpace(Vec2(size.width, 0)),
+                            node->convertToWorldSpace(Vec2(0, size.height)),
+                            node->convertToWorldSpace(Vec2(size.width, size.height))};
+    float left = corners[0].x, right = corners[0].x, bottom = corners[0].y, top = corners[0].y;
+    for (const Vec2& corner : corners) {
+        left = std::min(left, corner.x);
+        right = std::max(right, corner.x);
+        bottom = std::min(bottom, corner.y);
+        top = std::max(top, corner.y);
+    }
+    return Rect(left, bottom, right - left, top - bottom);
+}
+
 std::string TreeDump::touchRefusal(const ui::Widget* widget) {
     std::string why;
     const auto add = [&why](const char* reason) { why += (why.empty() ? "" : ", ") + std::string(reason); };
@@ -47,23 +62,12 @@ bool ancestorsVisible(const Node* node) {
     return true;
 }
 
-// The box the node's content covers on the screen, scaled and turned as its parents are.
-void screenBox(const Node* node, Json::Value& out) {
-    const Size size = node->getContentSize();
-    const Vec2 corners[] = {node->convertToWorldSpace(Vec2(0, 0)), node->convertToWorldSpace(Vec2(size.width, 0)),
-                            node->convertToWorldSpace(Vec2(0, size.height)),
-                            node->convertToWorldSpace(Vec2(size.width, size.height))};
-    float left = corners[0].x, right = corners[0].x, bottom = corners[0].y, top = corners[0].y;
-    for (const Vec2& corner : corners) {
-        left = std::min(left, corner.x);
-        right = std::max(right, corner.x);
-        bottom = std::min(bottom, corner.y);
-        top = std::max(top, corner.y);
-    }
-    out["screenPosition"].append(left);
-    out["screenPosition"].append(bottom);
-    out["screenSize"].append(right - left);
-    out["screenSize"].append(top - bottom);
+void writeScreenBox(const Node* node, Json::Value& out) {
+    const Rect box = TreeDump::screenBox(node);
+    out["screenPosition"].append(box.origin.x);
+    out["screenPosition"].append(box.origin.y);
+    out["screenSize"].append(box.size.width);
+    out["screenSize"].append(box.size.height);
 }
 
 Json::Value describeNode(Node* node, bool parentShown) {
@@ -81,7 +85,7 @@ Json::Value describeNode(Node* node, bool parentShown) {
     const Size size = node->getContentSize();
     out["size"].append(size.width);
     out["size"].append(size.height);
-    screenBox(node, out);
+    writeScreenBox(node, out);
     if (node->getOpacity() != 255) out["opacity"] = node->getOpacity();
     if (const Sprite* sprite = dynamic_cast<const Sprite*>(node)) out["texture"] = sprite->getTexturePath();
     if (const ui::Widget* widget = dynamic_cast<const ui::Widget*>(node)) widget->describe(out);

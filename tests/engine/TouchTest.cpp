@@ -185,12 +185,11 @@ TEST_F(TouchInput, WhoWouldClaimATouchIsAskedWithoutDeliveringIt) {
     EventListenerTouchOneByOne* frontListener = askable(front, "front", true, 50);
     askable(away, "away", true, 0);  // not in the scene
 
-    const auto claimers = [this, front, middle](const Vec2& at) {
+    const auto claimers = [this, back, middle, front](const Vec2& at) {
         std::vector<std::string> nodes;
         for (EventListenerTouchOneByOne* listener : dispatcher()->touchClaimersAt(at)) {
-            nodes.push_back(listener->getAssociatedNode() == front    ? "front"
-                            : listener->getAssociatedNode() == middle ? "middle"
-                                                                      : "back");
+            const Node* node = listener->getAssociatedNode();
+            nodes.push_back(node == front ? "front" : node == middle ? "middle" : node == back ? "back" : "another");
         }
         return nodes;
     };

@@ -3,6 +3,7 @@
 #include "WidgetScreen.h"
 
 #include "DataCollection.h"
+#include "TreeDump.h"
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
 
 #include "engine/Director.h"
@@ -25,12 +26,7 @@
 
 namespace {
 
-engine::Rect screenBox(const engine::Node* node) {
-    const engine::Size size = node->getContentSize();
-    const engine::Vec2 low = node->convertToWorldSpace(engine::Vec2(0, 0));
-    const engine::Vec2 high = node->convertToWorldSpace(engine::Vec2(size.width, size.height));
-    return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
-}
+engine::Rect screenBox(const engine::Node* node) { return TreeDump::screenBox(node); }
 
 engine::Rect frameBox() {
     const engine::Director* director = engine::Director::getInstance();

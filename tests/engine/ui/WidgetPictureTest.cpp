@@ -175,11 +175,14 @@ TEST_F(WidgetPictures, SettingAnAbsolutePathAgainLooksAtTheDisk) {
         ASSERT_TRUE(support::writePngFromAlphaMask(folder_ / "dot.png", {"#..", "..."}));
         TextureCache::getInstance()->removeAllTextures();
         ImageView* image = ImageView::create(path);
+        ASSERT_NE(image, nullptr);
         ASSERT_EQ(image->getContentSize(), Size(3, 2));
 
         c.apply();
         image->loadTexture(path);
-        EXPECT_EQ(image->getContentSize(), ImageView::create(path)->getContentSize());
+        const ImageView* fresh = ImageView::create(path);
+        ASSERT_NE(fresh, nullptr);
+        EXPECT_EQ(image->getContentSize(), fresh->getContentSize());
     }
 }
 

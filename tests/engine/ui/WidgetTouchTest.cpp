@@ -124,8 +124,8 @@ TEST_F(WidgetTouches, DisabledHiddenOrUntouchableWidgetsGetNothing) {
         frames(1);
         EXPECT_TRUE(take().empty());
         c.undo();
-        const Node* widget = c.at == Vec2(100, 100) ? static_cast<Node*>(button_) : inPanel;
-        EXPECT_EQ(claimers(c.at), std::vector<Node*>{const_cast<Node*>(widget)});
+        Node* widget = c.at == Vec2(100, 100) ? static_cast<Node*>(button_) : inPanel;
+        EXPECT_EQ(claimers(c.at), std::vector<Node*>{widget});
         tap(c.at);
         frames(1);
         EXPECT_EQ(take().size(), 2u);  // began and ended once it is back
