@@ -57,8 +57,8 @@ private:
     bool limitReached(const Limits& limits);
     // Plays one frame and counts it off the script's waits; returns its interval.
     float playFrame(SteadyRun* steady);
-    // Checks a screen of the host's own once its entrance played, and dumps each new scene.
-    void checkFrame(const Limits& limits, bool game);
+    // Dumps each new scene and checks it once its entrance has played.
+    void checkFrame(const Limits& limits);
     // Holds the loop until the next frame is due: on the wall clock, or in --fast while
     // something from outside is awaited.
     void paceFrame(const Limits& limits, bool game, bool idle, float interval);
@@ -93,6 +93,7 @@ private:
     std::unique_ptr<DumpWriter> dumps_;
     std::chrono::steady_clock::time_point nextFrame_;
     bool entranceChecked_ = false;
+    double sceneStart_ = 0;  // the run's time when the running scene came
     long frames_ = 0;
     double elapsed_ = 0;
     int quitLine_ = 0;

@@ -28,8 +28,6 @@ public:
     // four outline copies of a text are folded into it ("outlined").
     static std::string compact(engine::Node* node);
     static std::string kindOf(const engine::Node* node);
-    // The box the node's content covers on the screen, scaled and turned as its parents are.
-    static engine::Rect screenBox(const engine::Node* node);
     // Why a widget takes no touches ("disabled", "touch disabled", "a parent disabled");
     // empty when it takes them.
     static std::string touchRefusal(const engine::ui::Widget* widget);

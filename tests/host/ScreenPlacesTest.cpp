@@ -3,7 +3,7 @@
 #include "WidgetScreen.h"
 
 #include "DataCollection.h"
-#include "TreeDump.h"
+#include "ScreenBox.h"
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
 
 #include "engine/Director.h"
@@ -20,31 +20,21 @@
 
 #include <functional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-engine::Rect screenBox(const engine::Node* node) { return TreeDump::screenBox(node); }
+engine::Rect screenBox(const engine::Node* node) { return ScreenBox::of(node); }
 
-engine::Rect frameBox() {
-    const engine::Director* director = engine::Director::getInstance();
-    const engine::Vec2 origin = director->getVisibleOrigin();
-    const engine::Size size = director->getVisibleSize();
-    return engine::Rect(origin.x, origin.y, size.width, size.height);
-}
+engine::Rect frameBox() { return ScreenBox::visibleFrame(); }
 
 bool inside(const engine::Rect& box, const engine::Rect& frame) {
     return box.getMinX() >= frame.getMinX() && box.getMaxX() <= frame.getMaxX() && box.getMinY() >= frame.getMinY() &&
            box.getMaxY() <= frame.getMaxY();
 }
 
-std::string text(const engine::Rect& box) {
-    std::ostringstream out;
-    out << "(" << box.getMinX() << ", " << box.getMinY() << ") " << box.size.width << "x" << box.size.height;
-    return out.str();
-}
+std::string text(const engine::Rect& box) { return ScreenBox::text(box); }
 
 bool shown(const engine::Node* node) {
     for (; node != nullptr; node = node->getParent()) {

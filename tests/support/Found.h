@@ -1,14 +1,11 @@
 #pragma once
 
+#include "Utils/Text/TypeName.h"
 #include "engine/Node.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/Widget.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <initializer_list>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
@@ -27,10 +24,7 @@ public:
 
 template <class T>
 std::string kindName() {
-    int status = 0;
-    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status),
-                                                      std::free);
-    return status == 0 ? name.get() : typeid(T).name();
+    return readableTypeName(typeid(T));
 }
 
 // `pointer` itself; throws naming `what` when it is null.

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Geometry.h"
+
+namespace engine {
+class Node;
+}
+
+// Boxes in the coordinates `touch` takes, and the frame they are measured against: the part
+// of the design area the screen shows (with a frame wider or narrower than the design, an
+// edge of the design area lies off the screen).
+class ScreenBox {
+public:
+    // The box the node's content covers on the screen, scaled and turned as its parents are.
+    static engine::Rect of(const engine::Node* node);
+    // The visible area of the running director.
+    static engine::Rect visibleFrame();
+    // A view that shows only what lies within its own box.
+    static bool clips(const engine::Node* node);
+    // The node's box cut to the frame and to every clipping view above it: where a player
+    // sees it. Zero-sized when none of it is seen.
+    static engine::Rect visiblePart(const engine::Node* node, const engine::Rect& frame);
+    // Where the two overlap; zero-sized when they do not.
+    static engine::Rect overlap(const engine::Rect& a, const engine::Rect& b);
+    static engine::Vec2 centre(const engine::Rect& box);
+    static bool isEmpty(const engine::Rect& box);
+    // To two decimals, so that rounding noise (-1.6e-13) reads as 0.
+    static double rounded(double value);
+    // "(x, y) WxH" from the lower left corner.
+    static std::string text(const engine::Rect& box);
+    static std::string pointText(const engine::Vec2& point);
+    // "1280x720 frame", with its lower left corner where that is not (0, 0).
+    static std::string frameText(const engine::Rect& frame);
+};
