@@ -487,6 +487,21 @@ TEST_F(Road, PeersStartForTheWorldsConfigOrWhenAsked) {
 
 // Without peers the world's own config plays with the dev keys against the address it names;
 // when nothing listens there, the log says which address and why.
+// A 960 x 640 phone shows 1080 x 720 of the game's 1280 x 720 design area, from x 100: a
+// touch in the margin beside it reaches nothing a player could touch.
+TEST_F(Road, ATouchBesideWhatAWidePhoneShowsFails) {
+    Json::Value host = jsonFile(world + "host-config.json");
+    host["frameSize"] = Json::Value(Json::arrayValue);
+    host["frameSize"].append(960);
+    host["frameSize"].append(640);
+    writeJson(world + "host-config.json", host);
+    std::ofstream(world + "margin.txt") << "waitfor LAYER_LOGIN_ROLE 30\ntouch 150 360\ntouch 50 360\nquit\n";
+    EXPECT_EQ(play("--fast --script " + world + "margin.txt"), 1) << log;
+    EXPECT_NE(log.find("host: script line 3: touch at (50, 360) lies outside the 1080x720 frame from (100, 0)"),
+              std::string::npos)
+        << log;
+}
+
 TEST_F(Road, TheWorldWithoutPeersSaysWhichServerDoesNotAnswer) {
     const std::string central = jsonFile(world + "host-config.json")["activity"]["getCentralServer"].asString();
     std::ofstream(world + "login.txt") << "waitfor LAYER_LOGIN_ROLE 3\nquit\n";
