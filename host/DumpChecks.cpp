@@ -180,6 +180,11 @@ bool moving(const Node* node) {
 // A node that hides what is drawn before it under its box: a picture, or a shade.
 bool covers(const Node* node) {
     if (const auto* shade = dynamic_cast<const LayerColor*>(node)) return shade->getOpacity() > 0;
+    const auto* panel = dynamic_cast<const ui::Layout*>(node);
+    if (panel != nullptr && panel->getBackGroundColorType() != ui::Layout::BackGroundColorType::NONE &&
+        panel->getBackGroundColorOpacity() > 0) {
+        return true;
+    }
     return !pictureOf(node).name.empty();
 }
 
@@ -281,12 +286,13 @@ private:
 
     void checkText(const Node* node, bool scrolled) {
         if (!showsText(node)) return;
-        const Rect seen = ScreenBox::visiblePart(node, frame_);
+        const Rect inked = ScreenBox::inked(node);
+        const Rect seen = ScreenBox::visiblePart(node, inked, frame_);
         // A text on its way (a damage number rising) passes the others.
         if (!ScreenBox::isEmpty(seen) && !moving(node)) texts_.push_back({node, drawn_, seen});
         if (scrolled) return;
         // What a clipping view cuts away is not seen reaching out either.
-        const Rect box = ScreenBox::visiblePart(node, Rect(-1e9f, -1e9f, 2e9f, 2e9f));
+        const Rect box = ScreenBox::visiblePart(node, inked, Rect(-1e9f, -1e9f, 2e9f, 2e9f));
         if (ScreenBox::isEmpty(box) ||
             (box.getMinX() >= frame_.getMinX() - kEdgeSlack && box.getMaxX() <= frame_.getMaxX() + kEdgeSlack &&
              box.getMinY() >= frame_.getMinY() - kEdgeSlack && box.getMaxY() <= frame_.getMaxY() + kEdgeSlack)) {

@@ -4,6 +4,7 @@
 #include "engine/Node.h"
 #include "engine/ext/TableView.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,11 +26,13 @@ std::string number(double value) {
 
 }  // namespace
 
-Rect ScreenBox::of(const Node* node) {
-    const Size size = node->getContentSize();
-    const Vec2 corners[] = {node->convertToWorldSpace(Vec2(0, 0)), node->convertToWorldSpace(Vec2(size.width, 0)),
-                            node->convertToWorldSpace(Vec2(0, size.height)),
-                            node->convertToWorldSpace(Vec2(size.width, size.height))};
+Rect ScreenBox::of(const Node* node) { return of(node, Rect(Vec2::ZERO, node->getContentSize())); }
+
+Rect ScreenBox::of(const Node* node, const Rect& part) {
+    const Vec2 corners[] = {node->convertToWorldSpace(Vec2(part.getMinX(), part.getMinY())),
+                            node->convertToWorldSpace(Vec2(part.getMaxX(), part.getMinY())),
+                            node->convertToWorldSpace(Vec2(part.getMinX(), part.getMaxY())),
+                            node->convertToWorldSpace(Vec2(part.getMaxX(), part.getMaxY()))};
     float left = corners[0].x, right = corners[0].x, bottom = corners[0].y, top = corners[0].y;
     for (const Vec2& corner : corners) {
         left = std::min(left, corner.x);
@@ -38,6 +41,22 @@ Rect ScreenBox::of(const Node* node) {
         top = std::max(top, corner.y);
     }
     return Rect(left, bottom, right - left, top - bottom);
+}
+
+Rect ScreenBox::inked(const Node* node) {
+    const auto* text = dynamic_cast<const ui::Text*>(node);
+    if (text == nullptr) return of(node);
+    const Size box = node->getContentSize();
+    const Size laid = text->getVirtualRendererSize();
+    const float width = std::min(box.width, laid.width);
+    const float height = std::min(box.height, laid.height);
+    float x = 0;
+    if (text->getTextHorizontalAlignment() == ui::TextHAlignment::CENTER) x = (box.width - width) / 2;
+    if (text->getTextHorizontalAlignment() == ui::TextHAlignment::RIGHT) x = box.width - width;
+    float y = box.height - height;
+    if (text->getTextVerticalAlignment() == ui::TextVAlignment::CENTER) y = (box.height - height) / 2;
+    if (text->getTextVerticalAlignment() == ui::TextVAlignment::BOTTOM) y = 0;
+    return of(node, Rect(x, y, width, height));
 }
 
 Rect ScreenBox::visibleFrame() {
@@ -51,8 +70,10 @@ bool ScreenBox::clips(const Node* node) {
     return layout != nullptr && layout->isClippingEnabled();
 }
 
-Rect ScreenBox::visiblePart(const Node* node, const Rect& frame) {
-    Rect part = overlap(of(node), frame);
+Rect ScreenBox::visiblePart(const Node* node, const Rect& frame) { return visiblePart(node, of(node), frame); }
+
+Rect ScreenBox::visiblePart(const Node* node, const Rect& box, const Rect& frame) {
+    Rect part = overlap(box, frame);
     for (const Node* up = node->getParent(); up != nullptr && !isEmpty(part); up = up->getParent()) {
         if (clips(up)) part = overlap(part, of(up));
     }

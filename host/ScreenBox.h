@@ -15,6 +15,11 @@ class ScreenBox {
 public:
     // The box the node's content covers on the screen, scaled and turned as its parents are.
     static engine::Rect of(const engine::Node* node);
+    // The same for a part of it, given in its own space.
+    static engine::Rect of(const engine::Node* node, const engine::Rect& part);
+    // Where a text's letters stand: a text of a fixed size draws its laid-out lines where
+    // its alignment puts them; any other node covers its whole box.
+    static engine::Rect inked(const engine::Node* node);
     // The visible area of the running director.
     static engine::Rect visibleFrame();
     // A view that shows only what lies within its own box.
@@ -22,6 +27,8 @@ public:
     // The node's box cut to the frame and to every clipping view above it: where a player
     // sees it. Zero-sized when none of it is seen.
     static engine::Rect visiblePart(const engine::Node* node, const engine::Rect& frame);
+    // The same for a box of the node on the screen.
+    static engine::Rect visiblePart(const engine::Node* node, const engine::Rect& box, const engine::Rect& frame);
     // Where the two overlap; zero-sized when they do not.
     static engine::Rect overlap(const engine::Rect& a, const engine::Rect& b);
     static engine::Vec2 centre(const engine::Rect& box);

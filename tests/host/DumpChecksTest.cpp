@@ -15,6 +15,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/Actions.h"
 #include "engine/View.h"
 #include "engine/ui/Text.h"
 #include "support/FreshEngine.h"
@@ -211,6 +212,28 @@ TEST_F(DumpChecksTest, EachFindingNamesItsCheckTheNodeAndItsPath) {
          {}},
         {"a text in a text",
          [](Node* in) { text("Label_count", "x3", text("Label_name", "Potion", in), Vec2(0, 0)); },
+         {}},
+        {"a text on a window over another",
+         [](Node* in) {
+             text("Label_rank_2", "9", in, Vec2(315, 150));
+             ui::Layout* window = holder("Pnl_window", in);
+             window->setBackGroundImage("Image/Icon/hero.png");
+             text("Label_silver", "20", window, Vec2(315, 150));
+         },
+         {}},
+        {"a number below the one line of a tall text area",
+         [](Node* in) {
+             ui::Text* tip = text("Lab_tip", "Attack up", in, Vec2(300, 300));
+             tip->ignoreContentAdaptWithSize(false);
+             tip->setContentSize(Size(210, 170));
+             text("Lab_turns", "12", in, Vec2(300, 250));
+         },
+         {}},
+        {"a number rising over another",
+         [](Node* in) {
+             text("Lab_damage", "120", in, Vec2(315, 150));
+             text("Lab_damage", "95", in, Vec2(315, 150))->runAction(MoveBy::create(0.5f, Vec2(0, 60)));
+         },
          {}},
         {"texts piled where a clipping panel cuts them away",
          [](Node* in) {
