@@ -31,8 +31,9 @@ public:
         bool compactDumps = false;  // one node a line in place of JSON
         std::string widgetScreen;   // a common widget's screen (WidgetScreen) in place of the game
         std::string dumpFolder;     // each dump also as a file there; empty: none
-        // Frame time within which a screen of the host's own, run without a script or a
-        // limit, has played its entrance; the longest take a few seconds.
+        // Frame time within which a scene has played its entrance: a screen of the host's
+        // own run without a script or a limit fails after it, and any scene is checked
+        // once its entrance played or this time passed; the longest take a few seconds.
         double entranceSeconds = 60;
         bool checks = true;         // the dump checks and the checks of taps and touches (DumpChecks)
     };
