@@ -11,7 +11,6 @@
 #include "engine/ClippingNode.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
-#include "engine/EventListenerTouch.h"
 #include "engine/FileUtils.h"
 #include "engine/Layer.h"
 #include "engine/Node.h"
@@ -36,40 +35,6 @@ using namespace engine;
 namespace {
 
 using ResType = ui::Widget::TextureResType;
-
-// The link's give-up pop-up, shown; null when there is none.
-const CustomPop* giveUpPop(const Node* node) {
-    if (!node->isVisible()) return nullptr;
-    if (const auto* pop = dynamic_cast<const CustomPop*>(node)) {
-        const std::string giveUp =
-            DataManager::getInstance()->searchCommonTexdtById(SocketCommunicator::kTextReconnectFailed);
-        if (!giveUp.empty() && pop->getText() == giveUp) return pop;
-    }
-    for (const Node* child : node->getChildren()) {
-        if (const CustomPop* pop = giveUpPop(child)) return pop;
-    }
-    return nullptr;
-}
-
-// A shown node drawn before the pop-up, outside it and not holding it: the screen beneath.
-const Node* shownBeneath(const Node* root, const Node* pop) {
-    for (const Node* child : root->getChildren()) {
-        if (child == pop) return nullptr;
-        if (!child->isVisible()) continue;
-        bool holdsPop = false;
-        for (const Node* up = pop->getParent(); up != nullptr; up = up->getParent()) holdsPop = holdsPop || up == child;
-        if (!holdsPop) return child;
-        return shownBeneath(child, pop);
-    }
-    return nullptr;
-}
-
-const Node* firstHidden(const Node* node) {
-    for (; node != nullptr; node = node->getParent()) {
-        if (!node->isVisible()) return node;
-    }
-    return nullptr;
-}
 
 // Why a node that hears touches still takes none; empty when it takes them.
 std::string touchesRefused(const Node* node) {
@@ -106,7 +71,6 @@ bool showsText(const Node* node) {
 
 float area(const Rect& box) { return box.size.width * box.size.height; }
 
-
 // Less than half a point past an edge is the rounding of a placed box, not a cut.
 const float kEdgeSlack = 0.5f;
 // Texts whose seen parts overlap by more than this share of the smaller one's are piled.
@@ -114,26 +78,28 @@ const float kPiledShare = 0.3f;
 // A picture more than this many frames wide or tall is drawn at a size nobody meant.
 const float kMostFrames = 2;
 
-bool hearsUnder(const Node* node) {
-    if (Director::getInstance()->getEventDispatcher()->hearsTouches(node)) return true;
-    const std::vector<Node*>& children = node->getChildren();
-    return std::any_of(children.begin(), children.end(), [](const Node* child) { return hearsUnder(child); });
+// The link's give-up pop-up, shown; null when there is none.
+const CustomPop* giveUpPop(const Node* node) {
+    if (!node->isVisible()) return nullptr;
+    if (const auto* pop = dynamic_cast<const CustomPop*>(node)) {
+        const std::string giveUp =
+            DataManager::getInstance()->searchCommonTexdtById(SocketCommunicator::kTextReconnectFailed);
+        if (!giveUp.empty() && pop->getText() == giveUp) return pop;
+    }
+    for (const Node* child : node->getChildren()) {
+        if (const CustomPop* pop = giveUpPop(child)) return pop;
+    }
+    return nullptr;
 }
 
-// The node, one of its parents or one of the nodes under it hears touches.
-bool hearsNearby(const Node* node) {
-    for (const Node* up = node->getParent(); up != nullptr; up = up->getParent()) {
-        if (Director::getInstance()->getEventDispatcher()->hearsTouches(up)) return true;
+// A shown node drawn before the pop-up, outside it and not holding it: the screen beneath.
+const Node* shownBeneath(const Node* root, const Node* pop) {
+    for (const Node* child : root->getChildren()) {
+        if (child == pop) return nullptr;
+        if (!child->isVisible()) continue;
+        return TreeDump::holds(child, pop) ? shownBeneath(child, pop) : child;
     }
-    return hearsUnder(node);
-}
-
-// The holder is the node or one of its parents.
-bool holds(const Node* holder, const Node* node) {
-    for (const Node* up = node; up != nullptr; up = up->getParent()) {
-        if (up == holder) return true;
-    }
-    return false;
+    return nullptr;
 }
 
 bool pictureFound(const std::string& name, ResType type) {
@@ -223,7 +189,7 @@ public:
         const CustomPop* pop = giveUpPop(root);
         const Node* beneath = pop != nullptr ? shownBeneath(root, pop) : nullptr;
         if (beneath == nullptr) return;
-        add("under-give-up", pop, "shows the link's give-up pop-up over " + DumpChecks::pathOf(beneath));
+        add("under-give-up", pop, "shows the link's give-up pop-up over " + TreeDump::pathOf(beneath));
     }
 
     std::vector<std::string> findings;
@@ -304,19 +270,19 @@ private:
     }
 
     void checkPile(const Seen& first, const Seen& second) {
-        if (holds(first.node, second.node) || holds(second.node, first.node)) return;
+        if (TreeDump::holds(first.node, second.node) || TreeDump::holds(second.node, first.node)) return;
         const Rect both = ScreenBox::overlap(first.seen, second.seen);
         const float smaller = std::min(area(first.seen), area(second.seen));
         if (ScreenBox::isEmpty(both) || area(both) <= kPiledShare * smaller) return;
         if (coveredBetween(first, second, both)) return;
         const int share = static_cast<int>(100 * area(both) / smaller);
         add("piled-texts", second.node,
-            "\"" + InputScript::quoted(*textOf(second.node)) + "\" lies on " + DumpChecks::pathOf(first.node) + " \"" +
+            "\"" + InputScript::quoted(*textOf(second.node)) + "\" lies on " + TreeDump::pathOf(first.node) + " \"" +
                 InputScript::quoted(*textOf(first.node)) + "\" (" + std::to_string(share) + " % of the smaller)");
     }
 
     void add(const char* check, const Node* node, const std::string& what) {
-        findings.push_back(std::string("check ") + check + ": " + DumpChecks::pathOf(node) + " " + what);
+        findings.push_back(std::string("check ") + check + ": " + TreeDump::pathOf(node) + " " + what);
     }
 
     Rect frame_;
@@ -325,80 +291,13 @@ private:
     std::vector<Seen> covers_;
 };
 
-// A clipping view above the node that leaves nothing of it seen; null when there is none.
-const Node* clipperCutting(const Node* node, const Rect& frame) {
-    Rect part = ScreenBox::overlap(ScreenBox::of(node), frame);
-    for (const Node* up = node->getParent(); up != nullptr; up = up->getParent()) {
-        if (!ScreenBox::clips(up)) continue;
-        part = ScreenBox::overlap(part, ScreenBox::of(up));
-        if (ScreenBox::isEmpty(part)) return up;
-    }
-    return nullptr;
-}
-
-// Why nothing of the node is seen, for a node of which nothing is.
-std::string unseen(const Node* node, const Rect& frame) {
-    const Rect box = ScreenBox::of(node);
-    if (ScreenBox::isEmpty(box)) return "nothing of it is seen: its box " + ScreenBox::text(box) + " is empty";
-    if (const Node* clipper = clipperCutting(node, frame)) {
-        return "nothing of it is seen: " + DumpChecks::pathOf(clipper) + " cuts it away";
-    }
-    return "nothing of it is seen: " + ScreenBox::text(box) + " lies outside the " + ScreenBox::frameText(frame);
-}
-
 }  // namespace
 
 std::vector<std::string> DumpChecks::findings(Node* root, const Rect& frame) {
     Walk walk(frame);
-    if (root == nullptr || firstHidden(root->getParent()) != nullptr) return walk.findings;
+    if (root == nullptr || TreeDump::firstHidden(root->getParent()) != nullptr) return walk.findings;
     walk.visit(root, {});
     walk.checkPiles();
     walk.checkGiveUp(root);
     return walk.findings;
-}
-
-std::string DumpChecks::pointRefusal(const Vec2& point, const Rect& frame) {
-    if (frame.containsPoint(point)) return "";
-    return ScreenBox::pointText(point) + " lies outside the " + ScreenBox::frameText(frame);
-}
-
-DumpChecks::Tap DumpChecks::aimTap(Node* node, const Rect& frame) {
-    if (const Node* hidden = firstHidden(node)) {
-        return {{}, hidden == node ? "it is not shown" : "it is not shown: " + pathOf(hidden) + " is hidden"};
-    }
-    const auto* widget = dynamic_cast<const ui::Widget*>(node);
-    if (widget != nullptr && (!widget->isEnabled() || !widget->isAncestorsEnabled())) {
-        return {{}, "it takes no touches (" + TreeDump::touchRefusal(widget) + ")"};
-    }
-    // A screen may take the touches of what it holds, and a panel hand its own to a button in it.
-    if (!hearsNearby(node)) return {{}, "it takes no touches (nothing in it or around it hears them)"};
-    const Rect part = ScreenBox::visiblePart(node, frame);
-    if (ScreenBox::isEmpty(part)) return {{}, unseen(node, frame)};
-    const Vec2 point = ScreenBox::centre(part);
-    const std::string at = "the touch at " + ScreenBox::pointText(point);
-    EventDispatcher* input = Director::getInstance()->getEventDispatcher();
-    for (const EventListenerTouchOneByOne* claimer : input->touchClaimersAt(point)) {
-        const Node* taker = claimer->getAssociatedNode();
-        if (holds(node, taker)) return {point, ""};
-        // A holder may take the touches of what it shows, but not those its node would take
-        // itself (a mask over a pop-up still scaling in); one that cannot be asked hit-tests
-        // them itself.
-        const bool holder = holds(taker, node);
-        if (holder && (!claimer->claimsAt || !input->hearsTouches(node))) return {point, ""};
-        if (!claimer->claimsAt && claimer->isSwallowTouches()) {
-            return {point, at + " may be taken by " + pathOf(taker) + ", whose listener cannot be asked"};
-        }
-        if (claimer->claimsAt && (holder || claimer->isSwallowTouches())) {
-            return {point, at + " is taken by " + pathOf(taker)};
-        }
-    }
-    return {point, at + " reaches nothing"};
-}
-std::string DumpChecks::pathOf(const Node* node) {
-    std::string path;
-    for (; node != nullptr; node = node->getParent()) {
-        const std::string name = node->getName().empty() ? TreeDump::kindOf(node) : node->getName();
-        path = path.empty() ? name : name + "/" + path;
-    }
-    return path;
 }

@@ -9,6 +9,7 @@
 #include "ScriptedChannelSdk.h"
 #include "ScreenBox.h"
 #include "SteadyRun.h"
+#include "TapCheck.h"
 #include "TreeDump.h"
 #include "Utils/Device/SystemUtils.h"
 #include "Utils/Storage/GameSettings.h"
@@ -121,7 +122,7 @@ Node* HostRunner::findNamed(const std::string& name, const char* verb, int line)
 void HostRunner::tapNamed(const std::string& name, int line) {
     Node* node = findNamed(name, "tap", line);
     if (!node) return;
-    const DumpChecks::Tap aim = DumpChecks::aimTap(node, ScreenBox::visibleFrame());
+    const TapCheck::Aim aim = TapCheck::aim(node, ScreenBox::visibleFrame());
     if (checks_ && !aim.refusal.empty()) {
         failScript("script line " + std::to_string(line) + ": tap " + InputScript::quoted(name) + ": " + aim.refusal);
         return;
@@ -134,7 +135,7 @@ bool HostRunner::touchable(const ScriptCommand& command) {
     if (!checks_) return true;
     for (size_t at = 0; at + 1 < command.points.size(); at += 2) {
         const std::string refusal =
-            DumpChecks::pointRefusal(Vec2{command.points[at], command.points[at + 1]}, ScreenBox::visibleFrame());
+            TapCheck::pointRefusal(Vec2{command.points[at], command.points[at + 1]}, ScreenBox::visibleFrame());
         if (refusal.empty()) continue;
         failScript("script line " + std::to_string(command.line) + ": " +
                    (command.kind == ScriptCommand::Kind::Touch ? "touch" : "drag") + " at " + refusal);

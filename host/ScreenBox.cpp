@@ -72,10 +72,13 @@ bool ScreenBox::clips(const Node* node) {
 
 Rect ScreenBox::visiblePart(const Node* node, const Rect& frame) { return visiblePart(node, of(node), frame); }
 
-Rect ScreenBox::visiblePart(const Node* node, const Rect& box, const Rect& frame) {
+Rect ScreenBox::visiblePart(const Node* node, const Rect& box, const Rect& frame, const Node** cutBy) {
+    if (cutBy != nullptr) *cutBy = nullptr;
     Rect part = overlap(box, frame);
     for (const Node* up = node->getParent(); up != nullptr && !isEmpty(part); up = up->getParent()) {
-        if (clips(up)) part = overlap(part, of(up));
+        if (!clips(up)) continue;
+        part = overlap(part, of(up));
+        if (isEmpty(part) && cutBy != nullptr) *cutBy = up;
     }
     return part;
 }

@@ -27,8 +27,10 @@ public:
     // The node's box cut to the frame and to every clipping view above it: where a player
     // sees it. Zero-sized when none of it is seen.
     static engine::Rect visiblePart(const engine::Node* node, const engine::Rect& frame);
-    // The same for a box of the node on the screen.
-    static engine::Rect visiblePart(const engine::Node* node, const engine::Rect& box, const engine::Rect& frame);
+    // The same for a box of the node on the screen; `cutBy`, when given, is set to the
+    // clipping view that left nothing of it (null when none did).
+    static engine::Rect visiblePart(const engine::Node* node, const engine::Rect& box, const engine::Rect& frame,
+                                    const engine::Node** cutBy = nullptr);
     // Where the two overlap; zero-sized when they do not.
     static engine::Rect overlap(const engine::Rect& a, const engine::Rect& b);
     static engine::Vec2 centre(const engine::Rect& box);

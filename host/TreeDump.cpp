@@ -35,13 +35,6 @@ std::string TreeDump::touchRefusal(const ui::Widget* widget) {
 
 namespace {
 
-bool ancestorsVisible(const Node* node) {
-    for (; node != nullptr; node = node->getParent()) {
-        if (!node->isVisible()) return false;
-    }
-    return true;
-}
-
 void writeScreenBox(const Node* node, Json::Value& out) {
     const Rect box = ScreenBox::of(node);
     out["screenPosition"].append(ScreenBox::rounded(box.origin.x));
@@ -132,7 +125,7 @@ void compactLines(const Node* tree, const Json::Value& node, int depth, std::str
 
 }  // namespace
 
-Json::Value TreeDump::describe(Node* node) { return describeNode(node, ancestorsVisible(node->getParent())); }
+Json::Value TreeDump::describe(Node* node) { return describeNode(node, TreeDump::firstHidden(node->getParent()) == nullptr); }
 
 std::string TreeDump::compact(Node* node) {
     std::string out;
@@ -147,4 +140,27 @@ Node* TreeDump::findByName(Node* root, const std::string& name) {
         if (Node* found = findByName(child, name)) return found;
     }
     return nullptr;
+}
+
+std::string TreeDump::pathOf(const Node* node) {
+    std::string path;
+    for (; node != nullptr; node = node->getParent()) {
+        const std::string name = node->getName().empty() ? kindOf(node) : node->getName();
+        path = path.empty() ? name : name + "/" + path;
+    }
+    return path;
+}
+
+const Node* TreeDump::firstHidden(const Node* node) {
+    for (; node != nullptr; node = node->getParent()) {
+        if (!node->isVisible()) return node;
+    }
+    return nullptr;
+}
+
+bool TreeDump::holds(const Node* holder, const Node* node) {
+    for (const Node* up = node; up != nullptr; up = up->getParent()) {
+        if (up == holder) return true;
+    }
+    return false;
 }

@@ -2,6 +2,7 @@
 
 #include "GuideModule/Screens/GuideLayer.h"
 #include "ScreenBox.h"
+#include "TapCheck.h"
 #include "ToolModule/CustomPop.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Communication/SocketCommunicator.h"
@@ -403,7 +404,7 @@ TEST_F(DumpChecksTest, ATapThatWouldNotReachItsNodeSaysWhy) {
         SCOPED_TRACE(c.what);
         panel->removeAllChildren();
         Node* tapped = c.build(panel);
-        EXPECT_EQ(DumpChecks::aimTap(tapped, kFrame).refusal, c.refusal);
+        EXPECT_EQ(TapCheck::aim(tapped, kFrame).refusal, c.refusal);
     }
 }
 
@@ -426,7 +427,7 @@ TEST_F(DumpChecksTest, ATapLandsOnTheCentreOfWhatIsSeenOfItsNode) {
         panel->removeAllChildren();
         ui::Layout* in = holder("Pnl_clip", panel);
         in->setClippingEnabled(c.clipped);
-        const DumpChecks::Tap aim = DumpChecks::aimTap(button("b17", c.corner, in), kFrame);
+        const TapCheck::Aim aim = TapCheck::aim(button("b17", c.corner, in), kFrame);
         EXPECT_EQ(aim.refusal, "");
         EXPECT_EQ(aim.point, c.point);
     }
@@ -441,15 +442,15 @@ TEST_F(DumpChecksTest, ATapUnderTheTutorialMaskReachesOnlyThroughItsHole) {
     GuideLayer* mask = GuideLayer::create("click_sample", true);
     ASSERT_NE(mask, nullptr);
     scene->addChild(mask);
-    EXPECT_EQ(DumpChecks::aimTap(outside, kFrame).refusal, "the touch at (150, 130) is taken by Scene/GuideLayer");
-    EXPECT_EQ(DumpChecks::aimTap(inside, kFrame).refusal, "");
+    EXPECT_EQ(TapCheck::aim(outside, kFrame).refusal, "the touch at (150, 130) is taken by Scene/GuideLayer");
+    EXPECT_EQ(TapCheck::aim(inside, kFrame).refusal, "");
 }
 
 TEST_F(DumpChecksTest, APointOffTheFrameCannotBeTouched) {
-    EXPECT_EQ(DumpChecks::pointRefusal(Vec2(0, 0), kFrame), "");
-    EXPECT_EQ(DumpChecks::pointRefusal(Vec2(1280, 720), kFrame), "");
-    EXPECT_EQ(DumpChecks::pointRefusal(Vec2(730, -150), kFrame), "(730, -150) lies outside the 1280x720 frame");
-    EXPECT_EQ(DumpChecks::pointRefusal(Vec2(40, 1300), kFrame), "(40, 1300) lies outside the 1280x720 frame");
+    EXPECT_EQ(TapCheck::pointRefusal(Vec2(0, 0), kFrame), "");
+    EXPECT_EQ(TapCheck::pointRefusal(Vec2(1280, 720), kFrame), "");
+    EXPECT_EQ(TapCheck::pointRefusal(Vec2(730, -150), kFrame), "(730, -150) lies outside the 1280x720 frame");
+    EXPECT_EQ(TapCheck::pointRefusal(Vec2(40, 1300), kFrame), "(40, 1300) lies outside the 1280x720 frame");
 }
 
 // A 960 x 640 phone shows a 1080 x 720 part of the 1280 x 720 design area, from x 100: its
@@ -460,8 +461,8 @@ TEST_F(DumpChecksTest, TheFrameIsTheVisiblePartOfTheDesignArea) {
     view->setDesignResolutionSize(1280, 720, ResolutionPolicy::NO_BORDER);
     const Rect frame = ScreenBox::visibleFrame();
     EXPECT_EQ(frame, Rect(100, 0, 1080, 720));
-    EXPECT_EQ(DumpChecks::pointRefusal(Vec2(50, 360), frame), "(50, 360) lies outside the 1080x720 frame from (100, 0)");
-    EXPECT_EQ(DumpChecks::pointRefusal(Vec2(150, 360), frame), "");
+    EXPECT_EQ(TapCheck::pointRefusal(Vec2(50, 360), frame), "(50, 360) lies outside the 1080x720 frame from (100, 0)");
+    EXPECT_EQ(TapCheck::pointRefusal(Vec2(150, 360), frame), "");
     EXPECT_EQ(DumpChecks::findings(scene, frame), std::vector<std::string>{});
     button("Btn_side", Vec2(0, 300), panel);
     EXPECT_EQ(DumpChecks::findings(scene, frame),
