@@ -51,8 +51,8 @@ inline std::vector<std::string> findingsIn(const std::string& log) {
     return found;
 }
 
-// Those of the findings not known for the screen or road `name`.
-inline std::vector<std::string> unknownFindings(const std::string& name, const std::vector<std::string>& found) {
+// The lines of tests/support/known-findings.txt.
+inline const std::set<std::string>& knownFindings() {
     static const std::set<std::string> known = [] {
         std::set<std::string> lines;
         std::istringstream in(fileText(sourcePath("tests/support/known-findings.txt")));
@@ -62,6 +62,12 @@ inline std::vector<std::string> unknownFindings(const std::string& name, const s
         }
         return lines;
     }();
+    return known;
+}
+
+// Those of the findings not known for the screen or road `name`.
+inline std::vector<std::string> unknownFindings(const std::string& name, const std::vector<std::string>& found,
+                                                const std::set<std::string>& known = knownFindings()) {
     std::vector<std::string> unknown;
     for (const std::string& finding : found) {
         if (known.count(name + ": " + findingPattern(finding)) == 0) unknown.push_back(finding);
