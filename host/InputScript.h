@@ -60,6 +60,11 @@ public:
     void push(const ScriptCommand& command);
     bool pop(ScriptCommand& out);
     void markEnded();
+    // A bad line came by push()'s way: nothing after it is taken, and the run fails as a
+    // script file with that line would.
+    void refuse(const std::string& error);
+    // The bad line's error; empty when none came.
+    std::string refusal() const;
     // A script was loaded or is expected; without one the host plays until a limit stops it.
     bool given() const;
     bool ended() const;
@@ -71,4 +76,5 @@ private:
     std::deque<ScriptCommand> commands_;
     bool given_ = false;
     bool ended_ = false;
+    std::string refusal_;
 };

@@ -20,12 +20,22 @@ bool AccountServiceScript::apply(const std::string& text, LoopbackAccountService
             error = "answer \"" + path + "\" needs a path starting with \"/\" and an object";
             return false;
         }
+        // A value of another type would be read as a default without a word.
+        const Json::Value& given = answer["status"];
+        if (!given.isNull() && !given.isIntegral()) {
+            error = "answer \"" + path + "\" has a \"status\" that is no whole number";
+            return false;
+        }
         const int status = reply::toInt(answer, "status", 200);
         if (status < 100 || status > 599) {
             error = "answer \"" + path + "\" has a status outside 100..599";
             return false;
         }
         const Json::Value& body = answer["body"];
+        if (!body.isNull() && !body.isString() && !body.isObject() && !body.isArray()) {
+            error = "answer \"" + path + "\" has a \"body\" that is no text, object or array";
+            return false;
+        }
         service.answer(path, status, body.isString() ? body.asString() : Json::writeString(writer, body));
     }
     return true;
