@@ -191,6 +191,9 @@ TEST_F(CommandLine, EveryBadInputIsNamedInOneLine) {
          "devpeers: answer \"/a\" has a \"status\" that is no whole number", Err},
         {accounts("body.json", "{\"status\": 200, \"body\": 5}"), 1,
          "devpeers: answer \"/a\" has a \"body\" that is no text, object or array", Err},
+        {{"devpeers", "--settings", kDevSettings, "--game-script", write("beat.json", "{\"heartbeat\": \"yes\"}"),
+          "--game-port", "0"},
+         1, "devpeers: \"heartbeat\" must be true or false", Err},
         {{"fightsim", "--seed", "-5"}, 2, "fightsim: --seed takes a whole number from 0, not \"-5\"", Err},
     };
     for (const Case& c : cases) {
