@@ -37,7 +37,9 @@ struct ScriptCommand {
 // Parses script lines ("wait 50", "wait 1.5s", "waitfor Lab_title [seconds]", "tap
 // buttonStart", "type Txt_name some text", "return Txt_name", "touch 640 360", "drag 100
 // 300 600 300", "back", "dump", "background", "foreground", "quit"; "#" starts a
-// comment, also inside typed text). Lines may arrive from another thread (standard input).
+// comment, also inside typed text). A byte-order mark before the first line is skipped; a
+// line with a byte of no text, a word after its command or a number out of range is
+// refused. Lines may arrive from another thread (standard input).
 class InputScript {
 public:
     // False with `error` set for a line that is not a command.

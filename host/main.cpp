@@ -148,7 +148,7 @@ int main(int argc, char** argv) {
                 if (InputScript::parseLine(text, ++line, command, error)) {
                     script.push(command);
                 } else if (!error.empty()) {
-                    // As a script file with this line is refused whole.
+                    // The run ends with status 2, as a script file with this line would.
                     std::cerr << "vardel: " << error << "\n";
                     script.refuse(error);
                     return;
