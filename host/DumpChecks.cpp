@@ -6,6 +6,7 @@
 #include "ToolModule/CustomPop.h"
 #include "TreeDump.h"
 #include "Utils/Screen/CommonUtils.h"
+#include "Utils/Screen/WindowScroller.h"
 #include "Utils/Tables/DataManager.h"
 #include "engine/ActionManager.h"
 #include "engine/ClippingNode.h"
@@ -173,8 +174,12 @@ public:
         checkText(node, held.scrolled);
         held.offView = held.offView || holdsOffViewContent(node);
         held.scrolled = held.scrolled || scrolls(node);
+        const auto* scroller = dynamic_cast<const WindowScroller*>(node);
         for (const Node* child : node->getChildren()) {
-            if (!isTextStrokeCopyName(child->getName())) visit(child, held);
+            if (isTextStrokeCopyName(child->getName())) continue;
+            // A child its screen moves through the window itself is held as a scroll view's.
+            const bool moved = scroller != nullptr && scroller->scrollsThroughWindow(child);
+            visit(child, moved ? Held{true, true} : held);
         }
     }
 

@@ -2,9 +2,9 @@
 
 #include "ScreenBox.h"
 #include "Utils/Screen/CommonUtils.h"
-#include "Utils/Text/TypeName.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
+#include "engine/TypeName.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
