@@ -86,7 +86,7 @@ void HostRunner::dumpRunningScene(const std::string& why) {
 
 void HostRunner::checkRunningScene() {
     for (const std::string& finding :
-         DumpChecks::findings(Director::getInstance()->getRunningScene(), ScreenBox::visibleFrame())) {
+         DumpChecks::findings(Director::getInstance()->getRunningScene(), frame_)) {
         if (findings_.insert(finding).second) engine::log("host: %s", finding.c_str());
     }
 }
@@ -122,7 +122,7 @@ Node* HostRunner::findNamed(const std::string& name, const char* verb, int line)
 void HostRunner::tapNamed(const std::string& name, int line) {
     Node* node = findNamed(name, "tap", line);
     if (!node) return;
-    const TapCheck::Aim aim = TapCheck::aim(node, ScreenBox::visibleFrame());
+    const TapCheck::Aim aim = TapCheck::aim(node, frame_);
     if (checks_ && !aim.refusal.empty()) {
         failScript("script line " + std::to_string(line) + ": tap " + InputScript::quoted(name) + ": " + aim.refusal);
         return;
@@ -135,7 +135,7 @@ bool HostRunner::touchable(const ScriptCommand& command) {
     if (!checks_) return true;
     for (size_t at = 0; at + 1 < command.points.size(); at += 2) {
         const std::string refusal =
-            TapCheck::pointRefusal(Vec2{command.points[at], command.points[at + 1]}, ScreenBox::visibleFrame());
+            TapCheck::pointRefusal(Vec2{command.points[at], command.points[at + 1]}, frame_);
         if (refusal.empty()) continue;
         failScript("script line " + std::to_string(command.line) + ": " +
                    (command.kind == ScriptCommand::Kind::Touch ? "touch" : "drag") + " at " + refusal);
@@ -362,6 +362,8 @@ int HostRunner::run(const Limits& limits, const std::atomic<bool>& interrupted) 
     std::optional<SteadyRun> steady;
     if (!game) steady.emplace();
     startScreen(limits);
+    // The game sets its design area as it launches; the screen keeps it from then on.
+    frame_ = ScreenBox::visibleFrame();
 
     nextFrame_ = std::chrono::steady_clock::now();
     dumps_ = std::make_unique<DumpWriter>(dumpStream_, limits.compactDumps, limits.dumpFolder);

@@ -5,6 +5,7 @@
 #include "DumpWriter.h"
 #include "HostConfig.h"
 #include "InputScript.h"
+#include "engine/Geometry.h"
 
 #include <atomic>
 #include <chrono>
@@ -110,5 +111,7 @@ private:
     int exitStatus_ = 0;
     engine::Scene* lastScene_ = nullptr;
     bool checks_ = true;
+    // What the screen shows of the design area: the frame of every check, tap and touch.
+    engine::Rect frame_;
     std::set<std::string> findings_;
 };
