@@ -69,10 +69,10 @@ TapCheck::Aim TapCheck::aim(Node* node, const Rect& frame) {
         // them itself.
         const bool holder = TreeDump::holds(taker, node);
         if (holder && (!claimer->claimsAt || !input->hearsTouches(node))) return {point, ""};
-        if (!claimer->claimsAt && claimer->isSwallowTouches()) {
+        if (!claimer->claimsAt && claimer->wouldSwallowAt(point)) {
             return {point, at + " may be taken by " + TreeDump::pathOf(taker) + ", whose listener cannot be asked"};
         }
-        if (claimer->claimsAt && (holder || claimer->isSwallowTouches())) {
+        if (claimer->claimsAt && (holder || claimer->wouldSwallowAt(point))) {
             return {point, at + " is taken by " + TreeDump::pathOf(taker)};
         }
     }

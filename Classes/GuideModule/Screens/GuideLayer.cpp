@@ -79,11 +79,10 @@ bool GuideLayer::init(const std::string& layoutName, bool forced) {
     addChild(root);
 
     engine::EventListenerTouchOneByOne* listener = engine::EventListenerTouchOneByOne::create();
-    // It swallows every touch outside the hole, and a touch that ends inside ends the mask:
-    // between touches it swallows. A touch inside goes on to the screen below, so only those
-    // outside are taken from it.
-    listener->setSwallowTouches(true);
-    listener->claimsAt = [this](const engine::Vec2& at) { return !isInside(at, false); };
+    // It claims every touch and swallows those outside the hole; one inside goes on to the
+    // screen below.
+    listener->claimsAt = [](const engine::Vec2&) { return true; };
+    listener->swallowsAt = [this](const engine::Vec2& at) { return !isInside(at, false); };
     listener->onTouchBegan = [this, listener](engine::Touch* touch, engine::Event*) {
         listener->setSwallowTouches(!isInside(touch->getLocation(), false));
         return true;
