@@ -13,6 +13,7 @@
 #include "Utils/Storage/GameSettings.h"
 #include "Utils/Text/JsonReader.h"
 #include "WidgetScreen.h"
+#include "WidgetWorld.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
@@ -149,8 +150,14 @@ void HostRunner::failScript(const std::string& why) {
     stoppedBy_ = "a script line failed";
 }
 
+std::string HostRunner::stillSettling() {
+    const std::vector<int> pending = SocketCommunicator::getInstance()->pendingCommands();
+    if (!pending.empty()) return "the reply to request " + std::to_string(pending.front());
+    return ScreenEntrance::stillPlaying();
+}
+
 bool HostRunner::entranceOver(double mostSeconds) {
-    const std::string playing = ScreenEntrance::stillPlaying();
+    const std::string playing = stillSettling();
     if (playing.empty()) {
         dumpRunningScene("entrance played");
         stoppedBy_ = "the entrance played";
@@ -250,9 +257,9 @@ bool HostRunner::linkKeysGiven(bool game) const {
 // While a reply is on its way no frame runs, so the run plays the same frames however fast
 // the peers answer; a reply later than the grace lets frames run at their times on the wall
 // clock, that grace behind it, so that time-outs and heartbeats count real seconds.
-bool HostRunner::waitForOutside(bool game, std::chrono::steady_clock::time_point frameDue) const {
-    const auto awaited = [game] {
-        return engine::awaitsWorkOffGameThread() || (game && SocketCommunicator::getInstance()->awaitsServer());
+bool HostRunner::waitForOutside(std::chrono::steady_clock::time_point frameDue) const {
+    const auto awaited = [] {
+        return engine::awaitsWorkOffGameThread() || SocketCommunicator::getInstance()->awaitsServer();
     };
     while (awaited()) {
         if (std::chrono::steady_clock::now() >= frameDue + kReplyGrace) return true;
@@ -278,6 +285,9 @@ int HostRunner::run(const Limits& limits, const std::atomic<bool>& interrupted) 
     checks_ = limits.checks;
     preparePlatform();
     vardelAppInit();
+    // A widget screen's requests are answered by the dev world, as the game's are.
+    std::unique_ptr<WidgetWorld> world;
+    if (!limits.widgetScreen.empty() && !limits.widgetWorld.empty()) world = WidgetWorld::start(limits.widgetWorld);
     // The host's own screens play the same every time; the game keeps the real clock.
     std::optional<SteadyRun> steady;
     if (!game) steady.emplace();
@@ -295,6 +305,8 @@ int HostRunner::run(const Limits& limits, const std::atomic<bool>& interrupted) 
     Clock::time_point nextFrame = start;
     bool entranceChecked = false;
     dumps_ = std::make_unique<DumpWriter>(dumpStream_, limits.compactDumps, limits.dumpFolder);
+    // What a screen asked as it was made is awaited before the first frame, as after every other.
+    if (!limits.realTime) waitForOutside(nextFrame);
     while (!quit_ && !interrupted) {
         bool idle = false;
         if (waitFrames_ == 0 && waitSeconds_ <= 0 && (!waitingFor_ || waitForDone())) {
@@ -332,7 +344,7 @@ int HostRunner::run(const Limits& limits, const std::atomic<bool>& interrupted) 
 
         // A screen in place of the game is checked once its entrance has played.
         if (checks_ && !game && !entranceChecked &&
-            (elapsed_ >= limits.entranceSeconds || ScreenEntrance::stillPlaying().empty())) {
+            (elapsed_ >= limits.entranceSeconds || stillSettling().empty())) {
             entranceChecked = true;
             checkRunningScene();
         }
@@ -344,7 +356,7 @@ int HostRunner::run(const Limits& limits, const std::atomic<bool>& interrupted) 
         nextFrame += std::chrono::microseconds(static_cast<long>(interval * 1e6));
         if (limits.realTime || (idle && script_.awaitingCommands())) {
             std::this_thread::sleep_until(nextFrame);
-        } else if (!waitForOutside(game, nextFrame)) {
+        } else if (!waitForOutside(nextFrame)) {
             nextFrame = Clock::now();
         }
     }

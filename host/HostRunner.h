@@ -33,6 +33,9 @@ public:
         // limit, has played its entrance; the longest take a few seconds.
         double entranceSeconds = 60;
         bool checks = true;         // the dump checks and the checks of taps and touches (DumpChecks)
+        // The game script of the world that answers a widget screen's requests (WidgetWorld);
+        // empty: no server, and what the screen asks goes unanswered.
+        std::string widgetWorld;
     };
 
     HostRunner(const HostConfig& config, InputScript& script, std::ostream& dumps);
@@ -61,10 +64,13 @@ private:
     // A screen of the host's own with neither a script nor a limit ends once its entrance
     // has played, with its dump; an entrance that plays on past a generous time fails.
     bool entranceOver(double mostSeconds);
+    // Empty once the entrance has played and every request sent has its reply; else what
+    // is still awaited.
+    static std::string stillSettling();
     void stopByLimit(const char* limit, const char* stoppedBy);
     // In --fast, waits while the game awaits something from outside: true when the frame
     // became due on the wall clock first.
-    bool waitForOutside(bool game, std::chrono::steady_clock::time_point frameDue) const;
+    bool waitForOutside(std::chrono::steady_clock::time_point frameDue) const;
 
     const HostConfig& config_;
     InputScript& script_;

@@ -260,24 +260,19 @@ void sampleSword(int itemId, int wearerId) {
     items->updateToolJsonData(list, nullptr, nullptr);
 }
 
+// The dev world's hero list: the Lord, the Blade and the Archer, the first two in the line-up.
 void sampleHeroes() {
     HeroModel* store = HeroModel::getInstance();
-    if (!store->isInit()) {
-        Json::Value heroes(Json::arrayValue);
-        const int samples[][4] = {{1, 1001, 30, 1}, {2, 2001, 12, 2}, {3, 2002, 1, 2}};  // id, template, level, type
-        for (const auto& sample : samples) {
-            Json::Value hero;
-            hero["id"] = sample[0];
-            hero["templateId"] = sample[1];
-            hero["level"] = sample[2];
-            hero["type"] = sample[3];
-            hero["stars"] = 3;
-            hero["advLvl"] = 1;
-            hero["battlePower"] = 1000 - 100 * sample[0];
-            heroes.append(hero);
-        }
-        store->initData(heroes);
-    }
+    if (store->isInit()) return;
+    Json::Value heroes;
+    reply::parse(R"([{"id":1,"templateId":41099,"type":1,"level":12,"stars":1,"advLvl":0,"atk":180,"hp":1500,)"
+                 R"("pdd":60,"mdd":50,"battlePower":2400,"battleflag":1},)"
+                 R"({"id":2,"templateId":41001,"type":0,"level":10,"stars":2,"advLvl":1,"atk":150,"hp":1200,)"
+                 R"("pdd":48,"mdd":40,"battlePower":1900,"battleflag":2},)"
+                 R"({"id":3,"templateId":41002,"type":0,"level":8,"stars":1,"advLvl":0,"atk":120,"hp":900,)"
+                 R"("pdd":35,"mdd":30,"battlePower":1300,"battleflag":0}])",
+                 heroes);
+    store->initData(heroes);
 }
 
 engine::Node* heroScreen() {
@@ -331,11 +326,11 @@ engine::Node* heroFates() {
     return LayerHeroFate::create();
 }
 
-// The training screen of the sample Blade (2001), over the sample hero list; it draws once
-// the dev peers answer its state request, and back leads to the main city.
+// The training screen of the Blade (41001), over the sample hero list; it draws once the dev
+// world answers its state request, and back leads to the main city.
 engine::Node* training() {
     sampleHeroes();
-    return TrainLayer::create(false, 2001);
+    return TrainLayer::create(false, 41001);
 }
 
 // A result window over the hero screen, for the Blade (41001) just raised to advance 2 and
