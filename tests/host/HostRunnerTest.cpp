@@ -359,4 +359,41 @@ TEST_F(HostRunnerTest, AScreenWithoutAScriptOrLimitEndsOnceItsEntranceHasPlayed)
     }
 }
 
+TEST_F(HostRunnerTest, AWidgetScreensRequestsWaitForTheDevWorldWithoutGivingUp) {
+    struct Case {
+        const char* world;  // the game script, below the source tree or of this test
+        double entranceSeconds;
+        int status;
+        const char* logLine;
+    };
+    ASSERT_TRUE(support::writeFile(folder / "silent.json", R"({"answers": {}})"));
+    const std::string silent = folder / "silent.json";
+    const Case cases[] = {
+        {"tools/devpeers/game-script.json", 60, 0, "receive msg:id=14009"},
+        // Unanswered, the request keeps the screen waiting: no time-out, no reconnection.
+        {silent.c_str(), 1, 1, "host: the screen's entrance still plays after 1 s: the reply to request 14009"},
+    };
+    config.writablePath = folder / "writable/";
+    config.assetFolders = {support::sourcePath("resources"), support::generatedFolder()};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.world);
+        HostRunner::Limits limits;
+        limits.realTime = false;
+        limits.compactDumps = true;
+        limits.widgetScreen = "arena";
+        limits.widgetWorld = c.world[0] == '/' ? c.world : support::sourcePath(c.world);
+        limits.entranceSeconds = c.entranceSeconds;
+        InputScript none;
+        std::atomic<bool> interrupted{false};
+        std::ostringstream dumps;
+        engine::LogCapture logs;
+        engine::Director::getInstance()->reset();
+        EXPECT_EQ(HostRunner(config, none, dumps).run(limits, interrupted), c.status);
+        EXPECT_TRUE(logs.contains(c.logLine));
+        EXPECT_FALSE(logs.contains("reconnection:"));
+        EXPECT_EQ(dumps.str().find("CustomPop"), std::string::npos) << dumps.str();
+        endRun();
+    }
+}
+
 }  // namespace
