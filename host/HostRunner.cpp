@@ -9,6 +9,7 @@
 #include "ScriptedChannelSdk.h"
 #include "SteadyRun.h"
 #include "TreeDump.h"
+#include "UpgradeModule/Java_com_kestu_vardel_AppActivity.h"
 #include "Utils/Device/SystemUtils.h"
 #include "Utils/Storage/GameSettings.h"
 #include "Utils/Text/JsonReader.h"
@@ -23,6 +24,7 @@
 #include "engine/Scene.h"
 #include "engine/View.h"
 #include "platform/JavaSide.h"
+#include "platform/JavaString.h"
 
 #include <algorithm>
 #include <chrono>
@@ -361,6 +363,10 @@ int HostRunner::run(const Limits& limits, const std::atomic<bool>& interrupted) 
     checks_ = limits.checks;
     preparePlatform();
     vardelAppInit();
+    // The activity writes its package's version before anything reads it.
+    Java_com_kestu_vardel_AppActivity_writeVersion(platform::JniEnvironment::current(), nullptr,
+                                                   platform::JavaString(config_.packageVersion));
+    engine::drainGameThreadQueue();
     // A widget screen's requests are answered by the dev world, as the game's are.
     std::unique_ptr<WidgetWorld> world;
     if (!limits.widgetScreen.empty() && !limits.widgetWorld.empty()) world = WidgetWorld::start(limits.widgetWorld);

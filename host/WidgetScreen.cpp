@@ -288,28 +288,36 @@ engine::Node* heroList() {
     return LayerAllHero::create();
 }
 
-// The relation screen of the Blade (41001) over the dev world's heroes: its partner the
-// Archer is owned at advance 3, the Guard and the Healer are not; back leads to the hero
-// screen.
-engine::Node* heroRelations() {
+// The dev world's heroes for the relations: the Blade's partner the Archer is owned at
+// advance 3, the Guard and the Healer are not.
+void sampleRelationRoster() {
     HeroModel* store = HeroModel::getInstance();
-    if (!store->isInit()) {
-        Json::Value heroes(Json::arrayValue);
-        const int samples[][5] = {
-            {1, 41099, 12, 1, 0}, {2, 41001, 10, 2, 1}, {3, 41002, 8, 2, 3}};  // id, template,
-                                                                               // level, type, advance
-        for (const auto& sample : samples) {
-            Json::Value hero;
-            hero["id"] = sample[0];
-            hero["templateId"] = sample[1];
-            hero["level"] = sample[2];
-            hero["type"] = sample[3];
-            hero["advLvl"] = sample[4];
-            heroes.append(hero);
-        }
-        store->initData(heroes);
+    if (store->isInit()) return;
+    Json::Value heroes(Json::arrayValue);
+    const int samples[][5] = {
+        {1, 41099, 12, 1, 0}, {2, 41001, 10, 2, 1}, {3, 41002, 8, 2, 3}};  // id, template, level, type, advance
+    for (const auto& sample : samples) {
+        Json::Value hero;
+        hero["id"] = sample[0];
+        hero["templateId"] = sample[1];
+        hero["level"] = sample[2];
+        hero["type"] = sample[3];
+        hero["advLvl"] = sample[4];
+        heroes.append(hero);
     }
+    store->initData(heroes);
+}
+
+// The relation screen of the Blade (41001) over those heroes; back leads to the hero screen.
+engine::Node* heroRelations() {
+    sampleRelationRoster();
     return HeroRelationLayer::create(41001, false, nullptr);
+}
+
+// The fate the Blade (41001) holds with the Archer, as the new-card show tells it.
+engine::Node* heroFateGained() {
+    sampleRelationRoster();
+    return LayerHeroRelation::create(41001, false, nullptr);
 }
 
 // The fate the first refine of the Blade's (41001) sword opens: the Blade wears the sample
@@ -681,9 +689,7 @@ const std::map<std::string, Widget>& makers() {
             {"formation",
              {"another player's card with a line-up of two monsters",
               [] { return static_cast<engine::Node*>(LayerCommFormation::create(sampleOpponent())); }}},
-            {"hero-relation",
-             {"the pop-up telling a hero's new fates",
-              [] { return static_cast<engine::Node*>(LayerHeroRelation::create(0, false, nullptr)); }}},
+            {"hero-relation", {"the pop-up telling the Blade's new fate with the Archer", heroFateGained}},
             {"equip-fate", {"the fate a sword's first refine opens, for the Blade", equipFate}},
             {"new-card",
              {"the show of a new hero card",

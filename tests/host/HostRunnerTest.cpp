@@ -1,6 +1,8 @@
 #include "HostRunner.h"
 
 #include "ScreenEntrance.h"
+#include "UpgradeModule/Package/UpdateStore.h"
+#include "Utils/Storage/CLocalData.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -101,6 +103,17 @@ TEST_F(HostRunnerTest, TheConfigsFoldersOverrideTheAssets) {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     EXPECT_EQ(files->getStringFromFile("ui/panel.json"), "own");
     EXPECT_EQ(files->getStringFromFile("ui/other.json"), "asset");
+}
+
+// As the activity launches it writes its package's version, which the login screen and the
+// update check read.
+TEST_F(HostRunnerTest, TheGameLearnsThePackagesVersionAsItLaunches) {
+    config.writablePath = folder / "writable/";
+    config.packageVersion = "2.3.4";
+    ASSERT_EQ(runNoFrames(true), 0);
+    CLocalData* store = CLocalData::getInstance();
+    EXPECT_EQ(store->getStringForKeyValue(UpdateStore::kInstalledVersionKey, ""), "2.3.4");
+    EXPECT_EQ(store->getStringForKeyValue(UpdateStore::kCurrentVersionKey, ""), "2.3.4");
 }
 
 // The development keys on the search paths serve the bundled peers only: a named central
