@@ -335,8 +335,7 @@ float HostRunner::playFrame(SteadyRun* steady) {
 
 void HostRunner::checkFrame(const Limits& limits, bool game) {
     // A screen in place of the game is checked once its entrance has played.
-    if (checks_ && !game && !entranceChecked_ &&
-        (elapsed_ >= limits.entranceSeconds || stillSettling().empty())) {
+    if (checks_ && !game && !entranceChecked_ && (elapsed_ >= limits.entranceSeconds || stillSettling().empty())) {
         entranceChecked_ = true;
         checkRunningScene();
     }

@@ -769,7 +769,13 @@ const std::map<std::string, Widget>& makers() {
             {"guild-join", {"the guild join window: nine guilds, one full, one applied to", guildJoinWidget}},
             {"guild-hall",
              {"the guild hall as its leader sees it: two members, buildings of level 1", guildHallWidget}},
-            {"arena", {"the ranked arena at rank 10, no challenge left, among a dozen opponents", pvpwidgets::arena}},
+            {"arena",
+             {"the sample role's ranked arena at rank 10, no challenge left, among a dozen opponents",
+              [] {
+                  sampleHeroes();
+                  sampleWorld();
+                  return pvpwidgets::arena();
+              }}},
             {"arena-hub",
              {"the arena hub: the arena and plunder as the main hero's level opens them", pvpwidgets::arenaHub}},
             {"guild-activity", {"the guild's prize hunt, nine prizes face up", guildActivityWidget}},
