@@ -383,7 +383,7 @@ TEST_F(HostRunnerTest, AWidgetScreensRequestsWaitForTheDevWorldWithoutGivingUp) 
     const std::string silent = folder / "silent.json";
     const Case cases[] = {
         {"tools/devpeers/game-script.json", 60, 0, "receive msg:id=14009"},
-        // Unanswered, the request keeps the screen waiting: no time-out, no reconnection.
+        // Unanswered, the request keeps the screen waiting on the connected link, never reconnecting.
         {silent.c_str(), 1, 1, "host: the screen's entrance still plays after 1 s: the reply to request 14009"},
     };
     config.writablePath = folder / "writable/";
