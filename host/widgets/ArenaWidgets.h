@@ -6,7 +6,7 @@ class Node;
 
 namespace arenawidgets {
 
-// The leaderboard screen over the sample lists of the four kinds, on the level list.
+// The leaderboard screen on the level list, as the dev world answers it.
 engine::Node* leaderboard();
 // The plunder screen over the sample tables: the Storm Crown with one of its three pieces
 // held, a peace token and a shield of five minutes.
