@@ -13,6 +13,7 @@
 #include "Utils/Device/SystemUtils.h"
 #include "Utils/Storage/GameSettings.h"
 #include "Utils/Text/JsonReader.h"
+#include "Utils/Time/LocalTimer.h"
 #include "WidgetScreen.h"
 #include "WidgetWorld.h"
 #include "engine/Director.h"
@@ -372,6 +373,8 @@ int HostRunner::run(const Limits& limits, const std::atomic<bool>& interrupted) 
     // The host's own screens play the same every time; the game keeps the real clock.
     std::optional<SteadyRun> steady;
     if (!game) steady.emplace();
+    // A widget screen stands for a role that logged in as it opened: the game's clock runs from then.
+    if (world) LocalTimer::getInstance()->startTimer(SteadyRun::kStartSeconds);
     startScreen(limits);
 
     nextFrame_ = std::chrono::steady_clock::now();
