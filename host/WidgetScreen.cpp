@@ -767,10 +767,14 @@ const std::map<std::string, Widget>& makers() {
              {"the tower's floor rewards over the sample floors", towerwidgets::towerRewardPreview}},
             {"gift-mall", {"the gift mall over two package lists", giftMallWidget}},
             {"gift-pop", {"the arrival gift pop-up over the dev world's starter chest", giftPopWidget}},
-            {"affection", {"the affection screen over three heroes and three gifts", lovewidgets::affection}},
+            {"affection", {"the affection screen over the dev world's three heroes and gifts", lovewidgets::affection}},
             {"guild-join", {"the guild join window: nine guilds, one full, one applied to", guildJoinWidget}},
             {"guild-hall",
-             {"the guild hall as its leader sees it: two members, buildings of level 1", guildHallWidget}},
+             {"the sample role's guild hall as the dev world answers it",
+              [] {
+                  sampleWorld();
+                  return guildHallWidget();
+              }}},
             {"arena",
              {"the sample role's ranked arena at rank 10, no challenge left, among a dozen opponents",
               [] {

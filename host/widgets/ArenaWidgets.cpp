@@ -2,8 +2,6 @@
 
 #include "ArenaModule/Screens/LayerRob.h"
 #include "ArenaModule/Screens/RankTopLayer.h"
-#include "MainModule/MainModel.h"
-#include "RobModule/RobModel.h"
 #include "ToolModule/ToolModel.h"
 
 #include <json/value.h>
@@ -23,15 +21,7 @@ engine::Node* plunder() {
         items.append(one);
     }
     ToolModel::getInstance()->processToolJsonData(items);
-    MainModel::getInstance()->getMainParam()->energy = 30;
-    LayerRob* layer = LayerRob::create(true);
-    if (layer == nullptr) return nullptr;
-    tagRob_Main_Info info;
-    info.avoidtime = 300;
-    info.avoidamount = 1;
-    RobModel::getInstance()->setAvoidamount(info.avoidamount);
-    RobModel::getInstance()->updateMainInfo(&info);
-    return layer;
+    return LayerRob::create(true);
 }
 
 }  // namespace arenawidgets

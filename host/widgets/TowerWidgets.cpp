@@ -9,21 +9,22 @@
 #include "TowerModule/Screens/TowerFloor.h"
 #include "TowerModule/TowerController.h"
 #include "TowerModule/TowerModel.h"
+#include "engine/Layer.h"
 
 namespace towerwidgets {
 
 engine::Node* towerFloor() {
     TowerController::parseTowerLocalInfo();
     TowerModel::getInstance()->getTowerMainInfo().nCurFloor = 1;
-    LayerTower* window = LayerTower::create();
-    // The climb shows itself on the first main information; the floors want it now.
-    window->setVisible(true);
+    // The floors alone: the climb around them would ask for the dev world's floors and show
+    // those as well.
+    engine::Layer* stage = engine::Layer::create();
     if (TowerFloor* floors = TowerFloor::create(TOWER_TYPE_TOWER, 1)) {
-        floors->setParent(window);
-        window->addChild(floors);
+        floors->setParent(stage);
+        stage->addChild(floors);
         floors->updateFloorState();
     }
-    return window;
+    return stage;
 }
 
 engine::Node* rankNode() {
