@@ -796,8 +796,13 @@ const std::map<std::string, Widget>& makers() {
               guildBossRewardsWidget}},
             {"guild-boss-ranking",
              {"the dev world's guild boss ranking: Rowan, then Blade in the own place 2", guildBossRankingWidget}},
-            {"gold-activity", {"the gold activity: three draws and two results of other players", goldActivityWidget}},
-            {"new-server", {"the new-server activity on day 3 of 7", newServerWidget}},
+            {"gold-activity", {"the dev world's gold activity: three draws, no results yet", goldActivityWidget}},
+            {"new-server",
+             {"the dev world's new-server activity on day 3 of 7, for the sample roster",
+              [] {
+                  sampleHeroes();
+                  return newServerWidget();
+              }}},
             {"card-draw", {"the card-drawing screen: a free coin draw and the gold pool's countdown", cardDrawWidget}},
             {"card-preview", {"the gold pool's preview of seven heroes", cardPreviewWidget}},
             {"shop", {"the shop hub on the dev world's general goods", shopHubWidget}},
