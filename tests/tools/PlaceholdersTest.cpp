@@ -91,7 +91,8 @@ TEST(PlaceholdersTest, ResourcesHoldEveryListedPictureAsTheToolWritesIt) {
 }
 
 // A range is each number of it, a table's column each of its cells but the empty ones and
-// "-1", once; two braces name every pair, and two lines may name one picture at one size.
+// "-1", once; two braces name every pair, two lines may name one picture at one size, and a
+// line of its own gives a picture its size.
 TEST(PlaceholdersTest, BracesNameEveryNumberOfARangeAndEveryCellOfAColumn) {
     TempFolder folder("vardel-placeholders");
     const std::string root = folder / "out";
@@ -99,17 +100,26 @@ TEST(PlaceholdersTest, BracesNameEveryNumberOfARangeAndEveryCellOfAColumn) {
     std::ofstream(root + "/tables/FUNC.csv") << "id,icon,level\n1,\"btn_7\",3\n2,btn_8,-1\n3,,4\n4,btn_7,5\n5,-1,6\n";
     std::ofstream(folder / "list.txt") << "f/{FUNC.icon}_{1-2}.png 10 20\n"
                                           "m/month_{11-12}.jpg 30 40  # a comment\n"
-                                          "f/btn_8_2.png 10 20\n";
+                                          "f/btn_8_2.png 5 6\n"
+                                          "f/btn_{7-8}_1.png 10 20\n";
     ASSERT_EQ(runTool(folder / "list.txt", root), 0);
     std::filesystem::remove_all(root + "/tables");
     std::vector<std::string> written = filesBelow(root);
     std::sort(written.begin(), written.end());
     EXPECT_EQ(written, (std::vector<std::string>{"f/btn_7_1.png", "f/btn_7_2.png", "f/btn_8_1.png", "f/btn_8_2.png",
                                                  "m/month_11.jpg", "m/month_12.jpg"}));
-    const auto header = engine::readPictureHeader(fileBytes(root + "/m/month_12.jpg"));
-    ASSERT_TRUE(header.has_value());
-    EXPECT_EQ(header->width, 30);
-    EXPECT_EQ(header->height, 40);
+    struct Side {
+        const char* path;
+        int width;
+        int height;
+    };
+    for (const Side& side : {Side{"m/month_12.jpg", 30, 40}, Side{"f/btn_8_2.png", 5, 6}, Side{"f/btn_8_1.png", 10, 20}}) {
+        SCOPED_TRACE(side.path);
+        const auto header = engine::readPictureHeader(fileBytes(root + "/" + side.path));
+        ASSERT_TRUE(header.has_value());
+        EXPECT_EQ(header->width, side.width);
+        EXPECT_EQ(header->height, side.height);
+    }
 }
 
 TEST(PlaceholdersTest, AListItCannotReadWritesNothingAndNamesTheLine) {
@@ -126,7 +136,7 @@ TEST(PlaceholdersTest, AListItCannotReadWritesNothingAndNamesTheLine) {
         {"another kind of picture", "a.gif 10 10\n", "line 1: "},
         {"a path out of the folder", "../a.png 10 10\n", "line 1: "},
         {"a path named twice at two sizes", "a.png 10 10\na.png 20 20\n", "line 2: "},
-        {"a range named again at another size", "a_{1-3}.png 10 10\na_2.png 20 20\n", "line 2: "},
+        {"two ranges naming a picture at two sizes", "a_{1-3}.png 10 10\na_{3-4}.png 20 20\n", "line 2: "},
         {"a brace left open", "a.png 1 1\na_{1-3.png 10 10\n", "line 2: "},
         {"a range running backwards", "a_{3-1}.png 10 10\n", "line 1: "},
         {"a range of too many pictures", "a_{1-5000}.png 10 10\n", "line 1: "},

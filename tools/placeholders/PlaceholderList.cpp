@@ -122,8 +122,12 @@ std::string parseLine(const std::vector<std::string>& words, const TableText& ta
 
 std::optional<std::vector<Placeholder>> readPlaceholderList(const std::string& text, const TableText& tables,
                                                             std::string& error) {
-    std::vector<Placeholder> list;
-    std::map<std::string, std::pair<int, int>> sizes;
+    struct Line {
+        int number;
+        bool braces;
+        std::vector<Placeholder> pictures;
+    };
+    std::vector<Line> read;
     std::istringstream lines(text);
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
@@ -132,21 +136,33 @@ std::optional<std::vector<Placeholder>> readPlaceholderList(const std::string& t
         std::vector<std::string> words;
         for (std::string word; wordStream >> word;) words.push_back(word);
         if (words.empty()) continue;
-        std::vector<Placeholder> pictures;
-        std::string wrong = parseLine(words, tables, pictures);
-        for (const Placeholder& picture : pictures) {
-            if (!wrong.empty()) break;
-            const auto [at, added] = sizes.emplace(picture.path, std::make_pair(picture.width, picture.height));
-            // Two tables may name one picture; one size is one picture.
-            if (added) {
-                list.push_back(picture);
-            } else if (at->second != std::make_pair(picture.width, picture.height)) {
-                wrong = "gives " + picture.path + " another size";
-            }
-        }
+        Line parsed{number, words[0].find('{') != std::string::npos, {}};
+        const std::string wrong = parseLine(words, tables, parsed.pictures);
         if (!wrong.empty()) {
             error = "line " + std::to_string(number) + ": " + wrong;
             return std::nullopt;
+        }
+        read.push_back(std::move(parsed));
+    }
+    // A line of one picture gives its size to a picture braces name too; two tables may name
+    // one picture, at one size.
+    std::vector<Placeholder> list;
+    std::map<std::string, std::pair<int, int>> sizes;
+    std::set<std::string> single;
+    for (const bool braces : {false, true}) {
+        for (const Line& parsed : read) {
+            if (parsed.braces != braces) continue;
+            for (const Placeholder& picture : parsed.pictures) {
+                if (braces && single.count(picture.path) != 0) continue;
+                const auto [at, added] = sizes.emplace(picture.path, std::make_pair(picture.width, picture.height));
+                if (added) {
+                    list.push_back(picture);
+                    if (!braces) single.insert(picture.path);
+                } else if (at->second != std::make_pair(picture.width, picture.height)) {
+                    error = "line " + std::to_string(parsed.number) + ": gives " + picture.path + " another size";
+                    return std::nullopt;
+                }
+            }
         }
     }
     return list;
