@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/PictureHeader.h"
+#include "engine/RenderTexture.h"
 #include "support/TempFolder.h"
 #include "support/peers/ChildProgram.h"
 
@@ -58,8 +59,9 @@ std::vector<std::string> filesBelow(const std::string& root) {
 
 }  // namespace
 
-// resources/ holds each picture the list names as the tool writes it from resources/tables:
-// a real picture of its format and, for a line of one picture, of the listed size.
+// resources/ holds each picture the list names as the tool writes it from resources/tables: a
+// real picture of its format with the same pixels (another zlib may pack them into other
+// bytes) and, for a line of one picture, of the listed size.
 TEST(PlaceholdersTest, ResourcesHoldEveryListedPictureAsTheToolWritesIt) {
     TempFolder folder("vardel-placeholders");
     const std::string root = folder / "resources";
@@ -72,7 +74,12 @@ TEST(PlaceholdersTest, ResourcesHoldEveryListedPictureAsTheToolWritesIt) {
     for (const std::string& path : written) {
         SCOPED_TRACE(path);
         const std::string committed = fileBytes(kResources + path);
-        EXPECT_EQ(committed, fileBytes(root + "/" + path));
+        const engine::PixelImage committedPixels = engine::decodePicture(committed);
+        const engine::PixelImage writtenPixels = engine::decodePicture(fileBytes(root + "/" + path));
+        ASSERT_FALSE(committedPixels.empty());
+        EXPECT_EQ(writtenPixels.width, committedPixels.width);
+        EXPECT_EQ(writtenPixels.height, committedPixels.height);
+        EXPECT_TRUE(writtenPixels.rgba == committedPixels.rgba) << "the tool writes other pixels";
         const auto header = engine::readPictureHeader(committed);
         ASSERT_TRUE(header.has_value());
         const bool jpeg = path.size() > 4 && path.compare(path.size() - 4, 4, ".jpg") == 0;
