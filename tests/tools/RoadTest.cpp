@@ -737,6 +737,38 @@ TEST_F(Road, TheCardDrawScriptDrawsTenCoinCardsFromBuildingSix) {
     EXPECT_EQ(dumps.find("\"kind\" : \"LayerGetCard\"", end), std::string::npos) << dumps.substr(end);
 }
 
+// Another world than the dev world's: a level-10 role, whose next function is another one,
+// signing in on another day of another month, with other draws left to its coin pool. Every
+// picture its city, its sign-in window and its draws show is there: the checks of the
+// dumps find none missing.
+TEST_F(Road, AnotherLevelDayAndCountShowNoMissingPicture) {
+    Json::Value game = jsonFile(world + "game-script.json");
+    Json::Value& answers = game["answers"];
+    for (Json::Value& hero : answers["10005"]["data"]) {
+        if (hero["type"].asInt() == 1) hero["level"] = 10;
+    }
+    answers["11003"]["data"]["rewardList"]["moon"] = 5;
+    answers["11003"]["data"]["rewardList"]["step"] = 9;
+    answers["10010"]["data"]["coindraw"]["times"] = 6;
+    answers["10011"]["data"]["coinleftTimes"] = 4;
+    writeJson(world + "game-script.json", game);
+    // The arrival windows one by one, the sign-in window dumped; the city; the draws.
+    std::ofstream(world + "other-world.txt") << "waitfor LAYER_LOGIN_ROLE 30\nwait 1s\nwaitfor Button_guanbi 30\n"
+                                                "tap Button_guanbi\nwait 2\ntap Btn_Enter\nwaitfor btn_zhenxing 20\n"
+                                                "wait 1s\nwaitfor Lab_tanchulibao 30\ntouch 900 520\nwait 5\n"
+                                                "touch 1216 678\nwait 5\ndump\ntouch 1060 610\nwait 5\n"
+                                                "touch 1000 570\nwait 5\ndump\ntap b6\nwaitfor img_disha 20\n"
+                                                "wait 1s\ndump\ntap img_disha\nwait 1s\ntap btn_kaishici\n"
+                                                "waitfor Panel_zhanshi 30\nwait 1s\ntouch 640 360\nwait 3s\n"
+                                                "dump\nquit\n";
+    ASSERT_EQ(play("--script " + world + "other-world.txt --fast --seconds 90"), 0) << log;
+    EXPECT_EQ(log.find("check missing-picture"), std::string::npos) << log;
+    for (const char* picture : {"Image/Icon/Func/btn_10034_1.png", "Image/Icon/sign/img_month_5.png",
+                                "Image/Icon/global/img_cishu2_3.png"}) {
+        EXPECT_NE(dumps.find(picture), std::string::npos) << picture;
+    }
+}
+
 // The shop script: building 19's general goods sell the first cell through its pop-up;
 // the city's box button opens the treasure box, whose ten-draw opens the draw screen.
 TEST_F(Road, TheShopScriptBuysGoodsAndDrawsTenFromTheBox) {
