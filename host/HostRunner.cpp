@@ -354,9 +354,10 @@ int HostRunner::run(const Limits& limits, const std::atomic<bool>& interrupted) 
     checks_ = limits.checks;
     preparePlatform();
     vardelAppInit();
-    // The host's own screens play the same every time; the game keeps the real clock.
+    // The host's own screens, and the game in frames as fast as they go, play the same every
+    // time; the game in real time keeps the real clock and its draws.
     std::optional<SteadyRun> steady;
-    if (!game) steady.emplace();
+    if (!game || !limits.realTime) steady.emplace();
     startScreen(limits);
 
     nextFrame_ = std::chrono::steady_clock::now();
