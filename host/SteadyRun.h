@@ -5,8 +5,8 @@
 // Makes a run the same every time, so its dumps can be kept and compared (the host's own
 // screens, and the game in --fast): the device clock starts at a fixed moment and moves
 // with frame time, local time is UTC, the stores' and fights' draws are seeded, and a
-// server's reply that comes while a frame runs is taken in the next. The
-// game in real time keeps the real clock and its draws, as on a phone.
+// server's reply that comes while a frame runs is taken in the next. The game in real time
+// keeps the real clock and its draws, as on a phone.
 class SteadyRun {
 public:
     SteadyRun();
