@@ -1,4 +1,5 @@
 #include "AccountServiceScript.h"
+#include "ScriptedAnswer.h"
 
 #include "Utils/Text/JsonReader.h"
 #include "support/peers/LoopbackAccountService.h"
@@ -12,21 +13,19 @@ bool AccountServiceScript::apply(const std::string& text, LoopbackAccountService
         return false;
     }
     const Json::Value& answers = reply::object(root, "answers");
-    Json::StreamWriterBuilder writer;
-    writer["indentation"] = "";
     for (const std::string& path : answers.getMemberNames()) {
-        const Json::Value& answer = answers[path];
-        if (path.empty() || path[0] != '/' || !answer.isObject()) {
-            error = "answer \"" + path + "\" needs a path starting with \"/\" and an object";
+        if (path.empty() || path[0] != '/') {
+            error = "answer \"" + path + "\" needs a path starting with \"/\"";
             return false;
         }
-        const int status = reply::toInt(answer, "status", 200);
-        if (status < 100 || status > 599) {
-            error = "answer \"" + path + "\" has a status outside 100..599";
+        int status = 0;
+        std::string body;
+        std::string why;
+        if (!readScriptedAnswer(answers[path], status, body, why)) {
+            error = "answer \"" + path + "\" " + why;
             return false;
         }
-        const Json::Value& body = answer["body"];
-        service.answer(path, status, body.isString() ? body.asString() : Json::writeString(writer, body));
+        service.answer(path, status, body);
     }
     return true;
 }
