@@ -435,8 +435,6 @@ TEST_F(HostRunnerTest, AWidgetScreensRequestsWaitForTheDevWorldWithoutGivingUp) 
         limits.compactDumps = true;
         limits.widgetScreen = "arena";
         limits.widgetWorld = c.world[0] == '/' ? c.world : support::sourcePath(c.world);
-        // What the screen shows is the reviewed screens' test's; here only its requests count.
-        limits.checks = false;
         limits.entranceSeconds = c.entranceSeconds;
         InputScript none;
         std::atomic<bool> interrupted{false};
