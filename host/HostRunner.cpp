@@ -370,9 +370,10 @@ int HostRunner::run(const Limits& limits, const std::atomic<bool>& interrupted) 
     // A widget screen's requests are answered by the dev world, as the game's are.
     std::unique_ptr<WidgetWorld> world;
     if (!limits.widgetScreen.empty() && !limits.widgetWorld.empty()) world = WidgetWorld::start(limits.widgetWorld);
-    // The host's own screens play the same every time; the game keeps the real clock.
+    // The host's own screens, and the game in frames as fast as they go, play the same every
+    // time; the game in real time keeps the real clock and its draws.
     std::optional<SteadyRun> steady;
-    if (!game) steady.emplace();
+    if (!game || !limits.realTime) steady.emplace();
     // A widget screen stands for a role that logged in as it opened: the game's clock runs from then.
     if (world) LocalTimer::getInstance()->startTimer(SteadyRun::kStartSeconds);
     startScreen(limits);
