@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <optional>
 #include <thread>
@@ -89,7 +90,8 @@ void HostRunner::checkRunningScene() {
     }
 }
 
-void HostRunner::logRunEnd() const {
+void HostRunner::logRunEnd() {
+    SocketCommunicator::getInstance()->clear();
     const std::string dumps = std::to_string(dumps_->count()) + (dumps_->count() == 1 ? " dump" : " dumps");
     const std::string checks = findings_.empty() ? ""
                                                  : "; " + std::to_string(findings_.size()) +
@@ -271,7 +273,7 @@ void HostRunner::stopByLimit(const char* limit, const char* stoppedBy) {
     stoppedBy_ = stoppedBy;
 }
 
-int HostRunner::run(const Limits& limits, const std::atomic<bool>& interrupted) {
+int HostRunner::run(const Limits& limits, const std::atomic<int>& stopSignal) {
     const bool game = !limits.sampleScreen && limits.widgetScreen.empty();
     const bool endsOnEntrance = !game && !script_.given() && limits.maxFrames < 0 && limits.maxSeconds < 0;
     if (!linkKeysGiven(game)) return 2;
@@ -295,7 +297,7 @@ int HostRunner::run(const Limits& limits, const std::atomic<bool>& interrupted) 
     Clock::time_point nextFrame = start;
     bool entranceChecked = false;
     dumps_ = std::make_unique<DumpWriter>(dumpStream_, limits.compactDumps, limits.dumpFolder);
-    while (!quit_ && !interrupted) {
+    while (!quit_ && stopSignal == 0) {
         bool idle = false;
         if (waitFrames_ == 0 && waitSeconds_ <= 0 && (!waitingFor_ || waitForDone())) {
             ScriptCommand command;
@@ -347,6 +349,11 @@ int HostRunner::run(const Limits& limits, const std::atomic<bool>& interrupted) 
         } else if (!waitForOutside(game, nextFrame)) {
             nextFrame = Clock::now();
         }
+    }
+    const int signal = stopSignal;
+    if (signal != 0) {
+        stoppedBy_ = signal == SIGINT ? "an interrupt, SIGINT" : "a termination, SIGTERM";
+        exitStatus_ = 128 + signal;
     }
     logRunEnd();
     return findings_.empty() ? exitStatus_ : std::max(exitStatus_, 1);

@@ -3,6 +3,7 @@
 #include "HostRunner.h"
 #include "InputScript.h"
 #include "WidgetScreen.h"
+#include "engine/Log.h"
 
 #include <atomic>
 #include <csignal>
@@ -13,9 +14,13 @@
 
 namespace {
 
-std::atomic<bool> interrupted{false};
+std::atomic<int> stopSignal{0};
 
-void onSignal(int) { interrupted = true; }
+// The run ends at the next frame with its last line; a second signal stops the host at once.
+void onSignal(int signal) {
+    stopSignal = signal;
+    std::signal(signal, SIG_DFL);
+}
 
 void usage() {
     std::cerr << "usage: vardel [--config file.json] [--script file|-] [--frames N] [--seconds S] [--fast] "
@@ -153,5 +158,10 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
     HostRunner runner(config, script, std::cout);
-    return runner.run(limits, interrupted);
+    const int status = runner.run(limits, stopSignal);
+    // The run's line is the last: the link was torn down before it, and what the game's
+    // single instances log again as the process ends need not be said. Held to the end.
+    static engine::LogCapture* const afterTheLastLine = new engine::LogCapture();
+    (void)afterTheLastLine;
+    return status;
 }

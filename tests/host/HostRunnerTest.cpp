@@ -27,10 +27,10 @@ protected:
         limits.maxFrames = 0;
         limits.realTime = false;
         limits.sampleScreen = sampleScreen;
-        std::atomic<bool> interrupted{false};
+        std::atomic<int> stopSignal{0};
         InputScript script;
         std::ostringstream dumps;
-        return HostRunner(config, script, dumps).run(limits, interrupted);
+        return HostRunner(config, script, dumps).run(limits, stopSignal);
     }
 
     // The sample screen played by a script, in fast frames.
@@ -47,11 +47,11 @@ protected:
         limits.sampleScreen = true;
         config.writablePath = folder / "writable/";
         config.assetFolders = {std::string(VARDEL_SOURCE_DIR) + "/resources"};
-        std::atomic<bool> interrupted{false};
+        std::atomic<int> stopSignal{0};
         std::ostringstream dumps;
         // As in a new process: no scene runs yet.
         engine::Director::getInstance()->reset();
-        return HostRunner(config, script, dumps).run(limits, interrupted);
+        return HostRunner(config, script, dumps).run(limits, stopSignal);
     }
 
     // The fixture screen played by that script; the dumps' text.
@@ -63,14 +63,14 @@ protected:
         limits.sampleScreen = true;
         limits.compactDumps = compact;
         limits.dumpFolder = dumpFolder;
-        std::atomic<bool> interrupted{false};
+        std::atomic<int> stopSignal{0};
         InputScript script;
         std::istringstream in(commands);
         std::string error;
         EXPECT_TRUE(script.loadAll(in, error)) << error;
         config.writablePath = folder / "writable/";
         std::ostringstream dumps;
-        EXPECT_EQ(HostRunner(config, script, dumps).run(limits, interrupted), status);
+        EXPECT_EQ(HostRunner(config, script, dumps).run(limits, stopSignal), status);
         return dumps.str();
     }
 
@@ -345,11 +345,11 @@ TEST_F(HostRunnerTest, AScreenWithoutAScriptOrLimitEndsOnceItsEntranceHasPlayed)
         limits.widgetScreen = c.widget;
         limits.entranceSeconds = c.entranceSeconds;
         InputScript none;
-        std::atomic<bool> interrupted{false};
+        std::atomic<int> stopSignal{0};
         std::ostringstream dumps;
         engine::LogCapture logs;
         engine::Director::getInstance()->reset();
-        EXPECT_EQ(HostRunner(config, none, dumps).run(limits, interrupted), c.status);
+        EXPECT_EQ(HostRunner(config, none, dumps).run(limits, stopSignal), c.status);
         EXPECT_TRUE(logs.contains(c.logLine));
         // The last dump is the entrance's, once nothing that ends plays any more.
         const bool played = ScreenEntrance::stillPlaying().empty();

@@ -5,7 +5,25 @@
 
 #include <json/json.h>
 
-bool AccountServiceScript::apply(const std::string& text, LoopbackAccountService& service, std::string& error) {
+namespace {
+
+bool onThisMachine(const Json::Value& zone) {
+    const std::string ip = reply::toString(zone, "ip");
+    return ip == "127.0.0.1" || ip == "localhost";
+}
+
+// A zone list's zones on this machine sent to the game server's port, whichever it took.
+void moveLocalZones(Json::Value& body, long gamePort) {
+    if (!body.isObject() || !body["data"].isArray()) return;
+    for (Json::Value& zone : body["data"]) {
+        if (zone.isObject() && zone.isMember("port") && onThisMachine(zone)) zone["port"] = Json::Int64(gamePort);
+    }
+}
+
+}  // namespace
+
+bool AccountServiceScript::apply(const std::string& text, long gamePort, LoopbackAccountService& service,
+                                 std::string& error) {
     Json::Value root;
     if (!reply::parse(text, root) || !root.isObject()) {
         error = "the account script is not a JSON object";
@@ -25,7 +43,8 @@ bool AccountServiceScript::apply(const std::string& text, LoopbackAccountService
             error = "answer \"" + path + "\" has a status outside 100..599";
             return false;
         }
-        const Json::Value& body = answer["body"];
+        Json::Value body = answer["body"];
+        if (gamePort >= 0 && !body.isString()) moveLocalZones(body, gamePort);
         service.answer(path, status, body.isString() ? body.asString() : Json::writeString(writer, body));
     }
     return true;
@@ -44,8 +63,7 @@ bool AccountServiceScript::zoneListPort(const std::string& text, long& port, std
     if (!bodyText.empty() && !reply::parse(bodyText, body)) body = Json::Value(Json::objectValue);
     port = -1;
     for (const Json::Value& zone : reply::array(body, "data")) {
-        const std::string ip = reply::toString(zone, "ip");
-        if (ip != "127.0.0.1" && ip != "localhost") continue;
+        if (!onThisMachine(zone)) continue;
         const long zonePort = reply::toInt(zone, "port", -1);
         if (zonePort < 0 || zonePort > 65535 || (port >= 0 && zonePort != port)) {
             error = "the zone list's zones on this machine name no single port from 0 to 65535";

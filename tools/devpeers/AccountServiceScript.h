@@ -14,5 +14,7 @@ public:
     // The port of the game server that the zone list ("/userver/game/getSvrList") names on
     // this machine; false, with the reason in `error`, when it names none or several.
     static bool zoneListPort(const std::string& text, long& port, std::string& error);
-    static bool apply(const std::string& text, LoopbackAccountService& service, std::string& error);
+    // The zones on this machine that the zone lists name are answered with `gamePort`, where
+    // the game server listens (-1: as written); a body given as a JSON text is sent as written.
+    static bool apply(const std::string& text, long gamePort, LoopbackAccountService& service, std::string& error);
 };
