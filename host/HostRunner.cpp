@@ -273,6 +273,82 @@ void HostRunner::stopByLimit(const char* limit, const char* stoppedBy) {
     stoppedBy_ = stoppedBy;
 }
 
+void HostRunner::startScreen(const Limits& limits) {
+    if (limits.sampleScreen) {
+        Director::getInstance()->runWithScene(SampleScreen::createScene());
+    } else if (!limits.widgetScreen.empty()) {
+        Director::getInstance()->runWithScene(WidgetScreen::createScene(limits.widgetScreen));
+    } else {
+        Application::getInstance()->applicationDidFinishLaunching();
+    }
+}
+
+bool HostRunner::runDueCommands() {
+    if (waitFrames_ != 0 || waitSeconds_ > 0 || (waitingFor_ && !waitForDone())) return false;
+    ScriptCommand command;
+    bool next = true;
+    while (!quit_ && next && script_.pop(command)) {
+        lastLine_ = command.line;
+        next = runCommand(command);
+    }
+    return next && !quit_ && !waitingFor_;
+}
+
+bool HostRunner::scriptRanOut(bool idle) {
+    if (!idle || !script_.ended()) return false;
+    engine::log("host: the script ended without quit");
+    stoppedBy_ = "the script ended first";
+    return true;
+}
+
+bool HostRunner::limitReached(const Limits& limits) {
+    if (limits.maxFrames >= 0 && frames_ >= limits.maxFrames) {
+        stopByLimit("--frames", "the frame limit");
+        return true;
+    }
+    if (limits.maxSeconds >= 0 && elapsed_ >= limits.maxSeconds) {
+        stopByLimit("--seconds", "the time limit");
+        return true;
+    }
+    return false;
+}
+
+float HostRunner::playFrame(SteadyRun* steady) {
+    Director* director = Director::getInstance();
+    const float interval = director->getAnimationInterval();
+    director->mainLoop(interval);
+    ++frames_;
+    elapsed_ += interval;
+    if (steady) steady->advance(interval);
+    if (waitFrames_ > 0) --waitFrames_;
+    if (waitSeconds_ > 0) waitSeconds_ -= interval;
+    if (waitingFor_) waitForLeft_ -= interval;
+    return interval;
+}
+
+void HostRunner::checkFrame(const Limits& limits, bool game) {
+    // A screen in place of the game is checked once its entrance has played.
+    if (checks_ && !game && !entranceChecked_ &&
+        (elapsed_ >= limits.entranceSeconds || ScreenEntrance::stillPlaying().empty())) {
+        entranceChecked_ = true;
+        checkRunningScene();
+    }
+    Director* director = Director::getInstance();
+    if (director->getRunningScene() != lastScene_) {
+        lastScene_ = director->getRunningScene();
+        dumpRunningScene("new scene");
+    }
+}
+
+void HostRunner::paceFrame(const Limits& limits, bool game, bool idle, float interval) {
+    nextFrame_ += std::chrono::microseconds(static_cast<long>(interval * 1e6));
+    if (limits.realTime || (idle && script_.awaitingCommands())) {
+        std::this_thread::sleep_until(nextFrame_);
+    } else if (!waitForOutside(game, nextFrame_)) {
+        nextFrame_ = std::chrono::steady_clock::now();
+    }
+}
+
 int HostRunner::run(const Limits& limits, const std::atomic<int>& stopSignal) {
     const bool game = !limits.sampleScreen && limits.widgetScreen.empty();
     const bool endsOnEntrance = !game && !script_.given() && limits.maxFrames < 0 && limits.maxSeconds < 0;
@@ -283,72 +359,17 @@ int HostRunner::run(const Limits& limits, const std::atomic<int>& stopSignal) {
     // The host's own screens play the same every time; the game keeps the real clock.
     std::optional<SteadyRun> steady;
     if (!game) steady.emplace();
-    if (limits.sampleScreen) {
-        Director::getInstance()->runWithScene(SampleScreen::createScene());
-    } else if (!limits.widgetScreen.empty()) {
-        Director::getInstance()->runWithScene(WidgetScreen::createScene(limits.widgetScreen));
-    } else {
-        Application::getInstance()->applicationDidFinishLaunching();
-    }
+    startScreen(limits);
 
-    Director* director = Director::getInstance();
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point start = Clock::now();
-    Clock::time_point nextFrame = start;
-    bool entranceChecked = false;
+    nextFrame_ = std::chrono::steady_clock::now();
     dumps_ = std::make_unique<DumpWriter>(dumpStream_, limits.compactDumps, limits.dumpFolder);
     while (!quit_ && stopSignal == 0) {
-        bool idle = false;
-        if (waitFrames_ == 0 && waitSeconds_ <= 0 && (!waitingFor_ || waitForDone())) {
-            ScriptCommand command;
-            bool next = true;
-            while (!quit_ && next && script_.pop(command)) {
-                lastLine_ = command.line;
-                next = runCommand(command);
-            }
-            idle = next && !quit_ && !waitingFor_;
-        }
-        if (quit_) break;
-        if (idle && script_.ended()) {
-            engine::log("host: the script ended without quit");
-            stoppedBy_ = "the script ended first";
-            break;
-        }
-        if (limits.maxFrames >= 0 && frames_ >= limits.maxFrames) {
-            stopByLimit("--frames", "the frame limit");
-            break;
-        }
-        if (limits.maxSeconds >= 0 && elapsed_ >= limits.maxSeconds) {
-            stopByLimit("--seconds", "the time limit");
-            break;
-        }
-
-        const float interval = director->getAnimationInterval();
-        director->mainLoop(interval);
-        ++frames_;
-        elapsed_ += interval;
-        if (steady) steady->advance(interval);
-        if (waitFrames_ > 0) --waitFrames_;
-        if (waitSeconds_ > 0) waitSeconds_ -= interval;
-        if (waitingFor_) waitForLeft_ -= interval;
-
-        // A screen in place of the game is checked once its entrance has played.
-        if (checks_ && !game && !entranceChecked &&
-            (elapsed_ >= limits.entranceSeconds || ScreenEntrance::stillPlaying().empty())) {
-            entranceChecked = true;
-            checkRunningScene();
-        }
-        if (director->getRunningScene() != lastScene_) {
-            lastScene_ = director->getRunningScene();
-            dumpRunningScene("new scene");
-        }
+        const bool idle = runDueCommands();
+        if (quit_ || scriptRanOut(idle) || limitReached(limits)) break;
+        const float interval = playFrame(steady ? &*steady : nullptr);
+        checkFrame(limits, game);
         if (endsOnEntrance && entranceOver(limits.entranceSeconds)) break;
-        nextFrame += std::chrono::microseconds(static_cast<long>(interval * 1e6));
-        if (limits.realTime || (idle && script_.awaitingCommands())) {
-            std::this_thread::sleep_until(nextFrame);
-        } else if (!waitForOutside(game, nextFrame)) {
-            nextFrame = Clock::now();
-        }
+        paceFrame(limits, game, idle, interval);
     }
     const int signal = stopSignal;
     if (signal != 0) {

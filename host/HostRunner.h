@@ -12,6 +12,8 @@
 #include <ostream>
 #include <set>
 
+class SteadyRun;
+
 namespace engine {
 class Node;
 class Scene;
@@ -43,6 +45,25 @@ public:
 
 private:
     void preparePlatform();
+    // The sample screen, a widget's screen or the game.
+    void startScreen(const Limits& limits);
+
+    // The frame loop's jobs, in the order each turn runs them.
+    // Runs the script's commands due before the next frame: true when the script has
+    // nothing more for now and awaits nothing.
+    bool runDueCommands();
+    // True, with its line, when an idle script ended without quit.
+    bool scriptRanOut(bool idle);
+    // True when --frames or --seconds stops the run.
+    bool limitReached(const Limits& limits);
+    // Plays one frame and counts it off the script's waits; returns its interval.
+    float playFrame(SteadyRun* steady);
+    // Checks a screen of the host's own once its entrance played, and dumps each new scene.
+    void checkFrame(const Limits& limits, bool game);
+    // Holds the loop until the next frame is due: on the wall clock, or in --fast while
+    // something from outside is awaited.
+    void paceFrame(const Limits& limits, bool game, bool idle, float interval);
+
     // False, with a line naming the key, when a cipher key given is malformed or, for the
     // game, a named central server lacks a link key.
     bool linkKeysGiven(bool game) const;
@@ -72,6 +93,8 @@ private:
     InputScript& script_;
     std::ostream& dumpStream_;
     std::unique_ptr<DumpWriter> dumps_;
+    std::chrono::steady_clock::time_point nextFrame_;
+    bool entranceChecked_ = false;
     long frames_ = 0;
     double elapsed_ = 0;
     int quitLine_ = 0;
