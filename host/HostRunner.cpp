@@ -377,5 +377,5 @@ int HostRunner::run(const Limits& limits, const std::atomic<int>& stopSignal) {
         exitStatus_ = 128 + signal;
     }
     logRunEnd();
-    return findings_.empty() ? exitStatus_ : std::max(exitStatus_, 1);
+    return findings_.empty() && !dumps_->writeFailed() ? exitStatus_ : std::max(exitStatus_, 1);
 }

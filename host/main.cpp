@@ -2,6 +2,7 @@
 #include "HostConfig.h"
 #include "HostRunner.h"
 #include "InputScript.h"
+#include "Utils/Storage/OutputFolder.h"
 #include "WidgetScreen.h"
 #include "engine/Log.h"
 
@@ -126,6 +127,13 @@ int main(int argc, char** argv) {
     }
 
     std::string error;
+    if (!limits.dumpFolder.empty()) {
+        error = OutputFolder::prepare(limits.dumpFolder);
+        if (!error.empty()) {
+            std::cerr << "vardel: the dump folder " << limits.dumpFolder << ": " << error << "\n";
+            return 2;
+        }
+    }
     // Under the config's own keys, whatever order the arguments came in.
     if (!settingsPath.empty() && !config.addSettingsFile(settingsPath, error)) {
         std::cerr << "vardel: " << error << "\n";

@@ -39,6 +39,11 @@ Json::Value parsedJson(const std::string& text) {
 
 Json::Value jsonFile(const std::string& path) { return parsedJson(support::fileText(path)); }
 
+std::string lastLine(std::string text) {
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    return text.substr(text.rfind('\n') + 1);
+}
+
 void writeJson(const std::string& path, const Json::Value& root) {
     Json::StreamWriterBuilder writer;
     std::ofstream(path, std::ios::binary) << Json::writeString(writer, root);
@@ -85,6 +90,27 @@ int freePort() {
     return 0;
 }
 
+// A loopback port another program listens on while it lives; `held` is false when another
+// held it already.
+struct HeldPort {
+    explicit HeldPort(int port) : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        held = bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 && listen(socket, 4) == 0;
+    }
+    ~HeldPort() { close(socket); }
+    HeldPort(const HeldPort&) = delete;
+    HeldPort& operator=(const HeldPort&) = delete;
+
+    int socket;
+    bool held = false;
+};
+
+// The port after the last colon of an address.
+int portOf(const std::string& address) { return std::stoi(address.substr(address.rfind(':') + 1)); }
+
 // The bundled world moved to free ports, and a build folder of links to this build's
 // host and peers, so that the run's logs stay in the test's own folder.
 class Road : public ::testing::Test {
@@ -99,14 +125,9 @@ protected:
             if (extension != ".json" && extension != ".txt") continue;
             fs::copy_file(entry.path(), world + entry.path().filename().string());
         }
+        // The peers take free ports for the world's own config; a config of one's own, and
+        // the world without peers, play at the central server this names.
         const int central = freePort();
-        int game = freePort();
-        while (game == central) game = freePort();
-        Json::Value accounts = jsonFile(kWorld + "account-script.json");
-        for (const char* path : {"/userver/game/getSvrList", "/userver/game/getHisRoleList"}) {
-            for (Json::Value& zone : accounts["answers"][path]["body"]["data"]) zone["port"] = game;
-        }
-        writeJson(world + "account-script.json", accounts);
         Json::Value host = jsonFile(kWorld + "host-config.json");
         host["activity"]["getCentralServer"] = "127.0.0.1:" + std::to_string(central);
         host["writablePath"] = folder.path() + "/writable/";
@@ -128,6 +149,10 @@ protected:
         // A run that passes played its script to the quit.
         if (result.exitStatus == 0) {
             EXPECT_NE(log.find("; reached quit at line "), std::string::npos) << log;
+        }
+        // Whatever its end, the host's run line is the last said.
+        if (log.find("host: run over after ") != std::string::npos) {
+            EXPECT_EQ(lastLine(log).rfind("D/vardel: host: run over after ", 0), 0u) << lastLine(log);
         }
         return result.exitStatus;
     }
@@ -421,13 +446,8 @@ TEST_F(Road, TheSweepScriptSweepsAThreeStarBarrierThreeTimes) {
 // and without them the host does not start.
 TEST_F(Road, PeersStartForTheWorldsConfigOrWhenAsked) {
     const int held = freePort();
-    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(static_cast<uint16_t>(held));
-    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
-    ASSERT_EQ(listen(listener, 4), 0);
+    const HeldPort listener(held);
+    ASSERT_TRUE(listener.held);
 
     const Json::Value world_config = jsonFile(world + "host-config.json");
     Json::Value own = world_config;
@@ -464,7 +484,77 @@ TEST_F(Road, PeersStartForTheWorldsConfigOrWhenAsked) {
         EXPECT_NE(log.find(c.logLine), std::string::npos) << log;
         EXPECT_EQ(log.find("did not start"), std::string::npos) << log;
     }
-    close(listener);
+}
+
+// The bundled world as it is, played twice at once while another program holds its own
+// ports (the config's central server, the zone list's game server): each run's peers take
+// free ports, and its host plays at them.
+TEST_F(Road, TwoBundledWorldsPlaySideBySide) {
+    const Json::Value bundled = jsonFile(kWorld + "host-config.json");
+    const HeldPort central(portOf(bundled["activity"]["getCentralServer"].asString()));
+    const HeldPort game(jsonFile(kWorld + "account-script.json")["answers"]["/userver/game/getSvrList"]["body"]
+                            ["data"][0]["port"]
+                                .asInt());
+    const std::string other = folder.path() + "/other/";
+    std::filesystem::create_directories(other + "build");
+    std::filesystem::copy(world, other + "world");
+    for (const char* program : {"vardel", "devpeers"}) {
+        std::filesystem::create_symlink(build + program, other + "build/" + program);
+    }
+    // The bundled config, each with a writable folder of its own.
+    Json::Value host = bundled;
+    host["writablePath"] = folder.path() + "/writable/";
+    writeJson(world + "host-config.json", host);
+    host["writablePath"] = other + "writable/";
+    writeJson(other + "world/host-config.json", host);
+
+    const std::string one = kSource + "/scripts/play " + build + " " + world + " --fast > /dev/null 2> " + other +
+                            "one.log; echo $? > " + other + "one.status";
+    const std::string two = kSource + "/scripts/play " + other + "build " + other + "world --fast > /dev/null 2> " +
+                            other + "two.log; echo $? > " + other + "two.status";
+    ASSERT_TRUE(runChildProgram({"sh", "-c", "(" + one + ") & (" + two + "); wait"}).started);
+    for (const char* run : {"one", "two"}) {
+        SCOPED_TRACE(run);
+        const std::string runLog = support::fileText(other + run + ".log");
+        EXPECT_EQ(support::fileText(other + run + ".status"), "0\n") << runLog;
+        EXPECT_EQ(lastLine(runLog).rfind("D/vardel: host: run over after ", 0), 0u) << runLog;
+        EXPECT_NE(lastLine(runLog).find("; reached quit at line "), std::string::npos) << runLog;
+    }
+}
+
+// A port given by hand that another program holds is named as taken, with what to do.
+TEST_F(Road, APortGivenByHandAndTakenIsNamedAsTaken) {
+    const int taken = freePort();
+    const HeldPort listener(taken);
+    ASSERT_TRUE(listener.held);
+    Json::Value own = jsonFile(world + "host-config.json");
+    own["activity"]["getCentralServer"] = "127.0.0.1:" + std::to_string(taken);
+    writeJson(world + "own.json", own);
+    const std::string settings = kSource + "/resources/config/settings.json";
+    const std::string port = std::to_string(taken);
+    const std::string cannot = "cannot listen on 127.0.0.1:" + port +
+                               ": the port is taken (another program or another run's peers listen there); stop "
+                               "that one, or ";
+    struct Case {
+        std::vector<std::string> command;
+        std::string says;
+    };
+    const Case cases[] = {
+        {{build + "devpeers", "--settings", settings, "--game-script", world + "game-script.json", "--game-port", port},
+         "devpeers: " + cannot + "give another --game-port (0 takes a free one)"},
+        {{build + "devpeers", "--settings", settings, "--game-script", world + "game-script.json", "--game-port", "0",
+          "--account-port", port, "--account-script", world + "account-script.json"},
+         "devpeers: " + cannot + "give another --account-port (0 takes a free one)"},
+        {{kSource + "/scripts/play", build, world, "--config", world + "own.json", "--peers"},
+         "devpeers: " + cannot + "name another port in the host config's \"getCentralServer\"\n"
+                                 "play: the dev peers did not start (devpeers says why above)\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        const std::string err = folder.path() + "/taken.err";
+        EXPECT_EQ(runChildProgram(c.command, folder.path() + "/taken.out", err).exitStatus, 1);
+        EXPECT_NE(support::fileText(err).find(c.says), std::string::npos) << support::fileText(err);
+    }
 }
 
 // Without peers the world's own config plays with the dev keys against the address it names;
