@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -103,6 +104,47 @@ TEST_F(CommandLine, DevpeersNamesTheFileItCannotUse) {
         SCOPED_TRACE(c.says);
         EXPECT_EQ(run(c.argv), 1);
         EXPECT_EQ(err, c.says + "\n");
+    }
+}
+
+// An output may be missing only as the last folder of its path, which is then made: a path
+// with more missing is refused and makes nothing, and so is a dump folder that is a file.
+TEST_F(CommandLine, AnOutputFolderIsMadeOnlyAsTheLastOfItsPath) {
+    const std::string missing = folder / "missing";
+    const std::string file = write("file.txt", "");
+    const std::string csv = write("t.csv", "id,name\n1,one\n");
+    struct Case {
+        std::vector<std::string> argv;
+        int status;
+        std::string says;   // the first line of standard error; empty: none
+        std::string made;   // what the run leaves, or "" for nothing under `missing`
+    };
+    const Case cases[] = {
+        {{"vardel", "--sample-screen", "--dump-folder", missing + "/a/b"}, 2,
+         "vardel: the dump folder " + missing + "/a/b: no folder " + missing +
+             "/a holds it (only the last folder named is made)",
+         ""},
+        {{"vardel", "--sample-screen", "--dump-folder", file}, 2,
+         "vardel: the dump folder " + file + ": it is a file, not a folder", ""},
+        {{"vardel", "--sample-screen", "--dump-folder", missing + "/"}, 0, "", missing + "/dump-001.json"},
+        {{"tablewriter", csv, missing + "/a/b/T.d", "--settings", kDevSettings}, 1,
+         "tablewriter: cannot write " + missing + "/a/b/T.d: its folder " + missing + "/a/b: no folder " + missing +
+             "/a holds it (only the last folder named is made)",
+         ""},
+        {{"tablewriter", csv, missing + "/T.d", "--settings", kDevSettings}, 0, "", missing + "/T.d"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says.empty() ? c.made : c.says);
+        std::filesystem::remove_all(missing);
+        EXPECT_EQ(run(c.argv), c.status) << err;
+        if (!c.says.empty()) {
+            EXPECT_EQ(firstLine(), c.says) << err;
+        }
+        if (c.made.empty()) {
+            EXPECT_FALSE(std::filesystem::exists(missing));
+        } else {
+            EXPECT_TRUE(std::filesystem::exists(c.made)) << c.made;
+        }
     }
 }
 

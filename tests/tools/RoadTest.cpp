@@ -10,18 +10,25 @@
 
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
+
+extern char** environ;
 
 namespace {
 
@@ -110,6 +117,61 @@ struct HeldPort {
 
 // The port after the last colon of an address.
 int portOf(const std::string& address) { return std::stoi(address.substr(address.rfind(':') + 1)); }
+
+// A program started in a process group of its own, as a shell starts a command Ctrl-C can
+// reach; its standard error goes to the file given.
+pid_t startInItsOwnGroup(const std::vector<std::string>& argv, const std::string& stderrPath) {
+    std::vector<char*> args;
+    for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, stderrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, args[0], &actions, &attributes, args.data(), environ) != 0) pid = 0;
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    return pid;
+}
+
+// The child of `parent` running `program`, from /proc; 0 when there is none.
+pid_t childNamed(pid_t parent, const std::string& program) {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string stat = support::fileText(entry.path() / "stat");
+        const size_t open = stat.find(" (");
+        const size_t close = stat.rfind(") ");
+        if (open == std::string::npos || close == std::string::npos) continue;
+        std::istringstream rest(stat.substr(close + 2));
+        char state = 0;
+        long parentId = 0;
+        rest >> state >> parentId;
+        if (parentId == parent && stat.substr(open + 2, close - open - 2) == program) {
+            return static_cast<pid_t>(std::stol(stat.substr(0, open)));
+        }
+    }
+    return 0;
+}
+
+// Its exit status once it ends within the time given; -1 when it is still running then
+// (it is killed) or ended on a signal.
+int statusWithin(pid_t pid, std::chrono::seconds most) {
+    const auto until = std::chrono::steady_clock::now() + most;
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > until) {
+            kill(-pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 // The bundled world moved to free ports, and a build folder of links to this build's
 // host and peers, so that the run's logs stay in the test's own folder.
@@ -519,6 +581,45 @@ TEST_F(Road, TwoBundledWorldsPlaySideBySide) {
         EXPECT_EQ(support::fileText(other + run + ".status"), "0\n") << runLog;
         EXPECT_EQ(lastLine(runLog).rfind("D/vardel: host: run over after ", 0), 0u) << runLog;
         EXPECT_NE(lastLine(runLog).find("; reached quit at line "), std::string::npos) << runLog;
+    }
+}
+
+// Stopped from outside, a run ends at its next frame with its last line naming the signal,
+// and its status says which, passed on by scripts/play: Ctrl-C reaches the script's whole
+// group, a kill only the host.
+TEST_F(Road, AnInterruptedRunExits130AndATerminatedOne143) {
+    std::ofstream(world + "long.txt") << "wait 600s\nquit\n";
+    struct Case {
+        int signal;
+        bool wholeGroup;
+        int status;
+        const char* says;
+    };
+    const Case cases[] = {
+        {SIGINT, true, 130, "the script did not reach quit (an interrupt, SIGINT)"},
+        {SIGTERM, true, 143, "the script did not reach quit (a termination, SIGTERM)"},
+        {SIGINT, false, 130, "the script did not reach quit (an interrupt, SIGINT)"},
+        {SIGTERM, false, 143, "the script did not reach quit (a termination, SIGTERM)"},
+    };
+    const std::string err = folder.path() + "/signal.err";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.wholeGroup ? "the group, " : "the host, ") + c.says);
+        std::filesystem::remove_all(build + "dumps");
+        const pid_t play = startInItsOwnGroup({kSource + "/scripts/play", build, world, "--script", world + "long.txt"}, err);
+        ASSERT_NE(play, 0);
+        // Once the host has dumped its first scene it runs its frames.
+        pid_t host = 0;
+        for (int tries = 0; tries < 3000 && (host == 0 || !std::filesystem::exists(build + "dumps/dump-001.json"));
+             ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            host = childNamed(play, "vardel");
+        }
+        ASSERT_NE(host, 0) << support::fileText(err);
+        kill(c.wholeGroup ? -play : host, c.signal);
+        EXPECT_EQ(statusWithin(play, std::chrono::seconds(30)), c.status) << support::fileText(err);
+        const std::string last = lastLine(support::fileText(err));
+        EXPECT_EQ(last.rfind("D/vardel: host: run over after ", 0), 0u) << last;
+        EXPECT_NE(last.find(c.says), std::string::npos) << last;
     }
 }
 
