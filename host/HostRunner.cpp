@@ -11,6 +11,7 @@
 #include "TreeDump.h"
 #include "Utils/Device/SystemUtils.h"
 #include "Utils/Storage/GameSettings.h"
+#include "Utils/Storage/OutputFolder.h"
 #include "Utils/Text/JsonReader.h"
 #include "WidgetScreen.h"
 #include "engine/Director.h"
@@ -107,6 +108,12 @@ void HostRunner::logRunEnd() {
         engine::log("host: run over after %ld frames (%.2f s): %s; the script did not reach quit (%s)%s", frames_,
                     elapsed_, dumps.c_str(), stoppedBy_, checks.c_str());
     }
+}
+
+bool HostRunner::dumpFolderReady(const std::string& folder) const {
+    const std::string unusable = folder.empty() ? "" : OutputFolder::prepare(folder);
+    if (!unusable.empty()) engine::log("host: the dump folder %s: %s", folder.c_str(), unusable.c_str());
+    return unusable.empty();
 }
 
 // A command on a node that is not there fails the script, as a waitfor that runs out does.
@@ -352,7 +359,7 @@ void HostRunner::paceFrame(const Limits& limits, bool game, bool idle, float int
 int HostRunner::run(const Limits& limits, const std::atomic<int>& stopSignal) {
     const bool game = !limits.sampleScreen && limits.widgetScreen.empty();
     const bool endsOnEntrance = !game && !script_.given() && limits.maxFrames < 0 && limits.maxSeconds < 0;
-    if (!linkKeysGiven(game)) return 2;
+    if (!linkKeysGiven(game) || !dumpFolderReady(limits.dumpFolder)) return 2;
     checks_ = limits.checks;
     preparePlatform();
     vardelAppInit();

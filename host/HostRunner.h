@@ -67,6 +67,9 @@ private:
     // False, with a line naming the key, when a cipher key given is malformed or, for the
     // game, a named central server lacks a link key.
     bool linkKeysGiven(bool game) const;
+    // False, with a line naming it, when the dump folder given is a file or would need more
+    // than its last folder made.
+    bool dumpFolderReady(const std::string& folder) const;
     bool runCommand(const ScriptCommand& command);
     void dumpRunningScene(const std::string& why);
     // The run's last line: its dumps and whether the script reached quit. The link's

@@ -2,7 +2,6 @@
 #include "HostConfig.h"
 #include "HostRunner.h"
 #include "InputScript.h"
-#include "Utils/Storage/OutputFolder.h"
 #include "WidgetScreen.h"
 #include "engine/Log.h"
 
@@ -31,7 +30,8 @@ void usage() {
                  "  --script -   read commands from standard input as they come\n"
                  "  --fast       run frames without waiting for real time\n"
                  "  --compact-dump  dumps as one node a line (name, kind, text, picture, screen box, shown)\n"
-                 "  --dump-folder DIR  each dump also as a file of its own in DIR\n"
+                 "  --dump-folder DIR  each dump also as a file of its own in DIR (made if it is the one\n"
+                 "               folder of its path that is missing)\n"
                  "  --settings   keys the config does not give itself (a named central server needs\n"
                  "               \"socketKey\" and \"accountSignKey\")\n"
                  "  --sample-screen  a fixture screen (button, text, text field, scroll view) in place of the game\n"
@@ -127,13 +127,6 @@ int main(int argc, char** argv) {
     }
 
     std::string error;
-    if (!limits.dumpFolder.empty()) {
-        error = OutputFolder::prepare(limits.dumpFolder);
-        if (!error.empty()) {
-            std::cerr << "vardel: the dump folder " << limits.dumpFolder << ": " << error << "\n";
-            return 2;
-        }
-    }
     // Under the config's own keys, whatever order the arguments came in.
     if (!settingsPath.empty() && !config.addSettingsFile(settingsPath, error)) {
         std::cerr << "vardel: " << error << "\n";

@@ -121,11 +121,11 @@ TEST_F(CommandLine, AnOutputFolderIsMadeOnlyAsTheLastOfItsPath) {
     };
     const Case cases[] = {
         {{"vardel", "--sample-screen", "--dump-folder", missing + "/a/b"}, 2,
-         "vardel: the dump folder " + missing + "/a/b: no folder " + missing +
+         "D/vardel: host: the dump folder " + missing + "/a/b: no folder " + missing +
              "/a holds it (only the last folder named is made)",
          ""},
         {{"vardel", "--sample-screen", "--dump-folder", file}, 2,
-         "vardel: the dump folder " + file + ": it is a file, not a folder", ""},
+         "D/vardel: host: the dump folder " + file + ": it is a file, not a folder", ""},
         {{"vardel", "--sample-screen", "--dump-folder", missing + "/"}, 0, "", missing + "/dump-001.json"},
         {{"tablewriter", csv, missing + "/a/b/T.d", "--settings", kDevSettings}, 1,
          "tablewriter: cannot write " + missing + "/a/b/T.d: its folder " + missing + "/a/b: no folder " + missing +
