@@ -15,6 +15,7 @@
 #include <json/json.h>
 
 #include <chrono>
+#include <filesystem>
 #include <sstream>
 
 namespace {
@@ -240,6 +241,17 @@ TEST_F(HostRunnerTest, DumpsAreHeadedKeptAndCountedByTheRunsLastLine) {
     EXPECT_TRUE(logs.contains("host: run over after 3 frames (0.05 s): 2 dumps; reached quit at line 3"));
     EXPECT_EQ(support::fileText(kept + "/dump-001.txt") + "\n" + support::fileText(kept + "/dump-002.txt") + "\n",
               dumps);
+}
+
+// A dump the folder does not take (here a folder stands in the file's place) fails the run,
+// though the script reached its quit.
+TEST_F(HostRunnerTest, ADumpTheFolderDoesNotTakeFailsTheRun) {
+    const std::string kept = folder / "dumps";
+    std::filesystem::create_directories(kept + "/dump-002.txt");
+    engine::LogCapture logs;
+    playSample("wait 3\ndump\nquit\n", -1, true, kept, 1);
+    EXPECT_TRUE(logs.contains("host: cannot write the dump " + kept + "/dump-002.txt")) << kept;
+    EXPECT_TRUE(logs.contains("; reached quit at line 3"));
 }
 
 // The checks of what a screen shows fail the run, as a tap or touch no finger could make fails
