@@ -623,6 +623,17 @@ TEST_F(Road, AnInterruptedRunExits130AndATerminatedOne143) {
     }
 }
 
+// The world's config moved to the peers' ports still finds the settings file it names beside
+// itself.
+TEST_F(Road, TheWorldsMovedConfigFindsItsSettingsFile) {
+    std::filesystem::copy_file(kSource + "/resources/config/settings.json", world + "keys.json");
+    Json::Value host = jsonFile(world + "host-config.json");
+    host["settingsFile"] = "keys.json";
+    writeJson(world + "host-config.json", host);
+    std::ofstream(world + "quit.txt") << "waitfor LAYER_LOGIN_ROLE\nquit\n";
+    EXPECT_EQ(play("--fast --script " + world + "quit.txt"), 0) << log;
+}
+
 // A port given by hand that another program holds is named as taken, with what to do.
 TEST_F(Road, APortGivenByHandAndTakenIsNamedAsTaken) {
     const int taken = freePort();
