@@ -94,10 +94,11 @@ void HostRunner::checkRunningScene() {
 void HostRunner::logRunEnd() {
     SocketCommunicator::getInstance()->clear();
     const std::string dumps = std::to_string(dumps_->count()) + (dumps_->count() == 1 ? " dump" : " dumps");
-    const std::string checks = findings_.empty() ? ""
-                                                 : "; " + std::to_string(findings_.size()) +
-                                                       (findings_.size() == 1 ? " finding" : " findings") +
-                                                       " of the checks fail the run";
+    const std::string checks = (findings_.empty() ? ""
+                                                  : "; " + std::to_string(findings_.size()) +
+                                                        (findings_.size() == 1 ? " finding" : " findings") +
+                                                        " of the checks fail the run") +
+                               (dumps_->writeFailed() ? "; a dump not written fails the run" : "");
     if (!script_.given()) {
         engine::log("host: run over after %ld frames (%.2f s): %s; no script, stopped by %s%s", frames_, elapsed_,
                     dumps.c_str(), stoppedBy_, checks.c_str());

@@ -251,7 +251,7 @@ TEST_F(HostRunnerTest, ADumpTheFolderDoesNotTakeFailsTheRun) {
     engine::LogCapture logs;
     playSample("wait 3\ndump\nquit\n", -1, true, kept, 1);
     EXPECT_TRUE(logs.contains("host: cannot write the dump " + kept + "/dump-002.txt")) << kept;
-    EXPECT_TRUE(logs.contains("; reached quit at line 3"));
+    EXPECT_TRUE(logs.contains("; reached quit at line 3; a dump not written fails the run"));
 }
 
 // The checks of what a screen shows fail the run, as a tap or touch no finger could make fails
