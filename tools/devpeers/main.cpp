@@ -365,19 +365,18 @@ int main(int argc, char** argv) {
     }
 
     if (central && !central->start(static_cast<uint16_t>(accountPort))) return cannotListen(accountPort, centralGivenBy);
-    if (accounts) {
-        if (!accounts->isListening()) return cannotListen(accountPort, centralGivenBy);
-        std::printf("account service listening on %s\n", accounts->address().c_str());
+    if (accounts && !accounts->isListening()) return cannotListen(accountPort, centralGivenBy);
+    if (updates && !updates->isListening()) {
+        return cannotListen(updatePort, "give another --update-port (0 takes a free one)");
     }
-    if (updates) {
-        if (!updates->isListening()) return cannotListen(updatePort, "give another --update-port (0 takes a free one)");
-        std::printf("update service listening on %s\n", updates->address().c_str());
-    }
-    // With a host config the account service always runs: its port is the central server's.
+    // Written before the peers say they listen, so that whoever waits for those lines finds
+    // it. With a host config the account service always runs: its port is the central server's.
     if (accounts && options.count("--write-host-config") &&
         !writeHostConfig(options["--write-host-config"], options["--host-config"], hostConfig, accounts->address())) {
         return 1;
     }
+    if (accounts) std::printf("account service listening on %s\n", accounts->address().c_str());
+    if (updates) std::printf("update service listening on %s\n", updates->address().c_str());
     std::fflush(stdout);
 
     int received = 0;
