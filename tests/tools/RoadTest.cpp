@@ -340,6 +340,11 @@ TEST_F(Road, TheReadmesConfigPlaysAgainstTheDevPeers) {
     ASSERT_NE(end, std::string::npos);
     Json::Value config = parsedJson(readme.substr(body, end - body));
     ASSERT_TRUE(config.isObject()) << readme.substr(body, end - body);
+    // As written it keeps its files inside the clone, where it is made.
+    for (const Json::Value& path : {config["writablePath"], config["resourceFolders"][0]}) {
+        EXPECT_TRUE(std::filesystem::path(path.asString()).is_relative()) << path;
+        EXPECT_EQ(path.asString().rfind("..", 0), std::string::npos) << path;
+    }
     const std::string resources = folder.path() + "/" + config["resourceFolders"][0].asString();
     std::filesystem::create_directories(resources);
     config["resourceFolders"][0] = resources;
