@@ -46,6 +46,16 @@ PixelImage opaque(int width, int height) {
     return image;
 }
 
+// Deflate makes at most 1032 bytes of one, and a pixel of one bit widens 32 times into
+// RGBA; a JPEG packs far fewer pixels into a byte. A header that claims more pixels than its
+// file could hold is damaged: refused before its pixels are allocated.
+constexpr size_t kMostPixelBytesPerFileByte = 1032 * 32;
+
+bool dataCanFill(const PictureInfo& info, size_t fileBytes) {
+    const size_t pixelBytes = static_cast<size_t>(info.width) * static_cast<size_t>(info.height) * 4;
+    return pixelBytes / kMostPixelBytesPerFileByte <= fileBytes;
+}
+
 bool coversWholeSheet(const PixelImage& sheet, const SpriteFrame& frame) {
     const Rect& rect = frame.getRectInPixels();
     return !frame.isRotated() && rect.origin.x == 0 && rect.origin.y == 0 && rect.size.width == sheet.width &&
@@ -113,7 +123,7 @@ PixelImage cutFrame(const PixelImage& sheet, const SpriteFrame& frame) {
 
 PixelImage decodePicture(const std::string& bytes) {
     const std::optional<PictureInfo> info = readPictureHeader(bytes);
-    if (!info) return PixelImage();
+    if (!info || !dataCanFill(*info, bytes.size())) return PixelImage();
     return info->format == PictureFormat::JPEG ? opaque(info->width, info->height) : decodePng(bytes);
 }
 

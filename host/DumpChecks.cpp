@@ -2,6 +2,7 @@
 
 #include "TreeDump.h"
 #include "Utils/Screen/CommonUtils.h"
+#include "Utils/Screen/WindowScroller.h"
 #include "engine/ClippingNode.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -135,8 +136,10 @@ public:
         checkTouchTarget(node, held);
         checkPicture(node);
         held = held || holdsOffViewContent(node);
+        const auto* scroller = dynamic_cast<const WindowScroller*>(node);
         for (const Node* child : node->getChildren()) {
-            if (!isTextStrokeCopyName(child->getName())) visit(child, held);
+            if (isTextStrokeCopyName(child->getName())) continue;
+            visit(child, held || (scroller != nullptr && scroller->scrollsThroughWindow(child)));
         }
     }
 

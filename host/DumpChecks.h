@@ -17,7 +17,8 @@ public:
     // Over the shown nodes under `root`, in tree order:
     //   stale-outline    a text whose outline copies hold another text than it;
     //   off-frame-touch  a node that takes touches wholly outside the frame, held by no scroll
-    //                    or clipping view (whose content may lie outside it);
+    //                    or clipping view (whose content may lie outside it) nor by a child
+    //                    its screen moves through the window itself (`WindowScroller`);
     //   missing-picture  a picture no search path (nor the sprite-frame cache) holds.
     static std::vector<std::string> findings(engine::Node* root, const engine::Size& frame);
     // Why a tap at the node's centre would not reach it, as the engine's dispatcher would

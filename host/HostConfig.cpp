@@ -16,6 +16,12 @@ const char* const kCipherKeys[] = {"tableKey", "socketKey"};
 const char* const kChannelSdkFields[] = {"userID", "sdkUserID", "username", "sdkUsername", "token", "pay"};
 
 bool readObject(const std::string& path, Json::Value& root, std::string& error) {
+    // A folder opens as a stream that reads nothing.
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        error = path + " is a folder, not a JSON file";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "cannot read " + path;
@@ -29,6 +35,11 @@ bool readObject(const std::string& path, Json::Value& root, std::string& error) 
     }
     if (!root.isObject()) {
         error = path + " is not a JSON object";
+        return false;
+    }
+    const std::string repeat = reply::whereKeyRepeats(text.str());
+    if (!repeat.empty()) {
+        error = path + " gives a key twice: " + repeat;
         return false;
     }
     return true;

@@ -1,6 +1,10 @@
 #include "InputScript.h"
 
+#include "Utils/Text/Utf8Check.h"
+
 #include <cctype>
+#include <cerrno>
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -8,16 +12,43 @@
 #include <limits>
 #include <sstream>
 
+namespace {
+
+// A number as strtod reads the whole text; `overflow` when it is one but beyond a double.
+bool readNumber(const std::string& text, double& out, bool& overflow) {
+    char* end = nullptr;
+    errno = 0;
+    out = std::strtod(text.c_str(), &end);
+    overflow = errno == ERANGE && std::isinf(out);
+    return !text.empty() && *end == '\0' && !std::isnan(out) && (std::isfinite(out) || overflow);
+}
+
+// Why the line cannot be a command's text: a control byte (a zero byte among them, which
+// would cut a name short) or bytes that are no UTF-8, shown escaped; empty when it can.
+std::string notText(const std::string& text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        const unsigned char byte = static_cast<unsigned char>(text[i]);
+        if ((byte < 0x20 && byte != '\t' && byte != '\r') || byte == 0x7F) {
+            return "byte " + std::to_string(i + 1) + " is " + utf8::escapedByte(byte) + ", no text";
+        }
+    }
+    const size_t bad = utf8::firstMalformed(text);
+    if (bad == std::string::npos) return std::string();
+    return "byte " + std::to_string(bad + 1) + " is " + utf8::escapedByte(static_cast<unsigned char>(text[bad])) +
+           ", no UTF-8 text";
+}
+
+}  // namespace
+
 bool InputScript::parseAmount(const std::string& text, const std::string& what, double most, double& out,
                               std::string& error) {
-    char* end = nullptr;
-    out = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0' || !std::isfinite(out)) {
-        error = "not a number: " + quoted(text);
+    bool overflow = false;
+    if (!readNumber(text, out, overflow)) {
+        error = what + " takes a number, not " + quoted(text);
     } else if (out < 0) {
-        error = "negative " + what;
-    } else if (out > most) {
-        error = what + " too long: " + quoted(text);
+        error = what + " takes no negative number: " + quoted(text);
+    } else if (overflow || out > most) {
+        error = what + " out of range: " + quoted(text);
     } else {
         return true;
     }
@@ -40,15 +71,21 @@ std::string InputScript::quoted(const std::string& text) {
 
 bool InputScript::parseLine(const std::string& text, int line, ScriptCommand& out, std::string& error) {
     error.clear();
-    std::istringstream words(text.substr(0, text.find('#')));
-    std::string verb;
-    if (!(words >> verb)) return false;
-    out = ScriptCommand();
-    out.line = line;
     auto fail = [&](const std::string& why) {
         error = "script line " + std::to_string(line) + ": " + why;
         return false;
     };
+    // An editor's byte-order mark before the first command is no part of it.
+    static const std::string kByteOrderMark = "\xEF\xBB\xBF";
+    const size_t from = line == 1 && text.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0 ? 3 : 0;
+    const std::string body = text.substr(from, text.find('#', from) - from);
+    const std::string why = notText(body);
+    if (!why.empty()) return fail(why);
+    std::istringstream words(body);
+    std::string verb;
+    if (!(words >> verb)) return false;
+    out = ScriptCommand();
+    out.line = line;
     if (verb == "wait") {
         std::string amount;
         if (!(words >> amount)) return fail("wait needs a count");
@@ -58,6 +95,10 @@ bool InputScript::parseLine(const std::string& text, int line, ScriptCommand& ou
         const double most = seconds ? std::numeric_limits<double>::max() : std::numeric_limits<int>::max();
         std::string why;
         if (!parseAmount(amount, "wait", most, out.amount, why)) return fail(why);
+        if (!seconds && out.amount != std::floor(out.amount)) {
+            return fail("wait counts whole frames, not " + quoted(amount) + " (seconds end in s: " + quoted(amount) +
+                        "s)");
+        }
         out.kind = seconds ? ScriptCommand::Kind::WaitSeconds : ScriptCommand::Kind::WaitFrames;
     } else if (verb == "waitfor") {
         if (!(words >> out.name)) return fail("waitfor needs a node name");
@@ -81,8 +122,16 @@ bool InputScript::parseLine(const std::string& text, int line, ScriptCommand& ou
         out.kind = ScriptCommand::Kind::Type;
     } else if (verb == "touch" || verb == "drag") {
         const size_t count = verb == "touch" ? 2 : 4;
-        float value = 0;
-        while (out.points.size() < count && words >> value) out.points.push_back(value);
+        std::string word;
+        while (out.points.size() < count && words >> word) {
+            double value = 0;
+            bool overflow = false;
+            if (!readNumber(word, value, overflow)) {
+                return fail(verb + " coordinate is not a number: " + quoted(word));
+            }
+            if (overflow || std::fabs(value) > FLT_MAX) return fail(verb + " coordinate out of range: " + quoted(word));
+            out.points.push_back(static_cast<float>(value));
+        }
         if (out.points.size() != count) return fail(verb + " needs " + std::to_string(count) + " coordinates");
         out.kind = verb == "touch" ? ScriptCommand::Kind::Touch : ScriptCommand::Kind::Drag;
     } else if (verb == "back") {
@@ -98,6 +147,8 @@ bool InputScript::parseLine(const std::string& text, int line, ScriptCommand& ou
     } else {
         return fail("unknown command " + quoted(verb));
     }
+    std::string extra;
+    if (words >> extra) return fail(verb + " takes nothing more, yet " + quoted(extra) + " follows");
     error.clear();
     return true;
 }
@@ -155,6 +206,18 @@ void InputScript::markEnded() {
     std::lock_guard<std::mutex> lock(mutex_);
     given_ = true;
     ended_ = true;
+}
+
+void InputScript::refuse(const std::string& error) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    refusal_ = error;
+    given_ = true;
+    ended_ = true;
+}
+
+std::string InputScript::refusal() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return refusal_;
 }
 
 bool InputScript::given() const {

@@ -37,7 +37,9 @@ struct ScriptCommand {
 // Parses script lines ("wait 50", "wait 1.5s", "waitfor Lab_title [seconds]", "tap
 // buttonStart", "type Txt_name some text", "return Txt_name", "touch 640 360", "drag 100
 // 300 600 300", "back", "dump", "background", "foreground", "quit"; "#" starts a
-// comment, also inside typed text). Lines may arrive from another thread (standard input).
+// comment, also inside typed text). A byte-order mark before the first line is skipped; a
+// line with a byte of no text, a word after its command or a number out of range is
+// refused. Lines may arrive from another thread (standard input).
 class InputScript {
 public:
     // False with `error` set for a line that is not a command.
@@ -60,6 +62,11 @@ public:
     void push(const ScriptCommand& command);
     bool pop(ScriptCommand& out);
     void markEnded();
+    // A bad line came by push()'s way: nothing after it is taken, and the run fails as a
+    // script file with that line would.
+    void refuse(const std::string& error);
+    // The bad line's error; empty when none came.
+    std::string refusal() const;
     // A script was loaded or is expected; without one the host plays until a limit stops it.
     bool given() const;
     bool ended() const;
@@ -71,4 +78,5 @@ private:
     std::deque<ScriptCommand> commands_;
     bool given_ = false;
     bool ended_ = false;
+    std::string refusal_;
 };

@@ -5,6 +5,7 @@
 #include "WidgetScreen.h"
 #include "engine/Log.h"
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstring>
@@ -22,8 +23,8 @@ void onSignal(int signal) {
     std::signal(signal, SIG_DFL);
 }
 
-void usage() {
-    std::cerr << "usage: vardel [--config file.json] [--script file|-] [--frames N] [--seconds S] [--fast] "
+void usage(std::ostream& out) {
+    out << "usage: vardel [--config file.json] [--script file|-] [--frames N] [--seconds S] [--fast] "
                  "[--sample-screen] [--widget NAME]\n"
                  "              [--compact-dump] [--dump-folder DIR] [--settings file.json] [--list-widgets]\n"
                  "              [--no-checks]\n"
@@ -70,6 +71,8 @@ int main(int argc, char** argv) {
     HostRunner::Limits limits;
     std::string scriptPath;
     std::string settingsPath;
+    // The option that asked for a screen in place of the game, when one did.
+    std::string screen;
 
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -97,10 +100,16 @@ int main(int argc, char** argv) {
             } else {
                 limits.maxSeconds = amount;
             }
+        } else if ((arg == "--sample-screen" || arg == "--widget") && !screen.empty()) {
+            std::cerr << "vardel: " << screen << " and " << arg
+                      << " each ask for a screen in place of the game; give one\n";
+            return 2;
         } else if (arg == "--sample-screen") {
             limits.sampleScreen = true;
+            screen = arg;
         } else if (arg == "--widget" && hasValue) {
             limits.widgetScreen = argv[++i];
+            screen = arg;
             if (!WidgetScreen::has(limits.widgetScreen)) {
                 std::cerr << "vardel: no widget screen \"" << limits.widgetScreen << "\"\n";
                 return 2;
@@ -117,11 +126,11 @@ int main(int argc, char** argv) {
         } else if (arg == "--fast") {
             limits.realTime = false;
         } else if (arg == "--help") {
-            usage();
+            usage(std::cout);
             return 0;
         } else {
             std::cerr << "vardel: " << argumentError(arg, hasValue) << "\n";
-            usage();
+            usage(std::cerr);
             return 2;
         }
     }
@@ -145,7 +154,10 @@ int main(int argc, char** argv) {
                 if (InputScript::parseLine(text, ++line, command, error)) {
                     script.push(command);
                 } else if (!error.empty()) {
+                    // The run ends with status 2, as a script file with this line would.
                     std::cerr << "vardel: " << error << "\n";
+                    script.refuse(error);
+                    return;
                 }
             }
             script.markEnded();
@@ -164,5 +176,5 @@ int main(int argc, char** argv) {
     // single instances log again as the process ends need not be said. Held to the end.
     static engine::LogCapture* const afterTheLastLine = new engine::LogCapture();
     (void)afterTheLastLine;
-    return status;
+    return script.refusal().empty() ? status : std::max(status, 2);
 }

@@ -26,7 +26,7 @@ const QualityColour kQualityColours[] = {
 void setQualityName(engine::ui::Text* label, const std::string& name, int quality) {
     if (label == nullptr) return;
     if (quality < 1 || quality > static_cast<int>(std::size(kQualityColours))) {
-        setTextWithoutOutline(label, name);
+        setTextKeepingOutline(label, name);
         return;
     }
     const QualityColour& colour = kQualityColours[quality - 1];

@@ -130,6 +130,59 @@ TEST(PictureHeader, DamagedHeadersGiveNothing) {
     EXPECT_EQ(readPictureHeader(jpeg)->height, 50);
 }
 
+namespace {
+
+std::string bigEndian(uint32_t value) {
+    return {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+}
+
+std::string pngChunk(const std::string& type, const std::string& data) {
+    const std::string typed = type + data;
+    uint32_t crc = 0xFFFFFFFFu;
+    for (unsigned char byte : typed) {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return bigEndian(static_cast<uint32_t>(data.size())) + typed + bigEndian(~crc);
+}
+
+// A PNG whose sound header claims the size, 8-bit RGBA, with the given compressed data.
+std::string pngClaiming(uint32_t width, uint32_t height, const std::string& data) {
+    return "\x89PNG\r\n\x1a\n" + pngChunk("IHDR", bigEndian(width) + bigEndian(height) + std::string("\x08\x06\0\0\0", 5)) +
+           pngChunk("IDAT", data) + pngChunk("IEND", "");
+}
+
+}  // namespace
+
+// A header is believed only as far as a phone could draw it and its data could fill it:
+// a few bytes claiming a huge picture are refused before its pixels would take memory.
+TEST(PictureDecode, RefusesAPictureTooLargeToDrawOrMoreThanItsDataFills) {
+    const std::string tenBytes("\x78\x9c\x63\x60\x18\x05\xa3\x60\x14\x0c", 10);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool headerRead;
+    };
+    const Case cases[] = {
+        {"8000x8000 from ten bytes of data", pngClaiming(8000, 8000, tenBytes), false},
+        {"one side past the largest texture", pngClaiming(4097, 1, tenBytes), false},
+        {"the largest texture from ten bytes", pngClaiming(4096, 4096, tenBytes), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(readPictureHeader(c.bytes).has_value(), c.headerRead);
+        EXPECT_TRUE(decodePicture(c.bytes).empty());
+    }
+}
+
+TEST_F(SpritePictures, DecodesAFlatPictureOfTheLargestSide) {
+    ASSERT_TRUE(support::writePng(folder_ / "wide.png", kMaxPictureSide, 8, [](int, int) { return 0x336699FFu; }));
+    const PixelImage image = readPixels(Sprite::create("wide.png"));
+    ASSERT_EQ(image.width, kMaxPictureSide);
+    EXPECT_EQ(image.height, 8);
+    EXPECT_EQ(image.alphaAt(kMaxPictureSide - 1, 7), 0xFF);
+}
+
 TEST_F(SpritePictures, ProgressTimerKeepsItsSettingsInRange) {
     Sprite* sprite = Sprite::create("half.png");
     ProgressTimer* timer = ProgressTimer::create(sprite);

@@ -1,9 +1,11 @@
 #include "DumpChecks.h"
 
 #include "Utils/Screen/CommonUtils.h"
+#include "Utils/Screen/WindowScroller.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerTouch.h"
+#include "engine/Layer.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -25,6 +27,29 @@ using namespace engine;
 namespace {
 
 const Size kFrame(1280, 720);
+
+// A screen that moves its one page through the window itself, as a ladder of floors does.
+class PageScroller : public Layer, public WindowScroller {
+public:
+    // The page is a window-sized panel at `corner`.
+    static PageScroller* create(const Vec2& corner) {
+        ui::Layout* page = ui::Layout::create();
+        page->setName("Pnl_page");
+        page->setContentSize(kFrame);
+        page->setPosition(corner);
+        auto* made = new PageScroller(page);
+        made->init();
+        made->autorelease();
+        made->addChild(page);
+        return made;
+    }
+    Node* page() const { return page_; }
+    bool scrollsThroughWindow(const Node* child) const override { return child == page_; }
+
+private:
+    explicit PageScroller(Node* page) : page_(page) {}
+    Node* page_;
+};
 
 // A running 1280 x 720 scene holding one panel; each case builds its nodes in the panel.
 class DumpChecksTest : public ::testing::Test {
@@ -135,6 +160,21 @@ TEST_F(DumpChecksTest, EachFindingNamesItsCheckTheNodeAndItsPath) {
              button("item_9", Vec2(0, 900), clip);
          },
          {}},
+        {"a button on a page its screen scrolls out of the window",
+         [](Node* in) {
+             PageScroller* screen = PageScroller::create(Vec2(0, -720));
+             button("target", Vec2(100, 100), screen->page());
+             in->addChild(screen);
+         },
+         {}},
+        {"a button beside the page its screen scrolls",
+         [](Node* in) {
+             PageScroller* screen = PageScroller::create(Vec2(0, 0));
+             button("target", Vec2(100, -620), holder("Pnl", screen));
+             in->addChild(screen);
+         },
+         {"check off-frame-touch: Scene/Pnl_main/PageScroller/Pnl/target takes touches at (100, -620) 100x60, "
+          "wholly outside the 1280x720 frame"}},
         {"a button in a panel that does not clip",
          [](Node* in) { button("item_9", Vec2(0, 900), holder("Pnl", in)); },
          {"check off-frame-touch: Scene/Pnl_main/Pnl/item_9 takes touches at (0, 900) 100x60, wholly outside the "

@@ -88,14 +88,16 @@ TEST(HostConfig, UnknownKeysAndWrongTypesAreRefusedByName) {
     EXPECT_EQ(config.settings["tableKey"], "k");
 }
 
-// A file that is no JSON says where its parse stopped; a resource folder that is not there
-// (a relative one is found from the working folder, as the search paths are) is refused
-// like a missing file, not passed over.
+// A file that is no JSON says where its parse stopped, one that gives a key twice where
+// the second is; a resource folder that is not there (a relative one is found from the
+// working folder, as the search paths are), or is a file, is refused like a missing file,
+// not passed over.
 TEST(HostConfig, BrokenJsonAndMissingResourceFoldersAreRefusedWithWhere) {
     TempFolder folder;
     const std::string working = std::filesystem::current_path().string();
+    const std::string self = folder / "host.json";
     struct Case {
-        const char* json;
+        std::string json;
         std::string named;
     };
     const Case cases[] = {
@@ -105,11 +107,21 @@ TEST(HostConfig, BrokenJsonAndMissingResourceFoldersAreRefusedWithWhere) {
         {R"({"resourceFolders": ["no-such-folder"]})",
          ": \"resourceFolders\" entry \"no-such-folder\" is no folder (from " + working + ")"},
         {R"({"resourceFolders": ["/no/such/folder"]})", ": \"resourceFolders\" entry \"/no/such/folder\" is no folder"},
+        {R"({"resourceFolders": [")" + self + R"("]})", ": \"resourceFolders\" entry \"" + self + "\" is no folder"},
+        {"{\"frameSize\": [1280, 720],\n \"frameSize\": [640, 360]}",
+         " gives a key twice: line 2, column 2: Duplicate key: 'frameSize'"},
+        {"{\"settings\": {\"tableKey\": \"a\", \"tableKey\": \"b\"}}",
+         " gives a key twice: line 1, column 32: Duplicate key: 'tableKey'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
-        EXPECT_EQ(refusal(folder, c.json), folder / "host.json" + c.named);
+        EXPECT_EQ(refusal(folder, c.json), self + c.named);
     }
+    // A folder opens as a stream that reads nothing.
+    HostConfig config;
+    std::string error;
+    EXPECT_FALSE(config.loadFile(folder.path(), error));
+    EXPECT_EQ(error, folder.path() + " is a folder, not a JSON file");
 }
 
 // The config's own keys win over those of the settings file it names, which is found from

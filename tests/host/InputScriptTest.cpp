@@ -54,7 +54,8 @@ TEST(InputScript, BadLinesAreRefusedWithTheirLineNumber) {
     const char* const lines[] = {"wait",          "wait nan",       "wait 1e30",     "wait 5x",         "wait -2",
                                  "wait infs",     "wait s",         "tap",           "touch 1",         "drag 1 2 3",
                                  "jump",          "type",           "type Txt_name", "return",          "waitfor",
-                                 "waitfor Lab 0", "waitfor Lab -1", "waitfor Lab x", "waitfor Lab 7200"};
+                                 "waitfor Lab 0", "waitfor Lab -1", "waitfor Lab x", "waitfor Lab 7200",
+                                 "waitfor Lab 2 more", "dump 3", "back now"};
     for (const char* line : lines) {
         SCOPED_TRACE(line);
         ScriptCommand command;
@@ -62,6 +63,48 @@ TEST(InputScript, BadLinesAreRefusedWithTheirLineNumber) {
         EXPECT_FALSE(InputScript::parseLine(line, 7, command, error));
         EXPECT_NE(error.find("script line 7"), std::string::npos) << error;
     }
+}
+
+// The line names what is wrong: a number out of range as such, a word too many by itself,
+// and a byte of no text escaped (a zero byte would cut a name short in the log).
+TEST(InputScript, ARefusalNamesTheFault) {
+    struct Case {
+        std::string line;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"touch 1e308 5", "touch coordinate out of range: 1e308"},
+        {"drag 1 2 3 1e999", "drag coordinate out of range: 1e999"},
+        {"touch 1 x", "touch coordinate is not a number: x"},
+        {"touch 1", "touch needs 2 coordinates"},
+        {"wait 5.5", "wait counts whole frames, not 5.5 (seconds end in s: 5.5s)"},
+        {"wait abc", "wait takes a number, not abc"},
+        {"tap Btn_ok extra", "tap takes nothing more, yet extra follows"},
+        {"quit now", "quit takes nothing more, yet now follows"},
+        {std::string("tap Btn_\0ok", 11), "byte 9 is \\x00, no text"},
+        {"tap \x1b[31mBtn", "byte 5 is \\x1B, no text"},
+        {"tap Btn_\xff", "byte 9 is \\xFF, no UTF-8 text"},
+        {"\xEF\xBB\xBFwait 2", "unknown command \xEF\xBB\xBFwait"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        ScriptCommand command;
+        std::string error;
+        EXPECT_FALSE(InputScript::parseLine(c.line, 4, command, error));
+        EXPECT_EQ(error, std::string("script line 4: ") + c.error);
+    }
+}
+
+// An editor's byte-order mark before the first line is skipped; it is no part of the command.
+TEST(InputScript, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+    std::istringstream marked("\xEF\xBB\xBFwait 2\nquit\n");
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.loadAll(marked, error)) << error;
+    ScriptCommand command;
+    ASSERT_TRUE(script.pop(command));
+    EXPECT_EQ(command.kind, Kind::WaitFrames);
+    EXPECT_DOUBLE_EQ(command.amount, 2);
 }
 
 // A runaway line is quoted in the log by its first 200 characters, never cut inside one.
@@ -91,12 +134,13 @@ TEST(InputScript, AmountsAreFiniteAndWithinTheirBound) {
         {"0", 10, true, ""},
         {"2.5", 10, true, ""},
         {"10", 10, true, ""},
-        {"11", 10, false, "--frames too long: 11"},
-        {"-1", 10, false, "negative --frames"},
-        {"nan", 10, false, "not a number: nan"},
-        {"inf", 1e300, false, "not a number: inf"},
-        {"", 10, false, "not a number: "},
-        {"3 ", 10, false, "not a number: 3 "},
+        {"11", 10, false, "--frames out of range: 11"},
+        {"1e400", 1e300, false, "--frames out of range: 1e400"},
+        {"-1", 10, false, "--frames takes no negative number: -1"},
+        {"nan", 10, false, "--frames takes a number, not nan"},
+        {"inf", 1e300, false, "--frames takes a number, not inf"},
+        {"", 10, false, "--frames takes a number, not "},
+        {"3 ", 10, false, "--frames takes a number, not 3 "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -4,26 +4,49 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/Widget.h"
 
+#include <gtest/gtest.h>
+
 #include <cxxabi.h>
 
 #include <cstdlib>
 #include <initializer_list>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <typeinfo>
 #include <utility>
 
-// Finding what a test works on. A node the test needs and cannot find throws, naming it:
-// GoogleTest reports the exception as that test's failure and runs the program's other
-// tests, where a null used a line later would end them all. A test that checks absence
-// says so with the "OrNull" forms.
+// Finding what a test works on. A node the test needs and cannot find fails the test at the
+// line that asked for it, under the traces then in force (a table's case), and ends it by a
+// throw GoogleTest takes as reported: the program's other tests run, where a null used a
+// line later would end them all. `eachCase` ends only the case and goes on with the next.
+// A test that checks absence says so with the "OrNull" forms.
 namespace support {
 
-class MissingNode : public std::runtime_error {
+// Made only to be thrown: making it records the failure at the given line (by default the
+// line that makes it), so no throw of it goes unreported.
+class MissingNode : public testing::AssertionException {
 public:
-    using std::runtime_error::runtime_error;
+    explicit MissingNode(const std::string& what, const char* file = __builtin_FILE(), int line = __builtin_LINE())
+        : testing::AssertionException(reported(what, file, line)) {}
+
+private:
+    static testing::TestPartResult reported(const std::string& what, const char* file, int line) {
+        ADD_FAILURE_AT(file, line) << what;
+        return testing::TestPartResult(testing::TestPartResult::kFatalFailure, file, line, what.c_str());
+    }
 };
+
+// Runs `check` on each case of a table; a case whose lookup failed ends there, reported under
+// the case's trace (a SCOPED_TRACE inside `check`), and the next case runs.
+template <class Cases, class Check>
+void eachCase(const Cases& cases, Check check) {
+    for (const auto& one : cases) {
+        try {
+            check(one);
+        } catch (const MissingNode&) {
+        }
+    }
+}
 
 template <class T>
 std::string kindName() {
@@ -35,29 +58,32 @@ std::string kindName() {
 
 // `pointer` itself; throws naming `what` when it is null.
 template <class T>
-T* present(T* pointer, const std::string& what) {
-    if (pointer == nullptr) throw MissingNode("missing " + what);
+T* present(T* pointer, const std::string& what, const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+    if (pointer == nullptr) throw MissingNode("missing " + what, file, line);
     return pointer;
 }
 
 // Throws naming the first of a screen's bound widgets (its layout's name, the member) that is null.
-inline void bound(std::initializer_list<std::pair<const char*, const void*>> widgets) {
-    for (const auto& [name, pointer] : widgets) present(pointer, "'" + std::string(name) + "'");
+inline void bound(std::initializer_list<std::pair<const char*, const void*>> widgets, const char* file = __builtin_FILE(),
+                  int line = __builtin_LINE()) {
+    for (const auto& [name, pointer] : widgets) present(pointer, "'" + std::string(name) + "'", file, line);
 }
 
 template <class T>
-T* ofKind(engine::Node* found, const std::string& name) {
-    present(found, "'" + name + "'");
+T* ofKind(engine::Node* found, const std::string& name, const char* file = __builtin_FILE(),
+          int line = __builtin_LINE()) {
+    present(found, "'" + name + "'", file, line);
     auto* typed = dynamic_cast<T*>(found);
-    if (typed == nullptr) throw MissingNode("'" + name + "' is not a " + kindName<T>());
+    if (typed == nullptr) throw MissingNode("'" + name + "' is not a " + kindName<T>(), file, line);
     return typed;
 }
 
 // The widget named `name` at or under `root` (the engine's depth-first search), of kind W.
 template <class W = engine::ui::Widget>
-W* widget(engine::Node* root, const std::string& name) {
-    present(root, "the node to search for '" + name + "'");
-    return ofKind<W>(engine::ui::Helper::seekWidgetByName<engine::ui::Widget>(root, name), name);
+W* widget(engine::Node* root, const std::string& name, const char* file = __builtin_FILE(),
+          int line = __builtin_LINE()) {
+    present(root, "the node to search for '" + name + "'", file, line);
+    return ofKind<W>(engine::ui::Helper::seekWidgetByName<engine::ui::Widget>(root, name), name, file, line);
 }
 template <class W = engine::ui::Widget>
 W* widgetOrNull(engine::Node* root, const std::string& name) {
@@ -67,9 +93,9 @@ W* widgetOrNull(engine::Node* root, const std::string& name) {
 // The direct child named `name`, of kind N. The parent keeps its own type: a scroll view's
 // children are those of its inner container.
 template <class N = engine::Node, class P>
-N* child(const P* parent, const std::string& name) {
-    present(parent, "the parent of '" + name + "'");
-    return ofKind<N>(parent->getChildByName(name), name);
+N* child(const P* parent, const std::string& name, const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+    present(parent, "the parent of '" + name + "'", file, line);
+    return ofKind<N>(parent->getChildByName(name), name, file, line);
 }
 template <class N = engine::Node, class P>
 N* childOrNull(const P* parent, const std::string& name) {
@@ -86,9 +112,9 @@ T* childOfKindOrNull(const P* parent) {
     return nullptr;
 }
 template <class T, class P>
-T* childOfKind(const P* parent) {
-    present(parent, "the parent searched for a " + kindName<T>());
-    return present(childOfKindOrNull<T>(parent), "a child " + kindName<T>());
+T* childOfKind(const P* parent, const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+    present(parent, "the parent searched for a " + kindName<T>(), file, line);
+    return present(childOfKindOrNull<T>(parent), "a child " + kindName<T>(), file, line);
 }
 
 }  // namespace support

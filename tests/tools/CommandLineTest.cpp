@@ -19,12 +19,18 @@ const std::string kWorld = std::string(VARDEL_SOURCE_DIR) + "/tools/devpeers/";
 
 class CommandLine : public ::testing::Test {
 protected:
-    // The program's exit status; its standard error is kept in `err`.
+    // The program's exit status; its standard output and error are kept in `out` and `err`.
+    // A shell ("sh") runs as it is, with the build's programs on its PATH.
     int run(const std::vector<std::string>& argv) {
         std::vector<std::string> full = argv;
-        full[0] = kBinary + argv[0];
+        if (argv[0] == "sh") {
+            full = {"sh", "-c", "PATH=" + kBinary + ":$PATH; " + argv[1]};
+        } else {
+            full[0] = kBinary + argv[0];
+        }
         const ChildProgramResult result = runChildProgram(full, folder / "out.txt", folder / "err.txt");
         EXPECT_TRUE(result.started) << full[0];
+        out = support::fileText(folder / "out.txt");
         err = support::fileText(folder / "err.txt");
         return result.exitStatus;
     }
@@ -37,6 +43,7 @@ protected:
     std::string firstLine() const { return err.substr(0, err.find('\n')); }
 
     TempFolder folder{"vardel-command-line"};
+    std::string out;
     std::string err;
 };
 
@@ -107,6 +114,100 @@ TEST_F(CommandLine, DevpeersNamesTheFileItCannotUse) {
         SCOPED_TRACE(c.says);
         EXPECT_EQ(run(c.argv), 1);
         EXPECT_EQ(err, c.says + "\n");
+    }
+}
+
+// Each bad input gets one line naming the file, option or line and what is wrong with it,
+// and a status that says it was refused; --help is the usage, on standard output.
+TEST_F(CommandLine, EveryBadInputIsNamedInOneLine) {
+    const std::string key = support::sampleTableKey();
+    std::string wrongKey = key;
+    wrongKey[0] = wrongKey[0] == '0' ? '1' : '0';
+    std::string settings = support::fileText(kDevSettings);
+    settings.replace(settings.find(key), key.size(), wrongKey);
+    const std::string wrong = write("wrong.json", settings);
+    const std::string dir = folder.path();
+    const std::string game = kWorld + "game-script.json";
+    auto script = [&](const std::string& name, const std::string& text) {
+        return std::vector<std::string>{"vardel", "--sample-screen", "--fast", "--script", write(name, text)};
+    };
+    auto table = [&](const std::string& name, const std::string& csv) {
+        return std::vector<std::string>{"tablewriter", write(name, csv), folder / "out.d", "--key", key};
+    };
+    auto accounts = [&](const std::string& name, const std::string& answer) {
+        return std::vector<std::string>{"devpeers",       "--settings",     kDevSettings, "--game-script",
+                                        game,             "--game-port",    "0",          "--account-port",
+                                        "0",              "--account-script", write(name, "{\"answers\": {\"/a\": " + answer + "}}")};
+    };
+    enum Stream { Err, Out };
+    struct Case {
+        std::vector<std::string> argv;
+        int status;
+        std::string line;
+        Stream stream;
+    };
+    const Case cases[] = {
+        {{"vardel", "--settings", wrong, "--frames", "600", "--fast"}, 0,
+         "DataTable: COMMON_TEXT.d does not decipher under the \"tableKey\" given", Err},
+        {{"fightsim", "--fight", game, "--tables", support::generatedFolder(), "--settings", wrong}, 2,
+         "fightsim: the table Data/SKILL.d is there but reads as no table with an \"id\" column under the "
+         "settings' \"tableKey\"",
+         Err},
+        {script("bom.txt", "\xEF\xBB\xBFwait 2\nquit\n"), 0, "reached quit at line 2", Err},
+        {script("binary.txt", "wait 1\ntap \x01\x02\xff\n"), 2, "vardel: script line 2: byte 5 is \\x01, no text", Err},
+        {script("zero.txt", std::string("tap Btn_\0ok\n", 12)), 2, "vardel: script line 1: byte 9 is \\x00, no text",
+         Err},
+        {script("touch.txt", "touch 1e308 5\n"), 2, "vardel: script line 1: touch coordinate out of range: 1e308", Err},
+        {script("tap.txt", "tap Btn_ok extra\n"), 2, "vardel: script line 1: tap takes nothing more, yet extra follows",
+         Err},
+        {script("quit.txt", "quit now\n"), 2, "vardel: script line 1: quit takes nothing more, yet now follows", Err},
+        {script("frames.txt", "wait 5.5\n"), 2, "vardel: script line 1: wait counts whole frames, not 5.5", Err},
+        {{"sh", "printf 'wait 2\\nfly\\nquit\\n' | vardel --sample-screen --fast --script -"}, 2,
+         "vardel: script line 2: unknown command fly", Err},
+        {{"vardel", "--config", dir}, 2, "vardel: " + dir + " is a folder, not a JSON file", Err},
+        {{"vardel", "--config", write("twice.json", "{\"frameSize\": [1, 1], \"frameSize\": [2, 2]}")}, 2,
+         "vardel: " + folder / "twice.json" + " gives a key twice: line 1, column 23: Duplicate key: 'frameSize'", Err},
+        {{"vardel", "--seconds", "abc"}, 2, "vardel: --seconds takes a number, not abc", Err},
+        {{"vardel", "--widget", "hero", "--sample-screen"}, 2,
+         "vardel: --widget and --sample-screen each ask for a screen in place of the game; give one", Err},
+        {{"vardel", "--help"}, 0, "usage: vardel", Out},
+        {{"devpeers", "--help"}, 0, "usage: devpeers", Out},
+        {{"fightsim", "--help"}, 0, "usage: fightsim", Out},
+        {{"tablewriter", "--help"}, 0, "usage: tablewriter", Out},
+        {{"tablewriter", "--no-such-flag"}, 2, "tablewriter: unknown option --no-such-flag", Err},
+        {{"tablewriter", dir, folder / "out.d", "--key", key}, 1, "tablewriter: " + dir + " is a folder, not a CSV file",
+         Err},
+        {table("bom.csv", "\xEF\xBB\xBFid,name\n1,a\n"), 1, "line 1: begins with a byte-order mark", Err},
+        {table("x.csv", "id,name\nx,a\n"), 1, "line 2: the id in column 1 \"x\" is not a whole number from 0", Err},
+        {table("12abc.csv", "id,name\n12abc,a\n"), 1, "the game's reader keys the row under 12", Err},
+        {table("blank7.csv", "id,name\n 7,a\n"), 1, "line 2: the id in column 1 \" 7\" is not a whole number", Err},
+        {table("fraction.csv", "id,name\n7.5,a\n"), 1, "the id in column 1 \"7.5\" is not a whole number", Err},
+        {table("empty.csv", "id,name\n,a\n"), 1, "line 2: the id in column 1 is empty", Err},
+        {table("blank.csv", "id,name\n1,a\n\n2,b\n"), 1, "line 3: a blank line", Err},
+        {table("repeat.csv", "id,name\n1,a\n1,b\n"), 1, "line 3: id 1 is the id of line 2 too", Err},
+        {table("short.csv", "id,name,level\n1,a\n"), 1, "line 2: 2 cells where the header names 3", Err},
+        {table("long.csv", "id,name\n1,a,9\n"), 1, "line 2: 3 cells where the header names 2", Err},
+        {{"devpeers", "--settings", kDevSettings, "--game-script", dir}, 1,
+         "devpeers: the game script " + dir + " is a folder, not a JSON file", Err},
+        {{"devpeers", "--settings", kDevSettings, "--game-script", game, "--game-port", "0", "--game-port", "1"}, 2,
+         "devpeers: --game-port is given twice", Err},
+        {accounts("status.json", "{\"status\": \"ok\"}"), 1,
+         "devpeers: answer \"/a\" has a \"status\" that is no whole number", Err},
+        {accounts("body.json", "{\"status\": 200, \"body\": 5}"), 1,
+         "devpeers: answer \"/a\" has a \"body\" that is no text, object or array", Err},
+        {{"devpeers", "--settings", kDevSettings, "--game-script", write("beat.json", "{\"heartbeat\": \"yes\"}"),
+          "--game-port", "0"},
+         1, "devpeers: \"heartbeat\" must be true or false", Err},
+        {{"fightsim", "--seed", "-5"}, 2, "fightsim: --seed takes a whole number from 0, not \"-5\"", Err},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(run(c.argv), c.status) << err;
+        const std::string& text = c.stream == Out ? out : err;
+        EXPECT_NE(text.find(c.line), std::string::npos) << text;
+        if (c.stream == Out) {
+            EXPECT_EQ(err, "");
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/PictureHeader.h"
+#include "engine/RenderTexture.h"
 #include "support/TempFolder.h"
 #include "support/peers/ChildProgram.h"
 
@@ -47,7 +48,7 @@ std::vector<ListedPicture> listedPictures() {
 }  // namespace
 
 // resources/ holds each listed picture as the tool writes it: a real picture of its format and
-// of the listed size.
+// of the listed size, with the same pixels (another zlib may pack them into other bytes).
 TEST(PlaceholdersTest, ResourcesHoldEveryListedPictureAsTheToolWritesIt) {
     TempFolder folder("vardel-placeholders");
     ASSERT_EQ(runTool(kList, folder.path()), 0);
@@ -56,7 +57,12 @@ TEST(PlaceholdersTest, ResourcesHoldEveryListedPictureAsTheToolWritesIt) {
     for (const ListedPicture& picture : pictures) {
         SCOPED_TRACE(picture.path);
         const std::string committed = fileBytes(kResources + picture.path);
-        EXPECT_EQ(committed, fileBytes(folder / picture.path));
+        const engine::PixelImage committedPixels = engine::decodePicture(committed);
+        const engine::PixelImage writtenPixels = engine::decodePicture(fileBytes(folder / picture.path));
+        ASSERT_FALSE(committedPixels.empty());
+        EXPECT_EQ(writtenPixels.width, committedPixels.width);
+        EXPECT_EQ(writtenPixels.height, committedPixels.height);
+        EXPECT_TRUE(writtenPixels.rgba == committedPixels.rgba) << "the tool writes other pixels";
         const auto header = engine::readPictureHeader(committed);
         ASSERT_TRUE(header.has_value());
         const bool jpeg = picture.path.size() > 4 && picture.path.compare(picture.path.size() - 4, 4, ".jpg") == 0;

@@ -199,9 +199,11 @@ protected:
         }
     }
 
-    // scripts/play with these host arguments; the host's dumps and log are kept.
+    // scripts/play with these host arguments; the host's dumps and log are kept. The dumps
+    // are JSON, which most checks read, unless the arguments ask for the compact form.
     int play(const std::string& arguments) {
-        const std::string command = kSource + "/scripts/play " + build + " " + world + " " + arguments +
+        const std::string form = arguments.find("--compact-dump") == std::string::npos ? " --json" : "";
+        const std::string command = kSource + "/scripts/play " + build + " " + world + " " + arguments + form +
                                     " > " + folder.path() + "/dumps.json 2> " + folder.path() + "/log.txt";
         const ChildProgramResult result = runChildProgram({"sh", "-c", command});
         EXPECT_TRUE(result.started);

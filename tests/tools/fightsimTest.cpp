@@ -215,9 +215,12 @@ TEST_F(FightsimTest, BadInputIsAnErrorLineAndExitTwo) {
     std::remove((folder.packageRoot() + "Data/" + DATA_BUFF).c_str());
     const ToolRun noTable = run({"--fight", fight});
     EXPECT_EQ(noTable.status, 2);
-    EXPECT_NE(noTable.err.find("Data/BUFF_INFO.d is missing or unreadable"), std::string::npos) << noTable.err;
+    EXPECT_NE(noTable.err.find("the table Data/BUFF_INFO.d is missing"), std::string::npos) << noTable.err;
     folder.writePackageBytes(DATA_BUFF, "not enciphered");
-    EXPECT_EQ(run({"--fight", fight}).status, 2);
+    const ToolRun unreadable = run({"--fight", fight});
+    EXPECT_EQ(unreadable.status, 2);
+    EXPECT_NE(unreadable.err.find("Data/BUFF_INFO.d is there but reads as no table"), std::string::npos)
+        << unreadable.err;
 }
 
 // The barrier's win condition decides the outcome the settlement reports: the kept tower

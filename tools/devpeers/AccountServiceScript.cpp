@@ -1,4 +1,5 @@
 #include "AccountServiceScript.h"
+#include "ScriptedAnswer.h"
 
 #include "Utils/Text/JsonReader.h"
 #include "support/peers/LoopbackAccountService.h"
@@ -13,8 +14,11 @@ bool onThisMachine(const Json::Value& zone) {
 }
 
 // A zone list's zones on this machine sent to the game server's port, whichever it took.
-void moveLocalZones(Json::Value& body, long gamePort) {
-    if (!body.isObject() || !body["data"].isArray()) return;
+void moveLocalZones(Json::Value& answer, long gamePort) {
+    // Looked into without adding members: a missing body stays missing.
+    if (!answer.isObject() || !answer.isMember("body")) return;
+    Json::Value& body = answer["body"];
+    if (!body.isObject() || !body.isMember("data") || !body["data"].isArray()) return;
     for (Json::Value& zone : body["data"]) {
         if (zone.isObject() && zone.isMember("port") && onThisMachine(zone)) zone["port"] = Json::Int64(gamePort);
     }
@@ -30,22 +34,21 @@ bool AccountServiceScript::apply(const std::string& text, long gamePort, Loopbac
         return false;
     }
     const Json::Value& answers = reply::object(root, "answers");
-    Json::StreamWriterBuilder writer;
-    writer["indentation"] = "";
     for (const std::string& path : answers.getMemberNames()) {
-        const Json::Value& answer = answers[path];
-        if (path.empty() || path[0] != '/' || !answer.isObject()) {
-            error = "answer \"" + path + "\" needs a path starting with \"/\" and an object";
+        if (path.empty() || path[0] != '/') {
+            error = "answer \"" + path + "\" needs a path starting with \"/\"";
             return false;
         }
-        const int status = reply::toInt(answer, "status", 200);
-        if (status < 100 || status > 599) {
-            error = "answer \"" + path + "\" has a status outside 100..599";
+        int status = 0;
+        std::string body;
+        std::string why;
+        Json::Value answer = answers[path];
+        if (gamePort >= 0) moveLocalZones(answer, gamePort);
+        if (!readScriptedAnswer(answer, status, body, why)) {
+            error = "answer \"" + path + "\" " + why;
             return false;
         }
-        Json::Value body = answer["body"];
-        if (gamePort >= 0 && !body.isString()) moveLocalZones(body, gamePort);
-        service.answer(path, status, body.isString() ? body.asString() : Json::writeString(writer, body));
+        service.answer(path, status, body);
     }
     return true;
 }

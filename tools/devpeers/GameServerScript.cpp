@@ -31,6 +31,22 @@ bool GameServerScript::apply(const std::string& text, LoopbackGameServer& server
         error = "the script is not a JSON object";
         return false;
     }
+    // A value of another type would be read as the default without a word.
+    const struct {
+        const char* name;
+        bool (Json::Value::*is)() const;
+        const char* type;
+    } kTyped[] = {{"compression", &Json::Value::isString, "a text"},
+                  {"heartbeat", &Json::Value::isBool, "true or false"},
+                  {"delayMs", &Json::Value::isIntegral, "a whole number"},
+                  {"answers", &Json::Value::isObject, "an object"},
+                  {"follows", &Json::Value::isObject, "an object"}};
+    for (const auto& typed : kTyped) {
+        if (root.isMember(typed.name) && !(root[typed.name].*typed.is)()) {
+            error = std::string("\"") + typed.name + "\" must be " + typed.type;
+            return false;
+        }
+    }
     const std::string compressionName = reply::toString(root, "compression", "zlib");
     if (compressionName != "zlib" && compressionName != "gzip") {
         error = "\"compression\" must be \"zlib\" or \"gzip\"";

@@ -1,4 +1,5 @@
 #include "UpdateServiceScript.h"
+#include "ScriptedAnswer.h"
 #include "support/peers/WholeFile.h"
 
 #include "Utils/Text/JsonReader.h"
@@ -6,24 +7,6 @@
 
 #include <json/json.h>
 
-namespace {
-
-bool readAnswer(const Json::Value& answer, int& status, std::string& body, std::string& error) {
-    if (!answer.isObject()) {
-        error = "a version check answer is not an object";
-        return false;
-    }
-    status = reply::toInt(answer, "status", 200);
-    if (status < 100 || status > 599) {
-        error = "a version check answer has a status outside 100..599";
-        return false;
-    }
-    const Json::Value& content = answer["body"];
-    body = content.isString() ? content.asString() : reply::compact(content);
-    return true;
-}
-
-}  // namespace
 
 bool UpdateServiceScript::apply(const std::string& text, const std::string& folder, LoopbackUpdateService& service,
                                 std::string& error) {
@@ -34,12 +17,19 @@ bool UpdateServiceScript::apply(const std::string& text, const std::string& fold
     }
     int status = 200;
     std::string body;
+    std::string why;
     if (reply::has(root, "check")) {
-        if (!readAnswer(root["check"], status, body, error)) return false;
+        if (!readScriptedAnswer(root["check"], status, body, why)) {
+            error = "a version check answer " + why;
+            return false;
+        }
         service.answerCheck(status, body);
     }
     for (const Json::Value& answer : reply::array(root, "checks")) {
-        if (!readAnswer(answer, status, body, error)) return false;
+        if (!readScriptedAnswer(answer, status, body, why)) {
+            error = "a version check answer " + why;
+            return false;
+        }
         service.queueCheck(status, body);
     }
     const Json::Value& packages = reply::object(root, "packages");

@@ -76,7 +76,8 @@ int readOptions(int argc, char** argv, std::map<std::string, std::string>& optio
         for (const char* option : kOptions) known = known || name == option;
         if (!known) return badArguments("unknown option " + name);
         if (i + 1 >= argc) return badArguments(name + " needs a value");
-        options[name] = argv[i + 1];
+        // The last would win without a word over a value meant to be used.
+        if (!options.emplace(name, argv[i + 1]).second) return badArguments(name + " is given twice");
     }
     for (const char* required : {"--settings", "--game-script"}) {
         if (!options.count(required)) return badArguments(std::string("no ") + required + " given");
@@ -90,6 +91,11 @@ int readOptions(int argc, char** argv, std::map<std::string, std::string>& optio
 // The text and value of a file that must hold a JSON object; false, with a line naming the
 // file and what is wrong with it, when it does not.
 bool readJsonObject(const char* what, const std::string& path, std::string& text, Json::Value& root) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        std::fprintf(stderr, "devpeers: the %s %s is a folder, not a JSON file\n", what, path.c_str());
+        return false;
+    }
     if (!readWholeFile(path, text)) {
         std::fprintf(stderr, "devpeers: cannot read the %s %s\n", what, path.c_str());
         return false;

@@ -82,13 +82,14 @@ bool readDraws(const std::string& path, std::vector<long>& draws) {
 const char* const kOptions[] = {"--fight", "--tables", "--settings", "--type",   "--id",          "--win-cond",
                                 "--seed",  "--draws",  "--auto",     "--launch", "--toggle-auto"};
 
+const char* const kUsage =
+    "usage: fightsim --fight FILE --tables DIR --settings FILE [--type N] [--id N]\n"
+    "                [--win-cond C,N] [--seed S | --draws FILE] [--auto on|off]\n"
+    "                [--launch R:P]... [--toggle-auto R:on|off]...\n";
+
 // After a line naming what is wrong with the command line.
 int usage(const std::string& wrong) {
-    std::fprintf(stderr, "fightsim: %s\n", wrong.c_str());
-    std::fprintf(stderr,
-                 "usage: fightsim --fight FILE --tables DIR --settings FILE [--type N] [--id N]\n"
-                 "                [--win-cond C,N] [--seed S | --draws FILE] [--auto on|off]\n"
-                 "                [--launch R:P]... [--toggle-auto R:on|off]...\n");
+    std::fprintf(stderr, "fightsim: %s\n%s", wrong.c_str(), kUsage);
     return 2;
 }
 
@@ -100,6 +101,10 @@ int main(int argc, char** argv) {
     bool seedGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
+        if (option == "--help") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
         bool known = false;
         for (const char* name : kOptions) known = known || option == name;
         if (!known) return usage("unknown option " + option);
@@ -124,7 +129,10 @@ int main(int argc, char** argv) {
             }
             inputs.winCondGiven = true;
         } else if (option == "--seed") {
-            if (!parseLong(value, inputs.seed)) return fail("--seed takes a number, not \"" + value + "\"");
+            // A seed it prints (the time without one) is never negative: a negative one is a typo.
+            if (!parseLong(value, inputs.seed) || inputs.seed < 0) {
+                return fail("--seed takes a whole number from 0, not \"" + value + "\"");
+            }
             seedGiven = true;
         } else if (option == "--draws") {
             drawsPath = value;

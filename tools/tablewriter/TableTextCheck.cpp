@@ -5,44 +5,9 @@
 
 #include "Utils/Tables/DataTable.h"
 #include "Utils/Text/LeadingNumber.h"
+#include "Utils/Text/Utf8Check.h"
 
 namespace {
-
-// The offset of the first byte that is no part of a well-formed UTF-8 sequence; npos when
-// there is none.
-size_t firstNonUtf8(const std::string& text) {
-    size_t i = 0;
-    while (i < text.size()) {
-        const unsigned char lead = static_cast<unsigned char>(text[i]);
-        size_t length = 1;
-        unsigned int point = lead;
-        if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            point = lead & 0x07;
-        } else if (lead >= 0xE0) {
-            length = lead <= 0xEF ? 3 : 0;
-            point = lead & 0x0F;
-        } else if (lead >= 0xC2) {
-            length = 2;
-            point = lead & 0x1F;
-        } else if (lead >= 0x80) {
-            length = 0;
-        }
-        if (length == 0 || i + length > text.size()) return i;
-        for (size_t k = 1; k < length; ++k) {
-            const unsigned char next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) return i;
-            point = (point << 6) | (next & 0x3F);
-        }
-        // Overlong forms, surrogates and points past the last plane.
-        if ((length == 3 && (point < 0x800 || (point >= 0xD800 && point <= 0xDFFF))) ||
-            (length == 4 && (point < 0x10000 || point > 0x10FFFF))) {
-            return i;
-        }
-        i += length;
-    }
-    return std::string::npos;
-}
 
 // The cells of one line as written: quoted cells with doubled quotes inside, the
 // backslash-n escape outside them, and everything else as it stands. False with the reason
@@ -98,7 +63,7 @@ std::string shown(const std::string& cell) {
 
 // Why the game's reader does not read the line as written; empty when it does.
 std::string lineProblem(const std::string& line, std::vector<std::string>& cells) {
-    const size_t bad = firstNonUtf8(line);
+    const size_t bad = utf8::firstMalformed(line);
     if (bad != std::string::npos) return "bytes that are no UTF-8 (from byte " + std::to_string(bad + 1) + ")";
     const size_t zero = line.find('\0');
     if (zero != std::string::npos) {
@@ -118,6 +83,21 @@ std::string lineProblem(const std::string& line, std::vector<std::string>& cells
     return std::string();
 }
 
+// Why an id cell is not the decimal form of a number from 0, which the reader keys the
+// row by; empty when it is. Ids above an int's range are kept: a table of them is read
+// whole, each row's "id" as a long.
+std::string idProblem(const std::string& id) {
+    if (id.empty()) return "is empty; the game's reader drops the row";
+    const int read = leading::toInt(id);
+    if (read < 0) return shown(id) + " is negative; the game's reader drops the row";
+    const bool digits = id.find_first_not_of("0123456789") == std::string::npos && (id == "0" || id[0] != '0');
+    if (!digits || id.size() > 18) {
+        return shown(id) + " is not a whole number from 0 in digits alone; the game's reader keys the row under " +
+               std::to_string(read);
+    }
+    return std::string();
+}
+
 }  // namespace
 
 bool checkTableText(const std::string& csv, std::string& error) {
@@ -125,9 +105,17 @@ bool checkTableText(const std::string& csv, std::string& error) {
         error = "the text is empty: a table needs its header line";
         return false;
     }
+    if (csv.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+        error = "line 1: begins with a byte-order mark, which the game's reader keeps in the first column's name; "
+                "save the file without it";
+        return false;
+    }
     size_t start = 0;
     int number = 0;
     int idColumn = -1;
+    size_t width = 0;
+    // Each id and the line that gave it first.
+    std::map<std::string, int> ids;
     while (start < csv.size()) {
         ++number;
         const size_t feed = csv.find('\n', start);
@@ -139,6 +127,7 @@ bool checkTableText(const std::string& csv, std::string& error) {
         std::string line = csv.substr(start, feed - start);
         start = feed + 1;
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) return fail("a blank line, which the game's reader takes for a row without an id");
         std::vector<std::string> cells;
         const std::string why = lineProblem(line, cells);
         if (!why.empty()) return fail(why);
@@ -155,11 +144,19 @@ bool checkTableText(const std::string& csv, std::string& error) {
             const auto id = columns.find("id");
             if (id == columns.end()) return fail("no \"id\" column, by which the game's reader keys the rows");
             idColumn = static_cast<int>(id->second);
+            width = cells.size();
             continue;
         }
-        const size_t at = static_cast<size_t>(idColumn);
-        if (at >= cells.size() || cells[at].empty() || leading::toInt(cells[at]) < 0) {
-            return fail("no id from 0 in column " + std::to_string(at + 1) + "; the game's reader drops the row");
+        if (cells.size() != width) {
+            return fail(std::to_string(cells.size()) + " cells where the header names " + std::to_string(width));
+        }
+        const std::string& id = cells[static_cast<size_t>(idColumn)];
+        const std::string badId = idProblem(id);
+        if (!badId.empty()) return fail("the id in column " + std::to_string(idColumn + 1) + " " + badId);
+        const auto first = ids.emplace(id, number);
+        if (!first.second) {
+            return fail("id " + id + " is the id of line " + std::to_string(first.first->second) +
+                        " too; the game's lookup finds only the first");
         }
     }
     return true;

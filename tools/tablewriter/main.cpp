@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "TableTextCheck.h"
 #include "Utils/Storage/GameSettings.h"
@@ -18,11 +19,26 @@
 
 namespace {
 
+// A folder opens as a file that reads nothing; it is named as what it is.
+bool readFile(const std::string& path, const char* what, std::string& text) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        std::fprintf(stderr, "tablewriter: %s is a folder, not %s\n", path.c_str(), what);
+        return false;
+    }
+    if (!readWholeFile(path, text)) {
+        std::fprintf(stderr, "tablewriter: cannot read %s\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
 bool keyFromSettings(const std::string& path, GameSettings::Key& key) {
     std::string text;
     Json::Value root;
-    if (!readWholeFile(path, text) || !reply::parse(text, root)) {
-        std::fprintf(stderr, "tablewriter: %s is not a readable JSON settings file\n", path.c_str());
+    if (!readFile(path, "a settings file", text)) return false;
+    if (!reply::parse(text, root)) {
+        std::fprintf(stderr, "tablewriter: %s is no JSON: %s\n", path.c_str(), reply::whereParseStops(text).c_str());
         return false;
     }
     if (!GameSettings::parseKey(reply::toString(root, "tableKey"), key)) {
@@ -32,27 +48,45 @@ bool keyFromSettings(const std::string& path, GameSettings::Key& key) {
     return true;
 }
 
+const char* const kUsage =
+    "usage: tablewriter <table.csv> <table.d> --settings <settings.json>\n"
+    "       tablewriter <table.csv> <table.d> --key <32 hexadecimal digits>\n";
+
 // After a line naming what is wrong with the command line.
 int usage(const std::string& wrong) {
-    std::fprintf(stderr, "tablewriter: %s\n", wrong.c_str());
-    std::fprintf(stderr,
-                 "usage: tablewriter <table.csv> <table.d> --settings <settings.json>\n"
-                 "       tablewriter <table.csv> <table.d> --key <32 hexadecimal digits>\n");
+    std::fprintf(stderr, "tablewriter: %s\n%s", wrong.c_str(), kUsage);
     return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) return usage("needs the CSV file and the table file");
-    if (argc < 4) return usage("needs --settings or --key");
-    const std::string input = argv[1];
-    const std::string output = argv[2];
-    const std::string option = argv[3];
-    if (option != "--settings" && option != "--key") return usage("unknown option " + option);
-    if (argc < 5) return usage(option + " needs a value");
-    if (argc > 5) return usage(std::string("one argument too many: ") + argv[5]);
-    const std::string value = argv[4];
+    std::vector<std::string> files;
+    std::string option;
+    std::string value;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (arg == "--settings" || arg == "--key") {
+            if (!option.empty()) return usage(option + " and " + arg + " both give the key; give one");
+            if (i + 1 >= argc) return usage(arg + " needs a value");
+            option = arg;
+            value = argv[++i];
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            return usage("unknown option " + arg);
+        } else if (files.size() == 2) {
+            return usage("one argument too many: " + arg);
+        } else {
+            files.push_back(arg);
+        }
+    }
+    if (files.size() < 2) return usage("needs the CSV file and the table file");
+    if (option.empty()) return usage("needs --settings or --key");
+    const std::string& input = files[0];
+    const std::string& output = files[1];
 
     GameSettings::Key key{};
     if (option == "--settings") {
@@ -63,10 +97,7 @@ int main(int argc, char** argv) {
     }
 
     std::string csv;
-    if (!readWholeFile(input, csv)) {
-        std::fprintf(stderr, "tablewriter: cannot read %s\n", input.c_str());
-        return 1;
-    }
+    if (!readFile(input, "a CSV file", csv)) return 1;
     std::string error;
     if (!checkTableText(csv, error)) {
         std::fprintf(stderr, "tablewriter: %s: %s\n", input.c_str(), error.c_str());

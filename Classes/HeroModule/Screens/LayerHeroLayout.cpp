@@ -261,7 +261,11 @@ void LayerHero::initAdvPanel() {
     engine::Node* base = Helper::seekChildByName<engine::ui::Widget>(ui.advPanel, "Image_di");
     ImageView* inner = base != nullptr ? Helper::seekChildByName<ImageView>(base, "Image_dadi") : nullptr;
     if (inner != nullptr) {
-        bindChildWidgets(inner, {{"Label_juexing_1", &ui.advTitleLabel, useUiFont},
+        bindChildWidgets(inner, {{"Label_juexing_1", &ui.advTitleLabel,
+                                  [](Text* label) {
+                                      useUiFont(label);
+                                      blackOutline(label);
+                                  }},
                                  {"Panel_juexingjineng", &ui.advSkillPanel},
                                  {"Label_yingxing1", &ui.advSkillLabel1, clearText},
                                  {"Label_yingxing2", &ui.advSkillLabel2, clearText},

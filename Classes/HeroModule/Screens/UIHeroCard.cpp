@@ -3,6 +3,7 @@
 #include "HeroModule/HeroModel.h"
 #include "ToolModule/ToolModel.h"
 #include "Utils/Device/SystemUtils.h"
+#include "Utils/Screen/CommonUtils.h"
 #include "Utils/Screen/ResourceUtils.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/RowData.h"
@@ -147,7 +148,8 @@ void UIHeroCard::setFrames(int quality) {
 bool UIHeroCard::isRecruitable() const { return mDebrisNum > 0 && mDebrisMax > 0 && mDebrisNum >= mDebrisMax; }
 
 void UIHeroCard::setHeroName(const std::string& name) {
-    if (mUi.name != nullptr) mUi.name->setString(name);
+    // An outline the quality gave the old name would still draw it.
+    setTextWithoutOutline(mUi.name, name);
     ENGINE_LOG_DEBUG("=====heroName = %s ==", name.c_str());
 }
 

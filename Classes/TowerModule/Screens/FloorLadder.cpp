@@ -4,10 +4,8 @@
 #include "Utils/Screen/CommonUtils.h"
 #include "Widget/UiFont.h"
 #include "engine/Actions.h"
-#include "engine/Director.h"
 #include "engine/Easing.h"
 #include "engine/ui/Helper.h"
-#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -63,16 +61,6 @@ engine::Vec2 cursorPosition(int total, int current, const int* nodes, int size, 
     const float rise = step * (static_cast<float>(k - 1) + fraction);
     at.y = upward ? labelY(0) + rise : labelY(0) - rise;
     return at;
-}
-
-engine::ui::Layout* ladderView(engine::Node* layer, engine::ui::Layout*& view) {
-    if (view == nullptr) {
-        view = engine::ui::Layout::create();
-        view->setContentSize(engine::Director::getInstance()->getWinSize());
-        view->setClippingEnabled(true);
-        layer->addChild(view, 1);
-    }
-    return view;
 }
 
 void scrollPair(TowerFloor* first, TowerFloor* second, const engine::Vec2& step, std::function<void()> done) {

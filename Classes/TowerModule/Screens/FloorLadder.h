@@ -5,11 +5,7 @@
 #include <functional>
 
 class TowerFloor;
-namespace engine {
-class Node;
-}
 namespace engine::ui {
-class Layout;
 class Text;
 class Widget;
 }  // namespace engine::ui
@@ -29,9 +25,6 @@ void showMilestones(engine::ui::Text* const* labels, const int* nodes, int count
 enum class RepeatedMilestone { first, last };
 engine::Vec2 cursorPosition(int total, int current, const int* nodes, int size, engine::ui::Text* const* labels,
                             float barHeight, bool upward, RepeatedMilestone repeated);
-// The view of the window the floor nodes scroll in, added to `layer` at z-order 1 the first
-// time (`view` keeps it): what of them lies outside the window is cut off.
-engine::ui::Layout* ladderView(engine::Node* layer, engine::ui::Layout*& view);
 // Moves both nodes by the step; the second calls back when it stands.
 void scrollPair(TowerFloor* first, TowerFloor* second, const engine::Vec2& step, std::function<void()> done);
 

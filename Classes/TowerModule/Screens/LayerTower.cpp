@@ -220,6 +220,10 @@ void LayerTower::enterChallenge() {
     FightController::sendTowerFightMsg(barrierId);
 }
 
+bool LayerTower::scrollsThroughWindow(const engine::Node* child) const {
+    return child != nullptr && (child == m_pLowerFloor || child == m_pUpperFloor);
+}
+
 TowerFloor* LayerTower::createFloor(int firstFloor) {
     TowerFloor* node = TowerFloor::create(TOWER_TYPE_TOWER, firstFloor);
     if (node != nullptr) node->setParent(this);
@@ -228,7 +232,7 @@ TowerFloor* LayerTower::createFloor(int firstFloor) {
 
 void LayerTower::placeFloor(TowerFloor* node, const engine::Vec2& at) {
     node->setPosition(at);
-    floor_ladder::ladderView(this, m_pLadder)->addChild(node);
+    addChild(node, kFloorZOrder);
     node->updateFloorState();
 }
 

@@ -4,6 +4,7 @@
 #include "TowerModule/TowerTypes.h"
 #include "Utils/Model/Observer.h"
 #include "Utils/Model/ScopedObservation.h"
+#include "Utils/Screen/WindowScroller.h"
 #include "engine/Geometry.h"
 #include "engine/Layer.h"
 #include "engine/ui/Widget.h"
@@ -88,7 +89,7 @@ struct tagUI_Tower_Vip_Up {
 // best floor, the current floor's rewards and the ranking and reward preview pop-ups; the
 // sweep of the floors already won, with its countdown and settlement, and the reset, free
 // first, then bought with gold as often as the VIP level allows.
-class LayerTower : public engine::Layer, public Observer {
+class LayerTower : public engine::Layer, public Observer, public WindowScroller {
 public:
     enum UI_TOWER_WIDGET {
         UI_TOWER_WIDGET_BACK = 1,
@@ -112,6 +113,7 @@ public:
     static constexpr const char* kLayoutFile = "Image/UINewtower/UINewtower_tower.ExportJson";
     static constexpr const char* kEnterKey = "LayerTower::onEnter";
     static constexpr int kHeadInfoType = 12;
+    static constexpr int kFloorZOrder = 1;
     static constexpr int kPopupZOrder = 5;
     static constexpr int kMilestones = 5;
     static constexpr int kFormationModeTower = 1;
@@ -136,6 +138,8 @@ public:
     void onEnter() override;
     void update(float dt) override;
     void updateSelf(void* param) override;
+    // The floor nodes, which climbing a floor moves through the window.
+    bool scrollsThroughWindow(const engine::Node* child) const override;
     void onBtnClicked(engine::Ref* sender, engine::ui::Widget::TouchEventType type, int widget);
 
     // A tap on the current floor's target: the line-up for its fight, unless a sweep runs
@@ -193,8 +197,6 @@ private:
     tagUI_Tower_Vip_Up m_uiVipUp;
     TowerFloor* m_pLowerFloor = nullptr;
     TowerFloor* m_pUpperFloor = nullptr;
-    // Holds the floors; what of them lies outside the window is cut off.
-    engine::ui::Layout* m_pLadder = nullptr;
     int m_nHighestFloor = 0;
     bool m_bTopReached = false;
     int m_nShownFloor = 1;

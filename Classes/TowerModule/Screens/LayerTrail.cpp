@@ -212,6 +212,10 @@ void LayerTrail::onLayerTrailRewardClose() {
 
 void LayerTrail::onLayerTreasureClose() { scrollFloor(); }
 
+bool LayerTrail::scrollsThroughWindow(const engine::Node* child) const {
+    return child != nullptr && (child == m_pFirstFloor || child == m_pSecondFloor);
+}
+
 TowerFloor* LayerTrail::createFloor(int firstFloor) {
     TowerFloor* node = TowerFloor::create(TOWER_TYPE_TRAIL, firstFloor);
     if (node != nullptr) node->setParent(this);
@@ -228,7 +232,7 @@ void LayerTrail::initFloor(int floor) {
     m_pFirstFloor = createFloor(first);
     if (m_pFirstFloor == nullptr) return;
     m_pFirstFloor->setPosition(engine::Vec2(0, even ? h / 2 : 0));
-    floor_ladder::ladderView(this, m_pLadder)->addChild(m_pFirstFloor);
+    addChild(m_pFirstFloor, kFloorZOrder);
     m_pFirstFloor->updateFloorState();
     if (!TowerModel::checkTrailFloorIsValid(m_nLastFloor)) {
         m_bNoMoreFloors = true;
@@ -238,7 +242,7 @@ void LayerTrail::initFloor(int floor) {
     m_pSecondFloor = createFloor(first + 2);
     if (m_pSecondFloor != nullptr) {
         m_pSecondFloor->setPosition(m_pFirstFloor->getPosition() - engine::Vec2(0, h));
-        floor_ladder::ladderView(this, m_pLadder)->addChild(m_pSecondFloor);
+        addChild(m_pSecondFloor, kFloorZOrder);
         m_pSecondFloor->updateFloorState();
     }
     if (!model->isBuffTriggered()) return;
@@ -273,7 +277,7 @@ bool LayerTrail::recycle(TowerFloor*& node) {
     node = createFloor(m_nLastFloor + 1);
     if (node == nullptr) return true;
     node->setPosition(left - engine::Vec2(0, 2 * h));
-    floor_ladder::ladderView(this, m_pLadder)->addChild(node);
+    addChild(node);
     node->updateFloorState();
     m_nLastFloor += 2;
     return true;

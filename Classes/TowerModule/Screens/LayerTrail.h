@@ -5,6 +5,7 @@
 #include "TowerModule/TowerTypes.h"
 #include "Utils/Model/Observer.h"
 #include "Utils/Model/ScopedObservation.h"
+#include "Utils/Screen/WindowScroller.h"
 #include "engine/Geometry.h"
 #include "engine/Layer.h"
 #include "engine/ui/Widget.h"
@@ -39,7 +40,7 @@ struct tagUI_Trail {
 // The trial ladder: floor pairs stacked downwards with the current floor in the upper
 // half, scrolled up by half a window for each floor passed; beside them the progress bar,
 // the trial points and stars, the active buffs and the way to the trial shop.
-class LayerTrail : public engine::Layer, public Observer {
+class LayerTrail : public engine::Layer, public Observer, public WindowScroller {
 public:
     enum UI_TRAIL_WIDGET {
         UI_TRAIL_WIDGET_BACK = 1,
@@ -50,6 +51,7 @@ public:
     static constexpr const char* kLayoutFile = "Image/UINewtower/UINewtower_trail.ExportJson";
     static constexpr const char* kEnterKey = "LayerTrail::onEnter";
     static constexpr int kHeadInfoType = 13;
+    static constexpr int kFloorZOrder = 1;
     static constexpr int kOpZOrder = 3;
     static constexpr int kBuffZOrder = 4;
     static constexpr int kTreasureZOrder = 5;
@@ -64,6 +66,8 @@ public:
     bool init() override;
     void onEnter() override;
     void updateSelf(void* param) override;
+    // The floor nodes, which climbing a floor moves through the window.
+    bool scrollsThroughWindow(const engine::Node* child) const override;
     void onBtnClicked(engine::Ref* sender, engine::ui::Widget::TouchEventType type, int widget);
 
     // A fight floor opens the opponent choice; a chest floor asks for its reward.
@@ -103,8 +107,6 @@ private:
     tagUI_Trail m_ui;
     TowerFloor* m_pFirstFloor = nullptr;
     TowerFloor* m_pSecondFloor = nullptr;
-    // Holds the floors; what of them lies outside the window is cut off.
-    engine::ui::Layout* m_pLadder = nullptr;
     int m_nLastFloor = 4;
     bool m_bNoMoreFloors = false;
     LayerOp* m_pBuffPopup = nullptr;

@@ -22,11 +22,14 @@ struct StrokeCopy {
     float dy;
 };
 
+// The copy that stands the outline's width right of the label's centre.
+constexpr const char* kRightCopyName = "CHILD_RIGHT";
+
 const StrokeCopy kStrokeCopies[] = {
     {"CHILD_UP", 0.0f, 1.0f},
     {"CHILD_DOWN", 0.0f, -1.0f},
     {"CHILD_LEFT", -1.0f, 0.0f},
-    {"CHILD_RIGHT", 1.0f, 0.0f},
+    {kRightCopyName, 1.0f, 0.0f},
 };
 
 void removeStrokeCopies(engine::ui::Text* text) {
@@ -96,6 +99,19 @@ void setTextWithoutOutline(engine::ui::Text* text, const std::string& string) {
     if (text == nullptr) return;
     removeStrokeCopies(text);
     text->setString(string);
+}
+
+void setTextKeepingOutline(engine::ui::Text* text, const std::string& string) {
+    if (text == nullptr) return;
+    const auto* right = dynamic_cast<const engine::ui::Text*>(text->getChildByName(kRightCopyName));
+    if (right == nullptr) {
+        text->setString(string);
+        return;
+    }
+    const engine::Color4B colour = right->getTextColor();
+    const float width = right->getPositionX() - text->getContentSize().width / 2.0f;
+    text->setString(string);
+    setTextAddStroke(text, engine::Color3B(colour.r, colour.g, colour.b), width);
 }
 
 bool isTextStrokeCopyName(const std::string& name) {

@@ -26,6 +26,9 @@ void setTextOutlined(engine::ui::Text* text, const std::string& string, const en
 // Sets the text of a label that is outlined only in some states, dropping the copies an
 // earlier outline left, which would hold the old text.
 void setTextWithoutOutline(engine::ui::Text* text, const std::string& string);
+// Sets the text of a label and draws the outline it has, if any, again in its colour and
+// width around the new text; a plain label stays plain.
+void setTextKeepingOutline(engine::ui::Text* text, const std::string& string);
 // True for the name of one of those copies, so a reader of the node tree can tell them.
 bool isTextStrokeCopyName(const std::string& name);
 // Grey or normal drawing of a sprite (or an image's inner sprite); null is ignored.

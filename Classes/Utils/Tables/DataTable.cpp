@@ -7,6 +7,7 @@
 
 #include "Utils/Crypto/TEACrypt.h"
 #include "Utils/Text/LeadingNumber.h"
+#include "Utils/Text/Utf8Check.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 
@@ -50,6 +51,20 @@ size_t takeRun(const char* text, size_t i, size_t length, char*& write, Stops st
         while (end < length && !stops(text[end])) *write++ = text[end++];
     }
     return end;
+}
+
+// Whether the text starts as a table does: a first line of UTF-8 that ends in a line
+// feed, with no control byte before it but the tab and the carriage return. Deciphered
+// noise breaks the rule but in a few hundredths of a percent.
+bool startsAsText(const char* text, size_t length) {
+    const char* feed = std::find(text, text + length, '\n');
+    if (feed == text + length) return false;
+    const bool control = std::any_of(text, feed, [](char c) {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        return byte < 0x20 && byte != '\t' && byte != '\r';
+    });
+    return !control && utf8::firstMalformed(std::string_view(text, static_cast<size_t>(feed - text))) ==
+                           std::string_view::npos;
 }
 
 }  // namespace
@@ -169,6 +184,15 @@ bool DataTable::readFile() {
     }
     // A zero byte ends the text.
     const size_t length = std::strlen(mCipher->getBuffer());
+    // Under another key the envelope opens all the same, into bytes of no text: said once
+    // here, where every later line would blame the text.
+    if (!startsAsText(mCipher->getBuffer(), length)) {
+        engine::log("DataTable: %s does not decipher under the \"tableKey\" given: no header line of text "
+                    "comes out (a key other than the one it was written with?)",
+                    mFileName.c_str());
+        mCipher->clear();
+        return false;
+    }
     size_t base = 0;
     if (mTextSize == 0) {
         // The plain text becomes the cells' storage, split in place.

@@ -102,9 +102,13 @@ ParseError parseBounded(const std::string& text, Json::Value& out, unsigned maxD
     return error;
 }
 
-std::string whereParseStops(const std::string& text) {
+namespace {
+
+// The reader's first error, as "line 3, column 7: Missing ',' ..."; empty when it parses.
+std::string firstError(const std::string& text, bool rejectRepeatedKeys) {
     Json::CharReaderBuilder builder;
     builder["collectComments"] = false;
+    builder["rejectDupKeys"] = rejectRepeatedKeys;
     const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value ignored;
     std::string errors;
@@ -113,7 +117,7 @@ std::string whereParseStops(const std::string& text) {
     } catch (const std::exception&) {
         return "nested too deep";
     }
-    // The reader's first error: "* Line 3, Column 7\n  Missing ',' or '}' ...\n".
+    // "* Line 3, Column 7\n  Missing ',' or '}' ...\n".
     int line = 0;
     int column = 0;
     if (std::sscanf(errors.c_str(), "* Line %d, Column %d", &line, &column) != 2) return "no JSON";
@@ -121,6 +125,14 @@ std::string whereParseStops(const std::string& text) {
     const size_t end = errors.find('\n', start);
     const std::string why = start == std::string::npos ? std::string() : errors.substr(start, end - start);
     return "line " + std::to_string(line) + ", column " + std::to_string(column) + (why.empty() ? "" : ": " + why);
+}
+
+}  // namespace
+
+std::string whereParseStops(const std::string& text) { return firstError(text, false); }
+
+std::string whereKeyRepeats(const std::string& text) {
+    return whereParseStops(text).empty() ? firstError(text, true) : std::string();
 }
 
 ParsedReply::ParsedReply(const char* text, Json::Value& value) : mText(text), mValue(value), mOuter(offered) {

@@ -22,6 +22,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "support/Found.h"
+#include "support/Outlines.h"
 #include "support/Popups.h"
 #include "support/SentBodies.h"
 
@@ -37,6 +38,12 @@ using TouchType = engine::ui::Widget::TouchEventType;
 
 using PvpLayerTest = PvpWorld;
 
+// The colour of the label's outline; transparent when it has none.
+engine::Color4B outlineOf(const engine::ui::Text* label) {
+    const auto* copy = dynamic_cast<const engine::ui::Text*>(label->getChildByName("CHILD_RIGHT"));
+    return copy != nullptr ? copy->getTextColor() : engine::Color4B(0, 0, 0, 0);
+}
+
 TEST_F(PvpLayerTest, TheCardWaitsForTheInformationThenShowsRankCounterAndReward) {
     PvpLayer* layer = open(true)->layer();
     ASSERT_NE(layer, nullptr);
@@ -48,6 +55,11 @@ TEST_F(PvpLayerTest, TheCardWaitsForTheInformationThenShowsRankCounterAndReward)
     }
     EXPECT_FALSE(ui.fightPanel->isVisible());
     EXPECT_NE(ui.cellTemplate, nullptr);
+    // The counter and the reward wear their outlines before any text of the reply.
+    EXPECT_TRUE(support::outlinedWithItsText(ui.energy));
+    EXPECT_EQ(outlineOf(ui.energy), engine::Color4B(89, 0, 0, 255));
+    EXPECT_TRUE(support::outlinedWithItsText(ui.honor));
+    EXPECT_EQ(outlineOf(ui.honor), engine::Color4B(0, 0, 0, 255));
 
     // Other requests of the opening (the role's) can come first.
     ASSERT_TRUE(runUntil([&] { return !support::textsOf(server, PvpController::kPvpInfo).empty(); }));
@@ -60,11 +72,14 @@ TEST_F(PvpLayerTest, TheCardWaitsForTheInformationThenShowsRankCounterAndReward)
     EXPECT_EQ(ui.energy->getColor(), engine::Color3B(255, 0, 0));
     EXPECT_FLOAT_EQ(ui.buy->getPositionX(), ui.energy->getPositionX() + ui.energy->getContentSize().width + 5);
     EXPECT_EQ(ui.honor->getString(), "300") << "the last reward of the row for orders 1-3";
+    EXPECT_TRUE(support::outlinedWithItsText(ui.energy));
+    EXPECT_TRUE(support::outlinedWithItsText(ui.honor));
 
     server.answer(PvpController::kBuyCount, R"({"result":1,"data":{"lessCount":3,"buyCount":2,"gold":50}})");
     PvpController::getInstance()->buyPvpCount(3);
     ASSERT_TRUE(runUntil([&] { return recorder.has(PvpController::kBuyCount); }));
     EXPECT_EQ(ui.energy->getString(), "3/5");
+    EXPECT_TRUE(support::outlinedWithItsText(ui.energy));
     EXPECT_EQ(ui.energy->getColor(), engine::Color3B(255, 255, 255));
     EXPECT_FLOAT_EQ(ui.buy->getPositionX(), ui.energy->getPositionX() + ui.energy->getContentSize().width + 5);
 }

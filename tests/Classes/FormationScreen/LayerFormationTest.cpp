@@ -80,7 +80,7 @@ TEST_F(LayerFormationTest, EachModeShowsItsFightButtonAndClosesItsOwnWay) {
         {FORMATION_MODE_TRAIL, true, false, false},   {FORMATION_MODE_BARRIER, true, true, false},
         {FORMATION_MODE_ACTIVITY, true, true, false}, {FORMATION_MODE_ARENA, false, true, false},
     };
-    for (const Case& c : cases) {
+    support::eachCase(cases, [&](const Case& c) {
         SCOPED_TRACE(c.mode);
         LayerFormation* layer = openReady(c.mode);
         ASSERT_NE(layer, nullptr);
@@ -97,7 +97,7 @@ TEST_F(LayerFormationTest, EachModeShowsItsFightButtonAndClosesItsOwnWay) {
             EXPECT_EQ(running(), below);
         }
         EXPECT_EQ(sent(FormationController::kUploadFormation), 0u) << "an unchanged line-up is not uploaded";
-    }
+    });
 }
 
 TEST_F(LayerFormationTest, TheMainCitysLineUpHasItsMusicAndTheHelpPanelTogglesOnTouch) {

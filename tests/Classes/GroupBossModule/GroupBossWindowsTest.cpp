@@ -355,7 +355,7 @@ TEST_F(GroupBossWindowsTest, EitherWindowsBackButtonLeavesOnReleaseNotOnPress) {
          [this] { return showing<GroupBossRank>(); }},
     };
     engine::EventDispatcher* input = engine::Director::getInstance()->getEventDispatcher();
-    for (const auto& c : cases) {
+    support::eachCase(cases, [&](const auto& c) {
         SCOPED_TRACE(c.window);
         engine::Node* window = support::present(c.open(), c.window);
         LayerCommHeadInfo* head = support::present(headOf(window), "the window's head bar");
@@ -371,7 +371,7 @@ TEST_F(GroupBossWindowsTest, EitherWindowsBackButtonLeavesOnReleaseNotOnPress) {
         input->injectTouchEnded(0, point);
         EXPECT_TRUE(playUntil([&] { return !c.showing(); })) << "the release leaves the window";
         EXPECT_EQ(clicks(), 1) << "with its click";
-    }
+    });
 }
 
 }  // namespace

@@ -198,7 +198,7 @@ TEST_F(LayerHeroGrowResultTest, TheBattlePowerShowsForTheMainHeroAndMissingDataL
         {"main hero", true, 2, true},
         {"no before row", false, 1, false},
     };
-    for (const Case& c : cases) {
+    support::eachCase(cases, [&](const Case& c) {
         SCOPED_TRACE(c.name);
         own(c.main ? 1 : 3, c.advLvl, c.main);
         engine::Scene* scene = stage();
@@ -215,7 +215,7 @@ TEST_F(LayerHeroGrowResultTest, TheBattlePowerShowsForTheMainHeroAndMissingDataL
             advance(0.52f);
         }
         EXPECT_TRUE(shown(root, "Pnl_mask"));
-    }
+    });
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ protected:
 };
 
 // Another hero on the same panel: every outlined text holds the new hero's text, and a next
-// step without a name or quality keeps no outline of the step before.
+// step without a name or quality keeps the step before's outline around its empty name.
 TEST_F(LayerHeroGrowthTest, TheAdvancePanelOutlinesTheTextsOfTheHeroShown) {
     store()->initData(list({mainHero(kMain, 30), hero(2, kBlade, 10, 3, 1), hero(3, kBlade, 10, 3, 5)}));
     LayerHero* layer = open(2);
@@ -68,7 +68,7 @@ TEST_F(LayerHeroGrowthTest, TheAdvancePanelOutlinesTheTextsOfTheHeroShown) {
     EXPECT_EQ(text(ui.advSkillLabel1), "Blade+5");
     EXPECT_TRUE(support::outlinedWithItsText(ui.advSkillLabel1));
     EXPECT_EQ(text(ui.advSkillLabel2), "");
-    EXPECT_TRUE(support::withoutOutline(ui.advSkillLabel2));
+    EXPECT_TRUE(support::outlinedWithItsText(ui.advSkillLabel2));
 }
 
 TEST_F(LayerHeroGrowthTest, TheAdvancePanelShowsTheStageAndItsNextStep) {
@@ -116,6 +116,8 @@ TEST_F(LayerHeroGrowthTest, TheAdvancePanelShowsTheStageAndItsNextStep) {
         } else {
             EXPECT_EQ(text(ui.advMaxLevelLabel), "Top level");
         }
+        // Without a title of the step the layout's keeps the outline it was built with.
+        EXPECT_TRUE(support::outlinedWithItsText(ui.advTitleLabel));
         EXPECT_EQ(text(ui.advAtkLabel), "Attack");
     }
 }

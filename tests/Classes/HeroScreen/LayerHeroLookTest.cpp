@@ -11,6 +11,8 @@
 #include "engine/ui/Layout.h"
 #include "support/Found.h"
 
+#include "support/Outlines.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -163,16 +165,24 @@ TEST_F(LayerHeroLookTest, NameColoursByQuality) {
     struct Case {
         int quality;
         engine::Color4B colour;
+        engine::Color4B outline;
     };
-    const Case cases[] = {{1, {255, 255, 255, 255}}, {2, {169, 255, 93, 255}},  {3, {132, 255, 239, 255}},
-                          {4, {231, 157, 255, 255}}, {5, {250, 255, 106, 255}}, {6, {255, 0, 0, 255}},
-                          {7, {255, 0, 0, 255}}};
+    // Quality 7 keeps the colour and the outline of quality 6 before it, around its name.
+    const Case cases[] = {{1, {255, 255, 255, 255}, {98, 62, 23, 255}}, {2, {169, 255, 93, 255}, {16, 96, 20, 255}},
+                          {3, {132, 255, 239, 255}, {43, 63, 130, 255}}, {4, {231, 157, 255, 255}, {65, 23, 107, 255}},
+                          {5, {250, 255, 106, 255}, {101, 39, 12, 255}}, {6, {255, 0, 0, 255}, {99, 6, 6, 255}},
+                          {7, {255, 0, 0, 255}, {99, 6, 6, 255}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.quality);
-        setQualityName(label, "Blade", c.quality);
+        setQualityName(label, "Blade " + std::to_string(c.quality), c.quality);
+        EXPECT_EQ(label->getString(), "Blade " + std::to_string(c.quality));
         EXPECT_EQ(label->getTextColor().r, c.colour.r);
         EXPECT_EQ(label->getTextColor().g, c.colour.g);
         EXPECT_EQ(label->getTextColor().b, c.colour.b);
+        EXPECT_TRUE(support::outlinedWithItsText(label));
+        const auto* copy = dynamic_cast<const engine::ui::Text*>(label->getChildByName("CHILD_RIGHT"));
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->getTextColor(), c.outline);
     }
 }
 

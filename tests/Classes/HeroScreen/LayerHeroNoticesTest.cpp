@@ -42,7 +42,7 @@ TEST_F(LayerHeroNoticesTest, EveryNoticeRefreshesTheDotsAndItsOwnPanels) {
         {"reset 1", true, 1, false, false},
         {"other", false, 4242, false, false},
     };
-    for (const Case& c : cases) {
+    support::eachCase(cases, [&](const Case& c) {
         SCOPED_TRACE(c.name);
         own(2);
         LayerHero* layer = open(2);
@@ -60,7 +60,7 @@ TEST_F(LayerHeroNoticesTest, EveryNoticeRefreshesTheDotsAndItsOwnPanels) {
         EXPECT_FALSE(redIconShown(gone));
         EXPECT_EQ(ui.atkLabel->getString() != "marker", c.attributes);
         EXPECT_EQ(support::child(ui.figurePanel, LayerHero::kSpineName)->getTag() != 777, c.figure);
-    }
+    });
 }
 
 TEST_F(LayerHeroNoticesTest, TheMainHerosStarDotFollowsTheStarRow) {

@@ -9,6 +9,7 @@
 
 #include "engine/Sprite.h"
 #include "engine/ui/TextAtlas.h"
+#include "support/Outlines.h"
 
 #include <gtest/gtest.h>
 
@@ -115,6 +116,22 @@ TEST_F(UIHeroCardTest, JobIconStarsAndMasks) {
     card->setRecruitVisible(false);
     EXPECT_FALSE(shown(recruitAnimation(card)));
     EXPECT_FALSE(recruitAnimation(card)->getAnimation()->isPlaying());
+}
+
+// A new name drops the outline of the old one; the quality outlines it again, and a
+// quality without its row leaves it plain rather than behind the old name.
+TEST_F(UIHeroCardTest, ANewNameDropsTheOldOutline) {
+    ownHeroes({hero(2, 41001, 10, 2, 1, 0, 300)});
+    UIHeroCard* card = make(41001);
+    const UITagHeroCard& ui = card->getUi();
+    ASSERT_TRUE(support::outlinedWithItsText(ui.name));
+    card->setHeroName("Blade+2");
+    card->setQuality(2);
+    EXPECT_EQ(ui.name->getString(), "Blade+2");
+    EXPECT_TRUE(support::withoutOutline(ui.name)) << "advance 2 has no row";
+    card->setHeroName("Blade+1");
+    card->setQuality(1);
+    EXPECT_TRUE(support::outlinedWithItsText(ui.name));
 }
 
 // Without the dictionary's entry the table's name stays; a template without its rows keeps

@@ -168,7 +168,7 @@ TEST_F(LayerGetCardTest, GlowStands13PointsFurtherRightOnlyOnA2436WideFrame) {
         float offset;
     };
     const Case cases[] = {{1280, 720, -13}, {2436, 1125, 0}, {2435, 1125, -13}};
-    for (const Case& c : cases) {
+    support::eachCase(cases, [&](const Case& c) {
         SCOPED_TRACE(c.frameWidth);
         engine::Director::getInstance()->getView()->setFrameSize(c.frameWidth, c.frameHeight);
         own(10);
@@ -179,7 +179,7 @@ TEST_F(LayerGetCardTest, GlowStands13PointsFurtherRightOnlyOnA2436WideFrame) {
         EXPECT_EQ(support::child(panel, "Ani_KaPaiHuoQu_G")->getPosition(),
                   engine::Vec2(size.width / 2 + c.offset, size.height / 2 - 55));
         scene->removeChild(show);
-    }
+    });
 }
 
 TEST_F(LayerGetCardTest, AFateCompletedOpensTheRelationPopupWhichRunsTheCallbackOnce) {

@@ -164,6 +164,44 @@ TEST_F(StarsCampLayerHeroTest, TheStoneLabelOutlinesOnlyTheStoneItNamesNow) {
     }
 }
 
+// An earned collection entry is gold and outlined; once no longer earned, its default row
+// is grey without the gold outline.
+TEST_F(StarsCampLayerHeroTest, AnEntryNoLongerEarnedIsGreyWithoutItsOutline) {
+    struct Case {
+        const char* label;
+        std::vector<int> earned;  // collection, star, quality, jewel
+        const char* fallback;
+    };
+    const Case cases[] = {{"Label_Collect_1", {111}, "Collect one"},
+                          {"Label_Star", {0, 111}, "Star three"},
+                          {"Label_Jewel_1", {0, 0, 0, 111}, "Jewel four"}};
+    engine::Director* director = engine::Director::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Json::Value camp = CampData::camp(2);
+        CampData::slot(camp, 1, 0, {}, c.earned);
+        CampData::store()->parseCampInfoData(CampData::info(1, {camp}));
+        CampData::store()->setCleckHero(0);
+        director->replaceScene(engine::Scene::create());
+        director->mainLoop(0.0f);
+        StarsCampLayerHero* panel = support::present(StarsCampLayerHero::create(), "the hero panel");
+        panel->show(director->getRunningScene(), 1);
+        const auto* label = support::widget<engine::ui::Text>(panel->ui().root, c.label);
+        EXPECT_FALSE(grey(label));
+        EXPECT_TRUE(support::outlinedWithItsText(label));
+
+        panel->onBtnClick(nullptr, TouchType::ENDED, SC_HERO_STONE);
+        director->mainLoop(0.0f);
+        CampData::slot(camp, 1, 0, {}, {0, 0, 0, 0});
+        CampData::store()->parseCampInfoData(CampData::info(1, {camp}));
+        director->popScene();
+        director->mainLoop(0.0f);
+        EXPECT_EQ(label->getString(), c.fallback);
+        EXPECT_TRUE(grey(label));
+        EXPECT_TRUE(support::withoutOutline(label));
+    }
+}
+
 // The panel redraws on each enter: back from the stone screen twice, one of each.
 TEST_F(StarsCampLayerHeroTest, EachEnterRedrawsWithoutStacking) {
     StarsCampLayerHero* panel = open(501, {501}, 111);

@@ -2,6 +2,7 @@
 #include "Classes/StarsSuModule/StarScreenWorld.h"
 #include "CommonBuy/Screens/LayerCommonBuy.h"
 #include "MainModule/Screens/MainCityScene.h"
+#include "Navigation/Routes.h"
 #include "Utils/Tables/DataManager.h"
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
 #include "engine/EventDispatcher.h"
@@ -9,6 +10,9 @@
 #include "support/Popups.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -174,6 +178,23 @@ TEST_F(StarsSuLayerTest, TheTopGradeNeedsNoNextRank) {
     EXPECT_EQ(textOf(layer->ui().labTips), "Top rank");
     for (engine::ui::ImageView* mark : layer->ui().rankMarks)
         EXPECT_EQ(mark->getTextureName(), "Image/Icon/global/img_star.png");
+}
+
+// Any change of the hero store opens the main hero's star-up over the screen.
+TEST_F(StarsSuLayerTest, AHeroStoreChangeOpensTheMainHerosStarUp) {
+    std::vector<std::pair<engine::Node*, int>> opened;
+    routes::heroStarsUp.set([&](engine::Node* parent, int zOrder, int heroId) -> engine::Node* {
+        EXPECT_EQ(zOrder, 0);
+        opened.emplace_back(parent, heroId);
+        return nullptr;
+    });
+    struct Unset {
+        ~Unset() { routes::heroStarsUp.set(nullptr); }
+    } unset;
+    StarsSuLayer* layer = openAt(progress(3, 0));
+    ASSERT_TRUE(opened.empty());
+    store()->initData(list({mainHero(1, 31)}));
+    EXPECT_EQ(opened, (std::vector<std::pair<engine::Node*, int>>{{layer, 1}}));
 }
 
 TEST_F(StarsSuLayerTest, BackPopsWhenPushedElseOpensTheMainCity) {

@@ -100,13 +100,13 @@ TEST_F(LayerAddMatTest, TheGridHoldsEveryOwnedUnitTwoToACellInPriceListOrder) {
         {2, true, "3001", "Plate", "Exp: 40", 2}, {3, true, "3002", "Rivet", "Exp: 60", 355},
         {4, true, "3002", "Rivet", "Exp: 60", 2}, {5, false, "", "", "", 355},
     };
-    for (const auto& c : cases) {
+    support::eachCase(cases, [&](const auto& c) {
         SCOPED_TRACE(c.unit);
         engine::ui::Button* button = unitButton(picker, c.unit);
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->isVisible(), c.shown);
         EXPECT_EQ(button->getPosition().x, c.x);
-        if (!c.shown) continue;
+        if (!c.shown) return;
         EXPECT_EQ(button->getTag(), c.unit);
         EXPECT_EQ(childText(button, "MAT_ID"), c.id);
         EXPECT_EQ(childText(button, "Lab_name"), c.name);
@@ -115,7 +115,7 @@ TEST_F(LayerAddMatTest, TheGridHoldsEveryOwnedUnitTwoToACellInPriceListOrder) {
         ASSERT_NE(icon, nullptr);
         ASSERT_EQ(icon->getChildrenCount(), 1u);
         EXPECT_NE(dynamic_cast<UIToolHeader*>(icon->getChildren().front()), nullptr);
-    }
+    });
     EXPECT_EQ(textOf(picker->ui().pLabNextExp), "100");
     EXPECT_EQ(textOf(picker->ui().pLabGetExp), "50");
     EXPECT_FALSE(picker->ui().pBtnTempProp->isVisible());

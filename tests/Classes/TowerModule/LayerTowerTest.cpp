@@ -149,14 +149,12 @@ TEST_F(LayerTowerTest, TheCurrentFloorStandsInTheLowerHalf) {
         ASSERT_NE(tower->getLowerFloor(), nullptr);
         EXPECT_EQ(tower->getLowerFloor()->getFirstFloor(), c.lower);
         EXPECT_EQ(tower->getLowerFloor()->getPosition(), engine::Vec2(0, c.lowerY));
-        // The floors lie in a view of the window above the background that cuts off what
-        // leaves the window, so no floor out of sight takes a touch.
-        const auto* ladder = dynamic_cast<const engine::ui::Layout*>(tower->getLowerFloor()->getParent());
-        ASSERT_NE(ladder, nullptr);
-        EXPECT_EQ(ladder->getParent(), tower);
-        EXPECT_EQ(ladder->getLocalZOrder(), 1);
-        EXPECT_TRUE(ladder->isClippingEnabled());
-        EXPECT_EQ(ladder->getContentSize(), engine::Director::getInstance()->getWinSize());
+        // The floors lie in the layer itself, under the root panel; the layer moves them
+        // through the window, its other children stand.
+        EXPECT_EQ(tower->getLowerFloor()->getParent(), tower);
+        EXPECT_EQ(tower->getLowerFloor()->getLocalZOrder(), 1);
+        EXPECT_TRUE(tower->scrollsThroughWindow(tower->getLowerFloor()));
+        EXPECT_FALSE(tower->scrollsThroughWindow(tower->getUi().pRoot));
         EXPECT_EQ(tower->isTopReached(), c.top);
         if (c.upper == 0) {
             EXPECT_EQ(tower->getUpperFloor(), nullptr);
@@ -164,7 +162,9 @@ TEST_F(LayerTowerTest, TheCurrentFloorStandsInTheLowerHalf) {
             ASSERT_NE(tower->getUpperFloor(), nullptr);
             EXPECT_EQ(tower->getUpperFloor()->getFirstFloor(), c.upper);
             EXPECT_EQ(tower->getUpperFloor()->getPosition(), engine::Vec2(0, c.lowerY + h));
-            EXPECT_EQ(tower->getUpperFloor()->getParent(), ladder);
+            EXPECT_EQ(tower->getUpperFloor()->getParent(), tower);
+            EXPECT_EQ(tower->getUpperFloor()->getLocalZOrder(), 1);
+            EXPECT_TRUE(tower->scrollsThroughWindow(tower->getUpperFloor()));
         }
         tower->removeFromParent();
     }

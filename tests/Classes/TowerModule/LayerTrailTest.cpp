@@ -6,7 +6,6 @@
 #include "engine/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
-#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "support/Popups.h"
 #include "support/fixtures/TrialLayouts.h"
@@ -66,14 +65,14 @@ TEST_F(LayerTrailTest, TheFirstEntryAsksOnceAndTheReplyShowsTheLadder) {
     ASSERT_NE(trail->getFirstFloor(), nullptr) << "built by the floor event";
     EXPECT_EQ(trail->getFirstFloor()->getPosition(), engine::Vec2(0, 0));
     EXPECT_EQ(trail->getSecondFloor()->getPosition(), engine::Vec2(0, -h));
-    // The pair below the window lies in a view of the window that cuts it off.
-    const auto* ladder = dynamic_cast<const engine::ui::Layout*>(trail->getSecondFloor()->getParent());
-    ASSERT_NE(ladder, nullptr);
-    EXPECT_EQ(ladder->getParent(), trail);
-    EXPECT_EQ(ladder->getLocalZOrder(), 1);
-    EXPECT_TRUE(ladder->isClippingEnabled());
-    EXPECT_EQ(ladder->getContentSize(), engine::Director::getInstance()->getWinSize());
-    EXPECT_EQ(trail->getFirstFloor()->getParent(), ladder);
+    // Both pairs lie in the layer itself, under the root panel; the layer moves them through
+    // the window, its other children stand.
+    for (const TowerFloor* node : {trail->getFirstFloor(), trail->getSecondFloor()}) {
+        EXPECT_EQ(node->getParent(), trail);
+        EXPECT_EQ(node->getLocalZOrder(), 1);
+        EXPECT_TRUE(trail->scrollsThroughWindow(node));
+    }
+    EXPECT_FALSE(trail->scrollsThroughWindow(trail->getUi().pRoot));
 
     // A pushed scene popping enters the layer again.
     trail->retain();

@@ -10,6 +10,7 @@
 #include "FightModule/FightType.h"
 #include "FightModule/Fighter.h"
 #include "Utils/Crypto/TEACrypt.h"
+#include "engine/FileUtils.h"
 #include "Utils/Storage/GameSettings.h"
 #include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataTable.h"
@@ -126,7 +127,11 @@ bool checkTables(std::string& error) {
         table.init(name, &cipher);
         table.loadFile();
         if (table.getFieldIndex("id") < 0) {
-            error = std::string("the table Data/") + name + " is missing or unreadable";
+            const std::string path = std::string("Data/") + name;
+            error = engine::FileUtils::getInstance()->isFileExist(path)
+                        ? "the table " + path + " is there but reads as no table with an \"id\" column under the "
+                          "settings' \"tableKey\" (a key other than the one it was written with?)"
+                        : "the table " + path + " is missing";
             return false;
         }
     }

@@ -165,6 +165,36 @@ TEST_F(CommonUtilsTest, SetTextOutlinedKeepsTheCopiesOnTheTextShown) {
     text->release();
 }
 
+// A label outlined elsewhere keeps that outline, colour and width, around a new text; a
+// plain one stays plain.
+TEST_F(CommonUtilsTest, SetTextKeepingOutlineDrawsTheOutlineItHasAgain) {
+    engine::ui::Text* text = engine::ui::Text::create("Rival 1", "fonts/a.ttf", 20.0f);
+    text->retain();
+    setTextAddStroke(text, engine::Color3B{1, 2, 3}, 3.0f);
+    setTextKeepingOutline(text, "A longer rival");
+    engine::ui::Text* fresh = engine::ui::Text::create("A longer rival", "fonts/a.ttf", 20.0f);
+    fresh->retain();
+    setTextAddStroke(fresh, engine::Color3B{1, 2, 3}, 3.0f);
+    EXPECT_EQ(text->getString(), "A longer rival");
+    EXPECT_EQ(text->getChildren().size(), 4u);
+    for (const char* name : {"CHILD_UP", "CHILD_DOWN", "CHILD_LEFT", "CHILD_RIGHT"}) {
+        SCOPED_TRACE(name);
+        const auto* got = dynamic_cast<const engine::ui::Text*>(text->getChildByName(name));
+        const auto* want = static_cast<const engine::ui::Text*>(fresh->getChildByName(name));
+        ASSERT_NE(got, nullptr);
+        EXPECT_EQ(got->getString(), want->getString());
+        EXPECT_EQ(got->getTextColor(), want->getTextColor());
+        EXPECT_EQ(got->getPosition(), want->getPosition());
+    }
+    setTextWithoutOutline(text, "");
+    setTextKeepingOutline(text, "Plain");
+    EXPECT_EQ(text->getString(), "Plain");
+    EXPECT_EQ(strokeChildren(text), 0);
+    setTextKeepingOutline(nullptr, "x");
+    fresh->release();
+    text->release();
+}
+
 TEST_F(CommonUtilsTest, GreyAndNull) {
     engine::Sprite* sprite = engine::Sprite::create();
     sprite->retain();

@@ -221,6 +221,23 @@ TEST_F(DataTableTest, NotAnEnvelopeIsRefusedOnceAndCipherLeftEmpty) {
     EXPECT_EQ(cipher.getBuffer(), nullptr);
 }
 
+// Under another key the envelope opens into noise: the line names the key, not the text.
+TEST_F(DataTableTest, ATableUnderAnotherKeyNamesTheKey) {
+    unsigned int other[4] = {1, 2, 3, 4};
+    TEACrypt wrong;
+    wrong.setKey(other);
+    for (const char* csv : {"id,name\n1,a\n", kTrickyCsv, "id,name,level,note,more,columns,here\n1,a,2,b,c,d,e\n"}) {
+        SCOPED_TRACE(csv);
+        engine::LogCapture log;
+        folder.writePackageTable("T.d", csv);
+        DataTable under;
+        under.init("T.d", &wrong);
+        EXPECT_TRUE(under.getTableData().empty());
+        EXPECT_EQ(log.count("DataTable: T.d does not decipher under the \"tableKey\" given"), 1u);
+        EXPECT_EQ(log.count("last line has no line feed"), 0u);
+    }
+}
+
 TEST_F(DataTableTest, PlainTextIsFreedAfterParsing) {
     tableOf("id,name\n1,a\n").searchDataById(1);
     EXPECT_EQ(cipher.getBuffer(), nullptr);
