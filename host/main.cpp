@@ -173,8 +173,7 @@ int main(int argc, char** argv) {
     HostRunner runner(config, script, std::cout);
     const int status = runner.run(limits, stopSignal);
     // The run's line is the last: the link was torn down before it, and what the game's
-    // single instances log again as the process ends need not be said. Held to the end.
-    static engine::LogCapture* const afterTheLastLine = new engine::LogCapture();
-    (void)afterTheLastLine;
+    // single instances log again as the process ends need not be said.
+    engine::setStandardErrorLogging(false);
     return script.refusal().empty() ? status : std::max(status, 2);
 }
