@@ -220,6 +220,7 @@ void Director::mainLoop(float dt) {
         logTag("Director", "frame with dt %f runs as 0", dt);
         dt = 0.0f;
     }
+    countFrameBegun();
     scheduler_->startFrame();
     actionManager_->startFrame();
     drainGameThreadQueue();

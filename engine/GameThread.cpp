@@ -20,6 +20,8 @@ GameThreadQueue& gameThreadQueue() {
     return *queue;
 }
 
+std::atomic<uint64_t> begunFrames{0};
+
 // Work under way off the game thread that still owes the queue its result.
 std::atomic<int> awaitedWork{0};
 
@@ -31,6 +33,10 @@ void runOnGameThread(std::function<void()> function) {
     std::lock_guard<std::mutex> lock(queue.mutex);
     queue.functions.push_back(std::move(function));
 }
+
+uint64_t framesBegun() { return begunFrames.load(); }
+
+void countFrameBegun() { ++begunFrames; }
 
 void drainGameThreadQueue() {
     GameThreadQueue& queue = gameThreadQueue();
@@ -66,12 +72,6 @@ AwaitedWork& AwaitedWork::operator=(AwaitedWork&& other) noexcept {
     return *this;
 }
 
-bool awaitsWorkOffGameThread() {
-    // The count first: on most frames nothing is under way, and the lock is not taken.
-    if (awaitedWork.load() == 0) return false;
-    GameThreadQueue& queue = gameThreadQueue();
-    std::lock_guard<std::mutex> lock(queue.mutex);
-    return queue.functions.empty();
-}
+bool awaitsWorkOffGameThread() { return awaitedWork.load() > 0; }
 
 }  // namespace engine

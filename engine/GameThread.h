@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 namespace engine {
@@ -7,6 +8,11 @@ namespace engine {
 // Functions queued from any thread run on the game thread, in order, at the start of
 // the next frame (Director::mainLoop drains the queue).
 void runOnGameThread(std::function<void()> function);
+
+// Frames begun so far: Director::mainLoop counts each before it runs the queue, so work
+// finished off the game thread can tell a frame under way from one not yet begun. Any thread.
+uint64_t framesBegun();
+void countFrameBegun();
 
 // Runs everything queued so far; what those functions queue runs in the next drain.
 void drainGameThreadQueue();
@@ -30,8 +36,9 @@ private:
     bool held_ = true;
 };
 
-// Whether the game waits on work off its thread: some is under way and nothing handed back
-// waits in the queue, so the next frame would have nothing new to run. Any thread.
+// Whether the game waits on work off its thread: some is under way that has yet to queue
+// its result. Frames that wait for it wait for all of it, so that what it hands back lands
+// in the same frame however fast each piece comes. Any thread.
 bool awaitsWorkOffGameThread();
 
 }  // namespace engine

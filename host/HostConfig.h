@@ -23,6 +23,8 @@ struct HostConfig {
     // "channelSdk": {"userID", "sdkUserID", "username", "sdkUsername", "token", "pay":
     // "success" | "failure"}; without it the SDK's Java side is missing, as before.
     ChannelSdkScript channelSdk;
+    // The installed package's version, which the activity hands the game as it launches.
+    std::string packageVersion = "1.0.0";
 
     // Reads a JSON config file; false with `error` set when it cannot be used (a key it does
     // not know, or of the wrong type, is named). Its "settings" win over those of the file

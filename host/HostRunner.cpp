@@ -9,11 +9,14 @@
 #include "ScriptedChannelSdk.h"
 #include "SteadyRun.h"
 #include "TreeDump.h"
+#include "UpgradeModule/Java_com_kestu_vardel_AppActivity.h"
 #include "Utils/Device/SystemUtils.h"
 #include "Utils/Storage/GameSettings.h"
 #include "Utils/Storage/OutputFolder.h"
 #include "Utils/Text/JsonReader.h"
+#include "Utils/Time/LocalTimer.h"
 #include "WidgetScreen.h"
+#include "WidgetWorld.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
@@ -23,6 +26,7 @@
 #include "engine/Scene.h"
 #include "engine/View.h"
 #include "platform/JavaSide.h"
+#include "platform/JavaString.h"
 
 #include <algorithm>
 #include <chrono>
@@ -159,8 +163,14 @@ void HostRunner::failScript(const std::string& why) {
     stoppedBy_ = "a script line failed";
 }
 
+std::string HostRunner::stillSettling() {
+    const std::vector<int> pending = SocketCommunicator::getInstance()->pendingCommands();
+    if (!pending.empty()) return "the reply to request " + std::to_string(pending.front());
+    return ScreenEntrance::stillPlaying();
+}
+
 bool HostRunner::entranceOver(double mostSeconds) {
-    const std::string playing = ScreenEntrance::stillPlaying();
+    const std::string playing = stillSettling();
     if (playing.empty()) {
         dumpRunningScene("entrance played");
         stoppedBy_ = "the entrance played";
@@ -260,9 +270,9 @@ bool HostRunner::linkKeysGiven(bool game) const {
 // While a reply is on its way no frame runs, so the run plays the same frames however fast
 // the peers answer; a reply later than the grace lets frames run at their times on the wall
 // clock, that grace behind it, so that time-outs and heartbeats count real seconds.
-bool HostRunner::waitForOutside(bool game, std::chrono::steady_clock::time_point frameDue) const {
-    const auto awaited = [game] {
-        return engine::awaitsWorkOffGameThread() || (game && SocketCommunicator::getInstance()->awaitsServer());
+bool HostRunner::waitForOutside(std::chrono::steady_clock::time_point frameDue) const {
+    const auto awaited = [] {
+        return engine::awaitsWorkOffGameThread() || SocketCommunicator::getInstance()->awaitsServer();
     };
     while (awaited()) {
         if (std::chrono::steady_clock::now() >= frameDue + kReplyGrace) return true;
@@ -336,8 +346,7 @@ float HostRunner::playFrame(SteadyRun* steady) {
 
 void HostRunner::checkFrame(const Limits& limits, bool game) {
     // A screen in place of the game is checked once its entrance has played.
-    if (checks_ && !game && !entranceChecked_ &&
-        (elapsed_ >= limits.entranceSeconds || ScreenEntrance::stillPlaying().empty())) {
+    if (checks_ && !game && !entranceChecked_ && (elapsed_ >= limits.entranceSeconds || stillSettling().empty())) {
         entranceChecked_ = true;
         checkRunningScene();
     }
@@ -348,11 +357,11 @@ void HostRunner::checkFrame(const Limits& limits, bool game) {
     }
 }
 
-void HostRunner::paceFrame(const Limits& limits, bool game, bool idle, float interval) {
+void HostRunner::paceFrame(const Limits& limits, bool idle, float interval) {
     nextFrame_ += std::chrono::microseconds(static_cast<long>(interval * 1e6));
     if (limits.realTime || (idle && script_.awaitingCommands())) {
         std::this_thread::sleep_until(nextFrame_);
-    } else if (!waitForOutside(game, nextFrame_)) {
+    } else if (!waitForOutside(nextFrame_)) {
         nextFrame_ = std::chrono::steady_clock::now();
     }
 }
@@ -364,20 +373,32 @@ int HostRunner::run(const Limits& limits, const std::atomic<int>& stopSignal) {
     checks_ = limits.checks;
     preparePlatform();
     vardelAppInit();
-    // The host's own screens play the same every time; the game keeps the real clock.
+    // The activity writes its package's version before anything reads it.
+    Java_com_kestu_vardel_AppActivity_writeVersion(platform::JniEnvironment::current(), nullptr,
+                                                   platform::JavaString(config_.packageVersion));
+    engine::drainGameThreadQueue();
+    // A widget screen's requests are answered by the dev world, as the game's are.
+    std::unique_ptr<WidgetWorld> world;
+    if (!limits.widgetScreen.empty() && !limits.widgetWorld.empty()) world = WidgetWorld::start(limits.widgetWorld);
+    // The host's own screens, and the game in frames as fast as they go, play the same every
+    // time; the game in real time keeps the real clock and its draws.
     std::optional<SteadyRun> steady;
-    if (!game) steady.emplace();
+    if (!game || !limits.realTime) steady.emplace();
+    // A widget screen stands for a role that logged in as it opened: the game's clock runs from then.
+    if (world) LocalTimer::getInstance()->startTimer(SteadyRun::kStartSeconds);
     startScreen(limits);
 
     nextFrame_ = std::chrono::steady_clock::now();
     dumps_ = std::make_unique<DumpWriter>(dumpStream_, limits.compactDumps, limits.dumpFolder);
+    // What a screen asked as it was made is awaited before the first frame, as after every other.
+    if (!limits.realTime) waitForOutside(nextFrame_);
     while (!quit_ && stopSignal == 0) {
         const bool idle = runDueCommands();
         if (quit_ || scriptRanOut(idle) || limitReached(limits)) break;
         const float interval = playFrame(steady ? &*steady : nullptr);
         checkFrame(limits, game);
         if (endsOnEntrance && entranceOver(limits.entranceSeconds)) break;
-        paceFrame(limits, game, idle, interval);
+        paceFrame(limits, idle, interval);
     }
     const int signal = stopSignal;
     if (signal != 0) {

@@ -35,6 +35,9 @@ public:
         // limit, has played its entrance; the longest take a few seconds.
         double entranceSeconds = 60;
         bool checks = true;         // the dump checks and the checks of taps and touches (DumpChecks)
+        // The game script of the world that answers a widget screen's requests (WidgetWorld);
+        // empty: no server, and what the screen asks goes unanswered.
+        std::string widgetWorld;
     };
 
     HostRunner(const HostConfig& config, InputScript& script, std::ostream& dumps);
@@ -62,7 +65,7 @@ private:
     void checkFrame(const Limits& limits, bool game);
     // Holds the loop until the next frame is due: on the wall clock, or in --fast while
     // something from outside is awaited.
-    void paceFrame(const Limits& limits, bool game, bool idle, float interval);
+    void paceFrame(const Limits& limits, bool idle, float interval);
 
     // False, with a line naming the key, when a cipher key given is malformed or, for the
     // game, a named central server lacks a link key.
@@ -87,10 +90,13 @@ private:
     // A screen of the host's own with neither a script nor a limit ends once its entrance
     // has played, with its dump; an entrance that plays on past a generous time fails.
     bool entranceOver(double mostSeconds);
+    // Empty once the entrance has played and every request sent has its reply; else what
+    // is still awaited.
+    static std::string stillSettling();
     void stopByLimit(const char* limit, const char* stoppedBy);
     // In --fast, waits while the game awaits something from outside: true when the frame
     // became due on the wall clock first.
-    bool waitForOutside(bool game, std::chrono::steady_clock::time_point frameDue) const;
+    bool waitForOutside(std::chrono::steady_clock::time_point frameDue) const;
 
     const HostConfig& config_;
     InputScript& script_;

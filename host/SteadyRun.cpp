@@ -1,9 +1,8 @@
 #include "SteadyRun.h"
 
+#include "Communication/SocketClient.h"
 #include "FightModule/FightRandom.h"
-#include "LimitTimeHero/LimitTimeHeroModel.h"
-#include "ShopModule/ShopController.h"
-#include "TakeCardModule/TakeCardModel.h"
+#include "Utils/Numbers/DrawSeed.h"
 #include "engine/DeviceClock.h"
 
 #include <atomic>
@@ -41,15 +40,17 @@ SteadyRun::SteadyRun() {
         return engine::TimeValue{kStartSeconds + micros / 1000000, micros % 1000000};
     });
     std::srand(kSeed);
-    TakeCardModel::getInstance()->setShuffleSeed(kSeed);
-    LimitTimeHeroModel::getInstance()->setShuffleSeed(kSeed);
-    ShopController::getInstance()->setRandomSource(std::mt19937(kSeed));
+    DrawSeed::fix(kSeed);
+    // A reply that comes while a frame runs waits for the next, however fast it came.
+    SocketClient::holdArrivalsToFrames(true);
     // A fight seeds its draws from the time of day: they come from here instead.
     FightRandom::setSource([draws = std::mt19937(kSeed)]() mutable { return static_cast<long>(draws() >> 1); });
 }
 
 SteadyRun::~SteadyRun() {
     FightRandom::setSource(nullptr);
+    DrawSeed::release();
+    SocketClient::holdArrivalsToFrames(false);
     engine::DeviceClock::setSource(nullptr);
     setZone(hadZone_ ? zone_.c_str() : nullptr);
 }

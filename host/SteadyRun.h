@@ -2,9 +2,11 @@
 
 #include <string>
 
-// Makes a run of the host's own screens the same every time, so their dumps can be kept
-// and compared: the device clock starts at a fixed moment and moves with frame time, local
-// time is UTC, and the stores' draws are seeded. The game's own runs keep the real clock.
+// Makes a run the same every time, so its dumps can be kept and compared (the host's own
+// screens, and the game in --fast): the device clock starts at a fixed moment and moves
+// with frame time, local time is UTC, the stores' and fights' draws are seeded, and a
+// server's reply that comes while a frame runs is taken in the next. The game in real time
+// keeps the real clock and its draws, as on a phone.
 class SteadyRun {
 public:
     SteadyRun();

@@ -260,24 +260,19 @@ void sampleSword(int itemId, int wearerId) {
     items->updateToolJsonData(list, nullptr, nullptr);
 }
 
+// The dev world's hero list: the Lord, the Blade and the Archer, the first two in the line-up.
 void sampleHeroes() {
     HeroModel* store = HeroModel::getInstance();
-    if (!store->isInit()) {
-        Json::Value heroes(Json::arrayValue);
-        const int samples[][4] = {{1, 1001, 30, 1}, {2, 2001, 12, 2}, {3, 2002, 1, 2}};  // id, template, level, type
-        for (const auto& sample : samples) {
-            Json::Value hero;
-            hero["id"] = sample[0];
-            hero["templateId"] = sample[1];
-            hero["level"] = sample[2];
-            hero["type"] = sample[3];
-            hero["stars"] = 3;
-            hero["advLvl"] = 1;
-            hero["battlePower"] = 1000 - 100 * sample[0];
-            heroes.append(hero);
-        }
-        store->initData(heroes);
-    }
+    if (store->isInit()) return;
+    Json::Value heroes;
+    reply::parse(R"([{"id":1,"templateId":41099,"type":1,"level":12,"stars":1,"advLvl":0,"atk":180,"hp":1500,)"
+                 R"("pdd":60,"mdd":50,"battlePower":2400,"battleflag":1},)"
+                 R"({"id":2,"templateId":41001,"type":0,"level":10,"stars":2,"advLvl":1,"atk":150,"hp":1200,)"
+                 R"("pdd":48,"mdd":40,"battlePower":1900,"battleflag":2},)"
+                 R"({"id":3,"templateId":41002,"type":0,"level":8,"stars":1,"advLvl":0,"atk":120,"hp":900,)"
+                 R"("pdd":35,"mdd":30,"battlePower":1300,"battleflag":0}])",
+                 heroes);
+    store->initData(heroes);
 }
 
 engine::Node* heroScreen() {
@@ -293,28 +288,36 @@ engine::Node* heroList() {
     return LayerAllHero::create();
 }
 
-// The relation screen of the Blade (41001) over the dev world's heroes: its partner the
-// Archer is owned at advance 3, the Guard and the Healer are not; back leads to the hero
-// screen.
-engine::Node* heroRelations() {
+// The dev world's heroes for the relations: the Blade's partner the Archer is owned at
+// advance 3, the Guard and the Healer are not.
+void sampleRelationRoster() {
     HeroModel* store = HeroModel::getInstance();
-    if (!store->isInit()) {
-        Json::Value heroes(Json::arrayValue);
-        const int samples[][5] = {
-            {1, 41099, 12, 1, 0}, {2, 41001, 10, 2, 1}, {3, 41002, 8, 2, 3}};  // id, template,
-                                                                               // level, type, advance
-        for (const auto& sample : samples) {
-            Json::Value hero;
-            hero["id"] = sample[0];
-            hero["templateId"] = sample[1];
-            hero["level"] = sample[2];
-            hero["type"] = sample[3];
-            hero["advLvl"] = sample[4];
-            heroes.append(hero);
-        }
-        store->initData(heroes);
+    if (store->isInit()) return;
+    Json::Value heroes(Json::arrayValue);
+    const int samples[][5] = {
+        {1, 41099, 12, 1, 0}, {2, 41001, 10, 2, 1}, {3, 41002, 8, 2, 3}};  // id, template, level, type, advance
+    for (const auto& sample : samples) {
+        Json::Value hero;
+        hero["id"] = sample[0];
+        hero["templateId"] = sample[1];
+        hero["level"] = sample[2];
+        hero["type"] = sample[3];
+        hero["advLvl"] = sample[4];
+        heroes.append(hero);
     }
+    store->initData(heroes);
+}
+
+// The relation screen of the Blade (41001) over those heroes; back leads to the hero screen.
+engine::Node* heroRelations() {
+    sampleRelationRoster();
     return HeroRelationLayer::create(41001, false, nullptr);
+}
+
+// The fate the Blade (41001) holds with the Archer, as the new-card show tells it.
+engine::Node* heroFateGained() {
+    sampleRelationRoster();
+    return LayerHeroRelation::create(41001, false, nullptr);
 }
 
 // The fate the first refine of the Blade's (41001) sword opens: the Blade wears the sample
@@ -331,11 +334,11 @@ engine::Node* heroFates() {
     return LayerHeroFate::create();
 }
 
-// The training screen of the sample Blade (2001), over the sample hero list; it draws once
-// the dev peers answer its state request, and back leads to the main city.
+// The training screen of the Blade (41001), over the sample hero list; it draws once the dev
+// world answers its state request, and back leads to the main city.
 engine::Node* training() {
     sampleHeroes();
-    return TrainLayer::create(false, 2001);
+    return TrainLayer::create(false, 41001);
 }
 
 // A result window over the hero screen, for the Blade (41001) just raised to advance 2 and
@@ -686,9 +689,7 @@ const std::map<std::string, Widget>& makers() {
             {"formation",
              {"another player's card with a line-up of two monsters",
               [] { return static_cast<engine::Node*>(LayerCommFormation::create(sampleOpponent())); }}},
-            {"hero-relation",
-             {"the pop-up telling a hero's new fates",
-              [] { return static_cast<engine::Node*>(LayerHeroRelation::create(0, false, nullptr)); }}},
+            {"hero-relation", {"the pop-up telling the Blade's new fate with the Archer", heroFateGained}},
             {"equip-fate", {"the fate a sword's first refine opens, for the Blade", equipFate}},
             {"new-card",
              {"the show of a new hero card",
@@ -733,7 +734,9 @@ const std::map<std::string, Widget>& makers() {
             {"treasure-map", {"the affection treasure board of map 501, five steps left", lovewidgets::treasureBoard}},
             {"refinery", {"the refinery over trigram stones and hero shards", refineryWidget}},
             {"artifacts", {"the artifact screen, the first artifact active and part refined", artifactsWidget}},
-            {"leaderboard", {"the leaderboards of the four kinds, on the level list", arenawidgets::leaderboard}},
+            {"leaderboard",
+             {"the leaderboards on the dev world's level list: Bo, then Ann in the own place 2",
+              arenawidgets::leaderboard}},
             {"plunder", {"the plunder screen: the Storm Crown with one piece of three held", arenawidgets::plunder}},
             {"guild-donate", {"the guild's donation window over a sample guild", guildDonateWidget}},
             {"guild-member", {"the member pop-up the guild leader sees for a vice leader", guildMemberWidget}},
@@ -743,8 +746,7 @@ const std::map<std::string, Widget>& makers() {
              {"the friends window: two friends, a suggestion, a request, a private message", sampleFriendWindow}},
             {"tower-floor", {"floors 1 and 2 of the tower, floor 2 locked", towerwidgets::towerFloor}},
             {"rank-node", {"a first and a fourth ranking row", towerwidgets::rankNode}},
-            {"trial",
-             {"the trial ladder on floor 3 with two active buffs (asks for the trial state)", towerwidgets::trial}},
+            {"trial", {"the trial ladder on the dev world's floor 1 with its attack buff", towerwidgets::trial}},
             {"vip-recharge", {"the VIP recharge page over a sample product list", vipwidgets::recharge}},
             {"vip-privileges", {"the VIP privileges page", vipwidgets::privileges}},
             {"sign-in", {"the sign-in window on a month of 31 days in every state", signwidgets::signIn}},
@@ -756,40 +758,57 @@ const std::map<std::string, Widget>& makers() {
              {"the maze board with the sample table's first box open, its cards to choose", mazewidgets::box}},
             {"maze-offer",
              {"the maze merchant's offer: five potions at 50 gold, ten minutes left", mazewidgets::offer}},
-            {"tower", {"the tower climb on floor 2, best floor 3 (asks for the tower state)", towerwidgets::tower}},
+            {"tower", {"the tower climb on the dev world's floor 35, best floor 50", towerwidgets::tower}},
             {"tower-sweep", {"the tower climb showing a finished sweep's settlement", towerwidgets::towerSweep}},
             {"tower-hub", {"the tower and trial hub (asks for the sweep state)", towerwidgets::towerHub}},
-            {"tower-ranking", {"the tower ranking of four players, the own place 4", towerwidgets::towerRanking}},
+            {"tower-ranking", {"the dev world's tower ranking: Bo first with 3 floors, the own place 2",
+                               towerwidgets::towerRanking}},
             {"tower-reward-preview",
              {"the tower's floor rewards over the sample floors", towerwidgets::towerRewardPreview}},
             {"gift-mall", {"the gift mall over two package lists", giftMallWidget}},
             {"gift-pop", {"the arrival gift pop-up over the dev world's starter chest", giftPopWidget}},
-            {"affection", {"the affection screen over three heroes and three gifts", lovewidgets::affection}},
+            {"affection", {"the affection screen over the dev world's three heroes and gifts", lovewidgets::affection}},
             {"guild-join", {"the guild join window: nine guilds, one full, one applied to", guildJoinWidget}},
             {"guild-hall",
-             {"the guild hall as its leader sees it: two members, buildings of level 1", guildHallWidget}},
-            {"arena", {"the ranked arena at rank 10, no challenge left, among a dozen opponents", pvpwidgets::arena}},
+             {"the sample role's guild hall as the dev world answers it",
+              [] {
+                  sampleWorld();
+                  return guildHallWidget();
+              }}},
+            {"arena",
+             {"the sample role's ranked arena at rank 10, no challenge left, among a dozen opponents",
+              [] {
+                  sampleHeroes();
+                  sampleWorld();
+                  return pvpwidgets::arena();
+              }}},
             {"arena-hub",
              {"the arena hub: the arena and plunder as the main hero's level opens them", pvpwidgets::arenaHub}},
             {"guild-activity", {"the guild's prize hunt, nine prizes face up", guildActivityWidget}},
-            {"shop-exchange", {"the first refining exchange shop, two goods, one sold out", shopExchangeWidget}},
+            {"shop-exchange", {"the first refining exchange shop over the dev world's two goods", shopExchangeWidget}},
             {"guild-boss",
-             {"the guild boss window: the bandit at 75 % health, guilds and players ranked", guildBossWidget}},
+             {"the guild boss window over the dev world's bandit: two guilds and Blade ranked", guildBossWidget}},
             {"guild-boss-box", {"the preview of a claimable guild boss box", guildBossBoxWidget}},
             {"guild-boss-skill-tip", {"the tip of the boss's active skill", guildBossSkillTipWidget}},
-            {"mystery-shop", {"the mystery shop: five goods, the third sold out, an hour left", mysteryShopWidget}},
+            {"mystery-shop", {"the mystery shop over the dev world's five goods, an hour left", mysteryShopWidget}},
             {"guild-boss-rewards",
              {"the guild boss rewards on the damage tab: 7000 damage, one milestone claimable",
               guildBossRewardsWidget}},
-            {"guild-boss-ranking", {"the guild boss ranking of four players, the own place 2", guildBossRankingWidget}},
-            {"gold-activity", {"the gold activity: three draws and two results of other players", goldActivityWidget}},
-            {"new-server", {"the new-server activity on day 3 of 7", newServerWidget}},
+            {"guild-boss-ranking",
+             {"the dev world's guild boss ranking: Rowan, then Blade in the own place 2", guildBossRankingWidget}},
+            {"gold-activity", {"the dev world's gold activity: three draws, no results yet", goldActivityWidget}},
+            {"new-server",
+             {"the dev world's new-server activity on day 3 of 7, for the sample roster",
+              [] {
+                  sampleHeroes();
+                  return newServerWidget();
+              }}},
             {"card-draw", {"the card-drawing screen: a free coin draw and the gold pool's countdown", cardDrawWidget}},
             {"card-preview", {"the gold pool's preview of seven heroes", cardPreviewWidget}},
-            {"shop", {"the shop hub on the general goods", shopHubWidget}},
+            {"shop", {"the shop hub on the dev world's general goods", shopHubWidget}},
             {"shop-draw", {"the draw screen revealing a ten-draw", shopDrawWidget}},
             {"operations", {"the operations screen over a sample task list", operateActWidget}},
-            {"world-boss", {"the world boss event: the first boss killed, the second at half health", worldBossWidget}},
+            {"world-boss", {"the dev world's world boss event: the Ogre killed by Rowan, the Drake open", worldBossWidget}},
             {"best-activities",
              {"the best activities: the world boss, the maze, the barriers and plunder", bestActivitiesWidget}},
             {"operations-login-panels",

@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
     config.assetFolders.push_back(VARDEL_GENERATED_DIR);
     InputScript script;
     HostRunner::Limits limits;
+    limits.widgetWorld = VARDEL_DEV_WORLD_SCRIPT;
     std::string scriptPath;
     std::string settingsPath;
     // The option that asked for a screen in place of the game, when one did.

@@ -1,6 +1,7 @@
 #include "Communication/SocketClient.h"
 
 #include "Communication/FrameCutter.h"
+#include "engine/GameThread.h"
 #include "engine/Log.h"
 
 #include <fcntl.h>
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
@@ -21,6 +23,8 @@
 #include <system_error>
 
 namespace {
+
+std::atomic<bool> arrivalsHeld{false};
 
 constexpr int kConnectWaitMs = 6000;
 constexpr int kSocketWaitMs = 1000;
@@ -128,11 +132,15 @@ void SocketClient::pushSendMessage(Message message) {
     if (before == 0) wakeSender();
 }
 
+void SocketClient::holdArrivalsToFrames(bool hold) { arrivalsHeld = hold; }
+
 std::optional<Message> SocketClient::popReceivedMessage() {
     std::lock_guard<std::mutex> lock(mReceiveMutex);
     if (mReceivedQueue.empty()) return std::nullopt;
+    if (arrivalsHeld && mReceivedDuring.front() >= engine::framesBegun()) return std::nullopt;
     std::optional<Message> message(std::move(mReceivedQueue.front()));
     mReceivedQueue.pop_front();
+    mReceivedDuring.pop_front();
     return message;
 }
 
@@ -171,6 +179,7 @@ void SocketClient::clear() {
     {
         std::lock_guard<std::mutex> lock(mReceiveMutex);
         mReceivedQueue.clear();
+        mReceivedDuring.clear();
     }
     std::lock_guard<std::mutex> lock(mSendMutex);
     mSendQueue.clear();
@@ -459,6 +468,7 @@ void SocketClient::cutFrames() {
     const size_t before = mReceivedQueue.size();
     int lengthField = 0;
     const FrameCutter::Outcome outcome = FrameCutter::cut(mRecvBuffer, mReceivedQueue, lengthField);
+    mReceivedDuring.resize(mReceivedQueue.size(), engine::framesBegun());
     for (size_t i = before; i < mReceivedQueue.size(); ++i) {
         const Message& message = mReceivedQueue[i];
         clientLog("threadReceive:receive message:commandId=%d, length=%d", message.getCommand(),

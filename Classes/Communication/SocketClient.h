@@ -33,8 +33,11 @@ public:
     // Starts both threads; the sending thread has the host looked up, then connects.
     void startSocket(const std::string& host, int port);
     void pushSendMessage(Message message);
-    // The oldest received frame, if any.
+    // The oldest received frame, if any. While arrivals are held to frames, one that came
+    // while a frame ran waits for the next, so a run plays the same however fast the
+    // server answers; a phone takes each as soon as it comes.
     std::optional<Message> popReceivedMessage();
+    static void holdArrivalsToFrames(bool hold);
     bool hasReceivedMessage() const;
     int getConnectState() const { return mConnectState.load(); }
     bool isNetAvailable() const { return getConnectState() != kClosed; }
@@ -80,6 +83,8 @@ private:
     ByteBuffer mRecvBuffer{kBufferSize};
     ByteBuffer mSendBuffer{kBufferSize};
     std::deque<Message> mReceivedQueue;
+    // For each received frame, the frames begun when it came (engine::framesBegun).
+    std::deque<uint64_t> mReceivedDuring;
     std::vector<Message> mSendQueue;
     // The sending thread's: the queue as last taken, staged up to mTakenHead.
     std::vector<Message> mTaken;

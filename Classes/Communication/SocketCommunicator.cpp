@@ -140,6 +140,12 @@ bool SocketCommunicator::awaitsServer() const {
 
 void SocketCommunicator::clearMsgCache() { mPendingMessages.clear(); }
 
+std::vector<int> SocketCommunicator::pendingCommands() const {
+    std::vector<int> commands;
+    for (const auto& pending : mPendingMessages) commands.push_back(pending.first);
+    return commands;
+}
+
 void SocketCommunicator::startMsgTimeOut() {
     // A burst of requests in one frame starts the time-out once.
     if (scheduler()->isPending(kTimeOutKey, this)) return;

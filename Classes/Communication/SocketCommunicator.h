@@ -9,6 +9,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 // The game's one link to the game server. Requests are enciphered, framed and queued on
 // the current SocketClient; once per frame the pump takes at most one received frame,
@@ -58,6 +59,8 @@ public:
     bool isConnected() const { return mConnected; }
     // Whether a request of the command waits for its reply (and would be sent again).
     bool hasPendingMessage(int command) const { return mPendingMessages.count(command) != 0; }
+    // The commands whose requests wait for their replies, lowest first.
+    std::vector<int> pendingCommands() const;
     // Whether the link waits for the server: a connection under way, a request without its
     // reply or a heartbeat not answered yet, and no frame received for the pump to take.
     // Its time-outs run on frame time.

@@ -5,6 +5,7 @@
 #include "MainModule/MainModel.h"
 #include "SDK/TalkingData.h"
 #include "ToolModule/ToolModel.h"
+#include "Utils/Numbers/DrawSeed.h"
 #include "Utils/Numbers/SaturatedInt.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Text/JsonReader.h"
@@ -45,7 +46,7 @@ void readCost(int row, int& cost) {
 
 }  // namespace
 
-LimitTimeHeroModel::LimitTimeHeroModel() : mShuffle(std::random_device{}()) {}
+LimitTimeHeroModel::LimitTimeHeroModel() : mShuffle(DrawSeed::next()) {}
 
 LimitTimeHeroModel::~LimitTimeHeroModel() {
     if (LocalTimer* clock = LocalTimer::existingInstance()) clock->removeTimeStampListener(this);

@@ -9,6 +9,7 @@
 #include "ShopModule/ShopModel.h"
 #include "ShopModule/ShopRequestLedger.h"
 #include "ToolModule/ToolModel.h"
+#include "Utils/Numbers/DrawSeed.h"
 #include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/DataTable.h"
@@ -53,7 +54,7 @@ int toolSystemInt(int id) {
 
 }  // namespace
 
-ShopController::ShopController() {
+ShopController::ShopController() : mRandom(DrawSeed::next()) {
     ShopRequestLedger::getInstance();  // hears each reply before this controller
     SocketCommunicator::getInstance()->addListener(this);
 }

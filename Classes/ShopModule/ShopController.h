@@ -52,5 +52,5 @@ private:
     int mPendingPurchase = -1;
     // A goods reply without a countdown asks once again; the next one waits for a screen.
     bool mAskedWithoutCountdown = false;
-    std::mt19937 mRandom{std::random_device{}()};
+    std::mt19937 mRandom;
 };

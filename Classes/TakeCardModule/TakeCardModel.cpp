@@ -6,6 +6,7 @@
 #include "MainModule/MainModel.h"
 #include "TakeCardModule/TakeCardController.h"
 #include "ToolModule/ToolModel.h"
+#include "Utils/Numbers/DrawSeed.h"
 #include "Utils/Numbers/SaturatedInt.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Text/JsonReader.h"
@@ -41,7 +42,7 @@ tagHeroInfo featured(int id, bool hot) {
 
 }  // namespace
 
-TakeCardModel::TakeCardModel() : mShuffle(std::random_device{}()) {}
+TakeCardModel::TakeCardModel() : mShuffle(DrawSeed::next()) {}
 
 TakeCardModel::~TakeCardModel() {
     if (LocalTimer* clock = LocalTimer::existingInstance()) clock->removeLocalTimerListener(this);

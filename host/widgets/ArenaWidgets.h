@@ -6,10 +6,10 @@ class Node;
 
 namespace arenawidgets {
 
-// The leaderboard screen over the sample lists of the four kinds, on the level list.
+// The leaderboard screen on the level list, as the dev world answers it.
 engine::Node* leaderboard();
 // The plunder screen over the sample tables: the Storm Crown with one of its three pieces
-// held, a peace token and a shield of five minutes.
+// held and a peace token, the rest as the dev world answers.
 engine::Node* plunder();
 
 }  // namespace arenawidgets

@@ -4,10 +4,8 @@ namespace engine {
 class Node;
 }
 
-// The gold activity screen over an open activity of two hours with three draws (VIP 0, 1
-// and 2) and two results of other players.
+// The gold activity screen over the dev world's activity: three draws (VIP 0, 1 and 2), no
+// results of other players yet.
 engine::Node* goldActivityWidget();
-// The new-server activity screen on day 3 of 7 (four days left): on the first tab two
-// entries to claim, one in progress, one leading to tactics and one claimed; the day's
-// offer bought once of three.
+// The new-server activity screen over the dev world's state, for the sample roster.
 engine::Node* newServerWidget();

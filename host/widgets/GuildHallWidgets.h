@@ -4,6 +4,5 @@ namespace engine {
 class Node;
 }
 
-// The guild hall as its leader sees it after the first guild reply: two members, the
-// buildings of level 1 and the activities with nothing opened yet.
+// The guild hall of the running role, filled by the dev world's guild reply.
 engine::Node* guildHallWidget();

@@ -24,7 +24,8 @@ void fillSampleGuild() {
                  R"("member":[{"id":)" + std::to_string(self) +
                      R"(,"nickname":"Blade","position":1,"onlineflag":true,"level":13},)"
                      R"({"id":9002,"nickname":"Rowan","position":2,"level":12,"viplevel":2,"totalAtk":8800,)"
-                     R"("giftTotal":340,"petResId":41099,"lastLoginTime":1,"matrixIds":[{"id":4109901,"stars":1},)"
+                     R"("giftTotal":340,"petResId":41099,"lastLoginTime":1772434800,)"
+                     R"("matrixIds":[{"id":4109901,"stars":1},)"
                      R"({"id":-1,"stars":0},{"id":4109901,"stars":1}]}]},"activity":{"price":20,"dropoutId":1}})",
                  guild);
     MyGroupModel* model = MyGroupModel::getInstance();

@@ -73,34 +73,6 @@ engine::Node* treasureBoard() {
 }
 
 engine::Node* affection() {
-    Json::Value data;
-    data["playNum"] = 4;
-    data["drinkHero"] = 2;
-    const int heroes[][3] = {{kBlade, 2, 120}, {41002, 0, 0}, {41003, 5, 0}};
-    for (const auto& [petId, level, goodWill] : heroes) {
-        Json::Value hero;
-        hero["petId"] = petId;
-        hero["level"] = level;
-        hero["goodWill"] = goodWill;
-        hero["friendShip"] = 40;
-        hero["playCount"] = 2;
-        hero["guessCount"] = 3;
-        hero["type1"] = 102;
-        hero["type2"] = 201;
-        hero["type3"] = 302;
-        hero["type4"] = 401;
-        data["heroList"].append(hero);
-    }
-    const int gifts[][2] = {{6201, 5}, {6202, 0}, {6203, 2}};
-    for (const auto& [id, amount] : gifts) {
-        Json::Value gift;
-        gift["templateId"] = id;
-        gift["amount"] = amount;
-        gift["resCount"] = -1;
-        gift["price"] = 20;
-        data["giftList"].append(gift);
-    }
-    LoveModel::getInstance()->parseHeroListInfoData(data);
     LoveLayer* layer = LoveLayer::create(true);
     if (layer != nullptr) layer->addHeroList();
     return layer;

@@ -15,8 +15,7 @@ engine::Node* attributes();
 // The treasure board of map 501, five steps left, in its own scene as the affection screen
 // opens it.
 engine::Node* treasureBoard();
-// The affection screen over three heroes (the Blade, the Archer locked, the Guard at the
-// top level) and three gifts, the grid shown.
+// The affection screen over the dev world's heroes and gifts, the grid shown.
 engine::Node* affection();
 
 }  // namespace lovewidgets

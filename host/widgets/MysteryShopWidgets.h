@@ -4,5 +4,5 @@ namespace engine {
 class Node;
 }
 
-// The mystery shop over five sample goods, the third sold out, an hour before it closes.
+// The mystery shop over the dev world's goods, an hour before it closes.
 engine::Node* mysteryShopWidget();

@@ -6,8 +6,7 @@ class Node;
 
 namespace pvpwidgets {
 
-// The ranked arena over the sample tables at rank 10 with no challenge left, among a dozen
-// opponents.
+// The ranked arena over the sample tables, as the dev world's arena reply fills it.
 engine::Node* arena();
 // The arena hub over the sample tables: the arena and plunder as the main hero's level
 // opens them.

@@ -9,21 +9,22 @@
 #include "TowerModule/Screens/TowerFloor.h"
 #include "TowerModule/TowerController.h"
 #include "TowerModule/TowerModel.h"
+#include "engine/Layer.h"
 
 namespace towerwidgets {
 
 engine::Node* towerFloor() {
     TowerController::parseTowerLocalInfo();
     TowerModel::getInstance()->getTowerMainInfo().nCurFloor = 1;
-    LayerTower* window = LayerTower::create();
-    // The climb shows itself on the first main information; the floors want it now.
-    window->setVisible(true);
+    // The floors alone: the climb around them would ask for the dev world's floors and show
+    // those as well.
+    engine::Layer* stage = engine::Layer::create();
     if (TowerFloor* floors = TowerFloor::create(TOWER_TYPE_TOWER, 1)) {
-        floors->setParent(window);
-        window->addChild(floors);
+        floors->setParent(stage);
+        stage->addChild(floors);
         floors->updateFloorState();
     }
-    return window;
+    return stage;
 }
 
 engine::Node* rankNode() {
@@ -43,34 +44,11 @@ engine::Node* rankNode() {
     return rows;
 }
 
-engine::Node* trial() {
-    tagTrailMainInfo sample;
-    sample.nCurFloor = 3;
-    sample.nTopFloor = 3;
-    sample.nScore = 120;
-    sample.nStarNum = 6;
-    sample.mapBuff = {{"Attack", 0.05f}, {"Health", 0.1f}};
-    TowerModel* model = TowerModel::getInstance();
-    model->getTrailMainInfo().nCurFloor = sample.nCurFloor;
-    LayerTrail* ladder = LayerTrail::create();
-    // The state the ladder shows as if the server had sent it.
-    model->updateTrailMainInfo(sample);
-    return ladder;
-}
+engine::Node* trial() { return LayerTrail::create(); }
 
 engine::Node* tower() {
     TowerController::parseTowerLocalInfo();
-    tagTowerMainInfo sample;
-    sample.nCurFloor = 2;
-    sample.nTopFloor = 3;
-    sample.nResetCount = 1;
-    TowerModel* model = TowerModel::getInstance();
-    model->getTowerMainInfo().nCurFloor = sample.nCurFloor;
-    LayerTower* climb = LayerTower::create();
-    // The state the climb shows as if the server had sent it.
-    model->updateTowerMainInfo(sample);
-    model->updateTowerFloor();
-    return climb;
+    return LayerTower::create();
 }
 
 engine::Node* towerSweep() {
@@ -90,23 +68,7 @@ engine::Node* towerSweep() {
 engine::Node* towerHub() { return LayerTowerMain::create(TOWER_TYPE_HUB, false); }
 
 engine::Node* towerRanking() {
-    LayerTrailRanking* window = LayerTrailRanking::create(TOWER_TYPE_TOWER, LayerTrailRanking::R_WND_TYPE_RANKING);
-    tagUI_TRAIL_RANKING_PARAM sample;
-    sample.nOrderNum = 4;
-    sample.nTopFloor = 3;
-    const char* names[] = {"Bo", "Cy", "Di", "Ann"};
-    for (int index = 0; index < 4; ++index) {
-        tagRankingData row;
-        row.nIndex = index;
-        row.bTopThree = index < 3;
-        row.nPetResId = 41002;
-        row.strNickname = names[index];
-        row.nTopFloor = 12 - 3 * index;
-        sample.vcRanking.push_back(row);
-    }
-    // The ranking the window shows as if the server had sent it.
-    TowerModel::getInstance()->updateRanking(TOWER_TYPE_TOWER, sample);
-    return window;
+    return LayerTrailRanking::create(TOWER_TYPE_TOWER, LayerTrailRanking::R_WND_TYPE_RANKING);
 }
 
 engine::Node* towerRewardPreview() {

@@ -261,16 +261,17 @@ TEST_F(Frames, GameThreadQueueFedFromAnotherThreadRunsInOrderInTheNextFrame) {
     for (int i = 0; i < 100; ++i) EXPECT_EQ(order[i], i);
 }
 
-// Work handed off the game thread is awaited while it is held and its result is not yet
-// queued; a moved hold counts once, and letting go of the last one ends the wait.
-TEST_F(Frames, AwaitedWorkIsWaitedForUntilItsResultIsQueued) {
+// Work handed off the game thread is awaited while it is held, even with a result of its
+// own queued already, so that all it hands back lands in one frame; a moved hold counts
+// once, and letting go of the last one ends the wait.
+TEST_F(Frames, AwaitedWorkIsWaitedForUntilItsHoldIsLetGo) {
     EXPECT_FALSE(awaitsWorkOffGameThread());
     {
         AwaitedWork download;
         EXPECT_TRUE(awaitsWorkOffGameThread());
         int ran = 0;
         runOnGameThread([&] { ++ran; });
-        EXPECT_FALSE(awaitsWorkOffGameThread());  // the next frame has something to run
+        EXPECT_TRUE(awaitsWorkOffGameThread());  // a second picture may still come
         frame();
         EXPECT_EQ(ran, 1);
         EXPECT_TRUE(awaitsWorkOffGameThread());

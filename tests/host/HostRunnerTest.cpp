@@ -1,6 +1,8 @@
 #include "HostRunner.h"
 
 #include "ScreenEntrance.h"
+#include "UpgradeModule/Package/UpdateStore.h"
+#include "Utils/Storage/CLocalData.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -102,6 +104,17 @@ TEST_F(HostRunnerTest, TheConfigsFoldersOverrideTheAssets) {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     EXPECT_EQ(files->getStringFromFile("ui/panel.json"), "own");
     EXPECT_EQ(files->getStringFromFile("ui/other.json"), "asset");
+}
+
+// As the activity launches it writes its package's version, which the login screen and the
+// update check read.
+TEST_F(HostRunnerTest, TheGameLearnsThePackagesVersionAsItLaunches) {
+    config.writablePath = folder / "writable/";
+    config.packageVersion = "2.3.4";
+    ASSERT_EQ(runNoFrames(true), 0);
+    CLocalData* store = CLocalData::getInstance();
+    EXPECT_EQ(store->getStringForKeyValue(UpdateStore::kInstalledVersionKey, ""), "2.3.4");
+    EXPECT_EQ(store->getStringForKeyValue(UpdateStore::kCurrentVersionKey, ""), "2.3.4");
 }
 
 // The development keys on the search paths serve the bundled peers only: a named central
@@ -367,6 +380,43 @@ TEST_F(HostRunnerTest, AScreenWithoutAScriptOrLimitEndsOnceItsEntranceHasPlayed)
         const bool played = ScreenEntrance::stillPlaying().empty();
         EXPECT_EQ(played, c.status == 0);
         EXPECT_EQ(dumps.str().find("entrance played") != std::string::npos, played) << dumps.str();
+        endRun();
+    }
+}
+
+TEST_F(HostRunnerTest, AWidgetScreensRequestsWaitForTheDevWorldWithoutGivingUp) {
+    struct Case {
+        const char* world;  // the game script, below the source tree or of this test
+        double entranceSeconds;
+        int status;
+        const char* logLine;
+    };
+    ASSERT_TRUE(support::writeFile(folder / "silent.json", R"({"answers": {}})"));
+    const std::string silent = folder / "silent.json";
+    const Case cases[] = {
+        {"tools/devpeers/game-script.json", 60, 0, "receive msg:id=14009"},
+        // Unanswered, the request keeps the screen waiting on the connected link, never reconnecting.
+        {silent.c_str(), 1, 1, "host: the screen's entrance still plays after 1 s: the reply to request 14009"},
+    };
+    config.writablePath = folder / "writable/";
+    config.assetFolders = {support::sourcePath("resources"), support::generatedFolder()};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.world);
+        HostRunner::Limits limits;
+        limits.realTime = false;
+        limits.compactDumps = true;
+        limits.widgetScreen = "arena";
+        limits.widgetWorld = c.world[0] == '/' ? c.world : support::sourcePath(c.world);
+        limits.entranceSeconds = c.entranceSeconds;
+        InputScript none;
+        std::atomic<bool> interrupted{false};
+        std::ostringstream dumps;
+        engine::LogCapture logs;
+        engine::Director::getInstance()->reset();
+        EXPECT_EQ(HostRunner(config, none, dumps).run(limits, interrupted), c.status);
+        EXPECT_TRUE(logs.contains(c.logLine));
+        EXPECT_FALSE(logs.contains("reconnection:"));
+        EXPECT_EQ(dumps.str().find("CustomPop"), std::string::npos) << dumps.str();
         endRun();
     }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -34,42 +35,97 @@ struct ListedPicture {
     int height;
 };
 
+// The lines naming one picture each; a line with braces names many.
 std::vector<ListedPicture> listedPictures() {
     std::vector<ListedPicture> pictures;
     std::istringstream lines(fileBytes(kList));
     for (std::string line; std::getline(lines, line);) {
         std::istringstream words(line.substr(0, line.find('#')));
         ListedPicture picture{"", 0, 0};
-        if (words >> picture.path >> picture.width >> picture.height) pictures.push_back(picture);
+        if (words >> picture.path >> picture.width >> picture.height && picture.path.find('{') == std::string::npos)
+            pictures.push_back(picture);
     }
     return pictures;
 }
 
+// The files below `root`, as paths below it.
+std::vector<std::string> filesBelow(const std::string& root) {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (entry.is_regular_file()) files.push_back(std::filesystem::relative(entry.path(), root).string());
+    }
+    return files;
+}
+
 }  // namespace
 
-// resources/ holds each listed picture as the tool writes it: a real picture of its format and
-// of the listed size, with the same pixels (another zlib may pack them into other bytes).
+// resources/ holds each picture the list names as the tool writes it from resources/tables: a
+// real picture of its format with the same pixels (another zlib may pack them into other
+// bytes) and, for a line of one picture, of the listed size.
 TEST(PlaceholdersTest, ResourcesHoldEveryListedPictureAsTheToolWritesIt) {
     TempFolder folder("vardel-placeholders");
-    ASSERT_EQ(runTool(kList, folder.path()), 0);
-    const std::vector<ListedPicture> pictures = listedPictures();
-    ASSERT_FALSE(pictures.empty());
-    for (const ListedPicture& picture : pictures) {
-        SCOPED_TRACE(picture.path);
-        const std::string committed = fileBytes(kResources + picture.path);
+    const std::string root = folder / "resources";
+    std::filesystem::create_directories(root);
+    std::filesystem::copy(kResources + "tables", root + "/tables");
+    ASSERT_EQ(runTool(kList, root), 0);
+    std::filesystem::remove_all(root + "/tables");
+    const std::vector<std::string> written = filesBelow(root);
+    ASSERT_FALSE(written.empty());
+    for (const std::string& path : written) {
+        SCOPED_TRACE(path);
+        const std::string committed = fileBytes(kResources + path);
         const engine::PixelImage committedPixels = engine::decodePicture(committed);
-        const engine::PixelImage writtenPixels = engine::decodePicture(fileBytes(folder / picture.path));
+        const engine::PixelImage writtenPixels = engine::decodePicture(fileBytes(root + "/" + path));
         ASSERT_FALSE(committedPixels.empty());
         EXPECT_EQ(writtenPixels.width, committedPixels.width);
         EXPECT_EQ(writtenPixels.height, committedPixels.height);
         EXPECT_TRUE(writtenPixels.rgba == committedPixels.rgba) << "the tool writes other pixels";
         const auto header = engine::readPictureHeader(committed);
         ASSERT_TRUE(header.has_value());
-        const bool jpeg = picture.path.size() > 4 && picture.path.compare(picture.path.size() - 4, 4, ".jpg") == 0;
+        const bool jpeg = path.size() > 4 && path.compare(path.size() - 4, 4, ".jpg") == 0;
         EXPECT_EQ(header->format, jpeg ? engine::PictureFormat::JPEG : engine::PictureFormat::PNG);
+        EXPECT_LT(committed.size(), 4096u);
+    }
+    const std::vector<ListedPicture> pictures = listedPictures();
+    for (const ListedPicture& picture : pictures) {
+        SCOPED_TRACE(picture.path);
+        const auto header = engine::readPictureHeader(fileBytes(kResources + picture.path));
+        ASSERT_TRUE(header.has_value());
         EXPECT_EQ(header->width, picture.width);
         EXPECT_EQ(header->height, picture.height);
-        EXPECT_LT(committed.size(), 4096u);
+    }
+    EXPECT_GT(written.size(), pictures.size());
+}
+
+// A range is each number of it, a table's column each of its cells but the empty ones and
+// "-1", once; two braces name every pair, two lines may name one picture at one size, and a
+// line of its own gives a picture its size.
+TEST(PlaceholdersTest, BracesNameEveryNumberOfARangeAndEveryCellOfAColumn) {
+    TempFolder folder("vardel-placeholders");
+    const std::string root = folder / "out";
+    std::filesystem::create_directories(root + "/tables");
+    std::ofstream(root + "/tables/FUNC.csv") << "id,icon,level\n1,\"btn_7\",3\n2,btn_8,-1\n3,,4\n4,btn_7,5\n5,-1,6\n";
+    std::ofstream(folder / "list.txt") << "f/{FUNC.icon}_{1-2}.png 10 20\n"
+                                          "m/month_{11-12}.jpg 30 40  # a comment\n"
+                                          "f/btn_8_2.png 5 6\n"
+                                          "f/btn_{7-8}_1.png 10 20\n";
+    ASSERT_EQ(runTool(folder / "list.txt", root), 0);
+    std::filesystem::remove_all(root + "/tables");
+    std::vector<std::string> written = filesBelow(root);
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(written, (std::vector<std::string>{"f/btn_7_1.png", "f/btn_7_2.png", "f/btn_8_1.png", "f/btn_8_2.png",
+                                                 "m/month_11.jpg", "m/month_12.jpg"}));
+    struct Side {
+        const char* path;
+        int width;
+        int height;
+    };
+    for (const Side& side : {Side{"m/month_12.jpg", 30, 40}, Side{"f/btn_8_2.png", 5, 6}, Side{"f/btn_8_1.png", 10, 20}}) {
+        SCOPED_TRACE(side.path);
+        const auto header = engine::readPictureHeader(fileBytes(root + "/" + side.path));
+        ASSERT_TRUE(header.has_value());
+        EXPECT_EQ(header->width, side.width);
+        EXPECT_EQ(header->height, side.height);
     }
 }
 
@@ -86,7 +142,14 @@ TEST(PlaceholdersTest, AListItCannotReadWritesNothingAndNamesTheLine) {
         {"a side above the largest picture", "a.png 10 9000\n", "line 1: "},
         {"another kind of picture", "a.gif 10 10\n", "line 1: "},
         {"a path out of the folder", "../a.png 10 10\n", "line 1: "},
-        {"a path named twice", "a.png 10 10\na.png 20 20\n", "line 2: "},
+        {"a path named twice at two sizes", "a.png 10 10\na.png 20 20\n", "line 2: "},
+        {"two ranges naming a picture at two sizes", "a_{1-3}.png 10 10\na_{3-4}.png 20 20\n", "line 2: "},
+        {"a brace left open", "a.png 1 1\na_{1-3.png 10 10\n", "line 2: "},
+        {"a range running backwards", "a_{3-1}.png 10 10\n", "line 1: "},
+        {"a range of too many pictures", "a_{1-5000}.png 10 10\n", "line 1: "},
+        {"a brace of neither kind", "a_{x}.png 10 10\n", "line 1: "},
+        {"a table the folder lacks", "a_{NONE.icon}.png 10 10\n", "line 1: "},
+        {"a table's name out of the folder", "a_{../x.icon}.png 10 10\n", "line 1: "},
     };
     for (const Case& bad : cases) {
         SCOPED_TRACE(bad.name);

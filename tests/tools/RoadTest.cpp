@@ -20,7 +20,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -246,9 +245,8 @@ protected:
         return at == std::string::npos ? -1 : std::stol(log.substr(at + line.size()));
     }
 
-    // The game seconds of each compact dump's heading ("# dump 2: new scene, frame 5, 0.10 s"),
-    // and the dumps with the headings' frames and seconds left out.
-    std::vector<double> dumpSeconds(std::string* timeless = nullptr) const {
+    // The game seconds of each compact dump's heading ("# dump 2: new scene, frame 5, 0.10 s").
+    std::vector<double> dumpSeconds() const {
         std::vector<double> seconds;
         std::istringstream in(dumps);
         std::string line;
@@ -256,9 +254,7 @@ protected:
             const size_t frame = line.rfind(", frame ");
             if (line.rfind("# dump ", 0) == 0 && frame != std::string::npos) {
                 seconds.push_back(std::stod(line.substr(line.find(", ", frame + 1) + 2)));
-                line.erase(frame);
             }
-            if (timeless) *timeless += line + "\n";
         }
         return seconds;
     }
@@ -307,18 +303,15 @@ TEST_F(Road, PlaysFromTheLogoToTheMainCity) {
 }
 
 // Fast frames skip only the time in which nothing from outside is awaited: the road plays
-// the same frames and dumps however fast the peers answer, and a slow reply is waited for on
-// the wall clock.
+// the same frames and dumps, their times too, however fast the peers answer, and a slow
+// reply is waited for on the wall clock.
 TEST_F(Road, FastFramesPlayTheSameRoadTwiceAndWaitForASlowReplyOnTheWallClock) {
     ASSERT_EQ(play("--fast --compact-dump"), 0) << log;
     const long firstFrames = framesPlayed();
-    std::string firstDumps;
-    dumpSeconds(&firstDumps);
+    const std::string firstDumps = dumps;
     ASSERT_EQ(play("--fast --compact-dump"), 0) << log;
-    std::string secondDumps;
-    dumpSeconds(&secondDumps);
-    EXPECT_LE(std::abs(framesPlayed() - firstFrames), firstFrames / 50) << firstFrames << " and " << framesPlayed();
-    EXPECT_EQ(secondDumps, firstDumps);
+    EXPECT_EQ(framesPlayed(), firstFrames);
+    EXPECT_EQ(dumps, firstDumps);
 
     // Every game server reply three seconds late: from the zone layer's dump to the loading
     // scene the role login's reply is awaited, and the game's clock keeps to the wall clock.
@@ -944,6 +937,38 @@ TEST_F(Road, TheCardDrawScriptDrawsTenCoinCardsFromBuildingSix) {
     EXPECT_EQ(dumps.find("\"kind\" : \"LayerGetCard\"", end), std::string::npos) << dumps.substr(end);
 }
 
+// Another world than the dev world's: a level-10 role, whose next function is another one,
+// signing in on another day of another month, with other draws left to its coin pool. Every
+// picture its city, its sign-in window and its draws show is there: the checks of the
+// dumps find none missing.
+TEST_F(Road, AnotherLevelDayAndCountShowNoMissingPicture) {
+    Json::Value game = jsonFile(world + "game-script.json");
+    Json::Value& answers = game["answers"];
+    for (Json::Value& hero : answers["10005"]["data"]) {
+        if (hero["type"].asInt() == 1) hero["level"] = 10;
+    }
+    answers["11003"]["data"]["rewardList"]["moon"] = 5;
+    answers["11003"]["data"]["rewardList"]["step"] = 9;
+    answers["10010"]["data"]["coindraw"]["times"] = 6;
+    answers["10011"]["data"]["coinleftTimes"] = 4;
+    writeJson(world + "game-script.json", game);
+    // The arrival windows one by one, the sign-in window dumped; the city; the draws.
+    std::ofstream(world + "other-world.txt") << "waitfor LAYER_LOGIN_ROLE 30\nwait 1s\nwaitfor Button_guanbi 30\n"
+                                                "tap Button_guanbi\nwait 2\ntap Btn_Enter\nwaitfor btn_zhenxing 20\n"
+                                                "wait 1s\nwaitfor Lab_tanchulibao 30\ntouch 900 520\nwait 5\n"
+                                                "touch 1216 678\nwait 5\ndump\ntouch 1060 610\nwait 5\n"
+                                                "touch 1000 570\nwait 5\ndump\ntap b6\nwaitfor img_disha 20\n"
+                                                "wait 1s\ndump\ntap img_disha\nwait 1s\ntap btn_kaishici\n"
+                                                "waitfor Panel_zhanshi 30\nwait 1s\ntouch 640 360\nwait 3s\n"
+                                                "dump\nquit\n";
+    ASSERT_EQ(play("--script " + world + "other-world.txt --fast --seconds 90"), 0) << log;
+    EXPECT_EQ(log.find("check missing-picture"), std::string::npos) << log;
+    for (const char* picture : {"Image/Icon/Func/btn_10034_1.png", "Image/Icon/sign/img_month_5.png",
+                                "Image/Icon/global/img_cishu2_3.png"}) {
+        EXPECT_NE(dumps.find(picture), std::string::npos) << picture;
+    }
+}
+
 // The shop script: building 19's general goods sell the first cell through its pop-up;
 // the city's box button opens the treasure box, whose ten-draw opens the draw screen.
 TEST_F(Road, TheShopScriptBuysGoodsAndDrawsTenFromTheBox) {
@@ -1322,5 +1347,123 @@ TEST_F(Road, TheRobScriptOpensTheRecordAndBuysATruce) {
     EXPECT_EQ(kinds.back(), "AllPvpScene");
     EXPECT_NE(dumps.find("\"text\" : \"Storm Crown\""), std::string::npos) << dumps;
 }
+
+}  // namespace
+
+namespace {
+
+// A road of the dev world and what scripts/play needs to play it.
+struct RepeatedRoad {
+    const char* script;
+    const char* account;  // "", "--veteran" or "--new-account"
+};
+
+// Every road of tools/devpeers; the login road and role creation are scripts/play's own.
+const RepeatedRoad kRoads[] = {
+    {"road.txt", ""},
+    {"new-account.txt", "--new-account"},
+    {"activity-script.txt", ""},
+    {"affection-script.txt", ""},
+    {"arena-script.txt", ""},
+    {"artifact-script.txt", "--veteran"},
+    {"buy-script.txt", ""},
+    {"campaign-script.txt", ""},
+    {"card-draw-script.txt", ""},
+    {"events-script.txt", ""},
+    {"gift-mall-script.txt", ""},
+    {"guild-boss-script.txt", ""},
+    {"guild-script.txt", ""},
+    {"hero-fate-script.txt", ""},
+    {"hero-relation-script.txt", ""},
+    {"hero-reset-script.txt", ""},
+    {"hero-roster.txt", ""},
+    {"limited-hero-script.txt", ""},
+    {"line-up-script.txt", ""},
+    {"main-city-script.txt", ""},
+    {"maze-script.txt", "--veteran"},
+    {"mystery-shop-script.txt", ""},
+    {"operations-panels-script.txt", ""},
+    {"operations-script.txt", ""},
+    {"operations-spend-script.txt", ""},
+    {"player-info-script.txt", ""},
+    {"rank-script.txt", "--veteran"},
+    {"refinery-script.txt", "--veteran"},
+    {"rob-script.txt", "--veteran"},
+    {"settlement-script.txt", ""},
+    {"shop-script.txt", ""},
+    {"smithy-advance-script.txt", "--veteran"},
+    {"smithy-script.txt", "--veteran"},
+    {"social-script.txt", ""},
+    {"star-camp-script.txt", ""},
+    {"star-lighting-script.txt", ""},
+    {"sweep-script.txt", ""},
+    {"tactics-script.txt", ""},
+    {"talent-script.txt", "--veteran"},
+    {"task-script.txt", ""},
+    {"tower-script.txt", ""},
+    {"train-script.txt", "--veteran"},
+    {"vip-script.txt", ""},
+    {"world-boss-script.txt", ""},
+};
+
+// A new script in the dev world is a road this table must play.
+TEST(Roads, TheTableHoldsEveryScriptOfTheDevWorld) {
+    std::vector<std::string> scripts;
+    for (const auto& entry : std::filesystem::directory_iterator(kWorld)) {
+        if (entry.path().extension() == ".txt") scripts.push_back(entry.path().filename().string());
+    }
+    std::vector<std::string> played;
+    for (const RepeatedRoad& road : kRoads) played.emplace_back(road.script);
+    std::sort(scripts.begin(), scripts.end());
+    std::sort(played.begin(), played.end());
+    EXPECT_EQ(played, scripts);
+}
+
+class RoadTwice : public Road, public ::testing::WithParamInterface<RepeatedRoad> {};
+
+// "" for equal texts, else the first line that differs in each.
+std::string firstDifference(const std::string& first, const std::string& second) {
+    std::istringstream a(first);
+    std::istringstream b(second);
+    std::string lineA;
+    std::string lineB;
+    for (int line = 1;; ++line) {
+        const bool moreA = static_cast<bool>(std::getline(a, lineA));
+        const bool moreB = static_cast<bool>(std::getline(b, lineB));
+        if (!moreA && !moreB) return "";
+        if (moreA != moreB || lineA != lineB) {
+            return "line " + std::to_string(line) + ":\n  " + (moreA ? lineA : "(no line)") + "\n  " +
+                   (moreB ? lineB : "(no line)");
+        }
+    }
+}
+
+// In --fast the game's clock moves with its frames, its draws are seeded and the dev world
+// answers within the grace: a road played twice plays the same frames and prints the same
+// dumps, their frames and times too, however loaded the machine is.
+TEST_P(RoadTwice, PlaysTheSameFramesAndDumpsInFast) {
+    const RepeatedRoad& road = GetParam();
+    const std::string own = road.account == std::string("--new-account") || road.script == std::string("road.txt")
+                                ? ""
+                                : " --script " + world + road.script;
+    const std::string arguments = std::string(road.account) + own + " --fast --compact-dump --seconds 200";
+    ASSERT_EQ(play(arguments), 0) << log;
+    const long firstFrames = framesPlayed();
+    const std::string firstDumps = dumps;
+    // A fresh device: what the first play saved (a red dot seen) would change the second.
+    std::filesystem::remove_all(folder.path() + "/writable/");
+    ASSERT_EQ(play(arguments), 0) << log;
+    EXPECT_EQ(framesPlayed(), firstFrames);
+    EXPECT_EQ(firstDifference(firstDumps, dumps), "");
+}
+
+std::string roadName(const ::testing::TestParamInfo<RepeatedRoad>& info) {
+    std::string name = info.param.script;
+    name.erase(name.rfind('.'));
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRoad, RoadTwice, ::testing::ValuesIn(kRoads), roadName);
 
 }  // namespace

@@ -1,8 +1,10 @@
 // placeholders: writes a flat placeholder picture of each size the list gives under a
-// resource folder, for the pictures the sample world's screens show but has no art for.
+// resource folder, for the pictures the sample world's screens show but has no art for; the
+// list's "{TABLE.column}" reads the folder's tables/TABLE.csv.
 //   placeholders <list> <resources folder>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -21,14 +23,26 @@ int main(int argc, char** argv) {
     }
     std::ostringstream text;
     text << file.rdbuf();
+    std::string root = argv[2];
+    if (root.back() != '/') root += '/';
+    // The list's tables are the sample tables of the same resource folder.
+    const TableText tables = [&root](const std::string& table) -> std::optional<std::string> {
+        if (table.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_") !=
+            std::string::npos) {
+            return std::nullopt;
+        }
+        std::ifstream csv(root + "tables/" + table + ".csv", std::ios::binary);
+        if (!csv) return std::nullopt;
+        std::ostringstream cells;
+        cells << csv.rdbuf();
+        return cells.str();
+    };
     std::string error;
-    const auto list = readPlaceholderList(text.str(), error);
+    const auto list = readPlaceholderList(text.str(), tables, error);
     if (!list) {
         std::fprintf(stderr, "placeholders: %s %s\n", argv[1], error.c_str());
         return 2;
     }
-    std::string root = argv[2];
-    if (root.back() != '/') root += '/';
     for (const Placeholder& picture : *list) {
         if (!writeFlatPicture(root + picture.path, picture.width, picture.height)) {
             std::fprintf(stderr, "placeholders: cannot write %s%s\n", root.c_str(), picture.path.c_str());

@@ -1,7 +1,6 @@
 #include "FightModule/Screens/SceneFight.h"
 
 #include <cstdlib>
-#include <ctime>
 #include <string>
 
 #include "ArenaModule/PvpModel.h"
@@ -33,6 +32,7 @@
 #include "Utils/Tables/DataManager.h"
 #include "engine/Actions.h"
 #include "engine/CreateHelper.h"
+#include "engine/DeviceClock.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/SpriteFrameCache.h"
@@ -194,7 +194,8 @@ void SceneFight::initFightType() {
     }
 }
 
-void SceneFight::initRandomSeed() { FightRandom::seed(static_cast<long>(std::time(nullptr))); }
+// From the device clock, which a run that must repeat fixes.
+void SceneFight::initRandomSeed() { FightRandom::seed(static_cast<long>(engine::DeviceClock::nowSeconds())); }
 
 void SceneFight::onEnter() {
     Scene::onEnter();

@@ -38,6 +38,10 @@ bool GoodsCell::initUI() {
     mUi.root = layoutfile::readPanel("goods cell", kLayoutFile);
     if (mUi.root == nullptr) return false;
     setContentSize(mUi.root->getContentSize());
+    // A grid places a cell by the point its layout anchors the root at; the root fills the cell.
+    setAnchorPoint(mUi.root->getAnchorPoint());
+    mUi.root->setAnchorPoint(engine::Vec2(0, 0));
+    mUi.root->setPosition(engine::Vec2(0, 0));
     addChild(mUi.root);
     bindWidgets(mUi.root, {
                               {"Btn_Item", &mUi.btnItem, nullptr,

@@ -2,6 +2,7 @@
 
 #include "Utils/Crypto/TEACrypt.h"
 #include "Utils/Storage/GameSettings.h"
+#include "engine/GameThread.h"
 #include "engine/Log.h"
 #include "support/FramePump.h"
 #include "support/RawPeer.h"
@@ -25,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -131,6 +133,24 @@ TEST_F(SocketClientTest, EmptyBodyFrameWaitsForMoreBytes) {
     EXPECT_EQ(frames[0].getCommand(), 5);
     EXPECT_EQ(frames[0].getBodyLength(), 0);
     EXPECT_EQ(frames[1].getCommand(), 6);
+}
+
+// Held to frames, a reply that came while a frame ran is taken in the next one, as one that
+// came before it is: a run takes it in the same frame however fast the server answered.
+TEST_F(SocketClientTest, HeldArrivalsWaitForTheNextFrame) {
+    struct Held {
+        Held() { SocketClient::holdArrivalsToFrames(true); }
+        ~Held() { SocketClient::holdArrivalsToFrames(false); }
+    } held;
+    connect(client);
+    engine::countFrameBegun();  // the frame under way
+    server.push(6, R"({"result":1})");
+    ASSERT_TRUE(waitFor([&] { return client.hasReceivedMessage(); }));
+    EXPECT_FALSE(client.popReceivedMessage());
+    engine::countFrameBegun();
+    const std::optional<Message> reply = client.popReceivedMessage();
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->getCommand(), 6);
 }
 
 TEST_F(SocketClientTest, LargeFramesInOneWriteSurviveCompaction) {

@@ -102,7 +102,8 @@ TEST_F(LayerCommFormationTest, PlayerLabelsAndTheVipMarkFollowingTheName) {
         EXPECT_FALSE(nameLabel->getChildren().empty());  // outlined
         auto* vip = support::widget<engine::ui::ImageView>(pop, "Image_VIP");
         EXPECT_EQ(vip->getTextureName(), "Image/Icon/vip/btn_VIP7.png");
-        EXPECT_FLOAT_EQ(vip->getPositionX(), 300 + nameLabel->getContentSize().width + 10);
+        // The mark starts 10 right of where the name ends, however long the name.
+        EXPECT_FLOAT_EQ(vip->getBoundingBox().getMinX(), nameLabel->getBoundingBox().getMaxX() + 10);
         UIToolHeader* avatar = headerIn(pop, 1);
         ASSERT_NE(avatar, nullptr);
         EXPECT_EQ(icon(avatar), "Image/Icon/Small/88.png");

@@ -37,6 +37,16 @@ TEST_F(ShopGoodsPageTest, TheGridHasAtLeastTwoRowsOfFourAndABarFromTheThird) {
         const engine::Vec2 fifth = shop->getCells().at(5)->getPosition();
         EXPECT_FLOAT_EQ(fifth.x, support::kShopHubGridWidth / 8 + support::kShopHubGridWidth / 4);
         EXPECT_FLOAT_EQ(fifth.y, c.height - 322.5f);
+        // Each cell is drawn around the point the grid gives it: four columns fill the width
+        // and the top row starts at the top.
+        for (size_t i = 0; i < 4; ++i) {
+            const engine::Rect box = shop->getCells().at(i)->getBoundingBox();
+            EXPECT_FLOAT_EQ(box.getMinX(), static_cast<float>(i) * support::kShopHubGridWidth / 4) << i;
+            EXPECT_FLOAT_EQ(box.getMaxY(), c.height) << i;
+            const engine::Rect button = shop->getCells().at(i)->ui().btnItem->getBoundingBox();
+            EXPECT_LE(button.getMaxX(), box.size.width) << i;
+            EXPECT_LE(button.getMaxY(), box.size.height) << i;
+        }
         engine::Director::getInstance()->popScene();
         frame();
     }

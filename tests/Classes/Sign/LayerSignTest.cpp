@@ -261,4 +261,14 @@ TEST_F(LayerSignTest, ANewCalendarDayAsksForTheBoardAndRecordNoticesAskOnlyOnce)
     EXPECT_EQ(sent(LayerSignController::kSignList), 2u);
 }
 
+TEST_F(LayerSignTest, ARecordNoticeAsksForTheBoardOnceTheLastHasCome) {
+    LayerSign* window = open(board(5, {2, 1}));
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(sent(LayerSignController::kSignList), 1u);
+    server.silence(LayerSignController::kSignList);
+    MainModel::getInstance()->notifyChange(0);
+    EXPECT_TRUE(runUntil([&] { return sent(LayerSignController::kSignList) == 2; }))
+        << "the window hears the player record";
+}
+
 }  // namespace

@@ -232,7 +232,8 @@ TEST_F(LayerCommHeadInfoTest, AddButtonsOpenTheBuyDialogOfTheirSlot) {
         int slot;
         COMMON_BUY_TYPE kind;
     };
-    for (const Case& c : {Case{1, 2, COMMON_BUY_COIN}, Case{1, 0, COMMON_BUY_POWER}, Case{14, 1, COMMON_BUY_ENERGY}}) {
+    for (const Case& c : {Case{1, 2, COMMON_BUY_COIN}, Case{1, 0, COMMON_BUY_POWER}, Case{14, 1, COMMON_BUY_ENERGY},
+                          Case{17, 0, COMMON_BUY_MOVE_POWER}}) {
         SCOPED_TRACE(c.type * 10 + c.slot);
         scene->removeAllChildren();
         LayerCommHeadInfo* made = bar(c.type);

@@ -44,7 +44,7 @@ protected:
         std::vector<std::string> titles;
         for (engine::Node* child : rules.getScrollView()->getChildren()) {
             auto* text = dynamic_cast<engine::ui::Text*>(child);
-            if (text && text->getName() == "Lab_Tga") titles.push_back(text->getString());
+            if (text && text->isVisible() && text->getName() == "Lab_Tga") titles.push_back(text->getString());
         }
         return titles;
     }
@@ -52,7 +52,7 @@ protected:
         std::vector<engine::ui::Text*> blocks;
         for (engine::Node* child : rules.getScrollView()->getChildren()) {
             auto* text = dynamic_cast<engine::ui::Text*>(child);
-            if (text && text->getName() == "Lab_Rule") blocks.push_back(text);
+            if (text && text->isVisible() && text->getName() == "Lab_Rule") blocks.push_back(text);
         }
         return index < blocks.size() ? blocks[index] : nullptr;
     }
@@ -97,9 +97,10 @@ TEST_F(LayerGameRulesTest, SectionsStandBelowEachOther) {
     const float top = rules->getScrollView()->getInnerContainerSize().height;
     engine::ui::Text* first = block(*rules, 0);
     engine::ui::Text* second = block(*rules, 1);
-    // Template x 640 shifted by -40; titles 40 below the top, blocks 40 below their titles.
-    EXPECT_EQ(first->getPosition(), engine::Vec2(600.0f, top - 80.0f));
-    EXPECT_EQ(second->getPosition(), engine::Vec2(600.0f, top - 80.0f - (2 * 32 + 40) - 40));
+    // The templates' x 340 shifted by -40 is the middle of the 600 wide list; titles 40 below
+    // the top, blocks 40 below their titles.
+    EXPECT_EQ(first->getPosition(), engine::Vec2(300.0f, top - 80.0f));
+    EXPECT_EQ(second->getPosition(), engine::Vec2(300.0f, top - 80.0f - (2 * 32 + 40) - 40));
 }
 
 TEST_F(LayerGameRulesTest, ScrollBarFollowsTheScroll) {

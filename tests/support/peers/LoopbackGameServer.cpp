@@ -411,6 +411,7 @@ void LoopbackGameServer::runDue() {
         return a.due != b.due ? a.due < b.due : a.sequence < b.sequence;
     });
     const Clock::time_point now = Clock::now();
+    std::vector<Connection*> written;
     size_t done = 0;
     for (; done < mScheduled.size() && mScheduled[done].due <= now; ++done) {
         Scheduled& item = mScheduled[done];
@@ -424,8 +425,11 @@ void LoopbackGameServer::runDue() {
         }
         if (!target) continue;
         target->out += item.bytes;
-        flush(*target);
+        if (std::find(written.begin(), written.end(), target) == written.end()) written.push_back(target);
     }
+    // What is due together goes out in one write, as an answer with the pushes that follow
+    // it, so that the client reads them at once however loaded the machine is.
+    for (Connection* target : written) flush(*target);
     mScheduled.erase(mScheduled.begin(), mScheduled.begin() + static_cast<long>(done));
 }
 

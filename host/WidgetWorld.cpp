@@ -1,0 +1,74 @@
+#include "WidgetWorld.h"
+
+#include "Communication/SocketCommunicator.h"
+#include "GameServerScript.h"
+#include "Utils/Storage/GameSettings.h"
+#include "engine/Log.h"
+#include "support/peers/LoopbackGameServer.h"
+#include "support/peers/WholeFile.h"
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+const std::chrono::seconds kConnectWithin{5};
+
+}  // namespace
+
+std::unique_ptr<WidgetWorld> WidgetWorld::start(const std::string& scriptPath) {
+    GameSettings::Key key{};
+    if (!GameSettings::parseKey(GameSettings::getInstance()->secret("socketKey"), key)) {
+        engine::log("host: the settings hold no valid \"socketKey\"; the widget screens' requests go unanswered");
+        return nullptr;
+    }
+    std::string script;
+    std::string error = "cannot be read";
+    auto server = std::make_unique<LoopbackGameServer>(key);
+    if (!readWholeFile(scriptPath, script) || !GameServerScript::apply(script, *server, error)) {
+        engine::log("host: the dev world's game script %s: %s; the widget screens' requests go unanswered",
+                    scriptPath.c_str(), error.c_str());
+        return nullptr;
+    }
+    if (!server->isListening()) {
+        engine::log("host: the dev world's game server cannot listen; the widget screens' requests go unanswered");
+        return nullptr;
+    }
+    std::unique_ptr<WidgetWorld> world(new WidgetWorld(std::move(server), LinkHooks::get()));
+    LinkHooks::install(world.get());
+    // Connected before the screen asks anything: a request sent while the connection is
+    // under way goes out once with it and once more from the cache, and which of its
+    // replies comes first would change the run.
+    SocketCommunicator* link = SocketCommunicator::getInstance();
+    link->startSocket();
+    const auto due = std::chrono::steady_clock::now() + kConnectWithin;
+    while (link->awaitsServer() && std::chrono::steady_clock::now() < due) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    link->update(0);
+    if (!link->isConnected()) engine::log("host: the link did not connect to the dev world's game server");
+    return world;
+}
+
+WidgetWorld::WidgetWorld(std::unique_ptr<LoopbackGameServer> server, LinkHooks* game)
+    : server_(std::move(server)), game_(game) {}
+
+WidgetWorld::~WidgetWorld() {
+    // The link lets go of the server before the server goes.
+    SocketCommunicator::getInstance()->clear();
+    LinkHooks::install(game_);
+}
+
+void WidgetWorld::showWaiting() { game_->showWaiting(); }
+
+void WidgetWorld::hideWaiting() { game_->hideWaiting(); }
+
+void WidgetWorld::askPlayer(int textId, bool withCancel, AnswerCallback onAnswer) {
+    game_->askPlayer(textId, withCancel, std::move(onAnswer));
+}
+
+void WidgetWorld::showRefusal(const std::string& msg) { game_->showRefusal(msg); }
+
+void WidgetWorld::onConnected() { SocketCommunicator::getInstance()->sendMsgCache(); }
+
+LinkZone WidgetWorld::zone() { return {"127.0.0.1", std::to_string(server_->port())}; }

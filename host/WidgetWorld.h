@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Communication/LinkHooks.h"
+
+#include <memory>
+#include <string>
+
+class LoopbackGameServer;
+
+// The dev world's game server on this machine for the host's own screens: what a widget
+// screen asks as it opens, the server's script answers, with the real frame and cipher, as
+// the dev peers answer the game. The screen stands for a role already logged in, so a new
+// connection sends what waits and no role login; the waiting mask and the pop-ups are the
+// game's own. The link is connected once it starts; while it lives its hooks are the link's.
+class WidgetWorld final : public LinkHooks {
+public:
+    // Null, with a log line naming what is wrong, when the script cannot be read or the
+    // settings hold no socket key.
+    static std::unique_ptr<WidgetWorld> start(const std::string& scriptPath);
+    ~WidgetWorld() override;
+    WidgetWorld(const WidgetWorld&) = delete;
+    WidgetWorld& operator=(const WidgetWorld&) = delete;
+
+    void showWaiting() override;
+    void hideWaiting() override;
+    void askPlayer(int textId, bool withCancel, AnswerCallback onAnswer) override;
+    void showRefusal(const std::string& msg) override;
+    void onConnected() override;
+    LinkZone zone() override;
+
+private:
+    WidgetWorld(std::unique_ptr<LoopbackGameServer> server, LinkHooks* game);
+
+    std::unique_ptr<LoopbackGameServer> server_;
+    LinkHooks* game_;  // the hooks before, put back at the end
+};
