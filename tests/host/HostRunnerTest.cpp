@@ -409,11 +409,11 @@ TEST_F(HostRunnerTest, AWidgetScreensRequestsWaitForTheDevWorldWithoutGivingUp) 
         limits.widgetWorld = c.world[0] == '/' ? c.world : support::sourcePath(c.world);
         limits.entranceSeconds = c.entranceSeconds;
         InputScript none;
-        std::atomic<bool> interrupted{false};
+        std::atomic<int> stopSignal{0};
         std::ostringstream dumps;
         engine::LogCapture logs;
         engine::Director::getInstance()->reset();
-        EXPECT_EQ(HostRunner(config, none, dumps).run(limits, interrupted), c.status);
+        EXPECT_EQ(HostRunner(config, none, dumps).run(limits, stopSignal), c.status);
         EXPECT_TRUE(logs.contains(c.logLine));
         EXPECT_FALSE(logs.contains("reconnection:"));
         EXPECT_EQ(dumps.str().find("CustomPop"), std::string::npos) << dumps.str();
