@@ -200,7 +200,7 @@ std::vector<EventListenerTouchOneByOne*> EventDispatcher::touchClaimersAt(const 
         }
         if (!listener->claimsAt(location)) continue;
         claimers.push_back(listener);
-        if (listener->swallowTouches_) break;
+        if (listener->wouldSwallowAt(location)) break;
     }
     return claimers;
 }

@@ -31,6 +31,10 @@ public:
     // coordinates), answered without acting on it; EventDispatcher::touchClaimersAt asks
     // it (a listener without one may claim any touch).
     std::function<bool(const Vec2&)> claimsAt;
+    // For a listener that sets its swallow flag as a touch begins, whether it would swallow
+    // one beginning at this point; without one the flag answers.
+    std::function<bool(const Vec2&)> swallowsAt;
+    bool wouldSwallowAt(const Vec2& location) const { return swallowsAt ? swallowsAt(location) : swallowTouches_; }
 
 private:
     friend class EventDispatcher;

@@ -1,13 +1,19 @@
 #include "DumpChecks.h"
 
+#include "Communication/SocketCommunicator.h"
+#include "InputScript.h"
+#include "ScreenBox.h"
+#include "ToolModule/CustomPop.h"
 #include "TreeDump.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Screen/WindowScroller.h"
+#include "Utils/Tables/DataManager.h"
+#include "engine/ActionManager.h"
 #include "engine/ClippingNode.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
-#include "engine/EventListenerTouch.h"
 #include "engine/FileUtils.h"
+#include "engine/Layer.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
@@ -20,40 +26,16 @@
 #include "engine/ui/PageView.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextAtlas.h"
+#include "engine/ui/TextBMFont.h"
 
 #include <algorithm>
-#include <cstdio>
 
 using namespace engine;
 
 namespace {
 
 using ResType = ui::Widget::TextureResType;
-
-std::string boxText(const Rect& box) {
-    char text[96];
-    std::snprintf(text, sizeof(text), "(%g, %g) %gx%g", box.origin.x, box.origin.y, box.size.width, box.size.height);
-    return text;
-}
-
-std::string frameText(const Size& frame) {
-    char text[48];
-    std::snprintf(text, sizeof(text), "%gx%g", frame.width, frame.height);
-    return text;
-}
-
-std::string pointText(const Vec2& point) {
-    char text[64];
-    std::snprintf(text, sizeof(text), "(%g, %g)", point.x, point.y);
-    return text;
-}
-
-const Node* firstHidden(const Node* node) {
-    for (; node != nullptr; node = node->getParent()) {
-        if (!node->isVisible()) return node;
-    }
-    return nullptr;
-}
 
 // Why a node that hears touches still takes none; empty when it takes them.
 std::string touchesRefused(const Node* node) {
@@ -62,36 +44,63 @@ std::string touchesRefused(const Node* node) {
     return widget != nullptr ? TreeDump::touchRefusal(widget) : std::string();
 }
 
+// A view that brings its content in by scrolling: what lies outside it is no fault.
+bool scrolls(const Node* node) {
+    return dynamic_cast<const ui::ScrollView*>(node) || dynamic_cast<const ui::PageView*>(node) ||
+           dynamic_cast<const ext::TableView*>(node);
+}
+
 // A view whose content may lie outside it, brought in by scrolling or cut off on purpose.
 bool holdsOffViewContent(const Node* node) {
-    if (dynamic_cast<const ui::ScrollView*>(node) || dynamic_cast<const ui::PageView*>(node) ||
-        dynamic_cast<const ext::TableView*>(node) || dynamic_cast<const ClippingNode*>(node)) {
-        return true;
-    }
+    if (scrolls(node) || dynamic_cast<const ClippingNode*>(node)) return true;
     const auto* layout = dynamic_cast<const ui::Layout*>(node);
     return layout != nullptr && layout->isClippingEnabled();
 }
 
-bool hearsUnder(const Node* node) {
-    if (Director::getInstance()->getEventDispatcher()->hearsTouches(node)) return true;
-    const std::vector<Node*>& children = node->getChildren();
-    return std::any_of(children.begin(), children.end(), [](const Node* child) { return hearsUnder(child); });
+// The text a node shows itself; null for a node that shows none.
+const std::string* textOf(const Node* node) {
+    if (const auto* text = dynamic_cast<const ui::Text*>(node)) return &text->getString();
+    if (const auto* text = dynamic_cast<const ui::TextBMFont*>(node)) return &text->getString();
+    if (const auto* text = dynamic_cast<const ui::TextAtlas*>(node)) return &text->getString();
+    return nullptr;
 }
 
-// The node, one of its parents or one of the nodes under it hears touches.
-bool hearsNearby(const Node* node) {
-    for (const Node* up = node->getParent(); up != nullptr; up = up->getParent()) {
-        if (Director::getInstance()->getEventDispatcher()->hearsTouches(up)) return true;
-    }
-    return hearsUnder(node);
+bool showsText(const Node* node) {
+    const std::string* text = textOf(node);
+    return text != nullptr && text->find_first_not_of(" \t\n") != std::string::npos;
 }
 
-// The holder is the node or one of its parents.
-bool holds(const Node* holder, const Node* node) {
-    for (const Node* up = node; up != nullptr; up = up->getParent()) {
-        if (up == holder) return true;
+float area(const Rect& box) { return box.size.width * box.size.height; }
+
+// Less than half a point past an edge is the rounding of a placed box, not a cut.
+const float kEdgeSlack = 0.5f;
+// Texts whose seen parts overlap by more than this share of the smaller one's are piled.
+const float kPiledShare = 0.3f;
+// A picture more than this many frames wide or tall is drawn at a size nobody meant.
+const float kMostFrames = 2;
+
+// The link's give-up pop-up, shown; null when there is none.
+const CustomPop* giveUpPop(const Node* node) {
+    if (!node->isVisible()) return nullptr;
+    if (const auto* pop = dynamic_cast<const CustomPop*>(node)) {
+        const std::string giveUp =
+            DataManager::getInstance()->searchCommonTexdtById(SocketCommunicator::kTextReconnectFailed);
+        if (!giveUp.empty() && pop->getText() == giveUp) return pop;
     }
-    return false;
+    for (const Node* child : node->getChildren()) {
+        if (const CustomPop* pop = giveUpPop(child)) return pop;
+    }
+    return nullptr;
+}
+
+// A shown node drawn before the pop-up, outside it and not holding it: the screen beneath.
+const Node* shownBeneath(const Node* root, const Node* pop) {
+    for (const Node* child : root->getChildren()) {
+        if (child == pop) return nullptr;
+        if (!child->isVisible()) continue;
+        return TreeDump::holds(child, pop) ? shownBeneath(child, pop) : child;
+    }
+    return nullptr;
 }
 
 bool pictureFound(const std::string& name, ResType type) {
@@ -126,111 +135,174 @@ Picture pictureOf(const Node* node) {
     return {"", ResType::LOCAL};
 }
 
+// The node or a parent plays an action that ends: it moves, fades or scales in.
+bool moving(const Node* node) {
+    ActionManager* actions = Director::getInstance()->getActionManager();
+    for (; node != nullptr; node = node->getParent()) {
+        if (actions->hasEndingActions(const_cast<Node*>(node))) return true;
+    }
+    return false;
+}
+
+// A node that hides what is drawn before it under its box: a picture, or a shade.
+bool covers(const Node* node) {
+    if (const auto* shade = dynamic_cast<const LayerColor*>(node)) return shade->getOpacity() > 0;
+    const auto* panel = dynamic_cast<const ui::Layout*>(node);
+    if (panel != nullptr && panel->getBackGroundColorType() != ui::Layout::BackGroundColorType::NONE &&
+        panel->getBackGroundColorOpacity() > 0) {
+        return true;
+    }
+    return !pictureOf(node).name.empty();
+}
+
 class Walk {
 public:
-    explicit Walk(const Size& frame) : frame_(frame) {}
+    explicit Walk(const Rect& frame) : frame_(frame) {}
 
-    void visit(const Node* node, bool held) {
+    struct Held {
+        bool offView = false;  // by a scroll or clipping view
+        bool scrolled = false;  // by a scroll view
+    };
+
+    void visit(const Node* node, Held held) {
         if (!node->isVisible()) return;
+        ++drawn_;
+        if (covers(node)) covers_.push_back({node, drawn_, ScreenBox::visiblePart(node, frame_)});
         checkOutline(node);
-        checkTouchTarget(node, held);
-        checkPicture(node);
-        held = held || holdsOffViewContent(node);
+        checkTouchTarget(node, held.offView);
+        checkPicture(node, held.offView);
+        checkText(node, held.scrolled);
+        held.offView = held.offView || holdsOffViewContent(node);
+        held.scrolled = held.scrolled || scrolls(node);
         const auto* scroller = dynamic_cast<const WindowScroller*>(node);
         for (const Node* child : node->getChildren()) {
             if (isTextStrokeCopyName(child->getName())) continue;
-            visit(child, held || (scroller != nullptr && scroller->scrollsThroughWindow(child)));
+            // A child its screen moves through the window itself is held as a scroll view's.
+            const bool moved = scroller != nullptr && scroller->scrollsThroughWindow(child);
+            visit(child, moved ? Held{true, true} : held);
         }
+    }
+
+    // Texts are compared once all are known.
+    void checkPiles() {
+        for (size_t first = 0; first < texts_.size(); ++first) {
+            for (size_t second = first + 1; second < texts_.size(); ++second) checkPile(texts_[first], texts_[second]);
+        }
+    }
+
+    void checkGiveUp(const Node* root) {
+        const CustomPop* pop = giveUpPop(root);
+        const Node* beneath = pop != nullptr ? shownBeneath(root, pop) : nullptr;
+        if (beneath == nullptr) return;
+        add("under-give-up", pop, "shows the link's give-up pop-up over " + TreeDump::pathOf(beneath));
     }
 
     std::vector<std::string> findings;
 
 private:
+    // A node drawn `order`-th, in tree order, seen at `seen`.
+    struct Seen {
+        const Node* node;
+        int order;
+        Rect seen;
+    };
+
+    // Between the two texts, a picture or a shade over the place where they meet: the later
+    // text stands on a window over the earlier one.
+    bool coveredBetween(const Seen& lower, const Seen& upper, const Rect& both) const {
+        return std::any_of(covers_.begin(), covers_.end(), [&](const Seen& cover) {
+            return cover.order > lower.order && cover.order < upper.order && ScreenBox::overlap(cover.seen, both) == both;
+        });
+    }
+
     void checkOutline(const Node* node) {
         const auto* text = dynamic_cast<const ui::Text*>(node);
         if (text == nullptr) return;
         for (const Node* child : node->getChildren()) {
             const auto* copy = dynamic_cast<const ui::Text*>(child);
-            if (copy == nullptr || !isTextStrokeCopyName(copy->getName()) || copy->getString() == text->getString()) {
-                continue;
-            }
+            if (copy == nullptr || !isTextStrokeCopyName(copy->getName()) || isOutlineCopyOf(copy, text)) continue;
             add("stale-outline", node,
-                "holds \"" + text->getString() + "\", its outline \"" + copy->getString() + "\"");
+                "holds \"" + InputScript::quoted(text->getString()) + "\", its outline \"" +
+                    InputScript::quoted(copy->getString()) + "\"");
             return;
         }
     }
 
     void checkTouchTarget(const Node* node, bool held) {
         if (held || !touchesRefused(node).empty()) return;
-        const Rect box = TreeDump::screenBox(node);
-        if (box.getMaxX() > 0 && box.getMinX() < frame_.width && box.getMaxY() > 0 && box.getMinY() < frame_.height) {
+        const Rect box = ScreenBox::of(node);
+        if (box.getMaxX() > frame_.getMinX() && box.getMinX() < frame_.getMaxX() && box.getMaxY() > frame_.getMinY() &&
+            box.getMinY() < frame_.getMaxY()) {
             return;
         }
         add("off-frame-touch", node,
-            "takes touches at " + boxText(box) + ", wholly outside the " + frameText(frame_) + " frame");
+            "takes touches at " + ScreenBox::text(box) + ", wholly outside the " + ScreenBox::frameText(frame_));
     }
 
-    void checkPicture(const Node* node) {
+    void checkPicture(const Node* node, bool held) {
         const Picture picture = pictureOf(node);
-        if (picture.name.empty() || pictureFound(picture.name, picture.type)) return;
-        add("missing-picture", node, "shows " + picture.name + ", which no search path holds");
+        if (picture.name.empty()) return;
+        if (!pictureFound(picture.name, picture.type)) {
+            add("missing-picture", node, "shows " + picture.name + ", which no search path holds");
+        }
+        const Rect box = ScreenBox::of(node);
+        if (held || (box.size.width <= kMostFrames * frame_.size.width &&
+                     box.size.height <= kMostFrames * frame_.size.height)) {
+            return;
+        }
+        add("oversized-picture", node,
+            "shows " + picture.name + " at " + ScreenBox::text(box) + ", more than twice the " +
+                ScreenBox::frameText(frame_));
+    }
+
+    void checkText(const Node* node, bool scrolled) {
+        if (!showsText(node)) return;
+        const Rect inked = ScreenBox::inked(node);
+        const Rect seen = ScreenBox::visiblePart(node, inked, frame_);
+        // A text on its way (a damage number rising) passes the others.
+        if (!ScreenBox::isEmpty(seen) && !moving(node)) texts_.push_back({node, drawn_, seen});
+        if (scrolled) return;
+        // What a clipping view cuts away is not seen reaching out either.
+        const Rect box = ScreenBox::visiblePart(node, inked, Rect(-1e9f, -1e9f, 2e9f, 2e9f));
+        if (ScreenBox::isEmpty(box) ||
+            (box.getMinX() >= frame_.getMinX() - kEdgeSlack && box.getMaxX() <= frame_.getMaxX() + kEdgeSlack &&
+             box.getMinY() >= frame_.getMinY() - kEdgeSlack && box.getMaxY() <= frame_.getMaxY() + kEdgeSlack)) {
+            return;
+        }
+        add("off-frame-text", node,
+            "\"" + InputScript::quoted(*textOf(node)) + "\" at " + ScreenBox::text(box) + " reaches outside the " +
+                ScreenBox::frameText(frame_));
+    }
+
+    void checkPile(const Seen& first, const Seen& second) {
+        if (TreeDump::holds(first.node, second.node) || TreeDump::holds(second.node, first.node)) return;
+        const Rect both = ScreenBox::overlap(first.seen, second.seen);
+        const float smaller = std::min(area(first.seen), area(second.seen));
+        if (ScreenBox::isEmpty(both) || area(both) <= kPiledShare * smaller) return;
+        if (coveredBetween(first, second, both)) return;
+        const int share = static_cast<int>(100 * area(both) / smaller);
+        add("piled-texts", second.node,
+            "\"" + InputScript::quoted(*textOf(second.node)) + "\" lies on " + TreeDump::pathOf(first.node) + " \"" +
+                InputScript::quoted(*textOf(first.node)) + "\" (" + std::to_string(share) + " % of the smaller)");
     }
 
     void add(const char* check, const Node* node, const std::string& what) {
-        findings.push_back(std::string("check ") + check + ": " + DumpChecks::pathOf(node) + " " + what);
+        findings.push_back(std::string("check ") + check + ": " + TreeDump::pathOf(node) + " " + what);
     }
 
-    Size frame_;
+    Rect frame_;
+    int drawn_ = 0;
+    std::vector<Seen> texts_;
+    std::vector<Seen> covers_;
 };
 
 }  // namespace
 
-std::vector<std::string> DumpChecks::findings(Node* root, const Size& frame) {
+std::vector<std::string> DumpChecks::findings(Node* root, const Rect& frame) {
     Walk walk(frame);
-    if (root != nullptr && firstHidden(root->getParent()) == nullptr) walk.visit(root, false);
+    if (root == nullptr || TreeDump::firstHidden(root->getParent()) != nullptr) return walk.findings;
+    walk.visit(root, {});
+    walk.checkPiles();
+    walk.checkGiveUp(root);
     return walk.findings;
-}
-
-std::string DumpChecks::pointRefusal(const Vec2& point, const Size& frame) {
-    if (point.x >= 0 && point.x <= frame.width && point.y >= 0 && point.y <= frame.height) return "";
-    return pointText(point) + " lies outside the " + frameText(frame) + " frame";
-}
-
-std::string DumpChecks::tapRefusal(Node* node, const Size& frame) {
-    if (const Node* hidden = firstHidden(node)) {
-        return hidden == node ? "it is not shown" : "it is not shown: " + pathOf(hidden) + " is hidden";
-    }
-    const auto* widget = dynamic_cast<const ui::Widget*>(node);
-    if (widget != nullptr && (!widget->isEnabled() || !widget->isAncestorsEnabled())) {
-        return "it takes no touches (" + TreeDump::touchRefusal(widget) + ")";
-    }
-    // A screen may take the touches of what it holds, and a panel hand its own to a button in it.
-    if (!hearsNearby(node)) return "it takes no touches (nothing in it or around it hears them)";
-    const Size size = node->getContentSize();
-    const Vec2 centre = node->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
-    const std::string off = pointRefusal(centre, frame);
-    if (!off.empty()) return "its centre " + off;
-    EventDispatcher* input = Director::getInstance()->getEventDispatcher();
-    for (const EventListenerTouchOneByOne* claimer : input->touchClaimersAt(centre)) {
-        const Node* taker = claimer->getAssociatedNode();
-        if (holds(node, taker)) return "";
-        // A holder may take the touches of what it shows, but not those its node would take
-        // itself (a mask over a pop-up still scaling in); one that cannot be asked hit-tests
-        // them itself.
-        const bool holder = holds(taker, node);
-        if (holder && (!claimer->claimsAt || !input->hearsTouches(node))) return "";
-        if (claimer->claimsAt && (holder || claimer->isSwallowTouches())) {
-            return "the touch at its centre " + pointText(centre) + " is taken by " + pathOf(taker);
-        }
-    }
-    return "the touch at its centre " + pointText(centre) + " reaches nothing";
-}
-
-std::string DumpChecks::pathOf(const Node* node) {
-    std::string path;
-    for (; node != nullptr; node = node->getParent()) {
-        const std::string name = node->getName().empty() ? TreeDump::kindOf(node) : node->getName();
-        path = path.empty() ? name : name + "/" + path;
-    }
-    return path;
 }

@@ -7,7 +7,9 @@
 #include "SampleScreen.h"
 #include "ScreenEntrance.h"
 #include "ScriptedChannelSdk.h"
+#include "ScreenBox.h"
 #include "SteadyRun.h"
+#include "TapCheck.h"
 #include "TreeDump.h"
 #include "UpgradeModule/Java_com_kestu_vardel_AppActivity.h"
 #include "Utils/Device/SystemUtils.h"
@@ -90,7 +92,7 @@ void HostRunner::dumpRunningScene(const std::string& why) {
 
 void HostRunner::checkRunningScene() {
     for (const std::string& finding :
-         DumpChecks::findings(Director::getInstance()->getRunningScene(), Director::getInstance()->getWinSize())) {
+         DumpChecks::findings(Director::getInstance()->getRunningScene(), frame_)) {
         if (findings_.insert(finding).second) engine::log("host: %s", finding.c_str());
     }
 }
@@ -134,20 +136,20 @@ Node* HostRunner::findNamed(const std::string& name, const char* verb, int line)
 void HostRunner::tapNamed(const std::string& name, int line) {
     Node* node = findNamed(name, "tap", line);
     if (!node) return;
-    const std::string refusal = checks_ ? DumpChecks::tapRefusal(node, Director::getInstance()->getWinSize()) : "";
-    if (!refusal.empty()) {
-        failScript("script line " + std::to_string(line) + ": tap " + name + ": " + refusal);
+    const TapCheck::Aim aim = TapCheck::aim(node, frame_);
+    if (checks_ && !aim.refusal.empty()) {
+        failScript("script line " + std::to_string(line) + ": tap " + InputScript::quoted(name) + ": " + aim.refusal);
         return;
     }
-    const Size size = node->getContentSize();
-    tap(node->convertToWorldSpace(Vec2{size.width / 2, size.height / 2}), kTouchId);
+    // Without the checks a node nothing of which is seen is still tapped at its centre.
+    tap(aim.refusal.empty() ? aim.point : ScreenBox::centre(ScreenBox::of(node)), kTouchId);
 }
 
 bool HostRunner::touchable(const ScriptCommand& command) {
     if (!checks_) return true;
     for (size_t at = 0; at + 1 < command.points.size(); at += 2) {
-        const std::string refusal = DumpChecks::pointRefusal(Vec2{command.points[at], command.points[at + 1]},
-                                                             Director::getInstance()->getWinSize());
+        const std::string refusal =
+            TapCheck::pointRefusal(Vec2{command.points[at], command.points[at + 1]}, frame_);
         if (refusal.empty()) continue;
         failScript("script line " + std::to_string(command.line) + ": " +
                    (command.kind == ScriptCommand::Kind::Touch ? "touch" : "drag") + " at " + refusal);
@@ -344,9 +346,11 @@ float HostRunner::playFrame(SteadyRun* steady) {
     return interval;
 }
 
-void HostRunner::checkFrame(const Limits& limits, bool game) {
-    // A screen in place of the game is checked once its entrance has played.
-    if (checks_ && !game && !entranceChecked_ && (elapsed_ >= limits.entranceSeconds || stillSettling().empty())) {
+void HostRunner::checkFrame(const Limits& limits) {
+    // Each scene is checked once it has settled (its entrance played, its requests answered),
+    // or once it played too long.
+    if (checks_ && !entranceChecked_ &&
+        (elapsed_ - sceneStart_ >= limits.entranceSeconds || stillSettling().empty())) {
         entranceChecked_ = true;
         checkRunningScene();
     }
@@ -354,6 +358,8 @@ void HostRunner::checkFrame(const Limits& limits, bool game) {
     if (director->getRunningScene() != lastScene_) {
         lastScene_ = director->getRunningScene();
         dumpRunningScene("new scene");
+        entranceChecked_ = false;
+        sceneStart_ = elapsed_;
     }
 }
 
@@ -387,6 +393,8 @@ int HostRunner::run(const Limits& limits, const std::atomic<int>& stopSignal) {
     // A widget screen stands for a role that logged in as it opened: the game's clock runs from then.
     if (world) LocalTimer::getInstance()->startTimer(SteadyRun::kStartSeconds);
     startScreen(limits);
+    // The game sets its design area as it launches; the screen keeps it from then on.
+    frame_ = ScreenBox::visibleFrame();
 
     nextFrame_ = std::chrono::steady_clock::now();
     dumps_ = std::make_unique<DumpWriter>(dumpStream_, limits.compactDumps, limits.dumpFolder);
@@ -396,7 +404,7 @@ int HostRunner::run(const Limits& limits, const std::atomic<int>& stopSignal) {
         const bool idle = runDueCommands();
         if (quit_ || scriptRanOut(idle) || limitReached(limits)) break;
         const float interval = playFrame(steady ? &*steady : nullptr);
-        checkFrame(limits, game);
+        checkFrame(limits);
         if (endsOnEntrance && entranceOver(limits.entranceSeconds)) break;
         paceFrame(limits, idle, interval);
     }
@@ -405,6 +413,8 @@ int HostRunner::run(const Limits& limits, const std::atomic<int>& stopSignal) {
         stoppedBy_ = signal == SIGINT ? "an interrupt, SIGINT" : "a termination, SIGTERM";
         exitStatus_ = 128 + signal;
     }
+    // A window that opened after the last dump is seen too.
+    if (checks_) checkRunningScene();
     logRunEnd();
     return findings_.empty() && !dumps_->writeFailed() ? exitStatus_ : std::max(exitStatus_, 1);
 }

@@ -5,6 +5,7 @@
 #include "DumpWriter.h"
 #include "HostConfig.h"
 #include "InputScript.h"
+#include "engine/Geometry.h"
 
 #include <atomic>
 #include <chrono>
@@ -31,8 +32,9 @@ public:
         bool compactDumps = false;  // one node a line in place of JSON
         std::string widgetScreen;   // a common widget's screen (WidgetScreen) in place of the game
         std::string dumpFolder;     // each dump also as a file there; empty: none
-        // Frame time within which a screen of the host's own, run without a script or a
-        // limit, has played its entrance; the longest take a few seconds.
+        // Frame time within which a scene has played its entrance: a screen of the host's
+        // own run without a script or a limit fails after it, and any scene is checked
+        // once its entrance played or this time passed; the longest take a few seconds.
         double entranceSeconds = 60;
         bool checks = true;         // the dump checks and the checks of taps and touches (DumpChecks)
         // The game script of the world that answers a widget screen's requests (WidgetWorld);
@@ -61,8 +63,8 @@ private:
     bool limitReached(const Limits& limits);
     // Plays one frame and counts it off the script's waits; returns its interval.
     float playFrame(SteadyRun* steady);
-    // Checks a screen of the host's own once its entrance played, and dumps each new scene.
-    void checkFrame(const Limits& limits, bool game);
+    // Dumps each new scene and checks it once its entrance has played.
+    void checkFrame(const Limits& limits);
     // Holds the loop until the next frame is due: on the wall clock, or in --fast while
     // something from outside is awaited.
     void paceFrame(const Limits& limits, bool idle, float interval);
@@ -104,6 +106,7 @@ private:
     std::unique_ptr<DumpWriter> dumps_;
     std::chrono::steady_clock::time_point nextFrame_;
     bool entranceChecked_ = false;
+    double sceneStart_ = 0;  // the run's time when the running scene came
     long frames_ = 0;
     double elapsed_ = 0;
     int quitLine_ = 0;
@@ -119,5 +122,7 @@ private:
     int exitStatus_ = 0;
     engine::Scene* lastScene_ = nullptr;
     bool checks_ = true;
+    // What the screen shows of the design area: the frame of every check, tap and touch.
+    engine::Rect frame_;
     std::set<std::string> findings_;
 };

@@ -1,6 +1,6 @@
 #include "ScreenEntrance.h"
 
-#include "DumpChecks.h"
+#include "TreeDump.h"
 #include "engine/ActionManager.h"
 #include "engine/Director.h"
 #include "engine/Node.h"
@@ -34,7 +34,7 @@ std::string playingUnder(Node* node) {
     // A node that has not entered plays nothing, nor does anything under it.
     if (!node->isRunning()) return "";
     const std::string playing = playingOn(node);
-    if (!playing.empty()) return playing + DumpChecks::pathOf(node);
+    if (!playing.empty()) return playing + TreeDump::pathOf(node);
     for (Node* child : node->getChildren()) {
         std::string under = playingUnder(child);
         if (!under.empty()) return under;

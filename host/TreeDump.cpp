@@ -1,47 +1,27 @@
 #include "TreeDump.h"
 
+#include "ScreenBox.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
+#include "engine/TypeName.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <memory>
-#include <typeinfo>
+#include <vector>
 
 using namespace engine;
 
 std::string TreeDump::kindOf(const Node* node) {
-    const char* mangled = typeid(*node).name();
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-    std::string kind = status == 0 && readable ? readable.get() : mangled;
+    std::string kind = readableTypeName(typeid(*node));
     // The engine's namespace, and the unnamed one of the host's own stages, say nothing a
     // reader of the dump needs.
     for (const std::string prefix : {"engine::", "(anonymous namespace)::"}) {
         if (kind.compare(0, prefix.size(), prefix) == 0) kind.erase(0, prefix.size());
     }
     return kind;
-}
-
-Rect TreeDump::screenBox(const Node* node) {
-    const Size size = node->getContentSize();
-    const Vec2 corners[] = {node->convertToWorldSpace(Vec2(0, 0)), node->convertToWorldSpace(Vec2(size.width, 0)),
-                            node->convertToWorldSpace(Vec2(0, size.height)),
-                            node->convertToWorldSpace(Vec2(size.width, size.height))};
-    float left = corners[0].x, right = corners[0].x, bottom = corners[0].y, top = corners[0].y;
-    for (const Vec2& corner : corners) {
-        left = std::min(left, corner.x);
-        right = std::max(right, corner.x);
-        bottom = std::min(bottom, corner.y);
-        top = std::max(top, corner.y);
-    }
-    return Rect(left, bottom, right - left, top - bottom);
 }
 
 std::string TreeDump::touchRefusal(const ui::Widget* widget) {
@@ -55,19 +35,12 @@ std::string TreeDump::touchRefusal(const ui::Widget* widget) {
 
 namespace {
 
-bool ancestorsVisible(const Node* node) {
-    for (; node != nullptr; node = node->getParent()) {
-        if (!node->isVisible()) return false;
-    }
-    return true;
-}
-
 void writeScreenBox(const Node* node, Json::Value& out) {
-    const Rect box = TreeDump::screenBox(node);
-    out["screenPosition"].append(box.origin.x);
-    out["screenPosition"].append(box.origin.y);
-    out["screenSize"].append(box.size.width);
-    out["screenSize"].append(box.size.height);
+    const Rect box = ScreenBox::of(node);
+    out["screenPosition"].append(ScreenBox::rounded(box.origin.x));
+    out["screenPosition"].append(ScreenBox::rounded(box.origin.y));
+    out["screenSize"].append(ScreenBox::rounded(box.size.width));
+    out["screenSize"].append(ScreenBox::rounded(box.size.height));
 }
 
 Json::Value describeNode(Node* node, bool parentShown) {
@@ -103,10 +76,11 @@ std::string oneLine(std::string text) {
     return text;
 }
 
-// One of the four outline copies of this text, holding the same text.
-bool strokeCopyOf(const Json::Value& child, const Json::Value& text) {
-    return text.isMember("text") && child["kind"] == "ui::Text" && isTextStrokeCopyName(child["name"].asString()) &&
-           child["text"] == text["text"] && !child.isMember("children");
+// One of the outline copies of the text, folded into it; a copy holding another text, or
+// holding nodes of its own, is printed.
+bool foldedCopy(const Node* child, const Node* text) {
+    const auto* label = dynamic_cast<const ui::Text*>(text);
+    return label != nullptr && isOutlineCopyOf(child, label) && child->getChildren().empty();
 }
 
 int nodesUnder(const Json::Value& node) {
@@ -115,23 +89,22 @@ int nodesUnder(const Json::Value& node) {
     return count;
 }
 
-void compactLines(const Json::Value& node, int depth, std::string& out) {
+// The node and its description, children in the same order.
+void compactLines(const Node* tree, const Json::Value& node, int depth, std::string& out) {
     out.append(static_cast<size_t>(depth) * 2, ' ');
     out += node.isMember("name") ? node["name"].asString() : "-";
     out += " " + node["kind"].asString();
     if (node.isMember("text")) out += " \"" + oneLine(node["text"].asString()) + "\"";
-    bool outlined = false;
-    for (const Json::Value& child : node["children"]) outlined = outlined || strokeCopyOf(child, node);
+    const std::vector<Node*>& children = tree->getChildren();
+    const bool outlined =
+        std::any_of(children.begin(), children.end(), [tree](const Node* child) { return foldedCopy(child, tree); });
     if (outlined) out += " outlined";
     if (node.isMember("texture") && !node["texture"].asString().empty()) out += " [" + node["texture"].asString() + "]";
     if (node.isMember("backGroundImage")) out += " [" + node["backGroundImage"].asString() + "]";
     // The order among its siblings: what a later sibling of a lower order draws under.
     if (node.isMember("zOrder")) out += " z " + std::to_string(node["zOrder"].asInt());
-    char box[96];
-    std::snprintf(box, sizeof(box), " (%g, %g) %gx%g", node["screenPosition"][0].asDouble(),
-                  node["screenPosition"][1].asDouble(), node["screenSize"][0].asDouble(),
-                  node["screenSize"][1].asDouble());
-    out += box;
+    out += " " + ScreenBox::text(Rect(node["screenPosition"][0].asFloat(), node["screenPosition"][1].asFloat(),
+                                      node["screenSize"][0].asFloat(), node["screenSize"][1].asFloat()));
     if (!node["shown"].asBool()) {
         const int under = nodesUnder(node);
         out += " hidden";
@@ -145,18 +118,18 @@ void compactLines(const Json::Value& node, int depth, std::string& out) {
                                              : ", takes no touches (" + node["touchRefusal"].asString() + ")";
     }
     out += "\n";
-    for (const Json::Value& child : node["children"]) {
-        if (!strokeCopyOf(child, node)) compactLines(child, depth + 1, out);
+    for (size_t at = 0; at < children.size(); ++at) {
+        if (!foldedCopy(children[at], tree)) compactLines(children[at], node["children"][static_cast<Json::ArrayIndex>(at)], depth + 1, out);
     }
 }
 
 }  // namespace
 
-Json::Value TreeDump::describe(Node* node) { return describeNode(node, ancestorsVisible(node->getParent())); }
+Json::Value TreeDump::describe(Node* node) { return describeNode(node, TreeDump::firstHidden(node->getParent()) == nullptr); }
 
 std::string TreeDump::compact(Node* node) {
     std::string out;
-    compactLines(describe(node), 0, out);
+    compactLines(node, describe(node), 0, out);
     return out;
 }
 
@@ -167,4 +140,27 @@ Node* TreeDump::findByName(Node* root, const std::string& name) {
         if (Node* found = findByName(child, name)) return found;
     }
     return nullptr;
+}
+
+std::string TreeDump::pathOf(const Node* node) {
+    std::string path;
+    for (; node != nullptr; node = node->getParent()) {
+        const std::string name = node->getName().empty() ? kindOf(node) : node->getName();
+        path = path.empty() ? name : name + "/" + path;
+    }
+    return path;
+}
+
+const Node* TreeDump::firstHidden(const Node* node) {
+    for (; node != nullptr; node = node->getParent()) {
+        if (!node->isVisible()) return node;
+    }
+    return nullptr;
+}
+
+bool TreeDump::holds(const Node* holder, const Node* node) {
+    for (const Node* up = node; up != nullptr; up = up->getParent()) {
+        if (up == holder) return true;
+    }
+    return false;
 }

@@ -28,11 +28,15 @@ public:
     // four outline copies of a text are folded into it ("outlined").
     static std::string compact(engine::Node* node);
     static std::string kindOf(const engine::Node* node);
-    // The box the node's content covers on the screen, scaled and turned as its parents are.
-    static engine::Rect screenBox(const engine::Node* node);
     // Why a widget takes no touches ("disabled", "touch disabled", "a parent disabled");
     // empty when it takes them.
     static std::string touchRefusal(const engine::ui::Widget* widget);
     // The first node of that name, depth first, pre-order; null when there is none.
     static engine::Node* findByName(engine::Node* root, const std::string& name);
+    // The names from the scene down (a node without one by its kind), joined by "/".
+    static std::string pathOf(const engine::Node* node);
+    // The node itself or the first of its parents that is hidden; null when all are visible.
+    static const engine::Node* firstHidden(const engine::Node* node);
+    // The holder is the node or one of its parents.
+    static bool holds(const engine::Node* holder, const engine::Node* node);
 };

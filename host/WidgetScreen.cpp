@@ -613,7 +613,12 @@ const std::map<std::string, Widget>& makers() {
               [] { return static_cast<engine::Node*>(UICardHead::create(0, false, false)); }}},
             {"card-prize",
              {"one prize as a small card (item 11001)",
-              [] { return static_cast<engine::Node*>(UICardPrize::create(11001)); }}},
+              [] {
+                  // Drawn around its origin, as the slot that holds it places it.
+                  UICardPrize* card = UICardPrize::create(11001);
+                  if (card != nullptr) card->setPosition(engine::Vec2(640, 360));
+                  return static_cast<engine::Node*>(card);
+              }}},
             {"buff-node", {"the trial's buff window offering one buff card", buffChoice}},
             {"ani-button", {"a button animated by the armature Ani_act", animatedButton}},
             {"item-tip",

@@ -74,9 +74,11 @@ void ActionCreator::listenToCard(engine::Node* card, const std::vector<engine::N
     auto* listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
     // The listener goes with its card, so the card pointer is always live in its handlers.
-    listener->onTouchBegan = [card, cards, callback](engine::Touch* touch, engine::Event*) {
-        const engine::Rect bounds(engine::Vec2::ZERO, card->getContentSize());
-        if (!bounds.containsPoint(card->convertToNodeSpace(touch->getLocation()))) return false;
+    listener->claimsAt = [card](const engine::Vec2& at) {
+        return engine::Rect(engine::Vec2::ZERO, card->getContentSize()).containsPoint(card->convertToNodeSpace(at));
+    };
+    listener->onTouchBegan = [card, cards, callback, listener](engine::Touch* touch, engine::Event*) {
+        if (!listener->claimsAt(touch->getLocation())) return false;
         if (callback) callback(card, Phase::BEGAN, indexOf(cards, card));
         return true;
     };

@@ -18,6 +18,7 @@ struct DisplayData {
 struct BoneData {
     std::string name;
     std::vector<DisplayData> displays;
+    Vec2 position;  // where the bone stands in the armature; zero when the file gives none
 };
 
 struct FrameEventData {

@@ -25,6 +25,13 @@ float sizeField(const Json::Value& object, const char* key) {
     return number > 0.0 && number < 1e9 ? static_cast<float>(number) : 0.0f;
 }
 
+float offsetField(const Json::Value& object, const char* key) {
+    const Json::Value& value = jsonfile::member(object, key);
+    if (!value.isNumeric()) return 0.0f;
+    const double number = value.asDouble();
+    return number > -1e9 && number < 1e9 ? static_cast<float>(number) : 0.0f;
+}
+
 bool boolField(const Json::Value& object, const char* key) {
     const Json::Value& value = jsonfile::member(object, key);
     if (value.isBool()) return value.asBool();
@@ -35,6 +42,7 @@ bool boolField(const Json::Value& object, const char* key) {
 BoneData readBone(const Json::Value& entry) {
     BoneData bone;
     bone.name = jsonfile::text(entry, "name");
+    bone.position = Vec2(offsetField(entry, "x"), offsetField(entry, "y"));
     for (const Json::Value& display : jsonfile::array(entry, "display_data")) {
         if (!display.isObject()) continue;
         const Size size(sizeField(display, "width"), sizeField(display, "height"));

@@ -12,6 +12,7 @@ Bone* Bone::create(const BoneData& data) {
     Bone* bone = createInitialised(new Bone());
     if (bone == nullptr) return nullptr;
     bone->setName(data.name);
+    bone->setPosition(data.position);
     for (const DisplayData& display : data.displays) {
         bone->addDisplay(Skin::createWithDisplayData(display), bone->getDisplayCount());
     }

@@ -206,6 +206,21 @@ TEST_F(TouchInput, WhoWouldClaimATouchIsAskedWithoutDeliveringIt) {
     EXPECT_TRUE(take().empty());
 }
 
+// A mask that lets touches through a hole in it swallows only those outside: it is asked
+// where, not by the flag its last touch left.
+TEST_F(TouchInput, AListenerThatSwallowsByPlaceIsAskedWhere) {
+    Node* mask = Node::create();
+    scene_->addChild(mask);
+    listen(node_, "below", true, false)->claimsAt = [](const Vec2&) { return true; };
+    EventListenerTouchOneByOne* masking = listen(mask, "mask", true, false);
+    masking->claimsAt = [](const Vec2&) { return true; };
+    masking->swallowsAt = [](const Vec2& at) { return at.x >= 100; };
+    EXPECT_EQ(dispatcher()->touchClaimersAt(Vec2(150, 0)).size(), 1u);
+    EXPECT_EQ(dispatcher()->touchClaimersAt(Vec2(50, 0)).size(), 2u);
+    EXPECT_TRUE(masking->wouldSwallowAt(Vec2(150, 0)));
+    EXPECT_FALSE(masking->wouldSwallowAt(Vec2(50, 0)));
+}
+
 TEST_F(TouchInput, OnlyAClaimedTouchBringsTheRestOfIt) {
     Node* upper = Node::create();
     scene_->addChild(upper);

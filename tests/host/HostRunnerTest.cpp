@@ -16,7 +16,10 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include <sys/wait.h>
+
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
@@ -300,7 +303,8 @@ TEST_F(HostRunnerTest, TheChecksFailARunAndCanBeTurnedOff) {
         {"wait 2\ntap Btn_high\nquit\n",
          true,
          1,
-         {"host: script line 2: tap Btn_high: its centre (40, 1300) lies outside the 1280x720 frame"}},
+         {"host: script line 2: tap Btn_high: nothing of it is seen: (0, 1260) 80x80 lies outside the 1280x720 "
+          "frame"}},
         {"wait 2\ntouch 2000 10\nquit\n",
          true,
          1,
@@ -325,6 +329,42 @@ TEST_F(HostRunnerTest, TheChecksFailARunAndCanBeTurnedOff) {
             EXPECT_FALSE(logs.contains("findings of the checks"));
         }
         endRun();
+    }
+}
+
+// The run's end is checked too: a greeting that lands on a note after the last dump fails it.
+TEST_F(HostRunnerTest, WhatTheScreenShowsAtTheRunsEndIsChecked) {
+    using namespace support::layout;
+    const std::string own = folder / "own";
+    ASSERT_TRUE(support::writeLayout(own + "/ui/sample/SampleScreen.ExportJson",
+                                     panel("Pnl_root", 1280, 720)
+                                         .add(textField("Txt_name", "Your name").size(300, 40).at(640, 400))
+                                         .add(label("Lab_note", "Welcome").at(640, 200))));
+    config.resourceFolders = {own};
+    engine::LogCapture logs;
+    EXPECT_EQ(runScript("wait 2\ndump\ntype Txt_name Ann\nreturn Txt_name\nwait 1s\nquit\n"), 1);
+    EXPECT_TRUE(logs.contains("host: check piled-texts: Scene/Lab_greeting \"Hello Ann\" lies on "
+                              "Scene/Pnl_root/Lab_note \"Welcome\""));
+    endRun();
+}
+
+// The screens' entrances are waited for a minute: the longest play several seconds, more
+// on a loaded machine.
+TEST_F(HostRunnerTest, AnEntranceHasAMinuteToPlay) { EXPECT_EQ(HostRunner::Limits().entranceSeconds, 60); }
+
+// The program itself turns the checks off: a touch off the frame fails a run, and passes
+// with --no-checks.
+TEST_F(HostRunnerTest, TheProgramTakesNoChecks) {
+    ASSERT_TRUE(support::writeFile(folder / "off.txt", "wait 2\ntouch 2000 10\nquit\n"));
+    ASSERT_TRUE(support::writeFile(folder / "config.json",
+                                   "{ \"writablePath\": \"" + (folder / "writable/") + "\" }"));
+    const std::string run = std::string("'") + VARDEL_HOST_PROGRAM + "' --fast --sample-screen --config '" +
+                            (folder / "config.json") + "' --script '" + (folder / "off.txt") + "' 2>/dev/null";
+    for (const bool checks : {true, false}) {
+        SCOPED_TRACE(checks);
+        const int status = std::system((run + (checks ? "" : " --no-checks")).c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), checks ? 1 : 0);
     }
 }
 

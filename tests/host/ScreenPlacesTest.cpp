@@ -3,48 +3,43 @@
 #include "WidgetScreen.h"
 
 #include "DataCollection.h"
-#include "TreeDump.h"
+#include "ScreenBox.h"
+#include "ToolModule/UICardPrize.h"
+#include "Widget/HeroShow/CardReveal.h"
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
 
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/Layout.h"
 #include "support/FramePump.h"
 #include "support/FreshEngine.h"
+#include "support/SampleWorld.h"
 #include "support/fixtures/SampleFiles.h"
 #include "support/peers/TableFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-engine::Rect screenBox(const engine::Node* node) { return TreeDump::screenBox(node); }
+engine::Rect screenBox(const engine::Node* node) { return ScreenBox::of(node); }
 
-engine::Rect frameBox() {
-    const engine::Director* director = engine::Director::getInstance();
-    const engine::Vec2 origin = director->getVisibleOrigin();
-    const engine::Size size = director->getVisibleSize();
-    return engine::Rect(origin.x, origin.y, size.width, size.height);
-}
+engine::Rect frameBox() { return ScreenBox::visibleFrame(); }
 
 bool inside(const engine::Rect& box, const engine::Rect& frame) {
     return box.getMinX() >= frame.getMinX() && box.getMaxX() <= frame.getMaxX() && box.getMinY() >= frame.getMinY() &&
            box.getMaxY() <= frame.getMaxY();
 }
 
-std::string text(const engine::Rect& box) {
-    std::ostringstream out;
-    out << "(" << box.getMinX() << ", " << box.getMinY() << ") " << box.size.width << "x" << box.size.height;
-    return out.str();
-}
+std::string text(const engine::Rect& box) { return ScreenBox::text(box); }
 
 bool shown(const engine::Node* node) {
     for (; node != nullptr; node = node->getParent()) {
@@ -135,6 +130,70 @@ TEST_F(ScreenPlacesTest, EveryButtonOfTheMainCityLiesOnTheScreen) {
                              "btn_paihang", "btn_duiwu", "btn_qiandao", "btn_youjian", "btn_haoyou", "btn_shezhi",
                              "btn_liaotian"}) {
         EXPECT_EQ(checked.count(name), 1u) << name << " is not shown";
+    }
+}
+
+// The back a prize card turns up over: the draw's card back beside its face holder, the
+// maze's face-down card beside its face-up one; none for the maze merchant's offer.
+engine::Node* drawnBack(engine::Node* holder) { return holder->getParent()->getChildByTag(CardReveal::kBackTag); }
+engine::Node* mazeBack(engine::Node* holder) {
+    const std::string name = holder->getName();
+    return holder->getParent()->getChildByName(name.substr(0, name.size() - 2));
+}
+
+// The card, its holder and the slot they turn or fly with have come to rest.
+bool still(const engine::Node* card) {
+    const engine::Node* node = card;
+    for (int up = 0; up < 3 && node != nullptr; ++up, node = node->getParent()) {
+        if (node->getNumberOfRunningActions() > 0) return false;
+    }
+    return true;
+}
+
+TEST_F(ScreenPlacesTest, APrizeCardCoversItsBackAndNoButton) {
+    struct Case {
+        const char* screen;
+        std::function<engine::Node*(engine::Node*)> back;
+    };
+    const Case cases[] = {
+        {"limited-hero-cards", drawnBack},
+        {"maze-box", mazeBack},
+        {"maze-offer", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        support::freshEngine();
+        support::useSampleWorld(folder.packageRoot());
+        DataCollection::clearData();
+        engine::Scene* scene = open(c.screen);
+        ASSERT_NE(scene, nullptr);
+        std::vector<UICardPrize*> cards;
+        ASSERT_TRUE(playUntil([&] {
+            cards.clear();
+            collect(scene, cards);
+            for (const UICardPrize* card : cards) {
+                if (!still(card)) return false;
+            }
+            return !cards.empty();
+        }));
+        std::vector<engine::ui::Button*> buttons;
+        collect(scene, buttons);
+        for (const UICardPrize* card : cards) {
+            const engine::Rect face = screenBox(card->getFrame());
+            if (c.back != nullptr) {
+                const engine::Rect back = screenBox(c.back(card->getParent()));
+                const bool covers = std::abs(face.getMinX() - back.getMinX()) <= 1 &&
+                                    std::abs(face.getMinY() - back.getMinY()) <= 1 &&
+                                    std::abs(face.getMaxX() - back.getMaxX()) <= 1 &&
+                                    std::abs(face.getMaxY() - back.getMaxY()) <= 1;
+                EXPECT_TRUE(covers) << text(face) << " over " << text(back);
+            }
+            for (const engine::ui::Button* button : buttons) {
+                if (!shown(button)) continue;
+                EXPECT_FALSE(face.intersectsRect(screenBox(button)))
+                    << text(face) << " over " << button->getName() << " at " << text(screenBox(button));
+            }
+        }
     }
 }
 

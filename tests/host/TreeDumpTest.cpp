@@ -107,6 +107,19 @@ TEST_F(TreeDumpTest, CompactDumpShowsScreenBoxesAndFoldsWhatIsNotOnScreen) {
               "  Pnl_hidden Node (0, 0) 0x0 hidden, 2 nodes under it\n");
 }
 
+// Boxes are given to two decimals: what a turn or a scale leaves of a float's noise reads as 0.
+TEST(TreeDumpBoxes, BoxesAreRoundedToTwoDecimals) {
+    Director::getInstance()->reset();
+    Scene* scene = Scene::create();
+    Node* star = Node::create();
+    star->setContentSize(Size(34.641016f, 34.641016f));
+    star->setPosition(Vec2(-1.56755e-13f, 493.50505f));
+    star->setScale(1.4142135f);
+    scene->addChild(star);
+    EXPECT_EQ(TreeDump::compact(scene), "- Scene (0, 0) 0x0 shown\n  - Node (0, 493.51) 48.99x48.99 shown\n");
+    Director::getInstance()->reset();
+}
+
 // A kind is its class's name, without the engine's namespace or an unnamed one.
 TEST(TreeDumpKinds, KindsLeaveOutTheEnginesAndTheUnnamedNamespace) {
     auto* stage = new HostStage();

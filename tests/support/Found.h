@@ -1,16 +1,13 @@
 #pragma once
 
 #include "engine/Node.h"
+#include "engine/TypeName.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/Widget.h"
 
 #include <gtest/gtest.h>
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <initializer_list>
-#include <memory>
 #include <string>
 #include <typeinfo>
 #include <utility>
@@ -50,10 +47,7 @@ void eachCase(const Cases& cases, Check check) {
 
 template <class T>
 std::string kindName() {
-    int status = 0;
-    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status),
-                                                      std::free);
-    return status == 0 ? name.get() : typeid(T).name();
+    return engine::readableTypeName(typeid(T));
 }
 
 // `pointer` itself; throws naming `what` when it is null.

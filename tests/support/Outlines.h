@@ -17,8 +17,8 @@ inline ::testing::AssertionResult outlinedWithItsText(const engine::ui::Text* la
     for (const engine::Node* child : label->getChildren()) {
         if (!isTextStrokeCopyName(child->getName())) continue;
         ++copies;
-        const auto* copy = dynamic_cast<const engine::ui::Text*>(child);
-        if (copy == nullptr || copy->getString() != label->getString()) {
+        if (!isOutlineCopyOf(child, label)) {
+            const auto* copy = dynamic_cast<const engine::ui::Text*>(child);
             return ::testing::AssertionFailure() << "the copy " << child->getName() << " of \"" << label->getString()
                                                  << "\" holds \"" << (copy != nullptr ? copy->getString() : "") << "\"";
         }

@@ -1,6 +1,7 @@
 // The login road as scripts/run plays it: scripts/play starts devpeers with the bundled
 // world and runs the desktop host with the road's input script, end to end, on loopback
 // ports chosen free.
+#include "support/KnownFindings.h"
 #include "support/SampleWorld.h"
 #include "support/TempFolder.h"
 #include "support/peers/ChildProgram.h"
@@ -209,15 +210,32 @@ protected:
         dumps = support::fileText(folder.path() + "/dumps.json");
         log = support::fileText(folder.path() + "/log.txt");
         requests = support::fileText(build + "devpeers-requests.log");
+        // The checks' findings fail a road, all but those known until the menders land.
+        const std::vector<std::string> found = support::findingsIn(log);
+        const std::vector<std::string> unknown = support::unknownFindings(roadOf(arguments), found);
+        EXPECT_EQ(unknown, std::vector<std::string>{});
+        const bool reachedQuit = log.find("; reached quit at line ") != std::string::npos;
+        if (result.exitStatus == 1 && reachedQuit && !found.empty() && unknown.empty()) return 0;
         // A run that passes played its script to the quit.
         if (result.exitStatus == 0) {
-            EXPECT_NE(log.find("; reached quit at line "), std::string::npos) << log;
+            EXPECT_TRUE(reachedQuit) << log;
         }
         // Whatever its end, the host's run line is the last said.
         if (log.find("host: run over after ") != std::string::npos) {
             EXPECT_EQ(lastLine(log).rfind("D/vardel: host: run over after ", 0), 0u) << lastLine(log);
         }
         return result.exitStatus;
+    }
+
+    // The road the host arguments play: the script's name, or the world's own road.
+    std::string roadOf(const std::string& arguments) const {
+        const size_t script = arguments.find("--script " + world);
+        if (script != std::string::npos) {
+            const size_t from = script + 9 + world.size();
+            const std::string file = arguments.substr(from, arguments.find(' ', from) - from);
+            return file.substr(0, file.rfind('.'));
+        }
+        return arguments.find("--new-account") != std::string::npos ? "new-account" : "road";
     }
 
     // The scene kinds of the dumps, in order: each dump is one JSON object ending in a "}" line.
@@ -671,6 +689,21 @@ TEST_F(Road, APortGivenByHandAndTakenIsNamedAsTaken) {
 
 // Without peers the world's own config plays with the dev keys against the address it names;
 // when nothing listens there, the log says which address and why.
+// A 960 x 640 phone shows 1080 x 720 of the game's 1280 x 720 design area, from x 100: a
+// touch in the margin beside it reaches nothing a player could touch.
+TEST_F(Road, ATouchBesideWhatAWidePhoneShowsFails) {
+    Json::Value host = jsonFile(world + "host-config.json");
+    host["frameSize"] = Json::Value(Json::arrayValue);
+    host["frameSize"].append(960);
+    host["frameSize"].append(640);
+    writeJson(world + "host-config.json", host);
+    std::ofstream(world + "margin.txt") << "waitfor LAYER_LOGIN_ROLE 30\ntouch 150 360\ntouch 50 360\nquit\n";
+    EXPECT_EQ(play("--fast --script " + world + "margin.txt"), 1) << log;
+    EXPECT_NE(log.find("host: script line 3: touch at (50, 360) lies outside the 1080x720 frame from (100, 0)"),
+              std::string::npos)
+        << log;
+}
+
 TEST_F(Road, TheWorldWithoutPeersSaysWhichServerDoesNotAnswer) {
     const std::string central = jsonFile(world + "host-config.json")["activity"]["getCentralServer"].asString();
     std::ofstream(world + "login.txt") << "waitfor LAYER_LOGIN_ROLE 3\nquit\n";

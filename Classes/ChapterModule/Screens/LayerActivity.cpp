@@ -237,9 +237,11 @@ void LayerActivity::updateActivityList(const std::vector<tagUI_ACTIVITY_NODE_PAR
         ActivityNode* card = m_vcActivityNode.front();
         auto* listener = engine::EventListenerTouchOneByOne::create();
         listener->setSwallowTouches(true);
-        listener->onTouchBegan = [card, clicked](engine::Touch* touch, engine::Event*) {
-            const engine::Rect bounds(engine::Vec2::ZERO, card->getContentSize());
-            if (!bounds.containsPoint(card->convertToNodeSpace(touch->getLocation()))) return false;
+        listener->claimsAt = [card](const engine::Vec2& at) {
+            return engine::Rect(engine::Vec2::ZERO, card->getContentSize()).containsPoint(card->convertToNodeSpace(at));
+        };
+        listener->onTouchBegan = [card, clicked, listener](engine::Touch* touch, engine::Event*) {
+            if (!listener->claimsAt(touch->getLocation())) return false;
             clicked(card, TouchType::BEGAN, 0);
             return true;
         };

@@ -174,6 +174,7 @@ void LayerFormation::initUI() {
         image->setTag(kSlotTagBase + s);
         auto* listener = engine::EventListenerTouchOneByOne::create();
         listener->setSwallowTouches(true);
+        listener->claimsAt = [image](const engine::Vec2& at) { return alphaCheck(image, at); };
         listener->onTouchBegan = [image](engine::Touch* touch, engine::Event*) {
             return alphaTouchCheck(image, touch);
         };
@@ -1025,11 +1026,14 @@ void LayerFormation::enableDrag(engine::Node* figure, bool enable) {
     if (!enable) return;
     auto* listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this, figure](engine::Touch* touch, engine::Event*) {
-        m_bLongPressed = false;
-        const engine::Vec2 local = figure->convertToNodeSpace(touch->getLocation());
+    listener->claimsAt = [figure](const engine::Vec2& at) {
+        const engine::Vec2 local = figure->convertToNodeSpace(at);
         const engine::Size size = figure->getContentSize();
-        if (local.x < 0 || local.y < 0 || local.x > size.width || local.y > size.height) return false;
+        return local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
+    };
+    listener->onTouchBegan = [this, figure, listener](engine::Touch* touch, engine::Event*) {
+        m_bLongPressed = false;
+        if (!listener->claimsAt(touch->getLocation())) return false;
         m_nTouchedPos = figure->getTag();
         if (getFormationHero(FormationModel::getInstance()->getHeroAtPos(m_nTouchedPos)) != nullptr) {
             m_bTouchOnFigure = true;

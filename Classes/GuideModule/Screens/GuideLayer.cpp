@@ -79,15 +79,19 @@ bool GuideLayer::init(const std::string& layoutName, bool forced) {
     addChild(root);
 
     engine::EventListenerTouchOneByOne* listener = engine::EventListenerTouchOneByOne::create();
+    // It claims every touch and swallows those outside the hole; one inside goes on to the
+    // screen below.
+    listener->claimsAt = [](const engine::Vec2&) { return true; };
+    listener->swallowsAt = [this](const engine::Vec2& at) { return !isInside(at, false); };
     listener->onTouchBegan = [this, listener](engine::Touch* touch, engine::Event*) {
-        listener->setSwallowTouches(!isInside(touch, false));
+        listener->setSwallowTouches(!isInside(touch->getLocation(), false));
         return true;
     };
     listener->onTouchMoved = [this, listener](engine::Touch* touch, engine::Event*) {
-        listener->setSwallowTouches(!isInside(touch, false));
+        listener->setSwallowTouches(!isInside(touch->getLocation(), false));
     };
     listener->onTouchEnded = [this](engine::Touch* touch, engine::Event*) {
-        if (isInside(touch, true) || !mForced) finish();
+        if (isInside(touch->getLocation(), true) || !mForced) finish();
     };
     director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
     playAnimation();
@@ -148,9 +152,9 @@ void GuideLayer::playAnimation() {
     }
 }
 
-bool GuideLayer::isInside(const engine::Touch* touch, bool withoutArea) const {
+bool GuideLayer::isInside(const engine::Vec2& point, bool withoutArea) const {
     if (mPassArea == nullptr) return withoutArea;
-    const engine::Vec2 local = mPassArea->convertToNodeSpace(touch->getLocation());
+    const engine::Vec2 local = mPassArea->convertToNodeSpace(point);
     const engine::Size size = mPassArea->getContentSize();
     return engine::Rect(0, 0, size.width, size.height).containsPoint(local);
 }

@@ -6,7 +6,6 @@
 
 namespace engine {
 class Sprite;
-class Touch;
 namespace ui {
 class ImageView;
 class Layout;
@@ -41,7 +40,7 @@ private:
     bool init(const std::string& layoutName, bool forced);
     void buildMask(engine::Node* root);
     void playAnimation();
-    bool isInside(const engine::Touch* touch, bool withoutArea) const;
+    bool isInside(const engine::Vec2& point, bool withoutArea) const;
     void finish();
 
     bool mForced = false;

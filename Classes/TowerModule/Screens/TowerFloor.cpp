@@ -165,11 +165,14 @@ engine::Node* TowerFloor::createFigure(int floor) {
     figure->setTag(floor + kTargetTagBase);
     auto* listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this, figure](engine::Touch* touch, engine::Event*) {
+    listener->claimsAt = [figure](const engine::Vec2& at) {
         // The figure stands on its middle point: the box is shifted by half its width.
         const engine::Size size = figure->getContentSize();
-        const engine::Vec2 local = figure->convertToNodeSpace(touch->getLocation()) + engine::Vec2(size.width / 2, 0);
-        if (!engine::Rect(0, 0, size.width, size.height).containsPoint(local)) return false;
+        const engine::Vec2 local = figure->convertToNodeSpace(at) + engine::Vec2(size.width / 2, 0);
+        return engine::Rect(0, 0, size.width, size.height).containsPoint(local);
+    };
+    listener->onTouchBegan = [this, figure, listener](engine::Touch* touch, engine::Event*) {
+        if (!listener->claimsAt(touch->getLocation())) return false;
         onTargetClicked(figure, TouchType::BEGAN, TOWER_FIGHT_TYPE_FIGHT);
         return true;
     };

@@ -31,6 +31,9 @@ void setTextWithoutOutline(engine::ui::Text* text, const std::string& string);
 void setTextKeepingOutline(engine::ui::Text* text, const std::string& string);
 // True for the name of one of those copies, so a reader of the node tree can tell them.
 bool isTextStrokeCopyName(const std::string& name);
+// True for one of the label's outline copies that holds the text the label shows; a copy
+// left from an earlier text draws that text behind the new one.
+bool isOutlineCopyOf(const engine::Node* child, const engine::ui::Text* label);
 // Grey or normal drawing of a sprite (or an image's inner sprite); null is ignored.
 void setSpriteGray(engine::Node* node, bool gray);
 void setImageGray(engine::ui::ImageView* image, bool gray);

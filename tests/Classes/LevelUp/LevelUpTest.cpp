@@ -210,6 +210,11 @@ TEST_F(LevelUpTest, DigitsAndTheirMovement) {
         EXPECT_EQ(shown(popup->getDigits(), "tN"), c.tens);
         EXPECT_EQ(shown(popup->getDigits(), "tN+"), c.units);
         EXPECT_EQ(popup->getDigits()->getAnimation()->getCurrentMovementID(), c.movement);
+        // Side by side, not on one point.
+        const engine::Node* tens = popup->getDigits()->getBone("tN")->getDisplayRenderNode();
+        const engine::Node* units = popup->getDigits()->getBone("tN+")->getDisplayRenderNode();
+        EXPECT_LE(tens->convertToWorldSpace(engine::Vec2(tens->getContentSize().width, 0)).x,
+                  units->convertToWorldSpace(engine::Vec2(0, 0)).x);
         popup->removeFromParent();
     }
 }

@@ -47,6 +47,12 @@ TEST_F(ArmatureBones, BonesComeFromTheFileAndShowTheirFirstDisplay) {
     EXPECT_EQ(empty->getDisplayName(), "");
 }
 
+TEST_F(ArmatureBones, EachBoneStandsWhereTheFilePlacesIt) {
+    EXPECT_EQ(armature->getBone("TIHUAN_TEXT")->getPosition(), Vec2(12.5f, -8.0f));
+    EXPECT_EQ(armature->getBone("text")->getPosition(), Vec2(0, 0)) << "no place given";
+    EXPECT_EQ(armature->getBone("btn_recruit_1.png")->getPosition(), Vec2(0, 0)) << "a text and an overflow";
+}
+
 TEST_F(ArmatureBones, ANewDisplayAtTheShownIndexReplacesItAtOnce) {
     Bone* bone = armature->getBone("TIHUAN_TEXT");
     Skin* skin = Skin::create("img_gongxihuode.png");

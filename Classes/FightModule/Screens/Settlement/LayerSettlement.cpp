@@ -533,13 +533,15 @@ void LayerSettlement::enableTouch(engine::Bone* bone, Btn_Tag tag) {
     bone->setTag(tag);
     engine::EventListenerTouchOneByOne* listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
-    listener->onTouchBegan = [bone](engine::Touch* touch, engine::Event*) {
-        SoundUtils::playSoundEffect("dianji");
+    listener->claimsAt = [bone](const engine::Vec2& at) {
         const engine::Node* skin = bone->getDisplayRenderNode();
         if (skin == nullptr) return false;
-        const engine::Vec2 point = skin->convertToNodeSpace(touch->getLocation());
         const engine::Size size = skin->getContentSize();
-        if (!engine::Rect(0, 0, size.width, size.height).containsPoint(point)) return false;
+        return engine::Rect(0, 0, size.width, size.height).containsPoint(skin->convertToNodeSpace(at));
+    };
+    listener->onTouchBegan = [bone, listener](engine::Touch* touch, engine::Event*) {
+        SoundUtils::playSoundEffect("dianji");
+        if (!listener->claimsAt(touch->getLocation())) return false;
         showLook(bone, '1', '2');
         return true;
     };

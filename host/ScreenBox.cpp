@@ -1,0 +1,114 @@
+#include "ScreenBox.h"
+
+#include "engine/Director.h"
+#include "engine/Node.h"
+#include "engine/ext/TableView.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+using namespace engine;
+
+namespace {
+
+// At most two decimals, without trailing zeros.
+std::string number(double value) {
+    char text[48];
+    std::snprintf(text, sizeof(text), "%.2f", ScreenBox::rounded(value));
+    std::string shown = text;
+    shown.erase(shown.find_last_not_of('0') + 1);
+    if (shown.back() == '.') shown.pop_back();
+    return shown;
+}
+
+}  // namespace
+
+Rect ScreenBox::of(const Node* node) { return of(node, Rect(Vec2::ZERO, node->getContentSize())); }
+
+Rect ScreenBox::of(const Node* node, const Rect& part) {
+    const Vec2 corners[] = {node->convertToWorldSpace(Vec2(part.getMinX(), part.getMinY())),
+                            node->convertToWorldSpace(Vec2(part.getMaxX(), part.getMinY())),
+                            node->convertToWorldSpace(Vec2(part.getMinX(), part.getMaxY())),
+                            node->convertToWorldSpace(Vec2(part.getMaxX(), part.getMaxY()))};
+    float left = corners[0].x, right = corners[0].x, bottom = corners[0].y, top = corners[0].y;
+    for (const Vec2& corner : corners) {
+        left = std::min(left, corner.x);
+        right = std::max(right, corner.x);
+        bottom = std::min(bottom, corner.y);
+        top = std::max(top, corner.y);
+    }
+    return Rect(left, bottom, right - left, top - bottom);
+}
+
+Rect ScreenBox::inked(const Node* node) {
+    const auto* text = dynamic_cast<const ui::Text*>(node);
+    if (text == nullptr) return of(node);
+    const Size box = node->getContentSize();
+    const Size laid = text->getVirtualRendererSize();
+    const float width = std::min(box.width, laid.width);
+    const float height = std::min(box.height, laid.height);
+    float x = 0;
+    if (text->getTextHorizontalAlignment() == ui::TextHAlignment::CENTER) x = (box.width - width) / 2;
+    if (text->getTextHorizontalAlignment() == ui::TextHAlignment::RIGHT) x = box.width - width;
+    float y = box.height - height;
+    if (text->getTextVerticalAlignment() == ui::TextVAlignment::CENTER) y = (box.height - height) / 2;
+    if (text->getTextVerticalAlignment() == ui::TextVAlignment::BOTTOM) y = 0;
+    return of(node, Rect(x, y, width, height));
+}
+
+Rect ScreenBox::visibleFrame() {
+    const Director* director = Director::getInstance();
+    return Rect(director->getVisibleOrigin(), director->getVisibleSize());
+}
+
+bool ScreenBox::clips(const Node* node) {
+    if (dynamic_cast<const ext::TableView*>(node) != nullptr) return true;
+    const auto* layout = dynamic_cast<const ui::Layout*>(node);
+    return layout != nullptr && layout->isClippingEnabled();
+}
+
+Rect ScreenBox::visiblePart(const Node* node, const Rect& frame) { return visiblePart(node, of(node), frame); }
+
+Rect ScreenBox::visiblePart(const Node* node, const Rect& box, const Rect& frame, const Node** cutBy) {
+    if (cutBy != nullptr) *cutBy = nullptr;
+    Rect part = overlap(box, frame);
+    for (const Node* up = node->getParent(); up != nullptr && !isEmpty(part); up = up->getParent()) {
+        if (!clips(up)) continue;
+        part = overlap(part, of(up));
+        if (isEmpty(part) && cutBy != nullptr) *cutBy = up;
+    }
+    return part;
+}
+
+Rect ScreenBox::overlap(const Rect& a, const Rect& b) {
+    const float left = std::max(a.getMinX(), b.getMinX());
+    const float right = std::min(a.getMaxX(), b.getMaxX());
+    const float bottom = std::max(a.getMinY(), b.getMinY());
+    const float top = std::min(a.getMaxY(), b.getMaxY());
+    if (right <= left || top <= bottom) return Rect(left, bottom, 0, 0);
+    return Rect(left, bottom, right - left, top - bottom);
+}
+
+Vec2 ScreenBox::centre(const Rect& box) { return Vec2(box.getMidX(), box.getMidY()); }
+
+bool ScreenBox::isEmpty(const Rect& box) { return box.size.width <= 0 || box.size.height <= 0; }
+
+double ScreenBox::rounded(double value) {
+    const double cents = std::round(value * 100) / 100;
+    return cents == 0 ? 0 : cents;  // never "-0"
+}
+
+std::string ScreenBox::text(const Rect& box) {
+    return "(" + number(box.origin.x) + ", " + number(box.origin.y) + ") " + number(box.size.width) + "x" +
+           number(box.size.height);
+}
+
+std::string ScreenBox::pointText(const Vec2& point) { return "(" + number(point.x) + ", " + number(point.y) + ")"; }
+
+std::string ScreenBox::frameText(const Rect& frame) {
+    const std::string size = number(frame.size.width) + "x" + number(frame.size.height) + " frame";
+    return frame.origin == Vec2::ZERO ? size : size + " from " + pointText(frame.origin);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Geometry.h"
+
+namespace engine {
+class Node;
+}
+
+// Boxes in the coordinates `touch` takes, and the frame they are measured against: the part
+// of the design area the screen shows (with a frame wider or narrower than the design, an
+// edge of the design area lies off the screen).
+class ScreenBox {
+public:
+    // The box the node's content covers on the screen, scaled and turned as its parents are.
+    static engine::Rect of(const engine::Node* node);
+    // The same for a part of it, given in its own space.
+    static engine::Rect of(const engine::Node* node, const engine::Rect& part);
+    // Where a text's letters stand: a text of a fixed size draws its laid-out lines where
+    // its alignment puts them; any other node covers its whole box.
+    static engine::Rect inked(const engine::Node* node);
+    // The visible area of the running director.
+    static engine::Rect visibleFrame();
+    // A view that shows only what lies within its own box.
+    static bool clips(const engine::Node* node);
+    // The node's box cut to the frame and to every clipping view above it: where a player
+    // sees it. Zero-sized when none of it is seen.
+    static engine::Rect visiblePart(const engine::Node* node, const engine::Rect& frame);
+    // The same for a box of the node on the screen; `cutBy`, when given, is set to the
+    // clipping view that left nothing of it (null when none did).
+    static engine::Rect visiblePart(const engine::Node* node, const engine::Rect& box, const engine::Rect& frame,
+                                    const engine::Node** cutBy = nullptr);
+    // Where the two overlap; zero-sized when they do not.
+    static engine::Rect overlap(const engine::Rect& a, const engine::Rect& b);
+    static engine::Vec2 centre(const engine::Rect& box);
+    static bool isEmpty(const engine::Rect& box);
+    // To two decimals, so that rounding noise (-1.6e-13) reads as 0.
+    static double rounded(double value);
+    // "(x, y) WxH" from the lower left corner.
+    static std::string text(const engine::Rect& box);
+    static std::string pointText(const engine::Vec2& point);
+    // "1280x720 frame", with its lower left corner where that is not (0, 0).
+    static std::string frameText(const engine::Rect& frame);
+};

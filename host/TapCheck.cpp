@@ -1,0 +1,80 @@
+#include "TapCheck.h"
+
+#include "ScreenBox.h"
+#include "TreeDump.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/EventListenerTouch.h"
+#include "engine/Node.h"
+#include "engine/ui/Widget.h"
+
+#include <algorithm>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+bool hearsUnder(const Node* node) {
+    if (Director::getInstance()->getEventDispatcher()->hearsTouches(node)) return true;
+    const std::vector<Node*>& children = node->getChildren();
+    return std::any_of(children.begin(), children.end(), [](const Node* child) { return hearsUnder(child); });
+}
+
+// The node, one of its parents or one of the nodes under it hears touches.
+bool hearsNearby(const Node* node) {
+    for (const Node* up = node->getParent(); up != nullptr; up = up->getParent()) {
+        if (Director::getInstance()->getEventDispatcher()->hearsTouches(up)) return true;
+    }
+    return hearsUnder(node);
+}
+
+// Why nothing of the node is seen, for a node of which nothing is; `cutBy` the clipping
+// view that left nothing of it, if one did.
+std::string unseen(const Node* node, const Node* cutBy, const Rect& frame) {
+    const Rect box = ScreenBox::of(node);
+    if (ScreenBox::isEmpty(box)) return "nothing of it is seen: its box " + ScreenBox::text(box) + " is empty";
+    if (cutBy != nullptr) return "nothing of it is seen: " + TreeDump::pathOf(cutBy) + " cuts it away";
+    return "nothing of it is seen: " + ScreenBox::text(box) + " lies outside the " + ScreenBox::frameText(frame);
+}
+
+}  // namespace
+
+std::string TapCheck::pointRefusal(const Vec2& point, const Rect& frame) {
+    if (frame.containsPoint(point)) return "";
+    return ScreenBox::pointText(point) + " lies outside the " + ScreenBox::frameText(frame);
+}
+
+TapCheck::Aim TapCheck::aim(Node* node, const Rect& frame) {
+    if (const Node* hidden = TreeDump::firstHidden(node)) {
+        return {{}, hidden == node ? "it is not shown" : "it is not shown: " + TreeDump::pathOf(hidden) + " is hidden"};
+    }
+    const auto* widget = dynamic_cast<const ui::Widget*>(node);
+    if (widget != nullptr && (!widget->isEnabled() || !widget->isAncestorsEnabled())) {
+        return {{}, "it takes no touches (" + TreeDump::touchRefusal(widget) + ")"};
+    }
+    // A screen may take the touches of what it holds, and a panel hand its own to a button in it.
+    if (!hearsNearby(node)) return {{}, "it takes no touches (nothing in it or around it hears them)"};
+    const Node* cutBy = nullptr;
+    const Rect part = ScreenBox::visiblePart(node, ScreenBox::of(node), frame, &cutBy);
+    if (ScreenBox::isEmpty(part)) return {{}, unseen(node, cutBy, frame)};
+    const Vec2 point = ScreenBox::centre(part);
+    const std::string at = "the touch at " + ScreenBox::pointText(point);
+    EventDispatcher* input = Director::getInstance()->getEventDispatcher();
+    for (const EventListenerTouchOneByOne* claimer : input->touchClaimersAt(point)) {
+        const Node* taker = claimer->getAssociatedNode();
+        if (TreeDump::holds(node, taker)) return {point, ""};
+        // A holder may take the touches of what it shows, but not those its node would take
+        // itself (a mask over a pop-up still scaling in); one that cannot be asked hit-tests
+        // them itself.
+        const bool holder = TreeDump::holds(taker, node);
+        if (holder && (!claimer->claimsAt || !input->hearsTouches(node))) return {point, ""};
+        if (!claimer->claimsAt && claimer->wouldSwallowAt(point)) {
+            return {point, at + " may be taken by " + TreeDump::pathOf(taker) + ", whose listener cannot be asked"};
+        }
+        if (claimer->claimsAt && (holder || claimer->wouldSwallowAt(point))) {
+            return {point, at + " is taken by " + TreeDump::pathOf(taker)};
+        }
+    }
+    return {point, at + " reaches nothing"};
+}
