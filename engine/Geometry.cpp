@@ -1,5 +1,6 @@
 #include "engine/Geometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -26,6 +27,17 @@ bool Rect::containsPoint(const Vec2& point) const {
 bool Rect::intersectsRect(const Rect& other) const {
     return !(getMaxX() < other.getMinX() || other.getMaxX() < getMinX() || getMaxY() < other.getMinY() ||
              other.getMaxY() < getMinY());
+}
+
+Rect Rect::around(const Vec2 (&corners)[4]) {
+    float left = corners[0].x, right = corners[0].x, bottom = corners[0].y, top = corners[0].y;
+    for (const Vec2& corner : corners) {
+        left = std::min(left, corner.x);
+        right = std::max(right, corner.x);
+        bottom = std::min(bottom, corner.y);
+        top = std::max(top, corner.y);
+    }
+    return Rect(left, bottom, right - left, top - bottom);
 }
 
 Color4F::Color4F(const Color4B& color)

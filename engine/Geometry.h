@@ -70,6 +70,8 @@ struct Rect {
     bool containsPoint(const Vec2& point) const;
     // Rectangles that only touch along an edge intersect.
     bool intersectsRect(const Rect& other) const;
+    // The smallest upright rectangle holding the four corners of a turned or flipped box.
+    static Rect around(const Vec2 (&corners)[4]);
     bool operator==(const Rect& other) const { return origin == other.origin && size == other.size; }
     bool operator!=(const Rect& other) const { return !(*this == other); }
 

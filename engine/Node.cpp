@@ -239,14 +239,7 @@ Rect Node::getBoundingBox() const {
     const Vec2 corners[] = {m.apply(Vec2(0, 0)), m.apply(Vec2(contentSize_.width, 0)),
                             m.apply(Vec2(0, contentSize_.height)),
                             m.apply(Vec2(contentSize_.width, contentSize_.height))};
-    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (const Vec2& corner : corners) {
-        minX = std::min(minX, corner.x);
-        maxX = std::max(maxX, corner.x);
-        minY = std::min(minY, corner.y);
-        maxY = std::max(maxY, corner.y);
-    }
-    return Rect(minX, minY, maxX - minX, maxY - minY);
+    return Rect::around(corners);
 }
 
 // ---- look ----

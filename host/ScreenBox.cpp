@@ -33,14 +33,7 @@ Rect ScreenBox::of(const Node* node, const Rect& part) {
                             node->convertToWorldSpace(Vec2(part.getMaxX(), part.getMinY())),
                             node->convertToWorldSpace(Vec2(part.getMinX(), part.getMaxY())),
                             node->convertToWorldSpace(Vec2(part.getMaxX(), part.getMaxY()))};
-    float left = corners[0].x, right = corners[0].x, bottom = corners[0].y, top = corners[0].y;
-    for (const Vec2& corner : corners) {
-        left = std::min(left, corner.x);
-        right = std::max(right, corner.x);
-        bottom = std::min(bottom, corner.y);
-        top = std::max(top, corner.y);
-    }
-    return Rect(left, bottom, right - left, top - bottom);
+    return Rect::around(corners);
 }
 
 Rect ScreenBox::inked(const Node* node) {
