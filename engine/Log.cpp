@@ -29,6 +29,7 @@ std::vector<LogCapture::State*>& captures() {
 }
 
 std::atomic<bool> debugLogging{true};
+std::atomic<bool> standardErrorLogging{true};
 
 std::mutex assertionMutex;
 std::deque<std::string> assertionTail;
@@ -54,6 +55,8 @@ void setDebugLogging(bool on) { debugLogging.store(on, std::memory_order_relaxed
 
 bool isDebugLogging() { return debugLogging.load(std::memory_order_relaxed); }
 
+void setStandardErrorLogging(bool on) { standardErrorLogging.store(on, std::memory_order_relaxed); }
+
 void logLine(const char* tag, const std::string& text) {
     std::lock_guard<std::mutex> lock(sinkMutex());
     bool echo = captures().empty();
@@ -62,6 +65,7 @@ void logLine(const char* tag, const std::string& text) {
         state->lines.push_back(text);
         echo = echo || state->echo;
     }
+    echo = echo && standardErrorLogging.load(std::memory_order_relaxed);
     if (echo) std::fprintf(stderr, "D/%s: %s\n", tag, text.c_str());
 }
 

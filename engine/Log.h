@@ -19,6 +19,10 @@ inline constexpr const char* kDefaultLogTag = "vardel";
 void setDebugLogging(bool on);
 bool isDebugLogging();
 
+// Standard error gets the lines while this switch is on, as it is from the start; off, only
+// live captures get them (a program's teardown after its last line needs no saying).
+void setStandardErrorLogging(bool on);
+
 // Records every line logged while it lives (tests assert on them). Standard error
 // still gets the lines when `echo` is set.
 class LogCapture {

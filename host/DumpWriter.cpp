@@ -7,18 +7,12 @@
 #include <json/json.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
-#include <system_error>
 #include <utility>
 
 DumpWriter::DumpWriter(std::ostream& out, bool compact, std::string folder)
     : out_(out), compact_(compact), folder_(std::move(folder)) {
-    if (folder_.empty()) return;
-    if (folder_.back() != '/') folder_ += '/';
-    std::error_code failed;
-    std::filesystem::create_directories(folder_, failed);
-    if (failed) engine::log("host: cannot make the dump folder %s: %s", folder_.c_str(), failed.message().c_str());
+    if (!folder_.empty() && folder_.back() != '/') folder_ += '/';
 }
 
 std::string DumpWriter::text(engine::Scene* scene, const std::string& why, long frame, double second) const {
@@ -47,5 +41,7 @@ void DumpWriter::write(engine::Scene* scene, const std::string& why, long frame,
     char name[32];
     std::snprintf(name, sizeof(name), "dump-%03d.%s", count_, compact_ ? "txt" : "json");
     std::ofstream file(folder_ + name, std::ios::binary);
-    if (!(file << dump)) engine::log("host: cannot write the dump %s%s", folder_.c_str(), name);
+    if (file << dump) return;
+    engine::log("host: cannot write the dump %s%s", folder_.c_str(), name);
+    writeFailed_ = true;
 }

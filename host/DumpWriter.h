@@ -9,7 +9,7 @@ class Scene;
 
 // Writes the dumps of a run: each one headed by why and when it was taken, on the dump
 // stream and, when a folder is given, also as a file of its own there ("dump-001.txt",
-// or ".json").
+// or ".json"), in a folder that is there already.
 class DumpWriter {
 public:
     DumpWriter(std::ostream& out, bool compact, std::string folder);
@@ -17,6 +17,8 @@ public:
     // `why` is "new scene" or "dump at script line N"; the frame and second of frame time.
     void write(engine::Scene* scene, const std::string& why, long frame, double second);
     int count() const { return count_; }
+    // A dump the folder did not take fails the run.
+    bool writeFailed() const { return writeFailed_; }
 
 private:
     std::string text(engine::Scene* scene, const std::string& why, long frame, double second) const;
@@ -25,4 +27,5 @@ private:
     bool compact_;
     std::string folder_;
     int count_ = 0;
+    bool writeFailed_ = false;
 };

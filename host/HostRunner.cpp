@@ -14,6 +14,7 @@
 #include "UpgradeModule/Java_com_kestu_vardel_AppActivity.h"
 #include "Utils/Device/SystemUtils.h"
 #include "Utils/Storage/GameSettings.h"
+#include "Utils/Storage/OutputFolder.h"
 #include "Utils/Text/JsonReader.h"
 #include "Utils/Time/LocalTimer.h"
 #include "WidgetScreen.h"
@@ -31,6 +32,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <optional>
 #include <thread>
@@ -95,12 +97,14 @@ void HostRunner::checkRunningScene() {
     }
 }
 
-void HostRunner::logRunEnd() const {
+void HostRunner::logRunEnd() {
+    SocketCommunicator::getInstance()->clear();
     const std::string dumps = std::to_string(dumps_->count()) + (dumps_->count() == 1 ? " dump" : " dumps");
-    const std::string checks = findings_.empty() ? ""
-                                                 : "; " + std::to_string(findings_.size()) +
-                                                       (findings_.size() == 1 ? " finding" : " findings") +
-                                                       " of the checks fail the run";
+    const std::string checks = (findings_.empty() ? ""
+                                                  : "; " + std::to_string(findings_.size()) +
+                                                        (findings_.size() == 1 ? " finding" : " findings") +
+                                                        " of the checks fail the run") +
+                               (dumps_->writeFailed() ? "; a dump not written fails the run" : "");
     if (!script_.given()) {
         engine::log("host: run over after %ld frames (%.2f s): %s; no script, stopped by %s%s", frames_, elapsed_,
                     dumps.c_str(), stoppedBy_, checks.c_str());
@@ -111,6 +115,12 @@ void HostRunner::logRunEnd() const {
         engine::log("host: run over after %ld frames (%.2f s): %s; the script did not reach quit (%s)%s", frames_,
                     elapsed_, dumps.c_str(), stoppedBy_, checks.c_str());
     }
+}
+
+bool HostRunner::dumpFolderReady(const std::string& folder) const {
+    const std::string unusable = folder.empty() ? "" : OutputFolder::prepare(folder);
+    if (!unusable.empty()) engine::log("host: the dump folder %s: %s", folder.c_str(), unusable.c_str());
+    return unusable.empty();
 }
 
 // A command on a node that is not there fails the script, as a waitfor that runs out does.
@@ -362,10 +372,10 @@ void HostRunner::paceFrame(const Limits& limits, bool idle, float interval) {
     }
 }
 
-int HostRunner::run(const Limits& limits, const std::atomic<bool>& interrupted) {
+int HostRunner::run(const Limits& limits, const std::atomic<int>& stopSignal) {
     const bool game = !limits.sampleScreen && limits.widgetScreen.empty();
     const bool endsOnEntrance = !game && !script_.given() && limits.maxFrames < 0 && limits.maxSeconds < 0;
-    if (!linkKeysGiven(game)) return 2;
+    if (!linkKeysGiven(game) || !dumpFolderReady(limits.dumpFolder)) return 2;
     checks_ = limits.checks;
     preparePlatform();
     vardelAppInit();
@@ -390,7 +400,7 @@ int HostRunner::run(const Limits& limits, const std::atomic<bool>& interrupted) 
     dumps_ = std::make_unique<DumpWriter>(dumpStream_, limits.compactDumps, limits.dumpFolder);
     // What a screen asked as it was made is awaited before the first frame, as after every other.
     if (!limits.realTime) waitForOutside(nextFrame_);
-    while (!quit_ && !interrupted) {
+    while (!quit_ && stopSignal == 0) {
         const bool idle = runDueCommands();
         if (quit_ || scriptRanOut(idle) || limitReached(limits)) break;
         const float interval = playFrame(steady ? &*steady : nullptr);
@@ -398,8 +408,13 @@ int HostRunner::run(const Limits& limits, const std::atomic<bool>& interrupted) 
         if (endsOnEntrance && entranceOver(limits.entranceSeconds)) break;
         paceFrame(limits, idle, interval);
     }
+    const int signal = stopSignal;
+    if (signal != 0) {
+        stoppedBy_ = signal == SIGINT ? "an interrupt, SIGINT" : "a termination, SIGTERM";
+        exitStatus_ = 128 + signal;
+    }
     // A window that opened after the last dump is seen too.
     if (checks_) checkRunningScene();
     logRunEnd();
-    return findings_.empty() ? exitStatus_ : std::max(exitStatus_, 1);
+    return findings_.empty() && !dumps_->writeFailed() ? exitStatus_ : std::max(exitStatus_, 1);
 }

@@ -44,8 +44,9 @@ public:
 
     HostRunner(const HostConfig& config, InputScript& script, std::ostream& dumps);
 
-    // Returns the process exit status.
-    int run(const Limits& limits, const std::atomic<bool>& interrupted);
+    // Returns the process exit status: 128 plus the signal when `stopSignal` (SIGINT, SIGTERM)
+    // stopped it.
+    int run(const Limits& limits, const std::atomic<int>& stopSignal);
 
 private:
     void preparePlatform();
@@ -71,10 +72,14 @@ private:
     // False, with a line naming the key, when a cipher key given is malformed or, for the
     // game, a named central server lacks a link key.
     bool linkKeysGiven(bool game) const;
+    // False, with a line naming it, when the dump folder given is a file or would need more
+    // than its last folder made.
+    bool dumpFolderReady(const std::string& folder) const;
     bool runCommand(const ScriptCommand& command);
     void dumpRunningScene(const std::string& why);
-    // The run's last line: its dumps and whether the script reached quit.
-    void logRunEnd() const;
+    // The run's last line: its dumps and whether the script reached quit. The link's
+    // teardown comes before it.
+    void logRunEnd();
     engine::Node* findNamed(const std::string& name, const char* verb, int line);
     void tapNamed(const std::string& name, int line);
     // False, failing the script, for a touch the frame does not hold.
@@ -105,7 +110,7 @@ private:
     long frames_ = 0;
     double elapsed_ = 0;
     int quitLine_ = 0;
-    const char* stoppedBy_ = "an interrupt";
+    const char* stoppedBy_ = "";
     long waitFrames_ = 0;
     double waitSeconds_ = 0;
     ScriptCommand waitFor_;

@@ -3,6 +3,7 @@
 #include "HostRunner.h"
 #include "InputScript.h"
 #include "WidgetScreen.h"
+#include "engine/Log.h"
 
 #include <algorithm>
 #include <atomic>
@@ -14,9 +15,13 @@
 
 namespace {
 
-std::atomic<bool> interrupted{false};
+std::atomic<int> stopSignal{0};
 
-void onSignal(int) { interrupted = true; }
+// The run ends at the next frame with its last line; a second signal stops the host at once.
+void onSignal(int signal) {
+    stopSignal = signal;
+    std::signal(signal, SIG_DFL);
+}
 
 void usage(std::ostream& out) {
     out << "usage: vardel [--config file.json] [--script file|-] [--frames N] [--seconds S] [--fast] "
@@ -26,7 +31,8 @@ void usage(std::ostream& out) {
                  "  --script -   read commands from standard input as they come\n"
                  "  --fast       run frames without waiting for real time\n"
                  "  --compact-dump  dumps as one node a line (name, kind, text, picture, screen box, shown)\n"
-                 "  --dump-folder DIR  each dump also as a file of its own in DIR\n"
+                 "  --dump-folder DIR  each dump also as a file of its own in DIR (made if it is the one\n"
+                 "               folder of its path that is missing)\n"
                  "  --settings   keys the config does not give itself (a named central server needs\n"
                  "               \"socketKey\" and \"accountSignKey\")\n"
                  "  --sample-screen  a fixture screen (button, text, text field, scroll view) in place of the game\n"
@@ -166,6 +172,9 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
     HostRunner runner(config, script, std::cout);
-    const int status = runner.run(limits, interrupted);
+    const int status = runner.run(limits, stopSignal);
+    // The run's line is the last: the link was torn down before it, and what the game's
+    // single instances log again as the process ends need not be said.
+    engine::setStandardErrorLogging(false);
     return script.refusal().empty() ? status : std::max(status, 2);
 }

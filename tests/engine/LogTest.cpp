@@ -42,4 +42,16 @@ TEST(Log, DebugLinesFollowTheSwitch) {
     EXPECT_EQ(capture.lines(), (std::vector<std::string>{"debug 1", "plain 2", "debug 3"}));
 }
 
+TEST(Log, StandardErrorFollowsItsSwitch) {
+    engine::LogCapture capture(true);
+    testing::internal::CaptureStderr();
+    engine::log("said %d", 1);
+    engine::setStandardErrorLogging(false);
+    engine::log("kept %d", 2);
+    engine::setStandardErrorLogging(true);
+    engine::log("said %d", 3);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "D/vardel: said 1\nD/vardel: said 3\n");
+    EXPECT_EQ(capture.lines(), (std::vector<std::string>{"said 1", "kept 2", "said 3"}));
+}
+
 }  // namespace

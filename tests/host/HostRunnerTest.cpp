@@ -20,6 +20,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 namespace {
@@ -32,10 +33,10 @@ protected:
         limits.maxFrames = 0;
         limits.realTime = false;
         limits.sampleScreen = sampleScreen;
-        std::atomic<bool> interrupted{false};
+        std::atomic<int> stopSignal{0};
         InputScript script;
         std::ostringstream dumps;
-        return HostRunner(config, script, dumps).run(limits, interrupted);
+        return HostRunner(config, script, dumps).run(limits, stopSignal);
     }
 
     // The sample screen played by a script, in fast frames.
@@ -52,11 +53,11 @@ protected:
         limits.sampleScreen = true;
         config.writablePath = folder / "writable/";
         config.assetFolders = {std::string(VARDEL_SOURCE_DIR) + "/resources"};
-        std::atomic<bool> interrupted{false};
+        std::atomic<int> stopSignal{0};
         std::ostringstream dumps;
         // As in a new process: no scene runs yet.
         engine::Director::getInstance()->reset();
-        return HostRunner(config, script, dumps).run(limits, interrupted);
+        return HostRunner(config, script, dumps).run(limits, stopSignal);
     }
 
     // The fixture screen played by that script; the dumps' text.
@@ -68,14 +69,14 @@ protected:
         limits.sampleScreen = true;
         limits.compactDumps = compact;
         limits.dumpFolder = dumpFolder;
-        std::atomic<bool> interrupted{false};
+        std::atomic<int> stopSignal{0};
         InputScript script;
         std::istringstream in(commands);
         std::string error;
         EXPECT_TRUE(script.loadAll(in, error)) << error;
         config.writablePath = folder / "writable/";
         std::ostringstream dumps;
-        EXPECT_EQ(HostRunner(config, script, dumps).run(limits, interrupted), status);
+        EXPECT_EQ(HostRunner(config, script, dumps).run(limits, stopSignal), status);
         return dumps.str();
     }
 
@@ -258,6 +259,17 @@ TEST_F(HostRunnerTest, DumpsAreHeadedKeptAndCountedByTheRunsLastLine) {
               dumps);
 }
 
+// A dump the folder does not take (here a folder stands in the file's place) fails the run,
+// though the script reached its quit.
+TEST_F(HostRunnerTest, ADumpTheFolderDoesNotTakeFailsTheRun) {
+    const std::string kept = folder / "dumps";
+    std::filesystem::create_directories(kept + "/dump-002.txt");
+    engine::LogCapture logs;
+    playSample("wait 3\ndump\nquit\n", -1, true, kept, 1);
+    EXPECT_TRUE(logs.contains("host: cannot write the dump " + kept + "/dump-002.txt")) << kept;
+    EXPECT_TRUE(logs.contains("; reached quit at line 3; a dump not written fails the run"));
+}
+
 // The checks of what a screen shows fail the run, as a tap or touch no finger could make fails
 // its line; without them (--no-checks) the same scripts play through.
 TEST_F(HostRunnerTest, TheChecksFailARunAndCanBeTurnedOff) {
@@ -398,11 +410,11 @@ TEST_F(HostRunnerTest, AScreenWithoutAScriptOrLimitEndsOnceItsEntranceHasPlayed)
         limits.widgetScreen = c.widget;
         limits.entranceSeconds = c.entranceSeconds;
         InputScript none;
-        std::atomic<bool> interrupted{false};
+        std::atomic<int> stopSignal{0};
         std::ostringstream dumps;
         engine::LogCapture logs;
         engine::Director::getInstance()->reset();
-        EXPECT_EQ(HostRunner(config, none, dumps).run(limits, interrupted), c.status);
+        EXPECT_EQ(HostRunner(config, none, dumps).run(limits, stopSignal), c.status);
         EXPECT_TRUE(logs.contains(c.logLine));
         // The last dump is the entrance's, once nothing that ends plays any more.
         const bool played = ScreenEntrance::stillPlaying().empty();
@@ -437,11 +449,11 @@ TEST_F(HostRunnerTest, AWidgetScreensRequestsWaitForTheDevWorldWithoutGivingUp) 
         limits.widgetWorld = c.world[0] == '/' ? c.world : support::sourcePath(c.world);
         limits.entranceSeconds = c.entranceSeconds;
         InputScript none;
-        std::atomic<bool> interrupted{false};
+        std::atomic<int> stopSignal{0};
         std::ostringstream dumps;
         engine::LogCapture logs;
         engine::Director::getInstance()->reset();
-        EXPECT_EQ(HostRunner(config, none, dumps).run(limits, interrupted), c.status);
+        EXPECT_EQ(HostRunner(config, none, dumps).run(limits, stopSignal), c.status);
         EXPECT_TRUE(logs.contains(c.logLine));
         EXPECT_FALSE(logs.contains("reconnection:"));
         EXPECT_EQ(dumps.str().find("CustomPop"), std::string::npos) << dumps.str();

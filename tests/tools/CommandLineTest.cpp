@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -62,6 +63,9 @@ TEST_F(CommandLine, AnUnknownOptionOrAMissingValueIsNamedBeforeTheUsage) {
          "devpeers: --game-port takes a port from 0 to 65535, not \"x\""},
         {{"devpeers", "--settings", kDevSettings, "--game-script", kWorld + "game-script.json", "--account-port", "0"},
          "devpeers: --account-port needs --account-script"},
+        {{"devpeers", "--settings", kDevSettings, "--game-script", kWorld + "game-script.json", "--write-host-config",
+          "used.json"},
+         "devpeers: --write-host-config needs --host-config"},
         {{"fightsim", "--fight", "f.json", "--seeds", "1"}, "fightsim: unknown option --seeds"},
         {{"fightsim", "--fight"}, "fightsim: --fight needs a value"},
         {{"fightsim", "--fight", "f.json"}, "fightsim: no --tables given"},
@@ -203,6 +207,47 @@ TEST_F(CommandLine, EveryBadInputIsNamedInOneLine) {
         EXPECT_NE(text.find(c.line), std::string::npos) << text;
         if (c.stream == Out) {
             EXPECT_EQ(err, "");
+        }
+    }
+}
+
+// An output may be missing only as the last folder of its path, which is then made: a path
+// with more missing is refused and makes nothing, and so is a dump folder that is a file.
+TEST_F(CommandLine, AnOutputFolderIsMadeOnlyAsTheLastOfItsPath) {
+    const std::string missing = folder / "missing";
+    const std::string file = write("file.txt", "");
+    const std::string csv = write("t.csv", "id,name\n1,one\n");
+    struct Case {
+        std::vector<std::string> argv;
+        int status;
+        std::string says;   // the first line of standard error; empty: none
+        std::string made;   // what the run leaves, or "" for nothing under `missing`
+    };
+    const Case cases[] = {
+        {{"vardel", "--sample-screen", "--dump-folder", missing + "/a/b"}, 2,
+         "D/vardel: host: the dump folder " + missing + "/a/b: no folder " + missing +
+             "/a holds it (only the last folder named is made)",
+         ""},
+        {{"vardel", "--sample-screen", "--dump-folder", file}, 2,
+         "D/vardel: host: the dump folder " + file + ": it is a file, not a folder", ""},
+        {{"vardel", "--sample-screen", "--dump-folder", missing + "/"}, 0, "", missing + "/dump-001.json"},
+        {{"tablewriter", csv, missing + "/a/b/T.d", "--settings", kDevSettings}, 1,
+         "tablewriter: cannot write " + missing + "/a/b/T.d: its folder " + missing + "/a/b: no folder " + missing +
+             "/a holds it (only the last folder named is made)",
+         ""},
+        {{"tablewriter", csv, missing + "/T.d", "--settings", kDevSettings}, 0, "", missing + "/T.d"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says.empty() ? c.made : c.says);
+        std::filesystem::remove_all(missing);
+        EXPECT_EQ(run(c.argv), c.status) << err;
+        if (!c.says.empty()) {
+            EXPECT_EQ(firstLine(), c.says) << err;
+        }
+        if (c.made.empty()) {
+            EXPECT_FALSE(std::filesystem::exists(missing));
+        } else {
+            EXPECT_TRUE(std::filesystem::exists(c.made)) << c.made;
         }
     }
 }

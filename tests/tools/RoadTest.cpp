@@ -11,17 +11,24 @@
 
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
+
+extern char** environ;
 
 namespace {
 
@@ -38,6 +45,11 @@ Json::Value parsedJson(const std::string& text) {
 }
 
 Json::Value jsonFile(const std::string& path) { return parsedJson(support::fileText(path)); }
+
+std::string lastLine(std::string text) {
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    return text.substr(text.rfind('\n') + 1);
+}
 
 void writeJson(const std::string& path, const Json::Value& root) {
     Json::StreamWriterBuilder writer;
@@ -85,6 +97,82 @@ int freePort() {
     return 0;
 }
 
+// A loopback port another program listens on while it lives; `held` is false when another
+// held it already.
+struct HeldPort {
+    explicit HeldPort(int port) : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        held = bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 && listen(socket, 4) == 0;
+    }
+    ~HeldPort() { close(socket); }
+    HeldPort(const HeldPort&) = delete;
+    HeldPort& operator=(const HeldPort&) = delete;
+
+    int socket;
+    bool held = false;
+};
+
+// The port after the last colon of an address.
+int portOf(const std::string& address) { return std::stoi(address.substr(address.rfind(':') + 1)); }
+
+// A program started in a process group of its own, as a shell starts a command Ctrl-C can
+// reach; its standard error goes to the file given.
+pid_t startInItsOwnGroup(const std::vector<std::string>& argv, const std::string& stderrPath) {
+    std::vector<char*> args;
+    for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, stderrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, args[0], &actions, &attributes, args.data(), environ) != 0) pid = 0;
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    return pid;
+}
+
+// The child of `parent` running `program`, from /proc; 0 when there is none.
+pid_t childNamed(pid_t parent, const std::string& program) {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string stat = support::fileText(entry.path() / "stat");
+        const size_t open = stat.find(" (");
+        const size_t close = stat.rfind(") ");
+        if (open == std::string::npos || close == std::string::npos) continue;
+        std::istringstream rest(stat.substr(close + 2));
+        char state = 0;
+        long parentId = 0;
+        rest >> state >> parentId;
+        if (parentId == parent && stat.substr(open + 2, close - open - 2) == program) {
+            return static_cast<pid_t>(std::stol(stat.substr(0, open)));
+        }
+    }
+    return 0;
+}
+
+// Its exit status once it ends within the time given; -1 when it is still running then
+// (it is killed) or ended on a signal.
+int statusWithin(pid_t pid, std::chrono::seconds most) {
+    const auto until = std::chrono::steady_clock::now() + most;
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > until) {
+            kill(-pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 // The bundled world moved to free ports, and a build folder of links to this build's
 // host and peers, so that the run's logs stay in the test's own folder.
 class Road : public ::testing::Test {
@@ -99,14 +187,9 @@ protected:
             if (extension != ".json" && extension != ".txt") continue;
             fs::copy_file(entry.path(), world + entry.path().filename().string());
         }
+        // The peers take free ports for the world's own config; a config of one's own, and
+        // the world without peers, play at the central server this names.
         const int central = freePort();
-        int game = freePort();
-        while (game == central) game = freePort();
-        Json::Value accounts = jsonFile(kWorld + "account-script.json");
-        for (const char* path : {"/userver/game/getSvrList", "/userver/game/getHisRoleList"}) {
-            for (Json::Value& zone : accounts["answers"][path]["body"]["data"]) zone["port"] = game;
-        }
-        writeJson(world + "account-script.json", accounts);
         Json::Value host = jsonFile(kWorld + "host-config.json");
         host["activity"]["getCentralServer"] = "127.0.0.1:" + std::to_string(central);
         host["writablePath"] = folder.path() + "/writable/";
@@ -133,6 +216,10 @@ protected:
         // A run that passes played its script to the quit.
         if (result.exitStatus == 0) {
             EXPECT_TRUE(reachedQuit) << log;
+        }
+        // Whatever its end, the host's run line is the last said.
+        if (log.find("host: run over after ") != std::string::npos) {
+            EXPECT_EQ(lastLine(log).rfind("D/vardel: host: run over after ", 0), 0u) << lastLine(log);
         }
         return result.exitStatus;
     }
@@ -252,6 +339,11 @@ TEST_F(Road, TheReadmesConfigPlaysAgainstTheDevPeers) {
     ASSERT_NE(end, std::string::npos);
     Json::Value config = parsedJson(readme.substr(body, end - body));
     ASSERT_TRUE(config.isObject()) << readme.substr(body, end - body);
+    // As written it keeps its files inside the clone, where it is made.
+    for (const Json::Value& path : {config["writablePath"], config["resourceFolders"][0]}) {
+        EXPECT_TRUE(std::filesystem::path(path.asString()).is_relative()) << path;
+        EXPECT_EQ(path.asString().rfind("..", 0), std::string::npos) << path;
+    }
     const std::string resources = folder.path() + "/" + config["resourceFolders"][0].asString();
     std::filesystem::create_directories(resources);
     config["resourceFolders"][0] = resources;
@@ -420,13 +512,8 @@ TEST_F(Road, TheSweepScriptSweepsAThreeStarBarrierThreeTimes) {
 // and without them the host does not start.
 TEST_F(Road, PeersStartForTheWorldsConfigOrWhenAsked) {
     const int held = freePort();
-    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(static_cast<uint16_t>(held));
-    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
-    ASSERT_EQ(listen(listener, 4), 0);
+    const HeldPort listener(held);
+    ASSERT_TRUE(listener.held);
 
     const Json::Value world_config = jsonFile(world + "host-config.json");
     Json::Value own = world_config;
@@ -463,7 +550,127 @@ TEST_F(Road, PeersStartForTheWorldsConfigOrWhenAsked) {
         EXPECT_NE(log.find(c.logLine), std::string::npos) << log;
         EXPECT_EQ(log.find("did not start"), std::string::npos) << log;
     }
-    close(listener);
+}
+
+// The bundled world as it is, played twice at once while another program holds its own
+// ports (the config's central server, the zone list's game server): each run's peers take
+// free ports, and its host plays at them.
+TEST_F(Road, TwoBundledWorldsPlaySideBySide) {
+    const Json::Value bundled = jsonFile(kWorld + "host-config.json");
+    const HeldPort central(portOf(bundled["activity"]["getCentralServer"].asString()));
+    const HeldPort game(jsonFile(kWorld + "account-script.json")["answers"]["/userver/game/getSvrList"]["body"]
+                            ["data"][0]["port"]
+                                .asInt());
+    const std::string other = folder.path() + "/other/";
+    std::filesystem::create_directories(other + "build");
+    std::filesystem::copy(world, other + "world");
+    for (const char* program : {"vardel", "devpeers"}) {
+        std::filesystem::create_symlink(build + program, other + "build/" + program);
+    }
+    // The bundled config, each with a writable folder of its own.
+    Json::Value host = bundled;
+    host["writablePath"] = folder.path() + "/writable/";
+    writeJson(world + "host-config.json", host);
+    host["writablePath"] = other + "writable/";
+    writeJson(other + "world/host-config.json", host);
+
+    const std::string one = kSource + "/scripts/play " + build + " " + world + " --fast > /dev/null 2> " + other +
+                            "one.log; echo $? > " + other + "one.status";
+    const std::string two = kSource + "/scripts/play " + other + "build " + other + "world --fast > /dev/null 2> " +
+                            other + "two.log; echo $? > " + other + "two.status";
+    ASSERT_TRUE(runChildProgram({"sh", "-c", "(" + one + ") & (" + two + "); wait"}).started);
+    for (const char* run : {"one", "two"}) {
+        SCOPED_TRACE(run);
+        const std::string runLog = support::fileText(other + run + ".log");
+        EXPECT_EQ(support::fileText(other + run + ".status"), "0\n") << runLog;
+        EXPECT_EQ(lastLine(runLog).rfind("D/vardel: host: run over after ", 0), 0u) << runLog;
+        EXPECT_NE(lastLine(runLog).find("; reached quit at line "), std::string::npos) << runLog;
+    }
+}
+
+// Stopped from outside, a run ends at its next frame with its last line naming the signal,
+// and its status says which, passed on by scripts/play: Ctrl-C reaches the script's whole
+// group, a kill only the host.
+TEST_F(Road, AnInterruptedRunExits130AndATerminatedOne143) {
+    std::ofstream(world + "long.txt") << "wait 600s\nquit\n";
+    struct Case {
+        int signal;
+        bool wholeGroup;
+        int status;
+        const char* says;
+    };
+    const Case cases[] = {
+        {SIGINT, true, 130, "the script did not reach quit (an interrupt, SIGINT)"},
+        {SIGTERM, true, 143, "the script did not reach quit (a termination, SIGTERM)"},
+        {SIGINT, false, 130, "the script did not reach quit (an interrupt, SIGINT)"},
+        {SIGTERM, false, 143, "the script did not reach quit (a termination, SIGTERM)"},
+    };
+    const std::string err = folder.path() + "/signal.err";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.wholeGroup ? "the group, " : "the host, ") + c.says);
+        std::filesystem::remove_all(build + "dumps");
+        const pid_t play = startInItsOwnGroup({kSource + "/scripts/play", build, world, "--script", world + "long.txt"}, err);
+        ASSERT_NE(play, 0);
+        // Once the host has dumped its first scene it runs its frames.
+        pid_t host = 0;
+        for (int tries = 0; tries < 3000 && (host == 0 || !std::filesystem::exists(build + "dumps/dump-001.json"));
+             ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            host = childNamed(play, "vardel");
+        }
+        ASSERT_NE(host, 0) << support::fileText(err);
+        kill(c.wholeGroup ? -play : host, c.signal);
+        EXPECT_EQ(statusWithin(play, std::chrono::seconds(30)), c.status) << support::fileText(err);
+        const std::string last = lastLine(support::fileText(err));
+        EXPECT_EQ(last.rfind("D/vardel: host: run over after ", 0), 0u) << last;
+        EXPECT_NE(last.find(c.says), std::string::npos) << last;
+    }
+}
+
+// The world's config moved to the peers' ports still finds the settings file it names beside
+// itself.
+TEST_F(Road, TheWorldsMovedConfigFindsItsSettingsFile) {
+    std::filesystem::copy_file(kSource + "/resources/config/settings.json", world + "keys.json");
+    Json::Value host = jsonFile(world + "host-config.json");
+    host["settingsFile"] = "keys.json";
+    writeJson(world + "host-config.json", host);
+    std::ofstream(world + "quit.txt") << "waitfor LAYER_LOGIN_ROLE\nquit\n";
+    EXPECT_EQ(play("--fast --script " + world + "quit.txt"), 0) << log;
+}
+
+// A port given by hand that another program holds is named as taken, with what to do.
+TEST_F(Road, APortGivenByHandAndTakenIsNamedAsTaken) {
+    const int taken = freePort();
+    const HeldPort listener(taken);
+    ASSERT_TRUE(listener.held);
+    Json::Value own = jsonFile(world + "host-config.json");
+    own["activity"]["getCentralServer"] = "127.0.0.1:" + std::to_string(taken);
+    writeJson(world + "own.json", own);
+    const std::string settings = kSource + "/resources/config/settings.json";
+    const std::string port = std::to_string(taken);
+    const std::string cannot = "cannot listen on 127.0.0.1:" + port +
+                               ": the port is taken (another program or another run's peers listen there); stop "
+                               "that one, or ";
+    struct Case {
+        std::vector<std::string> command;
+        std::string says;
+    };
+    const Case cases[] = {
+        {{build + "devpeers", "--settings", settings, "--game-script", world + "game-script.json", "--game-port", port},
+         "devpeers: " + cannot + "give another --game-port (0 takes a free one)"},
+        {{build + "devpeers", "--settings", settings, "--game-script", world + "game-script.json", "--game-port", "0",
+          "--account-port", port, "--account-script", world + "account-script.json"},
+         "devpeers: " + cannot + "give another --account-port (0 takes a free one)"},
+        {{kSource + "/scripts/play", build, world, "--config", world + "own.json", "--peers"},
+         "devpeers: " + cannot + "name another port in the host config's \"getCentralServer\"\n"
+                                 "play: the dev peers did not start (devpeers says why above)\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        const std::string err = folder.path() + "/taken.err";
+        EXPECT_EQ(runChildProgram(c.command, folder.path() + "/taken.out", err).exitStatus, 1);
+        EXPECT_NE(support::fileText(err).find(c.says), std::string::npos) << support::fileText(err);
+    }
 }
 
 // Without peers the world's own config plays with the dev keys against the address it names;

@@ -6,7 +6,28 @@
 
 #include <json/json.h>
 
-bool AccountServiceScript::apply(const std::string& text, LoopbackAccountService& service, std::string& error) {
+namespace {
+
+bool onThisMachine(const Json::Value& zone) {
+    const std::string ip = reply::toString(zone, "ip");
+    return ip == "127.0.0.1" || ip == "localhost";
+}
+
+// A zone list's zones on this machine sent to the game server's port, whichever it took.
+void moveLocalZones(Json::Value& answer, long gamePort) {
+    // Looked into without adding members: a missing body stays missing.
+    if (!answer.isObject() || !answer.isMember("body")) return;
+    Json::Value& body = answer["body"];
+    if (!body.isObject() || !body.isMember("data") || !body["data"].isArray()) return;
+    for (Json::Value& zone : body["data"]) {
+        if (zone.isObject() && zone.isMember("port") && onThisMachine(zone)) zone["port"] = Json::Int64(gamePort);
+    }
+}
+
+}  // namespace
+
+bool AccountServiceScript::apply(const std::string& text, long gamePort, LoopbackAccountService& service,
+                                 std::string& error) {
     Json::Value root;
     if (!reply::parse(text, root) || !root.isObject()) {
         error = "the account script is not a JSON object";
@@ -21,7 +42,9 @@ bool AccountServiceScript::apply(const std::string& text, LoopbackAccountService
         int status = 0;
         std::string body;
         std::string why;
-        if (!readScriptedAnswer(answers[path], status, body, why)) {
+        Json::Value answer = answers[path];
+        if (gamePort >= 0) moveLocalZones(answer, gamePort);
+        if (!readScriptedAnswer(answer, status, body, why)) {
             error = "answer \"" + path + "\" " + why;
             return false;
         }
@@ -43,8 +66,7 @@ bool AccountServiceScript::zoneListPort(const std::string& text, long& port, std
     if (!bodyText.empty() && !reply::parse(bodyText, body)) body = Json::Value(Json::objectValue);
     port = -1;
     for (const Json::Value& zone : reply::array(body, "data")) {
-        const std::string ip = reply::toString(zone, "ip");
-        if (ip != "127.0.0.1" && ip != "localhost") continue;
+        if (!onThisMachine(zone)) continue;
         const long zonePort = reply::toInt(zone, "port", -1);
         if (zonePort < 0 || zonePort > 65535 || (port >= 0 && zonePort != port)) {
             error = "the zone list's zones on this machine name no single port from 0 to 65535";

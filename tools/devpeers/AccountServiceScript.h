@@ -15,5 +15,7 @@ public:
     static bool zoneListPort(const std::string& text, long& port, std::string& error);
     // False, with the reason in `error`, when the text is not such a script (a status or a
     // body of another type included).
-    static bool apply(const std::string& text, LoopbackAccountService& service, std::string& error);
+    // The zones on this machine that the zone lists name are answered with `gamePort`, where
+    // the game server listens (-1: as written); a body given as a JSON text is sent as written.
+    static bool apply(const std::string& text, long gamePort, LoopbackAccountService& service, std::string& error);
 };

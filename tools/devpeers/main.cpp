@@ -6,12 +6,16 @@
 //   devpeers --settings settings.json --game-script game-script.json [--game-port 7001]
 //            [--account-port 8080 --account-script account-script.json]
 //            [--update-port 8080 --update-script update-script.json]
-//            [--host-config host.json] [--log requests.log]
+//            [--host-config host.json [--write-host-config used.json]] [--log requests.log]
 //
-// Without --game-port the game server listens at the port the account script's zone list
-// names. --host-config reads the central server (and the keys, when it holds "settings" or
-// names a "settingsFile") from the host's config: on this machine, the account and update services listen at its
-// port; on another, nothing is started. --log writes every request received, secrets masked.
+// Port 0 takes a free one; each peer says where it listens. Without --game-port the game
+// server listens at the port the account script's zone list names; the zone lists' zones on
+// this machine are answered with the port it took. --host-config reads the central server
+// (and the keys, when it holds "settings" or names a "settingsFile") from the host's config:
+// on this machine, the account and update services listen at its port unless their own
+// options name another; on another, nothing is started. --write-host-config then writes
+// that config with the central server where they listen, for the host to play with.
+// --log writes every request received, secrets masked.
 // A game script's "extends" names another whose answers it keeps unless it gives its own.
 
 #include "AccountServiceScript.h"
@@ -27,9 +31,16 @@
 #include "support/peers/LoopbackHttpListener.h"
 #include "support/peers/LoopbackUpdateService.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -39,9 +50,9 @@
 
 namespace {
 
-const char* const kOptions[] = {"--settings",    "--game-script",   "--game-port",
-                               "--account-port", "--account-script", "--update-port",
-                               "--update-script", "--host-config",    "--log"};
+const char* const kOptions[] = {"--settings",      "--game-script",   "--game-port",   "--account-port",
+                               "--account-script", "--update-port",   "--update-script", "--host-config",
+                               "--write-host-config", "--log"};
 
 // Asked for, to standard output with 0; for a bad command line, to standard error after a
 // line naming what is wrong, with status 2.
@@ -51,7 +62,7 @@ int usage(FILE* to, const std::string& wrong = "") {
                  "usage: devpeers --settings <file> --game-script <file> [--game-port <port>]"
                  " [--account-port <port> --account-script <file>]"
                  " [--update-port <port> --update-script <file>]"
-                 " [--host-config <file>] [--log <file>]\n");
+                 " [--host-config <file> [--write-host-config <file>]] [--log <file>]\n");
     return to == stderr ? 2 : 0;
 }
 
@@ -70,6 +81,9 @@ int readOptions(int argc, char** argv, std::map<std::string, std::string>& optio
     }
     for (const char* required : {"--settings", "--game-script"}) {
         if (!options.count(required)) return badArguments(std::string("no ") + required + " given");
+    }
+    if (options.count("--write-host-config") && !options.count("--host-config")) {
+        return badArguments("--write-host-config needs --host-config");
     }
     return 0;
 }
@@ -132,11 +146,11 @@ int readPeerOptions(std::map<std::string, std::string>& options, const std::stri
 // host's config, as the host does: its "settings" over those of its "settingsFile", over
 // the settings file given. 0 when usable, else the exit code; `elsewhere` when it names
 // another host.
-int readHostConfig(std::map<std::string, std::string>& options, GameSettings& keys, bool& elsewhere) {
+int readHostConfig(std::map<std::string, std::string>& options, GameSettings& keys, Json::Value& root,
+                   bool& elsewhere) {
     elsewhere = false;
     const std::string& path = options["--host-config"];
     std::string text;
-    Json::Value root;
     if (!readJsonObject("host config", path, text, root)) return 1;
     const std::string settingsFile = reply::toString(root, "settingsFile", "");
     if (!settingsFile.empty()) {
@@ -165,6 +179,43 @@ int readHostConfig(std::map<std::string, std::string>& options, GameSettings& ke
     options.emplace("--account-port", std::to_string(port));
     if (options.count("--update-script")) options.emplace("--update-port", std::to_string(port));
     return 0;
+}
+
+// A listener that could not start, named with why when its port is taken and with what to do.
+int cannotListen(long port, const std::string& otherPort) {
+    std::string why;
+    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    if (probe >= 0 && ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
+        why = errno == EADDRINUSE ? ": the port is taken (another program or another run's peers listen there); "
+                                    "stop that one, or " +
+                                        otherPort
+                                  : std::string(": ") + std::strerror(errno);
+    }
+    if (probe >= 0) ::close(probe);
+    std::fprintf(stderr, "devpeers: cannot listen on 127.0.0.1:%ld%s\n", port, why.c_str());
+    return 1;
+}
+
+// The host config read, with its central server where the account service listens; a
+// settings file it names stays found from the config's own folder.
+bool writeHostConfig(const std::string& path, const std::string& configPath, Json::Value config,
+                     const std::string& central) {
+    config["activity"]["getCentralServer"] = central;
+    const std::string settingsFile = reply::toString(config, "settingsFile", "");
+    if (!settingsFile.empty()) {
+        config["settingsFile"] = std::filesystem::absolute(besideFile(configPath, settingsFile)).string();
+    }
+    Json::StreamWriterBuilder writer;
+    writer["indentation"] = "  ";
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << Json::writeString(writer, config) << "\n";
+    if (out.flush()) return true;
+    std::fprintf(stderr, "devpeers: cannot write the host config %s\n", path.c_str());
+    return false;
 }
 
 // The request log: one line a request, secrets masked; written from the peers' threads.
@@ -214,9 +265,14 @@ int main(int argc, char** argv) {
     if (!readJsonObject("settings file", options["--settings"], settings, ignored)) return 1;
     GameSettings* keys = GameSettings::getInstance();
     keys->loadFromText(settings);
+    // Where a taken central port came from, for what to do about it.
+    const std::string centralGivenBy = options.count("--account-port") || !options.count("--host-config")
+                                           ? "give another --account-port (0 takes a free one)"
+                                           : "name another port in the host config's \"getCentralServer\"";
+    Json::Value hostConfig;
     if (options.count("--host-config")) {
         bool elsewhere = false;
-        if (const int failed = readHostConfig(options, *keys, elsewhere)) return failed;
+        if (const int failed = readHostConfig(options, *keys, hostConfig, elsewhere)) return failed;
         if (elsewhere) return 0;
     }
     GameSettings::Key key{};
@@ -261,8 +317,8 @@ int main(int argc, char** argv) {
 
     LoopbackGameServer server(key, static_cast<uint16_t>(port));
     if (!server.isListening()) {
-        std::fprintf(stderr, "devpeers: cannot listen on 127.0.0.1:%ld\n", port);
-        return 1;
+        return cannotListen(port, options.count("--game-port") ? "give another --game-port (0 takes a free one)"
+                                                               : "give --game-port 0 for a free one");
     }
     if (!extended.empty() && !GameServerScript::apply(extended, server, error)) {
         std::fprintf(stderr, "devpeers: the extended game script: %s\n", error.c_str());
@@ -289,7 +345,7 @@ int main(int argc, char** argv) {
     if (accountPort >= 0) {
         accounts = central ? std::make_unique<LoopbackAccountService>(*central)
                            : std::make_unique<LoopbackAccountService>(static_cast<uint16_t>(accountPort));
-        if (!AccountServiceScript::apply(accountScript, *accounts, error)) {
+        if (!AccountServiceScript::apply(accountScript, server.port(), *accounts, error)) {
             std::fprintf(stderr, "devpeers: %s\n", error.c_str());
             return 1;
         }
@@ -314,24 +370,19 @@ int main(int argc, char** argv) {
             [&log](const LoopbackUpdateService::Record& record) { log.write("update", record.path, record.data); });
     }
 
-    if (central && !central->start(static_cast<uint16_t>(accountPort))) {
-        std::fprintf(stderr, "devpeers: cannot listen on 127.0.0.1:%ld\n", accountPort);
+    if (central && !central->start(static_cast<uint16_t>(accountPort))) return cannotListen(accountPort, centralGivenBy);
+    if (accounts && !accounts->isListening()) return cannotListen(accountPort, centralGivenBy);
+    if (updates && !updates->isListening()) {
+        return cannotListen(updatePort, "give another --update-port (0 takes a free one)");
+    }
+    // Written before the peers say they listen, so that whoever waits for those lines finds
+    // it. With a host config the account service always runs: its port is the central server's.
+    if (accounts && options.count("--write-host-config") &&
+        !writeHostConfig(options["--write-host-config"], options["--host-config"], hostConfig, accounts->address())) {
         return 1;
     }
-    if (accounts) {
-        if (!accounts->isListening()) {
-            std::fprintf(stderr, "devpeers: cannot listen on 127.0.0.1:%ld\n", accountPort);
-            return 1;
-        }
-        std::printf("account service listening on %s\n", accounts->address().c_str());
-    }
-    if (updates) {
-        if (!updates->isListening()) {
-            std::fprintf(stderr, "devpeers: cannot listen on 127.0.0.1:%ld\n", updatePort);
-            return 1;
-        }
-        std::printf("update service listening on %s\n", updates->address().c_str());
-    }
+    if (accounts) std::printf("account service listening on %s\n", accounts->address().c_str());
+    if (updates) std::printf("update service listening on %s\n", updates->address().c_str());
     std::fflush(stdout);
 
     int received = 0;

@@ -3,7 +3,8 @@
 //   tablewriter <table.csv> <table.d> --key <32 hexadecimal digits>
 // The key comes from the "tableKey" of a settings file or from the argument; it is
 // never printed. A text the game's table reader would not read back as written is refused,
-// naming its line, and nothing is written.
+// naming its line, and nothing is written. Of the table file's folders only the last may be
+// missing; it is then made.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "TableTextCheck.h"
 #include "Utils/Storage/GameSettings.h"
+#include "Utils/Storage/OutputFolder.h"
 #include "Utils/Text/JsonReader.h"
 #include "support/peers/TableFile.h"
 #include "support/peers/WholeFile.h"
@@ -99,6 +101,14 @@ int main(int argc, char** argv) {
     std::string error;
     if (!checkTableText(csv, error)) {
         std::fprintf(stderr, "tablewriter: %s: %s\n", input.c_str(), error.c_str());
+        return 1;
+    }
+    // Its folder may be made, but none above it.
+    const std::string folder = std::filesystem::path(output).parent_path().string();
+    const std::string unusable = folder.empty() ? "" : OutputFolder::prepare(folder);
+    if (!unusable.empty()) {
+        std::fprintf(stderr, "tablewriter: cannot write %s: its folder %s: %s\n", output.c_str(), folder.c_str(),
+                     unusable.c_str());
         return 1;
     }
     if (!support::writeTableFile(output, csv, key)) {

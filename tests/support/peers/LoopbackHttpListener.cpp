@@ -2,11 +2,19 @@
 
 #include <httplib.h>
 
+#include <sys/socket.h>
+
 #include <chrono>
 
 LoopbackHttpListener::LoopbackHttpListener() : server_(std::make_unique<httplib::Server>()) {
     // One request per connection keeps the recorded order simple.
     server_->set_keep_alive_max_count(1);
+    // The library's default also shares the port with any listener already there, which
+    // would split one run's requests between two peers; a port in use must be refused.
+    server_->set_socket_options([](socket_t socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    });
 }
 
 LoopbackHttpListener::~LoopbackHttpListener() { stop(); }

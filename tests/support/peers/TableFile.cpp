@@ -1,6 +1,5 @@
 #include "support/peers/TableFile.h"
 
-#include <filesystem>
 #include <fstream>
 
 #include "Utils/Crypto/TEACrypt.h"
@@ -16,10 +15,7 @@ std::string encipherTable(const std::string& csv, const TableKey& key) {
 }
 
 bool writeTableFile(const std::string& path, const std::string& csv, const TableKey& key) {
-    const std::filesystem::path target(path);
-    std::error_code error;
-    if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), error);
-    std::ofstream out(target, std::ios::binary | std::ios::trunc);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out) return false;
     const std::string bytes = encipherTable(csv, key);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

@@ -12,7 +12,7 @@ using TableKey = std::array<uint32_t, 4>;
 // The ".d" bytes of a table's CSV text under `key`.
 std::string encipherTable(const std::string& csv, const TableKey& key);
 
-// Writes them to `path`, creating its folders; false when the file cannot be written.
+// Writes them to `path`, in a folder that is there; false when the file cannot be written.
 bool writeTableFile(const std::string& path, const std::string& csv, const TableKey& key);
 
 }  // namespace support
