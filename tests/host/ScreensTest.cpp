@@ -1,6 +1,6 @@
 #include "WidgetScreen.h"
 
-#include "support/KnownFindings.h"
+#include "support/HostFindings.h"
 #include "support/SampleWorld.h"
 #include "support/TempFolder.h"
 #include "support/fixtures/FileWriter.h"
@@ -104,9 +104,8 @@ TEST(Screens, EveryWidgetShowsItsReviewedDump) {
     for (size_t i = 0; i < names.size(); ++i) {
         SCOPED_TRACE(names[i]);
         const std::string path = screensFolder() + "/" + names[i] + ".txt";
-        // Its findings fail it, all but those known until the menders land.
-        EXPECT_EQ(support::unknownFindings(names[i], shown[i].findings), std::vector<std::string>{});
-        EXPECT_EQ(shown[i].status, shown[i].findings.empty() ? 0 : 1) << "the end of its log:\n" << shown[i].logTail;
+        EXPECT_EQ(shown[i].findings, std::vector<std::string>{});
+        EXPECT_EQ(shown[i].status, 0) << "the end of its log:\n" << shown[i].logTail;
         const std::string dump = entranceDump(shown[i].dumps);
         EXPECT_FALSE(dump.empty()) << "no dump once its entrance played";
         if (!std::filesystem::exists(path)) {

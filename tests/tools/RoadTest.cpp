@@ -1,7 +1,7 @@
 // The login road as scripts/run plays it: scripts/play starts devpeers with the bundled
 // world and runs the desktop host with the road's input script, end to end, on loopback
 // ports chosen free.
-#include "support/KnownFindings.h"
+#include "support/HostFindings.h"
 #include "support/SampleWorld.h"
 #include "support/TempFolder.h"
 #include "support/peers/ChildProgram.h"
@@ -210,12 +210,9 @@ protected:
         dumps = support::fileText(folder.path() + "/dumps.json");
         log = support::fileText(folder.path() + "/log.txt");
         requests = support::fileText(build + "devpeers-requests.log");
-        // The checks' findings fail a road, all but those known until the menders land.
-        const std::vector<std::string> found = support::findingsIn(log);
-        const std::vector<std::string> unknown = support::unknownFindings(roadOf(arguments), found);
-        EXPECT_EQ(unknown, std::vector<std::string>{});
+        // Any finding of the checks fails the road, whatever its script expects.
+        EXPECT_EQ(support::findingsIn(log), std::vector<std::string>{});
         const bool reachedQuit = log.find("; reached quit at line ") != std::string::npos;
-        if (result.exitStatus == 1 && reachedQuit && !found.empty() && unknown.empty()) return 0;
         // A run that passes played its script to the quit.
         if (result.exitStatus == 0) {
             EXPECT_TRUE(reachedQuit) << log;
@@ -225,17 +222,6 @@ protected:
             EXPECT_EQ(lastLine(log).rfind("D/vardel: host: run over after ", 0), 0u) << lastLine(log);
         }
         return result.exitStatus;
-    }
-
-    // The road the host arguments play: the script's name, or the world's own road.
-    std::string roadOf(const std::string& arguments) const {
-        const size_t script = arguments.find("--script " + world);
-        if (script != std::string::npos) {
-            const size_t from = script + 9 + world.size();
-            const std::string file = arguments.substr(from, arguments.find(' ', from) - from);
-            return file.substr(0, file.rfind('.'));
-        }
-        return arguments.find("--new-account") != std::string::npos ? "new-account" : "road";
     }
 
     // The scene kinds of the dumps, in order: each dump is one JSON object ending in a "}" line.

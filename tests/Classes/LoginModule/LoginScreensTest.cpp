@@ -278,6 +278,11 @@ TEST_F(CreateRoleTest, NameLengthIsCheckedAndStartSendsTheChosenHero) {
             EXPECT_EQ(lastBody(98001)["petId"].asInt(), 41099);
         } else {
             EXPECT_EQ(popupText(), "t10252");
+            // The player closes the refusal before touching the screen again.
+            ASSERT_FALSE(support::popups().empty());
+            support::popups()[0]->onBtnClicked(support::popups()[0], engine::ui::Widget::TouchEventType::ENDED,
+                                               CustomRetType::Ok);
+            frame();
         }
     }
     ASSERT_TRUE(tap("Button_female"));

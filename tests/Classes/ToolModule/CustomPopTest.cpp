@@ -6,6 +6,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/PictureSize.h"
 #include "engine/ui/Text.h"
 #include "support/FreshEngine.h"
@@ -172,4 +173,30 @@ TEST_F(CustomPopLayoutTest, LoneOkStandsHalfWayAndTheTextIsOnTheLabel) {
     CustomPop* recharge = popups()[1];
     EXPECT_EQ(recharge->getButton(CustomRetType::Recharge)->getPosition(), engine::Vec2(500.0f, 300.0f));
     EXPECT_EQ(recharge->getButton(CustomRetType::Recharge)->getNormalTextureName(), CustomPop::kRechargeImage);
+}
+
+// A finger beside the pop-up's buttons lands on the pop-up, never on the screen beneath it.
+TEST_F(CustomPopLayoutTest, ATapBesideItsButtonsDoesNotReachTheScreenBeneath) {
+    engine::ui::Layout* beneath = engine::ui::Layout::create();
+    beneath->setContentSize(engine::Size(1280.0f, 720.0f));
+    beneath->setTouchEnabled(true);
+    int touched = 0;
+    beneath->addTouchEventListener([&touched](engine::Ref*, engine::ui::Widget::TouchEventType type) {
+        if (type == engine::ui::Widget::TouchEventType::ENDED) ++touched;
+    });
+    engine::Director::getInstance()->getRunningScene()->addChild(beneath);
+    engine::tap(engine::Vec2(640.0f, 600.0f));
+    frame();
+    ASSERT_EQ(touched, 1) << "the screen beneath takes a tap while no pop-up is shown";
+
+    CustomPop::showUtf8("The connection is lost.", record, CustomPopType::OkCancel);
+    for (int i = 0; i < 10; ++i) frame();
+    for (const engine::Vec2& at : {engine::Vec2(640.0f, 600.0f), engine::Vec2(640.0f, 300.0f), engine::Vec2(20.0f, 20.0f)}) {
+        SCOPED_TRACE(std::to_string(at.x) + ", " + std::to_string(at.y));
+        engine::tap(at);
+        frame();
+        EXPECT_EQ(touched, 1);
+        EXPECT_TRUE(answers.empty());
+    }
+    EXPECT_FALSE(popups().empty());
 }
