@@ -415,6 +415,8 @@ int HostRunner::run(const Limits& limits, const std::atomic<int>& stopSignal) {
     }
     // A window that opened after the last dump is seen too.
     if (checks_) checkRunningScene();
+    // The widget world's link goes before the run's line, so that line stays the last.
+    world.reset();
     logRunEnd();
     return findings_.empty() && !dumps_->writeFailed() ? exitStatus_ : std::max(exitStatus_, 1);
 }
