@@ -613,7 +613,7 @@ TEST_F(Road, AnInterruptedRunExits130AndATerminatedOne143) {
         ASSERT_NE(play, 0);
         // Once the host has dumped its first scene it runs its frames.
         pid_t host = 0;
-        for (int tries = 0; tries < 3000 && (host == 0 || !std::filesystem::exists(build + "dumps/dump-001.json"));
+        for (int tries = 0; tries < 3000 && (host == 0 || !std::filesystem::exists(build + "dumps/dump-001.txt"));
              ++tries) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             host = childNamed(play, "vardel");
