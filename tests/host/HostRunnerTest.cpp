@@ -60,6 +60,14 @@ protected:
         return HostRunner(config, script, dumps).run(limits, stopSignal);
     }
 
+    // A screen of the host's own with no script, as in a new process.
+    int runWithoutScript(const HostRunner::Limits& limits, std::ostringstream& dumps) {
+        InputScript none;
+        std::atomic<int> stopSignal{0};
+        engine::Director::getInstance()->reset();
+        return HostRunner(config, none, dumps).run(limits, stopSignal);
+    }
+
     // The fixture screen played by that script; the dumps' text.
     std::string playSample(const std::string& commands, long maxFrames, bool compact, const std::string& dumpFolder,
                            int status = 0) {
@@ -409,12 +417,9 @@ TEST_F(HostRunnerTest, AScreenWithoutAScriptOrLimitEndsOnceItsEntranceHasPlayed)
         limits.sampleScreen = *c.widget == '\0';
         limits.widgetScreen = c.widget;
         limits.entranceSeconds = c.entranceSeconds;
-        InputScript none;
-        std::atomic<int> stopSignal{0};
         std::ostringstream dumps;
         engine::LogCapture logs;
-        engine::Director::getInstance()->reset();
-        EXPECT_EQ(HostRunner(config, none, dumps).run(limits, stopSignal), c.status);
+        EXPECT_EQ(runWithoutScript(limits, dumps), c.status);
         EXPECT_TRUE(logs.contains(c.logLine));
         // The last dump is the entrance's, once nothing that ends plays any more.
         const bool played = ScreenEntrance::stillPlaying().empty();
@@ -448,12 +453,9 @@ TEST_F(HostRunnerTest, AWidgetScreensRequestsWaitForTheDevWorldWithoutGivingUp) 
         limits.widgetScreen = "arena";
         limits.widgetWorld = c.world[0] == '/' ? c.world : support::sourcePath(c.world);
         limits.entranceSeconds = c.entranceSeconds;
-        InputScript none;
-        std::atomic<int> stopSignal{0};
         std::ostringstream dumps;
         engine::LogCapture logs;
-        engine::Director::getInstance()->reset();
-        EXPECT_EQ(HostRunner(config, none, dumps).run(limits, stopSignal), c.status);
+        EXPECT_EQ(runWithoutScript(limits, dumps), c.status);
         EXPECT_TRUE(logs.contains(c.logLine));
         EXPECT_FALSE(logs.contains("reconnection:"));
         EXPECT_EQ(dumps.str().find("CustomPop"), std::string::npos) << dumps.str();
