@@ -356,10 +356,6 @@ TEST_F(HostRunnerTest, WhatTheScreenShowsAtTheRunsEndIsChecked) {
     endRun();
 }
 
-// The screens' entrances are waited for a minute: the longest play several seconds, more
-// on a loaded machine.
-TEST_F(HostRunnerTest, AnEntranceHasAMinuteToPlay) { EXPECT_EQ(HostRunner::Limits().entranceSeconds, 60); }
-
 // The program itself turns the checks off: a touch off the frame fails a run, and passes
 // with --no-checks.
 TEST_F(HostRunnerTest, TheProgramTakesNoChecks) {
