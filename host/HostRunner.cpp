@@ -294,6 +294,8 @@ void HostRunner::stopByLimit(const char* limit, const char* stoppedBy) {
 }
 
 void HostRunner::startScreen(const Limits& limits) {
+    // A screen in place of the game lies on the design area the launch would give this frame.
+    if (limits.sampleScreen || !limits.widgetScreen.empty()) AppDelegate::applyDesignResolution();
     if (limits.sampleScreen) {
         Director::getInstance()->runWithScene(SampleScreen::createScene());
     } else if (!limits.widgetScreen.empty()) {
