@@ -1,9 +1,9 @@
 #include "HostRunner.h"
 
-#include "ScreenBox.h"
 #include "ScreenEntrance.h"
 #include "UpgradeModule/Package/UpdateStore.h"
 #include "Utils/Storage/CLocalData.h"
+#include "devkit/ScreenBox.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
