@@ -306,6 +306,8 @@ void HostRunner::stopBySignal(int signal) {
 }
 
 void HostRunner::startScreen() {
+    // A screen in place of the game lies on the design area the launch would give this frame.
+    if (options_.sampleScreen || !options_.widgetScreen.empty()) AppDelegate::applyDesignResolution();
     if (options_.sampleScreen) {
         Director::getInstance()->runWithScene(SampleScreen::createScene());
     } else if (!options_.widgetScreen.empty()) {
