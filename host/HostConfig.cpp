@@ -2,10 +2,9 @@
 
 #include "Utils/Storage/GameSettings.h"
 #include "Utils/Text/JsonReader.h"
+#include "devkit/WholeFile.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -16,28 +15,21 @@ const char* const kCipherKeys[] = {"tableKey", "socketKey"};
 const char* const kChannelSdkFields[] = {"userID", "sdkUserID", "username", "sdkUsername", "token", "pay"};
 
 bool readObject(const std::string& path, Json::Value& root, std::string& error) {
-    // A folder opens as a stream that reads nothing.
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) {
-        error = path + " is a folder, not a JSON file";
+    std::string text;
+    const std::string unread = readWholeFile(path, text);
+    if (!unread.empty()) {
+        error = path + " " + unread;
         return false;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read " + path;
-        return false;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!reply::parse(text.str(), root)) {
-        error = path + " is no JSON: " + reply::whereParseStops(text.str());
+    if (!reply::parse(text, root)) {
+        error = path + " is no JSON: " + reply::whereParseStops(text);
         return false;
     }
     if (!root.isObject()) {
         error = path + " is not a JSON object";
         return false;
     }
-    const std::string repeat = reply::whereKeyRepeats(text.str());
+    const std::string repeat = reply::whereKeyRepeats(text);
     if (!repeat.empty()) {
         error = path + " gives a key twice: " + repeat;
         return false;
