@@ -8,7 +8,6 @@
 #include "SampleScreen.h"
 #include "ScreenEntrance.h"
 #include "ScriptedChannelSdk.h"
-#include "ScreenBox.h"
 #include "SteadyRun.h"
 #include "TapCheck.h"
 #include "TreeDump.h"
@@ -20,6 +19,7 @@
 #include "Utils/Time/LocalTimer.h"
 #include "WidgetScreen.h"
 #include "WidgetWorld.h"
+#include "devkit/ScreenBox.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
@@ -143,8 +143,8 @@ void HostRunner::tapNamed(const std::string& name, int line) {
         failScript("script line " + std::to_string(line) + ": tap " + InputScript::quoted(name) + ": " + aim.refusal);
         return;
     }
-    // Without the checks a node nothing of which is seen is still tapped at its centre.
-    tap(aim.refusal.empty() ? aim.point : ScreenBox::centre(ScreenBox::of(node)), kTouchId);
+    // Without the checks a refused tap is still made where a finger would aim.
+    tap(ScreenBox::aimAt(node, frame_), kTouchId);
 }
 
 bool HostRunner::touchable(const ScriptCommand& command) {

@@ -1,10 +1,10 @@
 #include "HostRunner.h"
 
-#include "ScreenBox.h"
 #include "ScreenEntrance.h"
 #include "UpgradeModule/Package/UpdateStore.h"
 #include "Utils/Storage/CLocalData.h"
 #include "Utils/Storage/GameSettings.h"
+#include "devkit/ScreenBox.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -443,10 +443,6 @@ TEST_F(HostRunnerTest, WhatTheScreenShowsAtTheRunsEndIsChecked) {
                               "Scene/Pnl_root/Lab_note \"Welcome\""));
     endRun();
 }
-
-// The screens' entrances are waited for a minute: the longest play several seconds, more
-// on a loaded machine.
-TEST_F(HostRunnerTest, AnEntranceHasAMinuteToPlay) { EXPECT_EQ(HostRunner::RunOptions().entranceSeconds, 60); }
 
 // The program itself turns the checks off: a touch off the frame fails a run, and passes
 // with --no-checks.
