@@ -7,7 +7,6 @@
 #include "SampleScreen.h"
 #include "ScreenEntrance.h"
 #include "ScriptedChannelSdk.h"
-#include "ScreenBox.h"
 #include "SteadyRun.h"
 #include "TapCheck.h"
 #include "TreeDump.h"
@@ -19,6 +18,7 @@
 #include "Utils/Time/LocalTimer.h"
 #include "WidgetScreen.h"
 #include "WidgetWorld.h"
+#include "devkit/ScreenBox.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
@@ -138,8 +138,8 @@ void HostRunner::tapNamed(const std::string& name, int line) {
         failScript("script line " + std::to_string(line) + ": tap " + InputScript::quoted(name) + ": " + aim.refusal);
         return;
     }
-    // Without the checks a node nothing of which is seen is still tapped at its centre.
-    tap(aim.refusal.empty() ? aim.point : ScreenBox::centre(ScreenBox::of(node)), kTouchId);
+    // Without the checks a refused tap is still made where a finger would aim.
+    tap(ScreenBox::aimAt(node, frame_), kTouchId);
 }
 
 bool HostRunner::touchable(const ScriptCommand& command) {
@@ -301,6 +301,8 @@ void HostRunner::stopBySignal(int signal) {
 }
 
 void HostRunner::startScreen() {
+    // A screen in place of the game lies on the design area the launch would give this frame.
+    if (options_.sampleScreen || !options_.widgetScreen.empty()) AppDelegate::applyDesignResolution();
     if (options_.sampleScreen) {
         Director::getInstance()->runWithScene(SampleScreen::createScene());
     } else if (!options_.widgetScreen.empty()) {

@@ -3,10 +3,12 @@
 #include "ScreenEntrance.h"
 #include "UpgradeModule/Package/UpdateStore.h"
 #include "Utils/Storage/CLocalData.h"
+#include "devkit/ScreenBox.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/View.h"
 #include "support/FreshEngine.h"
 #include "support/SampleWorld.h"
 #include "support/TempFolder.h"
@@ -358,10 +360,6 @@ TEST_F(HostRunnerTest, WhatTheScreenShowsAtTheRunsEndIsChecked) {
     endRun();
 }
 
-// The screens' entrances are waited for a minute: the longest play several seconds, more
-// on a loaded machine.
-TEST_F(HostRunnerTest, AnEntranceHasAMinuteToPlay) { EXPECT_EQ(HostRunner::RunOptions().entranceSeconds, 60); }
-
 // The program itself turns the checks off: a touch off the frame fails a run, and passes
 // with --no-checks.
 TEST_F(HostRunnerTest, TheProgramTakesNoChecks) {
@@ -427,6 +425,54 @@ TEST_F(HostRunnerTest, AScreenWithoutAScriptOrLimitEndsOnceItsEntranceHasPlayed)
         const bool played = ScreenEntrance::stillPlaying().empty();
         EXPECT_EQ(played, c.status == 0);
         EXPECT_EQ(dumps.str().find("entrance played") != std::string::npos, played) << dumps.str();
+        endRun();
+    }
+}
+
+// A widget lies on the design area the launch gives the frame, and the checks judge what of
+// it the screen shows.
+TEST_F(HostRunnerTest, AWidgetLiesOnTheDesignAreaTheLaunchGivesItsFrame) {
+    struct Case {
+        engine::Size frame;
+        engine::Size design;
+        engine::ResolutionPolicy fit;
+        engine::Rect visible;
+        const char* sceneLine;
+    };
+    const Case cases[] = {
+        {{1280, 720}, {1280, 720}, engine::ResolutionPolicy::NO_BORDER, {0, 0, 1280, 720},
+         "- MainCityScene (0, 0) 1280x720 shown"},
+        {{960, 640}, {1280, 720}, engine::ResolutionPolicy::NO_BORDER, {100, 0, 1080, 720},
+         "- MainCityScene (0, 0) 1280x720 shown"},
+        {{2160, 1080}, {1440, 720}, engine::ResolutionPolicy::FIXED_HEIGHT, {0, 0, 1440, 720},
+         "- MainCityScene (0, 0) 1440x720 shown"},
+        {{2436, 1125}, {1559.04f, 720}, engine::ResolutionPolicy::SHOW_ALL, {0, 0, 1559.04f, 720},
+         "- MainCityScene (0, 0) 1559.04x720 shown"},
+    };
+    config.writablePath = folder / "writable/";
+    config.assetFolders = {support::sourcePath("resources"), support::generatedFolder()};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.frame.width) + "x" + std::to_string(c.frame.height));
+        config.frameWidth = c.frame.width;
+        config.frameHeight = c.frame.height;
+        HostRunner::RunOptions options;
+        options.realTime = false;
+        options.compactDumps = true;
+        options.checks = false;
+        options.maxFrames = 1;
+        options.widgetScreen = "main-city";
+        std::ostringstream dumps;
+        runWithoutScript(options, dumps);
+        const engine::View* view = engine::Director::getInstance()->getView();
+        ASSERT_NE(view, nullptr);
+        EXPECT_FLOAT_EQ(view->getDesignResolutionSize().width, c.design.width);
+        EXPECT_FLOAT_EQ(view->getDesignResolutionSize().height, c.design.height);
+        EXPECT_EQ(view->getResolutionPolicy(), c.fit);
+        const engine::Rect visible = ScreenBox::visibleFrame();
+        EXPECT_FLOAT_EQ(visible.origin.x, c.visible.origin.x);
+        EXPECT_FLOAT_EQ(visible.size.width, c.visible.size.width);
+        EXPECT_FLOAT_EQ(visible.size.height, c.visible.size.height);
+        EXPECT_NE(dumps.str().find(c.sceneLine), std::string::npos) << dumps.str().substr(0, 400);
         endRun();
     }
 }

@@ -675,6 +675,7 @@ TEST_F(Road, AnInterruptedRunExits130AndATerminatedOne143) {
         const pid_t play = startInItsOwnGroup({kSource + "/scripts/play", build, world, "--script", world + "long.txt"}, err);
         ASSERT_NE(play, 0);
         // Once the host has dumped its first scene it runs its frames.
+        // Half a minute: the host starts in a second or two, on a loaded machine in ten.
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         pid_t host = 0;
         while (host == 0 || !std::filesystem::exists(runFolderIn(support::fileText(err)) + "dumps/dump-001.txt")) {
