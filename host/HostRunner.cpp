@@ -57,10 +57,7 @@ HostRunner::~HostRunner() = default;
 
 void HostRunner::preparePlatform() {
     FileUtils* files = FileUtils::getInstance();
-    if (!config_.writablePath.empty()) {
-        files->createDirectory(config_.writablePath);
-        files->setWritablePath(config_.writablePath);
-    }
+    if (!config_.writablePath.empty()) files->setWritablePath(config_.writablePath);
     for (const std::string& folder : config_.resourceFolders) files->addSearchPath(folder);
     for (const std::string& folder : config_.assetFolders) files->addSearchPath(folder);
 
@@ -118,9 +115,9 @@ void HostRunner::logRunEnd() {
     }
 }
 
-bool HostRunner::dumpFolderReady(const std::string& folder) const {
+bool HostRunner::folderReady(const char* what, const std::string& folder) {
     const std::string unusable = folder.empty() ? "" : OutputFolder::prepare(folder);
-    if (!unusable.empty()) engine::log("host: the dump folder %s: %s", folder.c_str(), unusable.c_str());
+    if (!unusable.empty()) engine::log("host: the %s %s: %s", what, folder.c_str(), unusable.c_str());
     return unusable.empty();
 }
 
@@ -201,23 +198,22 @@ bool HostRunner::waitForDone() {
         wait_.forNode = false;
         return true;
     }
-    const std::string line = "script line " + std::to_string(waitFor.line) + ": " + (gone ? "waitgone " : "waitfor ") +
-                             InputScript::quoted(waitFor.name) + ": ";
-    // Its seconds must pass on the wall clock too: frames run as fast as they go (--fast)
-    // outrun the peers' replies.
-    const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - wait_.nodeSince;
-    if (wait_.nodeSecondsLeft <= 0 && waited.count() >= waitFor.amount) {
-        wait_.forNode = false;
-        char seconds[32];
-        std::snprintf(seconds, sizeof(seconds), "%g", waitFor.amount);
-        const std::string hidden = gone ? "" : NodeFinder::hiddenMatch(scene, waitFor.name);
-        if (gone) {
-            failScript(line + "still shown after " + seconds + " s: " + TreeDump::pathOf(shown.front()));
-        } else if (hidden.empty()) {
-            failScript(line + "no such node after " + seconds + " s");
-        } else {
-            failScript(line + "no shown node of that name after " + seconds + " s: " + hidden);
-        }
+    // Its seconds are the frames' time: in --fast no frame runs while a reply is awaited, so
+    // the peers are not outrun, and a wait for what never comes ends at its time.
+    if (wait_.nodeSecondsLeft > 0) return false;
+    wait_.forNode = false;
+    char seconds[32];
+    std::snprintf(seconds, sizeof(seconds), "%g", waitFor.amount);
+    const std::string at = "script line " + std::to_string(waitFor.line);
+    dumpRunningScene(std::string(gone ? "waitgone" : "waitfor") + " at " + at + " ran out");
+    const std::string line = at + ": " + (gone ? "waitgone " : "waitfor ") + InputScript::quoted(waitFor.name) + ": ";
+    const std::string hidden = gone ? "" : NodeFinder::hiddenMatch(scene, waitFor.name);
+    if (gone) {
+        failScript(line + "still shown after " + seconds + " s: " + TreeDump::pathOf(shown.front()));
+    } else if (hidden.empty()) {
+        failScript(line + "no such node after " + seconds + " s");
+    } else {
+        failScript(line + "no shown node of that name after " + seconds + " s: " + hidden);
     }
     return false;
 }
@@ -233,7 +229,6 @@ bool HostRunner::runCommand(const ScriptCommand& command) {
             wait_.waitFor = command;
             wait_.forNode = true;
             wait_.nodeSecondsLeft = command.amount;
-            wait_.nodeSince = std::chrono::steady_clock::now();
             return waitForDone();
         case ScriptCommand::Kind::Tap: tapNamed(command.name, command.line); return false;
         case ScriptCommand::Kind::Type:
@@ -405,7 +400,10 @@ void HostRunner::paceFrame(bool idle, float interval) {
 bool HostRunner::setUp() {
     const bool game = !options_.sampleScreen && options_.widgetScreen.empty();
     endsOnEntrance_ = !game && !script_.given() && options_.maxFrames < 0 && options_.maxSeconds < 0;
-    if (!linkKeysGiven(game) || !dumpFolderReady(options_.dumpFolder)) return false;
+    if (!linkKeysGiven(game) || !folderReady("dump folder", options_.dumpFolder) ||
+        !folderReady("writable folder", config_.writablePath)) {
+        return false;
+    }
     checks_ = options_.checks;
     preparePlatform();
     vardelAppInit();
