@@ -28,5 +28,9 @@ public:
     //   off-frame-text     a text reaching outside the frame, in no scroll view nor such a
     //                      child;
     //   under-give-up      a screen under the link's give-up pop-up.
+    // With the checks of SeenChecks after these.
     static std::vector<std::string> findings(engine::Node* root, const engine::Rect& frame);
+    // A finding of a check the sample world does not pass on every screen yet: such a
+    // check runs only when asked for (--all-checks).
+    static bool ofCheckNotYetOn(const std::string& finding);
 };

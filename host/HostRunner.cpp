@@ -91,8 +91,12 @@ void HostRunner::dumpRunningScene(const std::string& why) {
 }
 
 void HostRunner::checkRunningScene() {
-    for (const std::string& finding :
-         DumpChecks::findings(Director::getInstance()->getRunningScene(), frame_)) {
+    std::vector<std::string> found = DumpChecks::findings(Director::getInstance()->getRunningScene(), frame_);
+    if (loggedFaults_) {
+        for (std::string& finding : loggedFaults_->take()) found.push_back(std::move(finding));
+    }
+    for (const std::string& finding : found) {
+        if (!options_.allChecks && DumpChecks::ofCheckNotYetOn(finding)) continue;
         if (findings_.insert(finding).second) engine::log("host: %s", finding.c_str());
     }
 }
@@ -393,6 +397,8 @@ bool HostRunner::setUp() {
     endsOnEntrance_ = !game && !script_.given() && options_.maxFrames < 0 && options_.maxSeconds < 0;
     if (!linkKeysGiven(game) || !dumpFolderReady(options_.dumpFolder)) return false;
     checks_ = options_.checks;
+    // From the start: a screen looks its rows and animations up as it is made.
+    if (checks_) loggedFaults_ = std::make_unique<LoggedFaults>();
     preparePlatform();
     vardelAppInit();
     // The activity writes its package's version before anything reads it.
