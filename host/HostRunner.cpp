@@ -4,6 +4,7 @@
 #include "Communication/SocketCommunicator.h"
 #include "DumpChecks.h"
 #include "Keyboard.h"
+#include "NodeFinder.h"
 #include "SampleScreen.h"
 #include "ScreenEntrance.h"
 #include "ScriptedChannelSdk.h"
@@ -56,10 +57,7 @@ HostRunner::~HostRunner() = default;
 
 void HostRunner::preparePlatform() {
     FileUtils* files = FileUtils::getInstance();
-    if (!config_.writablePath.empty()) {
-        files->createDirectory(config_.writablePath);
-        files->setWritablePath(config_.writablePath);
-    }
+    if (!config_.writablePath.empty()) files->setWritablePath(config_.writablePath);
     for (const std::string& folder : config_.resourceFolders) files->addSearchPath(folder);
     for (const std::string& folder : config_.assetFolders) files->addSearchPath(folder);
 
@@ -121,20 +119,21 @@ void HostRunner::logRunEnd() {
     }
 }
 
-bool HostRunner::dumpFolderReady(const std::string& folder) const {
+bool HostRunner::folderReady(const char* what, const std::string& folder) {
     const std::string unusable = folder.empty() ? "" : OutputFolder::prepare(folder);
-    if (!unusable.empty()) engine::log("host: the dump folder %s: %s", folder.c_str(), unusable.c_str());
+    if (!unusable.empty()) engine::log("host: the %s %s: %s", what, folder.c_str(), unusable.c_str());
     return unusable.empty();
 }
 
-// A command on a node that is not there fails the script, as a waitfor that runs out does.
+// A command on a node a player does not see, or on a name several shown nodes hold, fails
+// the script, as a waitfor that runs out does.
 Node* HostRunner::findNamed(const std::string& name, const char* verb, int line) {
-    Node* node = TreeDump::findByName(Director::getInstance()->getRunningScene(), name);
-    if (!node) {
-        failScript("script line " + std::to_string(line) + ": no node named " + InputScript::quoted(name) + " to " +
-                   verb);
+    const NodeFinder::Found found = NodeFinder::one(Director::getInstance()->getRunningScene(), name);
+    if (!found.node) {
+        failScript("script line " + std::to_string(line) + ": " + verb + " " + InputScript::quoted(name) + ": " +
+                   found.refusal);
     }
-    return node;
+    return found.node;
 }
 
 void HostRunner::tapNamed(const std::string& name, int line) {
@@ -196,19 +195,29 @@ bool HostRunner::entranceOver() {
 
 bool HostRunner::waitForDone() {
     const ScriptCommand& waitFor = wait_.waitFor;
-    if (TreeDump::findByName(Director::getInstance()->getRunningScene(), waitFor.name)) {
+    Node* scene = Director::getInstance()->getRunningScene();
+    const bool gone = waitFor.kind == ScriptCommand::Kind::WaitGone;
+    const std::vector<Node*> shown = NodeFinder::shown(scene, waitFor.name);
+    if (gone == shown.empty()) {
         wait_.forNode = false;
         return true;
     }
-    // Its seconds must pass on the wall clock too: frames run as fast as they go (--fast)
-    // outrun the peers' replies.
-    const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - wait_.nodeSince;
-    if (wait_.nodeSecondsLeft <= 0 && waited.count() >= waitFor.amount) {
-        wait_.forNode = false;
-        char seconds[32];
-        std::snprintf(seconds, sizeof(seconds), "%g", waitFor.amount);
-        failScript("script line " + std::to_string(waitFor.line) + ": waitfor " + InputScript::quoted(waitFor.name) +
-                   ": no such node after " + seconds + " s");
+    // Its seconds are the frames' time: in --fast no frame runs while a reply is awaited, so
+    // the peers are not outrun, and a wait for what never comes ends at its time.
+    if (wait_.nodeSecondsLeft > 0) return false;
+    wait_.forNode = false;
+    char seconds[32];
+    std::snprintf(seconds, sizeof(seconds), "%g", waitFor.amount);
+    const std::string at = "script line " + std::to_string(waitFor.line);
+    dumpRunningScene(std::string(gone ? "waitgone" : "waitfor") + " at " + at + " ran out");
+    const std::string line = at + ": " + (gone ? "waitgone " : "waitfor ") + InputScript::quoted(waitFor.name) + ": ";
+    const std::string hidden = gone ? "" : NodeFinder::hiddenMatch(scene, waitFor.name);
+    if (gone) {
+        failScript(line + "still shown after " + seconds + " s: " + TreeDump::pathOf(shown.front()));
+    } else if (hidden.empty()) {
+        failScript(line + "no such node after " + seconds + " s");
+    } else {
+        failScript(line + "no shown node of that name after " + seconds + " s: " + hidden);
     }
     return false;
 }
@@ -220,16 +229,16 @@ bool HostRunner::runCommand(const ScriptCommand& command) {
         case ScriptCommand::Kind::WaitFrames: wait_.frames = static_cast<long>(command.amount); return false;
         case ScriptCommand::Kind::WaitSeconds: wait_.seconds = command.amount; return false;
         case ScriptCommand::Kind::WaitFor:
+        case ScriptCommand::Kind::WaitGone:
             wait_.waitFor = command;
             wait_.forNode = true;
             wait_.nodeSecondsLeft = command.amount;
-            wait_.nodeSince = std::chrono::steady_clock::now();
             return waitForDone();
         case ScriptCommand::Kind::Tap: tapNamed(command.name, command.line); return false;
         case ScriptCommand::Kind::Type:
         case ScriptCommand::Kind::Return: {
             const bool typing = command.kind == ScriptCommand::Kind::Type;
-            Node* node = findNamed(command.name, typing ? "type into" : "return in", command.line);
+            Node* node = findNamed(command.name, typing ? "type" : "return", command.line);
             if (node && !(typing ? Keyboard::type(node, command.text) : Keyboard::pressReturn(node))) {
                 failScript("script line " + std::to_string(command.line) + ": " + InputScript::quoted(command.name) +
                            " is no text field or edit box");
@@ -395,7 +404,10 @@ void HostRunner::paceFrame(bool idle, float interval) {
 bool HostRunner::setUp() {
     const bool game = !options_.sampleScreen && options_.widgetScreen.empty();
     endsOnEntrance_ = !game && !script_.given() && options_.maxFrames < 0 && options_.maxSeconds < 0;
-    if (!linkKeysGiven(game) || !dumpFolderReady(options_.dumpFolder)) return false;
+    if (!linkKeysGiven(game) || !folderReady("dump folder", options_.dumpFolder) ||
+        !folderReady("writable folder", config_.writablePath)) {
+        return false;
+    }
     checks_ = options_.checks;
     // From the start: a screen looks its rows and animations up as it is made.
     if (checks_) loggedFaults_ = std::make_unique<LoggedFaults>();
