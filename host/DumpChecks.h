@@ -27,9 +27,16 @@ public:
     //                      over 30 % of the smaller;
     //   off-frame-text     a text reaching outside the frame, in no scroll view nor such a
     //                      child;
-    //   under-give-up      a screen under the link's give-up pop-up.
+    // and where the screen is one a player is left on (`When::Ending`: the run's end, a
+    // widget's entrance):
+    //   under-give-up      a screen under the link's give-up pop-up; one a player answers
+    //                      mid-run is the game doing right.
+    // A node on its way (an action that ends runs on it or a parent) is judged where it
+    // comes to rest, by no check of the frame nor of piled texts.
+    enum class When { Running, Ending };
     // With the checks of SeenChecks after these.
-    static std::vector<std::string> findings(engine::Node* root, const engine::Rect& frame);
+    static std::vector<std::string> findings(engine::Node* root, const engine::Rect& frame,
+                                             When when = When::Running);
     // A finding of a check the sample world does not pass on every screen yet: such a
     // check runs only when asked for (--all-checks).
     static bool ofCheckNotYetOn(const std::string& finding);
