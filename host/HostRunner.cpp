@@ -385,7 +385,15 @@ int HostRunner::run(const Limits& limits, const std::atomic<int>& stopSignal) {
     engine::drainGameThreadQueue();
     // A widget screen's requests are answered by the dev world, as the game's are.
     std::unique_ptr<WidgetWorld> world;
-    if (!limits.widgetScreen.empty() && !limits.widgetWorld.empty()) world = WidgetWorld::start(limits.widgetWorld);
+    if (!limits.widgetScreen.empty() && !limits.widgetWorld.empty()) {
+        world = WidgetWorld::start(limits.widgetWorld);
+        // Unanswered, the screen would show what it shows without its server.
+        if (!world) {
+            engine::log("host: the widget screen %s does not play without its dev world; the run fails",
+                        limits.widgetScreen.c_str());
+            return 1;
+        }
+    }
     // The host's own screens, and the game in frames as fast as they go, play the same every
     // time; the game in real time keeps the real clock and its draws.
     std::optional<SteadyRun> steady;
