@@ -619,6 +619,8 @@ TEST_F(Road, AnInterruptedRunExits130AndATerminatedOne143) {
             host = childNamed(play, "vardel");
         }
         ASSERT_NE(host, 0) << support::fileText(err);
+        ASSERT_TRUE(std::filesystem::exists(build + "dumps/dump-001.txt"))
+            << "no dumps/dump-001.txt after 30 s: " << support::fileText(err);
         kill(c.wholeGroup ? -play : host, c.signal);
         EXPECT_EQ(statusWithin(play, std::chrono::seconds(30)), c.status) << support::fileText(err);
         const std::string last = lastLine(support::fileText(err));
