@@ -12,6 +12,8 @@
 
 namespace {
 
+// The loopback server answers on this machine in a few milliseconds; a link that has not
+// connected after seconds on a loaded machine will not, and the screen does not play.
 const std::chrono::seconds kConnectWithin{10};
 
 }  // namespace

@@ -1,9 +1,12 @@
-#include "ScreenBox.h"
+#include "devkit/ScreenBox.h"
 
+#include "engine/ClippingNode.h"
 #include "engine/Director.h"
 #include "engine/Node.h"
 #include "engine/ext/TableView.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/PageView.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -12,19 +15,14 @@
 
 using namespace engine;
 
-namespace {
-
-// At most two decimals, without trailing zeros.
-std::string number(double value) {
+std::string ScreenBox::numberText(double value) {
     char text[48];
-    std::snprintf(text, sizeof(text), "%.2f", ScreenBox::rounded(value));
+    std::snprintf(text, sizeof(text), "%.2f", rounded(value));
     std::string shown = text;
     shown.erase(shown.find_last_not_of('0') + 1);
     if (shown.back() == '.') shown.pop_back();
     return shown;
 }
-
-}  // namespace
 
 Rect ScreenBox::of(const Node* node) { return of(node, Rect(Vec2::ZERO, node->getContentSize())); }
 
@@ -57,10 +55,39 @@ Rect ScreenBox::visibleFrame() {
     return Rect(director->getVisibleOrigin(), director->getVisibleSize());
 }
 
+Rect ScreenBox::noFrame() {
+    constexpr float kFar = 1e9f;
+    return Rect(-kFar, -kFar, 2 * kFar, 2 * kFar);
+}
+
+bool ScreenBox::within(const Rect& box, const Rect& frame) {
+    return box.getMinX() >= frame.getMinX() - kEdgeSlack && box.getMaxX() <= frame.getMaxX() + kEdgeSlack &&
+           box.getMinY() >= frame.getMinY() - kEdgeSlack && box.getMaxY() <= frame.getMaxY() + kEdgeSlack;
+}
+
+bool ScreenBox::reachesInto(const Rect& box, const Rect& frame) {
+    return box.getMaxX() > frame.getMinX() && box.getMinX() < frame.getMaxX() && box.getMaxY() > frame.getMinY() &&
+           box.getMinY() < frame.getMaxY();
+}
+
 bool ScreenBox::clips(const Node* node) {
     if (dynamic_cast<const ext::TableView*>(node) != nullptr) return true;
     const auto* layout = dynamic_cast<const ui::Layout*>(node);
     return layout != nullptr && layout->isClippingEnabled();
+}
+
+bool ScreenBox::scrolls(const Node* node) {
+    return dynamic_cast<const ui::ScrollView*>(node) || dynamic_cast<const ui::PageView*>(node) ||
+           dynamic_cast<const ext::TableView*>(node);
+}
+
+bool ScreenBox::holdsOffViewContent(const Node* node) {
+    return clips(node) || scrolls(node) || dynamic_cast<const ClippingNode*>(node);
+}
+
+Vec2 ScreenBox::aimAt(const Node* node, const Rect& frame) {
+    const Rect part = visiblePart(node, frame);
+    return centre(isEmpty(part) ? of(node) : part);
 }
 
 Rect ScreenBox::visiblePart(const Node* node, const Rect& frame) { return visiblePart(node, of(node), frame); }
@@ -95,13 +122,13 @@ double ScreenBox::rounded(double value) {
 }
 
 std::string ScreenBox::text(const Rect& box) {
-    return "(" + number(box.origin.x) + ", " + number(box.origin.y) + ") " + number(box.size.width) + "x" +
-           number(box.size.height);
+    return "(" + numberText(box.origin.x) + ", " + numberText(box.origin.y) + ") " + numberText(box.size.width) + "x" +
+           numberText(box.size.height);
 }
 
-std::string ScreenBox::pointText(const Vec2& point) { return "(" + number(point.x) + ", " + number(point.y) + ")"; }
+std::string ScreenBox::pointText(const Vec2& point) { return "(" + numberText(point.x) + ", " + numberText(point.y) + ")"; }
 
 std::string ScreenBox::frameText(const Rect& frame) {
-    const std::string size = number(frame.size.width) + "x" + number(frame.size.height) + " frame";
+    const std::string size = numberText(frame.size.width) + "x" + numberText(frame.size.height) + " frame";
     return frame.origin == Vec2::ZERO ? size : size + " from " + pointText(frame.origin);
 }
