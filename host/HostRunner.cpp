@@ -4,6 +4,7 @@
 #include "Communication/SocketCommunicator.h"
 #include "DumpChecks.h"
 #include "Keyboard.h"
+#include "NodeFinder.h"
 #include "SampleScreen.h"
 #include "ScreenEntrance.h"
 #include "ScriptedChannelSdk.h"
@@ -120,14 +121,15 @@ bool HostRunner::folderReady(const char* what, const std::string& folder) {
     return unusable.empty();
 }
 
-// A command on a node that is not there fails the script, as a waitfor that runs out does.
+// A command on a node a player does not see, or on a name several shown nodes hold, fails
+// the script, as a waitfor that runs out does.
 Node* HostRunner::findNamed(const std::string& name, const char* verb, int line) {
-    Node* node = TreeDump::findByName(Director::getInstance()->getRunningScene(), name);
-    if (!node) {
-        failScript("script line " + std::to_string(line) + ": no node named " + InputScript::quoted(name) + " to " +
-                   verb);
+    const NodeFinder::Found found = NodeFinder::one(Director::getInstance()->getRunningScene(), name);
+    if (!found.node) {
+        failScript("script line " + std::to_string(line) + ": " + verb + " " + InputScript::quoted(name) + ": " +
+                   found.refusal);
     }
-    return node;
+    return found.node;
 }
 
 void HostRunner::tapNamed(const std::string& name, int line) {
@@ -189,7 +191,10 @@ bool HostRunner::entranceOver() {
 
 bool HostRunner::waitForDone() {
     const ScriptCommand& waitFor = wait_.waitFor;
-    if (TreeDump::findByName(Director::getInstance()->getRunningScene(), waitFor.name)) {
+    Node* scene = Director::getInstance()->getRunningScene();
+    const bool gone = waitFor.kind == ScriptCommand::Kind::WaitGone;
+    const std::vector<Node*> shown = NodeFinder::shown(scene, waitFor.name);
+    if (gone == shown.empty()) {
         wait_.forNode = false;
         return true;
     }
@@ -199,9 +204,17 @@ bool HostRunner::waitForDone() {
     wait_.forNode = false;
     char seconds[32];
     std::snprintf(seconds, sizeof(seconds), "%g", waitFor.amount);
-    const std::string line = "script line " + std::to_string(waitFor.line);
-    dumpRunningScene("waitfor at " + line + " ran out");
-    failScript(line + ": waitfor " + InputScript::quoted(waitFor.name) + ": no such node after " + seconds + " s");
+    const std::string at = "script line " + std::to_string(waitFor.line);
+    dumpRunningScene(std::string(gone ? "waitgone" : "waitfor") + " at " + at + " ran out");
+    const std::string line = at + ": " + (gone ? "waitgone " : "waitfor ") + InputScript::quoted(waitFor.name) + ": ";
+    const std::string hidden = gone ? "" : NodeFinder::hiddenMatch(scene, waitFor.name);
+    if (gone) {
+        failScript(line + "still shown after " + seconds + " s: " + TreeDump::pathOf(shown.front()));
+    } else if (hidden.empty()) {
+        failScript(line + "no such node after " + seconds + " s");
+    } else {
+        failScript(line + "no shown node of that name after " + seconds + " s: " + hidden);
+    }
     return false;
 }
 
@@ -212,6 +225,7 @@ bool HostRunner::runCommand(const ScriptCommand& command) {
         case ScriptCommand::Kind::WaitFrames: wait_.frames = static_cast<long>(command.amount); return false;
         case ScriptCommand::Kind::WaitSeconds: wait_.seconds = command.amount; return false;
         case ScriptCommand::Kind::WaitFor:
+        case ScriptCommand::Kind::WaitGone:
             wait_.waitFor = command;
             wait_.forNode = true;
             wait_.nodeSecondsLeft = command.amount;
@@ -220,7 +234,7 @@ bool HostRunner::runCommand(const ScriptCommand& command) {
         case ScriptCommand::Kind::Type:
         case ScriptCommand::Kind::Return: {
             const bool typing = command.kind == ScriptCommand::Kind::Type;
-            Node* node = findNamed(command.name, typing ? "type into" : "return in", command.line);
+            Node* node = findNamed(command.name, typing ? "type" : "return", command.line);
             if (node && !(typing ? Keyboard::type(node, command.text) : Keyboard::pressReturn(node))) {
                 failScript("script line " + std::to_string(command.line) + ": " + InputScript::quoted(command.name) +
                            " is no text field or edit box");

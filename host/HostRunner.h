@@ -56,7 +56,7 @@ private:
     struct ScriptWait {
         long frames = 0;
         double seconds = 0;
-        bool forNode = false;  // a waitfor runs
+        bool forNode = false;  // a waitfor or waitgone runs
         ScriptCommand waitFor;
         double nodeSecondsLeft = 0;  // of the waitfor's frame time
     };
@@ -107,8 +107,8 @@ private:
     bool touchable(const ScriptCommand& command);
     // Logs each finding of the running scene not logged before.
     void checkRunningScene();
-    // While a waitfor runs: true once its node is there; a wait that ran out dumps the screen
-    // and fails the script.
+    // While a waitfor runs: true once a shown node has its name; while a waitgone runs: true
+    // once none has. A wait that ran out dumps the screen and fails the script.
     bool waitForDone();
     // Ends the run after this turn of the loop; the first reason given is the one its last
     // line names.
