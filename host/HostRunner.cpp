@@ -80,6 +80,7 @@ void HostRunner::preparePlatform() {
     Director::getInstance()->setView(view);
     Director::getInstance()->setExitHook([this](int status) {
         exitStatus_ = status;
+        settlesAtEnd_ = false;
         stop("the game exited");
     });
 }
@@ -88,9 +89,9 @@ void HostRunner::dumpRunningScene(const std::string& why) {
     dumps_->write(Director::getInstance()->getRunningScene(), why, frames_, elapsed_);
 }
 
-void HostRunner::checkRunningScene() {
+void HostRunner::checkRunningScene(DumpChecks::When when) {
     for (const std::string& finding :
-         DumpChecks::findings(Director::getInstance()->getRunningScene(), frame_)) {
+         DumpChecks::findings(Director::getInstance()->getRunningScene(), frame_, when)) {
         if (findings_.insert(finding).second) engine::log("host: %s", finding.c_str());
     }
 }
@@ -253,7 +254,7 @@ bool HostRunner::runCommand(const ScriptCommand& command) {
         case ScriptCommand::Kind::Back: input->injectBackKey(); return false;
         case ScriptCommand::Kind::Dump:
             dumpRunningScene("dump at script line " + std::to_string(command.line));
-            if (checks_) checkRunningScene();
+            if (checks_) checkRunningScene(DumpChecks::When::Running);
             return true;
         case ScriptCommand::Kind::Background: Application::getInstance()->applicationDidEnterBackground(); return true;
         case ScriptCommand::Kind::Foreground: Application::getInstance()->applicationWillEnterForeground(); return true;
@@ -311,6 +312,7 @@ void HostRunner::stopByLimit(const char* limit, const char* stoppedBy) {
 
 void HostRunner::stopBySignal(int signal) {
     exitStatus_ = 128 + signal;
+    settlesAtEnd_ = false;
     stop(signal == SIGINT ? "an interrupt, SIGINT" : "a termination, SIGTERM");
 }
 
@@ -375,7 +377,9 @@ void HostRunner::checkSettledScene() {
     if (checks_ && !entranceChecked_ &&
         (elapsed_ - sceneStart_ >= options_.entranceSeconds || stillSettling().empty())) {
         entranceChecked_ = true;
-        checkRunningScene();
+        // A widget's entrance is the whole of what its screen plays by itself.
+        checkRunningScene(options_.sampleScreen || !options_.widgetScreen.empty() ? DumpChecks::When::Ending
+                                                                                  : DumpChecks::When::Running);
     }
 }
 
@@ -451,9 +455,18 @@ void HostRunner::playFrames(const std::atomic<int>& stopSignal) {
     }
 }
 
+// What still moves as the run ends (a card sliding in, a bar dropping from above) is judged
+// where it comes to rest, within the time an entrance has.
+void HostRunner::settleScreen() {
+    const double until = elapsed_ + options_.entranceSeconds;
+    while (!ScreenEntrance::stillPlaying().empty() && elapsed_ < until) paceFrame(false, playFrame());
+}
+
 int HostRunner::tearDown() {
-    // A window that opened after the last dump is seen too.
-    if (checks_) checkRunningScene();
+    // A window that opened after the last dump is seen too, once it has settled.
+    // A screen left before its first frame was never seen: nothing of it settles.
+    if (checks_ && settlesAtEnd_ && !endsOnEntrance_ && frames_ > 0) settleScreen();
+    if (checks_) checkRunningScene(DumpChecks::When::Ending);
     // The widget world's link goes before the run's line, so that line stays the last.
     world_.reset();
     logRunEnd();

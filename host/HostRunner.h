@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "DumpChecks.h"
 #include "DumpWriter.h"
 #include "HostConfig.h"
 #include "InputScript.h"
@@ -106,7 +107,9 @@ private:
     // False, failing the script, for a touch the frame does not hold.
     bool touchable(const ScriptCommand& command);
     // Logs each finding of the running scene not logged before.
-    void checkRunningScene();
+    void checkRunningScene(DumpChecks::When when);
+    // Plays frames until nothing that ends plays on the screen, or an entrance's time passed.
+    void settleScreen();
     // While a waitfor runs: true once a shown node has its name; while a waitgone runs: true
     // once none has. A wait that ran out dumps the screen and fails the script.
     bool waitForDone();
@@ -149,6 +152,8 @@ private:
     int exitStatus_ = 0;
     engine::Scene* lastScene_ = nullptr;
     bool checks_ = true;
+    // False once the game exited or a signal stopped the run: its end is judged as it stands.
+    bool settlesAtEnd_ = true;
     // What the screen shows of the design area: the frame of every check, tap and touch.
     engine::Rect frame_;
     std::set<std::string> findings_;

@@ -442,10 +442,40 @@ TEST_F(HostRunnerTest, WhatTheScreenShowsAtTheRunsEndIsChecked) {
                                          .add(textField("Txt_name", "Your name").size(300, 40).at(640, 400))
                                          .add(label("Lab_note", "Welcome").at(640, 200))));
     config.resourceFolders = {own};
+    // The greeting comes half a second after the return: a quit before it waits for the
+    // screen to settle, and the greeting is judged where it lands.
+    for (const char* script : {"wait 2\ndump\ntype Txt_name Ann\nreturn Txt_name\nwait 1s\nquit\n",
+                               "wait 2\ntype Txt_name Ann\nreturn Txt_name\nquit\n"}) {
+        SCOPED_TRACE(script);
+        engine::LogCapture logs;
+        EXPECT_EQ(runScript(script), 1);
+        EXPECT_TRUE(logs.contains("host: check piled-texts: Scene/Lab_greeting \"Hello Ann\" lies on "
+                                  "Scene/Pnl_root/Lab_note \"Welcome\""));
+        endRun();
+    }
+}
+
+// The hero screen's card slides in from off the frame: a dump while it moves finds nothing
+// of it, and the run's end judges it once it has come to rest.
+TEST_F(HostRunnerTest, ANodeStillMovingIsJudgedWhereItComesToRest) {
+    config.writablePath = folder / "writable/";
+    config.assetFolders = {support::sourcePath("resources"), support::generatedFolder()};
+    std::istringstream in("waitfor Button_shuxing\ndump\nquit\n");
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.loadAll(in, error)) << error;
+    HostRunner::RunOptions options;
+    options.realTime = false;
+    options.compactDumps = true;
+    options.widgetScreen = "hero";
+    options.widgetWorld = support::sourcePath("tools/devpeers/game-script.json");
+    std::atomic<int> stopSignal{0};
+    std::ostringstream dumps;
     engine::LogCapture logs;
-    EXPECT_EQ(runScript("wait 2\ndump\ntype Txt_name Ann\nreturn Txt_name\nwait 1s\nquit\n"), 1);
-    EXPECT_TRUE(logs.contains("host: check piled-texts: Scene/Lab_greeting \"Hello Ann\" lies on "
-                              "Scene/Pnl_root/Lab_note \"Welcome\""));
+    engine::Director::getInstance()->reset();
+    EXPECT_EQ(HostRunner(config, script, dumps).run(options, stopSignal), 0);
+    EXPECT_FALSE(logs.contains("host: check ")) << dumps.str();
+    EXPECT_TRUE(logs.contains("reached quit at line 3"));
     endRun();
 }
 
