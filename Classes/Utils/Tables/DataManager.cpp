@@ -127,8 +127,9 @@ void DataManager::resetAll() {
 
 std::string DataManager::searchCommonTexdtById(int id) {
     const RowData* row = mTableCommonText.searchDataById(id);
-    // A text asked for is a text a player should read: its absence leaves a blank.
-    if (row == nullptr) logMissingRow("DataManager", DATA_COMMON_TEXT, id);
+    // A text asked for is a text a player should read: its absence from a table that was
+    // read leaves a blank (a table that was not is named by its reader).
+    if (row == nullptr && !mTableCommonText.getTableData().empty()) logMissingRow("DataManager", DATA_COMMON_TEXT, id);
     return row != nullptr ? row->getStringData("context") : std::string();
 }
 
