@@ -23,7 +23,8 @@ public:
     static engine::Size designResolutionSize;
     static tagResource designResolutionRes;
 
-private:
+    // The design resolution, fit and content scale the launch sets from the view's frame;
+    // a screen shown without the launch lays itself out through it too.
     static void applyDesignResolution();
 };
 

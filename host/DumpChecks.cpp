@@ -1,15 +1,13 @@
 #include "DumpChecks.h"
 
 #include "Communication/SocketCommunicator.h"
-#include "InputScript.h"
-#include "ScreenBox.h"
 #include "ToolModule/CustomPop.h"
 #include "TreeDump.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Screen/WindowScroller.h"
 #include "Utils/Tables/DataManager.h"
+#include "devkit/ScreenBox.h"
 #include "engine/ActionManager.h"
-#include "engine/ClippingNode.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
@@ -17,14 +15,11 @@
 #include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
-#include "engine/ext/TableView.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LoadingBar.h"
-#include "engine/ui/PageView.h"
-#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/TextBMFont.h"
@@ -44,19 +39,6 @@ std::string touchesRefused(const Node* node) {
     return widget != nullptr ? TreeDump::touchRefusal(widget) : std::string();
 }
 
-// A view that brings its content in by scrolling: what lies outside it is no fault.
-bool scrolls(const Node* node) {
-    return dynamic_cast<const ui::ScrollView*>(node) || dynamic_cast<const ui::PageView*>(node) ||
-           dynamic_cast<const ext::TableView*>(node);
-}
-
-// A view whose content may lie outside it, brought in by scrolling or cut off on purpose.
-bool holdsOffViewContent(const Node* node) {
-    if (scrolls(node) || dynamic_cast<const ClippingNode*>(node)) return true;
-    const auto* layout = dynamic_cast<const ui::Layout*>(node);
-    return layout != nullptr && layout->isClippingEnabled();
-}
-
 // The text a node shows itself; null for a node that shows none.
 const std::string* textOf(const Node* node) {
     if (const auto* text = dynamic_cast<const ui::Text*>(node)) return &text->getString();
@@ -72,9 +54,9 @@ bool showsText(const Node* node) {
 
 float area(const Rect& box) { return box.size.width * box.size.height; }
 
-// Less than half a point past an edge is the rounding of a placed box, not a cut.
-const float kEdgeSlack = 0.5f;
-// Texts whose seen parts overlap by more than this share of the smaller one's are piled.
+// Texts whose seen parts overlap by more than this share of the smaller one's are piled:
+// past a third, whole letters of one are lost under the other; less is two tight lines
+// touching, one's descenders over the next one's capitals.
 const float kPiledShare = 0.3f;
 // A picture more than this many frames wide or tall is drawn at a size nobody meant.
 const float kMostFrames = 2;
@@ -172,8 +154,8 @@ public:
         checkTouchTarget(node, held.offView);
         checkPicture(node, held.offView);
         checkText(node, held.scrolled);
-        held.offView = held.offView || holdsOffViewContent(node);
-        held.scrolled = held.scrolled || scrolls(node);
+        held.offView = held.offView || ScreenBox::holdsOffViewContent(node);
+        held.scrolled = held.scrolled || ScreenBox::scrolls(node);
         const auto* scroller = dynamic_cast<const WindowScroller*>(node);
         for (const Node* child : node->getChildren()) {
             if (isTextStrokeCopyName(child->getName())) continue;
@@ -222,8 +204,8 @@ private:
             const auto* copy = dynamic_cast<const ui::Text*>(child);
             if (copy == nullptr || !isTextStrokeCopyName(copy->getName()) || isOutlineCopyOf(copy, text)) continue;
             add("stale-outline", node,
-                "holds \"" + InputScript::quoted(text->getString()) + "\", its outline \"" +
-                    InputScript::quoted(copy->getString()) + "\"");
+                "holds " + TreeDump::quoted(text->getString()) + ", its outline " +
+                    TreeDump::quoted(copy->getString()));
             return;
         }
     }
@@ -231,10 +213,7 @@ private:
     void checkTouchTarget(const Node* node, bool held) {
         if (held || !touchesRefused(node).empty()) return;
         const Rect box = ScreenBox::of(node);
-        if (box.getMaxX() > frame_.getMinX() && box.getMinX() < frame_.getMaxX() && box.getMaxY() > frame_.getMinY() &&
-            box.getMinY() < frame_.getMaxY()) {
-            return;
-        }
+        if (ScreenBox::reachesInto(box, frame_)) return;
         add("off-frame-touch", node,
             "takes touches at " + ScreenBox::text(box) + ", wholly outside the " + ScreenBox::frameText(frame_));
     }
@@ -263,14 +242,10 @@ private:
         if (!ScreenBox::isEmpty(seen) && !moving(node)) texts_.push_back({node, drawn_, seen});
         if (scrolled) return;
         // What a clipping view cuts away is not seen reaching out either.
-        const Rect box = ScreenBox::visiblePart(node, inked, Rect(-1e9f, -1e9f, 2e9f, 2e9f));
-        if (ScreenBox::isEmpty(box) ||
-            (box.getMinX() >= frame_.getMinX() - kEdgeSlack && box.getMaxX() <= frame_.getMaxX() + kEdgeSlack &&
-             box.getMinY() >= frame_.getMinY() - kEdgeSlack && box.getMaxY() <= frame_.getMaxY() + kEdgeSlack)) {
-            return;
-        }
+        const Rect box = ScreenBox::visiblePart(node, inked, ScreenBox::noFrame());
+        if (ScreenBox::isEmpty(box) || ScreenBox::within(box, frame_)) return;
         add("off-frame-text", node,
-            "\"" + InputScript::quoted(*textOf(node)) + "\" at " + ScreenBox::text(box) + " reaches outside the " +
+            TreeDump::quoted(*textOf(node)) + " at " + ScreenBox::text(box) + " reaches outside the " +
                 ScreenBox::frameText(frame_));
     }
 
@@ -282,8 +257,8 @@ private:
         if (coveredBetween(first, second, both)) return;
         const int share = static_cast<int>(100 * area(both) / smaller);
         add("piled-texts", second.node,
-            "\"" + InputScript::quoted(*textOf(second.node)) + "\" lies on " + TreeDump::pathOf(first.node) + " \"" +
-                InputScript::quoted(*textOf(first.node)) + "\" (" + std::to_string(share) + " % of the smaller)");
+            TreeDump::quoted(*textOf(second.node)) + " lies on " + TreeDump::pathOf(first.node) + " " +
+                TreeDump::quoted(*textOf(first.node)) + " (" + std::to_string(share) + " % of the smaller)");
     }
 
     void add(const char* check, const Node* node, const std::string& what) {

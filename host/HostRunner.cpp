@@ -7,7 +7,6 @@
 #include "SampleScreen.h"
 #include "ScreenEntrance.h"
 #include "ScriptedChannelSdk.h"
-#include "ScreenBox.h"
 #include "SteadyRun.h"
 #include "TapCheck.h"
 #include "TreeDump.h"
@@ -19,6 +18,7 @@
 #include "Utils/Time/LocalTimer.h"
 #include "WidgetScreen.h"
 #include "WidgetWorld.h"
+#include "devkit/ScreenBox.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
@@ -34,7 +34,6 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <optional>
 #include <thread>
 
 using namespace engine;
@@ -52,6 +51,8 @@ const std::chrono::milliseconds kReplyGrace{500};
 
 HostRunner::HostRunner(const HostConfig& config, InputScript& script, std::ostream& dumps)
     : config_(config), script_(script), dumpStream_(dumps) {}
+
+HostRunner::~HostRunner() = default;
 
 void HostRunner::preparePlatform() {
     FileUtils* files = FileUtils::getInstance();
@@ -81,8 +82,7 @@ void HostRunner::preparePlatform() {
     Director::getInstance()->setView(view);
     Director::getInstance()->setExitHook([this](int status) {
         exitStatus_ = status;
-        quit_ = true;
-        stoppedBy_ = "the game exited";
+        stop("the game exited");
     });
 }
 
@@ -141,8 +141,8 @@ void HostRunner::tapNamed(const std::string& name, int line) {
         failScript("script line " + std::to_string(line) + ": tap " + InputScript::quoted(name) + ": " + aim.refusal);
         return;
     }
-    // Without the checks a node nothing of which is seen is still tapped at its centre.
-    tap(aim.refusal.empty() ? aim.point : ScreenBox::centre(ScreenBox::of(node)), kTouchId);
+    // Without the checks a refused tap is still made where a finger would aim.
+    tap(ScreenBox::aimAt(node, frame_), kTouchId);
 }
 
 bool HostRunner::touchable(const ScriptCommand& command) {
@@ -158,11 +158,15 @@ bool HostRunner::touchable(const ScriptCommand& command) {
     return true;
 }
 
-void HostRunner::failScript(const std::string& why) {
+void HostRunner::stop(const char* stoppedBy) {
+    if (!quit_) stoppedBy_ = stoppedBy;
+    quit_ = true;
+}
+
+void HostRunner::failScript(const std::string& why, const char* stoppedBy) {
     engine::log("host: %s", why.c_str());
     exitStatus_ = 1;
-    quit_ = true;
-    stoppedBy_ = "a script line failed";
+    stop(stoppedBy);
 }
 
 std::string HostRunner::stillSettling() {
@@ -171,34 +175,35 @@ std::string HostRunner::stillSettling() {
     return ScreenEntrance::stillPlaying();
 }
 
-bool HostRunner::entranceOver(double mostSeconds) {
+bool HostRunner::entranceOver() {
     const std::string playing = stillSettling();
     if (playing.empty()) {
         dumpRunningScene("entrance played");
-        stoppedBy_ = "the entrance played";
+        stop("the entrance played");
         return true;
     }
-    if (elapsed_ < mostSeconds) return false;
+    if (elapsed_ < options_.entranceSeconds) return false;
     char seconds[32];
-    std::snprintf(seconds, sizeof(seconds), "%g", mostSeconds);
-    failScript(std::string("the screen's entrance still plays after ") + seconds + " s: " + playing);
-    stoppedBy_ = "an entrance that did not end";
+    std::snprintf(seconds, sizeof(seconds), "%g", options_.entranceSeconds);
+    failScript(std::string("the screen's entrance still plays after ") + seconds + " s: " + playing,
+               "an entrance that did not end");
     return true;
 }
 
 bool HostRunner::waitForDone() {
-    if (TreeDump::findByName(Director::getInstance()->getRunningScene(), waitFor_.name)) {
-        waitingFor_ = false;
+    const ScriptCommand& waitFor = wait_.waitFor;
+    if (TreeDump::findByName(Director::getInstance()->getRunningScene(), waitFor.name)) {
+        wait_.forNode = false;
         return true;
     }
     // Its seconds must pass on the wall clock too: frames run as fast as they go (--fast)
     // outrun the peers' replies.
-    const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - waitForStart_;
-    if (waitForLeft_ <= 0 && waited.count() >= waitFor_.amount) {
-        waitingFor_ = false;
+    const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - wait_.nodeSince;
+    if (wait_.nodeSecondsLeft <= 0 && waited.count() >= waitFor.amount) {
+        wait_.forNode = false;
         char seconds[32];
-        std::snprintf(seconds, sizeof(seconds), "%g", waitFor_.amount);
-        failScript("script line " + std::to_string(waitFor_.line) + ": waitfor " + InputScript::quoted(waitFor_.name) +
+        std::snprintf(seconds, sizeof(seconds), "%g", waitFor.amount);
+        failScript("script line " + std::to_string(waitFor.line) + ": waitfor " + InputScript::quoted(waitFor.name) +
                    ": no such node after " + seconds + " s");
     }
     return false;
@@ -208,13 +213,13 @@ bool HostRunner::waitForDone() {
 bool HostRunner::runCommand(const ScriptCommand& command) {
     EventDispatcher* input = Director::getInstance()->getEventDispatcher();
     switch (command.kind) {
-        case ScriptCommand::Kind::WaitFrames: waitFrames_ = static_cast<long>(command.amount); return false;
-        case ScriptCommand::Kind::WaitSeconds: waitSeconds_ = command.amount; return false;
+        case ScriptCommand::Kind::WaitFrames: wait_.frames = static_cast<long>(command.amount); return false;
+        case ScriptCommand::Kind::WaitSeconds: wait_.seconds = command.amount; return false;
         case ScriptCommand::Kind::WaitFor:
-            waitFor_ = command;
-            waitingFor_ = true;
-            waitForLeft_ = command.amount;
-            waitForStart_ = std::chrono::steady_clock::now();
+            wait_.waitFor = command;
+            wait_.forNode = true;
+            wait_.nodeSecondsLeft = command.amount;
+            wait_.nodeSince = std::chrono::steady_clock::now();
             return waitForDone();
         case ScriptCommand::Kind::Tap: tapNamed(command.name, command.line); return false;
         case ScriptCommand::Kind::Type:
@@ -244,8 +249,8 @@ bool HostRunner::runCommand(const ScriptCommand& command) {
         case ScriptCommand::Kind::Background: Application::getInstance()->applicationDidEnterBackground(); return true;
         case ScriptCommand::Kind::Foreground: Application::getInstance()->applicationWillEnterForeground(); return true;
         case ScriptCommand::Kind::Quit:
-            quit_ = true;
             quitLine_ = command.line;
+            stop("the script's quit");
             return false;
     }
     return true;
@@ -285,98 +290,109 @@ bool HostRunner::waitForOutside(std::chrono::steady_clock::time_point frameDue) 
 
 // A limit that stops a script before its end fails it, naming the line it was at.
 void HostRunner::stopByLimit(const char* limit, const char* stoppedBy) {
-    stoppedBy_ = stoppedBy;
-    if (!script_.given() || quit_) return;
+    if (!script_.given()) {
+        stop(stoppedBy);
+        return;
+    }
     failScript(lastLine_ > 0 ? "script line " + std::to_string(lastLine_) + ": stopped by " + limit +
                                    " before the script's end"
-                             : std::string("stopped by ") + limit + " before the script's first command");
-    stoppedBy_ = stoppedBy;
+                             : std::string("stopped by ") + limit + " before the script's first command",
+               stoppedBy);
 }
 
-void HostRunner::startScreen(const Limits& limits) {
-    if (limits.sampleScreen) {
+void HostRunner::stopBySignal(int signal) {
+    exitStatus_ = 128 + signal;
+    stop(signal == SIGINT ? "an interrupt, SIGINT" : "a termination, SIGTERM");
+}
+
+void HostRunner::startScreen() {
+    // A screen in place of the game lies on the design area the launch would give this frame.
+    if (options_.sampleScreen || !options_.widgetScreen.empty()) AppDelegate::applyDesignResolution();
+    if (options_.sampleScreen) {
         Director::getInstance()->runWithScene(SampleScreen::createScene());
-    } else if (!limits.widgetScreen.empty()) {
-        Director::getInstance()->runWithScene(WidgetScreen::createScene(limits.widgetScreen));
+    } else if (!options_.widgetScreen.empty()) {
+        Director::getInstance()->runWithScene(WidgetScreen::createScene(options_.widgetScreen));
     } else {
         Application::getInstance()->applicationDidFinishLaunching();
     }
 }
 
 bool HostRunner::runDueCommands() {
-    if (waitFrames_ != 0 || waitSeconds_ > 0 || (waitingFor_ && !waitForDone())) return false;
+    if (wait_.frames != 0 || wait_.seconds > 0 || (wait_.forNode && !waitForDone())) return false;
     ScriptCommand command;
     bool next = true;
     while (!quit_ && next && script_.pop(command)) {
         lastLine_ = command.line;
         next = runCommand(command);
     }
-    return next && !quit_ && !waitingFor_;
+    return next && !quit_ && !wait_.forNode;
 }
 
 bool HostRunner::scriptRanOut(bool idle) {
     if (!idle || !script_.ended()) return false;
     engine::log("host: the script ended without quit");
-    stoppedBy_ = "the script ended first";
+    stop("the script ended first");
     return true;
 }
 
-bool HostRunner::limitReached(const Limits& limits) {
-    if (limits.maxFrames >= 0 && frames_ >= limits.maxFrames) {
+bool HostRunner::limitReached() {
+    if (options_.maxFrames >= 0 && frames_ >= options_.maxFrames) {
         stopByLimit("--frames", "the frame limit");
         return true;
     }
-    if (limits.maxSeconds >= 0 && elapsed_ >= limits.maxSeconds) {
+    if (options_.maxSeconds >= 0 && elapsed_ >= options_.maxSeconds) {
         stopByLimit("--seconds", "the time limit");
         return true;
     }
     return false;
 }
 
-float HostRunner::playFrame(SteadyRun* steady) {
+float HostRunner::playFrame() {
     Director* director = Director::getInstance();
     const float interval = director->getAnimationInterval();
     director->mainLoop(interval);
     ++frames_;
     elapsed_ += interval;
-    if (steady) steady->advance(interval);
-    if (waitFrames_ > 0) --waitFrames_;
-    if (waitSeconds_ > 0) waitSeconds_ -= interval;
-    if (waitingFor_) waitForLeft_ -= interval;
+    if (steady_) steady_->advance(interval);
+    if (wait_.frames > 0) --wait_.frames;
+    if (wait_.seconds > 0) wait_.seconds -= interval;
+    if (wait_.forNode) wait_.nodeSecondsLeft -= interval;
     return interval;
 }
 
-void HostRunner::checkFrame(const Limits& limits) {
+void HostRunner::checkSettledScene() {
     // Each scene is checked once it has settled (its entrance played, its requests answered),
     // or once it played too long.
     if (checks_ && !entranceChecked_ &&
-        (elapsed_ - sceneStart_ >= limits.entranceSeconds || stillSettling().empty())) {
+        (elapsed_ - sceneStart_ >= options_.entranceSeconds || stillSettling().empty())) {
         entranceChecked_ = true;
         checkRunningScene();
     }
-    Director* director = Director::getInstance();
-    if (director->getRunningScene() != lastScene_) {
-        lastScene_ = director->getRunningScene();
-        dumpRunningScene("new scene");
-        entranceChecked_ = false;
-        sceneStart_ = elapsed_;
-    }
 }
 
-void HostRunner::paceFrame(const Limits& limits, bool idle, float interval) {
+void HostRunner::dumpNewScene() {
+    Director* director = Director::getInstance();
+    if (director->getRunningScene() == lastScene_) return;
+    lastScene_ = director->getRunningScene();
+    dumpRunningScene("new scene");
+    entranceChecked_ = false;
+    sceneStart_ = elapsed_;
+}
+
+void HostRunner::paceFrame(bool idle, float interval) {
     nextFrame_ += std::chrono::microseconds(static_cast<long>(interval * 1e6));
-    if (limits.realTime || (idle && script_.awaitingCommands())) {
+    if (options_.realTime || (idle && script_.awaitingCommands())) {
         std::this_thread::sleep_until(nextFrame_);
     } else if (!waitForOutside(nextFrame_)) {
         nextFrame_ = std::chrono::steady_clock::now();
     }
 }
 
-int HostRunner::run(const Limits& limits, const std::atomic<int>& stopSignal) {
-    const bool game = !limits.sampleScreen && limits.widgetScreen.empty();
-    const bool endsOnEntrance = !game && !script_.given() && limits.maxFrames < 0 && limits.maxSeconds < 0;
-    if (!linkKeysGiven(game) || !dumpFolderReady(limits.dumpFolder)) return 2;
-    checks_ = limits.checks;
+bool HostRunner::setUp() {
+    const bool game = !options_.sampleScreen && options_.widgetScreen.empty();
+    endsOnEntrance_ = !game && !script_.given() && options_.maxFrames < 0 && options_.maxSeconds < 0;
+    if (!linkKeysGiven(game) || !dumpFolderReady(options_.dumpFolder)) return false;
+    checks_ = options_.checks;
     preparePlatform();
     vardelAppInit();
     // The activity writes its package's version before anything reads it.
@@ -384,39 +400,52 @@ int HostRunner::run(const Limits& limits, const std::atomic<int>& stopSignal) {
                                                    platform::JavaString(config_.packageVersion));
     engine::drainGameThreadQueue();
     // A widget screen's requests are answered by the dev world, as the game's are.
-    std::unique_ptr<WidgetWorld> world;
-    if (!limits.widgetScreen.empty() && !limits.widgetWorld.empty()) world = WidgetWorld::start(limits.widgetWorld);
-    // The host's own screens, and the game in frames as fast as they go, play the same every
-    // time; the game in real time keeps the real clock and its draws.
-    std::optional<SteadyRun> steady;
-    if (!game || !limits.realTime) steady.emplace();
+    if (!options_.widgetScreen.empty() && !options_.widgetWorld.empty()) {
+        world_ = WidgetWorld::start(options_.widgetWorld);
+    }
+    if (!game || !options_.realTime) steady_ = std::make_unique<SteadyRun>();
     // A widget screen stands for a role that logged in as it opened: the game's clock runs from then.
-    if (world) LocalTimer::getInstance()->startTimer(SteadyRun::kStartSeconds);
-    startScreen(limits);
+    if (world_) LocalTimer::getInstance()->startTimer(SteadyRun::kStartSeconds);
+    startScreen();
     // The game sets its design area as it launches; the screen keeps it from then on.
     frame_ = ScreenBox::visibleFrame();
 
     nextFrame_ = std::chrono::steady_clock::now();
-    dumps_ = std::make_unique<DumpWriter>(dumpStream_, limits.compactDumps, limits.dumpFolder);
+    dumps_ = std::make_unique<DumpWriter>(dumpStream_, options_.compactDumps, options_.dumpFolder);
     // What a screen asked as it was made is awaited before the first frame, as after every other.
-    if (!limits.realTime) waitForOutside(nextFrame_);
-    while (!quit_ && stopSignal == 0) {
+    if (!options_.realTime) waitForOutside(nextFrame_);
+    return true;
+}
+
+void HostRunner::playFrames(const std::atomic<int>& stopSignal) {
+    while (!quit_) {
+        if (const int signal = stopSignal) {
+            stopBySignal(signal);
+            break;
+        }
         const bool idle = runDueCommands();
-        if (quit_ || scriptRanOut(idle) || limitReached(limits)) break;
-        const float interval = playFrame(steady ? &*steady : nullptr);
-        checkFrame(limits);
-        if (endsOnEntrance && entranceOver(limits.entranceSeconds)) break;
-        paceFrame(limits, idle, interval);
+        if (quit_ || scriptRanOut(idle) || limitReached()) break;
+        const float interval = playFrame();
+        checkSettledScene();
+        dumpNewScene();
+        if (endsOnEntrance_ && entranceOver()) break;
+        paceFrame(idle, interval);
     }
-    const int signal = stopSignal;
-    if (signal != 0) {
-        stoppedBy_ = signal == SIGINT ? "an interrupt, SIGINT" : "a termination, SIGTERM";
-        exitStatus_ = 128 + signal;
-    }
+}
+
+int HostRunner::tearDown() {
     // A window that opened after the last dump is seen too.
     if (checks_) checkRunningScene();
     // The widget world's link goes before the run's line, so that line stays the last.
-    world.reset();
+    world_.reset();
     logRunEnd();
+    steady_.reset();
     return findings_.empty() && !dumps_->writeFailed() ? exitStatus_ : std::max(exitStatus_, 1);
+}
+
+int HostRunner::run(const RunOptions& options, const std::atomic<int>& stopSignal) {
+    options_ = options;
+    if (!setUp()) return 2;
+    playFrames(stopSignal);
+    return tearDown();
 }

@@ -14,6 +14,7 @@
 #include <set>
 
 class SteadyRun;
+class WidgetWorld;
 
 namespace engine {
 class Node;
@@ -24,7 +25,8 @@ class Scene;
 // and runs frames at the director's frame interval until something stops it.
 class HostRunner {
 public:
-    struct Limits {
+    // How the run plays: what it shows, how fast, what it writes and what stops it.
+    struct RunOptions {
         long maxFrames = -1;        // -1: no limit
         double maxSeconds = -1;     // -1: no limit
         bool realTime = true;       // false: frames as fast as they go while nothing is awaited (--fast)
@@ -43,15 +45,31 @@ public:
     };
 
     HostRunner(const HostConfig& config, InputScript& script, std::ostream& dumps);
+    ~HostRunner();
 
     // Returns the process exit status: 128 plus the signal when `stopSignal` (SIGINT, SIGTERM)
     // stopped it.
-    int run(const Limits& limits, const std::atomic<int>& stopSignal);
+    int run(const RunOptions& options, const std::atomic<int>& stopSignal);
 
 private:
+    // What the script waits for before its next command: frames, seconds or a node.
+    struct ScriptWait {
+        long frames = 0;
+        double seconds = 0;
+        bool forNode = false;  // a waitfor runs
+        ScriptCommand waitFor;
+        double nodeSecondsLeft = 0;  // of the waitfor's frame time
+        std::chrono::steady_clock::time_point nodeSince;
+    };
+
+    // run()'s three parts. False, with a line naming why, when the game cannot start.
+    bool setUp();
+    void playFrames(const std::atomic<int>& stopSignal);
+    int tearDown();
+
     void preparePlatform();
     // The sample screen, a widget's screen or the game.
-    void startScreen(const Limits& limits);
+    void startScreen();
 
     // The frame loop's jobs, in the order each turn runs them.
     // Runs the script's commands due before the next frame: true when the script has
@@ -60,14 +78,17 @@ private:
     // True, with its line, when an idle script ended without quit.
     bool scriptRanOut(bool idle);
     // True when --frames or --seconds stops the run.
-    bool limitReached(const Limits& limits);
+    bool limitReached();
     // Plays one frame and counts it off the script's waits; returns its interval.
-    float playFrame(SteadyRun* steady);
-    // Dumps each new scene and checks it once its entrance has played.
-    void checkFrame(const Limits& limits);
+    float playFrame();
+    // Checks the running scene once it has settled. It runs before dumpNewScene, which
+    // starts the count again for a scene that came with this frame.
+    void checkSettledScene();
+    // Dumps a scene that came with this frame.
+    void dumpNewScene();
     // Holds the loop until the next frame is due: on the wall clock, or in --fast while
     // something from outside is awaited.
-    void paceFrame(const Limits& limits, bool idle, float interval);
+    void paceFrame(bool idle, float interval);
 
     // False, with a line naming the key, when a cipher key given is malformed or, for the
     // game, a named central server lacks a link key.
@@ -88,14 +109,18 @@ private:
     void checkRunningScene();
     // While a waitfor runs: true once its node is there; a wait that ran out fails the script.
     bool waitForDone();
-    void failScript(const std::string& why);
+    // Ends the run after this turn of the loop; the first reason given is the one its last
+    // line names.
+    void stop(const char* stoppedBy);
+    void failScript(const std::string& why, const char* stoppedBy = "a script line failed");
     // A screen of the host's own with neither a script nor a limit ends once its entrance
     // has played, with its dump; an entrance that plays on past a generous time fails.
-    bool entranceOver(double mostSeconds);
+    bool entranceOver();
     // Empty once the entrance has played and every request sent has its reply; else what
     // is still awaited.
     static std::string stillSettling();
     void stopByLimit(const char* limit, const char* stoppedBy);
+    void stopBySignal(int signal);
     // In --fast, waits while the game awaits something from outside: true when the frame
     // became due on the wall clock first.
     bool waitForOutside(std::chrono::steady_clock::time_point frameDue) const;
@@ -103,6 +128,12 @@ private:
     const HostConfig& config_;
     InputScript& script_;
     std::ostream& dumpStream_;
+    RunOptions options_;
+    bool endsOnEntrance_ = false;
+    std::unique_ptr<WidgetWorld> world_;
+    // The host's own screens, and the game in frames as fast as they go, play the same every
+    // time; the game in real time keeps the real clock and its draws.
+    std::unique_ptr<SteadyRun> steady_;
     std::unique_ptr<DumpWriter> dumps_;
     std::chrono::steady_clock::time_point nextFrame_;
     bool entranceChecked_ = false;
@@ -111,12 +142,7 @@ private:
     double elapsed_ = 0;
     int quitLine_ = 0;
     const char* stoppedBy_ = "";
-    long waitFrames_ = 0;
-    double waitSeconds_ = 0;
-    ScriptCommand waitFor_;
-    bool waitingFor_ = false;
-    double waitForLeft_ = 0;
-    std::chrono::steady_clock::time_point waitForStart_;
+    ScriptWait wait_;
     int lastLine_ = 0;
     bool quit_ = false;
     int exitStatus_ = 0;

@@ -1,7 +1,7 @@
 #include "TapCheck.h"
 
-#include "ScreenBox.h"
 #include "TreeDump.h"
+#include "devkit/ScreenBox.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerTouch.h"
@@ -58,7 +58,7 @@ TapCheck::Aim TapCheck::aim(Node* node, const Rect& frame) {
     const Node* cutBy = nullptr;
     const Rect part = ScreenBox::visiblePart(node, ScreenBox::of(node), frame, &cutBy);
     if (ScreenBox::isEmpty(part)) return {{}, unseen(node, cutBy, frame)};
-    const Vec2 point = ScreenBox::centre(part);
+    const Vec2 point = ScreenBox::aimAt(node, frame);
     const std::string at = "the touch at " + ScreenBox::pointText(point);
     EventDispatcher* input = Director::getInstance()->getEventDispatcher();
     for (const EventListenerTouchOneByOne* claimer : input->touchClaimersAt(point)) {

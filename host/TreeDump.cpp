@@ -1,7 +1,7 @@
 #include "TreeDump.h"
 
-#include "ScreenBox.h"
 #include "Utils/Screen/CommonUtils.h"
+#include "devkit/ScreenBox.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "engine/TypeName.h"
@@ -71,11 +71,6 @@ Json::Value describeNode(Node* node, bool parentShown) {
     return out;
 }
 
-std::string oneLine(std::string text) {
-    for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2)) text.replace(at, 1, "\\n");
-    return text;
-}
-
 // One of the outline copies of the text, folded into it; a copy holding another text, or
 // holding nodes of its own, is printed.
 bool foldedCopy(const Node* child, const Node* text) {
@@ -94,7 +89,7 @@ void compactLines(const Node* tree, const Json::Value& node, int depth, std::str
     out.append(static_cast<size_t>(depth) * 2, ' ');
     out += node.isMember("name") ? node["name"].asString() : "-";
     out += " " + node["kind"].asString();
-    if (node.isMember("text")) out += " \"" + oneLine(node["text"].asString()) + "\"";
+    if (node.isMember("text")) out += " " + TreeDump::quoted(node["text"].asString());
     const std::vector<Node*>& children = tree->getChildren();
     const bool outlined =
         std::any_of(children.begin(), children.end(), [tree](const Node* child) { return foldedCopy(child, tree); });
@@ -126,6 +121,11 @@ void compactLines(const Node* tree, const Json::Value& node, int depth, std::str
 }  // namespace
 
 Json::Value TreeDump::describe(Node* node) { return describeNode(node, TreeDump::firstHidden(node->getParent()) == nullptr); }
+
+std::string TreeDump::quoted(std::string text) {
+    for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2)) text.replace(at, 1, "\\n");
+    return "\"" + text + "\"";
+}
 
 std::string TreeDump::compact(Node* node) {
     std::string out;

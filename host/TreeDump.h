@@ -28,6 +28,9 @@ public:
     // four outline copies of a text are folded into it ("outlined").
     static std::string compact(engine::Node* node);
     static std::string kindOf(const engine::Node* node);
+    // A node's text in double quotes on one line, its line feeds written "\n": as the dumps
+    // and the checks' findings show it.
+    static std::string quoted(std::string text);
     // Why a widget takes no touches ("disabled", "touch disabled", "a parent disabled");
     // empty when it takes them.
     static std::string touchRefusal(const engine::ui::Widget* widget);

@@ -10,6 +10,7 @@
 #include "ChatModule/Screens/LayerChatMessage.h"
 #include "CommonBuy/Screens/GeneralBuy.h"
 #include "CommonBuy/Screens/LayerCommonBuy.h"
+#include "EnteringStage.h"
 #include "FightModule/FightController.h"
 #include "FightModule/FightModel.h"
 #include "FightModule/Screens/LayerFightBack.h"
@@ -120,58 +121,38 @@ struct Widget {
     Maker make;
 };
 
-// The reward pop-up attaches itself to the running scene: it opens once this stage has
+// The reward pop-up attaches itself to the running scene: it opens once its stage has
 // entered it.
-class RewardStage : public engine::Node {
-public:
-    static RewardStage* create() {
-        auto* stage = new RewardStage();
-        stage->autorelease();
-        return stage;
-    }
-    void onEnter() override {
-        Node::onEnter();
+engine::Node* rewardPop() {
+    return EnteringStage::create([] {
         PopReward::show({new PopRewardItem_Gold(1200), new PopRewardItem_Coin(35000), new PopRewardItem_Exp(80),
                          new PopRewardItem_Power(10), new PopRewardItem_CangBao(7, 1)},
                         nullptr);
-    }
-};
+    });
+}
 
-// The level-up pop-up opens on the running scene: the stage records a level-up of the main
+// The level-up pop-up opens on the running scene: its stage records a level-up of the main
 // hero (level 10 without one) and celebrates it once it has entered.
-class LevelUpStage : public engine::Node {
-public:
-    static LevelUpStage* create() {
-        auto* stage = new LevelUpStage();
-        stage->autorelease();
-        return stage;
-    }
-    void onEnter() override {
-        Node::onEnter();
+engine::Node* levelUpPop() {
+    return EnteringStage::create([] {
         const int level = HeroModel::getInstance()->getMainHeroLevel();
         LevelUpController::getInstance()->confirmLevelUp(level > 1 ? level : 10);
         LevelUpController::getInstance()->checkLevelUp(nullptr);
-    }
-};
+    });
+}
 
-// The task list observes its store once it has entered: the stage then answers its list
+// The task list observes its store once it has entered: its stage then answers its list
 // request with the dev world's tasks (the first finished, the second claimable, the third
 // under way).
-class TaskStage : public engine::Node {
-public:
-    static TaskStage* create() {
-        auto* stage = new TaskStage();
-        stage->autorelease();
-        if (MainTaskLayer* tasks = MainTaskLayer::create()) stage->addChild(tasks);
-        return stage;
-    }
-    void onEnter() override {
-        Node::onEnter();
+engine::Node* taskList() {
+    EnteringStage* stage = EnteringStage::create([] {
         Json::Value list;
         reply::parse(R"({"finishList":[101],"activeList":[102],"doinList":[{"id":103,"amount":1}]})", list);
         MainTaskModel::getInstance()->initFromSvr(list);
-    }
-};
+    });
+    if (MainTaskLayer* tasks = MainTaskLayer::create()) stage->addChild(tasks);
+    return stage;
+}
 
 // A row of item icons with their overlays.
 engine::Node* itemIcons() {
@@ -574,10 +555,10 @@ const std::map<std::string, Widget>& makers() {
              {"the detail tip of item 11001", [] { return static_cast<engine::Node*>(ItemTipInfo::create(11001)); }}},
             {"reward",
              {"the reward pop-up: gold, coins, experience, power and a treasure",
-              [] { return static_cast<engine::Node*>(RewardStage::create()); }}},
+              rewardPop}},
             {"level-up",
              {"the main hero's level-up celebrated",
-              [] { return static_cast<engine::Node*>(LevelUpStage::create()); }}},
+              levelUpPop}},
             {"settlement",
              {"the settlement of a won chapter fight: two stars, coins, experience, two items",
               [] {
@@ -594,7 +575,7 @@ const std::map<std::string, Widget>& makers() {
             {"task",
              {"the task screen of a sample role over the dev world's tasks, on its daily tab",
               [] {
-                  return static_cast<engine::Node*>(TaskStage::create());
+                  return taskList();
               }}},
             {"barrier-panel", {"the barrier panel of the dev world's first chapter", barrierPanel}},
             {"chapter-map", {"the chapter map of the dev world's first chapter", chapterMap}},

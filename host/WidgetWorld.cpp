@@ -12,6 +12,8 @@
 
 namespace {
 
+// The loopback server answers on this machine in a few milliseconds; a link that has not
+// connected after seconds on a loaded machine will not, and the screen runs without it.
 const std::chrono::seconds kConnectWithin{5};
 
 }  // namespace

@@ -68,8 +68,8 @@ int main(int argc, char** argv) {
     // The sample tables the build enciphered from resources/tables/.
     config.assetFolders.push_back(VARDEL_GENERATED_DIR);
     InputScript script;
-    HostRunner::Limits limits;
-    limits.widgetWorld = VARDEL_DEV_WORLD_SCRIPT;
+    HostRunner::RunOptions options;
+    options.widgetWorld = VARDEL_DEV_WORLD_SCRIPT;
     std::string scriptPath;
     std::string settingsPath;
     // The option that asked for a screen in place of the game, when one did.
@@ -97,35 +97,35 @@ int main(int argc, char** argv) {
                 return 2;
             }
             if (frames) {
-                limits.maxFrames = static_cast<long>(amount);
+                options.maxFrames = static_cast<long>(amount);
             } else {
-                limits.maxSeconds = amount;
+                options.maxSeconds = amount;
             }
         } else if ((arg == "--sample-screen" || arg == "--widget") && !screen.empty()) {
             std::cerr << "vardel: " << screen << " and " << arg
                       << " each ask for a screen in place of the game; give one\n";
             return 2;
         } else if (arg == "--sample-screen") {
-            limits.sampleScreen = true;
+            options.sampleScreen = true;
             screen = arg;
         } else if (arg == "--widget" && hasValue) {
-            limits.widgetScreen = argv[++i];
+            options.widgetScreen = argv[++i];
             screen = arg;
-            if (!WidgetScreen::has(limits.widgetScreen)) {
-                std::cerr << "vardel: no widget screen \"" << limits.widgetScreen << "\"\n";
+            if (!WidgetScreen::has(options.widgetScreen)) {
+                std::cerr << "vardel: no widget screen \"" << options.widgetScreen << "\"\n";
                 return 2;
             }
         } else if (arg == "--list-widgets") {
             listWidgets();
             return 0;
         } else if (arg == "--dump-folder" && hasValue) {
-            limits.dumpFolder = argv[++i];
+            options.dumpFolder = argv[++i];
         } else if (arg == "--compact-dump") {
-            limits.compactDumps = true;
+            options.compactDumps = true;
         } else if (arg == "--no-checks") {
-            limits.checks = false;
+            options.checks = false;
         } else if (arg == "--fast") {
-            limits.realTime = false;
+            options.realTime = false;
         } else if (arg == "--help") {
             usage(std::cout);
             return 0;
@@ -172,7 +172,7 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
     HostRunner runner(config, script, std::cout);
-    const int status = runner.run(limits, stopSignal);
+    const int status = runner.run(options, stopSignal);
     // The run's line is the last: the link was torn down before it, and what the game's
     // single instances log again as the process ends need not be said.
     engine::setStandardErrorLogging(false);

@@ -17,6 +17,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/TypeName.h"
 #include "engine/View.h"
 #include "platform/JavaSide.h"
 #include "support/TempFolder.h"
@@ -147,7 +148,7 @@ TEST_F(AppDelegateTest, LaunchSetsTheLoopAndRunsTheLogoScene) {
     EXPECT_FLOAT_EQ(director->getAnimationInterval(), 0.02f);
     director->mainLoop(0.02f);
     ASSERT_NE(director->getRunningScene(), nullptr);
-    EXPECT_STREQ(typeid(*director->getRunningScene()).name(), "9SceneLogo");
+    EXPECT_EQ(engine::readableTypeName(typeid(*director->getRunningScene())), "SceneLogo");
 }
 
 // The link is a process-wide object made once: a fresh process shows whether launching

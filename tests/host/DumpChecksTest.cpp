@@ -1,7 +1,6 @@
 #include "DumpChecks.h"
 
 #include "GuideModule/Screens/GuideLayer.h"
-#include "ScreenBox.h"
 #include "TapCheck.h"
 #include "ToolModule/CustomPop.h"
 #include "Utils/Screen/CommonUtils.h"
@@ -9,6 +8,7 @@
 #include "Communication/SocketCommunicator.h"
 #include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "devkit/ScreenBox.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerTouch.h"

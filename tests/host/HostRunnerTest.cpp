@@ -3,10 +3,12 @@
 #include "ScreenEntrance.h"
 #include "UpgradeModule/Package/UpdateStore.h"
 #include "Utils/Storage/CLocalData.h"
+#include "devkit/ScreenBox.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/View.h"
 #include "support/FreshEngine.h"
 #include "support/SampleWorld.h"
 #include "support/TempFolder.h"
@@ -29,54 +31,54 @@ namespace {
 class HostRunnerTest : public ::testing::Test {
 protected:
     int runNoFrames(bool sampleScreen) {
-        HostRunner::Limits limits;
-        limits.maxFrames = 0;
-        limits.realTime = false;
-        limits.sampleScreen = sampleScreen;
+        HostRunner::RunOptions options;
+        options.maxFrames = 0;
+        options.realTime = false;
+        options.sampleScreen = sampleScreen;
         std::atomic<int> stopSignal{0};
         InputScript script;
         std::ostringstream dumps;
-        return HostRunner(config, script, dumps).run(limits, stopSignal);
+        return HostRunner(config, script, dumps).run(options, stopSignal);
     }
 
     // The sample screen played by a script, in fast frames.
-    int runScript(const std::string& text, HostRunner::Limits limits = HostRunner::Limits()) {
+    int runScript(const std::string& text, HostRunner::RunOptions options = HostRunner::RunOptions()) {
         std::istringstream in(text);
         InputScript script;
         std::string error;
         EXPECT_TRUE(script.loadAll(in, error)) << error;
-        return runSampleScreen(script, limits);
+        return runSampleScreen(script, options);
     }
 
-    int runSampleScreen(InputScript& script, HostRunner::Limits limits) {
-        limits.realTime = false;
-        limits.sampleScreen = true;
+    int runSampleScreen(InputScript& script, HostRunner::RunOptions options) {
+        options.realTime = false;
+        options.sampleScreen = true;
         config.writablePath = folder / "writable/";
         config.assetFolders = {std::string(VARDEL_SOURCE_DIR) + "/resources"};
         std::atomic<int> stopSignal{0};
         std::ostringstream dumps;
         // As in a new process: no scene runs yet.
         engine::Director::getInstance()->reset();
-        return HostRunner(config, script, dumps).run(limits, stopSignal);
+        return HostRunner(config, script, dumps).run(options, stopSignal);
     }
 
     // A screen of the host's own with no script, as in a new process.
-    int runWithoutScript(const HostRunner::Limits& limits, std::ostringstream& dumps) {
+    int runWithoutScript(const HostRunner::RunOptions& options, std::ostringstream& dumps) {
         InputScript none;
         std::atomic<int> stopSignal{0};
         engine::Director::getInstance()->reset();
-        return HostRunner(config, none, dumps).run(limits, stopSignal);
+        return HostRunner(config, none, dumps).run(options, stopSignal);
     }
 
     // The fixture screen played by that script; the dumps' text.
     std::string playSample(const std::string& commands, long maxFrames, bool compact, const std::string& dumpFolder,
                            int status = 0) {
-        HostRunner::Limits limits;
-        limits.maxFrames = maxFrames;
-        limits.realTime = false;
-        limits.sampleScreen = true;
-        limits.compactDumps = compact;
-        limits.dumpFolder = dumpFolder;
+        HostRunner::RunOptions options;
+        options.maxFrames = maxFrames;
+        options.realTime = false;
+        options.sampleScreen = true;
+        options.compactDumps = compact;
+        options.dumpFolder = dumpFolder;
         std::atomic<int> stopSignal{0};
         InputScript script;
         std::istringstream in(commands);
@@ -84,7 +86,7 @@ protected:
         EXPECT_TRUE(script.loadAll(in, error)) << error;
         config.writablePath = folder / "writable/";
         std::ostringstream dumps;
-        EXPECT_EQ(HostRunner(config, script, dumps).run(limits, stopSignal), status);
+        EXPECT_EQ(HostRunner(config, script, dumps).run(options, stopSignal), status);
         return dumps.str();
     }
 
@@ -200,11 +202,11 @@ TEST_F(HostRunnerTest, TheExitStatusSaysHowTheScriptWent) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
-        HostRunner::Limits limits;
-        limits.maxFrames = c.maxFrames;
-        limits.maxSeconds = c.maxSeconds;
+        HostRunner::RunOptions options;
+        options.maxFrames = c.maxFrames;
+        options.maxSeconds = c.maxSeconds;
         engine::LogCapture logs;
-        EXPECT_EQ(runScript(c.script, limits), c.status);
+        EXPECT_EQ(runScript(c.script, options), c.status);
         EXPECT_TRUE(logs.contains(c.logLine));
         endRun();
     }
@@ -220,16 +222,16 @@ TEST_F(HostRunnerTest, TypedCommandsEndWithTheirInputAndNoScriptMeansNoFailure) 
     ASSERT_TRUE(InputScript::parseLine("wait 2", 1, command, error));
     typed.push(command);
     typed.markEnded();
-    HostRunner::Limits limits;
-    limits.maxFrames = 100000;
+    HostRunner::RunOptions options;
+    options.maxFrames = 100000;
     engine::LogCapture logs;
-    EXPECT_EQ(runSampleScreen(typed, limits), 0);
+    EXPECT_EQ(runSampleScreen(typed, options), 0);
     EXPECT_TRUE(logs.contains("host: the script ended without quit"));
     endRun();
 
     InputScript none;
-    limits.maxFrames = 5;
-    EXPECT_EQ(runSampleScreen(none, limits), 0);
+    options.maxFrames = 5;
+    EXPECT_EQ(runSampleScreen(none, options), 0);
 }
 
 // Fast frames neither outrun a waitfor's seconds, which pass on the wall clock too, nor spin
@@ -245,10 +247,10 @@ TEST_F(HostRunnerTest, FastFramesWaitInRealTimeForNodesAndTypedLines) {
 
     InputScript typed;
     typed.expectCommands();
-    HostRunner::Limits limits;
-    limits.maxFrames = 30;
+    HostRunner::RunOptions options;
+    options.maxFrames = 30;
     start = Clock::now();
-    EXPECT_EQ(runSampleScreen(typed, limits), 1);
+    EXPECT_EQ(runSampleScreen(typed, options), 1);
     // 30 frames at the director's 60 a second.
     EXPECT_GE(std::chrono::duration<double>(Clock::now() - start).count(), 0.4);
     EXPECT_TRUE(logs.contains("host: stopped by --frames before the script's first command"));
@@ -328,10 +330,10 @@ TEST_F(HostRunnerTest, TheChecksFailARunAndCanBeTurnedOff) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
-        HostRunner::Limits limits;
-        limits.checks = c.checks;
+        HostRunner::RunOptions options;
+        options.checks = c.checks;
         engine::LogCapture logs;
-        EXPECT_EQ(runScript(c.script, limits), c.status);
+        EXPECT_EQ(runScript(c.script, options), c.status);
         for (const std::string& line : c.logLines) EXPECT_TRUE(logs.contains(line)) << line;
         if (c.status == 0) {
             EXPECT_FALSE(logs.contains("findings of the checks"));
@@ -355,10 +357,6 @@ TEST_F(HostRunnerTest, WhatTheScreenShowsAtTheRunsEndIsChecked) {
                               "Scene/Pnl_root/Lab_note \"Welcome\""));
     endRun();
 }
-
-// The screens' entrances are waited for a minute: the longest play several seconds, more
-// on a loaded machine.
-TEST_F(HostRunnerTest, AnEntranceHasAMinuteToPlay) { EXPECT_EQ(HostRunner::Limits().entranceSeconds, 60); }
 
 // The program itself turns the checks off: a touch off the frame fails a run, and passes
 // with --no-checks.
@@ -411,20 +409,68 @@ TEST_F(HostRunnerTest, AScreenWithoutAScriptOrLimitEndsOnceItsEntranceHasPlayed)
     config.assetFolders = {support::sourcePath("resources"), support::generatedFolder()};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.widget) + " " + std::to_string(c.entranceSeconds));
-        HostRunner::Limits limits;
-        limits.realTime = false;
-        limits.compactDumps = true;
-        limits.sampleScreen = *c.widget == '\0';
-        limits.widgetScreen = c.widget;
-        limits.entranceSeconds = c.entranceSeconds;
+        HostRunner::RunOptions options;
+        options.realTime = false;
+        options.compactDumps = true;
+        options.sampleScreen = *c.widget == '\0';
+        options.widgetScreen = c.widget;
+        options.entranceSeconds = c.entranceSeconds;
         std::ostringstream dumps;
         engine::LogCapture logs;
-        EXPECT_EQ(runWithoutScript(limits, dumps), c.status);
+        EXPECT_EQ(runWithoutScript(options, dumps), c.status);
         EXPECT_TRUE(logs.contains(c.logLine));
         // The last dump is the entrance's, once nothing that ends plays any more.
         const bool played = ScreenEntrance::stillPlaying().empty();
         EXPECT_EQ(played, c.status == 0);
         EXPECT_EQ(dumps.str().find("entrance played") != std::string::npos, played) << dumps.str();
+        endRun();
+    }
+}
+
+// A widget lies on the design area the launch gives the frame, and the checks judge what of
+// it the screen shows.
+TEST_F(HostRunnerTest, AWidgetLiesOnTheDesignAreaTheLaunchGivesItsFrame) {
+    struct Case {
+        engine::Size frame;
+        engine::Size design;
+        engine::ResolutionPolicy fit;
+        engine::Rect visible;
+        const char* sceneLine;
+    };
+    const Case cases[] = {
+        {{1280, 720}, {1280, 720}, engine::ResolutionPolicy::NO_BORDER, {0, 0, 1280, 720},
+         "- MainCityScene (0, 0) 1280x720 shown"},
+        {{960, 640}, {1280, 720}, engine::ResolutionPolicy::NO_BORDER, {100, 0, 1080, 720},
+         "- MainCityScene (0, 0) 1280x720 shown"},
+        {{2160, 1080}, {1440, 720}, engine::ResolutionPolicy::FIXED_HEIGHT, {0, 0, 1440, 720},
+         "- MainCityScene (0, 0) 1440x720 shown"},
+        {{2436, 1125}, {1559.04f, 720}, engine::ResolutionPolicy::SHOW_ALL, {0, 0, 1559.04f, 720},
+         "- MainCityScene (0, 0) 1559.04x720 shown"},
+    };
+    config.writablePath = folder / "writable/";
+    config.assetFolders = {support::sourcePath("resources"), support::generatedFolder()};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.frame.width) + "x" + std::to_string(c.frame.height));
+        config.frameWidth = c.frame.width;
+        config.frameHeight = c.frame.height;
+        HostRunner::RunOptions options;
+        options.realTime = false;
+        options.compactDumps = true;
+        options.checks = false;
+        options.maxFrames = 1;
+        options.widgetScreen = "main-city";
+        std::ostringstream dumps;
+        runWithoutScript(options, dumps);
+        const engine::View* view = engine::Director::getInstance()->getView();
+        ASSERT_NE(view, nullptr);
+        EXPECT_FLOAT_EQ(view->getDesignResolutionSize().width, c.design.width);
+        EXPECT_FLOAT_EQ(view->getDesignResolutionSize().height, c.design.height);
+        EXPECT_EQ(view->getResolutionPolicy(), c.fit);
+        const engine::Rect visible = ScreenBox::visibleFrame();
+        EXPECT_FLOAT_EQ(visible.origin.x, c.visible.origin.x);
+        EXPECT_FLOAT_EQ(visible.size.width, c.visible.size.width);
+        EXPECT_FLOAT_EQ(visible.size.height, c.visible.size.height);
+        EXPECT_NE(dumps.str().find(c.sceneLine), std::string::npos) << dumps.str().substr(0, 400);
         endRun();
     }
 }
@@ -447,15 +493,15 @@ TEST_F(HostRunnerTest, AWidgetScreensRequestsWaitForTheDevWorldWithoutGivingUp) 
     config.assetFolders = {support::sourcePath("resources"), support::generatedFolder()};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.world);
-        HostRunner::Limits limits;
-        limits.realTime = false;
-        limits.compactDumps = true;
-        limits.widgetScreen = "arena";
-        limits.widgetWorld = c.world[0] == '/' ? c.world : support::sourcePath(c.world);
-        limits.entranceSeconds = c.entranceSeconds;
+        HostRunner::RunOptions options;
+        options.realTime = false;
+        options.compactDumps = true;
+        options.widgetScreen = "arena";
+        options.widgetWorld = c.world[0] == '/' ? c.world : support::sourcePath(c.world);
+        options.entranceSeconds = c.entranceSeconds;
         std::ostringstream dumps;
         engine::LogCapture logs;
-        EXPECT_EQ(runWithoutScript(limits, dumps), c.status);
+        EXPECT_EQ(runWithoutScript(options, dumps), c.status);
         EXPECT_TRUE(logs.contains(c.logLine));
         EXPECT_FALSE(logs.contains("reconnection:"));
         EXPECT_EQ(dumps.str().find("CustomPop"), std::string::npos) << dumps.str();

@@ -5,17 +5,16 @@
 #include "OpenWidget.h"
 
 #include "DataCollection.h"
-#include "ScreenBox.h"
 #include "ToolModule/UICardPrize.h"
 #include "Widget/HeroShow/CardReveal.h"
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
+#include "devkit/ScreenBox.h"
 
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Helper.h"
-#include "engine/ui/Layout.h"
 #include "support/FramePump.h"
 #include "support/FreshEngine.h"
 #include "support/SampleWorld.h"
@@ -36,11 +35,6 @@ engine::Rect screenBox(const engine::Node* node) { return ScreenBox::of(node); }
 
 engine::Rect frameBox() { return ScreenBox::visibleFrame(); }
 
-bool inside(const engine::Rect& box, const engine::Rect& frame) {
-    return box.getMinX() >= frame.getMinX() && box.getMaxX() <= frame.getMaxX() && box.getMinY() >= frame.getMinY() &&
-           box.getMaxY() <= frame.getMaxY();
-}
-
 std::string text(const engine::Rect& box) { return ScreenBox::text(box); }
 
 bool shown(const engine::Node* node) {
@@ -50,14 +44,9 @@ bool shown(const engine::Node* node) {
     return true;
 }
 
-// Wholly outside a clipping ancestor: not seen, so not reached either.
+// Wholly cut off by a clipping view: not seen, so not reached either.
 bool clippedAway(const engine::Node* node) {
-    const engine::Rect box = screenBox(node);
-    for (const engine::Node* up = node->getParent(); up != nullptr; up = up->getParent()) {
-        const auto* layout = dynamic_cast<const engine::ui::Layout*>(up);
-        if (layout != nullptr && layout->isClippingEnabled() && !box.intersectsRect(screenBox(layout))) return true;
-    }
-    return false;
+    return ScreenBox::isEmpty(ScreenBox::visiblePart(node, ScreenBox::noFrame()));
 }
 
 template <typename T>
@@ -101,7 +90,7 @@ TEST_F(ScreenPlacesTest, AHeadBarInItsLayoutsHolderSlidesToTheTopOfTheScreen) {
         const engine::Rect frame = frameBox();
         const bool atTop = playUntil([&] { return screenBox(back).getMaxY() <= frame.getMaxY(); });
         EXPECT_TRUE(atTop) << text(screenBox(back));
-        EXPECT_TRUE(inside(screenBox(back), frame)) << text(screenBox(back));
+        EXPECT_TRUE(ScreenBox::within(screenBox(back), frame)) << text(screenBox(back));
         EXPECT_FLOAT_EQ(screenBox(back).getMaxY(), frame.getMaxY()) << "along the top edge";
         EXPECT_FLOAT_EQ(screenBox(back).getMinX(), frame.getMinX()) << "in the left corner";
     }
@@ -121,7 +110,8 @@ TEST_F(ScreenPlacesTest, EveryButtonOfTheMainCityLiesOnTheScreen) {
     for (const engine::ui::Button* button : buttons) {
         if (!shown(button) || clippedAway(button)) continue;
         checked.insert(button->getName());
-        EXPECT_TRUE(inside(screenBox(button), frameBox())) << button->getName() << " at " << text(screenBox(button));
+        EXPECT_TRUE(ScreenBox::within(screenBox(button), frameBox()))
+            << button->getName() << " at " << text(screenBox(button));
     }
     // The player's panel, the feature column and the side column.
     for (const char* name : {"btn_playerInfo", "btn_vip", "btn_zhenxing", "btn_beibao", "btn_yingxiong", "btn_renwu",

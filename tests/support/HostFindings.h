@@ -14,9 +14,11 @@ inline std::vector<std::string> findingsIn(const std::string& log) {
     std::istringstream lines(log);
     std::string line;
     while (std::getline(lines, line)) {
-        const size_t at = line.find("host: check ");
+        const std::string prefix = "host: ";
+        const size_t at = line.find(prefix + "check ");
         if (at == std::string::npos) continue;
-        const std::string finding = line.substr(at + 6);
+        // The finding as DumpChecks words it, from "check" on.
+        const std::string finding = line.substr(at + prefix.size());
         if (std::find(found.begin(), found.end(), finding) == found.end()) found.push_back(finding);
     }
     return found;

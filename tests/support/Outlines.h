@@ -13,16 +13,15 @@ namespace support {
 // label shows (a copy left from an earlier text draws that text behind the new one).
 inline ::testing::AssertionResult outlinedWithItsText(const engine::ui::Text* label) {
     if (label == nullptr) return ::testing::AssertionFailure() << "no label";
-    int copies = 0;
     for (const engine::Node* child : label->getChildren()) {
         if (!isTextStrokeCopyName(child->getName())) continue;
-        ++copies;
         if (!isOutlineCopyOf(child, label)) {
             const auto* copy = dynamic_cast<const engine::ui::Text*>(child);
             return ::testing::AssertionFailure() << "the copy " << child->getName() << " of \"" << label->getString()
                                                  << "\" holds \"" << (copy != nullptr ? copy->getString() : "") << "\"";
         }
     }
+    const int copies = outlineOf(label).copies;
     if (copies != 4)
         return ::testing::AssertionFailure() << copies << " outline copies under \"" << label->getString() << "\"";
     return ::testing::AssertionSuccess();
@@ -31,11 +30,9 @@ inline ::testing::AssertionResult outlinedWithItsText(const engine::ui::Text* la
 // Passes when no outline copy is left under the label.
 inline ::testing::AssertionResult withoutOutline(const engine::ui::Text* label) {
     if (label == nullptr) return ::testing::AssertionFailure() << "no label";
-    for (const engine::Node* child : label->getChildren()) {
-        if (isTextStrokeCopyName(child->getName())) {
-            return ::testing::AssertionFailure()
-                   << "\"" << label->getString() << "\" keeps the copy " << child->getName();
-        }
+    const int copies = outlineOf(label).copies;
+    if (copies != 0) {
+        return ::testing::AssertionFailure() << "\"" << label->getString() << "\" keeps " << copies << " outline copies";
     }
     return ::testing::AssertionSuccess();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devkit/ScreenBox.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -15,7 +16,7 @@
 #include <string>
 
 // A running 1280 x 720 scene over a throw-away resource tree (pictures, layouts and
-// tables written by the test), frames of 0.02 s and taps on widgets' centres.
+// tables written by the test), frames of 0.02 s and taps where the host aims.
 class WidgetTestScreen : public ::testing::Test {
 protected:
     WidgetTestScreen() {
@@ -34,10 +35,10 @@ protected:
     static void frames(int count) {
         for (int i = 0; i < count; ++i) frame();
     }
-    // Taps the widget's centre and runs the frame that delivers it.
+    // Taps where the host aims, the centre of what is seen of the widget, and runs the frame
+    // that delivers it.
     static void tapOn(const engine::Node* node) {
-        const engine::Size size = node->getContentSize();
-        engine::tap(node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+        engine::tap(ScreenBox::aimAt(node, ScreenBox::visibleFrame()));
         frame();
     }
     static int clicks() {

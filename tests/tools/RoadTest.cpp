@@ -612,10 +612,14 @@ TEST_F(Road, AnInterruptedRunExits130AndATerminatedOne143) {
         const pid_t play = startInItsOwnGroup({kSource + "/scripts/play", build, world, "--script", world + "long.txt"}, err);
         ASSERT_NE(play, 0);
         // Once the host has dumped its first scene it runs its frames.
+        // Half a minute, in looks 10 ms apart: the host starts in a second or two, on a
+        // loaded machine in ten.
+        const std::chrono::milliseconds look{10};
+        const int looks = static_cast<int>(std::chrono::seconds(30) / look);
         pid_t host = 0;
-        for (int tries = 0; tries < 3000 && (host == 0 || !std::filesystem::exists(build + "dumps/dump-001.txt"));
+        for (int tries = 0; tries < looks && (host == 0 || !std::filesystem::exists(build + "dumps/dump-001.txt"));
              ++tries) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            std::this_thread::sleep_for(look);
             host = childNamed(play, "vardel");
         }
         ASSERT_NE(host, 0) << support::fileText(err);

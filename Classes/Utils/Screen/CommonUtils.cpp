@@ -22,13 +22,14 @@ struct StrokeCopy {
     float dy;
 };
 
-// The copy that stands the outline's width right of the label's centre.
+// The copies that stand the outline's width left and right of the label's centre.
+constexpr const char* kLeftCopyName = "CHILD_LEFT";
 constexpr const char* kRightCopyName = "CHILD_RIGHT";
 
 const StrokeCopy kStrokeCopies[] = {
     {"CHILD_UP", 0.0f, 1.0f},
     {"CHILD_DOWN", 0.0f, -1.0f},
-    {"CHILD_LEFT", -1.0f, 0.0f},
+    {kLeftCopyName, -1.0f, 0.0f},
     {kRightCopyName, 1.0f, 0.0f},
 };
 
@@ -103,15 +104,10 @@ void setTextWithoutOutline(engine::ui::Text* text, const std::string& string) {
 
 void setTextKeepingOutline(engine::ui::Text* text, const std::string& string) {
     if (text == nullptr) return;
-    const auto* right = dynamic_cast<const engine::ui::Text*>(text->getChildByName(kRightCopyName));
-    if (right == nullptr) {
-        text->setString(string);
-        return;
-    }
-    const engine::Color4B colour = right->getTextColor();
-    const float width = right->getPositionX() - text->getContentSize().width / 2.0f;
+    const TextOutline outline = outlineOf(text);
     text->setString(string);
-    setTextAddStroke(text, engine::Color3B(colour.r, colour.g, colour.b), width);
+    if (outline.copies == 0) return;
+    setTextAddStroke(text, engine::Color3B(outline.colour.r, outline.colour.g, outline.colour.b), outline.width);
 }
 
 bool isTextStrokeCopyName(const std::string& name) {
@@ -119,6 +115,21 @@ bool isTextStrokeCopyName(const std::string& name) {
         if (name == copy.name) return true;
     }
     return false;
+}
+
+TextOutline outlineOf(const engine::ui::Text* label) {
+    TextOutline outline;
+    if (label == nullptr) return outline;
+    for (const StrokeCopy& copy : kStrokeCopies) {
+        const auto* child = dynamic_cast<const engine::ui::Text*>(label->getChildByName(copy.name));
+        if (child == nullptr) continue;
+        ++outline.copies;
+        outline.colour = child->getTextColor();
+    }
+    const engine::Node* left = label->getChildByName(kLeftCopyName);
+    const engine::Node* right = label->getChildByName(kRightCopyName);
+    if (left != nullptr && right != nullptr) outline.width = (right->getPositionX() - left->getPositionX()) / 2.0f;
+    return outline;
 }
 
 bool isOutlineCopyOf(const engine::Node* child, const engine::ui::Text* label) {

@@ -31,6 +31,15 @@ void setTextWithoutOutline(engine::ui::Text* text, const std::string& string);
 void setTextKeepingOutline(engine::ui::Text* text, const std::string& string);
 // True for the name of one of those copies, so a reader of the node tree can tell them.
 bool isTextStrokeCopyName(const std::string& name);
+// The outline a label has, read from its copies alone: how many it has (four, or none on a
+// plain label), their colour, and its width, half the distance between the left and right
+// copies.
+struct TextOutline {
+    int copies = 0;
+    engine::Color4B colour{0, 0, 0, 0};
+    float width = 0;
+};
+TextOutline outlineOf(const engine::ui::Text* label);
 // True for one of the label's outline copies that holds the text the label shows; a copy
 // left from an earlier text draws that text behind the new one.
 bool isOutlineCopyOf(const engine::Node* child, const engine::ui::Text* label);

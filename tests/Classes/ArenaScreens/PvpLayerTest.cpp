@@ -38,12 +38,6 @@ using TouchType = engine::ui::Widget::TouchEventType;
 
 using PvpLayerTest = PvpWorld;
 
-// The colour of the label's outline; transparent when it has none.
-engine::Color4B outlineOf(const engine::ui::Text* label) {
-    const auto* copy = dynamic_cast<const engine::ui::Text*>(label->getChildByName("CHILD_RIGHT"));
-    return copy != nullptr ? copy->getTextColor() : engine::Color4B(0, 0, 0, 0);
-}
-
 TEST_F(PvpLayerTest, TheCardWaitsForTheInformationThenShowsRankCounterAndReward) {
     PvpLayer* layer = open(true)->layer();
     ASSERT_NE(layer, nullptr);
@@ -57,9 +51,9 @@ TEST_F(PvpLayerTest, TheCardWaitsForTheInformationThenShowsRankCounterAndReward)
     EXPECT_NE(ui.cellTemplate, nullptr);
     // The counter and the reward wear their outlines before any text of the reply.
     EXPECT_TRUE(support::outlinedWithItsText(ui.energy));
-    EXPECT_EQ(outlineOf(ui.energy), engine::Color4B(89, 0, 0, 255));
+    EXPECT_EQ(outlineOf(ui.energy).colour, engine::Color4B(89, 0, 0, 255));
     EXPECT_TRUE(support::outlinedWithItsText(ui.honor));
-    EXPECT_EQ(outlineOf(ui.honor), engine::Color4B(0, 0, 0, 255));
+    EXPECT_EQ(outlineOf(ui.honor).colour, engine::Color4B(0, 0, 0, 255));
 
     // Other requests of the opening (the role's) can come first.
     ASSERT_TRUE(runUntil([&] { return !support::textsOf(server, PvpController::kPvpInfo).empty(); }));

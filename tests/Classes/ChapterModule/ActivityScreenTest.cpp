@@ -12,6 +12,7 @@
 #include "MainModule/Screens/MainCityScene.h"
 #include "ToolModule/PopReward.h"
 #include "ToolModule/UIToolHeader.h"
+#include "Utils/Screen/CommonUtils.h"
 #include "VipModule/Screens/VipScene.h"
 #include "engine/Director.h"
 #include "engine/ui/Button.h"
@@ -101,10 +102,10 @@ TEST_F(ActivityScreenTest, CardsFollowTheServersListInAscendingId) {
     EXPECT_EQ(times->getString(), "3/5");
     EXPECT_FLOAT_EQ(times->getFontSize(), 30.0f);
     EXPECT_EQ(times->getPosition(), engine::Vec2(375, 612));
-    const auto* stroke = dynamic_cast<engine::ui::Text*>(times->getChildByName("CHILD_RIGHT"));
-    ASSERT_NE(stroke, nullptr);
-    EXPECT_EQ(stroke->getTextColor(), engine::Color4B(119, 7, 7, 255));
-    EXPECT_FLOAT_EQ(stroke->getPositionX() - times->getContentSize().width / 2, 3.0f);
+    const TextOutline stroke = outlineOf(times);
+    ASSERT_EQ(stroke.copies, 4);
+    EXPECT_EQ(stroke.colour, engine::Color4B(119, 7, 7, 255));
+    EXPECT_FLOAT_EQ(stroke.width, 3.0f);
     // Cards 300 wide: the flow's step is min((1080 - 300) / 2, 300).
     for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(cards[i]->getPositionX(), 300.0f * static_cast<float>(i)) << i;
     for (const ActivityNode* card : cards) EXPECT_FALSE(card->ui().pBtnEnter->isVisible());

@@ -180,9 +180,7 @@ TEST_F(LayerHeroLookTest, NameColoursByQuality) {
         EXPECT_EQ(label->getTextColor().g, c.colour.g);
         EXPECT_EQ(label->getTextColor().b, c.colour.b);
         EXPECT_TRUE(support::outlinedWithItsText(label));
-        const auto* copy = dynamic_cast<const engine::ui::Text*>(label->getChildByName("CHILD_RIGHT"));
-        ASSERT_NE(copy, nullptr);
-        EXPECT_EQ(copy->getTextColor(), c.outline);
+        EXPECT_EQ(outlineOf(label).colour, c.outline);
     }
 }
 

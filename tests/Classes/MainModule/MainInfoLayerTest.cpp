@@ -109,9 +109,9 @@ protected:
     }
     void mainHeroAt(int level) { heroes.store()->initData(HeroData::list({HeroData::mainHero(1, level)})); }
     static std::string strokeColourOf(const engine::ui::Text* text) {
-        const auto* copy = static_cast<const engine::ui::Text*>(text->getChildByName("CHILD_UP"));
-        if (!copy) return "none";
-        const engine::Color4B colour = copy->getTextColor();
+        const TextOutline outline = outlineOf(text);
+        if (outline.copies == 0) return "none";
+        const engine::Color4B colour = outline.colour;
         return std::to_string(colour.r) + "," + std::to_string(colour.g) + "," + std::to_string(colour.b);
     }
 };

@@ -40,14 +40,6 @@ protected:
     std::string savedTz;
 };
 
-int strokeChildren(engine::ui::Text* text) {
-    int count = 0;
-    for (const char* name : {"CHILD_UP", "CHILD_DOWN", "CHILD_LEFT", "CHILD_RIGHT"}) {
-        count += text->getChildByName(name) != nullptr ? 1 : 0;
-    }
-    return count;
-}
-
 }  // namespace
 
 TEST_F(CommonUtilsTest, StrokeIsReplacedNotStacked) {
@@ -56,7 +48,7 @@ TEST_F(CommonUtilsTest, StrokeIsReplacedNotStacked) {
     setTextAddStroke(text, engine::Color3B{255, 0, 0}, 2.0f);
     setTextAddStroke(text, engine::Color3B{0, 0, 255}, 2.0f);
     EXPECT_EQ(text->getChildren().size(), 4u);
-    EXPECT_EQ(strokeChildren(text), 4);
+    EXPECT_EQ(outlineOf(text).copies, 4);
 
     const engine::Size size = text->getContentSize();
     auto* up = static_cast<engine::ui::Text*>(text->getChildByName("CHILD_UP"));
@@ -150,7 +142,7 @@ TEST_F(CommonUtilsTest, SetTextOutlinedKeepsTheCopiesOnTheTextShown) {
         setTextOutlined(text, shown, engine::Color3B{0, 0, 0}, 2.0f);
         EXPECT_EQ(text->getString(), shown);
         EXPECT_EQ(text->getChildren().size(), 4u);
-        EXPECT_EQ(strokeChildren(text), 4);
+        EXPECT_EQ(outlineOf(text).copies, 4);
         for (const engine::Node* child : text->getChildren()) {
             const auto* copy = dynamic_cast<const engine::ui::Text*>(child);
             ASSERT_NE(copy, nullptr);
@@ -159,7 +151,7 @@ TEST_F(CommonUtilsTest, SetTextOutlinedKeepsTheCopiesOnTheTextShown) {
     }
     setTextWithoutOutline(text, "No stone");
     EXPECT_EQ(text->getString(), "No stone");
-    EXPECT_EQ(strokeChildren(text), 0);
+    EXPECT_EQ(outlineOf(text).copies, 0);
     setTextOutlined(nullptr, "x", engine::Color3B{0, 0, 0}, 2.0f);
     setTextWithoutOutline(nullptr, "x");
     text->release();
@@ -189,9 +181,26 @@ TEST_F(CommonUtilsTest, SetTextKeepingOutlineDrawsTheOutlineItHasAgain) {
     setTextWithoutOutline(text, "");
     setTextKeepingOutline(text, "Plain");
     EXPECT_EQ(text->getString(), "Plain");
-    EXPECT_EQ(strokeChildren(text), 0);
+    EXPECT_EQ(outlineOf(text).copies, 0);
     setTextKeepingOutline(nullptr, "x");
     fresh->release();
+    text->release();
+}
+
+// A text set plainly in between leaves the copies where the old text put them: the width is
+// still the distance between them, not read against the new text's size.
+TEST_F(CommonUtilsTest, TheKeptOutlineTakesItsWidthFromTheCopiesAlone) {
+    engine::ui::Text* text = engine::ui::Text::create("Rival 1", "fonts/a.ttf", 20.0f);
+    text->retain();
+    setTextAddStroke(text, engine::Color3B{1, 2, 3}, 2.0f);
+    EXPECT_FLOAT_EQ(outlineOf(text).width, 2.0f);
+    text->setString("A rival with a much longer name than the first");
+    setTextKeepingOutline(text, "Rival 2");
+    const TextOutline outline = outlineOf(text);
+    EXPECT_EQ(outline.copies, 4);
+    EXPECT_FLOAT_EQ(outline.width, 2.0f);
+    EXPECT_EQ(outline.colour, engine::Color4B(1, 2, 3, 255));
+    EXPECT_EQ(outlineOf(nullptr).copies, 0);
     text->release();
 }
 

@@ -158,10 +158,21 @@ TEST_F(DataTableTest, LastLineIsKeptOnlyWithItsLineFeed) {
     EXPECT_EQ(tableOf("id,name\n1,a\n2,b\n").getTableData().size(), 2u);
 }
 
-TEST_F(DataTableTest, HeaderWithoutIdDropsEveryRow) {
-    engine::LogCapture log;
-    EXPECT_TRUE(tableOf("key,name\n1,a\n2,b\n").getTableData().empty());
-    EXPECT_EQ(log.count("Not Found Field id"), 2u);
+// Without the row key, or with an empty first line, no table came out: deciphered noise
+// mostly looks so.
+TEST_F(DataTableTest, AHeaderWithoutTheIdColumnIsNoTable) {
+    for (const char* csv : {"key,name\n1,a\n2,b\n", "\n1,a\n", "ids,name\n1,a\n", "i d,name\n1,a\n"}) {
+        SCOPED_TRACE(csv);
+        engine::LogCapture log;
+        table.reset();
+        EXPECT_TRUE(tableOf(csv).getTableData().empty());
+        EXPECT_EQ(log.count("does not decipher under the \"tableKey\" given"), 1u);
+    }
+    for (const char* csv : {"name, id ,level\n1,2,3\n", "name,id\r\na,2\n", "id\n2\n"}) {
+        SCOPED_TRACE(csv);
+        table.reset();
+        EXPECT_EQ(tableOf(csv).getTableData().size(), 1u);
+    }
 }
 
 TEST_F(DataTableTest, ZeroByteEndsTheText) {

@@ -22,8 +22,25 @@ public:
     static engine::Rect inked(const engine::Node* node);
     // The visible area of the running director.
     static engine::Rect visibleFrame();
+    // Less than half a point past an edge is the rounding of a placed box, not a cut.
+    static constexpr float kEdgeSlack = 0.5f;
+    // No frame at all: `visiblePart` then cuts by the clipping views alone.
+    static engine::Rect noFrame();
+    // The box lies within the frame, or past its edges by no more than the slack.
+    static bool within(const engine::Rect& box, const engine::Rect& frame);
+    // Some of the box lies inside the frame, not on its edges; a zero-sized box counts at a
+    // point inside.
+    static bool reachesInto(const engine::Rect& box, const engine::Rect& frame);
     // A view that shows only what lies within its own box.
     static bool clips(const engine::Node* node);
+    // A view that brings its content in by scrolling: what lies outside it is no fault.
+    static bool scrolls(const engine::Node* node);
+    // A view whose content may lie outside it: it scrolls it in, or cuts it off by its box or
+    // by a stencil.
+    static bool holdsOffViewContent(const engine::Node* node);
+    // Where a finger aims at the node: the centre of its visible part (its box's centre when
+    // none of it is seen).
+    static engine::Vec2 aimAt(const engine::Node* node, const engine::Rect& frame);
     // The node's box cut to the frame and to every clipping view above it: where a player
     // sees it. Zero-sized when none of it is seen.
     static engine::Rect visiblePart(const engine::Node* node, const engine::Rect& frame);

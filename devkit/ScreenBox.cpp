@@ -1,9 +1,12 @@
-#include "ScreenBox.h"
+#include "devkit/ScreenBox.h"
 
+#include "engine/ClippingNode.h"
 #include "engine/Director.h"
 #include "engine/Node.h"
 #include "engine/ext/TableView.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/PageView.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -57,10 +60,39 @@ Rect ScreenBox::visibleFrame() {
     return Rect(director->getVisibleOrigin(), director->getVisibleSize());
 }
 
+Rect ScreenBox::noFrame() {
+    constexpr float kFar = 1e9f;
+    return Rect(-kFar, -kFar, 2 * kFar, 2 * kFar);
+}
+
+bool ScreenBox::within(const Rect& box, const Rect& frame) {
+    return box.getMinX() >= frame.getMinX() - kEdgeSlack && box.getMaxX() <= frame.getMaxX() + kEdgeSlack &&
+           box.getMinY() >= frame.getMinY() - kEdgeSlack && box.getMaxY() <= frame.getMaxY() + kEdgeSlack;
+}
+
+bool ScreenBox::reachesInto(const Rect& box, const Rect& frame) {
+    return box.getMaxX() > frame.getMinX() && box.getMinX() < frame.getMaxX() && box.getMaxY() > frame.getMinY() &&
+           box.getMinY() < frame.getMaxY();
+}
+
 bool ScreenBox::clips(const Node* node) {
     if (dynamic_cast<const ext::TableView*>(node) != nullptr) return true;
     const auto* layout = dynamic_cast<const ui::Layout*>(node);
     return layout != nullptr && layout->isClippingEnabled();
+}
+
+bool ScreenBox::scrolls(const Node* node) {
+    return dynamic_cast<const ui::ScrollView*>(node) || dynamic_cast<const ui::PageView*>(node) ||
+           dynamic_cast<const ext::TableView*>(node);
+}
+
+bool ScreenBox::holdsOffViewContent(const Node* node) {
+    return clips(node) || scrolls(node) || dynamic_cast<const ClippingNode*>(node);
+}
+
+Vec2 ScreenBox::aimAt(const Node* node, const Rect& frame) {
+    const Rect part = visiblePart(node, frame);
+    return centre(isEmpty(part) ? of(node) : part);
 }
 
 Rect ScreenBox::visiblePart(const Node* node, const Rect& frame) { return visiblePart(node, of(node), frame); }
