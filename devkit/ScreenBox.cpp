@@ -15,19 +15,14 @@
 
 using namespace engine;
 
-namespace {
-
-// At most two decimals, without trailing zeros.
-std::string number(double value) {
+std::string ScreenBox::numberText(double value) {
     char text[48];
-    std::snprintf(text, sizeof(text), "%.2f", ScreenBox::rounded(value));
+    std::snprintf(text, sizeof(text), "%.2f", rounded(value));
     std::string shown = text;
     shown.erase(shown.find_last_not_of('0') + 1);
     if (shown.back() == '.') shown.pop_back();
     return shown;
 }
-
-}  // namespace
 
 Rect ScreenBox::of(const Node* node) { return of(node, Rect(Vec2::ZERO, node->getContentSize())); }
 
@@ -127,13 +122,13 @@ double ScreenBox::rounded(double value) {
 }
 
 std::string ScreenBox::text(const Rect& box) {
-    return "(" + number(box.origin.x) + ", " + number(box.origin.y) + ") " + number(box.size.width) + "x" +
-           number(box.size.height);
+    return "(" + numberText(box.origin.x) + ", " + numberText(box.origin.y) + ") " + numberText(box.size.width) + "x" +
+           numberText(box.size.height);
 }
 
-std::string ScreenBox::pointText(const Vec2& point) { return "(" + number(point.x) + ", " + number(point.y) + ")"; }
+std::string ScreenBox::pointText(const Vec2& point) { return "(" + numberText(point.x) + ", " + numberText(point.y) + ")"; }
 
 std::string ScreenBox::frameText(const Rect& frame) {
-    const std::string size = number(frame.size.width) + "x" + number(frame.size.height) + " frame";
+    const std::string size = numberText(frame.size.width) + "x" + numberText(frame.size.height) + " frame";
     return frame.origin == Vec2::ZERO ? size : size + " from " + pointText(frame.origin);
 }

@@ -54,6 +54,8 @@ public:
     static bool isEmpty(const engine::Rect& box);
     // To two decimals, so that rounding noise (-1.6e-13) reads as 0.
     static double rounded(double value);
+    // The same as text, without trailing zeros ("12.5", "40").
+    static std::string numberText(double value);
     // "(x, y) WxH" from the lower left corner.
     static std::string text(const engine::Rect& box);
     static std::string pointText(const engine::Vec2& point);

@@ -3,8 +3,12 @@
 #include "Utils/Storage/GameSettings.h"
 #include "Utils/Text/JsonReader.h"
 
+#include <json/json.h>
+
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 namespace {
@@ -13,7 +17,24 @@ namespace {
 const char* const kLinkKeys[] = {"socketKey", "accountSignKey"};
 // The keys the cipher takes as 32 hexadecimal digits.
 const char* const kCipherKeys[] = {"tableKey", "socketKey"};
+// Far beyond any phone's screen, and within what a float holds exactly.
+const double kMostPixels = 16384;
 const char* const kChannelSdkFields[] = {"userID", "sdkUserID", "username", "sdkUsername", "token", "pay"};
+
+// Where text follows the JSON value, as "line 3, column 2"; empty when nothing but space does.
+std::string whereTextFollows(const std::string& text) {
+    Json::CharReaderBuilder builder;
+    builder["failIfExtra"] = true;
+    builder["collectComments"] = false;
+    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    Json::Value ignored;
+    std::string errors;
+    if (reader->parse(text.data(), text.data() + text.size(), &ignored, &errors)) return std::string();
+    int line = 0;
+    int column = 0;
+    if (std::sscanf(errors.c_str(), "* Line %d, Column %d", &line, &column) != 2) return "after the object";
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
 
 bool readObject(const std::string& path, Json::Value& root, std::string& error) {
     // A folder opens as a stream that reads nothing.
@@ -29,12 +50,23 @@ bool readObject(const std::string& path, Json::Value& root, std::string& error) 
     }
     std::stringstream text;
     text << in.rdbuf();
+    // The reader stops at a zero byte and takes what came before it.
+    const size_t zero = text.str().find('\0');
+    if (zero != std::string::npos) {
+        error = path + " holds a zero byte at byte " + std::to_string(zero + 1) + ", no JSON text";
+        return false;
+    }
     if (!reply::parse(text.str(), root)) {
         error = path + " is no JSON: " + reply::whereParseStops(text.str());
         return false;
     }
     if (!root.isObject()) {
         error = path + " is not a JSON object";
+        return false;
+    }
+    const std::string follows = whereTextFollows(text.str());
+    if (!follows.empty()) {
+        error = path + " goes on after its JSON object: " + follows;
         return false;
     }
     const std::string repeat = reply::whereKeyRepeats(text.str());
@@ -61,10 +93,14 @@ std::string notTexts(const Json::Value& value) {
     return std::string();
 }
 
+// A whole number of pixels within what a screen could be.
+bool isPixels(const Json::Value& value) {
+    return value.isNumeric() && value.isIntegral() && value.asDouble() >= 1 && value.asDouble() <= kMostPixels;
+}
+
 std::string readFrameSize(const Json::Value& value, HostConfig& config) {
-    if (!value.isArray() || value.size() != 2 || !value[0].isNumeric() || !value[1].isNumeric() ||
-        value[0].asDouble() <= 0 || value[1].asDouble() <= 0) {
-        return "must be two positive numbers, as [1280, 720]";
+    if (!value.isArray() || value.size() != 2 || !isPixels(value[0]) || !isPixels(value[1])) {
+        return "must be two whole numbers of pixels from 1 to 16384, as [1280, 720]";
     }
     config.frameWidth = static_cast<float>(value[0].asDouble());
     config.frameHeight = static_cast<float>(value[1].asDouble());

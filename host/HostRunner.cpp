@@ -56,10 +56,7 @@ HostRunner::~HostRunner() = default;
 
 void HostRunner::preparePlatform() {
     FileUtils* files = FileUtils::getInstance();
-    if (!config_.writablePath.empty()) {
-        files->createDirectory(config_.writablePath);
-        files->setWritablePath(config_.writablePath);
-    }
+    if (!config_.writablePath.empty()) files->setWritablePath(config_.writablePath);
     for (const std::string& folder : config_.resourceFolders) files->addSearchPath(folder);
     for (const std::string& folder : config_.assetFolders) files->addSearchPath(folder);
 
@@ -117,9 +114,9 @@ void HostRunner::logRunEnd() {
     }
 }
 
-bool HostRunner::dumpFolderReady(const std::string& folder) const {
+bool HostRunner::folderReady(const char* what, const std::string& folder) {
     const std::string unusable = folder.empty() ? "" : OutputFolder::prepare(folder);
-    if (!unusable.empty()) engine::log("host: the dump folder %s: %s", folder.c_str(), unusable.c_str());
+    if (!unusable.empty()) engine::log("host: the %s %s: %s", what, folder.c_str(), unusable.c_str());
     return unusable.empty();
 }
 
@@ -196,16 +193,15 @@ bool HostRunner::waitForDone() {
         wait_.forNode = false;
         return true;
     }
-    // Its seconds must pass on the wall clock too: frames run as fast as they go (--fast)
-    // outrun the peers' replies.
-    const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - wait_.nodeSince;
-    if (wait_.nodeSecondsLeft <= 0 && waited.count() >= waitFor.amount) {
-        wait_.forNode = false;
-        char seconds[32];
-        std::snprintf(seconds, sizeof(seconds), "%g", waitFor.amount);
-        failScript("script line " + std::to_string(waitFor.line) + ": waitfor " + InputScript::quoted(waitFor.name) +
-                   ": no such node after " + seconds + " s");
-    }
+    // Its seconds are the frames' time: in --fast no frame runs while a reply is awaited, so
+    // the peers are not outrun, and a wait for what never comes ends at its time.
+    if (wait_.nodeSecondsLeft > 0) return false;
+    wait_.forNode = false;
+    char seconds[32];
+    std::snprintf(seconds, sizeof(seconds), "%g", waitFor.amount);
+    const std::string line = "script line " + std::to_string(waitFor.line);
+    dumpRunningScene("waitfor at " + line + " ran out");
+    failScript(line + ": waitfor " + InputScript::quoted(waitFor.name) + ": no such node after " + seconds + " s");
     return false;
 }
 
@@ -219,7 +215,6 @@ bool HostRunner::runCommand(const ScriptCommand& command) {
             wait_.waitFor = command;
             wait_.forNode = true;
             wait_.nodeSecondsLeft = command.amount;
-            wait_.nodeSince = std::chrono::steady_clock::now();
             return waitForDone();
         case ScriptCommand::Kind::Tap: tapNamed(command.name, command.line); return false;
         case ScriptCommand::Kind::Type:
@@ -391,7 +386,10 @@ void HostRunner::paceFrame(bool idle, float interval) {
 bool HostRunner::setUp() {
     const bool game = !options_.sampleScreen && options_.widgetScreen.empty();
     endsOnEntrance_ = !game && !script_.given() && options_.maxFrames < 0 && options_.maxSeconds < 0;
-    if (!linkKeysGiven(game) || !dumpFolderReady(options_.dumpFolder)) return false;
+    if (!linkKeysGiven(game) || !folderReady("dump folder", options_.dumpFolder) ||
+        !folderReady("writable folder", config_.writablePath)) {
+        return false;
+    }
     checks_ = options_.checks;
     preparePlatform();
     vardelAppInit();

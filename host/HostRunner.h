@@ -59,7 +59,6 @@ private:
         bool forNode = false;  // a waitfor runs
         ScriptCommand waitFor;
         double nodeSecondsLeft = 0;  // of the waitfor's frame time
-        std::chrono::steady_clock::time_point nodeSince;
     };
 
     // run()'s three parts. False, with a line naming why, when the game cannot start.
@@ -93,9 +92,9 @@ private:
     // False, with a line naming the key, when a cipher key given is malformed or, for the
     // game, a named central server lacks a link key.
     bool linkKeysGiven(bool game) const;
-    // False, with a line naming it, when the dump folder given is a file or would need more
-    // than its last folder made.
-    bool dumpFolderReady(const std::string& folder) const;
+    // False, with a line naming it, when a folder to write in (the dumps', the writable one)
+    // is a file or would need more than its last folder made.
+    static bool folderReady(const char* what, const std::string& folder);
     bool runCommand(const ScriptCommand& command);
     void dumpRunningScene(const std::string& why);
     // The run's last line: its dumps and whether the script reached quit. The link's
@@ -107,7 +106,8 @@ private:
     bool touchable(const ScriptCommand& command);
     // Logs each finding of the running scene not logged before.
     void checkRunningScene();
-    // While a waitfor runs: true once its node is there; a wait that ran out fails the script.
+    // While a waitfor runs: true once its node is there; a wait that ran out dumps the screen
+    // and fails the script.
     bool waitForDone();
     // Ends the run after this turn of the loop; the first reason given is the one its last
     // line names.

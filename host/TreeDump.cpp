@@ -3,13 +3,17 @@
 #include "Utils/Screen/CommonUtils.h"
 #include "devkit/ScreenBox.h"
 #include "engine/Node.h"
+#include "engine/ProgressTimer.h"
 #include "engine/Sprite.h"
 #include "engine/TypeName.h"
+#include "engine/ext/ControlSlider.h"
+#include "engine/ext/ControlSwitch.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 using namespace engine;
@@ -43,6 +47,29 @@ void writeScreenBox(const Node* node, Json::Value& out) {
     out["screenSize"].append(ScreenBox::rounded(box.size.height));
 }
 
+// What the engine's own describe leaves out of the nodes that are no widgets: a switch's
+// state, how full a slider or a progress timer is.
+void describeControl(const Node* node, Json::Value& out) {
+    if (const auto* toggle = dynamic_cast<const ext::ControlSwitch*>(node)) out["on"] = toggle->isOn();
+    if (const auto* slider = dynamic_cast<const ext::ControlSlider*>(node)) {
+        const float range = slider->getMaximumValue() - slider->getMinimumValue();
+        out["percent"] = range > 0 ? 100 * (slider->getValue() - slider->getMinimumValue()) / range : 0.0f;
+    }
+    if (const auto* timer = dynamic_cast<const ProgressTimer*>(node)) out["percent"] = timer->getPercentage();
+}
+
+// What a player sees of a node's state, after its picture: on or off, how full, how opaque.
+std::string stateText(const Json::Value& node) {
+    std::string out;
+    if (node.isMember("selected")) out += node["selected"].asBool() ? " on" : " off";
+    if (node.isMember("on")) out += node["on"].asBool() ? " on" : " off";
+    if (node.isMember("percent")) out += " " + ScreenBox::numberText(node["percent"].asDouble()) + " % full";
+    if (node.isMember("displayedOpacity")) {
+        out += " " + std::to_string(std::lround(100.0 * node["displayedOpacity"].asInt() / 255)) + " % opaque";
+    }
+    return out;
+}
+
 Json::Value describeNode(Node* node, bool parentShown) {
     Json::Value out(Json::objectValue);
     out["kind"] = TreeDump::kindOf(node);
@@ -60,8 +87,11 @@ Json::Value describeNode(Node* node, bool parentShown) {
     out["size"].append(size.height);
     writeScreenBox(node, out);
     if (node->getOpacity() != 255) out["opacity"] = node->getOpacity();
+    // What the parents that cascade theirs leave of it.
+    if (node->getDisplayedOpacity() != 255) out["displayedOpacity"] = node->getDisplayedOpacity();
     if (const Sprite* sprite = dynamic_cast<const Sprite*>(node)) out["texture"] = sprite->getTexturePath();
     if (const ui::Widget* widget = dynamic_cast<const ui::Widget*>(node)) widget->describe(out);
+    describeControl(node, out);
     if (const ui::Button* button = dynamic_cast<const ui::Button*>(node)) {
         const std::string refusal = TreeDump::touchRefusal(button);
         out["takesTouches"] = refusal.empty();
@@ -96,6 +126,7 @@ void compactLines(const Node* tree, const Json::Value& node, int depth, std::str
     if (outlined) out += " outlined";
     if (node.isMember("texture") && !node["texture"].asString().empty()) out += " [" + node["texture"].asString() + "]";
     if (node.isMember("backGroundImage")) out += " [" + node["backGroundImage"].asString() + "]";
+    out += stateText(node);
     // The order among its siblings: what a later sibling of a lower order draws under.
     if (node.isMember("zOrder")) out += " z " + std::to_string(node["zOrder"].asInt());
     out += " " + ScreenBox::text(Rect(node["screenPosition"][0].asFloat(), node["screenPosition"][1].asFloat(),

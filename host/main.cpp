@@ -11,28 +11,68 @@
 #include <cstring>
 #include <iostream>
 #include <limits>
+#include <set>
 #include <thread>
+
+#include <signal.h>
+#include <time.h>
+#include <unistd.h>
 
 namespace {
 
 std::atomic<int> stopSignal{0};
+// scripts/play passes on what it is sent, so one Ctrl-C may come twice, from the terminal and
+// from the parent: a copy by the other road within this time is the same signal.
+const long kPassedOnWithinNanoseconds = 1000000000L;
+volatile std::sig_atomic_t firstFromParent = 0;
+volatile std::sig_atomic_t passedOn = 0;
+timespec firstAt{};
+
+long nanosecondsSince(const timespec& then) {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return (now.tv_sec - then.tv_sec) * 1000000000L + (now.tv_nsec - then.tv_nsec);
+}
 
 // The run ends at the next frame with its last line; a second signal stops the host at once.
-void onSignal(int signal) {
-    stopSignal = signal;
+void onSignal(int signal, siginfo_t* info, void*) {
+    const bool fromParent = info->si_pid == getppid();
+    if (stopSignal == 0) {
+        stopSignal = signal;
+        firstFromParent = fromParent;
+        clock_gettime(CLOCK_MONOTONIC, &firstAt);
+        return;
+    }
+    if (!passedOn && fromParent != static_cast<bool>(firstFromParent) &&
+        nanosecondsSince(firstAt) < kPassedOnWithinNanoseconds) {
+        passedOn = 1;
+        return;
+    }
     std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+void catchStopSignals() {
+    struct sigaction action {};
+    action.sa_sigaction = onSignal;
+    action.sa_flags = SA_SIGINFO;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
 }
 
 void usage(std::ostream& out) {
     out << "usage: vardel [--config file.json] [--script file|-] [--frames N] [--seconds S] [--fast] "
                  "[--sample-screen] [--widget NAME]\n"
                  "              [--compact-dump] [--dump-folder DIR] [--settings file.json] [--list-widgets]\n"
-                 "              [--no-checks]\n"
+                 "              [--no-checks] [--writable-folder DIR]\n"
                  "  --script -   read commands from standard input as they come\n"
                  "  --fast       run frames without waiting for real time\n"
                  "  --compact-dump  dumps as one node a line (name, kind, text, picture, screen box, shown)\n"
                  "  --dump-folder DIR  each dump also as a file of its own in DIR (made if it is the one\n"
                  "               folder of its path that is missing)\n"
+                 "  --writable-folder DIR  the game's saved settings and downloads where the config names\n"
+                 "               no \"writablePath\" (without either, writable/ in the build folder)\n"
                  "  --settings   keys the config does not give itself (a named central server needs\n"
                  "               \"socketKey\" and \"accountSignKey\")\n"
                  "  --sample-screen  a fixture screen (button, text, text field, scroll view) in place of the game\n"
@@ -41,14 +81,26 @@ void usage(std::ostream& out) {
                  "  --no-checks      no checks of the dumps, taps and touches (for exploring)\n";
 }
 
+const char* const kValued[] = {"--config",  "--settings", "--script",      "--frames",
+                               "--seconds", "--widget",   "--dump-folder", "--writable-folder"};
+const char* const kFlags[] = {"--fast", "--sample-screen", "--compact-dump", "--list-widgets", "--no-checks"};
+
 // What is wrong with an argument that matched no option.
 std::string argumentError(const std::string& arg, bool hasValue) {
-    static const char* const kValued[] = {"--config", "--settings", "--script", "--frames",
-                                          "--seconds", "--widget", "--dump-folder"};
     for (const char* option : kValued) {
         if (arg == option && !hasValue) return arg + " needs a value";
     }
     return "unknown option " + arg;
+}
+
+bool isOption(const std::string& arg) {
+    for (const char* option : kValued) {
+        if (arg == option) return true;
+    }
+    for (const char* option : kFlags) {
+        if (arg == option) return true;
+    }
+    return false;
 }
 
 void listWidgets() {
@@ -62,8 +114,6 @@ void listWidgets() {
 
 int main(int argc, char** argv) {
     HostConfig config;
-    // The build's own, so that no two clones or builds share their settings.
-    config.writablePath = VARDEL_WRITABLE_DIR;
     config.assetFolders.push_back(VARDEL_RESOURCES_DIR);
     // The sample tables the build enciphered from resources/tables/.
     config.assetFolders.push_back(VARDEL_GENERATED_DIR);
@@ -72,13 +122,21 @@ int main(int argc, char** argv) {
     options.widgetWorld = VARDEL_DEV_WORLD_SCRIPT;
     std::string scriptPath;
     std::string settingsPath;
+    std::string writableFolder;
     // The option that asked for a screen in place of the game, when one did.
     std::string screen;
+    bool listing = false;
+    std::set<std::string> given;
 
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
         std::string error;
+        // The last of two would win without a word.
+        if (isOption(arg) && !given.insert(arg).second) {
+            std::cerr << "vardel: " << arg << " is given twice\n";
+            return 2;
+        }
         if (arg == "--config" && hasValue) {
             if (!config.loadFile(argv[++i], error)) {
                 std::cerr << "vardel: " << error << "\n";
@@ -88,6 +146,12 @@ int main(int argc, char** argv) {
             settingsPath = argv[++i];
         } else if (arg == "--script" && hasValue) {
             scriptPath = argv[++i];
+            if (scriptPath.empty()) {
+                std::cerr << "vardel: --script needs a file or -, not an empty path\n";
+                return 2;
+            }
+        } else if (arg == "--writable-folder" && hasValue) {
+            writableFolder = argv[++i];
         } else if ((arg == "--frames" || arg == "--seconds") && hasValue) {
             const bool frames = arg == "--frames";
             const double most = frames ? std::numeric_limits<int>::max() : std::numeric_limits<double>::max();
@@ -116,8 +180,7 @@ int main(int argc, char** argv) {
                 return 2;
             }
         } else if (arg == "--list-widgets") {
-            listWidgets();
-            return 0;
+            listing = true;
         } else if (arg == "--dump-folder" && hasValue) {
             options.dumpFolder = argv[++i];
         } else if (arg == "--compact-dump") {
@@ -135,6 +198,16 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    if (listing && !screen.empty()) {
+        std::cerr << "vardel: --list-widgets and " << screen << " exclude each other; give one\n";
+        return 2;
+    }
+    if (listing) {
+        listWidgets();
+        return 0;
+    }
+    // Without a folder named, the build's own, so that no two clones or builds share their settings.
+    if (config.writablePath.empty()) config.writablePath = writableFolder.empty() ? VARDEL_WRITABLE_DIR : writableFolder;
 
     std::string error;
     // Under the config's own keys, whatever order the arguments came in.
@@ -169,8 +242,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    std::signal(SIGINT, onSignal);
-    std::signal(SIGTERM, onSignal);
+    catchStopSignals();
     HostRunner runner(config, script, std::cout);
     const int status = runner.run(options, stopSignal);
     // The run's line is the last: the link was torn down before it, and what the game's

@@ -59,9 +59,9 @@ TEST(HostConfig, UnknownKeysAndWrongTypesAreRefusedByName) {
         const char* named;
     };
     const Case cases[] = {
-        {R"({"frameSize": "big"})", "\"frameSize\" must be two positive numbers, as [1280, 720]"},
-        {R"({"frameSize": [1280]})", "\"frameSize\" must be two positive numbers, as [1280, 720]"},
-        {R"({"frameSize": [true, 720]})", "\"frameSize\" must be two positive numbers, as [1280, 720]"},
+        {R"({"frameSize": "big"})", "\"frameSize\" must be two whole numbers of pixels from 1 to 16384, as [1280, 720]"},
+        {R"({"frameSize": [1280]})", "\"frameSize\" must be two whole numbers of pixels from 1 to 16384, as [1280, 720]"},
+        {R"({"frameSize": [true, 720]})", "\"frameSize\" must be two whole numbers of pixels from 1 to 16384, as [1280, 720]"},
         {R"({"activity": 5})", "\"activity\" must be an object of texts"},
         {R"({"activity": {"getChannelId": 1001}})", "\"activity\" member \"getChannelId\" must be a text"},
         {R"({"writeablePath": "/tmp/v/"})", "\"writeablePath\" is no key of the host config"},

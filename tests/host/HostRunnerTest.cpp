@@ -234,22 +234,24 @@ TEST_F(HostRunnerTest, TypedCommandsEndWithTheirInputAndNoScriptMeansNoFailure) 
     EXPECT_EQ(runSampleScreen(none, options), 0);
 }
 
-// Fast frames neither outrun a waitfor's seconds, which pass on the wall clock too, nor spin
+// A waitfor in fast frames runs out at its frame time, not after spinning frames for its
+// seconds on the wall clock, and dumps the screen it failed on; fast frames do not spin
 // while the script waits for lines someone types.
-TEST_F(HostRunnerTest, FastFramesWaitInRealTimeForNodesAndTypedLines) {
+TEST_F(HostRunnerTest, FastFramesEndAWaitforAtItsFrameTimeAndWaitForTypedLines) {
     using Clock = std::chrono::steady_clock;
-    Clock::time_point start = Clock::now();
     engine::LogCapture logs;
-    EXPECT_EQ(runScript("waitfor Lab_never 0.4\nquit\n"), 1);
-    EXPECT_GE(std::chrono::duration<double>(Clock::now() - start).count(), 0.4);
+    const std::string dumps = playSample("waitfor Lab_never 0.4\nquit\n", -1, true, "", 1);
     EXPECT_TRUE(logs.contains("script line 1: waitfor Lab_never: no such node after 0.4 s"));
+    EXPECT_NE(dumps.find(": waitfor at script line 1 ran out, frame "), std::string::npos) << dumps;
+    // 0.4 s at the director's 60 frames a second.
+    EXPECT_TRUE(logs.contains("host: run over after 24 frames") || logs.contains("host: run over after 25 frames"));
     endRun();
 
     InputScript typed;
     typed.expectCommands();
     HostRunner::RunOptions options;
     options.maxFrames = 30;
-    start = Clock::now();
+    const Clock::time_point start = Clock::now();
     EXPECT_EQ(runSampleScreen(typed, options), 1);
     // 30 frames at the director's 60 a second.
     EXPECT_GE(std::chrono::duration<double>(Clock::now() - start).count(), 0.4);

@@ -2,10 +2,14 @@
 
 #include "Utils/Screen/CommonUtils.h"
 #include "engine/Director.h"
+#include "engine/ProgressTimer.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/ext/ControlSwitch.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CheckBox.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "support/Found.h"
 #include "support/fixtures/PictureFile.h"
@@ -117,6 +121,46 @@ TEST(TreeDumpBoxes, BoxesAreRoundedToTwoDecimals) {
     star->setScale(1.4142135f);
     scene->addChild(star);
     EXPECT_EQ(TreeDump::compact(scene), "- Scene (0, 0) 0x0 shown\n  - Node (0, 493.51) 48.99x48.99 shown\n");
+    Director::getInstance()->reset();
+}
+
+// What a player sees of a control's state: on or off, how full, how opaque (after the
+// parents that cascade theirs).
+TEST(TreeDumpStates, ALineSaysOnOrOffHowFullAndHowOpaque) {
+    Director::getInstance()->reset();
+    Scene* scene = Scene::create();
+    ui::CheckBox* music = ui::CheckBox::create();
+    music->setSelected(true);
+    scene->addChild(music);
+    scene->addChild(ui::CheckBox::create());
+    ui::LoadingBar* bar = ui::LoadingBar::create();
+    bar->setPercent(37.5f);
+    scene->addChild(bar);
+    ProgressTimer* timer = ProgressTimer::create(Sprite::create());
+    timer->setPercentage(25);
+    scene->addChild(timer);
+    ext::ControlSwitch* sound = ext::ControlSwitch::create(Sprite::create(), Sprite::create(), Sprite::create(), Sprite::create());
+    ASSERT_NE(sound, nullptr);
+    sound->setOn(false);
+    scene->addChild(sound);
+    Node* fading = Node::create();
+    fading->setCascadeOpacityEnabled(true);
+    fading->setOpacity(128);
+    fading->addChild(Sprite::create());
+    scene->addChild(fading);
+    EXPECT_EQ(TreeDump::compact(scene),
+              "- Scene (0, 0) 0x0 shown\n"
+              "  - ui::CheckBox on (0, 0) 0x0 shown\n"
+              "  - ui::CheckBox off (0, 0) 0x0 shown\n"
+              "  - ui::LoadingBar 37.5 % full (0, 0) 0x0 shown\n"
+              "  - ProgressTimer 25 % full (0, 0) 0x0 shown\n"
+              "  - ext::ControlSwitch off (0, 0) 0x0 shown\n"
+              "  - Node 50 % opaque (0, 0) 0x0 shown\n"
+              "    - Sprite 50 % opaque (0, 0) 0x0 shown\n");
+    const Json::Value root = TreeDump::describe(scene);
+    EXPECT_FALSE(root["children"][4]["on"].asBool());
+    EXPECT_EQ(root["children"][3]["percent"], 25.0);
+    EXPECT_EQ(root["children"][5]["children"][0]["displayedOpacity"], 128);
     Director::getInstance()->reset();
 }
 

@@ -1,11 +1,13 @@
 // Every command names what is wrong with its command line in one line before its usage,
 // and the file it cannot use with what is wrong with it.
+#include "Utils/Text/JsonReader.h"
 #include "support/SampleWorld.h"
 #include "support/TempFolder.h"
 #include "support/peers/ChildProgram.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -16,6 +18,10 @@ namespace {
 const std::string kBinary = std::string(VARDEL_BINARY_DIR) + "/";
 const std::string kDevSettings = std::string(VARDEL_SOURCE_DIR) + "/resources/config/settings.json";
 const std::string kWorld = std::string(VARDEL_SOURCE_DIR) + "/tools/devpeers/";
+const std::string kPlay = std::string(VARDEL_SOURCE_DIR) + "/scripts/play";
+// Far more than any of them takes to refuse or to play its few frames: one that starts where
+// it should refuse is named, and the rest of the table still runs.
+const std::chrono::seconds kTimeLimit{60};
 
 class CommandLine : public ::testing::Test {
 protected:
@@ -28,8 +34,9 @@ protected:
         } else {
             full[0] = kBinary + argv[0];
         }
-        const ChildProgramResult result = runChildProgram(full, folder / "out.txt", folder / "err.txt");
+        const ChildProgramResult result = runChildProgram(full, folder / "out.txt", folder / "err.txt", kTimeLimit);
         EXPECT_TRUE(result.started) << full[0];
+        EXPECT_FALSE(result.ranPastLimit) << full.back() << " ran past " << kTimeLimit.count() << " s";
         out = support::fileText(folder / "out.txt");
         err = support::fileText(folder / "err.txt");
         return result.exitStatus;
@@ -139,6 +146,41 @@ TEST_F(CommandLine, EveryBadInputIsNamedInOneLine) {
                                         game,             "--game-port",    "0",          "--account-port",
                                         "0",              "--account-script", write(name, "{\"answers\": {\"/a\": " + answer + "}}")};
     };
+    const std::string duel = std::string(VARDEL_SOURCE_DIR) + "/tests/tools/fights/duel/fight.json";
+    // The duel's tables, enciphered under the dev key.
+    const std::string tables = folder / "tables/";
+    for (const char* name : {"SKILL", "SKILL_EFFECT", "BUFF_INFO", "MONSTER"}) {
+        const std::string csv = std::string(VARDEL_SOURCE_DIR) + "/tests/tools/fights/duel/" + name + ".csv";
+        std::filesystem::create_directories(tables + "Data");
+        ASSERT_EQ(run({"tablewriter", csv, tables + "Data/" + name + ".d", "--settings", kDevSettings}), 0) << err;
+    }
+    auto fightsim = [&](const std::string& path) {
+        return std::vector<std::string>{"fightsim", "--fight", path, "--tables", tables, "--settings", kDevSettings};
+    };
+    // The duel with the player's fighter's field set to that JSON text.
+    auto fight = [&](const std::string& name, const std::string& field, const std::string& value) {
+        Json::Value root;
+        EXPECT_TRUE(reply::parse(support::fileText(duel), root));
+        Json::Value given;
+        EXPECT_TRUE(reply::parse(value, given));
+        root["petsInfo"]["petList"][0][field] = given;
+        return fightsim(write(name, reply::compact(root)));
+    };
+    std::string twoOnOnePlace;
+    {
+        Json::Value root;
+        EXPECT_TRUE(reply::parse(support::fileText(duel), root));
+        Json::Value second = root["petsInfo"]["petList"][0];
+        second["id"] = 101;
+        root["petsInfo"]["petList"].append(second);
+        twoOnOnePlace = reply::compact(root);
+    }
+    auto config = [&](const std::string& name, const std::string& text) {
+        return std::vector<std::string>{"vardel", "--sample-screen", "--config", write(name, text)};
+    };
+    const std::string kFrameSize = "\"frameSize\" must be two whole numbers of pixels from 1 to 16384, as [1280, 720]";
+    const std::string csv = write("t.csv", "id,name\n1,one\n");
+    const std::string keys = write("keys.json", support::fileText(kDevSettings));
     enum Stream { Err, Out };
     struct Case {
         std::vector<std::string> argv;
@@ -199,6 +241,54 @@ TEST_F(CommandLine, EveryBadInputIsNamedInOneLine) {
           "--game-port", "0"},
          1, "devpeers: \"heartbeat\" must be true or false", Err},
         {{"fightsim", "--seed", "-5"}, 2, "fightsim: --seed takes a whole number from 0, not \"-5\"", Err},
+        {{"fightsim", "--fight", duel, "--fight", duel}, 2, "fightsim: --fight is given twice", Err},
+        {fight("lots.json", "hp", "\"lots\""), 2,
+         "fightsim: fighter 100 of the player's side has a \"hp\" that is no number: \"lots\"", Err},
+        {fight("far.json", "pos", "99"), 2,
+         "fightsim: fighter 100 of the player's side stands at position 99, off the grid of 0 to 8", Err},
+        {fightsim(write("two-on-one.json", twoOnOnePlace)), 2,
+         "fightsim: fighters 100 and 101 of the player's side both stand at position 0", Err},
+        {{"fightsim", "--fight", duel, "--tables", tables, "--settings", kDevSettings, "--launch", "9999:5"},
+         2, "fightsim: --launch 9999:5 comes after the fight's last round, 20", Err},
+        {{"vardel", "--frames", "10", "--frames", "20"}, 2, "vardel: --frames is given twice", Err},
+        {{"vardel", "--sample-screen", "--fast", "--fast"}, 2, "vardel: --fast is given twice", Err},
+        {{"vardel", "--script", ""}, 2, "vardel: --script needs a file or -, not an empty path", Err},
+        {{"vardel", "--list-widgets", "--widget", "hero"}, 2,
+         "vardel: --list-widgets and --widget exclude each other; give one", Err},
+        {{"vardel", "--sample-screen", "--list-widgets"}, 2,
+         "vardel: --list-widgets and --sample-screen exclude each other; give one", Err},
+        {{"vardel", "--sample-screen", "--widget", "hero"}, 2,
+         "vardel: --sample-screen and --widget each ask for a screen in place of the game; give one", Err},
+        {{"sh", kPlay + " " + kBinary + " " + kWorld + " --config"}, 2, "play: --config needs a value", Err},
+        {{"sh", kPlay + " " + kBinary + " " + kWorld + " --new-account --veteran"}, 2,
+         "play: --new-account and --veteran exclude each other; give one", Err},
+        {config("after.json", "{\"frameSize\": [1280, 720]} {}"), 2,
+         "vardel: " + folder / "after.json" + " goes on after its JSON object: line 1, column 28", Err},
+        {config("zero.json", std::string("{\"frameSize\": [1280, 720]}\0", 27)), 2,
+         "vardel: " + folder / "zero.json" + " holds a zero byte at byte 27, no JSON text", Err},
+        {config("half-pixels.json", "{\"frameSize\": [1280.5, 720.25]}"), 2, kFrameSize, Err},
+        {config("huge.json", "{\"frameSize\": [1e9, 1e9]}"), 2, kFrameSize, Err},
+        {config("none.json", "{\"frameSize\": [0, 720]}"), 2, kFrameSize, Err},
+        {config("file.json", "{\"writablePath\": \"" + write("plain.txt", "") + "\"}"), 2,
+         "host: the writable folder " + folder / "plain.txt" + ": it is a file, not a folder", Err},
+        {config("deep.json", "{\"writablePath\": \"" + folder / "gone/a/b/" + "\"}"), 2,
+         "host: the writable folder " + folder / "gone/a/b/" + ": no folder " + folder / "gone/a" +
+             " holds it (only the last folder named is made)",
+         Err},
+        {{"tablewriter", csv, csv, "--key", key}, 2, "tablewriter: the table file " + csv + " is its CSV file; give another",
+         Err},
+        {{"tablewriter", csv, keys, "--settings", keys}, 2,
+         "tablewriter: the table file " + keys + " is its settings file; give another", Err},
+        {{"tablewriter", csv, folder / "out.d", "--settings", keys, "--key", key}, 2,
+         "tablewriter: --settings and --key both give the key; give one", Err},
+        {{"devpeers", "--settings", kDevSettings, "--game-script", write("number.json", "{\"answers\": {\"10000\": 5}}"),
+          "--game-port", "0"},
+         1, "devpeers: answer \"10000\" is no JSON object", Err},
+        {{"devpeers", "--settings", kDevSettings, "--game-script", write("late.json", "{\"delayMs\": -5}"),
+          "--game-port", "0"},
+         1, "devpeers: \"delayMs\" must be a whole number from 0", Err},
+        {accounts("half.json", "{\"status\": 200.5}"), 1, "devpeers: answer \"/a\" has a \"status\" that is no whole number",
+         Err},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -236,6 +326,11 @@ TEST_F(CommandLine, AnOutputFolderIsMadeOnlyAsTheLastOfItsPath) {
              "/a holds it (only the last folder named is made)",
          ""},
         {{"tablewriter", csv, missing + "/T.d", "--settings", kDevSettings}, 0, "", missing + "/T.d"},
+        // A bare relative folder lies in the working folder.
+        {{"sh", "cd " + folder.path() + " && vardel --sample-screen --dump-folder missing"}, 0, "",
+         missing + "/dump-001.json"},
+        {{"sh", "cd " + folder.path() + " && tablewriter t.csv missing/T.d --settings " + kDevSettings}, 0, "",
+         missing + "/T.d"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says.empty() ? c.made : c.says);

@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -45,6 +46,32 @@ Json::Value parsedJson(const std::string& text) {
 }
 
 Json::Value jsonFile(const std::string& path) { return parsedJson(support::fileText(path)); }
+
+// "" for equal texts, else the first line that differs in each.
+std::string firstDifference(const std::string& first, const std::string& second) {
+    std::istringstream a(first);
+    std::istringstream b(second);
+    std::string lineA;
+    std::string lineB;
+    for (int line = 1;; ++line) {
+        const bool moreA = static_cast<bool>(std::getline(a, lineA));
+        const bool moreB = static_cast<bool>(std::getline(b, lineB));
+        if (!moreA && !moreB) return "";
+        if (moreA != moreB || lineA != lineB) {
+            return "line " + std::to_string(line) + ":\n  " + (moreA ? lineA : "(no line)") + "\n  " +
+                   (moreB ? lineB : "(no line)");
+        }
+    }
+}
+
+// The folder of the run's own files, from scripts/play's first line; empty without one.
+std::string runFolderIn(const std::string& log) {
+    const std::string line = "play: this run's files go to ";
+    const size_t at = log.find(line);
+    if (at == std::string::npos) return std::string();
+    const size_t start = at + line.size();
+    return log.substr(start, log.find('\n', start) - start);
+}
 
 std::string lastLine(std::string text) {
     while (!text.empty() && text.back() == '\n') text.pop_back();
@@ -209,7 +236,8 @@ protected:
         EXPECT_TRUE(result.started);
         dumps = support::fileText(folder.path() + "/dumps.json");
         log = support::fileText(folder.path() + "/log.txt");
-        requests = support::fileText(build + "devpeers-requests.log");
+        runFolder = runFolderIn(log);
+        requests = support::fileText(runFolder + "devpeers-requests.log");
         // Any finding of the checks fails the road, whatever its script expects.
         EXPECT_EQ(support::findingsIn(log), std::vector<std::string>{});
         const bool reachedQuit = log.find("; reached quit at line ") != std::string::npos;
@@ -268,6 +296,7 @@ protected:
     const std::string build = folder.path() + "/build/";
     std::string dumps;
     std::string log;
+    std::string runFolder;  // this run's files: dumps/, devpeers-requests.log, writable/
     std::string requests;
 };
 
@@ -282,11 +311,12 @@ TEST_F(Road, PlaysFromTheLogoToTheMainCity) {
                                                "SceneLogin",   "MainCityLoadingScene", "MainCityScene",
                                                "MainCityScene"};
         EXPECT_EQ(kinds, road) << dumps;
-        // Each dump is also kept as a file of the build folder, in order.
-        EXPECT_NE(log.find("play: each dump also goes to a file in " + build + "dumps/"), std::string::npos) << log;
+        // Each dump is also kept as a file of the run's folder, in order.
+        EXPECT_EQ(runFolder.rfind(build + "runs/", 0), 0u) << log;
+        EXPECT_NE(log.find("play: each dump also goes to a file in " + runFolder + "dumps/"), std::string::npos) << log;
         std::string kept;
         for (size_t n = 1; n <= road.size(); ++n) {
-            const std::string name = build + "dumps/dump-00" + std::to_string(n) + ".json";
+            const std::string name = runFolder + "dumps/dump-00" + std::to_string(n) + ".json";
             ASSERT_TRUE(std::filesystem::exists(name)) << name;
             kept += support::fileText(name) + "\n";
         }
@@ -588,9 +618,43 @@ TEST_F(Road, TwoBundledWorldsPlaySideBySide) {
     }
 }
 
+// Two runs of one build at once keep their own files, and each plays on a fresh device: a
+// road played after another road plays as it did before it.
+TEST_F(Road, EachRunKeepsItsOwnFilesAndStartsFromAFreshDevice) {
+    Json::Value host = jsonFile(world + "host-config.json");
+    host.removeMember("writablePath");
+    writeJson(world + "host-config.json", host);
+    const std::string play = kSource + "/scripts/play " + build + " " + world + " --fast --compact-dump";
+    const std::string logs = folder.path() + "/";
+    ASSERT_TRUE(runChildProgram({"sh", "-c", "(" + play + " > " + logs + "one.txt 2> " + logs + "one.log) & (" + play +
+                                                 " > " + logs + "two.txt 2> " + logs + "two.log); wait"})
+                    .started);
+    std::set<std::string> folders;
+    for (const char* run : {"one", "two"}) {
+        SCOPED_TRACE(run);
+        const std::string runLog = support::fileText(logs + run + ".log");
+        const std::string own = runFolderIn(runLog);
+        folders.insert(own);
+        EXPECT_NE(lastLine(runLog).find("; reached quit at line "), std::string::npos) << runLog;
+        const std::string first = support::fileText(own + "dumps/dump-001.txt");
+        EXPECT_FALSE(first.empty()) << own;
+        EXPECT_NE(support::fileText(logs + run + ".txt").find(first), std::string::npos) << own;
+        EXPECT_NE(support::fileText(own + "devpeers-requests.log").find("game 10005"), std::string::npos) << own;
+        EXPECT_TRUE(std::filesystem::exists(own + "writable/UserDefault.json")) << own;
+    }
+    EXPECT_EQ(folders.size(), 2u);
+
+    const std::string road = " --fast --compact-dump --script " + world + "operations-script.txt";
+    ASSERT_EQ(this->play(road), 0) << log;
+    const std::string before = dumps;
+    ASSERT_EQ(this->play("--fast --compact-dump --script " + world + "operations-panels-script.txt"), 0) << log;
+    ASSERT_EQ(this->play(road), 0) << log;
+    EXPECT_EQ(firstDifference(before, dumps), "");
+}
+
 // Stopped from outside, a run ends at its next frame with its last line naming the signal,
-// and its status says which, passed on by scripts/play: Ctrl-C reaches the script's whole
-// group, a kill only the host.
+// and its status says which: Ctrl-C reaches the script's whole group, a kill only
+// scripts/play, which passes it on at once.
 TEST_F(Road, AnInterruptedRunExits130AndATerminatedOne143) {
     std::ofstream(world + "long.txt") << "wait 600s\nquit\n";
     struct Case {
@@ -608,22 +672,18 @@ TEST_F(Road, AnInterruptedRunExits130AndATerminatedOne143) {
     const std::string err = folder.path() + "/signal.err";
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.wholeGroup ? "the group, " : "the host, ") + c.says);
-        std::filesystem::remove_all(build + "dumps");
         const pid_t play = startInItsOwnGroup({kSource + "/scripts/play", build, world, "--script", world + "long.txt"}, err);
         ASSERT_NE(play, 0);
         // Once the host has dumped its first scene it runs its frames.
-        // Half a minute, in looks 10 ms apart: the host starts in a second or two, on a
-        // loaded machine in ten.
-        const std::chrono::milliseconds look{10};
-        const int looks = static_cast<int>(std::chrono::seconds(30) / look);
+        // Half a minute: the host starts in a second or two, on a loaded machine in ten.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         pid_t host = 0;
-        for (int tries = 0; tries < looks && (host == 0 || !std::filesystem::exists(build + "dumps/dump-001.txt"));
-             ++tries) {
-            std::this_thread::sleep_for(look);
+        while (host == 0 || !std::filesystem::exists(runFolderIn(support::fileText(err)) + "dumps/dump-001.txt")) {
+            ASSERT_LT(std::chrono::steady_clock::now(), until) << "no first dump within 30 s: " << support::fileText(err);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
             host = childNamed(play, "vardel");
         }
-        ASSERT_NE(host, 0) << support::fileText(err);
-        kill(c.wholeGroup ? -play : host, c.signal);
+        kill(c.wholeGroup ? -play : play, c.signal);
         EXPECT_EQ(statusWithin(play, std::chrono::seconds(30)), c.status) << support::fileText(err);
         const std::string last = lastLine(support::fileText(err));
         EXPECT_EQ(last.rfind("D/vardel: host: run over after ", 0), 0u) << last;
@@ -696,14 +756,14 @@ TEST_F(Road, ATouchBesideWhatAWidePhoneShowsFails) {
 
 TEST_F(Road, TheWorldWithoutPeersSaysWhichServerDoesNotAnswer) {
     const std::string central = jsonFile(world + "host-config.json")["activity"]["getCentralServer"].asString();
-    std::ofstream(world + "login.txt") << "waitfor LAYER_LOGIN_ROLE 3\nquit\n";
+    std::ofstream(world + "login.txt") << "waitfor LAYER_LOGIN_ROLE 30\nquit\n";
     EXPECT_EQ(play("--no-peers --fast --script " + world + "login.txt"), 1) << log;
     EXPECT_EQ(log.find("host: no \""), std::string::npos) << log;
     const std::string port = central.substr(central.rfind(':') + 1);
     const std::string why = "the version check at http://" + central +
                             "/userver/game/checkVersion failed: Failed to connect to 127.0.0.1 port " + port;
     EXPECT_NE(log.find(why), std::string::npos) << log;
-    EXPECT_NE(log.find("host: script line 1: waitfor LAYER_LOGIN_ROLE: no such node after 3 s"), std::string::npos);
+    EXPECT_NE(log.find("host: script line 1: waitfor LAYER_LOGIN_ROLE: no such node after 30 s"), std::string::npos);
 }
 
 // scripts/play names the folder it cannot use, before anything starts.
@@ -1443,23 +1503,6 @@ TEST(Roads, TheTableHoldsEveryScriptOfTheDevWorld) {
 }
 
 class RoadTwice : public Road, public ::testing::WithParamInterface<RepeatedRoad> {};
-
-// "" for equal texts, else the first line that differs in each.
-std::string firstDifference(const std::string& first, const std::string& second) {
-    std::istringstream a(first);
-    std::istringstream b(second);
-    std::string lineA;
-    std::string lineB;
-    for (int line = 1;; ++line) {
-        const bool moreA = static_cast<bool>(std::getline(a, lineA));
-        const bool moreB = static_cast<bool>(std::getline(b, lineB));
-        if (!moreA && !moreB) return "";
-        if (moreA != moreB || lineA != lineB) {
-            return "line " + std::to_string(line) + ":\n  " + (moreA ? lineA : "(no line)") + "\n  " +
-                   (moreB ? lineB : "(no line)");
-        }
-    }
-}
 
 // In --fast the game's clock moves with its frames, its draws are seeded and the dev world
 // answers within the grace: a road played twice plays the same frames and prints the same

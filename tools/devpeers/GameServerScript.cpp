@@ -5,7 +5,6 @@
 
 #include <json/json.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -21,6 +20,13 @@ bool commandNumber(const std::string& name, int& command, std::string& error) {
     }
     command = static_cast<int>(number);
     return true;
+}
+
+// The game reads every reply as a JSON object; anything else would be read as an empty one.
+bool isReply(const char* what, const std::string& name, const Json::Value& reply, std::string& error) {
+    if (reply.isObject()) return true;
+    error = std::string(what) + " \"" + name + "\" is no JSON object";
+    return false;
 }
 
 }  // namespace
@@ -47,6 +53,10 @@ bool GameServerScript::apply(const std::string& text, LoopbackGameServer& server
             return false;
         }
     }
+    if (reply::toInt(root, "delayMs", 0) < 0) {
+        error = "\"delayMs\" must be a whole number from 0";
+        return false;
+    }
     const std::string compressionName = reply::toString(root, "compression", "zlib");
     if (compressionName != "zlib" && compressionName != "gzip") {
         error = "\"compression\" must be \"zlib\" or \"gzip\"";
@@ -59,7 +69,7 @@ bool GameServerScript::apply(const std::string& text, LoopbackGameServer& server
     writer["indentation"] = "";
     int command = 0;
     for (const std::string& name : answers.getMemberNames()) {
-        if (!commandNumber(name, command, error)) return false;
+        if (!commandNumber(name, command, error) || !isReply("answer", name, answers[name], error)) return false;
         server.answer(command, Json::writeString(writer, answers[name]), compression);
     }
     const Json::Value& follows = reply::object(root, "follows");
@@ -68,11 +78,13 @@ bool GameServerScript::apply(const std::string& text, LoopbackGameServer& server
         const Json::Value& pushes = reply::object(follows, name.c_str());
         int pushCommand = 0;
         for (const std::string& pushName : pushes.getMemberNames()) {
-            if (!commandNumber(pushName, pushCommand, error)) return false;
+            if (!commandNumber(pushName, pushCommand, error) || !isReply("push", pushName, pushes[pushName], error)) {
+                return false;
+            }
             server.follow(command, pushCommand, Json::writeString(writer, pushes[pushName]), compression);
         }
     }
     server.answerHeartbeats(reply::toBool(root, "heartbeat", true));
-    server.setReplyDelay(std::chrono::milliseconds(std::max(0, reply::toInt(root, "delayMs", 0))));
+    server.setReplyDelay(std::chrono::milliseconds(reply::toInt(root, "delayMs", 0)));
     return true;
 }

@@ -7,6 +7,7 @@
 // Exit 0 when the fight ran to its end, 2 on bad input or a fight that would not end.
 #include <cstdio>
 #include <ctime>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -99,6 +100,7 @@ int main(int argc, char** argv) {
     fightrun::Inputs inputs;
     std::string fightPath, tablesDir, settingsPath, drawsPath;
     bool seedGiven = false;
+    std::set<std::string> given;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         if (option == "--help") {
@@ -109,6 +111,10 @@ int main(int argc, char** argv) {
         for (const char* name : kOptions) known = known || option == name;
         if (!known) return usage("unknown option " + option);
         if (i + 1 >= argc) return usage(option + " needs a value");
+        // A launch and a switch of the automatic fight come once a round; the last of any other would win.
+        if (option != "--launch" && option != "--toggle-auto" && !given.insert(option).second) {
+            return usage(option + " is given twice");
+        }
         const std::string value = argv[++i];
         std::string a, b;
         if (option == "--fight") {
@@ -183,6 +189,13 @@ int main(int argc, char** argv) {
     std::string fight;
     if (!readWholeFile(fightPath, fight)) return fail("cannot read the fight " + fightPath);
     if (!fightrun::loadFight(fight, inputs.type, error)) return fail(error);
+    const int rounds = fightrun::maxRounds(inputs.type);
+    for (const auto& launch : inputs.launches) {
+        if (launch.first > rounds) {
+            return fail("--launch " + std::to_string(launch.first) + ":" + std::to_string(launch.second) +
+                        " comes after the fight's last round, " + std::to_string(rounds));
+        }
+    }
 
     if (!inputs.useDraws) {
         Json::Value seedLine;

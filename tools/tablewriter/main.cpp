@@ -48,6 +48,16 @@ bool keyFromSettings(const std::string& path, GameSettings::Key& key) {
     return true;
 }
 
+// Whether two paths name one file, by any road (a link, "./", "..").
+bool samePlace(const std::string& one, const std::string& other) {
+    std::error_code failed;
+    if (std::filesystem::equivalent(one, other, failed)) return true;
+    const std::filesystem::path first = std::filesystem::weakly_canonical(one, failed);
+    if (failed) return false;
+    const std::filesystem::path second = std::filesystem::weakly_canonical(other, failed);
+    return !failed && first == second;
+}
+
 const char* const kUsage =
     "usage: tablewriter <table.csv> <table.d> --settings <settings.json>\n"
     "       tablewriter <table.csv> <table.d> --key <32 hexadecimal digits>\n";
@@ -87,6 +97,11 @@ int main(int argc, char** argv) {
     if (option.empty()) return usage("needs --settings or --key");
     const std::string& input = files[0];
     const std::string& output = files[1];
+    // The enciphered table would take the place of what it is made from.
+    if (samePlace(output, input)) return usage("the table file " + output + " is its CSV file; give another");
+    if (option == "--settings" && samePlace(output, value)) {
+        return usage("the table file " + output + " is its settings file; give another");
+    }
 
     GameSettings::Key key{};
     if (option == "--settings") {

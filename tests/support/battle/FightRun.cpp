@@ -2,6 +2,8 @@
 
 #include <json/json.h>
 
+#include <map>
+
 #include "FightModule/ActiveSkill.h"
 #include "FightModule/FightController.h"
 #include "FightModule/FightModel.h"
@@ -104,9 +106,11 @@ int fightStartCommand(int type) {
     }
 }
 
+int maxRounds(int type) { return type == FIGHT_TYPE_GROUP_BOSS ? 5 : FightStateMachine::kDefaultMaxRounds; }
+
 void configure(FightStateMachine& machine, int type, bool storedAuto) {
     machine.setPVP(type == FIGHT_TYPE_ARENA || type == FIGHT_TYPE_ROB || type == FIGHT_TYPE_TRAIL);
-    machine.setMaxRoundCount(type == FIGHT_TYPE_GROUP_BOSS ? 5 : FightStateMachine::kDefaultMaxRounds);
+    machine.setMaxRoundCount(maxRounds(type));
     bool autoFight = storedAuto;
     if (type == FIGHT_TYPE_ARENA || type == FIGHT_TYPE_ROB) autoFight = true;
     if (type == FIGHT_TYPE_GUIDE) autoFight = false;
@@ -138,6 +142,37 @@ bool checkTables(std::string& error) {
     return true;
 }
 
+namespace {
+
+// Why a side's fighters would not play as given; empty when they would. Every field but the
+// name is a number, and each fighter stands on its own place of the grid.
+std::string wrongFighter(const Json::Value& fighters, const std::string& side) {
+    std::map<int, int> standing;  // position, fighter id
+    for (const Json::Value& fighter : fighters) {
+        if (!fighter.isObject()) return "a fighter of " + side + " is no object";
+        const std::string id = fighter["id"].isNumeric() ? std::to_string(fighter["id"].asInt64()) : "?";
+        for (const std::string& field : fighter.getMemberNames()) {
+            if (field != "name" && !fighter[field].isNumeric()) {
+                return "fighter " + id + " of " + side + " has a \"" + field + "\" that is no number: " +
+                       reply::compact(fighter[field]);
+            }
+        }
+        const Json::Value& position = fighter["pos"];
+        if (!position.isIntegral() || position.asInt64() < 0 || position.asInt64() >= kGridSize) {
+            return "fighter " + id + " of " + side + " stands at position " + reply::compact(position) +
+                   ", off the grid of 0 to " + std::to_string(kGridSize - 1);
+        }
+        const auto taken = standing.emplace(position.asInt(), fighter["id"].asInt());
+        if (!taken.second) {
+            return "fighters " + std::to_string(taken.first->second) + " and " + id + " of " + side +
+                   " both stand at position " + std::to_string(position.asInt());
+        }
+    }
+    return std::string();
+}
+
+}  // namespace
+
 bool loadFight(const std::string& text, int type, std::string& error) {
     const int command = fightStartCommand(type);
     if (command == 0) {
@@ -159,9 +194,15 @@ bool loadFight(const std::string& text, int type, std::string& error) {
         error = "the fight-start reply is a refusal: " + reply::toString(root, "msg");
         return false;
     }
-    if (!reply::object(reply::object(root, "data"), "fightInfo").isObject()) {
+    const Json::Value& info = reply::object(reply::object(root, "data"), "fightInfo");
+    if (!info.isObject()) {
         error = "the fight-start reply holds no \"fightInfo\" object";
         return false;
+    }
+    for (const auto& side : {std::make_pair("petsInfo", "petList"), std::make_pair("monstersInfo", "monsterList")}) {
+        error = wrongFighter(reply::array(reply::object(info, side.first), side.second),
+                             side.first == std::string("petsInfo") ? "the player's side" : "the enemy's side");
+        if (!error.empty()) return false;
     }
     FightModel::destroyInstance();
     if (FightController::getInstance()->parseFightData(command, reply::compact(root).c_str())) {

@@ -37,10 +37,14 @@ int fightStartCommand(int type);
 // The state machine as the battle scene sets it for that type: PVP, round limit and the
 // automatic fight (the stored setting where the scene reads it).
 void configure(FightStateMachine& machine, int type, bool storedAuto);
+// The rounds a fight of that type plays at most.
+int maxRounds(int type);
 // The battle's tables on the search path, each present and deciphered with the table key.
 bool checkTables(std::string& error);
 // Fills a fresh fight model from the reply text as the server sends it, or from its
-// "fightInfo" object alone; false (with why) when it does not parse or is refused.
+// "fightInfo" object alone; false (with why) when it does not parse, is refused, or holds a
+// fighter the game would leave out or read as 0 (a field that is no number, a position off
+// the grid or taken).
 bool loadFight(const std::string& text, int type, std::string& error);
 // Runs the loaded fight to its end and adds the settlement request the type sends.
 Outcome run(const Inputs& inputs);

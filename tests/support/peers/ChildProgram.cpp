@@ -5,11 +5,13 @@
 #include <sys/wait.h>
 
 #include <cerrno>
+#include <csignal>
+#include <thread>
 
 extern char** environ;
 
 ChildProgramResult runChildProgram(const std::vector<std::string>& argv, const std::string& stdoutPath,
-                                   const std::string& stderrPath) {
+                                   const std::string& stderrPath, std::chrono::milliseconds limit) {
     ChildProgramResult result;
     std::vector<char*> args;
     for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
@@ -30,8 +32,18 @@ ChildProgramResult runChildProgram(const std::vector<std::string>& argv, const s
         return result;
     }
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR) return result;
+    const auto until = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        const pid_t ended = waitpid(pid, &status, limit.count() > 0 ? WNOHANG : 0);
+        if (ended == pid) break;
+        if (ended < 0 && errno != EINTR) return result;
+        if (ended == 0 && std::chrono::steady_clock::now() >= until) {
+            kill(pid, SIGKILL);
+            result.ranPastLimit = true;
+            limit = std::chrono::milliseconds::zero();
+        } else if (ended == 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
     }
     // posix_spawnp reports a missing program as exit status 127 of the child.
     if (WIFEXITED(status) && WEXITSTATUS(status) == 127) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,11 @@ struct ChildProgramResult {
     bool started = false;  // false when the program could not be run; `spawnError` says why
     int spawnError = 0;
     int exitStatus = -1;  // -1 when it ended on a signal
+    bool ranPastLimit = false;  // killed at the time limit given
 };
 
 // Standard output and error go to the files given (created or emptied), else to the test's.
+// A program still running after `limit` (zero: none) is killed.
 ChildProgramResult runChildProgram(const std::vector<std::string>& argv, const std::string& stdoutPath = "",
-                                   const std::string& stderrPath = "");
+                                   const std::string& stderrPath = "",
+                                   std::chrono::milliseconds limit = std::chrono::milliseconds::zero());
