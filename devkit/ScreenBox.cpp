@@ -4,6 +4,7 @@
 #include "engine/Director.h"
 #include "engine/Node.h"
 #include "engine/ext/TableView.h"
+#include "engine/spine/SkeletonAnimation.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/PageView.h"
 #include "engine/ui/ScrollView.h"
@@ -24,7 +25,14 @@ std::string ScreenBox::numberText(double value) {
     return shown;
 }
 
-Rect ScreenBox::of(const Node* node) { return of(node, Rect(Vec2::ZERO, node->getContentSize())); }
+Rect ScreenBox::of(const Node* node) {
+    const Size size = node->getContentSize();
+    // A skeleton is drawn from its foot point up, its middle over it, and touched there.
+    if (dynamic_cast<const spine::SkeletonAnimation*>(node) != nullptr) {
+        return of(node, Rect(-size.width / 2, 0, size.width, size.height));
+    }
+    return of(node, Rect(Vec2::ZERO, size));
+}
 
 Rect ScreenBox::of(const Node* node, const Rect& part) {
     const Vec2 corners[] = {node->convertToWorldSpace(Vec2(part.getMinX(), part.getMinY())),

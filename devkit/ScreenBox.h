@@ -13,7 +13,8 @@ class Node;
 // edge of the design area lies off the screen).
 class ScreenBox {
 public:
-    // The box the node's content covers on the screen, scaled and turned as its parents are.
+    // The box the node's content covers on the screen, scaled and turned as its parents are; a
+    // skeleton's stands on its foot point, its middle over it.
     static engine::Rect of(const engine::Node* node);
     // The same for a part of it, given in its own space.
     static engine::Rect of(const engine::Node* node, const engine::Rect& part);

@@ -211,7 +211,7 @@ private:
     }
 
     void checkTouchTarget(const Node* node, bool held) {
-        if (held || !touchesRefused(node).empty()) return;
+        if (held || !touchesRefused(node).empty() || moving(node)) return;
         const Rect box = ScreenBox::of(node);
         if (ScreenBox::reachesInto(box, frame_)) return;
         add("off-frame-touch", node,
@@ -238,9 +238,10 @@ private:
         if (!showsText(node)) return;
         const Rect inked = ScreenBox::inked(node);
         const Rect seen = ScreenBox::visiblePart(node, inked, frame_);
-        // A text on its way (a damage number rising) passes the others.
-        if (!ScreenBox::isEmpty(seen) && !moving(node)) texts_.push_back({node, drawn_, seen});
-        if (scrolled) return;
+        // A text on its way (a damage number rising, a bar sliding in) passes the others and the frame.
+        const bool onItsWay = moving(node);
+        if (!ScreenBox::isEmpty(seen) && !onItsWay) texts_.push_back({node, drawn_, seen});
+        if (scrolled || onItsWay) return;
         // What a clipping view cuts away is not seen reaching out either.
         const Rect box = ScreenBox::visiblePart(node, inked, ScreenBox::noFrame());
         if (ScreenBox::isEmpty(box) || ScreenBox::within(box, frame_)) return;
@@ -273,11 +274,11 @@ private:
 
 }  // namespace
 
-std::vector<std::string> DumpChecks::findings(Node* root, const Rect& frame) {
+std::vector<std::string> DumpChecks::findings(Node* root, const Rect& frame, When when) {
     Walk walk(frame);
     if (root == nullptr || TreeDump::firstHidden(root->getParent()) != nullptr) return walk.findings;
     walk.visit(root, {});
     walk.checkPiles();
-    walk.checkGiveUp(root);
+    if (when == When::Ending) walk.checkGiveUp(root);
     return walk.findings;
 }

@@ -27,6 +27,13 @@ public:
     //                      over 30 % of the smaller;
     //   off-frame-text     a text reaching outside the frame, in no scroll view nor such a
     //                      child;
-    //   under-give-up      a screen under the link's give-up pop-up.
-    static std::vector<std::string> findings(engine::Node* root, const engine::Rect& frame);
+    // and where the screen is one a player is left on (`When::Ending`: the run's end, a
+    // widget's entrance):
+    //   under-give-up      a screen under the link's give-up pop-up; one a player answers
+    //                      mid-run is the game doing right.
+    // A node on its way (an action that ends runs on it or a parent) is judged where it
+    // comes to rest, by no check of the frame nor of piled texts.
+    enum class When { Running, Ending };
+    static std::vector<std::string> findings(engine::Node* root, const engine::Rect& frame,
+                                             When when = When::Running);
 };

@@ -4,6 +4,7 @@
 #include "Communication/SocketCommunicator.h"
 #include "DumpChecks.h"
 #include "Keyboard.h"
+#include "NodeFinder.h"
 #include "SampleScreen.h"
 #include "ScreenEntrance.h"
 #include "ScriptedChannelSdk.h"
@@ -79,6 +80,7 @@ void HostRunner::preparePlatform() {
     Director::getInstance()->setView(view);
     Director::getInstance()->setExitHook([this](int status) {
         exitStatus_ = status;
+        settlesAtEnd_ = false;
         stop("the game exited");
     });
 }
@@ -87,9 +89,9 @@ void HostRunner::dumpRunningScene(const std::string& why) {
     dumps_->write(Director::getInstance()->getRunningScene(), why, frames_, elapsed_);
 }
 
-void HostRunner::checkRunningScene() {
+void HostRunner::checkRunningScene(DumpChecks::When when) {
     for (const std::string& finding :
-         DumpChecks::findings(Director::getInstance()->getRunningScene(), frame_)) {
+         DumpChecks::findings(Director::getInstance()->getRunningScene(), frame_, when)) {
         if (findings_.insert(finding).second) engine::log("host: %s", finding.c_str());
     }
 }
@@ -120,14 +122,15 @@ bool HostRunner::folderReady(const char* what, const std::string& folder) {
     return unusable.empty();
 }
 
-// A command on a node that is not there fails the script, as a waitfor that runs out does.
+// A command on a node a player does not see, or on a name several shown nodes hold, fails
+// the script, as a waitfor that runs out does.
 Node* HostRunner::findNamed(const std::string& name, const char* verb, int line) {
-    Node* node = TreeDump::findByName(Director::getInstance()->getRunningScene(), name);
-    if (!node) {
-        failScript("script line " + std::to_string(line) + ": no node named " + InputScript::quoted(name) + " to " +
-                   verb);
+    const NodeFinder::Found found = NodeFinder::one(Director::getInstance()->getRunningScene(), name);
+    if (!found.node) {
+        failScript("script line " + std::to_string(line) + ": " + verb + " " + InputScript::quoted(name) + ": " +
+                   found.refusal);
     }
-    return node;
+    return found.node;
 }
 
 void HostRunner::tapNamed(const std::string& name, int line) {
@@ -189,7 +192,10 @@ bool HostRunner::entranceOver() {
 
 bool HostRunner::waitForDone() {
     const ScriptCommand& waitFor = wait_.waitFor;
-    if (TreeDump::findByName(Director::getInstance()->getRunningScene(), waitFor.name)) {
+    Node* scene = Director::getInstance()->getRunningScene();
+    const bool gone = waitFor.kind == ScriptCommand::Kind::WaitGone;
+    const std::vector<Node*> shown = NodeFinder::shown(scene, waitFor.name);
+    if (gone == shown.empty()) {
         wait_.forNode = false;
         return true;
     }
@@ -199,9 +205,17 @@ bool HostRunner::waitForDone() {
     wait_.forNode = false;
     char seconds[32];
     std::snprintf(seconds, sizeof(seconds), "%g", waitFor.amount);
-    const std::string line = "script line " + std::to_string(waitFor.line);
-    dumpRunningScene("waitfor at " + line + " ran out");
-    failScript(line + ": waitfor " + InputScript::quoted(waitFor.name) + ": no such node after " + seconds + " s");
+    const std::string at = "script line " + std::to_string(waitFor.line);
+    dumpRunningScene(std::string(gone ? "waitgone" : "waitfor") + " at " + at + " ran out");
+    const std::string line = at + ": " + (gone ? "waitgone " : "waitfor ") + InputScript::quoted(waitFor.name) + ": ";
+    const std::string hidden = gone ? "" : NodeFinder::hiddenMatch(scene, waitFor.name);
+    if (gone) {
+        failScript(line + "still shown after " + seconds + " s: " + TreeDump::pathOf(shown.front()));
+    } else if (hidden.empty()) {
+        failScript(line + "no such node after " + seconds + " s");
+    } else {
+        failScript(line + "no shown node of that name after " + seconds + " s: " + hidden);
+    }
     return false;
 }
 
@@ -212,6 +226,7 @@ bool HostRunner::runCommand(const ScriptCommand& command) {
         case ScriptCommand::Kind::WaitFrames: wait_.frames = static_cast<long>(command.amount); return false;
         case ScriptCommand::Kind::WaitSeconds: wait_.seconds = command.amount; return false;
         case ScriptCommand::Kind::WaitFor:
+        case ScriptCommand::Kind::WaitGone:
             wait_.waitFor = command;
             wait_.forNode = true;
             wait_.nodeSecondsLeft = command.amount;
@@ -220,7 +235,7 @@ bool HostRunner::runCommand(const ScriptCommand& command) {
         case ScriptCommand::Kind::Type:
         case ScriptCommand::Kind::Return: {
             const bool typing = command.kind == ScriptCommand::Kind::Type;
-            Node* node = findNamed(command.name, typing ? "type into" : "return in", command.line);
+            Node* node = findNamed(command.name, typing ? "type" : "return", command.line);
             if (node && !(typing ? Keyboard::type(node, command.text) : Keyboard::pressReturn(node))) {
                 failScript("script line " + std::to_string(command.line) + ": " + InputScript::quoted(command.name) +
                            " is no text field or edit box");
@@ -239,7 +254,7 @@ bool HostRunner::runCommand(const ScriptCommand& command) {
         case ScriptCommand::Kind::Back: input->injectBackKey(); return false;
         case ScriptCommand::Kind::Dump:
             dumpRunningScene("dump at script line " + std::to_string(command.line));
-            if (checks_) checkRunningScene();
+            if (checks_) checkRunningScene(DumpChecks::When::Running);
             return true;
         case ScriptCommand::Kind::Background: Application::getInstance()->applicationDidEnterBackground(); return true;
         case ScriptCommand::Kind::Foreground: Application::getInstance()->applicationWillEnterForeground(); return true;
@@ -297,6 +312,7 @@ void HostRunner::stopByLimit(const char* limit, const char* stoppedBy) {
 
 void HostRunner::stopBySignal(int signal) {
     exitStatus_ = 128 + signal;
+    settlesAtEnd_ = false;
     stop(signal == SIGINT ? "an interrupt, SIGINT" : "a termination, SIGTERM");
 }
 
@@ -361,7 +377,9 @@ void HostRunner::checkSettledScene() {
     if (checks_ && !entranceChecked_ &&
         (elapsed_ - sceneStart_ >= options_.entranceSeconds || stillSettling().empty())) {
         entranceChecked_ = true;
-        checkRunningScene();
+        // A widget's entrance is the whole of what its screen plays by itself.
+        checkRunningScene(options_.sampleScreen || !options_.widgetScreen.empty() ? DumpChecks::When::Ending
+                                                                                  : DumpChecks::When::Running);
     }
 }
 
@@ -431,9 +449,18 @@ void HostRunner::playFrames(const std::atomic<int>& stopSignal) {
     }
 }
 
+// What still moves as the run ends (a card sliding in, a bar dropping from above) is judged
+// where it comes to rest, within the time an entrance has.
+void HostRunner::settleScreen() {
+    const double until = elapsed_ + options_.entranceSeconds;
+    while (!ScreenEntrance::stillPlaying().empty() && elapsed_ < until) paceFrame(false, playFrame());
+}
+
 int HostRunner::tearDown() {
-    // A window that opened after the last dump is seen too.
-    if (checks_) checkRunningScene();
+    // A window that opened after the last dump is seen too, once it has settled.
+    // A screen left before its first frame was never seen: nothing of it settles.
+    if (checks_ && settlesAtEnd_ && !endsOnEntrance_ && frames_ > 0) settleScreen();
+    if (checks_) checkRunningScene(DumpChecks::When::Ending);
     // The widget world's link goes before the run's line, so that line stays the last.
     world_.reset();
     logRunEnd();

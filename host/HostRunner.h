@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "DumpChecks.h"
 #include "DumpWriter.h"
 #include "HostConfig.h"
 #include "InputScript.h"
@@ -56,7 +57,7 @@ private:
     struct ScriptWait {
         long frames = 0;
         double seconds = 0;
-        bool forNode = false;  // a waitfor runs
+        bool forNode = false;  // a waitfor or waitgone runs
         ScriptCommand waitFor;
         double nodeSecondsLeft = 0;  // of the waitfor's frame time
     };
@@ -105,9 +106,11 @@ private:
     // False, failing the script, for a touch the frame does not hold.
     bool touchable(const ScriptCommand& command);
     // Logs each finding of the running scene not logged before.
-    void checkRunningScene();
-    // While a waitfor runs: true once its node is there; a wait that ran out dumps the screen
-    // and fails the script.
+    void checkRunningScene(DumpChecks::When when);
+    // Plays frames until nothing that ends plays on the screen, or an entrance's time passed.
+    void settleScreen();
+    // While a waitfor runs: true once a shown node has its name; while a waitgone runs: true
+    // once none has. A wait that ran out dumps the screen and fails the script.
     bool waitForDone();
     // Ends the run after this turn of the loop; the first reason given is the one its last
     // line names.
@@ -148,6 +151,8 @@ private:
     int exitStatus_ = 0;
     engine::Scene* lastScene_ = nullptr;
     bool checks_ = true;
+    // False once the game exited or a signal stopped the run: its end is judged as it stands.
+    bool settlesAtEnd_ = true;
     // What the screen shows of the design area: the frame of every check, tap and touch.
     engine::Rect frame_;
     std::set<std::string> findings_;

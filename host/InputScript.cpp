@@ -38,6 +38,12 @@ std::string notText(const std::string& text) {
            ", no UTF-8 text";
 }
 
+// Why a node's name or path of names cannot name a node: a part of it empty; empty when it can.
+std::string pathRefusal(const std::string& name) {
+    if (name.front() != '/' && name.back() != '/' && name.find("//") == std::string::npos) return "";
+    return "takes a name or a path of names without an empty part, not " + InputScript::quoted(name);
+}
+
 }  // namespace
 
 bool InputScript::parseAmount(const std::string& text, const std::string& what, double most, double& out,
@@ -100,17 +106,17 @@ bool InputScript::parseLine(const std::string& text, int line, ScriptCommand& ou
                         "s)");
         }
         out.kind = seconds ? ScriptCommand::Kind::WaitSeconds : ScriptCommand::Kind::WaitFrames;
-    } else if (verb == "waitfor") {
-        if (!(words >> out.name)) return fail("waitfor needs a node name");
+    } else if (verb == "waitfor" || verb == "waitgone") {
+        if (!(words >> out.name)) return fail(verb + " needs a node name");
         std::string amount;
         out.amount = ScriptCommand::kWaitForSeconds;
         if (words >> amount && amount.back() == 's') amount.pop_back();
         std::string why;
-        if (!amount.empty() && !parseAmount(amount, "waitfor", ScriptCommand::kLongestWaitFor, out.amount, why)) {
+        if (!amount.empty() && !parseAmount(amount, verb, ScriptCommand::kLongestWaitFor, out.amount, why)) {
             return fail(why);
         }
-        if (out.amount <= 0) return fail("waitfor needs a positive time");
-        out.kind = ScriptCommand::Kind::WaitFor;
+        if (out.amount <= 0) return fail(verb + " needs a positive time");
+        out.kind = verb == "waitfor" ? ScriptCommand::Kind::WaitFor : ScriptCommand::Kind::WaitGone;
     } else if (verb == "tap" || verb == "return") {
         if (!(words >> out.name)) return fail(verb + " needs a widget name");
         out.kind = verb == "tap" ? ScriptCommand::Kind::Tap : ScriptCommand::Kind::Return;
@@ -147,6 +153,8 @@ bool InputScript::parseLine(const std::string& text, int line, ScriptCommand& ou
     } else {
         return fail("unknown command " + quoted(verb));
     }
+    const std::string badName = out.name.empty() ? "" : pathRefusal(out.name);
+    if (!badName.empty()) return fail(verb + " " + badName);
     std::string extra;
     if (words >> extra) return fail(verb + " takes nothing more, yet " + quoted(extra) + " follows");
     error.clear();

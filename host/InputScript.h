@@ -12,6 +12,7 @@ struct ScriptCommand {
         WaitFrames,
         WaitSeconds,
         WaitFor,
+        WaitGone,
         Tap,
         Type,
         Return,
@@ -27,17 +28,19 @@ struct ScriptCommand {
     static constexpr double kLongestWaitFor = 3600;
 
     Kind kind = Kind::Dump;
-    double amount = 0;          // frames or seconds to wait (waitfor: the most seconds)
-    std::string name;           // node to tap, type into, return in or wait for
+    double amount = 0;          // frames or seconds to wait (waitfor, waitgone: the most seconds)
+    std::string name;           // node to tap, type into, return in or wait for (or a path of names)
     std::string text;           // typed text
     std::vector<float> points;  // touch: x y; drag: x1 y1 x2 y2
     int line = 0;
 };
 
-// Parses script lines ("wait 50", "wait 1.5s", "waitfor Lab_title [seconds]", "tap
-// buttonStart", "type Txt_name some text", "return Txt_name", "touch 640 360", "drag 100
-// 300 600 300", "back", "dump", "background", "foreground", "quit"; "#" starts a
-// comment, also inside typed text). A byte-order mark before the first line is skipped; a
+// Parses script lines ("wait 50", "wait 1.5s", "waitfor Lab_title [seconds]", "waitgone
+// Pnl_pop [seconds]", "tap buttonStart", "type Txt_name some text", "return Txt_name", "touch
+// 640 360", "drag 100 300 600 300", "back", "dump", "background", "foreground", "quit"; "#"
+// starts a comment, also inside typed text). A node is named by its name or by a path of
+// names that ends its path ("Pnl_Goods/Btn_Item"); a name with an empty part ("a//b", "/a")
+// is refused. A byte-order mark before the first line is skipped; a
 // line with a byte of no text, a word after its command or a number out of range is
 // refused. Lines may arrive from another thread (standard input).
 class InputScript {

@@ -164,15 +164,6 @@ std::string TreeDump::compact(Node* node) {
     return out;
 }
 
-Node* TreeDump::findByName(Node* root, const std::string& name) {
-    if (!root) return nullptr;
-    if (root->getName() == name) return root;
-    for (Node* child : root->getChildren()) {
-        if (Node* found = findByName(child, name)) return found;
-    }
-    return nullptr;
-}
-
 std::string TreeDump::pathOf(const Node* node) {
     std::string path;
     for (; node != nullptr; node = node->getParent()) {

@@ -34,8 +34,6 @@ public:
     // Why a widget takes no touches ("disabled", "touch disabled", "a parent disabled");
     // empty when it takes them.
     static std::string touchRefusal(const engine::ui::Widget* widget);
-    // The first node of that name, depth first, pre-order; null when there is none.
-    static engine::Node* findByName(engine::Node* root, const std::string& name);
     // The names from the scene down (a node without one by its kind), joined by "/".
     static std::string pathOf(const engine::Node* node);
     // The node itself or the first of its parents that is hidden; null when all are visible.

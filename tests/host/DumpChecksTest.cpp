@@ -104,6 +104,14 @@ TEST_F(DumpChecksTest, EachFindingNamesItsCheckTheNodeAndItsPath) {
          {"check off-frame-touch: Scene/Pnl_main/btn_duiwu takes touches at (885, -195) 100x60, wholly outside "
           "the 1280x720 frame"}},
         {"a button half on the frame", [](Node* in) { button("btn_half", Vec2(1240, 700), in); }, {}},
+        // Judged where it comes to rest.
+        {"a button in a card still sliding in from the right",
+         [](Node* in) {
+             ui::Layout* card = holder("Pnl_card", in);
+             button("btn_card", Vec2(1300, 300), card);
+             card->runAction(MoveBy::create(0.5f, Vec2(-600, 0)));
+         },
+         {}},
         {"a button from the frame's right edge",
          [](Node* in) { button("btn_next", Vec2(1280, 300), in); },
          {"check off-frame-touch: Scene/Pnl_main/btn_next takes touches at (1280, 300) 100x60, wholly outside the "
@@ -236,6 +244,9 @@ TEST_F(DumpChecksTest, EachFindingNamesItsCheckTheNodeAndItsPath) {
          [](Node* in) { text("Lab_adv", "Advance", in, Vec2(-27.5f, 5)); },
          {"check off-frame-text: Scene/Pnl_main/Lab_adv \"Advance\" at (-62.5, -5) 70x20 reaches outside the "
           "1280x720 frame"}},
+        {"a text still sliding in from above the frame",
+         [](Node* in) { text("Lab_level", "Lv 40", in, Vec2(300, 750))->runAction(MoveBy::create(0.5f, Vec2(0, -60))); },
+         {}},
         {"a text scrolled out of its list", [](Node* in) { text("Lab_adv", "Advance", list(in), Vec2(0, -400)); }, {}},
         {"a text a clipping panel cuts off at the frame",
          [](Node* in) {
@@ -253,8 +264,8 @@ TEST_F(DumpChecksTest, EachFindingNamesItsCheckTheNodeAndItsPath) {
     }
 }
 
-// The link's give-up pop-up over a screen hides it from the player; the pop-up alone, or
-// another pop-up, hides nothing.
+// The link's give-up pop-up over a screen a player is left on hides it; the pop-up alone,
+// another pop-up, or one shown mid-run (the player answers it), is no finding.
 TEST_F(DumpChecksTest, AScreenUnderTheLinksGiveUpPopUpIsAFinding) {
     folder.writePackageTable(DATA_COMMON_TEXT, "id,context\n10085,The connection is lost for good.\n");
     const std::string giveUp = DataManager::getInstance()->searchCommonTexdtById(SocketCommunicator::kTextReconnectFailed);
@@ -279,7 +290,8 @@ TEST_F(DumpChecksTest, AScreenUnderTheLinksGiveUpPopUpIsAFinding) {
         CustomPop* pop = CustomPop::create(c.text, nullptr, CustomPopType::Ok);
         ASSERT_NE(pop, nullptr);
         pop->setVisible(c.popShown);
-        EXPECT_EQ(DumpChecks::findings(scene, kFrame), c.findings);
+        EXPECT_EQ(DumpChecks::findings(scene, kFrame, DumpChecks::When::Ending), c.findings);
+        EXPECT_EQ(DumpChecks::findings(scene, kFrame, DumpChecks::When::Running), std::vector<std::string>{});
         pop->removeFromParent();
     }
 }

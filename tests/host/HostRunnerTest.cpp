@@ -3,6 +3,7 @@
 #include "ScreenEntrance.h"
 #include "UpgradeModule/Package/UpdateStore.h"
 #include "Utils/Storage/CLocalData.h"
+#include "Utils/Storage/GameSettings.h"
 #include "devkit/ScreenBox.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
@@ -95,6 +96,8 @@ protected:
         delete engine::Application::getInstance();
         engine::Director::getInstance()->setExitHook(nullptr);
         engine::FileUtils::getInstance()->setSearchPaths({});
+        // The settings file is read once: the next run reads its own search paths'.
+        GameSettings::destroyInstance();
         support::freshEngine();
     }
 
@@ -190,9 +193,9 @@ TEST_F(HostRunnerTest, TheExitStatusSaysHowTheScriptWent) {
     };
     const Case cases[] = {
         {"wait 2\ntap Btn_tap\nwait 2\nquit\n", -1, -1, 0, "reached quit at line 4"},
-        {"wait 2\ntap Btn_none\nquit\n", -1, -1, 1, "host: script line 2: no node named Btn_none to tap"},
-        {"type Txt_none Ada\nquit\n", -1, -1, 1, "host: script line 1: no node named Txt_none to type into"},
-        {"# first\nreturn Txt_none\nquit\n", -1, -1, 1, "host: script line 2: no node named Txt_none to return in"},
+        {"wait 2\ntap Btn_none\nquit\n", -1, -1, 1, "host: script line 2: tap Btn_none: no such node"},
+        {"type Txt_none Ada\nquit\n", -1, -1, 1, "host: script line 1: type Txt_none: no such node"},
+        {"# first\nreturn Txt_none\nquit\n", -1, -1, 1, "host: script line 2: return Txt_none: no such node"},
         {"wait 2\ntype Btn_tap Ada\nquit\n", -1, -1, 1, "host: script line 2: Btn_tap is no text field or edit box"},
         {"wait 5\nwait 50\nquit\n", 20, -1, 1, "host: script line 2: stopped by --frames before the script's end"},
         {"wait 100s\nquit\n", -1, 0.5, 1, "host: script line 1: stopped by --seconds before the script's end"},
@@ -311,7 +314,10 @@ TEST_F(HostRunnerTest, TheChecksFailARunAndCanBeTurnedOff) {
         // its first frame is not.
         {"wait 100\nquit\n", true, 1, {"reached quit at line 2; 2 findings of the checks fail the run"}},
         {"quit\n", true, 0, {"reached quit at line 1"}},
-        {"wait 2\ntap Btn_hidden\nquit\n", true, 1, {"host: script line 2: tap Btn_hidden: it is not shown"}},
+        {"wait 2\ntap Btn_hidden\nquit\n",
+         true,
+         1,
+         {"host: script line 2: tap Btn_hidden: no shown node of that name: Scene/Pnl_root/Btn_hidden is hidden"}},
         {"wait 2\ntap Btn_high\nquit\n",
          true,
          1,
@@ -325,7 +331,7 @@ TEST_F(HostRunnerTest, TheChecksFailARunAndCanBeTurnedOff) {
          true,
          1,
          {"host: script line 2: drag at (100, 900) lies outside the 1280x720 frame"}},
-        {"wait 2\ndump\ntap Btn_hidden\ntouch 2000 10\ndrag 100 100 100 900\nwait 100\nquit\n",
+        {"wait 2\ndump\ntap Btn_high\ntouch 2000 10\ndrag 100 100 100 900\nwait 100\nquit\n",
          false,
          0,
          {"reached quit at line 7"}},
@@ -344,6 +350,86 @@ TEST_F(HostRunnerTest, TheChecksFailARunAndCanBeTurnedOff) {
     }
 }
 
+// The script's finders see what a player sees: shown nodes only, one of a name, or one by a
+// path of names or its place among those shown.
+TEST_F(HostRunnerTest, TheFindersSeeShownNodesAndRefuseANameSeveralHold) {
+    using namespace support::layout;
+    const std::string own = folder / "own";
+    ASSERT_TRUE(support::writeLayout(
+        own + "/ui/sample/SampleScreen.ExportJson",
+        panel("Pnl_root", 1280, 720)
+            .add(panel("Pnl_a", 300, 300).at(100, 100).add(button("Btn_same").size(50, 50).at(100, 100)))
+            .add(panel("Pnl_b", 300, 300).at(600, 100).add(button("Btn_same").size(50, 50).at(100, 100)))
+            .add(panel("Pnl_pop", 300, 300).at(300, 400).hidden().add(button("Btn_close").size(50, 50)))));
+    config.resourceFolders = {own};
+    const std::string twoShown =
+        "2 shown nodes hold that name: Scene/Pnl_root/Pnl_a/Btn_same, Scene/Pnl_root/Pnl_b/Btn_same; a path of "
+        "names that ends one of them picks it, or its place among them (Btn_same[2] for the second)";
+    struct Case {
+        const char* script;
+        int status;
+        std::string logLine;
+    };
+    const Case cases[] = {
+        {"waitfor Btn_close 0.3\nquit\n", 1,
+         "host: script line 1: waitfor Btn_close: no shown node of that name after 0.3 s: "
+         "Scene/Pnl_root/Pnl_pop/Btn_close is not shown: Scene/Pnl_root/Pnl_pop is hidden"},
+        {"wait 2\ntap Btn_same\nquit\n", 1, "host: script line 2: tap Btn_same: " + twoShown},
+        // A wait is for a state: one shown of several will do.
+        {"waitfor Btn_same\ntap Btn_same[2]\nquit\n", 0, "reached quit at line 3"},
+        {"wait 2\ntap Btn_same[3]\nquit\n", 1,
+         "host: script line 2: tap Btn_same[3]: only 2 shown nodes hold that name: Scene/Pnl_root/Pnl_a/Btn_same, "
+         "Scene/Pnl_root/Pnl_b/Btn_same"},
+        {"waitfor Pnl_b/Btn_same\ntap Pnl_b/Btn_same\nwaitgone Btn_close 1\nquit\n", 0, "reached quit at line 4"},
+        {"wait 2\nwaitgone Pnl_a/Btn_same 0.3\nquit\n", 1,
+         "host: script line 2: waitgone Pnl_a/Btn_same: still shown after 0.3 s: Scene/Pnl_root/Pnl_a/Btn_same"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        engine::LogCapture logs;
+        EXPECT_EQ(runScript(c.script), c.status);
+        EXPECT_TRUE(logs.contains(c.logLine)) << c.logLine;
+        endRun();
+    }
+}
+
+// A pop-up that closes is waited for until it has gone: the hero screen's attribute button
+// hides once its panel shows, and that panel is hidden until then.
+TEST_F(HostRunnerTest, AWaitForAHiddenPanelRunsOutAndAWaitGoneSeesAButtonHide) {
+    config.writablePath = folder / "writable/";
+    config.assetFolders = {support::sourcePath("resources"), support::generatedFolder()};
+    struct Case {
+        const char* script;
+        int status;
+        const char* logLine;
+    };
+    const Case cases[] = {
+        {"waitfor Panel_shuxing 1\nquit\n", 1,
+         "host: script line 1: waitfor Panel_shuxing: no shown node of that name after 1 s: "
+         "WidgetStage/LayerHero/UIArray/Panel_xiangqing/Panel_shuxing is hidden"},
+        {"waitfor Button_shuxing\ntap Button_shuxing\nwaitgone Button_shuxing 5\nwaitfor Panel_shuxing 5\nwait 1s\nquit\n",
+         0, "reached quit at line 6"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        std::istringstream in(c.script);
+        InputScript script;
+        std::string error;
+        ASSERT_TRUE(script.loadAll(in, error)) << error;
+        HostRunner::RunOptions options;
+        options.realTime = false;
+        options.widgetScreen = "hero";
+        options.widgetWorld = support::sourcePath("tools/devpeers/game-script.json");
+        std::atomic<int> stopSignal{0};
+        std::ostringstream dumps;
+        engine::LogCapture logs;
+        engine::Director::getInstance()->reset();
+        EXPECT_EQ(HostRunner(config, script, dumps).run(options, stopSignal), c.status);
+        EXPECT_TRUE(logs.contains(c.logLine)) << c.logLine;
+        endRun();
+    }
+}
+
 // The run's end is checked too: a greeting that lands on a note after the last dump fails it.
 TEST_F(HostRunnerTest, WhatTheScreenShowsAtTheRunsEndIsChecked) {
     using namespace support::layout;
@@ -353,10 +439,40 @@ TEST_F(HostRunnerTest, WhatTheScreenShowsAtTheRunsEndIsChecked) {
                                          .add(textField("Txt_name", "Your name").size(300, 40).at(640, 400))
                                          .add(label("Lab_note", "Welcome").at(640, 200))));
     config.resourceFolders = {own};
+    // The greeting comes half a second after the return: a quit before it waits for the
+    // screen to settle, and the greeting is judged where it lands.
+    for (const char* script : {"wait 2\ndump\ntype Txt_name Ann\nreturn Txt_name\nwait 1s\nquit\n",
+                               "wait 2\ntype Txt_name Ann\nreturn Txt_name\nquit\n"}) {
+        SCOPED_TRACE(script);
+        engine::LogCapture logs;
+        EXPECT_EQ(runScript(script), 1);
+        EXPECT_TRUE(logs.contains("host: check piled-texts: Scene/Lab_greeting \"Hello Ann\" lies on "
+                                  "Scene/Pnl_root/Lab_note \"Welcome\""));
+        endRun();
+    }
+}
+
+// The hero screen's card slides in from off the frame: a dump while it moves finds nothing
+// of it, and the run's end judges it once it has come to rest.
+TEST_F(HostRunnerTest, ANodeStillMovingIsJudgedWhereItComesToRest) {
+    config.writablePath = folder / "writable/";
+    config.assetFolders = {support::sourcePath("resources"), support::generatedFolder()};
+    std::istringstream in("waitfor Button_shuxing\ndump\nquit\n");
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.loadAll(in, error)) << error;
+    HostRunner::RunOptions options;
+    options.realTime = false;
+    options.compactDumps = true;
+    options.widgetScreen = "hero";
+    options.widgetWorld = support::sourcePath("tools/devpeers/game-script.json");
+    std::atomic<int> stopSignal{0};
+    std::ostringstream dumps;
     engine::LogCapture logs;
-    EXPECT_EQ(runScript("wait 2\ndump\ntype Txt_name Ann\nreturn Txt_name\nwait 1s\nquit\n"), 1);
-    EXPECT_TRUE(logs.contains("host: check piled-texts: Scene/Lab_greeting \"Hello Ann\" lies on "
-                              "Scene/Pnl_root/Lab_note \"Welcome\""));
+    engine::Director::getInstance()->reset();
+    EXPECT_EQ(HostRunner(config, script, dumps).run(options, stopSignal), 0);
+    EXPECT_FALSE(logs.contains("host: check ")) << dumps.str();
+    EXPECT_TRUE(logs.contains("reached quit at line 3"));
     endRun();
 }
 

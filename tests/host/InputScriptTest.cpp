@@ -25,7 +25,10 @@ TEST(InputScript, CommandsParse) {
         {"wait 1.5s  # comment", Kind::WaitSeconds, 1.5, "", 0, ""},
         {"waitfor Lab_title", Kind::WaitFor, ScriptCommand::kWaitForSeconds, "Lab_title", 0, ""},
         {"waitfor Lab_title 2.5s", Kind::WaitFor, 2.5, "Lab_title", 0, ""},
+        {"waitgone Pnl_pop", Kind::WaitGone, ScriptCommand::kWaitForSeconds, "Pnl_pop", 0, ""},
+        {"waitgone Pnl_pop 3s", Kind::WaitGone, 3, "Pnl_pop", 0, ""},
         {"tap Btn_tap", Kind::Tap, 0, "Btn_tap", 0, ""},
+        {"tap Pnl_Goods/Btn_Item", Kind::Tap, 0, "Pnl_Goods/Btn_Item", 0, ""},
         {"type Txt_name  Ada Lovelace  # typed", Kind::Type, 0, "Txt_name", 0, "Ada Lovelace"},
         {"return Txt_name", Kind::Return, 0, "Txt_name", 0, ""},
         {"touch 640 360", Kind::Touch, 0, "", 2, ""},
@@ -55,7 +58,7 @@ TEST(InputScript, BadLinesAreRefusedWithTheirLineNumber) {
                                  "wait infs",     "wait s",         "tap",           "touch 1",         "drag 1 2 3",
                                  "jump",          "type",           "type Txt_name", "return",          "waitfor",
                                  "waitfor Lab 0", "waitfor Lab -1", "waitfor Lab x", "waitfor Lab 7200",
-                                 "waitfor Lab 2 more", "dump 3", "back now"};
+                                 "waitfor Lab 2 more", "dump 3", "back now", "waitgone", "waitgone Pnl 0"};
     for (const char* line : lines) {
         SCOPED_TRACE(line);
         ScriptCommand command;
@@ -80,6 +83,10 @@ TEST(InputScript, ARefusalNamesTheFault) {
         {"wait 5.5", "wait counts whole frames, not 5.5 (seconds end in s: 5.5s)"},
         {"wait abc", "wait takes a number, not abc"},
         {"tap Btn_ok extra", "tap takes nothing more, yet extra follows"},
+        {"tap Pnl_Goods//Btn_Item", "tap takes a name or a path of names without an empty part, not Pnl_Goods//Btn_Item"},
+        {"waitgone /Pnl_pop", "waitgone takes a name or a path of names without an empty part, not /Pnl_pop"},
+        {"type Txt_name/ Ada", "type takes a name or a path of names without an empty part, not Txt_name/"},
+        {"waitgone Pnl_pop 7200", "waitgone out of range: 7200"},
         {"quit now", "quit takes nothing more, yet now follows"},
         {std::string("tap Btn_\0ok", 11), "byte 9 is \\x00, no text"},
         {"tap \x1b[31mBtn", "byte 5 is \\x1B, no text"},

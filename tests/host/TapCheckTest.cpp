@@ -2,10 +2,12 @@
 
 #include "CheckedScreen.h"
 #include "GuideModule/Screens/GuideLayer.h"
+#include "devkit/ScreenBox.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerTouch.h"
 #include "engine/ext/TableView.h"
+#include "engine/spine/SkeletonAnimation.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
 #include "support/fixtures/LayoutFile.h"
 
@@ -175,6 +177,28 @@ TEST_F(TapCheckTest, ATapLandsOnTheCentreOfWhatIsSeenOfItsNode) {
         EXPECT_EQ(aim.refusal, "");
         EXPECT_EQ(aim.point, c.point);
     }
+}
+
+// A skeleton figure is drawn and touched around its foot point, as the tower's floor figures
+// are: a tap aims at its middle, over that point.
+TEST_F(TapCheckTest, ATapOnASkeletonFigureAimsAtItsMiddleOverItsFootPoint) {
+    spine::SkeletonAnimation* figure = spine::SkeletonAnimation::createWithFile("none.skel", "none.atlas");
+    ASSERT_NE(figure, nullptr);
+    figure->setContentSize(Size(200, 200));
+    figure->setPosition(Vec2(640, 55));
+    panel->addChild(figure);
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->claimsAt = [figure](const Vec2& at) {
+        const Vec2 local = figure->convertToNodeSpace(at);
+        return Rect(-100, 0, 200, 200).containsPoint(local);
+    };
+    listener->onTouchBegan = [](Touch*, Event*) { return true; };
+    figure->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, figure);
+    EXPECT_EQ(ScreenBox::of(figure), Rect(540, 55, 200, 200));
+    const TapCheck::Aim aim = TapCheck::aim(figure, kFrame);
+    EXPECT_EQ(aim.refusal, "");
+    EXPECT_EQ(aim.point, Vec2(640, 155));
 }
 
 // The tutorial's mask takes every touch outside its hole.

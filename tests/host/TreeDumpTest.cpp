@@ -1,5 +1,6 @@
 #include "TreeDump.h"
 
+#include "NodeFinder.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "engine/Director.h"
 #include "engine/ProgressTimer.h"
@@ -174,7 +175,7 @@ TEST(TreeDumpKinds, KindsLeaveOutTheEnginesAndTheUnnamedNamespace) {
 
 // An outline copy that no longer holds its text's text is no outline: it is printed.
 TEST_F(TreeDumpTest, AStaleOutlineCopyIsPrinted) {
-    auto* title = static_cast<ui::Text*>(TreeDump::findByName(scene, "Lab_title"));
+    auto* title = static_cast<ui::Text*>(NodeFinder::one(scene, "Lab_title").node);
     static_cast<ui::Text*>(title->getChildByName("CHILD_UP"))->setString("old");
     const std::string dump = TreeDump::compact(scene);
     EXPECT_NE(dump.find("      CHILD_UP ui::Text \"old\""), std::string::npos) << dump;

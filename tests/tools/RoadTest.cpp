@@ -691,6 +691,28 @@ TEST_F(Road, AnInterruptedRunExits130AndATerminatedOne143) {
     }
 }
 
+// A second signal stops the host at once, without its last line: here a termination sent
+// right after an interrupt, while that still ends the run.
+TEST_F(Road, ASecondSignalStopsTheHostAtOnce) {
+    std::ofstream(world + "long.txt") << "wait 600s\nquit\n";
+    const std::string err = folder.path() + "/second.err";
+    const pid_t host = startInItsOwnGroup(
+        {build + "vardel", "--sample-screen", "--script", world + "long.txt", "--dump-folder", folder.path() + "/second"},
+        err);
+    ASSERT_NE(host, 0);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!std::filesystem::exists(folder.path() + "/second/dump-001.json")) {
+        ASSERT_LT(std::chrono::steady_clock::now(), until) << "no first dump within 30 s: " << support::fileText(err);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(host, SIGINT);
+    kill(host, SIGTERM);
+    int status = 0;
+    ASSERT_EQ(waitpid(host, &status, 0), host);
+    // Which of the two the host takes first is the kernel's choice; either way it ends by it.
+    EXPECT_TRUE(WIFSIGNALED(status)) << "status " << status << "\n" << support::fileText(err);
+}
+
 // The world's config moved to the peers' ports still finds the settings file it names beside
 // itself.
 TEST_F(Road, TheWorldsMovedConfigFindsItsSettingsFile) {
