@@ -256,7 +256,7 @@ engine::Node* heroList() {
 // advance 3, the Guard and the Healer are not.
 void sampleRelationRoster() {
     Json::Value heroes(Json::arrayValue);
-    const int samples[][5] = {{2, 41001, 10, 2, 1}, {3, 41002, 8, 2, 3}};  // id, template, level, type, advance
+    const int samples[][6] = {{2, 41001, 10, 2, 1, 2}, {3, 41002, 8, 2, 3, 1}};  // id, template, level, type, advance, stars
     for (const auto& sample : samples) {
         Json::Value hero;
         hero["id"] = sample[0];
@@ -264,6 +264,7 @@ void sampleRelationRoster() {
         hero["level"] = sample[2];
         hero["type"] = sample[3];
         hero["advLvl"] = sample[4];
+        hero["stars"] = sample[5];
         heroes.append(hero);
     }
     HeroModel::getInstance()->updateData(heroes);

@@ -26,8 +26,9 @@ namespace {
 // Blade and Archer in it beside the Lord.
 void sampleHeroes() {
     Json::Value heroes;
-    reply::parse(R"([{"id":2,"templateId":41001,"name":"Blade","level":10,"type":2,"battleflag":2,"hp":950},)"
-                 R"({"id":3,"templateId":41002,"name":"Archer","level":8,"type":2,"battleflag":3,"hp":800}])",
+    reply::parse(R"([{"id":2,"templateId":41001,"name":"Blade","level":10,"type":2,"stars":2,"advLvl":1,)"
+                 R"("battleflag":2,"hp":950},)"
+                 R"({"id":3,"templateId":41002,"name":"Archer","level":8,"type":2,"stars":1,"battleflag":3,"hp":800}])",
                  heroes);
     HeroModel::getInstance()->updateData(heroes);
 }
