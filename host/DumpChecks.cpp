@@ -1,6 +1,8 @@
 #include "DumpChecks.h"
 
 #include "Communication/SocketCommunicator.h"
+#include "NodeLooks.h"
+#include "SeenChecks.h"
 #include "ToolModule/CustomPop.h"
 #include "TreeDump.h"
 #include "Utils/Screen/CommonUtils.h"
@@ -9,48 +11,16 @@
 #include "devkit/ScreenBox.h"
 #include "engine/ActionManager.h"
 #include "engine/Director.h"
-#include "engine/EventDispatcher.h"
-#include "engine/FileUtils.h"
 #include "engine/Layer.h"
 #include "engine/Node.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteFrameCache.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/CheckBox.h"
-#include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TextAtlas.h"
-#include "engine/ui/TextBMFont.h"
 
 #include <algorithm>
 
 using namespace engine;
 
 namespace {
-
-using ResType = ui::Widget::TextureResType;
-
-// Why a node that hears touches still takes none; empty when it takes them.
-std::string touchesRefused(const Node* node) {
-    if (!Director::getInstance()->getEventDispatcher()->hearsTouches(node)) return "no touch listener";
-    const auto* widget = dynamic_cast<const ui::Widget*>(node);
-    return widget != nullptr ? TreeDump::touchRefusal(widget) : std::string();
-}
-
-// The text a node shows itself; null for a node that shows none.
-const std::string* textOf(const Node* node) {
-    if (const auto* text = dynamic_cast<const ui::Text*>(node)) return &text->getString();
-    if (const auto* text = dynamic_cast<const ui::TextBMFont*>(node)) return &text->getString();
-    if (const auto* text = dynamic_cast<const ui::TextAtlas*>(node)) return &text->getString();
-    return nullptr;
-}
-
-bool showsText(const Node* node) {
-    const std::string* text = textOf(node);
-    return text != nullptr && text->find_first_not_of(" \t\n") != std::string::npos;
-}
 
 float area(const Rect& box) { return box.size.width * box.size.height; }
 
@@ -85,38 +55,6 @@ const Node* shownBeneath(const Node* root, const Node* pop) {
     return nullptr;
 }
 
-bool pictureFound(const std::string& name, ResType type) {
-    if (type == ResType::PLIST && SpriteFrameCache::getInstance()->getSpriteFrameByName(name) != nullptr) return true;
-    return !FileUtils::getInstance()->fullPathForFilename(name).empty();
-}
-
-struct Picture {
-    std::string name;
-    ResType type;
-};
-
-// The picture the node shows itself; an empty name when it shows none.
-Picture pictureOf(const Node* node) {
-    if (const auto* image = dynamic_cast<const ui::ImageView*>(node)) {
-        return {image->getTextureName(), image->getTextureResType()};
-    }
-    if (const auto* button = dynamic_cast<const ui::Button*>(node)) {
-        return {button->getShownTextureName(), button->getNormalTextureResType()};
-    }
-    if (const auto* box = dynamic_cast<const ui::CheckBox*>(node)) {
-        return {box->getBackGroundTextureName(), box->getTextureResType()};
-    }
-    if (const auto* bar = dynamic_cast<const ui::LoadingBar*>(node)) {
-        return {bar->getTextureName(), bar->getTextureResType()};
-    }
-    if (const auto* layout = dynamic_cast<const ui::Layout*>(node)) {
-        return {layout->getBackGroundImageFileName(), layout->getBackGroundImageResType()};
-    }
-    // A sprite of a sheet's frame shows the frame's name, found in the frame cache.
-    if (const auto* sprite = dynamic_cast<const Sprite*>(node)) return {sprite->getTexturePath(), ResType::PLIST};
-    return {"", ResType::LOCAL};
-}
-
 // The node or a parent plays an action that ends: it moves, fades or scales in.
 bool moving(const Node* node) {
     ActionManager* actions = Director::getInstance()->getActionManager();
@@ -134,7 +72,7 @@ bool covers(const Node* node) {
         panel->getBackGroundColorOpacity() > 0) {
         return true;
     }
-    return !pictureOf(node).name.empty();
+    return !NodeLooks::pictureOf(node).name.empty();
 }
 
 class Walk {
@@ -211,7 +149,7 @@ private:
     }
 
     void checkTouchTarget(const Node* node, bool held) {
-        if (held || !touchesRefused(node).empty() || moving(node)) return;
+        if (held || !NodeLooks::touchesRefused(node).empty() || moving(node)) return;
         const Rect box = ScreenBox::of(node);
         if (ScreenBox::reachesInto(box, frame_)) return;
         add("off-frame-touch", node,
@@ -219,9 +157,9 @@ private:
     }
 
     void checkPicture(const Node* node, bool held) {
-        const Picture picture = pictureOf(node);
+        const NodeLooks::Picture picture = NodeLooks::pictureOf(node);
         if (picture.name.empty()) return;
-        if (!pictureFound(picture.name, picture.type)) {
+        if (!NodeLooks::pictureFound(picture)) {
             add("missing-picture", node, "shows " + picture.name + ", which no search path holds");
         }
         const Rect box = ScreenBox::of(node);
@@ -235,7 +173,7 @@ private:
     }
 
     void checkText(const Node* node, bool scrolled) {
-        if (!showsText(node)) return;
+        if (!NodeLooks::showsText(node)) return;
         const Rect inked = ScreenBox::inked(node);
         const Rect seen = ScreenBox::visiblePart(node, inked, frame_);
         // A text on its way (a damage number rising, a bar sliding in) passes the others and the frame.
@@ -246,7 +184,7 @@ private:
         const Rect box = ScreenBox::visiblePart(node, inked, ScreenBox::noFrame());
         if (ScreenBox::isEmpty(box) || ScreenBox::within(box, frame_)) return;
         add("off-frame-text", node,
-            TreeDump::quoted(*textOf(node)) + " at " + ScreenBox::text(box) + " reaches outside the " +
+            TreeDump::quoted(*NodeLooks::textOf(node)) + " at " + ScreenBox::text(box) + " reaches outside the " +
                 ScreenBox::frameText(frame_));
     }
 
@@ -258,8 +196,8 @@ private:
         if (coveredBetween(first, second, both)) return;
         const int share = static_cast<int>(100 * area(both) / smaller);
         add("piled-texts", second.node,
-            TreeDump::quoted(*textOf(second.node)) + " lies on " + TreeDump::pathOf(first.node) + " " +
-                TreeDump::quoted(*textOf(first.node)) + " (" + std::to_string(share) + " % of the smaller)");
+            TreeDump::quoted(*NodeLooks::textOf(second.node)) + " lies on " + TreeDump::pathOf(first.node) + " " +
+                TreeDump::quoted(*NodeLooks::textOf(first.node)) + " (" + std::to_string(share) + " % of the smaller)");
     }
 
     void add(const char* check, const Node* node, const std::string& what) {
@@ -280,5 +218,14 @@ std::vector<std::string> DumpChecks::findings(Node* root, const Rect& frame, Whe
     walk.visit(root, {});
     walk.checkPiles();
     if (when == When::Ending) walk.checkGiveUp(root);
+    for (std::string& finding : SeenChecks::findings(root, frame)) walk.findings.push_back(std::move(finding));
     return walk.findings;
+}
+
+bool DumpChecks::ofCheckNotYetOn(const std::string& finding) {
+    for (const char* check :
+         {"covered", "blank-button", "empty-picture", "missing-animation", "own-name"}) {
+        if (finding.rfind(std::string("check ") + check + ":", 0) == 0) return true;
+    }
+    return false;
 }

@@ -34,6 +34,10 @@ public:
     // A node on its way (an action that ends runs on it or a parent) is judged where it
     // comes to rest, by no check of the frame nor of piled texts.
     enum class When { Running, Ending };
+    // With the checks of SeenChecks after these.
     static std::vector<std::string> findings(engine::Node* root, const engine::Rect& frame,
                                              When when = When::Running);
+    // A finding of a check the sample world does not pass on every screen yet: such a
+    // check runs only when asked for (--all-checks).
+    static bool ofCheckNotYetOn(const std::string& finding);
 };

@@ -1,5 +1,6 @@
 #include "HostConfig.h"
 
+#include "Communication/SocketClient.h"
 #include "Utils/Storage/GameSettings.h"
 #include "Utils/Text/JsonReader.h"
 
@@ -19,6 +20,10 @@ const char* const kLinkKeys[] = {"socketKey", "accountSignKey"};
 const char* const kCipherKeys[] = {"tableKey", "socketKey"};
 // Far beyond any phone's screen, and within what a float holds exactly.
 const double kMostPixels = 16384;
+// The role login and role creation carry the token, and the link sends no request longer than
+// its staging buffer; the rest of role creation's request (frame header, envelope, its other
+// fields) takes well under the room kept here.
+const size_t kMostTokenBytes = SocketClient::kBufferSize - 1024;
 const char* const kChannelSdkFields[] = {"userID", "sdkUserID", "username", "sdkUsername", "token", "pay"};
 
 // Where text follows the JSON value, as "line 3, column 2"; empty when nothing but space does.
@@ -157,6 +162,11 @@ std::string readChannelSdk(const Json::Value& value, HostConfig& config) {
     sdk.username = reply::toString(value, "username", "");
     sdk.sdkUsername = reply::toString(value, "sdkUsername", "");
     sdk.token = reply::toString(value, "token", "");
+    const size_t tokenBytes = reply::compact(Json::Value(sdk.token)).size() - 2;
+    if (tokenBytes > kMostTokenBytes) {
+        return "token takes " + std::to_string(tokenBytes) + " bytes in the role login, more than the " +
+               std::to_string(kMostTokenBytes) + " its request has room for";
+    }
     const std::string pay = reply::toString(value, "pay", "success");
     if (pay != "success" && pay != "failure") return "pay must be \"success\" or \"failure\"";
     sdk.paySucceeds = pay == "success";

@@ -90,8 +90,12 @@ void HostRunner::dumpRunningScene(const std::string& why) {
 }
 
 void HostRunner::checkRunningScene(DumpChecks::When when) {
-    for (const std::string& finding :
-         DumpChecks::findings(Director::getInstance()->getRunningScene(), frame_, when)) {
+    std::vector<std::string> found = DumpChecks::findings(Director::getInstance()->getRunningScene(), frame_, when);
+    if (loggedFaults_) {
+        for (std::string& finding : loggedFaults_->take()) found.push_back(std::move(finding));
+    }
+    for (const std::string& finding : found) {
+        if (!options_.allChecks && DumpChecks::ofCheckNotYetOn(finding)) continue;
         if (findings_.insert(finding).second) engine::log("host: %s", finding.c_str());
     }
 }
@@ -409,6 +413,8 @@ bool HostRunner::setUp() {
         return false;
     }
     checks_ = options_.checks;
+    // From the start: a screen looks its rows and animations up as it is made.
+    if (checks_) loggedFaults_ = std::make_unique<LoggedFaults>();
     preparePlatform();
     vardelAppInit();
     // The activity writes its package's version before anything reads it.

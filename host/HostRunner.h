@@ -6,6 +6,7 @@
 #include "DumpWriter.h"
 #include "HostConfig.h"
 #include "InputScript.h"
+#include "LoggedFaults.h"
 #include "engine/Geometry.h"
 
 #include <atomic>
@@ -40,6 +41,7 @@ public:
         // once its entrance played or this time passed; the longest take a few seconds.
         double entranceSeconds = 60;
         bool checks = true;         // the dump checks and the checks of taps and touches (DumpChecks)
+        bool allChecks = false;     // also the checks not yet on (DumpChecks::ofCheckNotYetOn)
         // The game script of the world that answers a widget screen's requests (WidgetWorld);
         // empty: no server, and what the screen asks goes unanswered.
         std::string widgetWorld;
@@ -138,6 +140,7 @@ private:
     // time; the game in real time keeps the real clock and its draws.
     std::unique_ptr<SteadyRun> steady_;
     std::unique_ptr<DumpWriter> dumps_;
+    std::unique_ptr<LoggedFaults> loggedFaults_;
     std::chrono::steady_clock::time_point nextFrame_;
     bool entranceChecked_ = false;
     double sceneStart_ = 0;  // the run's time when the running scene came

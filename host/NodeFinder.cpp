@@ -38,10 +38,11 @@ std::string pathsOf(const std::vector<Node*>& nodes) {
 }  // namespace
 
 bool NodeFinder::named(const Node* node, const std::string& name) {
-    // The last name is compared first: most nodes fail on it without a path being built.
+    // The last name is compared first: most nodes fail on it without a path being built. An
+    // unnamed node goes by its kind, as in its path (a pop-up's close button made in code).
     const size_t slash = name.rfind('/');
     const std::string last = slash == std::string::npos ? name : name.substr(slash + 1);
-    if (node->getName() != last) return false;
+    if ((node->getName().empty() ? TreeDump::kindOf(node) : node->getName()) != last) return false;
     if (slash == std::string::npos) return true;
     const std::string path = TreeDump::pathOf(node);
     return path == name ||

@@ -29,12 +29,14 @@ void ArmatureAnimation::play(const std::string& movementID, int durationTo, int 
             }
         }
     }
-    logTag("Armature", "armature %s has no movement %s", armature_->getName().c_str(), movementID.c_str());
+    logTag("Armature", "armature %s has no movement %s%s", armature_->getName().c_str(), movementID.c_str(),
+           data_ == nullptr ? " (no file describes it)" : "");
 }
 
 void ArmatureAnimation::playWithIndex(int index, int durationTo, int loop) {
     if (index < 0 || index >= getMovementCount()) {
-        logTag("Armature", "armature %s has no movement %d", armature_->getName().c_str(), index);
+        logTag("Armature", "armature %s has no movement %d%s", armature_->getName().c_str(), index,
+               data_ == nullptr ? " (no file describes it)" : "");
         return;
     }
     start(data_->movements[static_cast<size_t>(index)], durationTo, loop);

@@ -35,7 +35,7 @@ protected:
 
     // A 100 x 60 button that takes touches, its lower left corner at `corner`.
     static engine::ui::Button* button(const char* name, const engine::Vec2& corner, engine::Node* parent) {
-        engine::ui::Button* made = engine::ui::Button::create();
+        engine::ui::Button* made = engine::ui::Button::create("Image/Icon/hero.png");
         made->setName(name);
         made->ignoreContentAdaptWithSize(false);
         made->setContentSize(engine::Size(100, 60));

@@ -1,6 +1,7 @@
 #include "DumpChecks.h"
 
 #include "CheckedScreen.h"
+#include "LoggedFaults.h"
 #include "TapCheck.h"
 #include "ToolModule/CustomPop.h"
 #include "Utils/Screen/CommonUtils.h"
@@ -8,6 +9,12 @@
 #include "Communication/SocketCommunicator.h"
 #include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
+#include "engine/Log.h"
+#include "engine/Sprite.h"
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureDataManager.h"
+#include "engine/spine/SkeletonAnimation.h"
 #include "devkit/ScreenBox.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
@@ -217,7 +224,8 @@ TEST_F(DumpChecksTest, EachFindingNamesItsCheckTheNodeAndItsPath) {
              window->setBackGroundImage("Image/Icon/hero.png");
              text("Label_silver", "20", window, Vec2(315, 150));
          },
-         {}},
+         {"check covered: Scene/Pnl_main/Label_rank_2 \"9\" lies under Scene/Pnl_main/Pnl_window "
+          "[Image/Icon/hero.png] (100 % of it)"}},
         {"a number below the one line of a tall text area",
          [](Node* in) {
              ui::Text* tip = text("Lab_tip", "Attack up", in, Vec2(300, 300));
@@ -262,6 +270,133 @@ TEST_F(DumpChecksTest, EachFindingNamesItsCheckTheNodeAndItsPath) {
         c.build(panel);
         EXPECT_EQ(DumpChecks::findings(scene, kFrame), c.findings);
     }
+}
+
+// What a player does not see that the screen means them to: a text or a button under a
+// picture drawn after it, a button or a picture that shows nothing, a text reading its name.
+TEST_F(DumpChecksTest, WhatAPlayerCannotSeeIsAFinding) {
+    struct Case {
+        const char* what;
+        std::function<void(Node*)> build;
+        std::vector<std::string> findings;
+    };
+    const auto cover = [](Node* in) { picture(Size(400, 400), in)->setPosition(Vec2(200, 200)); };
+    const Case cases[] = {
+        {"a value under a picture drawn after it",
+         [&](Node* in) {
+             text("Lab_power", "2400", in);
+             cover(in);
+         },
+         {"check covered: Scene/Pnl_main/Lab_power \"2400\" lies under Scene/Pnl_main/Img_bar [Image/Icon/hero.png] "
+          "(100 % of it)"}},
+        {"a value on a picture drawn before it",
+         [&](Node* in) {
+             cover(in);
+             text("Lab_power", "2400", in);
+         },
+         {}},
+        {"a button under a picture drawn after it",
+         [&](Node* in) {
+             button("Btn_fight", Vec2(250, 250), in);
+             cover(in);
+         },
+         {"check covered: Scene/Pnl_main/Btn_fight takes touches under Scene/Pnl_main/Img_bar [Image/Icon/hero.png] "
+          "(100 % of it)"}},
+        {"a value under a see-through picture",
+         [&](Node* in) {
+             text("Lab_power", "2400", in);
+             picture(Size(400, 400), in)->setOpacity(128);
+         },
+         {}},
+        {"a screen covered beneath a pop-up",
+         [&](Node* in) {
+             text("Lab_power", "2400", in);
+             cover(in);
+             in->addChild(LayerColor::create(Color4B(0, 0, 0, 150)));
+         },
+         {}},
+        {"a button that takes touches and shows nothing",
+         [](Node* in) { button("Btn_back", Vec2(10, 10), in)->loadTextureNormal(""); },
+         {"check blank-button: Scene/Pnl_main/Btn_back takes touches at (10, 10) 100x60 and shows no picture, caption "
+          "or drawn child"}},
+        {"a button with a caption",
+         [](Node* in) {
+             ui::Button* ok = button("Btn_ok", Vec2(10, 10), in);
+             ok->loadTextureNormal("");
+             ok->setTitleText("OK");
+         },
+         {}},
+        {"a button with a text in it",
+         [](Node* in) {
+             ui::Button* ok = button("Btn_ok", Vec2(10, 10), in);
+             ok->loadTextureNormal("");
+             text("Lab_ok", "OK", ok, Vec2(50, 30));
+         },
+         {}},
+        {"a touch area over a picture drawn before it",
+         [](Node* in) {
+             picture(Size(100, 60), in)->setPosition(Vec2(10, 10));
+             button("Btn_card", Vec2(10, 10), in)->loadTextureNormal("");
+         },
+         {}},
+        {"a touch area over a whole-screen picture",
+         [](Node* in) {
+             picture(kScreen, in);
+             button("Btn_card", Vec2(10, 10), in)->loadTextureNormal("");
+         },
+         {"check blank-button: Scene/Pnl_main/Btn_card takes touches at (10, 10) 100x60 and shows no picture, caption "
+          "or drawn child"}},
+        {"a picture node without a picture",
+         [](Node* in) {
+             ui::ImageView* star = ui::ImageView::create();
+             star->setName("Img_star");
+             in->addChild(star);
+         },
+         {"check empty-picture: Scene/Pnl_main/Img_star at (0, 0) 0x0 shows no picture"}},
+        {"a sprite without a picture",
+         [](Node* in) { in->addChild(Sprite::create()); },
+         {"check empty-picture: Scene/Pnl_main/Sprite at (0, 0) 0x0 shows no picture"}},
+        {"a picture node holding others",
+         [](Node* in) {
+             ui::ImageView* slot = ui::ImageView::create();
+             in->addChild(slot);
+             text("Lab_count", "x3", slot, Vec2(300, 300));
+         },
+         {}},
+        {"a text reading its node's name",
+         [](Node* in) { text("Lab_Lv_Desc", "Lab_Lv_Desc", in); },
+         {"check own-name: Scene/Pnl_main/Lab_Lv_Desc reads its own name"}},
+        {"a text in the Parts' own words", [](Node* in) { text("Lab_Lv_Desc", "\xe7\xad\x89\xe7\xba\xa7", in); }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        panel->removeAllChildren();
+        c.build(panel);
+        EXPECT_EQ(DumpChecks::findings(scene, kFrame), c.findings);
+    }
+}
+
+// The game's log names what a screen plays or reads that is not there: each line once.
+TEST_F(DumpChecksTest, AMissingRowOrAnimationInTheLogIsAFinding) {
+    LoggedFaults faults;
+    logMissingRow("GeneralBuy", DATA_COMMON_TEXT, 20076);
+    ArmatureDataManager::getInstance()->addArmatureFileInfo("Image/AniNone/AniNone.ExportJson");
+    Armature* none = Armature::create("AniNone");
+    none->setName("LIGHT_ANI");
+    none->getAnimation()->play("Animation1");
+    engine::logTag("Armature", "armature %s has no movement %s", "Anitupo1", "Anicircle");
+    spine::SkeletonAnimation* hero = spine::SkeletonAnimation::createWithFile("Image/HeroAction/-1/-1.skel", "Image/HeroAction/-1/-1.atlas");
+    ASSERT_NE(hero, nullptr);
+    hero->setAnimation(0, "wait", true);
+    engine::log("host: check missing-row: GeneralBuy: missing table row 20076 in COMMON_TEXT");
+    EXPECT_EQ(faults.take(), (std::vector<std::string>{
+                                 "check missing-row: GeneralBuy: missing table row 20076 in COMMON_TEXT",
+                                 "check missing-animation: armature file not found: Image/AniNone/AniNone.ExportJson",
+                                 "check missing-animation: armature Anitupo1 has no movement Anicircle",
+                                 "check missing-animation: skeleton Image/HeroAction/-1/-1.skel or atlas "
+                                 "Image/HeroAction/-1/-1.atlas not found, the animation stays empty",
+                             }));
+    EXPECT_EQ(faults.take(), std::vector<std::string>{});
 }
 
 // The link's give-up pop-up over a screen a player is left on hides it; the pop-up alone,

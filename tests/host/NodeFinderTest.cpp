@@ -30,6 +30,7 @@ protected:
         Node* other = named(scene, "Pnl_Other");
         named(other, "Btn_Item");
         named(other, "Btn_gone", false);
+        named(other, "");
         Node* hidden = named(scene, "Pnl_pop", false);
         named(hidden, "Btn_Item");
         named(hidden, "Btn_close");
@@ -53,6 +54,8 @@ TEST_F(NodeFinderTest, ANameOrPathPicksOneShownNodeOrIsRefusedSayingWhy) {
         {"Pnl_Goods/Btn_Item", "Scene/Pnl_Goods/Btn_Item", ""},
         {"Scene/Pnl_Other/Btn_Item", "Scene/Pnl_Other/Btn_Item", ""},
         {"Lab_empty", "Scene/Pnl_Goods/Lab_empty", ""},
+        // An unnamed node goes by its kind, as its path names it.
+        {"Pnl_Other/Node", "Scene/Pnl_Other/Node", ""},
         // A path ends a node's path at a whole name.
         {"Goods/Btn_Item", "", "no such node"},
         {"Pnl_Goods", "",

@@ -266,6 +266,8 @@ TEST_F(CommandLine, EveryBadInputIsNamedInOneLine) {
          "vardel: " + folder / "after.json" + " goes on after its JSON object: line 1, column 28", Err},
         {config("zero.json", std::string("{\"frameSize\": [1280, 720]}\0", 27)), 2,
          "vardel: " + folder / "zero.json" + " holds a zero byte at byte 27, no JSON text", Err},
+        {config("token.json", "{\"channelSdk\": {\"token\": \"" + std::string(100000, 't') + "\"}}"), 2,
+         "\"channelSdk\" token takes 100000 bytes in the role login, more than the 64512 its request has room for", Err},
         {config("half-pixels.json", "{\"frameSize\": [1280.5, 720.25]}"), 2, kFrameSize, Err},
         {config("huge.json", "{\"frameSize\": [1e9, 1e9]}"), 2, kFrameSize, Err},
         {config("none.json", "{\"frameSize\": [0, 720]}"), 2, kFrameSize, Err},

@@ -1,0 +1,67 @@
+#include "NodeLooks.h"
+
+#include "TreeDump.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/FileUtils.h"
+#include "engine/Node.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CheckBox.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/LoadingBar.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextAtlas.h"
+#include "engine/ui/TextBMFont.h"
+
+using namespace engine;
+
+using ResType = ui::Widget::TextureResType;
+
+NodeLooks::Picture NodeLooks::pictureOf(const Node* node) {
+    if (const auto* image = dynamic_cast<const ui::ImageView*>(node)) {
+        return {image->getTextureName(), image->getTextureResType()};
+    }
+    if (const auto* button = dynamic_cast<const ui::Button*>(node)) {
+        return {button->getShownTextureName(), button->getNormalTextureResType()};
+    }
+    if (const auto* box = dynamic_cast<const ui::CheckBox*>(node)) {
+        return {box->getBackGroundTextureName(), box->getTextureResType()};
+    }
+    if (const auto* bar = dynamic_cast<const ui::LoadingBar*>(node)) {
+        return {bar->getTextureName(), bar->getTextureResType()};
+    }
+    if (const auto* layout = dynamic_cast<const ui::Layout*>(node)) {
+        return {layout->getBackGroundImageFileName(), layout->getBackGroundImageResType()};
+    }
+    // A sprite of a sheet's frame shows the frame's name, found in the frame cache.
+    if (const auto* sprite = dynamic_cast<const Sprite*>(node)) return {sprite->getTexturePath(), ResType::PLIST};
+    return {"", ResType::LOCAL};
+}
+
+bool NodeLooks::pictureFound(const Picture& picture) {
+    if (picture.type == ResType::PLIST && SpriteFrameCache::getInstance()->getSpriteFrameByName(picture.name) != nullptr) {
+        return true;
+    }
+    return !FileUtils::getInstance()->fullPathForFilename(picture.name).empty();
+}
+
+const std::string* NodeLooks::textOf(const Node* node) {
+    if (const auto* text = dynamic_cast<const ui::Text*>(node)) return &text->getString();
+    if (const auto* text = dynamic_cast<const ui::TextBMFont*>(node)) return &text->getString();
+    if (const auto* text = dynamic_cast<const ui::TextAtlas*>(node)) return &text->getString();
+    return nullptr;
+}
+
+bool NodeLooks::showsText(const Node* node) {
+    const std::string* text = textOf(node);
+    return text != nullptr && text->find_first_not_of(" \t\n") != std::string::npos;
+}
+
+std::string NodeLooks::touchesRefused(const Node* node) {
+    if (!Director::getInstance()->getEventDispatcher()->hearsTouches(node)) return "no touch listener";
+    const auto* widget = dynamic_cast<const ui::Widget*>(node);
+    return widget != nullptr ? TreeDump::touchRefusal(widget) : std::string();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/Widget.h"
+
+namespace engine {
+class Node;
+}
+
+// What a node shows a player by itself, as the checks read it: its picture, its text, and
+// whether it takes touches.
+class NodeLooks {
+public:
+    struct Picture {
+        std::string name;
+        engine::ui::Widget::TextureResType type;
+    };
+    // The picture the node shows itself; an empty name when it shows none.
+    static Picture pictureOf(const engine::Node* node);
+    // Some search path (or, for a frame name, the sprite-frame cache) holds it.
+    static bool pictureFound(const Picture& picture);
+    // The text a node shows itself; null for a node that shows none.
+    static const std::string* textOf(const engine::Node* node);
+    // A text of more than blanks.
+    static bool showsText(const engine::Node* node);
+    // Why a node that hears touches still takes none; empty when it takes them.
+    static std::string touchesRefused(const engine::Node* node);
+};

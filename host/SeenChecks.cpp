@@ -1,0 +1,184 @@
+#include "SeenChecks.h"
+
+#include "NodeLooks.h"
+#include "devkit/ScreenBox.h"
+#include "TreeDump.h"
+#include "Utils/Screen/CommonUtils.h"
+#include "engine/Layer.h"
+#include "engine/Node.h"
+#include "engine/ProgressTimer.h"
+#include "engine/Sprite.h"
+#include "engine/armature/Armature.h"
+#include "engine/spine/SkeletonAnimation.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RichText.h"
+
+#include <algorithm>
+#include <typeinfo>
+
+using namespace engine;
+
+namespace {
+
+// More than this share of a node under one picture hides it.
+const float kCoveredShare = 0.5f;
+
+float area(const Rect& box) { return box.size.width * box.size.height; }
+
+int percentOf(float part, float whole) { return static_cast<int>(100 * part / whole); }
+
+// A shown node, the place it has in drawing order and the part of it a player sees.
+struct Drawn {
+    const Node* node;
+    int order;
+    Rect seen;
+};
+
+// The shown nodes in drawing order, a text's outline copies folded into it.
+void collect(const Node* node, const Rect& frame, std::vector<Drawn>& out) {
+    if (!node->isVisible()) return;
+    const Rect box = NodeLooks::showsText(node) ? ScreenBox::inked(node) : ScreenBox::of(node);
+    out.push_back({node, static_cast<int>(out.size()), ScreenBox::visiblePart(node, box, frame)});
+    for (const Node* child : node->getChildren()) {
+        if (!isTextStrokeCopyName(child->getName())) collect(child, frame, out);
+    }
+}
+
+// A picture that hides what is drawn before it under its box.
+bool opaquePicture(const Node* node) {
+    const NodeLooks::Picture picture = NodeLooks::pictureOf(node);
+    return !picture.name.empty() && node->getDisplayedOpacity() == 255 && NodeLooks::pictureFound(picture);
+}
+
+bool takesTouches(const Node* node) { return NodeLooks::touchesRefused(node).empty(); }
+
+// What a player sees of the node itself: a picture, a text, a shade, an animation.
+bool drawsItself(const Node* node) {
+    if (!NodeLooks::pictureOf(node).name.empty() || NodeLooks::showsText(node)) return true;
+    if (const auto* button = dynamic_cast<const ui::Button*>(node)) {
+        if (button->getTitleText().find_first_not_of(' ') != std::string::npos) return true;
+    }
+    if (dynamic_cast<const ui::RichText*>(node) != nullptr) return node->getContentSize().width > 0;
+    if (const auto* panel = dynamic_cast<const ui::Layout*>(node)) {
+        return panel->getBackGroundColorType() != ui::Layout::BackGroundColorType::NONE &&
+               panel->getBackGroundColorOpacity() > 0;
+    }
+    return dynamic_cast<const LayerColor*>(node) || dynamic_cast<const Armature*>(node) ||
+           dynamic_cast<const spine::SkeletonAnimation*>(node) || dynamic_cast<const ProgressTimer*>(node);
+}
+
+// The node or a shown node in it draws something.
+bool drawsAnything(const Node* node) {
+    if (!node->isVisible()) return false;
+    if (drawsItself(node)) return true;
+    const std::vector<Node*>& children = node->getChildren();
+    return std::any_of(children.begin(), children.end(), [](const Node* child) { return drawsAnything(child); });
+}
+
+class Checks {
+public:
+    Checks(const Node* root, const Rect& frame) { collect(root, frame, drawn_); }
+
+    // Where the topmost pop-up starts: what is drawn before it lies beneath on purpose.
+    int firstUncovered(const Rect& frame) const {
+        for (auto it = drawn_.rbegin(); it != drawn_.rend(); ++it) {
+            if (dynamic_cast<const LayerColor*>(it->node) == nullptr) continue;
+            const Rect box = ScreenBox::of(it->node);
+            if (ScreenBox::overlap(box, frame) == frame) return it->order;
+        }
+        return 0;
+    }
+
+    void checkCovered(const Rect& frame) {
+        const int from = firstUncovered(frame);
+        for (const Drawn& target : drawn_) {
+            if (target.order < from || ScreenBox::isEmpty(target.seen)) continue;
+            const bool text = NodeLooks::showsText(target.node);
+            if (!text && !(takesTouches(target.node) && drawsAnything(target.node))) continue;
+            const Drawn* cover = coverOver(target);
+            if (cover == nullptr) continue;
+            const int share = percentOf(area(ScreenBox::overlap(cover->seen, target.seen)), area(target.seen));
+            const std::string what =
+                text ? TreeDump::quoted(*NodeLooks::textOf(target.node)) + " lies" : "takes touches";
+            add("covered", target.node,
+                what + " under " + TreeDump::pathOf(cover->node) + " [" + NodeLooks::pictureOf(cover->node).name +
+                    "] (" + std::to_string(share) + " % of it)");
+        }
+    }
+
+    void checkBlankButtons() {
+        for (const Drawn& button : drawn_) {
+            if (dynamic_cast<const ui::Button*>(button.node) == nullptr || ScreenBox::isEmpty(button.seen) ||
+                !takesTouches(button.node) || drawsAnything(button.node) || pictureBeneath(button)) {
+                continue;
+            }
+            add("blank-button", button.node,
+                "takes touches at " + ScreenBox::text(button.seen) + " and shows no picture, caption or drawn child");
+        }
+    }
+
+    void checkEmptyPictures() {
+        for (const Drawn& picture : drawn_) {
+            const bool pictureNode = dynamic_cast<const ui::ImageView*>(picture.node) != nullptr ||
+                                     typeid(*picture.node) == typeid(Sprite);
+            if (!pictureNode || !NodeLooks::pictureOf(picture.node).name.empty() ||
+                !picture.node->getChildren().empty()) {
+                continue;
+            }
+            add("empty-picture", picture.node, "at " + ScreenBox::text(ScreenBox::of(picture.node)) + " shows no picture");
+        }
+    }
+
+    void checkOwnNames() {
+        for (const Drawn& text : drawn_) {
+            const std::string* shown = NodeLooks::textOf(text.node);
+            if (shown == nullptr || shown->empty() || *shown != text.node->getName()) continue;
+            add("own-name", text.node, "reads its own name");
+        }
+    }
+
+    std::vector<std::string> findings;
+
+private:
+    // The first opaque picture drawn after the target, not in it, that hides more than
+    // half of what is seen of it.
+    const Drawn* coverOver(const Drawn& target) const {
+        for (size_t at = static_cast<size_t>(target.order) + 1; at < drawn_.size(); ++at) {
+            const Drawn& cover = drawn_[at];
+            if (TreeDump::holds(target.node, cover.node) || !opaquePicture(cover.node)) continue;
+            if (area(ScreenBox::overlap(cover.seen, target.seen)) > kCoveredShare * area(target.seen)) return &cover;
+        }
+        return nullptr;
+    }
+
+    // A picture drawn before the button that it mostly lies on, and that mostly lies under
+    // it: the button is a touch area over that picture.
+    bool pictureBeneath(const Drawn& button) const {
+        for (int at = 0; at < button.order; ++at) {
+            const Drawn& picture = drawn_[static_cast<size_t>(at)];
+            if (!opaquePicture(picture.node) || ScreenBox::isEmpty(picture.seen)) continue;
+            const float both = area(ScreenBox::overlap(picture.seen, button.seen));
+            if (both > kCoveredShare * area(button.seen) && both > kCoveredShare * area(picture.seen)) return true;
+        }
+        return false;
+    }
+
+    void add(const char* check, const Node* node, const std::string& what) {
+        findings.push_back(std::string("check ") + check + ": " + TreeDump::pathOf(node) + " " + what);
+    }
+
+    std::vector<Drawn> drawn_;
+};
+
+}  // namespace
+
+std::vector<std::string> SeenChecks::findings(const Node* root, const Rect& frame) {
+    Checks checks(root, frame);
+    checks.checkCovered(frame);
+    checks.checkBlankButtons();
+    checks.checkEmptyPictures();
+    checks.checkOwnNames();
+    return checks.findings;
+}
