@@ -405,12 +405,12 @@ void HostRunner::paceFrame(bool idle, float interval) {
     }
 }
 
-bool HostRunner::setUp() {
+int HostRunner::setUp() {
     const bool game = !options_.sampleScreen && options_.widgetScreen.empty();
     endsOnEntrance_ = !game && !script_.given() && options_.maxFrames < 0 && options_.maxSeconds < 0;
     if (!linkKeysGiven(game) || !folderReady("dump folder", options_.dumpFolder) ||
         !folderReady("writable folder", config_.writablePath)) {
-        return false;
+        return 2;
     }
     checks_ = options_.checks;
     // From the start: a screen looks its rows and animations up as it is made.
@@ -424,6 +424,12 @@ bool HostRunner::setUp() {
     // A widget screen's requests are answered by the dev world, as the game's are.
     if (!options_.widgetScreen.empty() && !options_.widgetWorld.empty()) {
         world_ = WidgetWorld::start(options_.widgetWorld);
+        // Unanswered, the screen would show what it shows without its server.
+        if (!world_) {
+            engine::log("host: the widget screen %s does not play without its dev world; the run fails",
+                        options_.widgetScreen.c_str());
+            return 1;
+        }
     }
     if (!game || !options_.realTime) steady_ = std::make_unique<SteadyRun>();
     // A widget screen stands for a role that logged in as it opened: the game's clock runs from then.
@@ -436,7 +442,7 @@ bool HostRunner::setUp() {
     dumps_ = std::make_unique<DumpWriter>(dumpStream_, options_.compactDumps, options_.dumpFolder);
     // What a screen asked as it was made is awaited before the first frame, as after every other.
     if (!options_.realTime) waitForOutside(nextFrame_);
-    return true;
+    return 0;
 }
 
 void HostRunner::playFrames(const std::atomic<int>& stopSignal) {
@@ -476,7 +482,7 @@ int HostRunner::tearDown() {
 
 int HostRunner::run(const RunOptions& options, const std::atomic<int>& stopSignal) {
     options_ = options;
-    if (!setUp()) return 2;
+    if (const int refused = setUp()) return refused;
     playFrames(stopSignal);
     return tearDown();
 }

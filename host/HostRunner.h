@@ -64,8 +64,9 @@ private:
         double nodeSecondsLeft = 0;  // of the waitfor's frame time
     };
 
-    // run()'s three parts. False, with a line naming why, when the game cannot start.
-    bool setUp();
+    // run()'s three parts. setUp gives 0, or with a line naming why the status the run ends
+    // with: 2 when the game cannot start, 1 when a widget screen's dev world did not.
+    int setUp();
     void playFrames(const std::atomic<int>& stopSignal);
     int tearDown();
 

@@ -13,27 +13,26 @@
 namespace {
 
 // The loopback server answers on this machine in a few milliseconds; a link that has not
-// connected after seconds on a loaded machine will not, and the screen runs without it.
-const std::chrono::seconds kConnectWithin{5};
+// connected after seconds on a loaded machine will not, and the screen does not play.
+const std::chrono::seconds kConnectWithin{10};
 
 }  // namespace
 
 std::unique_ptr<WidgetWorld> WidgetWorld::start(const std::string& scriptPath) {
     GameSettings::Key key{};
     if (!GameSettings::parseKey(GameSettings::getInstance()->secret("socketKey"), key)) {
-        engine::log("host: the settings hold no valid \"socketKey\"; the widget screens' requests go unanswered");
+        engine::log("host: the settings hold no valid \"socketKey\" for the dev world's game server");
         return nullptr;
     }
     std::string script;
     std::string error = "cannot be read";
     auto server = std::make_unique<LoopbackGameServer>(key);
     if (!readWholeFile(scriptPath, script) || !GameServerScript::apply(script, *server, error)) {
-        engine::log("host: the dev world's game script %s: %s; the widget screens' requests go unanswered",
-                    scriptPath.c_str(), error.c_str());
+        engine::log("host: the dev world's game script %s: %s", scriptPath.c_str(), error.c_str());
         return nullptr;
     }
     if (!server->isListening()) {
-        engine::log("host: the dev world's game server cannot listen; the widget screens' requests go unanswered");
+        engine::log("host: the dev world's game server cannot listen");
         return nullptr;
     }
     std::unique_ptr<WidgetWorld> world(new WidgetWorld(std::move(server), LinkHooks::get()));
@@ -48,7 +47,11 @@ std::unique_ptr<WidgetWorld> WidgetWorld::start(const std::string& scriptPath) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     link->update(0);
-    if (!link->isConnected()) engine::log("host: the link did not connect to the dev world's game server");
+    if (!link->isConnected()) {
+        engine::log("host: the link did not connect to the dev world's game server within %lld s",
+                    static_cast<long long>(kConnectWithin.count()));
+        return nullptr;
+    }
     return world;
 }
 

@@ -14,8 +14,8 @@ class LoopbackGameServer;
 // game's own. The link is connected once it starts; while it lives its hooks are the link's.
 class WidgetWorld final : public LinkHooks {
 public:
-    // Null, with a log line naming what is wrong, when the script cannot be read or the
-    // settings hold no socket key.
+    // Null, with a log line naming what is wrong, when the script cannot be read, the
+    // settings hold no socket key or the link does not connect.
     static std::unique_ptr<WidgetWorld> start(const std::string& scriptPath);
     ~WidgetWorld() override;
     WidgetWorld(const WidgetWorld&) = delete;

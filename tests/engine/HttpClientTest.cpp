@@ -74,7 +74,7 @@ public:
         return echoedHeader_;
     }
 
-    bool waitForHeldRequests(int count) {
+    [[nodiscard]] bool waitForHeldRequests(int count) {
         std::unique_lock<std::mutex> lock(mutex_);
         return arrived_.wait_for(lock, 10s, [&] { return holdArrivals_ >= count; });
     }

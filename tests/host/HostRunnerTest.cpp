@@ -1,5 +1,6 @@
 #include "HostRunner.h"
 
+#include "Communication/LinkHooks.h"
 #include "ScreenEntrance.h"
 #include "UpgradeModule/Package/UpdateStore.h"
 #include "Utils/Storage/CLocalData.h"
@@ -96,6 +97,8 @@ protected:
         delete engine::Application::getInstance();
         engine::Director::getInstance()->setExitHook(nullptr);
         engine::FileUtils::getInstance()->setSearchPaths({});
+        // The game's link hooks go with it: a later test's link gives up without its pop-up.
+        LinkHooks::install(nullptr);
         // The settings file is read once: the next run reads its own search paths'.
         GameSettings::destroyInstance();
         support::freshEngine();
@@ -602,10 +605,13 @@ TEST_F(HostRunnerTest, AWidgetScreensRequestsWaitForTheDevWorldWithoutGivingUp) 
     };
     ASSERT_TRUE(support::writeFile(folder / "silent.json", R"({"answers": {}})"));
     const std::string silent = folder / "silent.json";
+    const std::string missing = folder / "missing.json";
     const Case cases[] = {
         {"tools/devpeers/game-script.json", 60, 0, "receive msg:id=14009"},
         // Unanswered, the request keeps the screen waiting on the connected link, never reconnecting.
         {silent.c_str(), 1, 1, "host: the screen's entrance still plays after 1 s: the reply to request 14009"},
+        // A world that does not start fails the run before the screen is made.
+        {missing.c_str(), 60, 1, "missing.json: cannot be read"},
     };
     config.writablePath = folder / "writable/";
     config.assetFolders = {support::sourcePath("resources"), support::generatedFolder()};

@@ -19,7 +19,7 @@ inline constexpr int kPumpFrames = -1;
 // the director's main loop with no simulated time unless the caller gives its own (one
 // that moves a test clock, or none at all for a test of threads alone). Header only: the
 // stand-in's suites use it too.
-inline bool runUntil(const std::function<bool()>& done, int frames = kPumpFrames,
+[[nodiscard]] inline bool runUntil(const std::function<bool()>& done, int frames = kPumpFrames,
                      const std::function<void()>& frame = {}) {
     const auto deadline = std::chrono::steady_clock::now() + kPumpTime;
     for (int i = 0; !done(); ++i) {
@@ -32,4 +32,9 @@ inline bool runUntil(const std::function<bool()>& done, int frames = kPumpFrames
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
+}
+
+// Runs that many frames as runUntil does, for what must not happen within them.
+inline void runFrames(int frames, const std::function<void()>& frame = {}) {
+    static_cast<void>(runUntil([] { return false; }, frames, frame));
 }

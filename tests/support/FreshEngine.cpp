@@ -1,6 +1,7 @@
 #include "support/FreshEngine.h"
 
 #include "Widget/LayerWaiting.h"
+#include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/View.h"
@@ -19,6 +20,8 @@ engine::Scene* freshEngine() {
     engine::Scene* scene = engine::Scene::create();
     director->runWithScene(scene);
     director->mainLoop(0.0f);
+    // What the test plays is all the sound record holds.
+    engine::AudioEngine::getInstance()->clearCalls();
     return scene;
 }
 

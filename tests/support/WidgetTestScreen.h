@@ -19,10 +19,7 @@
 // tables written by the test), frames of 0.02 s and taps where the host aims.
 class WidgetTestScreen : public ::testing::Test {
 protected:
-    WidgetTestScreen() {
-        scene = support::freshEngine();
-        engine::AudioEngine::getInstance()->clearCalls();
-    }
+    WidgetTestScreen() { scene = support::freshEngine(); }
     ~WidgetTestScreen() override { support::freshEngine(); }
 
     void picture(const std::string& name, int width, int height) const {

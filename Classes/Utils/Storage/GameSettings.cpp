@@ -26,9 +26,10 @@ bool GameSettings::loadFromText(const std::string& json) {
 
 void GameSettings::loadFileOnce() {
     if (fileLoaded_) return;
-    fileLoaded_ = true;
     const std::string text = engine::FileUtils::getInstance()->getStringFromFile(kSettingsFile);
+    // Not found yet: the search paths may be set later, so the next ask looks again.
     if (text.empty()) return;
+    fileLoaded_ = true;
     // Values given by the host or a test win over the file.
     const std::map<std::string, std::string> given = values_;
     if (loadFromText(text)) {

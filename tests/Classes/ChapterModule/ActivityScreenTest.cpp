@@ -53,12 +53,12 @@ protected:
             director()->replaceScene(scene);
         }
         const size_t heardBefore = recorder.heard.size();
-        runUntil([&] {
+        EXPECT_TRUE(runUntil([&] {
             for (size_t i = heardBefore; i < recorder.heard.size(); ++i) {
                 if (recorder.heard[i].command == ActivityController::kActivityState) return true;
             }
             return false;
-        });
+        })) << "the activity state's reply";
         EXPECT_GT(server.records().size(), before);
         frame();
         return support::present(scene->getLayer(), "the layer of the scene");

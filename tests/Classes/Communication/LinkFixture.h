@@ -98,9 +98,10 @@ protected:
     }
 
     // Frames that add no simulated time, until the condition holds.
-    bool runUntil(const std::function<bool()>& condition, int frames = kPumpFrames) {
+    [[nodiscard]] bool runUntil(const std::function<bool()>& condition, int frames = kPumpFrames) {
         return ::runUntil(condition, frames, [this] { frame(); });
     }
+    void runFrames(int count) { ::runFrames(count, [this] { frame(); }); }
 
     // Simulated time in frames of 20 ms, with a little real time every 0.2 s so
     // that what the server sends meanwhile (heartbeat answers) reaches the pump.
@@ -126,7 +127,7 @@ protected:
         }
         return list;
     }
-    bool waitForRequests(size_t count) {
+    [[nodiscard]] bool waitForRequests(size_t count) {
         return runUntil([&] { return requests().size() >= count; });
     }
     std::vector<LoopbackGameServer::Record> heartbeats() const {

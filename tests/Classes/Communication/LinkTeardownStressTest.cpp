@@ -135,7 +135,8 @@ protected:
             case Step::Frames: frames(random, between(random, 1, 6)); break;
             case Step::Reply: {
                 const int heard = tearing.heard;
-                runUntil([&] { return tearing.heard > heard; }, between(random, 1, 30));
+                // Torn away or late, the reply may never come: the round goes on.
+                static_cast<void>(runUntil([&] { return tearing.heard > heard; }, between(random, 1, 30)));
                 break;
             }
             case Step::Push: server.push(20006, R"({"result":1,"pushed":true})"); break;
@@ -168,7 +169,9 @@ protected:
         tearing.tearOnNext = false;
         link->startSocket();
         // Most rounds get as far as a connection before the faults; the rest end it on the way.
-        if (!stalled && between(random, 0, 3) != 0) runUntil([&] { return link->isConnected(); }, 500);
+        if (!stalled && between(random, 0, 3) != 0) {
+            static_cast<void>(runUntil([&] { return link->isConnected(); }, 500));
+        }
 
         const int steps = between(random, 0, 8);
         for (int i = 0; i < steps; ++i) step(random, pick<Step>(random));
@@ -215,7 +218,8 @@ protected:
         std::mt19937 random(seed);
         hooks.zoneGiven = {"127.0.0.1", std::to_string(server.port())};
         link->startSocket();
-        runUntil([&] { return link->isConnected(); }, 500);
+        // Connected or not, the process ends midway all the same.
+        static_cast<void>(runUntil([&] { return link->isConnected(); }, 500));
         for (int command = 30001; command <= 30040; ++command) {
             HttpCommunicator::getInstance()->sendMessage(command, "{}", url.c_str(), false);
         }

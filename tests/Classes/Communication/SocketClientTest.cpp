@@ -41,7 +41,7 @@ GameFrames::Key socketKey() {
 }
 
 // The client's own threads do the work: no frames, only time.
-bool waitFor(const std::function<bool()>& condition) {
+[[nodiscard]] bool waitFor(const std::function<bool()>& condition) {
     return runUntil(condition, kPumpFrames, [] {});
 }
 
@@ -68,10 +68,10 @@ protected:
 
     std::vector<Message> receive(SocketClient& from, size_t count) {
         std::vector<Message> frames;
-        waitFor([&] {
+        EXPECT_TRUE(waitFor([&] {
             while (auto frame = from.popReceivedMessage()) frames.push_back(std::move(*frame));
             return frames.size() >= count;
-        });
+        })) << "waited for " << count << " frames, received " << frames.size();
         return frames;
     }
 

@@ -105,7 +105,7 @@ TEST_F(LinkTest, AnsweredHeartbeatsKeepTheLinkUp) {
         advance(tick.at - now);
         now = tick.at;
         EXPECT_TRUE(runUntil([&] { return heartbeats().size() >= tick.heartbeats; }));
-        runUntil([] { return false; }, 30);
+        runFrames(30);
         EXPECT_EQ(heartbeats().size(), tick.heartbeats);
         for (const auto& beat : heartbeats()) {
             EXPECT_EQ(beat.command, 1);
@@ -181,7 +181,7 @@ TEST_F(LinkTest, IgnoredRequestTimesOutWithAPopupWhoseOkResendsAndCancelDrops) {
     ASSERT_EQ(popups().size(), 1u);
     popups()[0]->onBtnClicked(popups()[0], engine::ui::Widget::TouchEventType::ENDED, CustomRetType::Ok);
     ASSERT_TRUE(waitForRequests(5));
-    runUntil([] { return false; }, 50);
+    runFrames(50);
     EXPECT_EQ(requests(), (std::vector<int>{11000, 12001, 12001, 14002, 14002}));
 }
 
@@ -376,7 +376,7 @@ TEST_F(LinkTest, TwoRequestsOfOneCommandBeforeItsReplyKeepOnlyTheSecondPending) 
     ASSERT_EQ(popups().size(), 1u);
     popups()[0]->onBtnClicked(popups()[0], engine::ui::Widget::TouchEventType::ENDED, CustomRetType::Ok);
     ASSERT_TRUE(waitForRequests(4));
-    runUntil([] { return false; }, 50);
+    runFrames(50);
     EXPECT_EQ(requests(), (std::vector<int>{11000, 12001, 12001, 12001}));
     EXPECT_EQ(server.records().back().json, R"({"n":2})");
 }

@@ -135,7 +135,7 @@ protected:
         ++frames;
         engine::Director::getInstance()->mainLoop(dt);
     }
-    bool runUntil(const std::function<bool()>& done, int most = kPumpFrames) {
+    [[nodiscard]] bool runUntil(const std::function<bool()>& done, int most = kPumpFrames) {
         return ::runUntil(done, most, [this] { frame(); });
     }
 

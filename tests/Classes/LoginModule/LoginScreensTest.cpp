@@ -104,8 +104,8 @@ protected:
         central.answer("/userver/game/getSvrList", 200, R"({"result":1,"data":[]})");
         layer = LayerLoginRole::create();
         scene()->addChild(layer);
-        runUntil([&] { return central.recordsFor("/userver/game/getHisRoleList").size() == 1; });
-        runUntil([] { return HttpCommunicator::getInstance()->trackedCommands().empty(); });
+        EXPECT_TRUE(runUntil([&] { return central.recordsFor("/userver/game/getHisRoleList").size() == 1; }));
+        EXPECT_TRUE(runUntil([] { return HttpCommunicator::getInstance()->trackedCommands().empty(); }));
         // The notice board the zone list brought up.
         frame();
         layer->removeChildByName(LayerLoginRole::kBoardName);
@@ -219,7 +219,7 @@ protected:
         LoginModel::getInstance()->setU8UserId("4242");
         server.answer(11000, R"({"result":1,"hasRole":false,"data":{"boyNames":["M1","M2","M3"],"grilNames":["F1"]}})");
         SocketCommunicator::getInstance()->startSocket();
-        runUntil([] { return !LoginController::getInstance()->getNameParam()->femaleNames.empty(); });
+        EXPECT_TRUE(runUntil([] { return !LoginController::getInstance()->getNameParam()->femaleNames.empty(); }));
         engine::Director::getInstance()->replaceScene(LayerCreateRole::createScene());
         frame();
         for (engine::Node* child : scene()->getChildren()) {

@@ -172,10 +172,11 @@ TEST_F(LayerSignTest, TappingADayClaimsSignsLateOrWaitsForTheVipLevel) {
     tap(window, 1);
     pop = support::popups().back();
     pop->onBtnClicked(pop, TouchType::ENDED, CustomRetType::Ok);
+    // The push below may be heard before the request reaches the server: wait for that first.
+    ASSERT_TRUE(runUntil([&] { return sent(LayerSignController::kSignReceive) == 2; }));
     server.push(LayerSignController::kSignReceive,
                 R"({"result":1,"data":{"num":1,"signInfo":{"stat":2},"addgold":0,"rewardList":{"step":5,"moon":12}}})");
     ASSERT_TRUE(runUntil([] { return LayerSignModel::getInstance()->getSignIdx1() == 1; }));
-    EXPECT_EQ(sent(LayerSignController::kSignReceive), 2u);
     EXPECT_EQ(purchases(), 1u);
     EXPECT_EQ(icon(window, 1)->getChildByName("buqian"), nullptr);
 }

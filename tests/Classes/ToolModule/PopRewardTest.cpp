@@ -59,7 +59,7 @@ protected:
         }
         return out;
     }
-    static bool waitFor(const std::function<bool()>& done) {
+    [[nodiscard]] static bool waitFor(const std::function<bool()>& done) {
         return runUntil(done, 200, [] { frame(); });
     }
     static int rewardSounds() {

@@ -155,7 +155,7 @@ TEST_F(LayerTowerMainTest, AfterATowerFightTheTowerShowsAtOnceAndItsBackShowsThe
     EXPECT_EQ(tower->getLocalZOrder(), LayerTowerMain::kModeZOrder);
     EXPECT_EQ(hub->getUi().pImgTowerTitle->getOpacity(), 255) << "no fade behind the tower";
     ASSERT_TRUE(runUntil([&] { return !bodies(TowerController::kTowerMainInfo).empty(); }));
-    runUntil([] { return false; }, 20);  // time for a second request to arrive
+    runFrames(20);  // time for a second request to arrive
     EXPECT_EQ(bodies(TowerController::kTowerMainInfo).size(), 1u) << "the tower's own request alone";
 
     tower->onBtnClicked(nullptr, TouchType::ENDED, LayerTower::UI_TOWER_WIDGET_BACK);

@@ -10,6 +10,7 @@
 #include "Navigation/Routes.h"
 #include "TowerModule/TowerController.h"
 #include "TowerModule/TowerModel.h"
+#include "Utils/Device/SoundUtils.h"
 #include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
 #include "engine/Director.h"
@@ -261,6 +262,8 @@ TEST_F(TowerScreensTest, TheHubLeavesTheWayItsSceneCame) {
 }
 
 TEST_F(TowerScreensTest, EnteringTheSceneOpensTheAskedSide) {
+    // The scene's music starts whatever played before.
+    SoundUtils::playSoundMusic("other");
     engine::Director* director = engine::Director::getInstance();
     SceneTower* trial = SceneTower::create(SceneTower::kTrial, false);
     director->replaceScene(trial);

@@ -202,7 +202,7 @@ TEST_F(TrainScreenTest, ARefillIsOfferedWithoutPointsAndSentOnlyWhenItCanBeDone)
         EXPECT_EQ(question->getPopType(), CustomPopType::OkCancelClose);
         TrainModel::getInstance()->getDrillPoint() = c.points;
         question->onBtnClicked(question, Touch::ENDED, CustomRetType::Ok);
-        runUntil([] { return support::popups().empty(); });
+        EXPECT_TRUE(runUntil([] { return support::popups().empty(); }));
         if (c.sent) {
             ASSERT_TRUE(runUntil([] { return TrainModel::getInstance()->getCostGold() == 60; }));
         }

@@ -171,10 +171,11 @@ public:
     }
 
     // Frames, with a little real time between them for the workers and the service.
-    bool runUntil(const std::function<bool()>& condition, int frames = 10000) {
+    [[nodiscard]] bool runUntil(const std::function<bool()>& condition, int frames = 10000) {
         return ::runUntil(condition, frames, [this] { frame(); });
     }
-    bool waitForCode(int code, int frames = 10000) {
+    void runFrames(int count) { ::runFrames(count, [this] { frame(); }); }
+    [[nodiscard]] bool waitForCode(int code, int frames = 10000) {
         return runUntil([&] { return hasCode(code); }, frames);
     }
 

@@ -64,7 +64,7 @@ public:
     std::vector<Record> records() const;
     std::vector<Record> recordsFor(const std::string& path) const;
     void clearRecords();
-    bool waitForRecords(size_t count, std::chrono::milliseconds timeout) const;
+    [[nodiscard]] bool waitForRecords(size_t count, std::chrono::milliseconds timeout) const;
 
 private:
     void addRoutes(bool takeGets);

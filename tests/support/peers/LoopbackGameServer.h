@@ -72,9 +72,9 @@ public:
     void clearRecords();
     int connectionCount() const;
     int openConnectionCount() const;
-    bool waitForRecords(size_t count, std::chrono::milliseconds timeout) const;
-    bool waitForConnections(int count, std::chrono::milliseconds timeout) const;
-    bool waitForOpenConnections(int count, std::chrono::milliseconds timeout) const;
+    [[nodiscard]] bool waitForRecords(size_t count, std::chrono::milliseconds timeout) const;
+    [[nodiscard]] bool waitForConnections(int count, std::chrono::milliseconds timeout) const;
+    [[nodiscard]] bool waitForOpenConnections(int count, std::chrono::milliseconds timeout) const;
     // Called on the server's thread for every request, after it is recorded.
     void onRecord(std::function<void(const Record&)> observer);
     // The processor time the server's thread has used, so that a benchmark can leave the

@@ -411,7 +411,7 @@ TEST_F(UpdateFlow, AnUpdateAskedWhileOneRunsIsIgnored) {
     ASSERT_TRUE(runUntil([&] { return service.recordsFor(path).size() == 1; }));
     UpgradeController::getInstance()->getUpgradeManager()->update(UPGRADE_RESOURCES);
     ASSERT_TRUE(waitForCode(DOWNLOAD_FAILED, 20000));
-    runUntil([] { return false; }, 500);
+    runFrames(500);
     EXPECT_EQ(service.recordsFor(path).size(), 1u);
     EXPECT_EQ(codes(), (std::vector<int>{4}));
 }
@@ -453,7 +453,7 @@ TEST_F(UpdateFlow, WithoutAPackageAddressAnUpdateOnlyLogs) {
     // Twice: the first leaves no run behind that would swallow the second.
     for (int i = 0; i < 2; ++i) {
         manager->update(UPGRADE_RESOURCES);
-        runUntil([] { return false; }, 100);
+        runFrames(100);
     }
     EXPECT_EQ(logs.count("no version file url, or no package url"), 2u);
     EXPECT_TRUE(delegate.heard.empty());
