@@ -146,7 +146,7 @@ void HostRunner::tapNamed(const std::string& name, int line) {
         return;
     }
     // Without the checks a refused tap is still made where a finger would aim.
-    tap(ScreenBox::aimAt(node, frame_), kTouchId);
+    tap(aim.refusal.empty() ? aim.point : ScreenBox::aimAt(node, frame_), kTouchId);
 }
 
 bool HostRunner::touchable(const ScriptCommand& command) {

@@ -38,6 +38,31 @@ std::string unseen(const Node* node, const Node* cutBy, const Rect& frame) {
     return "nothing of it is seen: " + ScreenBox::text(box) + " lies outside the " + ScreenBox::frameText(frame);
 }
 
+// The places of a node's seen part a finger tries, across and down, where its middle is taken.
+constexpr int kAimSteps = 5;
+
+// Whether a touch at the point reaches the node, as the dispatcher would hand it now.
+TapCheck::Aim landing(const Node* node, const Vec2& point) {
+    const std::string at = "the touch at " + ScreenBox::pointText(point);
+    EventDispatcher* input = Director::getInstance()->getEventDispatcher();
+    for (const EventListenerTouchOneByOne* claimer : input->touchClaimersAt(point)) {
+        const Node* taker = claimer->getAssociatedNode();
+        if (TreeDump::holds(node, taker)) return {point, ""};
+        // A holder may take the touches of what it shows, but not those its node would take
+        // itself (a mask over a pop-up still scaling in); one that cannot be asked hit-tests
+        // them itself.
+        const bool holder = TreeDump::holds(taker, node);
+        if (holder && (!claimer->claimsAt || !input->hearsTouches(node))) return {point, ""};
+        if (!claimer->claimsAt && claimer->wouldSwallowAt(point)) {
+            return {point, at + " may be taken by " + TreeDump::pathOf(taker) + ", whose listener cannot be asked"};
+        }
+        if (claimer->claimsAt && (holder || claimer->wouldSwallowAt(point))) {
+            return {point, at + " is taken by " + TreeDump::pathOf(taker)};
+        }
+    }
+    return {point, at + " reaches nothing"};
+}
+
 }  // namespace
 
 std::string TapCheck::pointRefusal(const Vec2& point, const Rect& frame) {
@@ -58,23 +83,18 @@ TapCheck::Aim TapCheck::aim(Node* node, const Rect& frame) {
     const Node* cutBy = nullptr;
     const Rect part = ScreenBox::visiblePart(node, ScreenBox::of(node), frame, &cutBy);
     if (ScreenBox::isEmpty(part)) return {{}, unseen(node, cutBy, frame)};
-    const Vec2 point = ScreenBox::aimAt(node, frame);
-    const std::string at = "the touch at " + ScreenBox::pointText(point);
-    EventDispatcher* input = Director::getInstance()->getEventDispatcher();
-    for (const EventListenerTouchOneByOne* claimer : input->touchClaimersAt(point)) {
-        const Node* taker = claimer->getAssociatedNode();
-        if (TreeDump::holds(node, taker)) return {point, ""};
-        // A holder may take the touches of what it shows, but not those its node would take
-        // itself (a mask over a pop-up still scaling in); one that cannot be asked hit-tests
-        // them itself.
-        const bool holder = TreeDump::holds(taker, node);
-        if (holder && (!claimer->claimsAt || !input->hearsTouches(node))) return {point, ""};
-        if (!claimer->claimsAt && claimer->wouldSwallowAt(point)) {
-            return {point, at + " may be taken by " + TreeDump::pathOf(taker) + ", whose listener cannot be asked"};
-        }
-        if (claimer->claimsAt && (holder || claimer->wouldSwallowAt(point))) {
-            return {point, at + " is taken by " + TreeDump::pathOf(taker)};
+    // The middle of what is seen first; where another node covers it there, a finger takes
+    // the first place of the seen part, row by row from the top left, that reaches the node
+    // (a building half behind another, a corner left free by a column of buttons).
+    const TapCheck::Aim middle = landing(node, ScreenBox::aimAt(node, frame));
+    if (middle.refusal.empty()) return middle;
+    for (int row = kAimSteps - 1; row >= 0; --row) {
+        for (int column = 0; column < kAimSteps; ++column) {
+            const Vec2 point(part.origin.x + part.size.width * (static_cast<float>(column) + 0.5f) / kAimSteps,
+                             part.origin.y + part.size.height * (static_cast<float>(row) + 0.5f) / kAimSteps);
+            const TapCheck::Aim other = landing(node, point);
+            if (other.refusal.empty()) return other;
         }
     }
-    return {point, at + " reaches nothing"};
+    return middle;
 }

@@ -179,6 +179,20 @@ TEST_F(TapCheckTest, ATapLandsOnTheCentreOfWhatIsSeenOfItsNode) {
     }
 }
 
+// Where another node covers the middle of what is seen, a finger takes a free place of it, as
+// a player taps the seen half of a building; wholly covered, the tap is refused at the middle.
+TEST_F(TapCheckTest, ATapWhoseMiddleIsCoveredLandsOnAFreePlaceOfItsNode) {
+    ui::Button* half = button("b7", Vec2(100, 100), panel);
+    button("b8", Vec2(150, 100), panel);
+    const TapCheck::Aim aim = TapCheck::aim(half, kFrame);
+    EXPECT_EQ(aim.refusal, "");
+    EXPECT_EQ(aim.point, Vec2(110, 154));
+
+    ui::Button* whole = button("b17", Vec2(500, 100), panel);
+    button("btn_qiandao", Vec2(500, 100), panel);
+    EXPECT_EQ(TapCheck::aim(whole, kFrame).refusal, "the touch at (550, 130) is taken by Scene/Pnl_main/btn_qiandao");
+}
+
 // A skeleton figure is drawn and touched around its foot point, as the tower's floor figures
 // are: a tap aims at its middle, over that point.
 TEST_F(TapCheckTest, ATapOnASkeletonFigureAimsAtItsMiddleOverItsFootPoint) {
