@@ -275,8 +275,9 @@ void sampleRelationRoster() {
     HeroModel* store = HeroModel::getInstance();
     if (store->isInit()) return;
     Json::Value heroes(Json::arrayValue);
-    const int samples[][5] = {
-        {1, 41099, 12, 1, 0}, {2, 41001, 10, 2, 1}, {3, 41002, 8, 2, 3}};  // id, template, level, type, advance
+    const int samples[][6] = {{1, 41099, 12, 1, 0, 1},
+                              {2, 41001, 10, 2, 1, 2},
+                              {3, 41002, 8, 2, 3, 1}};  // id, template, level, type, advance, stars
     for (const auto& sample : samples) {
         Json::Value hero;
         hero["id"] = sample[0];
@@ -284,6 +285,7 @@ void sampleRelationRoster() {
         hero["level"] = sample[2];
         hero["type"] = sample[3];
         hero["advLvl"] = sample[4];
+        hero["stars"] = sample[5];
         heroes.append(hero);
     }
     store->initData(heroes);
@@ -471,6 +473,7 @@ void sampleWorld() {
     hero["templateId"] = 41099;
     hero["type"] = 1;
     hero["level"] = 12;
+    hero["stars"] = 1;
     hero["exp"] = 30;
     hero["maxExp"] = 200;
     hero["battleflag"] = 1;
@@ -538,7 +541,7 @@ engine::Node* barrierSweep() {
 engine::Node* talents() {
     if (HeroModel::getInstance()->getMainHero() == nullptr) {
         Json::Value heroes;
-        reply::parse(R"([{"id":1,"templateId":41099,"type":1,"level":12,"battleflag":1,)"
+        reply::parse(R"([{"id":1,"templateId":41099,"type":1,"level":12,"stars":1,"battleflag":1,)"
                      R"("atkID":1,"a_sklID":2,"p1_sklID":3,"p2_sklID":4,"p3_sklID":5}])",
                      heroes);
         HeroModel::getInstance()->initData(heroes);

@@ -5,7 +5,9 @@
 #include "MainModule/MainModel.h"
 #include "SDK/TalkingData.h"
 #include "ToolModule/ToolModel.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/JsonReader.h"
 #include "Utils/Text/StringsFile.h"
@@ -131,8 +133,13 @@ void HeroParam::initFromLocalData() {
         atkTyp = character->getIntData("atkTyp");
         jobType = character->getIntData("jobType");
         sexTyp = character->getIntData("sexTyp");
+    } else {
+        logMissingRow("HeroParam", DATA_CHARACTER, templateId, "no kind or job for hero " + std::to_string(id));
     }
     const RowData* starUp = data->searchStarUpById(rowOf(templateId, stars));
+    if (starUp == nullptr) {
+        logMissingRow("HeroParam", DATA_STAR_UP, rowOf(templateId, stars), "no growth for hero " + std::to_string(id));
+    }
     if (starUp != nullptr) {
         groAtk = starUp->getIntData("groAtk");
         groHp = starUp->getIntData("groHp");
@@ -151,6 +158,9 @@ void HeroParam::initFromLocalData() {
         }
         costCoin = advance->getIntData("costCoin");
         advNeedLevel = advance->getIntData("level");
+    } else {
+        logMissingRow("HeroParam", DATA_HERO_ADVANCED, rowOf(templateId, advLvl),
+                      "no name or quality for hero " + std::to_string(id));
     }
     resId = resIdOfTool(templateId, resId);
     if (!isMainHero() && starUp != nullptr) {

@@ -11,8 +11,8 @@ namespace {
 // The Blade wearing the six sample pieces, the war-horse strengthened to that level.
 void sampleSmithy(int horseLevel) {
     Json::Value heroes;
-    reply::parse(R"([{"id":1,"templateId":41099,"level":30,"type":1},)"
-                 R"({"id":2,"templateId":41001,"level":10,"type":2,"battlePower":900,"hp":800,"atk":120,)"
+    reply::parse(R"([{"id":1,"templateId":41099,"level":30,"type":1,"stars":1},)"
+                 R"({"id":2,"templateId":41001,"level":10,"type":2,"stars":2,"advLvl":1,"battlePower":900,"hp":800,"atk":120,)"
                  R"("head":9202,"body":9203,"weapon":9201,"earring":9204,"warhorse":9205,"warbook":9206}])",
                  heroes);
     HeroModel::getInstance()->initData(heroes);

@@ -5,7 +5,9 @@
 #include "Utils/Device/SystemUtils.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Screen/ResourceUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringsFile.h"
 #include "Widget/QualityName.h"
@@ -111,7 +113,10 @@ void UIHeroCard::fillNotOwned() {
     DataManager* tables = DataManager::getInstance();
     const RowData* character = tables->searchCharacterById(mTemplateId);
     const RowData* tool = tables->searchToolById(mTemplateId);
-    if (character == nullptr || tool == nullptr) return;
+    if (character == nullptr || tool == nullptr) {
+        logMissingRow("UIHeroCard", character == nullptr ? DATA_CHARACTER : DATA_TOOL, mTemplateId, "a blank card");
+        return;
+    }
     mIsMainHero = false;
     mHeroType = character->getIntData("tagTyp");
     mJobType = character->getIntData("jobType");
