@@ -2,6 +2,7 @@
 
 #include "Utils/Storage/GameSettings.h"
 #include "Utils/Tables/DataFileNames.h"
+#include "Utils/Tables/MissingRow.h"
 
 #include <atomic>
 
@@ -126,6 +127,9 @@ void DataManager::resetAll() {
 
 std::string DataManager::searchCommonTexdtById(int id) {
     const RowData* row = mTableCommonText.searchDataById(id);
+    // A text asked for is a text a player should read: its absence from a table that was
+    // read leaves a blank (a table that was not is named by its reader).
+    if (row == nullptr && !mTableCommonText.getTableData().empty()) logMissingRow("DataManager", DATA_COMMON_TEXT, id);
     return row != nullptr ? row->getStringData("context") : std::string();
 }
 

@@ -74,8 +74,9 @@ TEST_F(DataManagerTest, MissingFileLogsOncePerTable) {
 TEST_F(DataManagerTest, CommonTextEdges) {
     folder.writePackageTable(DATA_COMMON_TEXT, textTable("hello"));
     engine::LogCapture log;
+    // A text asked for and missing is named, as every reader names a row its table lacks.
     EXPECT_EQ(DataManager::getInstance()->searchCommonTexdtById(2), "");
-    EXPECT_TRUE(log.lines().empty());
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"DataManager: missing table row 2 in COMMON_TEXT"});
 
     folder.writePackageTable(DATA_COMMON_TEXT, "id,text\n1,hello\n");
     DataManager::getInstance()->resetAll();
