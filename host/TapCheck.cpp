@@ -41,6 +41,22 @@ std::string unseen(const Node* node, const Node* cutBy, const Rect& frame) {
 // The places of a node's seen part a finger tries, across and down, where its middle is taken.
 constexpr int kAimSteps = 5;
 
+// A shown sibling drawn after the node whose box holds the point: a building half behind
+// the next one.
+const Node* drawnOver(const Node* node, const Vec2& point) {
+    const Node* parent = node->getParent();
+    if (parent == nullptr) return nullptr;
+    const std::vector<Node*>& siblings = parent->getChildren();
+    const auto self = std::find(siblings.begin(), siblings.end(), node);
+    if (self == siblings.end()) return nullptr;
+    for (auto later = self + 1; later != siblings.end(); ++later) {
+        const Node* sibling = *later;
+        if (sibling->getLocalZOrder() < node->getLocalZOrder() || !sibling->isVisible()) continue;
+        if (ScreenBox::of(sibling).containsPoint(point)) return sibling;
+    }
+    return nullptr;
+}
+
 // Whether a touch at the point reaches the node, as the dispatcher would hand it now.
 TapCheck::Aim landing(const Node* node, const Vec2& point) {
     const std::string at = "the touch at " + ScreenBox::pointText(point);
@@ -52,7 +68,12 @@ TapCheck::Aim landing(const Node* node, const Vec2& point) {
         // itself (a mask over a pop-up still scaling in); one that cannot be asked hit-tests
         // them itself.
         const bool holder = TreeDump::holds(taker, node);
-        if (holder && (!claimer->claimsAt || !input->hearsTouches(node))) return {point, ""};
+        if (holder && (!claimer->claimsAt || !input->hearsTouches(node))) {
+            // A holder that finds the picture under the finger finds the one drawn on top.
+            const Node* over = input->hearsTouches(node) ? nullptr : drawnOver(node, point);
+            if (over != nullptr) return {point, at + " lands on " + TreeDump::pathOf(over) + ", drawn over it"};
+            return {point, ""};
+        }
         if (!claimer->claimsAt && claimer->wouldSwallowAt(point)) {
             return {point, at + " may be taken by " + TreeDump::pathOf(taker) + ", whose listener cannot be asked"};
         }

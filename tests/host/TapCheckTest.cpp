@@ -188,6 +188,17 @@ TEST_F(TapCheckTest, ATapWhoseMiddleIsCoveredLandsOnAFreePlaceOfItsNode) {
     EXPECT_EQ(aim.refusal, "");
     EXPECT_EQ(aim.point, Vec2(110, 154));
 
+    // Pictures a panel takes the touches of, as the city's buildings: the one drawn on top
+    // is under the finger.
+    ui::Layout* floor = holder("Floor_1", panel);
+    floor->setTouchEnabled(true);
+    ui::ImageView* behind = picture(Size(100, 100), floor);
+    behind->setName("b6");
+    picture(Size(100, 100), floor)->setPosition(Vec2(50, 0));
+    const TapCheck::Aim building = TapCheck::aim(behind, kFrame);
+    EXPECT_EQ(building.refusal, "");
+    EXPECT_EQ(building.point, Vec2(10, 90));
+
     ui::Button* whole = button("b17", Vec2(500, 100), panel);
     button("btn_qiandao", Vec2(500, 100), panel);
     EXPECT_EQ(TapCheck::aim(whole, kFrame).refusal, "the touch at (550, 130) is taken by Scene/Pnl_main/btn_qiandao");
