@@ -691,6 +691,17 @@ TEST_F(Road, AnInterruptedRunExits130AndATerminatedOne143) {
     }
 }
 
+// The host plays in scripts/play's background, and still reads the commands typed to it.
+TEST_F(Road, TypedCommandsReachTheHostThroughPlay) {
+    const std::string err = folder.path() + "/typed.err";
+    const ChildProgramResult result = runChildProgram(
+        {"sh", "-c", "printf 'wait 2\\nquit\\n' | " + kSource + "/scripts/play " + build + " " + world +
+                         " --sample-screen --fast --script - > /dev/null 2> " + err});
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_NE(lastLine(support::fileText(err)).find("; reached quit at line 2"), std::string::npos)
+        << support::fileText(err);
+}
+
 // A second signal stops the host at once, without its last line: here a termination sent
 // right after an interrupt, while that still ends the run.
 TEST_F(Road, ASecondSignalStopsTheHostAtOnce) {
