@@ -109,11 +109,13 @@ double percentile(std::vector<double> values, double fraction) {
 void hostFrames(benchmark::State& state, const char* screen) {
     prepareHost();
     engine::LogCapture logs;
-    engine::Scene* scene = WidgetScreen::createScene(screen);
     engine::Director* director = engine::Director::getInstance();
-    director->runWithScene(scene);
+    director->runWithScene(WidgetScreen::createScene(screen));
+    // The stage enters, then makes the screen (a scene of its own replaces it).
     director->mainLoop(kGameFrame);
-    if (director->getRunningScene() != scene || scene->getChildrenCount() == 0) {
+    director->mainLoop(kGameFrame);
+    engine::Scene* scene = director->getRunningScene();
+    if (scene == nullptr || scene->getChildrenCount() == 0) {
         state.SkipWithError("the host's screen did not show");
         return;
     }

@@ -146,6 +146,16 @@ bool Scheduler::hasEndingTimers(const Ref* target) const {
     return false;
 }
 
+bool Scheduler::hasRepeatsBeforeTheirFirstCall(const Ref* target) const {
+    const TargetState* state = findState(target);
+    if (state == nullptr || state->paused) return false;
+    for (const auto& entry : state->timers) {
+        const Timer& timer = *entry.second;
+        if (timer.live && timer.repeat == kRepeatForever && timer.calls == 0) return true;
+    }
+    return false;
+}
+
 bool Scheduler::isPending(const std::string& key, const Ref* target) const {
     const TargetState* state = findState(target);
     if (state == nullptr) return false;

@@ -54,6 +54,9 @@ public:
     // True while the target, not paused, has a timer that ends by itself (a one-shot or a
     // counted repeat, not kRepeatForever), so a screen's entrance can be told over.
     bool hasEndingTimers(const Ref* target) const;
+    // True while the target, not paused, has an endless repeat that has not been called yet
+    // (a countdown before its first tick), so a screen can be shown once each has ticked.
+    bool hasRepeatsBeforeTheirFirstCall(const Ref* target) const;
 
     // Member callbacks: the member function itself is the key.
     template <class T>

@@ -1,6 +1,7 @@
 #include "ScreenEntrance.h"
 
 #include "TreeDump.h"
+#include "Utils/Time/LocalTimer.h"
 #include "engine/ActionManager.h"
 #include "engine/Director.h"
 #include "engine/Node.h"
@@ -19,6 +20,8 @@ const char* playingOn(Node* node) {
     const Director* director = Director::getInstance();
     if (director->getActionManager()->hasEndingActions(node)) return "an action on ";
     if (director->getScheduler()->hasEndingTimers(node)) return "a timer of ";
+    // A countdown or a typed line shows from its first tick on.
+    if (director->getScheduler()->hasRepeatsBeforeTheirFirstCall(node)) return "a first tick of ";
     if (const Armature* armature = dynamic_cast<const Armature*>(node)) {
         const ArmatureAnimation* animation = armature->getAnimation();
         if (animation && animation->isPlaying() && !animation->isLooping()) return "a movement of ";
@@ -49,5 +52,12 @@ std::string ScreenEntrance::stillPlaying() {
     Scene* running = director->getRunningScene();
     if (!running) return "no running scene";
     if (director->getSceneStack().empty() || director->getSceneStack().back() != running) return "a scene change";
-    return playingUnder(running);
+    std::string playing = playingUnder(running);
+    if (!playing.empty()) return playing;
+    // The game's clock drives the screens' countdowns: they show from its first tick on.
+    const LocalTimer* clock = LocalTimer::existingInstance();
+    if (clock != nullptr && director->getScheduler()->hasRepeatsBeforeTheirFirstCall(clock)) {
+        return "the first tick of the game's clock";
+    }
+    return "";
 }

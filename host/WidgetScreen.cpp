@@ -95,6 +95,7 @@
 #include "widgets/OperatePanelsSpendWidgets.h"
 #include "widgets/PvpWidgets.h"
 #include "widgets/RefineryWidgets.h"
+#include "widgets/SampleRole.h"
 #include "widgets/ShopWidgets.h"
 #include "widgets/SignWidgets.h"
 #include "widgets/SmithyWidgets.h"
@@ -207,18 +208,17 @@ Json::Value sampleBlade(int advance) {
     blade["id"] = 2;
     blade["templateId"] = 41001;
     blade["level"] = 10;
+    blade["maxExp"] = 150;
     blade["stars"] = 3;
     blade["advLvl"] = advance;
     return blade;
 }
 
-// The hero list holding only that hero, unless heroes are already there.
+// That Blade in place of the role's.
 void sampleBladeOnly(const Json::Value& blade) {
-    HeroModel* store = HeroModel::getInstance();
-    if (store->isInit()) return;
     Json::Value heroes(Json::arrayValue);
     heroes.append(blade);
-    store->initData(heroes);
+    HeroModel::getInstance()->updateData(heroes);
 }
 
 // A sample sword (7001) of that item id in the bag, advanced once; worn at level 1 by the
@@ -241,23 +241,7 @@ void sampleSword(int itemId, int wearerId) {
     items->updateToolJsonData(list, nullptr, nullptr);
 }
 
-// The dev world's hero list: the Lord, the Blade and the Archer, the first two in the line-up.
-void sampleHeroes() {
-    HeroModel* store = HeroModel::getInstance();
-    if (store->isInit()) return;
-    Json::Value heroes;
-    reply::parse(R"([{"id":1,"templateId":41099,"type":1,"level":12,"stars":1,"advLvl":0,"atk":180,"hp":1500,)"
-                 R"("pdd":60,"mdd":50,"battlePower":2400,"battleflag":1},)"
-                 R"({"id":2,"templateId":41001,"type":0,"level":10,"stars":2,"advLvl":1,"atk":150,"hp":1200,)"
-                 R"("pdd":48,"mdd":40,"battlePower":1900,"battleflag":2},)"
-                 R"({"id":3,"templateId":41002,"type":0,"level":8,"stars":1,"advLvl":0,"atk":120,"hp":900,)"
-                 R"("pdd":35,"mdd":30,"battlePower":1300,"battleflag":0}])",
-                 heroes);
-    store->initData(heroes);
-}
-
 engine::Node* heroScreen() {
-    sampleHeroes();
     LayerHero* screen = LayerHero::create();
     if (screen != nullptr) screen->showHeroList(0);
     return screen;
@@ -265,19 +249,14 @@ engine::Node* heroScreen() {
 
 // The hero list over the sample hero list: cards of every template, the owned ones first.
 engine::Node* heroList() {
-    sampleHeroes();
     return LayerAllHero::create();
 }
 
 // The dev world's heroes for the relations: the Blade's partner the Archer is owned at
 // advance 3, the Guard and the Healer are not.
 void sampleRelationRoster() {
-    HeroModel* store = HeroModel::getInstance();
-    if (store->isInit()) return;
     Json::Value heroes(Json::arrayValue);
-    const int samples[][6] = {{1, 41099, 12, 1, 0, 1},
-                              {2, 41001, 10, 2, 1, 2},
-                              {3, 41002, 8, 2, 3, 1}};  // id, template, level, type, advance, stars
+    const int samples[][6] = {{2, 41001, 10, 2, 1, 2}, {3, 41002, 8, 2, 3, 1}};  // id, template, level, type, advance, stars
     for (const auto& sample : samples) {
         Json::Value hero;
         hero["id"] = sample[0];
@@ -288,7 +267,7 @@ void sampleRelationRoster() {
         hero["stars"] = sample[5];
         heroes.append(hero);
     }
-    store->initData(heroes);
+    HeroModel::getInstance()->updateData(heroes);
 }
 
 // The relation screen of the Blade (41001) over those heroes; back leads to the hero screen.
@@ -313,14 +292,12 @@ engine::Node* equipFate() {
 
 // The fate screen over the sample hero list; it asks the fates of the dev peers.
 engine::Node* heroFates() {
-    sampleHeroes();
     return LayerHeroFate::create();
 }
 
 // The training screen of the Blade (41001), over the sample hero list; it draws once the dev
 // world answers its state request, and back leads to the main city.
 engine::Node* training() {
-    sampleHeroes();
     return TrainLayer::create(false, 41001);
 }
 
@@ -371,14 +348,12 @@ engine::Node* equipSource() {
 
 // The put-on pop-up of a sample sword in the bag for the sample Blade (hero 2).
 engine::Node* equipPutOn() {
-    sampleHeroes();
     sampleSword(700, 0);
     return LayerEquipPutOn::create(2, 700);
 }
 
 // The level panel of the sample Blade (hero 2).
 engine::Node* heroLevel() {
-    sampleHeroes();
     return LayerHeroLevel::create(HeroModel::getInstance()->searchHeroById(2));
 }
 
@@ -454,38 +429,9 @@ PVP_PLAYER_DATA sampleOpponent() {
     return data;
 }
 
-// The player information panel reads the player's record and main hero: a sample role
-// when the host has none.
-void sampleWorld() {
-    MainParam* player = MainModel::getInstance()->getMainParam();
-    if (player->name.empty()) {
-        player->name = "Ann";
-        player->id = 9001;
-        player->gold = 500;
-        player->vipLevel = 1;
-        player->power = 40;
-        player->maxPower = 120;
-        player->energy = player->maxEnergy = 40;
-    }
-    if (HeroModel::getInstance()->getMainHero() != nullptr) return;
-    Json::Value hero;
-    hero["id"] = 1;
-    hero["templateId"] = 41099;
-    hero["type"] = 1;
-    hero["level"] = 12;
-    hero["stars"] = 1;
-    hero["exp"] = 30;
-    hero["maxExp"] = 200;
-    hero["battleflag"] = 1;
-    Json::Value heroes(Json::arrayValue);
-    heroes.append(hero);
-    HeroModel::getInstance()->initData(heroes);
-}
-
 // The dev world's first chapter: its first barrier won with 3 stars and fought once today,
 // the second with 2 stars, the third open.
 void sampleChapter() {
-    sampleWorld();
     ChapterController* controller = ChapterController::getInstance();
     controller->initLocalData();
     tagFightRecordChapterStory story;
@@ -520,7 +466,10 @@ engine::Node* chapterMap() {
 engine::Node* barrierSweep() {
     sampleChapter();
     ChapterController::getInstance()->onBarrierSelected(101001);
-    LayerSweep* sweep = LayerSweep::create(6, 3, 3, 0);
+    constexpr int kPowerCost = 6;
+    // The role's power after the three clears.
+    MainModel::getInstance()->getMainParam()->power -= 3 * kPowerCost;
+    LayerSweep* sweep = LayerSweep::create(kPowerCost, 3, 3, 0);
     if (sweep == nullptr) return nullptr;
     std::vector<tagSweepSettlement> rounds(3);
     for (int i = 0; i < 3; ++i) {
@@ -528,7 +477,8 @@ engine::Node* barrierSweep() {
         rounds[i].nRound = i + 1;
         rounds[i].nCoin = 120;
         rounds[i].nExp = 30;
-        rounds[i].nPower = 6;
+        // As the chapter store keeps it: the power spent, negative.
+        rounds[i].nPower = -kPowerCost;
         rounds[i].vcItems = {{1001, 1}};
     }
     rounds[2].vcItems.emplace_back(1002, 1);
@@ -539,14 +489,11 @@ engine::Node* barrierSweep() {
 // The talents of the sample role's Lord at level 12 with the first skill of every kind
 // taken, Whirlwind the active one.
 engine::Node* talents() {
-    if (HeroModel::getInstance()->getMainHero() == nullptr) {
-        Json::Value heroes;
-        reply::parse(R"([{"id":1,"templateId":41099,"type":1,"level":12,"stars":1,"battleflag":1,)"
-                     R"("atkID":1,"a_sklID":2,"p1_sklID":3,"p2_sklID":4,"p3_sklID":5}])",
-                     heroes);
-        HeroModel::getInstance()->initData(heroes);
-    }
-    sampleWorld();
+    Json::Value heroes;
+    reply::parse(R"([{"id":1,"templateId":41099,"type":1,"name":"Ann","level":12,"exp":30,"maxExp":200,"stars":1,)"
+                 R"("battleflag":1,"atkID":1,"a_sklID":2,"p1_sklID":3,"p2_sklID":4,"p3_sklID":5}])",
+                 heroes);
+    HeroModel::getInstance()->updateData(heroes);
     return TalentScene::create();
 }
 
@@ -629,7 +576,6 @@ const std::map<std::string, Widget>& makers() {
             {"task",
              {"the task screen of a sample role over the dev world's tasks, on its daily tab",
               [] {
-                  sampleWorld();
                   return taskList();
               }}},
             {"barrier-panel", {"the barrier panel of the dev world's first chapter", barrierPanel}},
@@ -646,13 +592,11 @@ const std::map<std::string, Widget>& makers() {
             {"player-info",
              {"the player information panel of a sample role",
               [] {
-                  sampleWorld();
                   return static_cast<engine::Node*>(PlayerInfoLayer::create());
               }}},
             {"settings",
              {"the system settings panel of a sample role",
               [] {
-                  sampleWorld();
                   return static_cast<engine::Node*>(PlayerInfoLayer::createSysSetLayer());
               }}},
             {"notice-board",
@@ -732,7 +676,8 @@ const std::map<std::string, Widget>& makers() {
             {"guild-settings", {"the guild leader's settings window with two applicants", guildSettingsWidget}},
             {"mail", {"the mailbox over three sample mails", sampleMailbox}},
             {"friends",
-             {"the friends window: two friends, a suggestion, a request, a private message", sampleFriendWindow}},
+             {"the friends window over the dev world's friend, with a suggestion, a request, a private message",
+              sampleFriendWindow}},
             {"tower-floor", {"floors 1 and 2 of the tower, floor 2 locked", towerwidgets::towerFloor}},
             {"rank-node", {"a first and a fourth ranking row", towerwidgets::rankNode}},
             {"trial", {"the trial ladder on the dev world's floor 1 with its attack buff", towerwidgets::trial}},
@@ -761,14 +706,11 @@ const std::map<std::string, Widget>& makers() {
             {"guild-hall",
              {"the sample role's guild hall as the dev world answers it",
               [] {
-                  sampleWorld();
                   return guildHallWidget();
               }}},
             {"arena",
              {"the sample role's ranked arena at rank 10, no challenge left, among a dozen opponents",
               [] {
-                  sampleHeroes();
-                  sampleWorld();
                   return pvpwidgets::arena();
               }}},
             {"arena-hub",
@@ -776,7 +718,7 @@ const std::map<std::string, Widget>& makers() {
             {"guild-activity", {"the guild's prize hunt, nine prizes face up", guildActivityWidget}},
             {"shop-exchange", {"the first refining exchange shop over the dev world's two goods", shopExchangeWidget}},
             {"guild-boss",
-             {"the guild boss window over the dev world's bandit: two guilds and Blade ranked", guildBossWidget}},
+             {"the guild boss window over the dev world's bandit: two guilds and Ann ranked", guildBossWidget}},
             {"guild-boss-box", {"the preview of a claimable guild boss box", guildBossBoxWidget}},
             {"guild-boss-skill-tip", {"the tip of the boss's active skill", guildBossSkillTipWidget}},
             {"mystery-shop", {"the mystery shop over the dev world's five goods, an hour left", mysteryShopWidget}},
@@ -784,12 +726,11 @@ const std::map<std::string, Widget>& makers() {
              {"the guild boss rewards on the damage tab: 7000 damage, one milestone claimable",
               guildBossRewardsWidget}},
             {"guild-boss-ranking",
-             {"the dev world's guild boss ranking: Rowan, then Blade in the own place 2", guildBossRankingWidget}},
+             {"the dev world's guild boss ranking: Rowan, then Ann in the own place 2", guildBossRankingWidget}},
             {"gold-activity", {"the dev world's gold activity: three draws, no results yet", goldActivityWidget}},
             {"new-server",
              {"the dev world's new-server activity on day 3 of 7, for the sample roster",
               [] {
-                  sampleHeroes();
                   return newServerWidget();
               }}},
             {"card-draw", {"the card-drawing screen: a free coin draw and the gold pool's countdown", cardDrawWidget}},
@@ -835,7 +776,6 @@ const std::map<std::string, Widget>& makers() {
                                          }};
         made[WidgetScreen::kLineUp] = {
             "the line-up screen of the main city over the sample roster", [] {
-                sampleHeroes();
                 return static_cast<engine::Node*>(SceneFormation::create(FORMATION_MODE_NORMAL));
             }};
         made[WidgetScreen::kTactics] = {"the tactics screen as the main city opens it (asks for its list)",
@@ -854,9 +794,11 @@ const std::map<std::string, Widget>& makers() {
 engine::Scene* WidgetScreen::createScene(const std::string& name) {
     const auto found = makers().find(name);
     if (found == makers().end()) return nullptr;
-    engine::Node* made = found->second.make();
-    if (auto* own = dynamic_cast<engine::Scene*>(made)) return own;
-    return WidgetStage::create(made);
+    // Every widget over the one role, its own sample data over that.
+    return WidgetStage::create([make = found->second.make] {
+        sampleRole();
+        return make();
+    });
 }
 
 bool WidgetScreen::has(const std::string& name) { return makers().count(name) != 0; }

@@ -18,7 +18,8 @@ public:
     static constexpr const char* kActivity = "activity";
     static constexpr const char* kTacticsMaterials = "tactics-materials";
 
-    // Null for a name it does not know.
+    // A stage that makes the widget once it runs (a widget that is a scene replaces it in
+    // that frame); null for a name it does not know.
     static engine::Scene* createScene(const std::string& name);
     static bool has(const std::string& name);
     struct Listed {

@@ -2,18 +2,24 @@
 
 #include "engine/Scene.h"
 
-// A plain scene that takes its widget once it has entered, as the game opens a window on a
-// running scene: what the widget puts on the running scene as it enters enters too.
+#include <functional>
+
+// A plain scene that makes its widget once it runs, as the game opens a window or a screen
+// from a running scene: the widget enters as it is put on the stage, so what it observes
+// as it enters hears the replies to what it asked as it was made. A widget that is a scene
+// of its own replaces the stage.
 class WidgetStage : public engine::Scene {
 public:
-    // The widget may be null: the stage is then empty.
-    static WidgetStage* create(engine::Node* widget);
-    ~WidgetStage() override;
+    using Maker = std::function<engine::Node*()>;
+    // The maker may make nothing: the stage then stays empty.
+    static WidgetStage* create(Maker make);
     void onEnter() override;
+    // Once it has made its widget (or found it makes nothing).
+    bool built() const { return !make_; }
 
 private:
     WidgetStage() = default;
-    void letGo();
+    void build();
 
-    engine::Node* widget_ = nullptr;  // retained until it is on the stage
+    Maker make_;  // until the stage has made its widget
 };

@@ -17,10 +17,7 @@ Json::Value parsed(const std::string& text) {
 engine::Node* sampleFriendWindow() {
     FriendModel::destroyInstance();
     FriendModel* friends = FriendModel::getInstance();
-    friends->parseGetFriendsInfoData(parsed(
-        R"({"maxFriends":50,"giftPower":10,"maxPower":60,"friendlist":[)"
-        R"({"id":7,"nickname":"Ann","level":30,"totalAtk":5200,"resId":41001,"sendTyp":1,"getTyp":1,"online":1},)"
-        R"({"id":8,"nickname":"Bo","level":22,"totalAtk":3100,"resId":41002,"sendTyp":0,"getTyp":0,"online":0}]})"));
+    // The friend list the window asks for is the dev world's.
     friends->parseAddFriendListData(
         parsed(R"({"friendlist":[{"id":12,"nickname":"Cy","level":18,"totalAtk":2400,"resId":41003}]})"));
     friends->parseApplyFriendListData(

@@ -3,6 +3,7 @@
 #include "ShopModule/Screens/LayerShopexc.h"
 #include "ShopModule/Screens/ShopChouLayer.h"
 #include "ShopModule/Screens/ShopLayer.h"
+#include "ShopModule/ShopController.h"
 #include "ShopModule/ShopModel.h"
 
 #include <vector>
@@ -10,6 +11,8 @@
 engine::Node* shopHubWidget() { return ShopLayer::create(SHOP_TYPE_ZAHUO, true); }
 
 engine::Node* shopDrawWidget() {
+    // The draw prices come from the tables, as the shop loads them before a draw.
+    ShopController::getInstance()->loadLocalCuilianInfo();
     std::vector<tagChouItemParam>& drawn = ShopModel::getInstance()->getChouResults();
     drawn.clear();
     const int ids[] = {1001, 1002, 7001, 7002, 1001, 7003, 7004, 1002, 10052, 7005};

@@ -8,14 +8,14 @@
 
 namespace {
 
-// The Blade wearing the six sample pieces, the war-horse strengthened to that level.
+// The role's Blade wearing the six sample pieces, the war-horse strengthened to that level.
 void sampleSmithy(int horseLevel) {
     Json::Value heroes;
-    reply::parse(R"([{"id":1,"templateId":41099,"level":30,"type":1,"stars":1},)"
-                 R"({"id":2,"templateId":41001,"level":10,"type":2,"stars":2,"advLvl":1,"battlePower":900,"hp":800,"atk":120,)"
-                 R"("head":9202,"body":9203,"weapon":9201,"earring":9204,"warhorse":9205,"warbook":9206}])",
+    reply::parse(R"([{"id":2,"templateId":41001,"level":10,"exp":0,"maxExp":150,"stars":2,"advLvl":1,"type":2,)"
+                 R"("battlePower":900,"hp":800,"atk":120,"head":9202,"body":9203,"weapon":9201,"earring":9204,)"
+                 R"("warhorse":9205,"warbook":9206}])",
                  heroes);
-    HeroModel::getInstance()->initData(heroes);
+    HeroModel::getInstance()->updateData(heroes);
     Json::Value items;
     reply::parse(R"([{"id":9201,"templateId":7001,"stack":1,"warePetId":2,"advLvl":5},)"
                  R"({"id":9202,"templateId":7002,"stack":1,"warePetId":2,"advLvl":3},)"

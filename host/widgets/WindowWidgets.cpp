@@ -22,15 +22,15 @@
 
 namespace {
 
-// The trial's hero picker lists the line-up's heroes short of their health.
+// The trial's hero picker lists the line-up's heroes short of their health: the role's
+// Blade and Archer in it beside the Lord.
 void sampleHeroes() {
     Json::Value heroes;
-    reply::parse(R"([{"id":1,"templateId":41099,"level":30,"type":1,"stars":1,"battleflag":1,"hp":1500},)"
-                 R"({"id":2,"templateId":41001,"name":"Blade","level":10,"type":2,"stars":2,"advLvl":1,)"
+    reply::parse(R"([{"id":2,"templateId":41001,"name":"Blade","level":10,"type":2,"stars":2,"advLvl":1,)"
                  R"("battleflag":2,"hp":950},)"
                  R"({"id":3,"templateId":41002,"name":"Archer","level":8,"type":2,"stars":1,"battleflag":3,"hp":800}])",
                  heroes);
-    HeroModel::getInstance()->initData(heroes);
+    HeroModel::getInstance()->updateData(heroes);
 }
 
 // A task whose reward is one of three, as the operations screen's choice window shows it.

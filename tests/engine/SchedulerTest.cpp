@@ -353,4 +353,23 @@ TEST_F(SchedulerFrames, EndingTimersAreOneShotsAndCountedRepeats) {
     EXPECT_TRUE(scheduler_->isScheduled(&Target::tick, target_));
 }
 
+TEST_F(SchedulerFrames, AnEndlessRepeatAwaitsItsFirstCallUntilItTicks) {
+    scheduler_->schedule(&Target::tock, target_, 0.0f, 1, 0.0f, false);
+    EXPECT_FALSE(scheduler_->hasRepeatsBeforeTheirFirstCall(target_)) << "a counted repeat is no endless one";
+    scheduler_->schedule(&Target::tick, target_, 0.0f, kRepeatForever, 0.1f, false);  // ticks after its delay
+    EXPECT_TRUE(scheduler_->hasRepeatsBeforeTheirFirstCall(target_));
+    scheduler_->pauseTarget(target_);
+    EXPECT_FALSE(scheduler_->hasRepeatsBeforeTheirFirstCall(target_));
+    scheduler_->resumeTarget(target_);
+    for (int frame = 0; frame < 10 && target_->ticks == 0; ++frame) {
+        EXPECT_TRUE(scheduler_->hasRepeatsBeforeTheirFirstCall(target_));
+        framesWithCalls(1, target_->ticks);
+    }
+    EXPECT_EQ(target_->ticks, 1);
+    EXPECT_FALSE(scheduler_->hasRepeatsBeforeTheirFirstCall(target_));
+    // Scheduled again under its key it keeps its calls.
+    scheduler_->schedule(&Target::tick, target_, 1.0f, false);
+    EXPECT_FALSE(scheduler_->hasRepeatsBeforeTheirFirstCall(target_));
+}
+
 }  // namespace

@@ -578,7 +578,8 @@ TEST_F(HostRunnerTest, AWidgetLiesOnTheDesignAreaTheLaunchGivesItsFrame) {
         options.realTime = false;
         options.compactDumps = true;
         options.checks = false;
-        options.maxFrames = 1;
+        // The stage enters in the first frame; the city it makes replaces it in the second.
+        options.maxFrames = 2;
         options.widgetScreen = "main-city";
         std::ostringstream dumps;
         runWithoutScript(options, dumps);

@@ -1,10 +1,9 @@
-#include "WidgetScreen.h"
+#include "OpenWidget.h"
 
 #include "FightModule/FightController.h"
 #include "FightModule/FightModel.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
-#include "engine/Scene.h"
 #include "support/FreshEngine.h"
 #include "support/SampleWorld.h"
 #include "support/TempFolder.h"
@@ -20,9 +19,7 @@ TEST(SampleBattle, PlaysThroughTheViewsWithTheSampleSkillsAndEffects) {
     TempFolder folder("vardel-sample-battle");
     support::useSampleWorld(folder.path() + "/");
     engine::LogCapture logs;
-    engine::Scene* scene = WidgetScreen::createScene("battle");
-    ASSERT_NE(scene, nullptr);
-    engine::Director::getInstance()->replaceScene(scene);
+    ASSERT_NE(openWidget("battle", 0.02f), nullptr);
     for (int frame = 0; frame < 6000 && !logs.contains("SceneFight::onFightEnd() begin"); ++frame) {
         engine::Director::getInstance()->mainLoop(0.02f);
     }

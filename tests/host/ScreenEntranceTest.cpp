@@ -14,7 +14,8 @@ void frames(int count) {
     for (int i = 0; i < count; ++i) engine::Director::getInstance()->mainLoop(0.02f);
 }
 
-// What ends by itself holds the entrance until it has ended; what repeats for good does not.
+// What ends by itself holds the entrance until it has ended; what repeats for good holds it
+// until its first call alone.
 TEST(ScreenEntrance, PlaysUntilWhatEndsByItselfHasEnded) {
     engine::Scene* scene = support::freshEngine();
     ASSERT_NE(scene, nullptr);
@@ -32,9 +33,14 @@ TEST(ScreenEntrance, PlaysUntilWhatEndsByItselfHasEnded) {
     engine::Node* unnamed = engine::Node::create();
     panel->addChild(unnamed);
     unnamed->scheduleOnce([](float) {}, 0.1f, "reveal");
-    unnamed->schedule([](float) {}, 1.0f, "tick");
+    int ticks = 0;
+    unnamed->schedule([&ticks](float) { ++ticks; }, 1.0f, "tick");
     EXPECT_EQ(ScreenEntrance::stillPlaying(), "a timer of Scene/Panel_Move/Node");
     frames(5);
+    // A countdown is shown from its first tick on.
+    EXPECT_EQ(ScreenEntrance::stillPlaying(), "a first tick of Scene/Panel_Move/Node");
+    for (int frame = 0; frame < 100 && ticks == 0; ++frame) frames(1);
+    EXPECT_EQ(ticks, 1);
     EXPECT_EQ(ScreenEntrance::stillPlaying(), "");
 
     // A node that never entered plays nothing.

@@ -2,6 +2,8 @@
 // screen, where a finger reaches them.
 #include "WidgetScreen.h"
 
+#include "OpenWidget.h"
+
 #include "DataCollection.h"
 #include "ToolModule/UICardPrize.h"
 #include "Widget/HeroShow/CardReveal.h"
@@ -62,11 +64,7 @@ protected:
     }
     ~ScreenPlacesTest() override { support::freshEngine(); }
 
-    engine::Scene* open(const std::string& name) {
-        engine::Scene* scene = WidgetScreen::createScene(name);
-        if (scene != nullptr) engine::Director::getInstance()->replaceScene(scene);
-        return scene;
-    }
+    static engine::Scene* open(const std::string& name) { return openWidget(name, 0.0f); }
     // Frames of simulated time until `done` holds.
     static bool playUntil(const std::function<bool()>& done) {
         return runUntil(done, kPumpFrames, [] { engine::Director::getInstance()->mainLoop(1.0f / 60); });

@@ -1,5 +1,7 @@
 #include "WidgetScreen.h"
 
+#include "OpenWidget.h"
+
 #include "DataCollection.h"
 
 #include "engine/Director.h"
@@ -24,11 +26,8 @@ TEST(WidgetScreen, EveryNameShowsItsWidgetOnARunningScene) {
         // Each name as the host shows it, over stores no other widget filled.
         support::freshEngine();
         DataCollection::clearData();
-        engine::Scene* scene = WidgetScreen::createScene(name);
+        engine::Scene* scene = openWidget(name, 0.02f);
         ASSERT_NE(scene, nullptr);
-        engine::Director::getInstance()->replaceScene(scene);
-        engine::Director::getInstance()->mainLoop(0.02f);
-        EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), scene);
         EXPECT_GE(scene->getChildrenCount(), 1u);  // a buy dialog with nothing left adds its tip
     }
     EXPECT_FALSE(WidgetScreen::has("nothing"));

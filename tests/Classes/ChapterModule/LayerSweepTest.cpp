@@ -29,6 +29,7 @@
 namespace {
 
 using TouchType = engine::ui::Widget::TouchEventType;
+constexpr float kListWidth = support::SweepGeometry::kListWidth;
 
 // Items 3001 to 3011, enough for three rows of icons.
 std::string toolRows() {
@@ -170,10 +171,10 @@ TEST_F(LayerSweepTest, EachRevealAddsOneEntryFromTheTopAndScrollsToTheBottom) {
         revealUntil(n + 1);
         const std::vector<SweepSettlementNode*> shown = entries(sweep);
         ASSERT_EQ(shown.size(), n + 1);
-        EXPECT_EQ(ui.pScrollView->getInnerContainerSize(), engine::Size(550, steps[n].inner));
+        EXPECT_EQ(ui.pScrollView->getInnerContainerSize(), engine::Size(kListWidth, steps[n].inner));
         for (size_t i = 0; i < shown.size(); ++i) {
             EXPECT_EQ(shown[i]->getTag(), static_cast<int>(i));
-            EXPECT_EQ(shown[i]->getPosition(), engine::Vec2(275, steps[n].tops[i]));
+            EXPECT_EQ(shown[i]->getPosition(), engine::Vec2(kListWidth / 2, steps[n].tops[i]));
             EXPECT_EQ(shown[i]->getSingleHeight(), steps[n].heights[i]);
             EXPECT_EQ(shown[i]->getIndex(), static_cast<int>(i) + 1);
         }
@@ -284,7 +285,7 @@ TEST_F(LayerSweepTest, ContinueSweepsAgainOrAsksForWhatIsMissing) {
     notices.clear();
     revealUntil(1);
     ASSERT_EQ(entries(sweep).size(), 1u);
-    EXPECT_EQ(entries(sweep)[0]->getPosition(), engine::Vec2(275, 440)) << "the heights start from 0 again";
+    EXPECT_EQ(entries(sweep)[0]->getPosition(), engine::Vec2(kListWidth / 2, 440)) << "the heights start from 0 again";
     revealAll();
 
     // Tickets for every clear: sent with tickets at once.
@@ -372,7 +373,7 @@ TEST_F(LayerSweepTest, ScrollingMovesTheThumbUnlessTheListIsNoTallerThanItsView)
     EXPECT_FLOAT_EQ(ui.pScrollBar->getUi().thumbMiddle->getPositionY(), thumb);
 
     // A taller list: half way down puts the thumb half way; other senders and kinds do nothing.
-    ui.pScrollView->setInnerContainerSize(engine::Size(550, 880));
+    ui.pScrollView->setInnerContainerSize(engine::Size(kListWidth, 880));
     ui.pScrollBar->setScrollBarLengthPercent(0.5f);
     ui.pScrollView->setInnerContainerPosition(engine::Vec2(0, -220));
     EXPECT_FLOAT_EQ(ui.pScrollBar->getUi().thumbMiddle->getPositionY(), 220.0f);
