@@ -597,6 +597,32 @@ TEST_F(HostRunnerTest, AWidgetLiesOnTheDesignAreaTheLaunchGivesItsFrame) {
     }
 }
 
+// A widget is made on a running stage, as the game opens a window or a screen: the friends
+// window, which asks for its list as it is made and observes its store from its entrance,
+// shows the dev world's answer, on the stage and inside a scene of its own.
+TEST_F(HostRunnerTest, AWidgetObservingFromItsEntranceHearsTheReplyToWhatItAskedAsItWasMade) {
+    config.writablePath = folder / "writable/";
+    config.assetFolders = {support::sourcePath("resources"), support::generatedFolder()};
+    // The dev world's link key, whichever settings file an earlier run of this process read.
+    config.settings["socketKey"] = reply::toString(
+        support::parsed(support::fileText(support::sourcePath("resources/config/settings.json"))), "socketKey");
+    for (const char* name : {"friends", "friends-scene"}) {
+        SCOPED_TRACE(name);
+        HostRunner::RunOptions options;
+        options.realTime = false;
+        options.compactDumps = true;
+        options.checks = false;
+        options.widgetScreen = name;
+        options.widgetWorld = support::sourcePath("tools/devpeers/game-script.json");
+        std::ostringstream dumps;
+        EXPECT_EQ(runWithoutScript(options, dumps), 0);
+        // The dev world's one friend, Cora, and the gifts of power taken of the most a day.
+        EXPECT_NE(dumps.str().find(R"(Label_name ui::Text "Cora")"), std::string::npos) << dumps.str();
+        EXPECT_NE(dumps.str().find(R"(Label_number_1 ui::Text "0/60")"), std::string::npos);
+        endRun();
+    }
+}
+
 TEST_F(HostRunnerTest, AWidgetScreensRequestsWaitForTheDevWorldWithoutGivingUp) {
     struct Case {
         const char* world;  // the game script, below the source tree or of this test
