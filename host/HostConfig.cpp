@@ -3,14 +3,13 @@
 #include "Communication/SocketClient.h"
 #include "Utils/Storage/GameSettings.h"
 #include "Utils/Text/JsonReader.h"
+#include "devkit/WholeFile.h"
 
 #include <json/json.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 namespace {
 
@@ -42,39 +41,32 @@ std::string whereTextFollows(const std::string& text) {
 }
 
 bool readObject(const std::string& path, Json::Value& root, std::string& error) {
-    // A folder opens as a stream that reads nothing.
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) {
-        error = path + " is a folder, not a JSON file";
+    std::string text;
+    const std::string unread = readWholeFile(path, text);
+    if (!unread.empty()) {
+        error = path + " " + unread;
         return false;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read " + path;
-        return false;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
     // The reader stops at a zero byte and takes what came before it.
-    const size_t zero = text.str().find('\0');
+    const size_t zero = text.find('\0');
     if (zero != std::string::npos) {
         error = path + " holds a zero byte at byte " + std::to_string(zero + 1) + ", no JSON text";
         return false;
     }
-    if (!reply::parse(text.str(), root)) {
-        error = path + " is no JSON: " + reply::whereParseStops(text.str());
+    if (!reply::parse(text, root)) {
+        error = path + " is no JSON: " + reply::whereParseStops(text);
         return false;
     }
     if (!root.isObject()) {
         error = path + " is not a JSON object";
         return false;
     }
-    const std::string follows = whereTextFollows(text.str());
+    const std::string follows = whereTextFollows(text);
     if (!follows.empty()) {
         error = path + " goes on after its JSON object: " + follows;
         return false;
     }
-    const std::string repeat = reply::whereKeyRepeats(text.str());
+    const std::string repeat = reply::whereKeyRepeats(text);
     if (!repeat.empty()) {
         error = path + " gives a key twice: " + repeat;
         return false;

@@ -131,7 +131,7 @@ bool HostRunner::folderReady(const char* what, const std::string& folder) {
 Node* HostRunner::findNamed(const std::string& name, const char* verb, int line) {
     const NodeFinder::Found found = NodeFinder::one(Director::getInstance()->getRunningScene(), name);
     if (!found.node) {
-        failScript("script line " + std::to_string(line) + ": " + verb + " " + InputScript::quoted(name) + ": " +
+        failScript(InputScript::lineName(line) + ": " + verb + " " + InputScript::quoted(name) + ": " +
                    found.refusal);
     }
     return found.node;
@@ -142,7 +142,7 @@ void HostRunner::tapNamed(const std::string& name, int line) {
     if (!node) return;
     const TapCheck::Aim aim = TapCheck::aim(node, frame_);
     if (checks_ && !aim.refusal.empty()) {
-        failScript("script line " + std::to_string(line) + ": tap " + InputScript::quoted(name) + ": " + aim.refusal);
+        failScript(InputScript::lineName(line) + ": tap " + InputScript::quoted(name) + ": " + aim.refusal);
         return;
     }
     // Without the checks a refused tap is still made where a finger would aim.
@@ -155,7 +155,7 @@ bool HostRunner::touchable(const ScriptCommand& command) {
         const std::string refusal =
             TapCheck::pointRefusal(Vec2{command.points[at], command.points[at + 1]}, frame_);
         if (refusal.empty()) continue;
-        failScript("script line " + std::to_string(command.line) + ": " +
+        failScript(InputScript::lineName(command.line) + ": " +
                    (command.kind == ScriptCommand::Kind::Touch ? "touch" : "drag") + " at " + refusal);
         return false;
     }
@@ -209,7 +209,7 @@ bool HostRunner::waitForDone() {
     wait_.forNode = false;
     char seconds[32];
     std::snprintf(seconds, sizeof(seconds), "%g", waitFor.amount);
-    const std::string at = "script line " + std::to_string(waitFor.line);
+    const std::string at = InputScript::lineName(waitFor.line);
     dumpRunningScene(std::string(gone ? "waitgone" : "waitfor") + " at " + at + " ran out");
     const std::string line = at + ": " + (gone ? "waitgone " : "waitfor ") + InputScript::quoted(waitFor.name) + ": ";
     const std::string hidden = gone ? "" : NodeFinder::hiddenMatch(scene, waitFor.name);
@@ -241,7 +241,7 @@ bool HostRunner::runCommand(const ScriptCommand& command) {
             const bool typing = command.kind == ScriptCommand::Kind::Type;
             Node* node = findNamed(command.name, typing ? "type" : "return", command.line);
             if (node && !(typing ? Keyboard::type(node, command.text) : Keyboard::pressReturn(node))) {
-                failScript("script line " + std::to_string(command.line) + ": " + InputScript::quoted(command.name) +
+                failScript(InputScript::lineName(command.line) + ": " + InputScript::quoted(command.name) +
                            " is no text field or edit box");
             }
             return !quit_;
@@ -257,7 +257,7 @@ bool HostRunner::runCommand(const ScriptCommand& command) {
             return false;
         case ScriptCommand::Kind::Back: input->injectBackKey(); return false;
         case ScriptCommand::Kind::Dump:
-            dumpRunningScene("dump at script line " + std::to_string(command.line));
+            dumpRunningScene("dump at " + InputScript::lineName(command.line));
             if (checks_) checkRunningScene(DumpChecks::When::Running);
             return true;
         case ScriptCommand::Kind::Background: Application::getInstance()->applicationDidEnterBackground(); return true;
@@ -308,7 +308,7 @@ void HostRunner::stopByLimit(const char* limit, const char* stoppedBy) {
         stop(stoppedBy);
         return;
     }
-    failScript(lastLine_ > 0 ? "script line " + std::to_string(lastLine_) + ": stopped by " + limit +
+    failScript(lastLine_ > 0 ? InputScript::lineName(lastLine_) + ": stopped by " + limit +
                                    " before the script's end"
                              : std::string("stopped by ") + limit + " before the script's first command",
                stoppedBy);

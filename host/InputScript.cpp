@@ -1,14 +1,13 @@
 #include "InputScript.h"
 
 #include "Utils/Text/Utf8Check.h"
+#include "devkit/WholeFile.h"
 
 #include <cctype>
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <limits>
 #include <sstream>
 
@@ -61,6 +60,8 @@ bool InputScript::parseAmount(const std::string& text, const std::string& what, 
     return false;
 }
 
+std::string InputScript::lineName(int line) { return "script line " + std::to_string(line); }
+
 std::string InputScript::quoted(const std::string& text) {
     constexpr size_t kMost = 200;
     size_t bytes = 0;
@@ -78,7 +79,7 @@ std::string InputScript::quoted(const std::string& text) {
 bool InputScript::parseLine(const std::string& text, int line, ScriptCommand& out, std::string& error) {
     error.clear();
     auto fail = [&](const std::string& why) {
-        error = "script line " + std::to_string(line) + ": " + why;
+        error = lineName(line) + ": " + why;
         return false;
     };
     // An editor's byte-order mark before the first command is no part of it.
@@ -178,17 +179,13 @@ bool InputScript::loadAll(std::istream& in, std::string& error) {
 }
 
 bool InputScript::loadFile(const std::string& path, std::string& error) {
-    // A folder opens as a stream that reads nothing: it would pass for an empty script.
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) {
-        error = path + " is a folder, not a script";
+    std::string text;
+    const std::string unread = readWholeFile(path, text);
+    if (!unread.empty()) {
+        error = path + " " + unread;
         return false;
     }
-    std::ifstream in(path);
-    if (!in) {
-        error = "cannot read " + path;
-        return false;
-    }
+    std::istringstream in(text);
     return loadAll(in, error);
 }
 

@@ -52,6 +52,8 @@ public:
     static bool parseAmount(const std::string& text, const std::string& what, double most, double& out,
                             std::string& error);
 
+    // "script line N": how every line about a command names it.
+    static std::string lineName(int line);
     // A part of a script line as a log line quotes it: at most 200 characters, so that a
     // runaway line is not echoed whole.
     static std::string quoted(const std::string& text);

@@ -3,9 +3,9 @@
 #include "Communication/SocketCommunicator.h"
 #include "GameServerScript.h"
 #include "Utils/Storage/GameSettings.h"
+#include "devkit/WholeFile.h"
 #include "engine/Log.h"
 #include "support/peers/LoopbackGameServer.h"
-#include "support/peers/WholeFile.h"
 
 #include <chrono>
 #include <thread>
@@ -25,9 +25,9 @@ std::unique_ptr<WidgetWorld> WidgetWorld::start(const std::string& scriptPath) {
         return nullptr;
     }
     std::string script;
-    std::string error = "cannot be read";
     auto server = std::make_unique<LoopbackGameServer>(key);
-    if (!readWholeFile(scriptPath, script) || !GameServerScript::apply(script, *server, error)) {
+    std::string error = readWholeFile(scriptPath, script);
+    if (!error.empty() || !GameServerScript::apply(script, *server, error)) {
         engine::log("host: the dev world's game script %s: %s", scriptPath.c_str(), error.c_str());
         return nullptr;
     }

@@ -158,20 +158,30 @@ std::string pngClaiming(uint32_t width, uint32_t height, const std::string& data
 // a few bytes claiming a huge picture are refused before its pixels would take memory.
 TEST(PictureDecode, RefusesAPictureTooLargeToDrawOrMoreThanItsDataFills) {
     const std::string tenBytes("\x78\x9c\x63\x60\x18\x05\xa3\x60\x14\x0c", 10);
+    // A JPEG's pixels are not decoded: its header alone gives the picture, as far as its
+    // file of that size could fill it (1024 x 1024 x 4 bytes from 127 at the least).
+    const auto jpegOf = [](size_t bytes) {
+        std::string file = support::jpegHeader(1024, 1024);
+        file.resize(bytes, '\0');
+        return file;
+    };
     struct Case {
         const char* name;
         std::string bytes;
         bool headerRead;
+        bool decoded;
     };
     const Case cases[] = {
-        {"8000x8000 from ten bytes of data", pngClaiming(8000, 8000, tenBytes), false},
-        {"one side past the largest texture", pngClaiming(4097, 1, tenBytes), false},
-        {"the largest texture from ten bytes", pngClaiming(4096, 4096, tenBytes), true},
+        {"8000x8000 from ten bytes of data", pngClaiming(8000, 8000, tenBytes), false, false},
+        {"one side past the largest texture", pngClaiming(4097, 1, tenBytes), false, false},
+        {"the largest texture from ten bytes", pngClaiming(4096, 4096, tenBytes), true, false},
+        {"a 1024x1024 JPEG of 100 bytes", jpegOf(100), true, false},
+        {"a 1024x1024 JPEG of 200 bytes", jpegOf(200), true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(readPictureHeader(c.bytes).has_value(), c.headerRead);
-        EXPECT_TRUE(decodePicture(c.bytes).empty());
+        EXPECT_EQ(!decodePicture(c.bytes).empty(), c.decoded);
     }
 }
 

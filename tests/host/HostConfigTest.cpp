@@ -121,7 +121,7 @@ TEST(HostConfig, BrokenJsonAndMissingResourceFoldersAreRefusedWithWhere) {
     HostConfig config;
     std::string error;
     EXPECT_FALSE(config.loadFile(folder.path(), error));
-    EXPECT_EQ(error, folder.path() + " is a folder, not a JSON file");
+    EXPECT_EQ(error, folder.path() + " is a folder, not a file");
 }
 
 // The config's own keys win over those of the settings file it names, which is found from

@@ -190,10 +190,10 @@ TEST(InputScript, LoadFileRefusesAFolderAndWhatCannotBeRead) {
     std::string error;
     InputScript fromFolder;
     EXPECT_FALSE(fromFolder.loadFile(folder.path(), error));
-    EXPECT_EQ(error, folder.path() + " is a folder, not a script");
+    EXPECT_EQ(error, folder.path() + " is a folder, not a file");
     InputScript missing;
     EXPECT_FALSE(missing.loadFile(folder / "none.txt", error));
-    EXPECT_EQ(error, "cannot read " + folder / "none.txt");
+    EXPECT_EQ(error, folder / "none.txt" + " cannot be read");
 
     ASSERT_TRUE(support::writeFile(folder / "script.txt", "wait 2\nquit\n"));
     InputScript script;

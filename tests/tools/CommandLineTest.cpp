@@ -101,7 +101,7 @@ TEST_F(CommandLine, DevpeersNamesTheFileItCannotUse) {
         std::string says;
     };
     const Case cases[] = {
-        {{"devpeers", "--settings", gone, "--game-script", game}, "devpeers: cannot read the settings file " + gone},
+        {{"devpeers", "--settings", gone, "--game-script", game}, "devpeers: the settings file " + gone + " cannot be read"},
         {{"devpeers", "--settings", broken, "--game-script", game},
          "devpeers: the settings file " + broken + " is no JSON: line 4, column 1: Missing ',' or '}' in object declaration"},
         {{"devpeers", "--settings", kDevSettings, "--game-script", broken},
@@ -109,13 +109,13 @@ TEST_F(CommandLine, DevpeersNamesTheFileItCannotUse) {
         {{"devpeers", "--settings", kDevSettings, "--game-script", list},
          "devpeers: the game script " + list + " is not a JSON object"},
         {{"devpeers", "--settings", kDevSettings, "--game-script", extending},
-         "devpeers: cannot read the extended game script " + folder / "gone.json"},
+         "devpeers: the extended game script " + folder / "gone.json" + " cannot be read"},
         {{"devpeers", "--settings", kDevSettings, "--game-script", game, "--account-port", "0", "--account-script",
           broken},
          "devpeers: the account script " + broken + " is no JSON: line 4, column 1: Missing ',' or '}' in object declaration"},
         {{"devpeers", "--settings", kDevSettings, "--game-script", game, "--host-config", gone, "--account-script",
           accounts},
-         "devpeers: cannot read the host config " + gone},
+         "devpeers: the host config " + gone + " cannot be read"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
@@ -206,7 +206,7 @@ TEST_F(CommandLine, EveryBadInputIsNamedInOneLine) {
         {script("frames.txt", "wait 5.5\n"), 2, "vardel: script line 1: wait counts whole frames, not 5.5", Err},
         {{"sh", "printf 'wait 2\\nfly\\nquit\\n' | vardel --sample-screen --fast --script -"}, 2,
          "vardel: script line 2: unknown command fly", Err},
-        {{"vardel", "--config", dir}, 2, "vardel: " + dir + " is a folder, not a JSON file", Err},
+        {{"vardel", "--config", dir}, 2, "vardel: " + dir + " is a folder, not a file", Err},
         {{"vardel", "--config", write("twice.json", "{\"frameSize\": [1, 1], \"frameSize\": [2, 2]}")}, 2,
          "vardel: " + folder / "twice.json" + " gives a key twice: line 1, column 23: Duplicate key: 'frameSize'", Err},
         {{"vardel", "--seconds", "abc"}, 2, "vardel: --seconds takes a number, not abc", Err},
@@ -217,7 +217,7 @@ TEST_F(CommandLine, EveryBadInputIsNamedInOneLine) {
         {{"fightsim", "--help"}, 0, "usage: fightsim", Out},
         {{"tablewriter", "--help"}, 0, "usage: tablewriter", Out},
         {{"tablewriter", "--no-such-flag"}, 2, "tablewriter: unknown option --no-such-flag", Err},
-        {{"tablewriter", dir, folder / "out.d", "--key", key}, 1, "tablewriter: " + dir + " is a folder, not a CSV file",
+        {{"tablewriter", dir, folder / "out.d", "--key", key}, 1, "tablewriter: the CSV file " + dir + " is a folder, not a file",
          Err},
         {table("bom.csv", "\xEF\xBB\xBFid,name\n1,a\n"), 1, "line 1: begins with a byte-order mark", Err},
         {table("x.csv", "id,name\nx,a\n"), 1, "line 2: the id in column 1 \"x\" is not a whole number from 0", Err},
@@ -230,7 +230,7 @@ TEST_F(CommandLine, EveryBadInputIsNamedInOneLine) {
         {table("short.csv", "id,name,level\n1,a\n"), 1, "line 2: 2 cells where the header names 3", Err},
         {table("long.csv", "id,name\n1,a,9\n"), 1, "line 2: 3 cells where the header names 2", Err},
         {{"devpeers", "--settings", kDevSettings, "--game-script", dir}, 1,
-         "devpeers: the game script " + dir + " is a folder, not a JSON file", Err},
+         "devpeers: the game script " + dir + " is a folder, not a file", Err},
         {{"devpeers", "--settings", kDevSettings, "--game-script", game, "--game-port", "0", "--game-port", "1"}, 2,
          "devpeers: --game-port is given twice", Err},
         {accounts("status.json", "{\"status\": \"ok\"}"), 1,

@@ -135,8 +135,9 @@ TEST_F(TablewriterTest, RefusesBadInput) {
         {{csv, table, "--key", "1234"}, 1, "the key must be 32 hexadecimal digits"},
         {{csv, table, "--settings", noKey}, 1, noKey + " has no \"tableKey\""},
         {{csv, table, "--settings", folder.writablePath() + "none.json"}, 1,
-         "cannot read " + folder.writablePath() + "none.json"},
-        {{folder.writablePath() + "none.csv", table, "--key", keyHex()}, 1, "cannot read"},
+         "the settings file " + folder.writablePath() + "none.json cannot be read"},
+        {{folder.writablePath() + "none.csv", table, "--key", keyHex()}, 1,
+         "the CSV file " + folder.writablePath() + "none.csv cannot be read"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);

@@ -1,8 +1,8 @@
 #include "UpdateServiceScript.h"
 #include "ScriptedAnswer.h"
-#include "support/peers/WholeFile.h"
 
 #include "Utils/Text/JsonReader.h"
+#include "devkit/WholeFile.h"
 #include "support/peers/LoopbackUpdateService.h"
 
 #include <json/json.h>
@@ -37,7 +37,7 @@ bool UpdateServiceScript::apply(const std::string& text, const std::string& fold
         const std::string file = reply::asString(packages[path]);
         std::string bytes;
         const std::string location = !file.empty() && file[0] == '/' ? file : folder + file;
-        if (path.empty() || path[0] != '/' || file.empty() || !readWholeFile(location, bytes)) {
+        if (path.empty() || path[0] != '/' || file.empty() || !readWholeFile(location, bytes).empty()) {
             error = "package \"" + path + "\" needs a path starting with \"/\" and a readable file";
             return false;
         }

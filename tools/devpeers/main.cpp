@@ -21,11 +21,11 @@
 #include "AccountServiceScript.h"
 #include "GameServerScript.h"
 #include "UpdateServiceScript.h"
-#include "support/peers/WholeFile.h"
 
 #include "Utils/Storage/GameSettings.h"
 #include "Utils/Text/JsonReader.h"
 #include "Utils/Text/LogMask.h"
+#include "devkit/WholeFile.h"
 #include "support/peers/LoopbackAccountService.h"
 #include "support/peers/LoopbackGameServer.h"
 #include "support/peers/LoopbackHttpListener.h"
@@ -91,13 +91,9 @@ int readOptions(int argc, char** argv, std::map<std::string, std::string>& optio
 // The text and value of a file that must hold a JSON object; false, with a line naming the
 // file and what is wrong with it, when it does not.
 bool readJsonObject(const char* what, const std::string& path, std::string& text, Json::Value& root) {
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) {
-        std::fprintf(stderr, "devpeers: the %s %s is a folder, not a JSON file\n", what, path.c_str());
-        return false;
-    }
-    if (!readWholeFile(path, text)) {
-        std::fprintf(stderr, "devpeers: cannot read the %s %s\n", what, path.c_str());
+    const std::string unread = readWholeFile(path, text);
+    if (!unread.empty()) {
+        std::fprintf(stderr, "devpeers: the %s %s %s\n", what, path.c_str(), unread.c_str());
         return false;
     }
     if (!reply::parse(text, root)) {

@@ -16,11 +16,11 @@
 #include "FightModule/FightModel.h"
 #include "Utils/Storage/GameSettings.h"
 #include "Utils/Text/JsonReader.h"
+#include "devkit/WholeFile.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "support/battle/FightRun.h"
-#include "support/peers/WholeFile.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ bool split(const std::string& text, char separator, std::string& first, std::str
 
 bool readDraws(const std::string& path, std::vector<long>& draws) {
     std::string text;
-    if (!readWholeFile(path, text)) return false;
+    if (!readWholeFile(path, text).empty()) return false;
     std::istringstream lines(text);
     std::string line;
     while (std::getline(lines, line)) {
@@ -168,7 +168,7 @@ int main(int argc, char** argv) {
     // The battle's log lines, to the last singleton's, are no part of the output.
     static engine::LogCapture quiet;
     std::string settings;
-    if (!readWholeFile(settingsPath, settings) || !GameSettings::getInstance()->loadFromText(settings)) {
+    if (!readWholeFile(settingsPath, settings).empty() || !GameSettings::getInstance()->loadFromText(settings)) {
         return fail("cannot read the settings " + settingsPath);
     }
     engine::FileUtils* files = engine::FileUtils::getInstance();
@@ -187,7 +187,8 @@ int main(int argc, char** argv) {
         inputs.seed = static_cast<long>(std::time(nullptr));
     }
     std::string fight;
-    if (!readWholeFile(fightPath, fight)) return fail("cannot read the fight " + fightPath);
+    const std::string unread = readWholeFile(fightPath, fight);
+    if (!unread.empty()) return fail("the fight " + fightPath + " " + unread);
     if (!fightrun::loadFight(fight, inputs.type, error)) return fail(error);
     const int rounds = fightrun::maxRounds(inputs.type);
     for (const auto& launch : inputs.launches) {

@@ -14,29 +14,21 @@
 #include "Utils/Storage/GameSettings.h"
 #include "Utils/Storage/OutputFolder.h"
 #include "Utils/Text/JsonReader.h"
+#include "devkit/WholeFile.h"
 #include "support/peers/TableFile.h"
-#include "support/peers/WholeFile.h"
 
 namespace {
 
-// A folder opens as a file that reads nothing; it is named as what it is.
 bool readFile(const std::string& path, const char* what, std::string& text) {
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) {
-        std::fprintf(stderr, "tablewriter: %s is a folder, not %s\n", path.c_str(), what);
-        return false;
-    }
-    if (!readWholeFile(path, text)) {
-        std::fprintf(stderr, "tablewriter: cannot read %s\n", path.c_str());
-        return false;
-    }
-    return true;
+    const std::string unread = readWholeFile(path, text);
+    if (!unread.empty()) std::fprintf(stderr, "tablewriter: the %s %s %s\n", what, path.c_str(), unread.c_str());
+    return unread.empty();
 }
 
 bool keyFromSettings(const std::string& path, GameSettings::Key& key) {
     std::string text;
     Json::Value root;
-    if (!readFile(path, "a settings file", text)) return false;
+    if (!readFile(path, "settings file", text)) return false;
     if (!reply::parse(text, root)) {
         std::fprintf(stderr, "tablewriter: %s is no JSON: %s\n", path.c_str(), reply::whereParseStops(text).c_str());
         return false;
@@ -112,7 +104,7 @@ int main(int argc, char** argv) {
     }
 
     std::string csv;
-    if (!readFile(input, "a CSV file", csv)) return 1;
+    if (!readFile(input, "CSV file", csv)) return 1;
     std::string error;
     if (!checkTableText(csv, error)) {
         std::fprintf(stderr, "tablewriter: %s: %s\n", input.c_str(), error.c_str());

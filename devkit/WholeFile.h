@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string>
+
+// Reads the file at `path` whole into `bytes`, as it is. Empty when it did; otherwise why
+// not, to follow the path in a line: "is a folder, not a file" (a folder opens as a file
+// that reads nothing, and would pass for an empty one) or "cannot be read".
+std::string readWholeFile(const std::string& path, std::string& bytes);
