@@ -6,6 +6,7 @@
 #include "GroupBossModule/Screens/GroupBossRank.h"
 #include "GroupBossModule/Screens/GroupBossShowBoxLayer.h"
 #include "GroupBossModule/Screens/GroupBossSkillTips.h"
+#include "MainModule/MainModel.h"
 #include "Utils/Text/JsonReader.h"
 
 #include <json/value.h>
@@ -17,7 +18,13 @@ constexpr int kSampleBoss = 41099;
 
 }  // namespace
 
-engine::Node* guildBossWidget() { return GroupBossLayer::create(true); }
+engine::Node* guildBossWidget() {
+    // The role is a member of the dev world's Oak Hall, the guild its boss answer ranks first.
+    MainParam* player = MainModel::getInstance()->getMainParam();
+    player->bangpaiId = 8001;
+    player->bangpaiName = "Oak Hall";
+    return GroupBossLayer::create(true);
+}
 
 engine::Node* guildBossBoxWidget() {
     Json::Value boxes;
