@@ -24,6 +24,8 @@ namespace {
 
 // More than this share of a node under one picture hides it.
 const float kCoveredShare = 0.5f;
+// Two pictures more than this share on each other are a picture and its frame.
+const float kFramedShare = 0.8f;
 
 float area(const Rect& box) { return box.size.width * box.size.height; }
 
@@ -142,12 +144,24 @@ public:
     std::vector<std::string> findings;
 
 private:
-    // The first opaque picture drawn after the target, not in it, that hides more than
-    // half of what is seen of it.
+    // A picture laid on a picture drawn before it, the two of about one box: a frame on an
+    // icon, open in the middle in a real picture.
+    bool frames(const Drawn& cover) const {
+        for (int at = 0; at < cover.order; ++at) {
+            const Drawn& framed = drawn_[static_cast<size_t>(at)];
+            if (!opaquePicture(framed.node) || ScreenBox::isEmpty(framed.seen)) continue;
+            const float both = area(ScreenBox::overlap(framed.seen, cover.seen));
+            if (both > kFramedShare * area(cover.seen) && both > kFramedShare * area(framed.seen)) return true;
+        }
+        return false;
+    }
+
+    // The first opaque picture drawn after the target, not in it nor a frame, that hides
+    // more than half of what is seen of it.
     const Drawn* coverOver(const Drawn& target) const {
         for (size_t at = static_cast<size_t>(target.order) + 1; at < drawn_.size(); ++at) {
             const Drawn& cover = drawn_[at];
-            if (TreeDump::holds(target.node, cover.node) || !opaquePicture(cover.node)) continue;
+            if (TreeDump::holds(target.node, cover.node) || !opaquePicture(cover.node) || frames(cover)) continue;
             if (area(ScreenBox::overlap(cover.seen, target.seen)) > kCoveredShare * area(target.seen)) return &cover;
         }
         return nullptr;

@@ -12,8 +12,9 @@ class Node;
 // What a player does not see that the screen means them to: each check a small function
 // over the shown nodes in drawing order. Findings are lines as DumpChecks writes them.
 //   covered        a text or touch target more than half under an opaque picture drawn
-//                  after it; below the topmost pop-up (a shade over the whole frame) the
-//                  screen is covered on purpose and is not checked;
+//                  after it (not a frame laid on a picture of its own box); below the
+//                  topmost pop-up (a shade over the whole frame) the screen is covered on
+//                  purpose and is not checked;
 //   blank-button   a button that takes touches and shows no picture, caption or drawn
 //                  child, unless it is a touch area over a picture drawn before it;
 //   empty-picture  a picture node with no picture and nothing in it;

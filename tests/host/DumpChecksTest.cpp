@@ -302,6 +302,14 @@ TEST_F(DumpChecksTest, WhatAPlayerCannotSeeIsAFinding) {
          },
          {"check covered: Scene/Pnl_main/Btn_fight takes touches under Scene/Pnl_main/Img_bar [Image/Icon/hero.png] "
           "(100 % of it)"}},
+        {"a count under the frame laid on its icon",
+         [](Node* in) {
+             ui::ImageView* icon = picture(Size(100, 100), in);
+             icon->setPosition(Vec2(250, 250));
+             text("Lab_count", "5", icon, Vec2(80, 20));
+             picture(Size(100, 100), in)->setPosition(Vec2(250, 250));
+         },
+         {}},
         {"a value under a see-through picture",
          [&](Node* in) {
              text("Lab_power", "2400", in);
