@@ -64,6 +64,26 @@ protected:
         return HostRunner(config, script, dumps).run(options, stopSignal);
     }
 
+    // A widget's screen over the sample world, its requests answered by the game script
+    // given, played by a script in fast frames, as in a new process.
+    int runWidget(const std::string& name, const std::string& world, const std::string& text,
+                  std::ostringstream& dumps) {
+        config.writablePath = folder / "writable/";
+        config.assetFolders = {support::sourcePath("resources"), support::generatedFolder()};
+        std::istringstream in(text);
+        InputScript script;
+        std::string error;
+        EXPECT_TRUE(script.loadAll(in, error)) << error;
+        HostRunner::RunOptions options;
+        options.realTime = false;
+        options.compactDumps = true;
+        options.widgetScreen = name;
+        options.widgetWorld = world;
+        std::atomic<int> stopSignal{0};
+        engine::Director::getInstance()->reset();
+        return HostRunner(config, script, dumps).run(options, stopSignal);
+    }
+
     // A screen of the host's own with no script, as in a new process.
     int runWithoutScript(const HostRunner::RunOptions& options, std::ostringstream& dumps) {
         InputScript none;
@@ -458,24 +478,32 @@ TEST_F(HostRunnerTest, WhatTheScreenShowsAtTheRunsEndIsChecked) {
 // The hero screen's card slides in from off the frame: a dump while it moves finds nothing
 // of it, and the run's end judges it once it has come to rest.
 TEST_F(HostRunnerTest, ANodeStillMovingIsJudgedWhereItComesToRest) {
-    config.writablePath = folder / "writable/";
-    config.assetFolders = {support::sourcePath("resources"), support::generatedFolder()};
-    std::istringstream in("waitfor Button_shuxing\ndump\nquit\n");
-    InputScript script;
-    std::string error;
-    ASSERT_TRUE(script.loadAll(in, error)) << error;
-    HostRunner::RunOptions options;
-    options.realTime = false;
-    options.compactDumps = true;
-    options.widgetScreen = "hero";
-    options.widgetWorld = support::sourcePath("tools/devpeers/game-script.json");
-    std::atomic<int> stopSignal{0};
     std::ostringstream dumps;
     engine::LogCapture logs;
-    engine::Director::getInstance()->reset();
-    EXPECT_EQ(HostRunner(config, script, dumps).run(options, stopSignal), 0);
+    EXPECT_EQ(runWidget("hero", support::sourcePath("tools/devpeers/game-script.json"),
+                        "waitfor Button_shuxing\ndump\nquit\n", dumps),
+              0);
     EXPECT_FALSE(logs.contains("host: check ")) << dumps.str();
     EXPECT_TRUE(logs.contains("reached quit at line 3"));
+    endRun();
+}
+
+// The dev world's server goes down for good once it answered the gold activity: the draw's
+// request finds no link, the three attempts fail and the run ends under the give-up pop-up,
+// which leaves the player nowhere to go.
+TEST_F(HostRunnerTest, ARunEndingUnderTheLinksGiveUpPopUpFails) {
+    Json::Value world = support::devPeerScript();
+    world["dropLink"]["after"] = 10029;
+    world["dropLink"]["downMs"] = 600000;
+    ASSERT_TRUE(support::writeFile(folder / "down.json", Json::writeString(Json::StreamWriterBuilder(), world)));
+    std::ostringstream dumps;
+    engine::LogCapture logs;
+    EXPECT_EQ(runWidget("gold-activity", folder / "down.json",
+                        "waitfor Btn_Play\nwaitgone LayerWaiting\ntap Btn_Play\nwaitfor Pnl_Custom_Pop/Btn_OK\nquit\n", dumps),
+              1);
+    EXPECT_TRUE(logs.contains("reached quit at line 5")) << dumps.str();
+    EXPECT_TRUE(logs.contains("host: check under-give-up: WidgetStage/CustomPop shows the link's give-up pop-up over "))
+        << dumps.str();
     endRun();
 }
 

@@ -289,6 +289,12 @@ TEST_F(CommandLine, EveryBadInputIsNamedInOneLine) {
         {{"devpeers", "--settings", kDevSettings, "--game-script", write("late.json", "{\"delayMs\": -5}"),
           "--game-port", "0"},
          1, "devpeers: \"delayMs\" must be a whole number from 0", Err},
+        {{"devpeers", "--settings", kDevSettings, "--game-script",
+          write("drop.json", "{\"dropLink\": {\"after\": 15001, \"downMs\": 1.5}}"), "--game-port", "0"},
+         1, "devpeers: \"dropLink\" needs \"downMs\", a whole number from 0", Err},
+        {{"devpeers", "--settings", kDevSettings, "--game-script", write("nodrop.json", "{\"dropLink\": {\"downMs\": 5}}"),
+          "--game-port", "0"},
+         1, "devpeers: \"dropLink\" needs \"after\", the command whose answer drops the link", Err},
         {accounts("half.json", "{\"status\": 200.5}"), 1, "devpeers: answer \"/a\" has a \"status\" that is no whole number",
          Err},
     };
