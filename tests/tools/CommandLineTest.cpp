@@ -295,6 +295,9 @@ TEST_F(CommandLine, EveryBadInputIsNamedInOneLine) {
         {{"devpeers", "--settings", kDevSettings, "--game-script", write("nodrop.json", "{\"dropLink\": {\"downMs\": 5}}"),
           "--game-port", "0"},
          1, "devpeers: \"dropLink\" needs \"after\", the command whose answer drops the link", Err},
+        {{"devpeers", "--settings", kDevSettings, "--game-script",
+          write("repeated.json", "{\"answers\": {\"10012\": {}, \"10012\": {\"result\": 1}}}"), "--game-port", "0"},
+         1, "devpeers: the script gives a key twice: line 1", Err},
         {accounts("half.json", "{\"status\": 200.5}"), 1, "devpeers: answer \"/a\" has a \"status\" that is no whole number",
          Err},
     };
