@@ -284,6 +284,7 @@ TEST_F(CommandLine, EveryBadInputIsNamedInOneLine) {
          "tablewriter: the table file " + keys + " is its settings file; give another", Err},
         {{"tablewriter", csv, folder / "out.d", "--settings", keys, "--key", key}, 2,
          "tablewriter: --settings and --key both give the key; give one", Err},
+        {{"tablewriter", csv, folder / "out.d", "--key", key, "--key", key}, 2, "tablewriter: --key is given twice", Err},
         {{"devpeers", "--settings", kDevSettings, "--game-script", write("number.json", "{\"answers\": {\"10000\": 5}}"),
           "--game-port", "0"},
          2, "devpeers: answer \"10000\" is no JSON object", Err},
