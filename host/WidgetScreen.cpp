@@ -541,7 +541,12 @@ const std::map<std::string, Widget>& makers() {
             {"training", {"the training screen of the sample Blade (draws once the dev peers answer)", training}},
             {"card-head",
              {"one hero as a large card: picture, stars, job and five skill slots",
-              [] { return static_cast<engine::Node*>(UICardHead::create(0, false, false)); }}},
+              [] {
+                  // In the middle of the screen, as a window that holds it places it.
+                  UICardHead* card = UICardHead::create(0, false, false);
+                  if (card != nullptr) card->setPosition(engine::Vec2(540, 210));
+                  return static_cast<engine::Node*>(card);
+              }}},
             {"card-prize",
              {"one prize as a small card (item 11001)",
               [] {
