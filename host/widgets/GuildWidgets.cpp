@@ -25,7 +25,7 @@ void fillSampleGuild() {
                      R"("member":[{"id":)" + std::to_string(role->id) + R"(,"nickname":")" + role->name +
                      R"(","position":1,"onlineflag":true,"level":12},)"
                      R"({"id":9007,"nickname":"Rowan","position":2,"level":12,"viplevel":2,"totalAtk":8800,)"
-                     R"("giftTotal":340,"petResId":41099,"lastLoginTime":1767132000,)"
+                     R"("giftTotal":340,"petResId":41099,"lastLoginTime":1767128400,)"
                      R"("matrixIds":[{"id":4109901,"stars":1},)"
                      R"({"id":-1,"stars":0},{"id":4109901,"stars":1}]}]},"activity":{"price":20,"dropoutId":1}})",
                  guild);
