@@ -432,8 +432,9 @@ int HostRunner::setUp() {
         }
     }
     if (!game || !options_.realTime) steady_ = std::make_unique<SteadyRun>();
-    // A widget screen stands for a role that logged in as it opened: the game's clock runs from then.
-    if (world_) LocalTimer::getInstance()->startTimer(SteadyRun::kStartSeconds);
+    // A widget screen stands for the dev world's role that logged in as it opened: the game's
+    // clock runs from that login, so the world's dates and ends read as on its roads.
+    if (world_) LocalTimer::getInstance()->startTimer(static_cast<long>(world_->loginTime()));
     startScreen();
     // The game sets its design area as it launches; the screen keeps it from then on.
     frame_ = ScreenBox::visibleFrame();

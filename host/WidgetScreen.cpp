@@ -461,8 +461,8 @@ engine::Node* chapterMap() {
     return SceneChapter::create(-1, -1, false, false);
 }
 
-// Three sweeps of the sample chapter's first barrier, their rounds revealed: coins,
-// experience and a potion each, an ore in the last.
+// Three sweeps of the sample chapter's first barrier, their rounds revealed as the dev world
+// answers them: coins and experience each, a potion in the first, two ores in the last.
 engine::Node* barrierSweep() {
     sampleChapter();
     ChapterController::getInstance()->onBarrierSelected(101001);
@@ -475,13 +475,13 @@ engine::Node* barrierSweep() {
     for (int i = 0; i < 3; ++i) {
         rounds[i].nBarrierId = 101001;
         rounds[i].nRound = i + 1;
-        rounds[i].nCoin = 120;
-        rounds[i].nExp = 30;
+        rounds[i].nCoin = 100;
+        rounds[i].nExp = 10;
         // As the chapter store keeps it: the power spent, negative.
         rounds[i].nPower = -kPowerCost;
-        rounds[i].vcItems = {{1001, 1}};
     }
-    rounds[2].vcItems.emplace_back(1002, 1);
+    rounds[0].vcItems = {{1001, 1}};
+    rounds[2].vcItems = {{1002, 2}};
     sweep->updateSweepSettlement(rounds);
     return sweep;
 }
@@ -541,7 +541,12 @@ const std::map<std::string, Widget>& makers() {
             {"training", {"the training screen of the sample Blade (draws once the dev peers answer)", training}},
             {"card-head",
              {"one hero as a large card: picture, stars, job and five skill slots",
-              [] { return static_cast<engine::Node*>(UICardHead::create(0, false, false)); }}},
+              [] {
+                  // In the middle of the screen, as a window that holds it places it.
+                  UICardHead* card = UICardHead::create(0, false, false);
+                  if (card != nullptr) card->setPosition(engine::Vec2(540, 210));
+                  return static_cast<engine::Node*>(card);
+              }}},
             {"card-prize",
              {"one prize as a small card (item 11001)",
               [] {

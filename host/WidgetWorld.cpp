@@ -3,14 +3,27 @@
 #include "Communication/SocketCommunicator.h"
 #include "GameServerScript.h"
 #include "Utils/Storage/GameSettings.h"
+#include "Utils/Text/JsonReader.h"
 #include "devkit/WholeFile.h"
 #include "engine/Log.h"
 #include "support/peers/LoopbackGameServer.h"
 
+#include <json/value.h>
+
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
 namespace {
+
+// The server time of the script's role login, 0 when it gives none (as the game's login
+// would start its clock).
+long long loginTimeOf(const std::string& script) {
+    Json::Value root;
+    reply::parse(script, root);
+    const Json::Value& login = reply::object(reply::object(root, "answers"), "11000");
+    return std::max(0LL, reply::toInt64(reply::object(login, "data"), "timestamp"));
+}
 
 // The loopback server answers on this machine in a few milliseconds; a link that has not
 // connected after seconds on a loaded machine will not, and the screen does not play.
@@ -35,7 +48,7 @@ std::unique_ptr<WidgetWorld> WidgetWorld::start(const std::string& scriptPath) {
         engine::log("host: the dev world's game server cannot listen");
         return nullptr;
     }
-    std::unique_ptr<WidgetWorld> world(new WidgetWorld(std::move(server), LinkHooks::get()));
+    std::unique_ptr<WidgetWorld> world(new WidgetWorld(std::move(server), LinkHooks::get(), loginTimeOf(script)));
     LinkHooks::install(world.get());
     // Connected before the screen asks anything: a request sent while the connection is
     // under way goes out once with it and once more from the cache, and which of its
@@ -55,8 +68,8 @@ std::unique_ptr<WidgetWorld> WidgetWorld::start(const std::string& scriptPath) {
     return world;
 }
 
-WidgetWorld::WidgetWorld(std::unique_ptr<LoopbackGameServer> server, LinkHooks* game)
-    : server_(std::move(server)), game_(game) {}
+WidgetWorld::WidgetWorld(std::unique_ptr<LoopbackGameServer> server, LinkHooks* game, long long loginTime)
+    : server_(std::move(server)), game_(game), loginTime_(loginTime) {}
 
 WidgetWorld::~WidgetWorld() {
     // The link lets go of the server before the server goes.

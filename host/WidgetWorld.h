@@ -28,9 +28,13 @@ public:
     void onConnected() override;
     LinkZone zone() override;
 
+    // When the script's role logged in, by the server's clock: the screen's "now" starts there.
+    long long loginTime() const { return loginTime_; }
+
 private:
-    WidgetWorld(std::unique_ptr<LoopbackGameServer> server, LinkHooks* game);
+    WidgetWorld(std::unique_ptr<LoopbackGameServer> server, LinkHooks* game, long long loginTime);
 
     std::unique_ptr<LoopbackGameServer> server_;
     LinkHooks* game_;  // the hooks before, put back at the end
+    long long loginTime_;
 };

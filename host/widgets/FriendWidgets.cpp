@@ -22,6 +22,6 @@ engine::Node* sampleFriendWindow() {
         parsed(R"({"friendlist":[{"id":12,"nickname":"Cy","level":18,"totalAtk":2400,"resId":41003}]})"));
     friends->parseApplyFriendListData(
         parsed(R"({"applylist":[{"id":15,"nickname":"Di","level":25,"totalAtk":2900,"resId":41004}]})"));
-    friends->addPrivateChatMessage(21, CHAT_TYPE_PRIVATE, "hello", "Ed", "2026-01-01 10:00:00", 1, 12, 41005, 9, 0);
+    friends->addPrivateChatMessage(21, CHAT_TYPE_PRIVATE, "hello", "Ed", "2025-12-30 22:00:00", 1, 12, 41005, 9, 0);
     return LayerFriend::create();
 }

@@ -17,14 +17,15 @@ namespace {
 constexpr int kSampleVice = 9002;
 
 void fillSampleGuild() {
-    const int self = MainModel::getInstance()->getMainParam()->id;
+    // The role leads the guild, as the dev world's guild answer has it.
+    const MainParam* role = MainModel::getInstance()->getMainParam();
     Json::Value guild;
-    reply::parse(R"({"bId":8001,"bangPai":{"bangpai":{"name":"Oak Hall","level":1,"storeLvl":1,"resId":1,)"
-                 R"("leader":"Blade","curNum":12,"maxNum":30,"orderNum":3,"needLvl":20,"checkFlag":true},)"
-                 R"("member":[{"id":)" + std::to_string(self) +
-                     R"(,"nickname":"Blade","position":1,"onlineflag":true,"level":13},)"
+    reply::parse(R"({"bId":8001,"bangPai":{"bangpai":{"name":"Oak Hall","level":1,"storeLvl":1,"resId":1,"leader":")" +
+                     role->name + R"(","curNum":2,"maxNum":30,"orderNum":3,"needLvl":20,"checkFlag":true},)"
+                     R"("member":[{"id":)" + std::to_string(role->id) + R"(,"nickname":")" + role->name +
+                     R"(","position":1,"onlineflag":true,"level":12},)"
                      R"({"id":9002,"nickname":"Rowan","position":2,"level":12,"viplevel":2,"totalAtk":8800,)"
-                     R"("giftTotal":340,"petResId":41099,"lastLoginTime":1772434800,)"
+                     R"("giftTotal":340,"petResId":41099,"lastLoginTime":1767132000,)"
                      R"("matrixIds":[{"id":4109901,"stars":1},)"
                      R"({"id":-1,"stars":0},{"id":4109901,"stars":1}]}]},"activity":{"price":20,"dropoutId":1}})",
                  guild);

@@ -14,14 +14,9 @@
 
 namespace {
 
-// The server time of the samples when no login has set the clock.
-constexpr long kSampleNow = 1767225600;
-
 // As the event list would, for an event of `type` drawing from an hour ago for a day.
 void sampleEvent(int type) {
-    LocalTimer* clock = LocalTimer::getInstance();
-    if (clock->getCurServerTime() < kSampleNow) clock->startTimer(kSampleNow);
-    const long long now = clock->getCurServerTime();
+    const long long now = LocalTimer::getInstance()->getCurServerTime();
     Json::Value list;
     reply::parse(R"({"ActiveInfoList":[{"id":1,"name":"Blade days","type":)" + std::to_string(type) +
                      R"(,"heroId":41001,"openTime":)" + std::to_string(now - 3600) + R"(,"overTime":)" +
@@ -36,7 +31,7 @@ void sampleEvent(int type) {
     Json::Value main;
     reply::parse(R"({"isFree":1,"myTopId":4,"myScore":150,"rewardList":[0],"topInfo":[)"
                  R"({"topId":1,"nickName":"Rowan","score":900},{"topId":2,"nickName":"Mira","score":420},)"
-                 R"({"topId":3,"nickName":"Blade","score":300},{"topId":4,"nickName":"You","score":150}]})",
+                 R"({"topId":3,"nickName":"Birch","score":300},{"topId":4,"nickName":"Ann","score":150}]})",
                  main);
     model->initMainInfoFromSvr(main);
 }

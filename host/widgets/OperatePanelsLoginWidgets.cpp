@@ -10,13 +10,13 @@ engine::Node* operatePanelsLoginWidget() {
     Json::Value supplement;
     reply::parse(
         R"({"ActiveTimeList":[)"
-        R"({"id":101,"tips":"Seven-day login","actTyp":1,"tag":1,"timeTyp":3,"openTime":0,"endTime":2000000000,)"
+        R"({"id":101,"tips":"Seven-day login","actTyp":1,"tag":1,"timeTyp":3,"openTime":0,"endTime":1767744000,)"
         R"("disappear":0,"tips2":"Log in each day for a gift."},)"
-        R"({"id":601,"tips":"Nation welfare","actTyp":6,"tag":2,"timeTyp":3,"openTime":0,"endTime":2000000000,)"
+        R"({"id":601,"tips":"Nation welfare","actTyp":6,"tag":2,"timeTyp":3,"openTime":0,"endTime":1767744000,)"
         R"("disappear":0,"tips2":"The more the nation buys, the more for all."},)"
         R"({"id":1201,"tips":"Double drop","actTyp":12,"tag":3,"timeTyp":3,"openTime":0,)"
-        R"("endTime":2000000000,"res":512,"sign":13,"disappear":0,"tips2":"Campaign drops are doubled."},)"
-        R"({"id":301,"tips":"Fight race","actTyp":3,"tag":4,"timeTyp":3,"openTime":0,"endTime":2000000000,)"
+        R"("endTime":1767744000,"res":512,"sign":13,"disappear":0,"tips2":"Campaign drops are doubled."},)"
+        R"({"id":301,"tips":"Fight race","actTyp":3,"tag":4,"timeTyp":3,"openTime":0,"endTime":1767744000,)"
         R"("disappear":0,"tips2":"The strongest lords share the prizes."}],)"
         R"("ActiveInfoList":[)"
         R"({"id":1011,"actTyp":101,"amount1":"1","reward":"11001;50|1001;2"},)"
@@ -34,7 +34,7 @@ engine::Node* operatePanelsLoginWidget() {
     Json::Value progress;
     reply::parse(R"({"loginTimes":3,"actTyp1":[1011],"allBuyCount":50,"myTopId":2,"myTotalAtk":2400,)"
                  R"("topInfo":[{"totalAtk":3100,"nickname":"Cora","vipLevel":2,"petResId":41002},)"
-                 R"({"totalAtk":2400,"nickname":"Lord","vipLevel":0,"petResId":41001}]})",
+                 R"({"totalAtk":2400,"nickname":"Hale","vipLevel":0,"petResId":41001}]})",
                  progress);
     // The layer observes the model from its making: the lists draw its tabs and panel.
     OperateActModel* model = OperateActModel::getInstance();

@@ -11,7 +11,7 @@ namespace {
 std::string activity(int id, const char* tips, int kind, int tag) {
     return R"({"id":)" + std::to_string(id) + R"(,"tips":")" + tips + R"(","actTyp":)" + std::to_string(kind) +
            R"(,"tag":)" + std::to_string(tag) +
-           R"(,"timeTyp":3,"openTime":0,"endTime":2000000000,"res":500,"disappear":0,"tips2":"While it lasts."})";
+           R"(,"timeTyp":3,"openTime":0,"endTime":1767744000,"res":500,"disappear":0,"tips2":"While it lasts."})";
 }
 
 }  // namespace

@@ -292,6 +292,9 @@ TEST_F(CommandLine, EveryBadInputIsNamedInOneLine) {
         {{"devpeers", "--settings", kDevSettings, "--game-script", write("late.json", "{\"delayMs\": -5}"),
           "--game-port", "0"},
          1, "devpeers: \"delayMs\" must be a whole number from 0", Err},
+        {{"devpeers", "--settings", kDevSettings, "--game-script",
+          write("repeated.json", "{\"answers\": {\"10012\": {}, \"10012\": {\"result\": 1}}}"), "--game-port", "0"},
+         1, "devpeers: the script gives a key twice: line 1", Err},
         {accounts("half.json", "{\"status\": 200.5}"), 1, "devpeers: answer \"/a\" has a \"status\" that is no whole number",
          Err},
     };

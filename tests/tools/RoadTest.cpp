@@ -1440,7 +1440,7 @@ TEST_F(Road, TheSmithyAdvanceScriptPaysTheWarHorsesAdvanceInGold) {
     EXPECT_EQ(closed.find("LayerAdvanced"), std::string::npos) << closed;
     // Paid: the pop-up gone, the gold spent, the horse at its advanced level on the
     // strengthen page of its new template; back leads to the hero screen.
-    const std::string paid = dumpAt(54);
+    const std::string paid = dumpAt(55);
     ASSERT_FALSE(paid.empty()) << dumps;
     EXPECT_EQ(paid.find("LayerAdvanced"), std::string::npos) << paid;
     for (const char* node :

@@ -37,6 +37,12 @@ bool GameServerScript::apply(const std::string& text, LoopbackGameServer& server
         error = "the script is not a JSON object";
         return false;
     }
+    // The parse keeps a repeated answer's last value: the first would be dropped unseen.
+    const std::string repeat = reply::whereKeyRepeats(text);
+    if (!repeat.empty()) {
+        error = "the script gives a key twice: " + repeat;
+        return false;
+    }
     // A value of another type would be read as the default without a word.
     const struct {
         const char* name;

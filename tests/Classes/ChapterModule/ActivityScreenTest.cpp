@@ -208,7 +208,7 @@ TEST_F(ActivityScreenTest, StagePanelShowsThreeStagesByPosition) {
     EXPECT_EQ(nodes[0]->getBarrierId(), kCoin1);
     EXPECT_EQ(nodes[2]->getBarrierId(), kCoin3);
     EXPECT_EQ(nodes[1]->getPosition(), engine::Vec2(300, 0));
-    EXPECT_EQ(nodes[0]->ui().pImgDifficulty->getTextureName(), "");
+    EXPECT_EQ(nodes[0]->ui().pImgDifficulty->getTextureName(), "Image/UIActivity/plain.png") << "the layout's own";
     EXPECT_EQ(nodes[1]->ui().pImgDifficulty->getTextureName(), "Image/UINewtower/Icon/img_putong.png");
     EXPECT_EQ(nodes[2]->ui().pImgDifficulty->getTextureName(), "Image/UINewtower/Icon/img_kunnan.png");
     EXPECT_EQ(nodes[2]->ui().pBtnFrame->getNormalTextureName(), "Image/UINewtower/Icon/btn_kunnan_1.png");

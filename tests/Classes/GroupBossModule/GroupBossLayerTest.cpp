@@ -405,7 +405,7 @@ TEST_F(GroupBossLayerTest, TheSameSkillTogglesItsTipAndAnotherReplacesIt) {
             ->getTextureName();
     };
     EXPECT_EQ(icon(1), ResourceUtils::getSmallIconPath(902));
-    EXPECT_EQ(icon(3), "") << "no Skill row, no icon";
+    EXPECT_EQ(icon(3), "Image/UI_bangpaiBOSS/plain.png") << "no Skill row: the layout's own picture";
     tapSkill(1);
     ASSERT_NE(open(), nullptr);
     EXPECT_EQ(open()->getSkillIdx(), 1);

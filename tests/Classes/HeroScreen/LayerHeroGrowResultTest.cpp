@@ -163,7 +163,7 @@ TEST_F(LayerHeroGrowResultTest, TheAdvanceWindowShowsTheChangeAndClosesOnATapsEn
     EXPECT_EQ(text(root, "Label_jineng"), "Guard");
     // The skill type 9 is outside the five slot pictures: the layout's own stays.
     EXPECT_EQ(support::widget<engine::ui::ImageView>(root, "Image_zhuangtaiji")->getTextureName(),
-              "");
+              "Image/UIArray/plain.png");
     EXPECT_FALSE(shown(root, "Pnl_mask"));
     // The title (0.5 s), the icon's drop (0.4 s), then the flash (0.5 s).
     advance(1.0f);

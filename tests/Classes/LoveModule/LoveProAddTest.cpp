@@ -119,7 +119,7 @@ TEST_F(LoveProAddTest, ShowsTheHeroBonusesLevelsCostsAndCaps) {
     // Job type 5 keeps the layout's emblem; attack type 1 names attack.
     LoveProAdd* other = open(love(0, 101, 201, 301, 401, LoveTables::kThird));
     ASSERT_NE(other, nullptr);
-    EXPECT_EQ(other->ui().position->getTextureName(), "");
+    EXPECT_EQ(other->ui().position->getTextureName(), "Image/UIqingyuan/plain.png");
 }
 
 TEST_F(LoveProAddTest, EnteringOffersThePanelToTheTutorialOnTheNextFrame) {
