@@ -12,7 +12,7 @@ engine::Node* guildJoinWidget() {
     Json::Value page;
     reply::parse(
         R"({"applyList":{"totalNum":9,"costGold":500,"applyList":[8003],"bangpaiList":[)"
-        R"({"orderNum":1,"resId":1,"name":"Oak Hall","level":4,"curNum":30,"maxNum":30,"id":8001,"needLvl":20,)"
+        R"({"orderNum":1,"resId":1,"name":"Yew Keep","level":4,"curNum":30,"maxNum":30,"id":8006,"needLvl":20,)"
         R"("checkFlag":true,"remark2":"Strong and steady","leader":"Hale"},)"
         R"({"orderNum":2,"resId":2,"name":"Elm Court","level":3,"curNum":18,"maxNum":30,"id":8002,"needLvl":10,)"
         R"("checkFlag":false,"remark2":"All welcome","leader":"Rowan"},)"

@@ -13,7 +13,7 @@ namespace {
 // login's countdowns of 0 have brought a point of stamina and of energy each, and the next
 // ones are a whole interval away.
 constexpr const char* kRoleLogin =
-    R"({"id":9001,"name":"Ann","sex":0,"gold":50,"coin":1200,"vipLevel":1,"totalPay":30,"power":61,)"
+    R"({"id":9001,"name":"Ann","sex":0,"gold":50,"coin":1200,"vipLevel":1,"vipexp":30,"totalPay":30,"power":61,)"
     R"("maxPower":120,"powerTime":300000,"energy":21,"maxEnergy":40,"energyTime":300000})";
 // Its answer to the hero list.
 constexpr const char* kHeroList =

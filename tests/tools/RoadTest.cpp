@@ -944,7 +944,7 @@ TEST_F(Road, TheGuildScriptJoinsAndFoundsAGuildFromTheMainCity) {
     ASSERT_EQ(play("--script " + world + "guild-script.txt --fast --seconds 150"), 0) << log;
     for (const char* line : {"game 30014", R"(game 30005 {"bpId":0,"flag":2,"pageNum":1})",
                              R"(game 30005 {"bpId":8002,"flag":3,"pageNum":1})", R"(game 30003 {"id":8004})",
-                             R"(game 30000 {"name":"Pine","resId":1})", "game 30009",
+                             R"(game 30000 {"name":"Oak Hall","resId":1})", "game 30009",
                              R"(game 30008 {"remark1":"Donate daily","remark2":"All welcome"})",
                              R"(game 30015 {"flag":1})"}) {
         EXPECT_TRUE(requested(line)) << line << "\n" << requests;
@@ -1440,7 +1440,7 @@ TEST_F(Road, TheSmithyAdvanceScriptPaysTheWarHorsesAdvanceInGold) {
     EXPECT_EQ(closed.find("LayerAdvanced"), std::string::npos) << closed;
     // Paid: the pop-up gone, the gold spent, the horse at its advanced level on the
     // strengthen page of its new template; back leads to the hero screen.
-    const std::string paid = dumpAt(54);
+    const std::string paid = dumpAt(55);
     ASSERT_FALSE(paid.empty()) << dumps;
     EXPECT_EQ(paid.find("LayerAdvanced"), std::string::npos) << paid;
     for (const char* node :

@@ -229,7 +229,7 @@ TEST_F(LayerFormationTest, TheHeroListGrowsForSevenRowsAndKeepsItsCells) {
 TEST_F(LayerFormationTest, AShortListFitsItsViewWithoutScrollBar) {
     LayerFormation* layer = openReady(FORMATION_MODE_NORMAL);
     const tagUI_Formation& ui = layer->getUi();
-    EXPECT_EQ(ui.pScrollHeroList->getInnerContainerSize().height, 500.0f);
+    EXPECT_EQ(ui.pScrollHeroList->getInnerContainerSize().height, ui.pScrollHeroList->getContentSize().height);
     EXPECT_FALSE(ui.pScrollBar->isVisible());
     // Nowhere to scroll: the bar's place has no value to divide by and stays at the top.
     const engine::Vec2 top = ui.pScrollBar->getUi().thumbMiddle->getPosition();

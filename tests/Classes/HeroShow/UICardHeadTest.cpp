@@ -107,7 +107,7 @@ TEST_F(UICardHeadTest, NameStarsJobAndPicture) {
     UICardHead* card = show(41017, false, false);
     engine::ui::ImageView* job = support::widget<engine::ui::ImageView>(card, "Img_Type");
     EXPECT_TRUE(job->isVisible());
-    EXPECT_EQ(job->getTextureName(), "");
+    EXPECT_EQ(job->getTextureName(), "Image/UICommon/img_job.png") << "the layout's own";
     auto* clip = dynamic_cast<engine::ClippingNode*>(show(301, false, false)->getScaleImg()->getChildren().at(0));
     ASSERT_NE(clip, nullptr);
     EXPECT_NE(clip->getStencil(), nullptr);

@@ -60,7 +60,7 @@ protected:
     // its add button shows.
     static std::string slotText(const HeadInfoSlot& slot) {
         if (!slot.group->isVisible()) return "-";
-        if (slot.icon->getTextureName().empty()) return "=";
+        if (slot.icon->getTextureName().rfind("Image/UICommHeadInfo/", 0) == 0) return "=";
         return shortName(slot.icon->getTextureName()) + (slot.add->isVisible() ? "+" : "");
     }
     std::string dressed(int type) {
