@@ -1,6 +1,7 @@
 #include "HostRunner.h"
 
 #include "Communication/LinkHooks.h"
+#include "Communication/SocketCommunicator.h"
 #include "ScreenEntrance.h"
 #include "UpgradeModule/Package/UpdateStore.h"
 #include "Utils/Storage/CLocalData.h"
@@ -32,6 +33,9 @@ namespace {
 // The runner with no frames: the platform prepared, the screen made, nothing played.
 class HostRunnerTest : public ::testing::Test {
 protected:
+    // As in a new process, whatever an earlier test left.
+    HostRunnerTest() { endRun(); }
+
     int runNoFrames(bool sampleScreen) {
         HostRunner::RunOptions options;
         options.maxFrames = 0;
@@ -95,6 +99,8 @@ protected:
     // The application and the engine as they were before a run.
     void endRun() {
         delete engine::Application::getInstance();
+        // The link waits for no request that a screen sent.
+        SocketCommunicator::getInstance()->clear();
         engine::Director::getInstance()->setExitHook(nullptr);
         engine::FileUtils::getInstance()->setSearchPaths({});
         // The game's link hooks go with it: a later test's link gives up without its pop-up.

@@ -88,7 +88,8 @@ TEST_F(CommandLine, AnUnknownOptionOrAMissingValueIsNamedBeforeTheUsage) {
 }
 
 // devpeers names the file it cannot read or parse, and where the parse stopped: a game
-// script that is no JSON is said to be so, before anything is started.
+// script that is no JSON is said to be so, before anything is started, and refused as a bad
+// command line is.
 TEST_F(CommandLine, DevpeersNamesTheFileItCannotUse) {
     const std::string broken = write("broken.json", "{\n  \"answers\": {\n}\n");
     const std::string list = write("list.json", "[1]");
@@ -119,7 +120,7 @@ TEST_F(CommandLine, DevpeersNamesTheFileItCannotUse) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
-        EXPECT_EQ(run(c.argv), 1);
+        EXPECT_EQ(run(c.argv), 2);
         EXPECT_EQ(err, c.says + "\n");
     }
 }
@@ -229,17 +230,17 @@ TEST_F(CommandLine, EveryBadInputIsNamedInOneLine) {
         {table("repeat.csv", "id,name\n1,a\n1,b\n"), 1, "line 3: id 1 is the id of line 2 too", Err},
         {table("short.csv", "id,name,level\n1,a\n"), 1, "line 2: 2 cells where the header names 3", Err},
         {table("long.csv", "id,name\n1,a,9\n"), 1, "line 2: 3 cells where the header names 2", Err},
-        {{"devpeers", "--settings", kDevSettings, "--game-script", dir}, 1,
+        {{"devpeers", "--settings", kDevSettings, "--game-script", dir}, 2,
          "devpeers: the game script " + dir + " is a folder, not a file", Err},
         {{"devpeers", "--settings", kDevSettings, "--game-script", game, "--game-port", "0", "--game-port", "1"}, 2,
          "devpeers: --game-port is given twice", Err},
-        {accounts("status.json", "{\"status\": \"ok\"}"), 1,
+        {accounts("status.json", "{\"status\": \"ok\"}"), 2,
          "devpeers: answer \"/a\" has a \"status\" that is no whole number", Err},
-        {accounts("body.json", "{\"status\": 200, \"body\": 5}"), 1,
+        {accounts("body.json", "{\"status\": 200, \"body\": 5}"), 2,
          "devpeers: answer \"/a\" has a \"body\" that is no text, object or array", Err},
         {{"devpeers", "--settings", kDevSettings, "--game-script", write("beat.json", "{\"heartbeat\": \"yes\"}"),
           "--game-port", "0"},
-         1, "devpeers: \"heartbeat\" must be true or false", Err},
+         2, "devpeers: \"heartbeat\" must be true or false", Err},
         {{"fightsim", "--seed", "-5"}, 2, "fightsim: --seed takes a whole number from 0, not \"-5\"", Err},
         {{"fightsim", "--fight", duel, "--fight", duel}, 2, "fightsim: --fight is given twice", Err},
         {fight("lots.json", "hp", "\"lots\""), 2,
@@ -283,16 +284,17 @@ TEST_F(CommandLine, EveryBadInputIsNamedInOneLine) {
          "tablewriter: the table file " + keys + " is its settings file; give another", Err},
         {{"tablewriter", csv, folder / "out.d", "--settings", keys, "--key", key}, 2,
          "tablewriter: --settings and --key both give the key; give one", Err},
+        {{"tablewriter", csv, folder / "out.d", "--key", key, "--key", key}, 2, "tablewriter: --key is given twice", Err},
         {{"devpeers", "--settings", kDevSettings, "--game-script", write("number.json", "{\"answers\": {\"10000\": 5}}"),
           "--game-port", "0"},
-         1, "devpeers: answer \"10000\" is no JSON object", Err},
+         2, "devpeers: answer \"10000\" is no JSON object", Err},
         {{"devpeers", "--settings", kDevSettings, "--game-script", write("late.json", "{\"delayMs\": -5}"),
           "--game-port", "0"},
-         1, "devpeers: \"delayMs\" must be a whole number from 0", Err},
+         2, "devpeers: \"delayMs\" must be a whole number from 0", Err},
         {{"devpeers", "--settings", kDevSettings, "--game-script",
           write("repeated.json", "{\"answers\": {\"10012\": {}, \"10012\": {\"result\": 1}}}"), "--game-port", "0"},
-         1, "devpeers: the script gives a key twice: line 1", Err},
-        {accounts("half.json", "{\"status\": 200.5}"), 1, "devpeers: answer \"/a\" has a \"status\" that is no whole number",
+         2, "devpeers: the script gives a key twice: line 1", Err},
+        {accounts("half.json", "{\"status\": 200.5}"), 2, "devpeers: answer \"/a\" has a \"status\" that is no whole number",
          Err},
     };
     for (const Case& c : cases) {
@@ -303,7 +305,19 @@ TEST_F(CommandLine, EveryBadInputIsNamedInOneLine) {
         if (c.stream == Out) {
             EXPECT_EQ(err, "");
         }
+        // A refusal comes before anything is played or written; a typed line is read only
+        // as the game plays.
+        const bool typed = c.argv[0] == "sh" && c.argv[1].find("--script -") != std::string::npos;
+        if (c.status == 2 && !typed) {
+            EXPECT_EQ(out, "");
+        }
     }
+    // None wrote where it was not asked: the tables' inputs are as they were, and no
+    // writable folder was made.
+    EXPECT_EQ(support::fileText(csv), "id,name\n1,one\n");
+    EXPECT_EQ(support::fileText(keys), support::fileText(kDevSettings));
+    EXPECT_EQ(support::fileText(folder / "plain.txt"), "");
+    EXPECT_FALSE(std::filesystem::exists(folder / "gone"));
 }
 
 // An output may be missing only as the last folder of its path, which is then made: a path

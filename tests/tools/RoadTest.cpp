@@ -215,11 +215,11 @@ protected:
             fs::copy_file(entry.path(), world + entry.path().filename().string());
         }
         // The peers take free ports for the world's own config; a config of one's own, and
-        // the world without peers, play at the central server this names.
+        // the world without peers, play at the central server this names. No writable
+        // folder: each play starts on the fresh one of its run, as scripts/run's do.
         const int central = freePort();
         Json::Value host = jsonFile(kWorld + "host-config.json");
         host["activity"]["getCentralServer"] = "127.0.0.1:" + std::to_string(central);
-        host["writablePath"] = folder.path() + "/writable/";
         writeJson(world + "host-config.json", host);
         for (const char* program : {"vardel", "devpeers"}) {
             fs::create_symlink(std::string(VARDEL_BINARY_DIR) + "/" + program, build + program);
@@ -621,9 +621,6 @@ TEST_F(Road, TwoBundledWorldsPlaySideBySide) {
 // Two runs of one build at once keep their own files, and each plays on a fresh device: a
 // road played after another road plays as it did before it.
 TEST_F(Road, EachRunKeepsItsOwnFilesAndStartsFromAFreshDevice) {
-    Json::Value host = jsonFile(world + "host-config.json");
-    host.removeMember("writablePath");
-    writeJson(world + "host-config.json", host);
     const std::string play = kSource + "/scripts/play " + build + " " + world + " --fast --compact-dump";
     const std::string logs = folder.path() + "/";
     ASSERT_TRUE(runChildProgram({"sh", "-c", "(" + play + " > " + logs + "one.txt 2> " + logs + "one.log) & (" + play +
@@ -1549,8 +1546,6 @@ TEST_P(RoadTwice, PlaysTheSameFramesAndDumpsInFast) {
     ASSERT_EQ(play(arguments), 0) << log;
     const long firstFrames = framesPlayed();
     const std::string firstDumps = dumps;
-    // A fresh device: what the first play saved (a red dot seen) would change the second.
-    std::filesystem::remove_all(folder.path() + "/writable/");
     ASSERT_EQ(play(arguments), 0) << log;
     EXPECT_EQ(framesPlayed(), firstFrames);
     EXPECT_EQ(firstDifference(firstDumps, dumps), "");

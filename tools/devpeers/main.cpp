@@ -54,6 +54,11 @@ const char* const kOptions[] = {"--settings",      "--game-script",   "--game-po
                                "--account-script", "--update-port",   "--update-script", "--host-config",
                                "--write-host-config", "--log"};
 
+// An input it cannot use (an option, a file, a value of a script) is refused with a line
+// naming it and this status; a peer that cannot listen, or a file it cannot write, ends it
+// with 1.
+constexpr int kRefused = 2;
+
 // Asked for, to standard output with 0; for a bad command line, to standard error after a
 // line naming what is wrong, with status 2.
 int usage(FILE* to, const std::string& wrong = "") {
@@ -63,7 +68,7 @@ int usage(FILE* to, const std::string& wrong = "") {
                  " [--account-port <port> --account-script <file>]"
                  " [--update-port <port> --update-script <file>]"
                  " [--host-config <file> [--write-host-config <file>]] [--log <file>]\n");
-    return to == stderr ? 2 : 0;
+    return to == stderr ? kRefused : 0;
 }
 
 int badArguments(const std::string& wrong) { return usage(stderr, wrong); }
@@ -135,7 +140,7 @@ int readPeerOptions(std::map<std::string, std::string>& options, const std::stri
     }
     if (!options.count(scriptOption)) return badArguments(portOption + " needs " + scriptOption);
     Json::Value root;
-    return readJsonObject((name + " script").c_str(), options[scriptOption], script, root) ? 0 : 1;
+    return readJsonObject((name + " script").c_str(), options[scriptOption], script, root) ? 0 : kRefused;
 }
 
 // Takes the central server's port (when it is on this machine) and the keys from the
@@ -147,13 +152,13 @@ int readHostConfig(std::map<std::string, std::string>& options, GameSettings& ke
     elsewhere = false;
     const std::string& path = options["--host-config"];
     std::string text;
-    if (!readJsonObject("host config", path, text, root)) return 1;
+    if (!readJsonObject("host config", path, text, root)) return kRefused;
     const std::string settingsFile = reply::toString(root, "settingsFile", "");
     if (!settingsFile.empty()) {
         std::string settings;
         Json::Value ignored;
         if (!readJsonObject("host config's settings file", besideFile(path, settingsFile), settings, ignored)) {
-            return 1;
+            return kRefused;
         }
         keys.loadFromText(settings);
     }
@@ -170,7 +175,7 @@ int readHostConfig(std::map<std::string, std::string>& options, GameSettings& ke
     long port = -1;
     if (colon == std::string::npos || !parsePort(central.substr(colon + 1), port) || port == 0) {
         std::fprintf(stderr, "devpeers: the host config's central server \"%s\" has no port\n", central.c_str());
-        return 1;
+        return kRefused;
     }
     options.emplace("--account-port", std::to_string(port));
     if (options.count("--update-script")) options.emplace("--update-port", std::to_string(port));
@@ -258,7 +263,7 @@ int main(int argc, char** argv) {
 
     std::string settings;
     Json::Value ignored;
-    if (!readJsonObject("settings file", options["--settings"], settings, ignored)) return 1;
+    if (!readJsonObject("settings file", options["--settings"], settings, ignored)) return kRefused;
     GameSettings* keys = GameSettings::getInstance();
     keys->loadFromText(settings);
     // Where a taken central port came from, for what to do about it.
@@ -274,11 +279,11 @@ int main(int argc, char** argv) {
     GameSettings::Key key{};
     if (!GameSettings::parseKey(keys->secret("socketKey"), key)) {
         std::fprintf(stderr, "devpeers: the settings hold no valid \"socketKey\"\n");
-        return 1;
+        return kRefused;
     }
     std::string script;
     std::string extended;
-    if (!readGameScript(options["--game-script"], script, extended)) return 1;
+    if (!readGameScript(options["--game-script"], script, extended)) return kRefused;
     long accountPort = -1;
     std::string accountScript;
     if (const int failed = readPeerOptions(options, "account", accountPort, accountScript)) return failed;
@@ -295,7 +300,7 @@ int main(int argc, char** argv) {
     } else if (accountPort < 0 || !AccountServiceScript::zoneListPort(accountScript, port, error)) {
         std::fprintf(stderr, "devpeers: no --game-port, and %s\n",
                      accountPort < 0 ? "no account script to take it from" : error.c_str());
-        return 1;
+        return kRefused;
     }
 
     RequestLog log;
@@ -318,11 +323,11 @@ int main(int argc, char** argv) {
     }
     if (!extended.empty() && !GameServerScript::apply(extended, server, error)) {
         std::fprintf(stderr, "devpeers: the extended game script: %s\n", error.c_str());
-        return 1;
+        return kRefused;
     }
     if (!GameServerScript::apply(script, server, error)) {
         std::fprintf(stderr, "devpeers: %s\n", error.c_str());
-        return 1;
+        return kRefused;
     }
     server.onRecord([&log](const LoopbackGameServer::Record& record) {
         std::printf("game: connection %d command %d, %zu bytes of JSON\n", record.connection, record.command,
@@ -330,8 +335,6 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         log.write("game", std::to_string(record.command), record.json);
     });
-    std::printf("game server listening on 127.0.0.1:%u\n", static_cast<unsigned>(server.port()));
-    std::fflush(stdout);
 
     // One listener for both when they share a port, as one central server.
     std::unique_ptr<LoopbackHttpListener> central;
@@ -343,7 +346,7 @@ int main(int argc, char** argv) {
                            : std::make_unique<LoopbackAccountService>(static_cast<uint16_t>(accountPort));
         if (!AccountServiceScript::apply(accountScript, server.port(), *accounts, error)) {
             std::fprintf(stderr, "devpeers: %s\n", error.c_str());
-            return 1;
+            return kRefused;
         }
         accounts->checkSigns(keys->secret("accountSignKey"));
         accounts->onRecord([&log](const LoopbackAccountService::Record& record) {
@@ -360,7 +363,7 @@ int main(int argc, char** argv) {
         const std::string scriptFolder = slash == std::string::npos ? std::string() : scriptPath.substr(0, slash + 1);
         if (!UpdateServiceScript::apply(updateScript, scriptFolder, *updates, error)) {
             std::fprintf(stderr, "devpeers: %s\n", error.c_str());
-            return 1;
+            return kRefused;
         }
         updates->onRecord(
             [&log](const LoopbackUpdateService::Record& record) { log.write("update", record.path, record.data); });
@@ -377,6 +380,8 @@ int main(int argc, char** argv) {
         !writeHostConfig(options["--write-host-config"], options["--host-config"], hostConfig, accounts->address())) {
         return 1;
     }
+    // Said once every script is taken, so that a refused one leaves no line that a peer runs.
+    std::printf("game server listening on 127.0.0.1:%u\n", static_cast<unsigned>(server.port()));
     if (accounts) std::printf("account service listening on %s\n", accounts->address().c_str());
     if (updates) std::printf("update service listening on %s\n", updates->address().c_str());
     std::fflush(stdout);

@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (arg == "--settings" || arg == "--key") {
+            if (option == arg) return usage(arg + " is given twice");
             if (!option.empty()) return usage(option + " and " + arg + " both give the key; give one");
             if (i + 1 >= argc) return usage(arg + " needs a value");
             option = arg;

@@ -14,6 +14,7 @@
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Text/JsonReader.h"
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
+#include "Widget/LayerWaiting.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -361,6 +362,9 @@ TEST_F(GroupBossWindowsTest, EitherWindowsBackButtonLeavesOnReleaseNotOnPress) {
         LayerCommHeadInfo* head = support::present(headOf(window), "the window's head bar");
         engine::ui::Button* back = support::present(head->getBackButton(), "the back button");
         ASSERT_TRUE(playUntil([&] { return !moving(head); })) << "the bar slides into view";
+        // The waiting mask takes every touch until what the window asked is answered.
+        ASSERT_TRUE(playUntil([] { return LayerWaiting::shown() == nullptr; }))
+            << "the window's requests answered";
         const engine::Size size = back->getContentSize();
         const engine::Vec2 point = back->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
 
