@@ -223,9 +223,5 @@ std::vector<std::string> DumpChecks::findings(Node* root, const Rect& frame, Whe
 }
 
 bool DumpChecks::ofCheckNotYetOn(const std::string& finding) {
-    for (const char* check :
-         {"covered", "blank-button", "empty-picture", "missing-animation"}) {
-        if (finding.rfind(std::string("check ") + check + ":", 0) == 0) return true;
-    }
-    return false;
+    return finding.rfind("check covered:", 0) == 0;
 }

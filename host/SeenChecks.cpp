@@ -26,6 +26,8 @@ namespace {
 const float kCoveredShare = 0.5f;
 // Two pictures more than this share on each other are a picture and its frame.
 const float kFramedShare = 0.8f;
+// A picture at most this many times a touch target's width and height, laid on it, is its face.
+const float kFaceSpan = 2;
 
 float area(const Rect& box) { return box.size.width * box.size.height; }
 
@@ -55,6 +57,14 @@ bool opaquePicture(const Node* node) {
 }
 
 bool takesTouches(const Node* node) { return NodeLooks::touchesRefused(node).empty(); }
+
+// A shade over what lies beneath: a colour layer, or a panel with a colour behind it.
+bool shade(const Node* node) {
+    if (dynamic_cast<const LayerColor*>(node) != nullptr) return true;
+    const auto* panel = dynamic_cast<const ui::Layout*>(node);
+    return panel != nullptr && panel->getBackGroundColorType() != ui::Layout::BackGroundColorType::NONE &&
+           panel->getBackGroundColorOpacity() > 0;
+}
 
 // What a player sees of the node itself: a picture, a text, a shade, an animation.
 bool drawsItself(const Node* node) {
@@ -86,9 +96,7 @@ public:
     // Where the topmost pop-up starts: what is drawn before it lies beneath on purpose.
     int firstUncovered(const Rect& frame) const {
         for (auto it = drawn_.rbegin(); it != drawn_.rend(); ++it) {
-            if (dynamic_cast<const LayerColor*>(it->node) == nullptr) continue;
-            const Rect box = ScreenBox::of(it->node);
-            if (ScreenBox::overlap(box, frame) == frame) return it->order;
+            if (shade(it->node) && ScreenBox::within(frame, ScreenBox::of(it->node))) return it->order;
         }
         return 0;
     }
@@ -99,7 +107,7 @@ public:
             if (target.order < from || ScreenBox::isEmpty(target.seen)) continue;
             const bool text = NodeLooks::showsText(target.node);
             if (!text && !(takesTouches(target.node) && drawsAnything(target.node))) continue;
-            const Drawn* cover = coverOver(target);
+            const Drawn* cover = coverOver(target, text);
             if (cover == nullptr) continue;
             const int share = percentOf(area(ScreenBox::overlap(cover->seen, target.seen)), area(target.seen));
             const std::string what =
@@ -156,12 +164,20 @@ private:
         return false;
     }
 
-    // The first opaque picture drawn after the target, not in it nor a frame, that hides
-    // more than half of what is seen of it.
-    const Drawn* coverOver(const Drawn& target) const {
+    // A picture that takes no touches laid on a touch target, not much larger than it: the
+    // icon or frame a player sees and taps it by.
+    static bool faces(const Drawn& target, const Drawn& cover) {
+        return !takesTouches(cover.node) && cover.seen.size.width <= kFaceSpan * target.seen.size.width &&
+               cover.seen.size.height <= kFaceSpan * target.seen.size.height;
+    }
+
+    // The first opaque picture drawn after the target, not in it nor a frame nor a touch
+    // target's face, that hides more than half of what is seen of it.
+    const Drawn* coverOver(const Drawn& target, bool text) const {
         for (size_t at = static_cast<size_t>(target.order) + 1; at < drawn_.size(); ++at) {
             const Drawn& cover = drawn_[at];
             if (TreeDump::holds(target.node, cover.node) || !opaquePicture(cover.node) || frames(cover)) continue;
+            if (!text && faces(target, cover)) continue;
             if (area(ScreenBox::overlap(cover.seen, target.seen)) > kCoveredShare * area(target.seen)) return &cover;
         }
         return nullptr;

@@ -302,6 +302,13 @@ TEST_F(DumpChecksTest, WhatAPlayerCannotSeeIsAFinding) {
          },
          {"check covered: Scene/Pnl_main/Btn_fight takes touches under Scene/Pnl_main/Img_bar [Image/Icon/hero.png] "
           "(100 % of it)"}},
+        {"a button under the icon and frame a screen lays on it",
+         [](Node* in) {
+             button("Btn_skill", Vec2(250, 250), in);
+             picture(Size(50, 50), in)->setPosition(Vec2(275, 255));
+             picture(Size(150, 100), in)->setPosition(Vec2(225, 230));
+         },
+         {}},
         {"a count under the frame laid on its icon",
          [](Node* in) {
              ui::ImageView* icon = picture(Size(100, 100), in);
@@ -321,6 +328,17 @@ TEST_F(DumpChecksTest, WhatAPlayerCannotSeeIsAFinding) {
              text("Lab_power", "2400", in);
              cover(in);
              in->addChild(LayerColor::create(Color4B(0, 0, 0, 150)));
+         },
+         {}},
+        {"a screen beneath a window's dimmed panel",
+         [&](Node* in) {
+             text("Lab_power", "2400", in);
+             cover(in);
+             ui::Layout* dim = ui::Layout::create();
+             dim->setContentSize(kScreen);
+             dim->setBackGroundColorType(ui::Layout::BackGroundColorType::SOLID);
+             dim->setBackGroundColorOpacity(150);
+             in->addChild(dim);
          },
          {}},
         {"a button that takes touches and shows nothing",
@@ -454,6 +472,14 @@ TEST_F(DumpChecksTest, TheFrameIsTheVisiblePartOfTheDesignArea) {
     EXPECT_EQ(DumpChecks::findings(scene, frame),
               std::vector<std::string>{"check off-frame-touch: Scene/Pnl_main/Btn_side takes touches at (0, 300) "
                                        "100x60, wholly outside the 1080x720 frame from (100, 0)"});
+    // A pop-up's shade over the design area covers a frame whose edges fall between pixels.
+    panel->removeAllChildren();
+    view->setFrameSize(1280, 800);
+    view->setDesignResolutionSize(1280, 720, ResolutionPolicy::NO_BORDER);
+    text("Lab_power", "2400", panel);
+    picture(Size(400, 400), panel)->setPosition(Vec2(200, 200));
+    panel->addChild(LayerColor::create(Color4B(0, 0, 0, 150)));
+    EXPECT_EQ(DumpChecks::findings(scene, ScreenBox::visibleFrame()), std::vector<std::string>{});
 }
 
 }  // namespace
