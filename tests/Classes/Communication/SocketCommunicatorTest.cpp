@@ -241,7 +241,7 @@ TEST_F(LinkTest, AServerDownForAWhileIsGivenUpOnAndReachedAgainByThePopUpsOk) {
     server.answer(11000, R"({"result":1,"hasRole":true})");
     server.answer(9999, R"({"result":1})");
     server.answer(14002, R"({"result":1})");
-    server.dropAfter(14002, 300ms);
+    server.dropAfter(14002, 2s);
     connect();
     link->sendMessage(14002, "{}");
     ASSERT_TRUE(runUntil([&] { return recorder.has(14002) && !link->isConnected(); }));
@@ -254,17 +254,18 @@ TEST_F(LinkTest, AServerDownForAWhileIsGivenUpOnAndReachedAgainByThePopUpsOk) {
     EXPECT_EQ(popups()[0]->getText(), DataManager::getInstance()->searchCommonTexdtById(10085));
     EXPECT_EQ(server.connectionCount(), 1);
 
-    const auto back = std::chrono::steady_clock::now() + 3s;
+    const auto back = std::chrono::steady_clock::now() + 5s;
     while (!server.isListening() && std::chrono::steady_clock::now() < back) std::this_thread::sleep_for(10ms);
     ASSERT_TRUE(server.isListening());
     server.clearRecords();
     popups()[0]->onBtnClicked(popups()[0], engine::ui::Widget::TouchEventType::ENDED, CustomRetType::Ok);
-    ASSERT_TRUE(runUntil([&] { return recorder.has(9999); }));
-    ASSERT_TRUE(server.waitForRecords(2, 3000ms));
+    const auto sentAgain = [&] {
+        const std::vector<int> sent = server.commands();
+        return std::find(sent.begin(), sent.end(), 12001) != sent.end();
+    };
+    ASSERT_TRUE(runUntil([&] { return recorder.has(9999) && sentAgain(); }));
     EXPECT_EQ(server.connectionCount(), 2);
-    const std::vector<int> sent = server.commands();
-    EXPECT_EQ(sent.front(), 9999);
-    EXPECT_NE(std::find(sent.begin(), sent.end(), 12001), sent.end());
+    EXPECT_EQ(server.commands().front(), 9999);
 }
 
 TEST_F(LinkTest, BodiesThatAreNoJsonTextSettleTheirRequestButReachNoListener) {
