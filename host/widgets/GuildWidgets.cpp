@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kSampleVice = 9002;
+constexpr int kSampleVice = 9007;
 
 void fillSampleGuild() {
     // The role leads the guild, as the dev world's guild answer has it.
@@ -24,8 +24,8 @@ void fillSampleGuild() {
                      role->name + R"(","curNum":2,"maxNum":30,"orderNum":3,"needLvl":20,"checkFlag":true},)"
                      R"("member":[{"id":)" + std::to_string(role->id) + R"(,"nickname":")" + role->name +
                      R"(","position":1,"onlineflag":true,"level":12},)"
-                     R"({"id":9002,"nickname":"Rowan","position":2,"level":12,"viplevel":2,"totalAtk":8800,)"
-                     R"("giftTotal":340,"petResId":41099,"lastLoginTime":1767132000,)"
+                     R"({"id":9007,"nickname":"Rowan","position":2,"level":12,"viplevel":2,"totalAtk":8800,)"
+                     R"("giftTotal":340,"petResId":41099,"lastLoginTime":1767128400,)"
                      R"("matrixIds":[{"id":4109901,"stars":1},)"
                      R"({"id":-1,"stars":0},{"id":4109901,"stars":1}]}]},"activity":{"price":20,"dropoutId":1}})",
                  guild);
@@ -53,8 +53,8 @@ engine::Node* guildMemberWidget() {
 engine::Node* guildSettingsWidget() {
     fillSampleGuild();
     Json::Value applicants;
-    reply::parse(R"({"applyList":[{"id":9101,"nickname":"Ash","level":26,"viplevel":1,"petResId":41099,"totalAtk":5200},)"
-                 R"({"id":9102,"nickname":"Birch","level":31,"viplevel":0,"petResId":41099,"totalAtk":7400}]})",
+    reply::parse(R"({"applyList":[{"id":9009,"nickname":"Ash","level":26,"viplevel":1,"petResId":41099,"totalAtk":5200},)"
+                 R"({"id":9010,"nickname":"Birch","level":31,"viplevel":0,"petResId":41099,"totalAtk":7400}]})",
                  applicants);
     MyGroupModel::getInstance()->updateProposerList(applicants);
     return MyGroupSetLayer::create();
