@@ -68,12 +68,18 @@ protected:
         return HostRunner(config, script, dumps).run(options, stopSignal);
     }
 
-    // A widget's screen over the sample world, its requests answered by the game script
-    // given, played by a script in fast frames, as in a new process.
-    int runWidget(const std::string& name, const std::string& world, const std::string& text,
-                  std::ostringstream& dumps) {
-        config.writablePath = folder / "writable/";
-        config.assetFolders = {support::sourcePath("resources"), support::generatedFolder()};
+    // A screen of the host's own with no script, as in a new process.
+    int runWithoutScript(const HostRunner::RunOptions& options, std::ostringstream& dumps) {
+        InputScript none;
+        std::atomic<int> stopSignal{0};
+        engine::Director::getInstance()->reset();
+        return HostRunner(config, none, dumps).run(options, stopSignal);
+    }
+
+    // A widget screen over the dev world (or the game script given) played by a script in
+    // fast frames, as in a new process; its dumps compact.
+    int runWidgetScript(const std::string& widget, const std::string& text, std::ostringstream& dumps,
+                        const std::string& world = support::sourcePath("tools/devpeers/game-script.json")) {
         std::istringstream in(text);
         InputScript script;
         std::string error;
@@ -81,19 +87,11 @@ protected:
         HostRunner::RunOptions options;
         options.realTime = false;
         options.compactDumps = true;
-        options.widgetScreen = name;
+        options.widgetScreen = widget;
         options.widgetWorld = world;
         std::atomic<int> stopSignal{0};
         engine::Director::getInstance()->reset();
         return HostRunner(config, script, dumps).run(options, stopSignal);
-    }
-
-    // A screen of the host's own with no script, as in a new process.
-    int runWithoutScript(const HostRunner::RunOptions& options, std::ostringstream& dumps) {
-        InputScript none;
-        std::atomic<int> stopSignal{0};
-        engine::Director::getInstance()->reset();
-        return HostRunner(config, none, dumps).run(options, stopSignal);
     }
 
     // The fixture screen played by that script; the dumps' text.
@@ -441,19 +439,9 @@ TEST_F(HostRunnerTest, AWaitForAHiddenPanelRunsOutAndAWaitGoneSeesAButtonHide) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
-        std::istringstream in(c.script);
-        InputScript script;
-        std::string error;
-        ASSERT_TRUE(script.loadAll(in, error)) << error;
-        HostRunner::RunOptions options;
-        options.realTime = false;
-        options.widgetScreen = "hero";
-        options.widgetWorld = support::sourcePath("tools/devpeers/game-script.json");
-        std::atomic<int> stopSignal{0};
         std::ostringstream dumps;
         engine::LogCapture logs;
-        engine::Director::getInstance()->reset();
-        EXPECT_EQ(HostRunner(config, script, dumps).run(options, stopSignal), c.status);
+        EXPECT_EQ(runWidgetScript("hero", c.script, dumps), c.status);
         EXPECT_TRUE(logs.contains(c.logLine)) << c.logLine;
         endRun();
     }
@@ -484,19 +472,19 @@ TEST_F(HostRunnerTest, WhatTheScreenShowsAtTheRunsEndIsChecked) {
 // The hero screen's card slides in from off the frame: a dump while it moves finds nothing
 // of it, and the run's end judges it once it has come to rest.
 TEST_F(HostRunnerTest, ANodeStillMovingIsJudgedWhereItComesToRest) {
+    config.writablePath = folder / "writable/";
+    config.assetFolders = {support::sourcePath("resources"), support::generatedFolder()};
     std::ostringstream dumps;
     engine::LogCapture logs;
-    EXPECT_EQ(runWidget("hero", support::sourcePath("tools/devpeers/game-script.json"),
-                        "waitfor Button_shuxing\ndump\nquit\n", dumps),
-              0);
+    EXPECT_EQ(runWidgetScript("hero", "waitfor Button_shuxing\ndump\nquit\n", dumps), 0);
     EXPECT_FALSE(logs.contains("host: check ")) << dumps.str();
     EXPECT_TRUE(logs.contains("reached quit at line 3"));
     endRun();
 }
 
-// The dev world's server goes down for good once it answered the gold activity: the draw's
-// request finds no link, the three attempts fail and the run ends under the give-up pop-up,
-// which leaves the player nowhere to go.
+// The dev world's server goes down for good once it answered the gold activity: once the
+// waiting mask has gone, the draw's request finds no link, the three attempts fail and the
+// run ends under the give-up pop-up, which leaves the player nowhere to go.
 TEST_F(HostRunnerTest, ARunEndingUnderTheLinksGiveUpPopUpFails) {
     Json::Value world = support::devPeerScript();
     world["dropLink"]["after"] = 10029;
@@ -504,8 +492,11 @@ TEST_F(HostRunnerTest, ARunEndingUnderTheLinksGiveUpPopUpFails) {
     ASSERT_TRUE(support::writeFile(folder / "down.json", Json::writeString(Json::StreamWriterBuilder(), world)));
     std::ostringstream dumps;
     engine::LogCapture logs;
-    EXPECT_EQ(runWidget("gold-activity", folder / "down.json",
-                        "waitfor Btn_Play\nwaitgone LayerWaiting\ntap Btn_Play\nwaitfor Pnl_Custom_Pop/Btn_OK\nquit\n", dumps),
+    config.writablePath = folder / "writable/";
+    config.assetFolders = {support::sourcePath("resources"), support::generatedFolder()};
+    EXPECT_EQ(runWidgetScript("gold-activity",
+                              "waitfor Btn_Play\nwaitgone LayerWaiting\ntap Btn_Play\nwaitfor Pnl_Custom_Pop/Btn_OK\nquit\n",
+                              dumps, folder / "down.json"),
               1);
     EXPECT_TRUE(logs.contains("reached quit at line 5")) << dumps.str();
     EXPECT_TRUE(logs.contains("host: check under-give-up: WidgetStage/CustomPop shows the link's give-up pop-up over "))
@@ -714,23 +705,14 @@ TEST_F(HostRunnerTest, AScenePlayedBetweenTwoDumpsIsCheckedOnceSettled) {
     config.settings["socketKey"] = reply::toString(
         support::parsed(support::fileText(support::sourcePath("resources/config/settings.json"))), "socketKey");
     // A fresh device: the city's arrival pop-ups close first.
-    std::istringstream in("waitfor Pnl_Sign 20\nwait 1s\ntap Pnl_Sign/Image_di/Button_Close\nwaitgone Pnl_Sign\n"
-                          "waitfor Pnl_FirstRecharge 20\nwait 1s\ntap Pnl_FirstRecharge/Pnl_Recharge/Btn_Close\n"
-                          "waitgone Pnl_FirstRecharge\nwait 1s\ntap b18\nwaitfor List_hero 20\nwait 3s\ntap back\n"
-                          "waitfor btn_zhenxing 20\nwait 1s\nquit\n");
-    InputScript script;
-    std::string error;
-    ASSERT_TRUE(script.loadAll(in, error)) << error;
-    HostRunner::RunOptions options;
-    options.realTime = false;
-    options.compactDumps = true;
-    options.widgetScreen = "main-city";
-    options.widgetWorld = support::sourcePath("tools/devpeers/game-script.json");
-    std::atomic<int> stopSignal{0};
+    const std::string script =
+        "waitfor Pnl_Sign 20\nwait 1s\ntap Pnl_Sign/Image_di/Button_Close\nwaitgone Pnl_Sign\n"
+        "waitfor Pnl_FirstRecharge 20\nwait 1s\ntap Pnl_FirstRecharge/Pnl_Recharge/Btn_Close\n"
+        "waitgone Pnl_FirstRecharge\nwait 1s\ntap b18\nwaitfor List_hero 20\nwait 3s\ntap back\n"
+        "waitfor btn_zhenxing 20\nwait 1s\nquit\n";
     std::ostringstream dumps;
     engine::LogCapture logs;
-    engine::Director::getInstance()->reset();
-    EXPECT_EQ(HostRunner(config, script, dumps).run(options, stopSignal), 1);
+    EXPECT_EQ(runWidgetScript("main-city", script, dumps), 1);
     EXPECT_TRUE(logs.contains("host: check off-frame-text: LoveScene/LoveLayer/UIqingyuan/Img_duibai/Lab_duibai "));
     EXPECT_TRUE(logs.contains("reached quit at line 16; 1 finding of the checks fail the run"));
 }
