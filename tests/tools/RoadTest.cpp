@@ -1421,23 +1421,23 @@ TEST_F(Road, TheSmithyAdvanceScriptPaysTheWarHorsesAdvanceInGold) {
         return std::string();
     };
     // The advance page: the trial score it lacks and the coin it asks.
-    const std::string page = dumpAt(40);
+    const std::string page = dumpAt(39);
     for (const char* node : {"Lab_Score ui::Text \"0/200\"", "Lab_Cost ui::Text \"3000\""}) {
         EXPECT_NE(page.find(node), std::string::npos) << node << "\n" << page;
     }
     // The pop-up: the horse now and advanced, its first line's increase and the trial gold.
-    const std::string popUp = dumpAt(44);
+    const std::string popUp = dumpAt(43);
     for (const char* node : {"- LayerAdvanced z 10 (0, 0) 1280x720 shown", "Lab_Equip_1 ui::Text \"War-horse\"",
                              "Lab_Attr_Value_1 ui::Text \"190\"", "Lab_Attr_Add_1 ui::Text \"+62\"",
                              "Lab_Number ui::Text \"80\""}) {
         EXPECT_NE(popUp.find(node), std::string::npos) << node << "\n" << popUp;
     }
-    const std::string closed = dumpAt(47);
+    const std::string closed = dumpAt(46);
     ASSERT_FALSE(closed.empty()) << dumps;
     EXPECT_EQ(closed.find("LayerAdvanced"), std::string::npos) << closed;
     // Paid: the pop-up gone, the gold spent, the horse at its advanced level on the
     // strengthen page of its new template; back leads to the hero screen.
-    const std::string paid = dumpAt(55);
+    const std::string paid = dumpAt(54);
     ASSERT_FALSE(paid.empty()) << dumps;
     EXPECT_EQ(paid.find("LayerAdvanced"), std::string::npos) << paid;
     for (const char* node :
