@@ -137,10 +137,9 @@ void SocketClient::holdArrivalsToFrames(bool hold) { arrivalsHeld = hold; }
 std::optional<Message> SocketClient::popReceivedMessage() {
     std::lock_guard<std::mutex> lock(mReceiveMutex);
     if (mReceivedQueue.empty()) return std::nullopt;
-    if (arrivalsHeld && mReceivedDuring.front() >= engine::framesBegun()) return std::nullopt;
-    std::optional<Message> message(std::move(mReceivedQueue.front()));
+    if (arrivalsHeld && mReceivedQueue.front().during >= engine::framesBegun()) return std::nullopt;
+    std::optional<Message> message(std::move(mReceivedQueue.front().message));
     mReceivedQueue.pop_front();
-    mReceivedDuring.pop_front();
     return message;
 }
 
@@ -179,7 +178,6 @@ void SocketClient::clear() {
     {
         std::lock_guard<std::mutex> lock(mReceiveMutex);
         mReceivedQueue.clear();
-        mReceivedDuring.clear();
     }
     std::lock_guard<std::mutex> lock(mSendMutex);
     mSendQueue.clear();
@@ -465,15 +463,15 @@ void SocketClient::receiveBytes() {
 }
 
 void SocketClient::cutFrames() {
-    const size_t before = mReceivedQueue.size();
+    std::deque<Message> frames;
     int lengthField = 0;
-    const FrameCutter::Outcome outcome = FrameCutter::cut(mRecvBuffer, mReceivedQueue, lengthField);
-    mReceivedDuring.resize(mReceivedQueue.size(), engine::framesBegun());
-    for (size_t i = before; i < mReceivedQueue.size(); ++i) {
-        const Message& message = mReceivedQueue[i];
+    const FrameCutter::Outcome outcome = FrameCutter::cut(mRecvBuffer, frames, lengthField);
+    const uint64_t during = engine::framesBegun();
+    for (Message& message : frames) {
         clientLog("threadReceive:receive message:commandId=%d, length=%d", message.getCommand(),
                   message.getBodyLength() + 4);
-        clientLog("threadReceive:m_receivedMessageQueue size=%d", static_cast<int>(i + 1));
+        mReceivedQueue.push_back({std::move(message), during});
+        clientLog("threadReceive:m_receivedMessageQueue size=%d", static_cast<int>(mReceivedQueue.size()));
     }
     switch (outcome) {
         case FrameCutter::Outcome::Drained: break;

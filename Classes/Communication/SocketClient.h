@@ -82,9 +82,12 @@ private:
     std::atomic<int> mSocketId{-1};
     ByteBuffer mRecvBuffer{kBufferSize};
     ByteBuffer mSendBuffer{kBufferSize};
-    std::deque<Message> mReceivedQueue;
-    // For each received frame, the frames begun when it came (engine::framesBegun).
-    std::deque<uint64_t> mReceivedDuring;
+    // A received frame with the frames begun when it came (engine::framesBegun).
+    struct Arrival {
+        Message message;
+        uint64_t during;
+    };
+    std::deque<Arrival> mReceivedQueue;
     std::vector<Message> mSendQueue;
     // The sending thread's: the queue as last taken, staged up to mTakenHead.
     std::vector<Message> mTaken;

@@ -666,4 +666,45 @@ TEST_F(HostRunnerTest, AWidgetScreensRequestsWaitForTheDevWorldWithoutGivingUp) 
     }
 }
 
+// Each scene the script leaves again before any dump of its own is checked all the same, once
+// it has settled: the affection screen, opened from the city once that has settled, with its
+// dialogue line moved across the right edge, fails a run that goes back to the city.
+TEST_F(HostRunnerTest, AScenePlayedBetweenTwoDumpsIsCheckedOnceSettled) {
+    const std::string layout = "Image/UIqingyuan/UIqingyuan.ExportJson";
+    std::string text = support::fileText(support::sourcePath("resources/" + layout));
+    const size_t line = text.find("\"name\" : \"Lab_duibai\"");
+    ASSERT_NE(line, std::string::npos);
+    const std::string left = "\"x\" : 300.0";
+    const size_t x = text.find(left, line);
+    ASSERT_NE(x, std::string::npos);
+    text.replace(x, left.size(), "\"x\" : 1250.0");
+    const std::string own = folder / "own";
+    ASSERT_TRUE(support::writeFile(own + "/" + layout, text));
+    config.resourceFolders = {own};
+    config.writablePath = folder / "writable/";
+    config.assetFolders = {support::sourcePath("resources"), support::generatedFolder()};
+    config.settings["socketKey"] = reply::toString(
+        support::parsed(support::fileText(support::sourcePath("resources/config/settings.json"))), "socketKey");
+    // A fresh device: the city's arrival pop-ups close first.
+    std::istringstream in("waitfor Pnl_Sign 20\nwait 1s\ntap Pnl_Sign/Image_di/Button_Close\nwaitgone Pnl_Sign\n"
+                          "waitfor Pnl_FirstRecharge 20\nwait 1s\ntap Pnl_FirstRecharge/Pnl_Recharge/Btn_Close\n"
+                          "waitgone Pnl_FirstRecharge\nwait 1s\ntap b18\nwaitfor List_hero 20\nwait 3s\ntap back\n"
+                          "waitfor btn_zhenxing 20\nwait 1s\nquit\n");
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.loadAll(in, error)) << error;
+    HostRunner::RunOptions options;
+    options.realTime = false;
+    options.compactDumps = true;
+    options.widgetScreen = "main-city";
+    options.widgetWorld = support::sourcePath("tools/devpeers/game-script.json");
+    std::atomic<int> stopSignal{0};
+    std::ostringstream dumps;
+    engine::LogCapture logs;
+    engine::Director::getInstance()->reset();
+    EXPECT_EQ(HostRunner(config, script, dumps).run(options, stopSignal), 1);
+    EXPECT_TRUE(logs.contains("host: check off-frame-text: LoveScene/LoveLayer/UIqingyuan/Img_duibai/Lab_duibai "));
+    EXPECT_TRUE(logs.contains("reached quit at line 16; 1 finding of the checks fail the run"));
+}
+
 }  // namespace

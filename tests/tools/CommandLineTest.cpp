@@ -36,7 +36,9 @@ protected:
         }
         const ChildProgramResult result = runChildProgram(full, folder / "out.txt", folder / "err.txt", kTimeLimit);
         EXPECT_TRUE(result.started) << full[0];
-        EXPECT_FALSE(result.ranPastLimit) << full.back() << " ran past " << kTimeLimit.count() << " s";
+        std::string command;
+        for (const std::string& word : argv) command += (command.empty() ? "" : " ") + word;
+        EXPECT_FALSE(result.ranPastLimit) << command << " ran past " << kTimeLimit.count() << " s";
         out = support::fileText(folder / "out.txt");
         err = support::fileText(folder / "err.txt");
         return result.exitStatus;
@@ -232,6 +234,7 @@ TEST_F(CommandLine, EveryBadInputIsNamedInOneLine) {
         {table("long.csv", "id,name\n1,a,9\n"), 1, "line 2: 3 cells where the header names 2", Err},
         {{"devpeers", "--settings", kDevSettings, "--game-script", dir}, 2,
          "devpeers: the game script " + dir + " is a folder, not a file", Err},
+        {{"placeholders", dir, folder / "pictures"}, 2, "placeholders: the list " + dir + " is a folder, not a file", Err},
         {{"devpeers", "--settings", kDevSettings, "--game-script", game, "--game-port", "0", "--game-port", "1"}, 2,
          "devpeers: --game-port is given twice", Err},
         {accounts("status.json", "{\"status\": \"ok\"}"), 2,

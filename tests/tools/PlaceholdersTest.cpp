@@ -108,13 +108,15 @@ TEST(PlaceholdersTest, BracesNameEveryNumberOfARangeAndEveryCellOfAColumn) {
     std::ofstream(folder / "list.txt") << "f/{FUNC.icon}_{1-2}.png 10 20\n"
                                           "m/month_{11-12}.jpg 30 40  # a comment\n"
                                           "f/btn_8_2.png 5 6\n"
-                                          "f/btn_{7-8}_1.png 10 20\n";
+                                          "f/btn_{7-8}_1.png 10 20\n"
+                                          "h/{101001-101002}.png 8 8\n";
     ASSERT_EQ(runTool(folder / "list.txt", root), 0);
     std::filesystem::remove_all(root + "/tables");
     std::vector<std::string> written = filesBelow(root);
     std::sort(written.begin(), written.end());
     EXPECT_EQ(written, (std::vector<std::string>{"f/btn_7_1.png", "f/btn_7_2.png", "f/btn_8_1.png", "f/btn_8_2.png",
-                                                 "m/month_11.jpg", "m/month_12.jpg"}));
+                                                 "h/101001.png", "h/101002.png", "m/month_11.jpg",
+                                                 "m/month_12.jpg"}));
     struct Side {
         const char* path;
         int width;
@@ -147,6 +149,8 @@ TEST(PlaceholdersTest, AListItCannotReadWritesNothingAndNamesTheLine) {
         {"a brace left open", "a.png 1 1\na_{1-3.png 10 10\n", "line 2: "},
         {"a range running backwards", "a_{3-1}.png 10 10\n", "line 1: "},
         {"a range of too many pictures", "a_{1-5000}.png 10 10\n", "line 1: "},
+        {"a range of ids longer than the game reads", "a_{1-3}.png 1 1\na_{1000000000-1000000001}.png 10 10\n",
+         "line 2: {1000000000-1000000001} has a number of 10 digits; a range's numbers have at most 9"},
         {"a brace of neither kind", "a_{x}.png 10 10\n", "line 1: "},
         {"a table the folder lacks", "a_{NONE.icon}.png 10 10\n", "line 1: "},
         {"a table's name out of the folder", "a_{../x.icon}.png 10 10\n", "line 1: "},

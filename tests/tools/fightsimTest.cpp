@@ -123,11 +123,13 @@ TEST_F(FightsimTest, ThePrintedSeedReplaysARunWithoutOne) {
     ASSERT_EQ(lines[0].rfind(prefix, 0), 0u) << lines[0];
     const std::string seed = lines[0].substr(prefix.size(), lines[0].size() - prefix.size() - 1);
     EXPECT_EQ(run({"--fight", fight, "--type", "3", "--seed", seed}).out, timed.out);
+    EXPECT_NE(lines.back().find("\"command\":14011"), std::string::npos) << "an arena fight settles: " << lines.back();
     // The smallest seed is a seed too.
     const ToolRun zero = run({"--fight", fight, "--type", "3", "--seed", "0"});
-    EXPECT_EQ(zero.status, 0) << zero.err;
-    EXPECT_EQ(linesOf(zero.out).front(), prefix + "0}");
-    EXPECT_NE(lines.back().find("\"command\":14011"), std::string::npos) << "an arena fight settles: " << lines.back();
+    ASSERT_EQ(zero.status, 0) << zero.err;
+    const std::vector<std::string> zeroLines = linesOf(zero.out);
+    ASSERT_FALSE(zeroLines.empty());
+    EXPECT_EQ(zeroLines.front(), prefix + "0}");
 }
 
 // The tool's trace against the battle scene's own run of the same inputs: the reply as the

@@ -11,18 +11,22 @@ namespace {
 
 // More pictures than any list of a sample world needs: a range past it is a slip.
 constexpr int kMostOfARange = 1000;
+// A range's numbers are ids, which the game reads as 32-bit whole numbers: nine digits
+// always fit. A side has at most as many as the largest picture side.
+constexpr size_t kMostIdDigits = 9;
+constexpr size_t kMostSideDigits = 4;
 
 bool endsWith(const std::string& text, const std::string& end) {
     return text.size() > end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 bool digitsOnly(const std::string& word) {
-    return !word.empty() && word.size() <= 5 && word.find_first_not_of("0123456789") == std::string::npos;
+    return !word.empty() && word.find_first_not_of("0123456789") == std::string::npos;
 }
 
 // A side in digits only, so "12px" or "1e3" are no sizes.
 std::optional<int> side(const std::string& word) {
-    if (!digitsOnly(word)) return std::nullopt;
+    if (!digitsOnly(word) || word.size() > kMostSideDigits) return std::nullopt;
     const int value = std::stoi(word);
     if (value <= 0 || value > engine::kMaxPictureSide) return std::nullopt;
     return value;
@@ -35,6 +39,13 @@ std::vector<std::string> choices(const std::string& inside, const TableText& tab
     if (dash != std::string::npos) {
         const std::string from = inside.substr(0, dash);
         const std::string to = inside.substr(dash + 1);
+        for (const std::string* end : {&from, &to}) {
+            if (digitsOnly(*end) && end->size() > kMostIdDigits) {
+                wrong = "{" + inside + "} has a number of " + std::to_string(end->size()) +
+                        " digits; a range's numbers have at most " + std::to_string(kMostIdDigits);
+                return words;
+            }
+        }
         if (!digitsOnly(from) || !digitsOnly(to) || std::stoi(to) < std::stoi(from) ||
             std::stoi(to) - std::stoi(from) >= kMostOfARange) {
             wrong = "{" + inside + "} is no range of fewer than " + std::to_string(kMostOfARange) + " numbers";

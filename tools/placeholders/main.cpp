@@ -3,26 +3,24 @@
 // list's "{TABLE.column}" reads the folder's tables/TABLE.csv.
 //   placeholders <list> <resources folder>
 #include <cstdio>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "FlatPicture.h"
 #include "PlaceholderList.h"
+#include "devkit/WholeFile.h"
 
 int main(int argc, char** argv) {
     if (argc != 3 || argv[2][0] == '\0') {
         std::fprintf(stderr, "usage: placeholders <list> <resources folder>\n");
         return 2;
     }
-    std::ifstream file(argv[1], std::ios::binary);
-    if (!file) {
-        std::fprintf(stderr, "placeholders: cannot read the list %s\n", argv[1]);
+    std::string text;
+    const std::string unread = readWholeFile(argv[1], text);
+    if (!unread.empty()) {
+        std::fprintf(stderr, "placeholders: the list %s %s\n", argv[1], unread.c_str());
         return 2;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
     std::string root = argv[2];
     if (root.back() != '/') root += '/';
     // The list's tables are the sample tables of the same resource folder.
@@ -31,14 +29,12 @@ int main(int argc, char** argv) {
             std::string::npos) {
             return std::nullopt;
         }
-        std::ifstream csv(root + "tables/" + table + ".csv", std::ios::binary);
-        if (!csv) return std::nullopt;
-        std::ostringstream cells;
-        cells << csv.rdbuf();
-        return cells.str();
+        std::string cells;
+        if (!readWholeFile(root + "tables/" + table + ".csv", cells).empty()) return std::nullopt;
+        return cells;
     };
     std::string error;
-    const auto list = readPlaceholderList(text.str(), tables, error);
+    const auto list = readPlaceholderList(text, tables, error);
     if (!list) {
         std::fprintf(stderr, "placeholders: %s %s\n", argv[1], error.c_str());
         return 2;
