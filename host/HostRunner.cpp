@@ -131,8 +131,8 @@ bool HostRunner::folderReady(const char* what, const std::string& folder) {
 Node* HostRunner::findNamed(const std::string& name, const char* verb, int line) {
     const NodeFinder::Found found = NodeFinder::one(Director::getInstance()->getRunningScene(), name);
     if (!found.node) {
-        failScript(InputScript::lineName(line) + ": " + verb + " " + InputScript::quoted(name) + ": " +
-                   found.refusal);
+        failScript(
+            InputScript::atLine(line, std::string(verb) + " " + InputScript::quoted(name) + ": " + found.refusal));
     }
     return found.node;
 }
@@ -142,7 +142,7 @@ void HostRunner::tapNamed(const std::string& name, int line) {
     if (!node) return;
     const TapCheck::Aim aim = TapCheck::aim(node, frame_);
     if (checks_ && !aim.refusal.empty()) {
-        failScript(InputScript::lineName(line) + ": tap " + InputScript::quoted(name) + ": " + aim.refusal);
+        failScript(InputScript::atLine(line, "tap " + InputScript::quoted(name) + ": " + aim.refusal));
         return;
     }
     // Without the checks a refused tap is still made where a finger would aim.
@@ -155,8 +155,8 @@ bool HostRunner::touchable(const ScriptCommand& command) {
         const std::string refusal =
             TapCheck::pointRefusal(Vec2{command.points[at], command.points[at + 1]}, frame_);
         if (refusal.empty()) continue;
-        failScript(InputScript::lineName(command.line) + ": " +
-                   (command.kind == ScriptCommand::Kind::Touch ? "touch" : "drag") + " at " + refusal);
+        failScript(InputScript::atLine(
+            command.line, (command.kind == ScriptCommand::Kind::Touch ? "touch at " : "drag at ") + refusal));
         return false;
     }
     return true;
@@ -209,9 +209,10 @@ bool HostRunner::waitForDone() {
     wait_.forNode = false;
     char seconds[32];
     std::snprintf(seconds, sizeof(seconds), "%g", waitFor.amount);
-    const std::string at = InputScript::lineName(waitFor.line);
-    dumpRunningScene(std::string(gone ? "waitgone" : "waitfor") + " at " + at + " ran out");
-    const std::string line = at + ": " + (gone ? "waitgone " : "waitfor ") + InputScript::quoted(waitFor.name) + ": ";
+    dumpRunningScene(std::string(gone ? "waitgone" : "waitfor") + " at " + InputScript::lineName(waitFor.line) +
+                     " ran out");
+    const std::string line =
+        InputScript::atLine(waitFor.line, (gone ? "waitgone " : "waitfor ") + InputScript::quoted(waitFor.name) + ": ");
     const std::string hidden = gone ? "" : NodeFinder::hiddenMatch(scene, waitFor.name);
     if (gone) {
         failScript(line + "still shown after " + seconds + " s: " + TreeDump::pathOf(shown.front()));
@@ -241,8 +242,8 @@ bool HostRunner::runCommand(const ScriptCommand& command) {
             const bool typing = command.kind == ScriptCommand::Kind::Type;
             Node* node = findNamed(command.name, typing ? "type" : "return", command.line);
             if (node && !(typing ? Keyboard::type(node, command.text) : Keyboard::pressReturn(node))) {
-                failScript(InputScript::lineName(command.line) + ": " + InputScript::quoted(command.name) +
-                           " is no text field or edit box");
+                failScript(InputScript::atLine(command.line,
+                                               InputScript::quoted(command.name) + " is no text field or edit box"));
             }
             return !quit_;
         }
@@ -308,9 +309,9 @@ void HostRunner::stopByLimit(const char* limit, const char* stoppedBy) {
         stop(stoppedBy);
         return;
     }
-    failScript(lastLine_ > 0 ? InputScript::lineName(lastLine_) + ": stopped by " + limit +
-                                   " before the script's end"
-                             : std::string("stopped by ") + limit + " before the script's first command",
+    failScript(lastLine_ > 0
+                   ? InputScript::atLine(lastLine_, std::string("stopped by ") + limit + " before the script's end")
+                   : std::string("stopped by ") + limit + " before the script's first command",
                stoppedBy);
 }
 

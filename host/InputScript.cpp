@@ -62,6 +62,8 @@ bool InputScript::parseAmount(const std::string& text, const std::string& what, 
 
 std::string InputScript::lineName(int line) { return "script line " + std::to_string(line); }
 
+std::string InputScript::atLine(int line, const std::string& said) { return lineName(line) + ": " + said; }
+
 std::string InputScript::quoted(const std::string& text) {
     constexpr size_t kMost = 200;
     size_t bytes = 0;
@@ -79,7 +81,7 @@ std::string InputScript::quoted(const std::string& text) {
 bool InputScript::parseLine(const std::string& text, int line, ScriptCommand& out, std::string& error) {
     error.clear();
     auto fail = [&](const std::string& why) {
-        error = lineName(line) + ": " + why;
+        error = atLine(line, why);
         return false;
     };
     // An editor's byte-order mark before the first command is no part of it.

@@ -54,6 +54,8 @@ public:
 
     // "script line N": how every line about a command names it.
     static std::string lineName(int line);
+    // "script line N: " and what is said of the command there.
+    static std::string atLine(int line, const std::string& said);
     // A part of a script line as a log line quotes it: at most 200 characters, so that a
     // runaway line is not echoed whole.
     static std::string quoted(const std::string& text);

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "support/Aim.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +34,7 @@ protected:
     }
     void tap(engine::ui::Widget* button) {
         ASSERT_NE(button, nullptr);
-        const engine::Size size = button->getContentSize();
-        engine::tap(button->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+        engine::tap(support::aimAt(button));
         frame(0.02f);
     }
     template <class T>

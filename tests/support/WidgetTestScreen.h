@@ -1,11 +1,11 @@
 #pragma once
 
-#include "devkit/ScreenBox.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Scene.h"
 #include "engine/ui/Widget.h"
+#include "support/Aim.h"
 #include "support/FreshEngine.h"
 #include "support/fixtures/LayoutFile.h"
 #include "support/fixtures/PictureFile.h"
@@ -35,7 +35,7 @@ protected:
     // Taps where the host aims, the centre of what is seen of the widget, and runs the frame
     // that delivers it.
     static void tapOn(const engine::Node* node) {
-        engine::tap(ScreenBox::aimAt(node, ScreenBox::visibleFrame()));
+        engine::tap(support::aimAt(node));
         frame();
     }
     static int clicks() {

@@ -15,6 +15,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "support/Aim.h"
 #include "support/Found.h"
 #include "support/SentBodies.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
@@ -63,8 +64,7 @@ protected:
         return support::present(bag->getLayer(), "the layer of the bag");
     }
     void tapOn(const engine::Node* node) {
-        const engine::Size size = node->getContentSize();
-        engine::tap(node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+        engine::tap(support::aimAt(node));
         frame();
     }
     static std::vector<UIToolHeader*> shownIcons(const LayerTool* bag) {

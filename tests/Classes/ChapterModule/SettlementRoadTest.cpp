@@ -18,6 +18,7 @@
 #include "engine/armature/Armature.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
+#include "support/Aim.h"
 #include "support/ServerClock.h"
 #include "support/fixtures/BarrierLayouts.h"
 #include "support/fixtures/ChapterMapLayouts.h"
@@ -151,8 +152,7 @@ TEST_F(SettlementRoadTest, AFightSkippedFromThePanelSettlesAndComesBackOnTheNext
     server.answer(FightController::kPveSettlement,
                   R"({"result":1,"msg":"","rewards":[],"data":{"power":24,"coin":1100,"getCoin":100,"getExp":20,)"
                   R"("getItemList":[{"id":3002,"amount":2},{"id":2001,"amount":1}],"itemList":[],"petList":[]}})");
-    const engine::Size size = skip->getContentSize();
-    touchAt(skip->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+    touchAt(support::aimAt(skip));
     EXPECT_TRUE(fight->getSkip());
     ASSERT_TRUE(framesUntil([&] { return !bodies(FightController::kPveSettlement).empty(); }));
     ASSERT_TRUE(runUntil([&] { return recorder.has(FightController::kPveSettlement); }));

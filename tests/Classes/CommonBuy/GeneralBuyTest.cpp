@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/Text.h"
+#include "support/Aim.h"
 #include "support/Found.h"
 #include "support/FreshEngine.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
@@ -60,8 +61,7 @@ protected:
         std::vector<std::string> tips;
         for (int i = 0; i < times; ++i) {
             const size_t before = scene->getChildrenCount();
-            const engine::Size size = button->getContentSize();
-            engine::tap(button->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+            engine::tap(support::aimAt(button));
             frame();
             const auto& children = scene->getChildren();
             for (size_t c = before; c < children.size(); ++c) {
@@ -182,8 +182,7 @@ TEST_F(GeneralBuyTest, RechargeFromTheGoldDialogReturnsToTheCaller) {
     }
     auto* recharge = support::widget<engine::ui::Button>(tips, "btn_chongzhi");
     ASSERT_NE(recharge, nullptr);
-    const engine::Size size = recharge->getContentSize();
-    engine::tap(recharge->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+    engine::tap(support::aimAt(recharge));
     frame();
     frame();
     auto* vip = dynamic_cast<VipScene*>(engine::Director::getInstance()->getRunningScene());

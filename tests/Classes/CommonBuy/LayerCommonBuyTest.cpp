@@ -13,6 +13,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "support/Aim.h"
 #include "support/Found.h"
 #include "support/FreshEngine.h"
 
@@ -126,8 +127,7 @@ TEST_F(LayerCommonBuyTest, GoingToRechargePushesTheRechargePageAndCloses) {
     LayerCommonBuy* dialog = open(COMMON_BUY_COIN);
     for (int i = 0; i < 15; ++i) frame();  // the offer's pop-in
     engine::ui::Button* recharge = dialog->getUi().btnVipOk;
-    const engine::Size size = recharge->getContentSize();
-    engine::tap(recharge->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+    engine::tap(support::aimAt(recharge));
     frame();
     frame();
     auto* vip = dynamic_cast<VipScene*>(engine::Director::getInstance()->getRunningScene());

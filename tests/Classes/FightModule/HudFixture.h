@@ -10,6 +10,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
+#include "support/Aim.h"
 #include "support/FreshEngine.h"
 #include "support/ServerClock.h"
 #include "support/fixtures/FightHudLayouts.h"
@@ -72,8 +73,7 @@ protected:
         for (float t = 0.0f; t < seconds - 0.001f; t += 0.02f) frame();
     }
     static engine::Vec2 centreOf(const engine::Node* node) {
-        const engine::Size size = node->getContentSize();
-        return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+        return support::aimAt(node);
     }
     // A tap on the node's centre, delivered in the next frame.
     static void tapOn(const engine::Node* node) {

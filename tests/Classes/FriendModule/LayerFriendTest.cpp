@@ -23,6 +23,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
+#include "support/Aim.h"
 #include "support/Found.h"
 #include "support/Popups.h"
 #include "support/SentBodies.h"
@@ -101,8 +102,7 @@ protected:
     // A real tap at the middle of the widget.
     void tap(const engine::ui::Widget* widget) {
         ASSERT_NE(widget, nullptr);
-        const engine::Size size = widget->getContentSize();
-        engine::tap(widget->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+        engine::tap(support::aimAt(widget));
         frame();
     }
     void press(LayerFriend* window, engine::ui::Button* button) { window->onBtnNotify(button, Touch::ENDED); }

@@ -23,6 +23,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
+#include "support/Aim.h"
 #include "support/CommandCounts.h"
 #include "support/Found.h"
 #include "support/SentBodies.h"
@@ -128,8 +129,7 @@ protected:
     size_t sent(int command) const { return support::timesOf(requests(), command); }
     static void tap(engine::ui::Widget* widget) {
         ASSERT_NE(widget, nullptr);
-        const engine::Size size = widget->getContentSize();
-        engine::tap(widget->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+        engine::tap(support::aimAt(widget));
     }
     // A button's touch ending, as its binding hands it on.
     void press(engine::ui::Widget* widget, int tag) {

@@ -26,6 +26,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "support/Aim.h"
 #include "support/Found.h"
 #include "support/SentBodies.h"
 #include "support/ServerClock.h"
@@ -365,8 +366,7 @@ TEST_F(GroupBossWindowsTest, EitherWindowsBackButtonLeavesOnReleaseNotOnPress) {
         // The waiting mask takes every touch until what the window asked is answered.
         ASSERT_TRUE(playUntil([] { return LayerWaiting::shown() == nullptr; }))
             << "the window's requests answered";
-        const engine::Size size = back->getContentSize();
-        const engine::Vec2 point = back->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+        const engine::Vec2 point = support::aimAt(back);
 
         engine::AudioEngine::getInstance()->clearCalls();
         input->injectTouchBegan(0, point);

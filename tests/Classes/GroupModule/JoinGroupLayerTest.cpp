@@ -14,6 +14,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "support/Aim.h"
 #include "support/Found.h"
 #include "support/Popups.h"
 #include "support/fixtures/GuildHallLayouts.h"
@@ -79,8 +80,7 @@ protected:
     }
     static void press(engine::ui::Widget* widget) {
         ASSERT_NE(widget, nullptr);
-        const engine::Size size = widget->getContentSize();
-        engine::tap(widget->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+        engine::tap(support::aimAt(widget));
     }
     void tapAndFrame(engine::ui::Widget* widget) {
         press(widget);

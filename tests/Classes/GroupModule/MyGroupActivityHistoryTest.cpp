@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
+#include "support/Aim.h"
 #include "support/Found.h"
 #include "support/fixtures/GuildLayouts.h"
 
@@ -100,8 +101,7 @@ TEST_F(MyGroupActivityHistoryTest, TheCloseButtonRemovesTheWindowOnTheFrameAfter
     MyGroupActivityHistory* window = open();
     frame();
     engine::ui::Button* close = window->getUi().btnClose;
-    const engine::Size size = close->getContentSize();
-    engine::tap(close->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+    engine::tap(support::aimAt(close));
     const auto shown = [&] {
         for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren()) {
             if (child == window) return true;

@@ -16,6 +16,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "support/Aim.h"
 #include "support/Found.h"
 #include "support/fixtures/AnimationFiles.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
@@ -97,8 +98,7 @@ protected:
     static engine::Scene* running() { return engine::Director::getInstance()->getRunningScene(); }
     void press(engine::ui::Widget* button) {
         ASSERT_NE(button, nullptr);
-        const engine::Size size = button->getContentSize();
-        engine::tap(button->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+        engine::tap(support::aimAt(button));
         frame();
     }
     // The cloud buttons of a cell (prize icons are buttons too).

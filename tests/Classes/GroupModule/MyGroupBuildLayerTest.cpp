@@ -8,6 +8,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
+#include "support/Aim.h"
 #include "support/Found.h"
 #include "support/Popups.h"
 #include "support/fixtures/GuildLayouts.h"
@@ -49,8 +50,7 @@ protected:
     }
     void press(engine::ui::Widget* button) {
         ASSERT_NE(button, nullptr);
-        const engine::Size size = button->getContentSize();
-        engine::tap(button->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+        engine::tap(support::aimAt(button));
         frame();
     }
     static std::string text(engine::ui::Text* label) { return label ? label->getString() : "<none>"; }

@@ -20,6 +20,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
+#include "support/Aim.h"
 #include "support/Found.h"
 #include "support/Popups.h"
 #include "support/fixtures/GuildActivityLayouts.h"
@@ -92,8 +93,7 @@ protected:
     }
     static void press(engine::ui::Widget* widget) {
         support::present(widget, "the widget to press");
-        const engine::Size size = widget->getContentSize();
-        engine::tap(widget->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+        engine::tap(support::aimAt(widget));
     }
     void tapAndFrame(engine::ui::Widget* widget) {
         press(widget);

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/Text.h"
+#include "support/Aim.h"
 #include "support/Found.h"
 #include "support/Popups.h"
 #include "support/fixtures/GuildLayouts.h"
@@ -48,8 +49,7 @@ protected:
     void press(engine::ui::Button* button) {
         ASSERT_NE(button, nullptr);
         ASSERT_TRUE(button->isVisible());
-        const engine::Size size = button->getContentSize();
-        engine::tap(button->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+        engine::tap(support::aimAt(button));
         frame();
     }
     static std::string visible(const tagUI_GroupPlayerInfo& ui) {

@@ -9,6 +9,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
+#include "support/Aim.h"
 #include "support/Found.h"
 #include "support/Popups.h"
 #include "support/fixtures/GuildLayouts.h"
@@ -51,8 +52,7 @@ protected:
         return layer;
     }
     static engine::Vec2 centre(const engine::ui::Widget* widget) {
-        const engine::Size size = widget->getContentSize();
-        return widget->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+        return support::aimAt(widget);
     }
     void press(engine::ui::Widget* widget) {
         ASSERT_NE(widget, nullptr);

@@ -11,6 +11,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "support/Aim.h"
 #include "support/Found.h"
 #include "support/SentBodies.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
@@ -47,8 +48,7 @@ protected:
     void tap(engine::Node* root, const char* panel, const char* name) {
         engine::Node* node = find<engine::ui::Widget>(root, panel, name);
         ASSERT_NE(node, nullptr);
-        const engine::Size size = node->getContentSize();
-        engine::tap(node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+        engine::tap(support::aimAt(node));
         frame();
     }
     static std::string previewWith(int items) {

@@ -10,6 +10,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
+#include "support/Aim.h"
 #include "support/Found.h"
 #include "support/SentBodies.h"
 #include "support/fixtures/BarrierLayouts.h"
@@ -80,8 +81,7 @@ protected:
     }
     void tapOn(const engine::Node* node) {
         ASSERT_NE(node, nullptr);
-        const engine::Size size = node->getContentSize();
-        engine::tap(node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+        engine::tap(support::aimAt(node));
         frame();
     }
     template <class Layer>

@@ -21,6 +21,7 @@
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 #include "platform/JavaSide.h"
+#include "support/Aim.h"
 #include "support/Found.h"
 #include "support/FramePump.h"
 #include "support/FreshEngine.h"
@@ -165,8 +166,7 @@ protected:
     bool tap(const std::string& name) {
         engine::ui::Widget* widget = findOrNull(name);
         if (!widget || !shown(name)) return false;
-        const engine::Size size = widget->getContentSize();
-        engine::tap(widget->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+        engine::tap(support::aimAt(widget));
         frame();
         return true;
     }

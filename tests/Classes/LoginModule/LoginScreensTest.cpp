@@ -7,6 +7,7 @@
 #include "LoginModule/Screens/SceneLogout.h"
 #include "Widget/EditBoxEx.h"
 #include "engine/ui/ScrollView.h"
+#include "support/Aim.h"
 #include "support/Found.h"
 
 namespace {
@@ -41,8 +42,7 @@ TEST_F(LoginScreenTest, UpdateStartsAtOnceAndTheSdkButtonStartsOneLoginPerFrame)
     ASSERT_TRUE(runUntil([] { return sdkLogins() == 1; }));
     ASSERT_TRUE(shown("Btn_login_SDK"));
     auto* button = find<engine::ui::Button>("Btn_login_SDK");
-    const engine::Size size = button->getContentSize();
-    for (int i = 0; i < 3; ++i) engine::tap(button->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+    for (int i = 0; i < 3; ++i) engine::tap(support::aimAt(button));
     frame();
     frame();
     EXPECT_EQ(sdkLogins(), 2u);

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
+#include "support/Aim.h"
 #include "support/Popups.h"
 #include "support/SentBodies.h"
 
@@ -57,8 +58,7 @@ protected:
         layer->onChoosePlayInfo(TouchType::ENDED, LoveTables::kSecond, index);
     }
     void tapWidget(engine::ui::Widget* widget) {
-        const engine::Size size = widget->getContentSize();
-        engine::tap(widget->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+        engine::tap(support::aimAt(widget));
         frame();
     }
 };

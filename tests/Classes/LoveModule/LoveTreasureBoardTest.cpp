@@ -18,6 +18,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "support/Aim.h"
 #include "support/Found.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
 #include "support/fixtures/LoveLayouts.h"
@@ -125,8 +126,7 @@ protected:
         pop->retain();
         for (int tries = 0; tries < 10 && pop->getParent() != nullptr; ++tries) {
             for (int i = 0; i < 200 && pop->getTouchHint() == nullptr; ++i) frame(0.02f);
-            const engine::Size size = pop->getRoot()->getContentSize();
-            engine::tap(pop->getRoot()->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+            engine::tap(support::aimAt(pop->getRoot()));
             advance(0.1f);
         }
         const bool gone = pop->getParent() == nullptr;

@@ -41,6 +41,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "support/Aim.h"
 #include "support/Found.h"
 #include "support/fixtures/AnimationFiles.h"
 #include "support/fixtures/CityWindowLayouts.h"
@@ -91,8 +92,7 @@ protected:
         return support::widget<engine::ui::Widget>(city->getInfoLayer()->getUi().root, name);
     }
     void tapWidget(const engine::Node* node) {
-        const engine::Size size = node->getContentSize();
-        tapAt(node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+        tapAt(support::aimAt(node));
     }
 };
 

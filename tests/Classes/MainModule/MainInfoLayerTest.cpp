@@ -55,6 +55,7 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "support/Aim.h"
 #include "support/Found.h"
 #include "support/ServerClock.h"
 #include "support/fixtures/CityWindowLayouts.h"
@@ -84,8 +85,7 @@ protected:
         return child != nullptr && child->isVisible();
     }
     static engine::Vec2 middleOf(const engine::Node* node) {
-        const engine::Size size = node->getContentSize();
-        return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+        return support::aimAt(node);
     }
     void tapWidget(const engine::Node* node) { tapAt(middleOf(node)); }
     // For a test that never connects: the link may still reach the loopback server within
@@ -1452,9 +1452,8 @@ TEST_F(HudGiftTest, PayButtonBuysWithEnoughGoldAndTheWindowClosesWithItsPrizes) 
     MainParam* player = MainModel::getInstance()->getMainParam();
     engine::ui::Button* pay = window->getUi().btnPay;
     const auto pressPay = [pay] {
-        const engine::Size size = pay->getContentSize();
         engine::Touch* touch =
-            engine::Touch::create(0, pay->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+            engine::Touch::create(0, support::aimAt(pay));
         ASSERT_TRUE(pay->onTouchBegan(touch, nullptr));
         pay->onTouchEnded(touch, nullptr);
     };

@@ -16,6 +16,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "support/Aim.h"
 #include "support/Found.h"
 #include "support/GuideHookRecorder.h"
 #include "support/SampleWorld.h"
@@ -98,8 +99,7 @@ protected:
         return support::childOfKindOrNull<T>(engine::Director::getInstance()->getRunningScene());
     }
     void tapOn(const engine::Node* node) {
-        const engine::Size size = node->getContentSize();
-        engine::tap(node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+        engine::tap(support::aimAt(node));
         frame();
     }
     std::string bodyOf(int command) const {

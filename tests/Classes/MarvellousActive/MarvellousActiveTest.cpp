@@ -18,6 +18,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "platform/JavaSide.h"
+#include "support/Aim.h"
 #include "support/CommandCounts.h"
 #include "support/Found.h"
 #include "support/Popups.h"
@@ -101,8 +102,7 @@ protected:
     }
     std::string text(size_t i, const char* name) const { return in<engine::ui::Text>(i, name)->getString(); }
     void tapOn(engine::ui::Widget* widget) {
-        const engine::Size size = widget->getContentSize();
-        engine::tap(widget->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+        engine::tap(support::aimAt(widget));
         frame();
         frame();
     }

@@ -20,6 +20,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "platform/JavaSide.h"
+#include "support/Aim.h"
 #include "support/Found.h"
 #include "support/Popups.h"
 #include "support/PurchaseReports.h"
@@ -78,8 +79,7 @@ protected:
         return support::present(scene->getLayer(), "the layer of the scene");
     }
     void tapOn(const engine::Node* node) {
-        const engine::Size size = node->getContentSize();
-        engine::tap(node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+        engine::tap(support::aimAt(node));
         frame();
     }
     static engine::Scene* running() { return engine::Director::getInstance()->getRunningScene(); }

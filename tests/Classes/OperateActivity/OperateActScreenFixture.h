@@ -8,6 +8,7 @@
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ListView.h"
+#include "support/Aim.h"
 #include "support/Found.h"
 #include "support/ServerClock.h"
 #include "support/peers/TableFolder.h"
@@ -43,8 +44,7 @@ protected:
     }
     void tapOn(engine::Node* node) {
         ASSERT_NE(node, nullptr);
-        const engine::Size size = node->getContentSize();
-        engine::tap(node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+        engine::tap(support::aimAt(node));
         frame();
     }
 

@@ -25,6 +25,7 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
+#include "support/Aim.h"
 #include "support/Found.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
 #include "support/fixtures/PictureFile.h"
@@ -467,8 +468,7 @@ TEST_F(PlayerInfoLayerTest, TheLayoutsButtonsReachTheirActions) {
     const auto tapNamed = [&](const char* name) {
         engine::Node* button = support::widget<engine::ui::Button>(ui.root, name);
         ASSERT_NE(button, nullptr);
-        const engine::Size size = button->getContentSize();
-        engine::tap(button->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+        engine::tap(support::aimAt(button));
         frame();
     };
     engine::AudioEngine::getInstance()->clearCalls();

@@ -14,6 +14,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "support/Aim.h"
 #include "support/Found.h"
 #include "support/Popups.h"
 #include "support/SentBodies.h"
@@ -78,8 +79,7 @@ protected:
         return label->getString();
     }
     static engine::Vec2 centre(const engine::Node* node) {
-        const engine::Size size = node->getContentSize();
-        return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+        return support::aimAt(node);
     }
     void tapOn(const engine::Node* node) {
         ASSERT_NE(node, nullptr);

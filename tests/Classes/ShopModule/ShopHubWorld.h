@@ -17,6 +17,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
+#include "support/Aim.h"
 #include "support/Found.h"
 #include "support/SentBodies.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
@@ -129,8 +130,7 @@ protected:
         return count;
     }
     void tapOn(const engine::Node* node) {
-        const engine::Size size = node->getContentSize();
-        engine::tap(node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+        engine::tap(support::aimAt(node));
         frame();
     }
     template <class Layer>

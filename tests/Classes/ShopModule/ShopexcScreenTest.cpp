@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "support/Aim.h"
 #include "support/Found.h"
 #include "support/Popups.h"
 #include "support/PurchaseReports.h"
@@ -87,8 +88,7 @@ protected:
         return count;
     }
     void tapOn(const engine::Node* node) {
-        const engine::Size size = node->getContentSize();
-        engine::tap(node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+        engine::tap(support::aimAt(node));
         frame();
     }
     static void holdTicket() {

@@ -16,6 +16,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "platform/JavaSide.h"
+#include "support/Aim.h"
 #include "support/CommandCounts.h"
 #include "support/Found.h"
 #include "support/PurchaseReports.h"
@@ -233,8 +234,7 @@ TEST_F(LayerSignTest, AClaimShowsItsItemsGoldAndCoinThenTheGainedHero) {
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"2 Potion", "30 Gold", "40 Coin"}));
     EXPECT_EQ(inScene<LayerGetCard>(), nullptr);
-    const engine::Size size = pop->getRoot()->getContentSize();
-    engine::tap(pop->getRoot()->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+    engine::tap(support::aimAt(pop->getRoot()));
     ASSERT_TRUE(runUntil([] { return inScene<LayerGetCard>() != nullptr; }));
 }
 

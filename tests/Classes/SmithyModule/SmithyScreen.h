@@ -8,6 +8,7 @@
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/ui/Helper.h"
+#include "support/Aim.h"
 #include "support/Found.h"
 #include "support/fixtures/PictureFile.h"
 #include "support/fixtures/SmithyLayouts.h"
@@ -62,8 +63,7 @@ protected:
         return support::widget<W>(root, name);
     }
     static engine::Vec2 centre(const engine::Node* node) {
-        const engine::Size size = node->getContentSize();
-        return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+        return support::aimAt(node);
     }
     void tapOn(const engine::Node* node) {
         ASSERT_NE(node, nullptr);

@@ -7,6 +7,7 @@
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
 #include "engine/EventDispatcher.h"
 #include "engine/ui/Button.h"
+#include "support/Aim.h"
 #include "support/Popups.h"
 
 #include <gtest/gtest.h>
@@ -205,8 +206,7 @@ TEST_F(StarsSuLayerTest, BackPopsWhenPushedElseOpensTheMainCity) {
         }
         ASSERT_NE(head, nullptr);
         engine::ui::Button* button = head->getBackButton();
-        const engine::Size size = button->getContentSize();
-        const engine::Vec2 at = button->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+        const engine::Vec2 at = support::aimAt(button);
         engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
         events->injectTouchBegan(0, at);
         events->injectTouchEnded(0, at);

@@ -9,6 +9,7 @@
 #include "engine/armature/Armature.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/ScrollView.h"
+#include "support/Aim.h"
 #include "support/fixtures/AnimationFiles.h"
 
 #include <gtest/gtest.h>
@@ -72,8 +73,7 @@ TEST_F(LayerTacticsTest, TheBackButtonLeavesOnTheNextFramePoppingOrOpeningTheCit
         }
         ASSERT_NE(head, nullptr);
         engine::ui::Button* back = head->getBackButton();
-        const engine::Size size = back->getContentSize();
-        const engine::Vec2 at = back->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+        const engine::Vec2 at = support::aimAt(back);
         engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
         events->injectTouchBegan(0, at);
         frame();

@@ -9,6 +9,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "support/Aim.h"
 #include "support/Found.h"
 #include "support/SentBodies.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
@@ -183,8 +184,7 @@ protected:
         return support::present(scene->getLayer(), "the layer of the scene");
     }
     void tap(const TalentSkillUI& cell) {
-        const engine::Size size = cell.clickPanel->getContentSize();
-        engine::tap(cell.clickPanel->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+        engine::tap(support::aimAt(cell.clickPanel));
         frame();
     }
     static std::vector<bool> marks(const TalentLayer* layer, TALENT_SKILL_TYPE type) {

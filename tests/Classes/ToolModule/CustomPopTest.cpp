@@ -9,6 +9,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/PictureSize.h"
 #include "engine/ui/Text.h"
+#include "support/Aim.h"
 #include "support/FreshEngine.h"
 #include "support/Popups.h"
 #include "support/WritableFolder.h"
@@ -58,8 +59,7 @@ protected:
     }
 
     void tap(engine::ui::Button* button) {
-        const engine::Size size = button->getContentSize();
-        engine::tap(button->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+        engine::tap(support::aimAt(button));
         frame();
     }
 

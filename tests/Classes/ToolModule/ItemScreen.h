@@ -2,6 +2,7 @@
 
 #include "ItemTables.h"
 #include "ToolModule/UIToolHeader.h"
+#include "support/Aim.h"
 #include "support/WidgetTestScreen.h"
 #include "support/fixtures/FileWriter.h"
 
@@ -44,8 +45,7 @@ protected:
     }
     // A touch that begins at the node's centre and ends `distance` points to the right.
     static void drag(const engine::Node* node, float distance) {
-        const engine::Size size = node->getContentSize();
-        const engine::Vec2 start = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+        const engine::Vec2 start = support::aimAt(node);
         press(start);
         frame();
         if (distance > 0) moveTo(start + engine::Vec2(distance, 0));

@@ -8,6 +8,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "support/Outlines.h"
 
 #include <gtest/gtest.h>
 
@@ -113,7 +114,7 @@ TEST_F(UIToolHeaderTest, LevelWithAndWithoutItsBackground) {
     auto* outlined = dynamic_cast<engine::ui::Text*>(icon->getChildByName(UIToolHeader::kLevelName));
     ASSERT_NE(outlined, nullptr);
     EXPECT_EQ(outlined->getString(), "7");
-    EXPECT_NE(outlined->getChildByName("CHILD_UP"), nullptr);
+    EXPECT_TRUE(support::outlinedWithItsText(outlined));
     EXPECT_FALSE(icon->getLevelLabel()->isVisible());
 
     icon->setLvl(3);

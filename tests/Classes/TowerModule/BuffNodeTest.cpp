@@ -4,6 +4,7 @@
 #include "Utils/Tables/DataFileNames.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "support/Aim.h"
 #include "support/Found.h"
 #include "support/WidgetTestScreen.h"
 
@@ -42,9 +43,8 @@ protected:
         return node;
     }
     static void press(const engine::Node* node) {
-        const engine::Size size = node->getContentSize();
         engine::Director::getInstance()->getEventDispatcher()->injectTouchBegan(
-            0, node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+            0, support::aimAt(node));
         frame();
     }
 

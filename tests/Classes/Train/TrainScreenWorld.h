@@ -14,6 +14,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "support/Aim.h"
 #include "support/Found.h"
 #include "support/Popups.h"
 #include "support/PurchaseReports.h"
@@ -156,8 +157,7 @@ protected:
     static std::string takeTip() { return support::takeTip(); }
     // Taps the node's centre and runs the frame that delivers it.
     void tapOn(const engine::Node* node) {
-        const engine::Size size = node->getContentSize();
-        engine::tap(node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+        engine::tap(support::aimAt(node));
         frame();
     }
     static std::string text(const engine::ui::Text* label) { return label != nullptr ? label->getString() : "?"; }

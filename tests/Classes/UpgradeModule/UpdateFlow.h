@@ -21,6 +21,7 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "platform/JavaSide.h"
+#include "support/Aim.h"
 #include "support/Found.h"
 #include "support/FramePump.h"
 #include "support/fixtures/LayoutFile.h"
@@ -205,8 +206,7 @@ public:
     bool press(const std::string& name) {
         engine::ui::Button* button = findOrNull<engine::ui::Button>(name);
         if (button == nullptr || !shown(name)) return false;
-        const engine::Size size = button->getContentSize();
-        engine::tap(button->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+        engine::tap(support::aimAt(button));
         frame();
         return true;
     }

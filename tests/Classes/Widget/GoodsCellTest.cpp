@@ -10,6 +10,7 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "support/Aim.h"
 #include "support/Found.h"
 #include "support/WidgetTestScreen.h"
 #include "support/fixtures/ShopLayouts.h"
@@ -78,8 +79,7 @@ protected:
         return out;
     }
     static engine::Vec2 centreOf(const engine::Node* node) {
-        const engine::Size size = node->getContentSize();
-        return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+        return support::aimAt(node);
     }
 
     RecordingPage page;

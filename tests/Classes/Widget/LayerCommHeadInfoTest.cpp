@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "support/Aim.h"
 #include "support/FreshEngine.h"
 
 #include <gtest/gtest.h>
@@ -70,8 +71,7 @@ protected:
         return text;
     }
     static void tapAdd(const HeadInfoSlot& slot, bool cancel = false) {
-        const engine::Size size = slot.add->getContentSize();
-        const engine::Vec2 point = slot.add->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+        const engine::Vec2 point = support::aimAt(slot.add);
         engine::EventDispatcher* input = engine::Director::getInstance()->getEventDispatcher();
         input->injectTouchBegan(0, point);
         if (cancel) {

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/Layout.h"
+#include "support/Aim.h"
 #include "support/Found.h"
 #include "support/WidgetTestScreen.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
@@ -44,8 +45,7 @@ protected:
     // The back button pressed, then released or cancelled, a frame delivering each.
     static void press(LayerCommHeadInfo* head, bool release) {
         engine::ui::Button* back = head->getBackButton();
-        const engine::Size size = back->getContentSize();
-        const engine::Vec2 point = back->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+        const engine::Vec2 point = support::aimAt(back);
         engine::EventDispatcher* input = engine::Director::getInstance()->getEventDispatcher();
         input->injectTouchBegan(0, point);
         frame();

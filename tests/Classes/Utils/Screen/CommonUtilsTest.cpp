@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include "Utils/Tables/DataFileNames.h"
 #include "engine/DeviceClock.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "platform/JavaSide.h"
+#include "support/Outlines.h"
 #include "support/peers/TableFolder.h"
 
 namespace {
@@ -65,8 +67,9 @@ TEST_F(CommonUtilsTest, ZeroWidthStrokeSitsUnderTheText) {
     engine::ui::Text* text = engine::ui::Text::create("Hi", "fonts/a.ttf", 20.0f);
     text->retain();
     setTextAddStroke(text, engine::Color3B{0, 0, 0}, 0.0f);
-    for (const char* name : {"CHILD_UP", "CHILD_DOWN", "CHILD_LEFT", "CHILD_RIGHT"}) {
-        const engine::Node* copy = text->getChildByName(name);
+    ASSERT_EQ(support::outlineCopies(text).size(), 4u);
+    for (const engine::ui::Text* copy : support::outlineCopies(text)) {
+        SCOPED_TRACE(copy->getName());
         EXPECT_FLOAT_EQ(copy->getPositionX(), text->getContentSize().width / 2);
         EXPECT_FLOAT_EQ(copy->getPositionY(), text->getContentSize().height / 2);
     }
@@ -111,12 +114,15 @@ TEST_F(CommonUtilsTest, OutlineIfChangedFollowsEveryChange) {
         c.change(fresh);
         setTextAddStroke(fresh, c.colour, c.width);
         EXPECT_EQ(text->getChildren().size(), 4u);
-        for (const char* name : {"CHILD_UP", "CHILD_DOWN", "CHILD_LEFT", "CHILD_RIGHT"}) {
-            SCOPED_TRACE(name);
-            const auto* got = dynamic_cast<const engine::ui::Text*>(text->getChildByName(name));
-            const auto* want = static_cast<const engine::ui::Text*>(fresh->getChildByName(name));
-            ASSERT_NE(got, nullptr);
-            ASSERT_NE(want, nullptr);
+        const std::vector<const engine::ui::Text*> copies = support::outlineCopies(text);
+        const std::vector<const engine::ui::Text*> wanted = support::outlineCopies(fresh);
+        ASSERT_EQ(copies.size(), 4u);
+        ASSERT_EQ(wanted.size(), 4u);
+        for (size_t i = 0; i < copies.size(); ++i) {
+            const engine::ui::Text* got = copies[i];
+            const engine::ui::Text* want = wanted[i];
+            SCOPED_TRACE(want->getName());
+            EXPECT_EQ(got->getName(), want->getName());
             EXPECT_EQ(got->getString(), want->getString());
             EXPECT_EQ(got->getFontName(), want->getFontName());
             EXPECT_EQ(got->getFontSize(), want->getFontSize());
@@ -169,11 +175,15 @@ TEST_F(CommonUtilsTest, SetTextKeepingOutlineDrawsTheOutlineItHasAgain) {
     setTextAddStroke(fresh, engine::Color3B{1, 2, 3}, 3.0f);
     EXPECT_EQ(text->getString(), "A longer rival");
     EXPECT_EQ(text->getChildren().size(), 4u);
-    for (const char* name : {"CHILD_UP", "CHILD_DOWN", "CHILD_LEFT", "CHILD_RIGHT"}) {
-        SCOPED_TRACE(name);
-        const auto* got = dynamic_cast<const engine::ui::Text*>(text->getChildByName(name));
-        const auto* want = static_cast<const engine::ui::Text*>(fresh->getChildByName(name));
-        ASSERT_NE(got, nullptr);
+    const std::vector<const engine::ui::Text*> copies = support::outlineCopies(text);
+    const std::vector<const engine::ui::Text*> wanted = support::outlineCopies(fresh);
+    ASSERT_EQ(copies.size(), 4u);
+    ASSERT_EQ(wanted.size(), 4u);
+    for (size_t i = 0; i < copies.size(); ++i) {
+        const engine::ui::Text* got = copies[i];
+        const engine::ui::Text* want = wanted[i];
+        SCOPED_TRACE(want->getName());
+        EXPECT_EQ(got->getName(), want->getName());
         EXPECT_EQ(got->getString(), want->getString());
         EXPECT_EQ(got->getTextColor(), want->getTextColor());
         EXPECT_EQ(got->getPosition(), want->getPosition());
