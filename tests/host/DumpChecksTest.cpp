@@ -252,6 +252,9 @@ TEST_F(DumpChecksTest, EachFindingNamesItsCheckTheNodeAndItsPath) {
          [](Node* in) { text("Lab_adv", "Advance", in, Vec2(-27.5f, 5)); },
          {"check off-frame-text: Scene/Pnl_main/Lab_adv \"Advance\" at (-62.5, -5) 70x20 reaches outside the "
           "1280x720 frame"}},
+        {"a text past the frame's left edge by the rounding of a placed box",
+         [](Node* in) { text("Lab_adv", "Advance", in, Vec2(34.6f, 10.4f)); },
+         {}},
         {"a text still sliding in from above the frame",
          [](Node* in) { text("Lab_level", "Lv 40", in, Vec2(300, 750))->runAction(MoveBy::create(0.5f, Vec2(0, -60))); },
          {}},

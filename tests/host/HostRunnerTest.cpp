@@ -76,6 +76,23 @@ protected:
         return HostRunner(config, none, dumps).run(options, stopSignal);
     }
 
+    // A widget screen over the dev world played by a script in fast frames, as in a new
+    // process; its dumps compact.
+    int runWidgetScript(const std::string& widget, const std::string& text, std::ostringstream& dumps) {
+        std::istringstream in(text);
+        InputScript script;
+        std::string error;
+        EXPECT_TRUE(script.loadAll(in, error)) << error;
+        HostRunner::RunOptions options;
+        options.realTime = false;
+        options.compactDumps = true;
+        options.widgetScreen = widget;
+        options.widgetWorld = support::sourcePath("tools/devpeers/game-script.json");
+        std::atomic<int> stopSignal{0};
+        engine::Director::getInstance()->reset();
+        return HostRunner(config, script, dumps).run(options, stopSignal);
+    }
+
     // The fixture screen played by that script; the dumps' text.
     std::string playSample(const std::string& commands, long maxFrames, bool compact, const std::string& dumpFolder,
                            int status = 0) {
@@ -421,19 +438,9 @@ TEST_F(HostRunnerTest, AWaitForAHiddenPanelRunsOutAndAWaitGoneSeesAButtonHide) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
-        std::istringstream in(c.script);
-        InputScript script;
-        std::string error;
-        ASSERT_TRUE(script.loadAll(in, error)) << error;
-        HostRunner::RunOptions options;
-        options.realTime = false;
-        options.widgetScreen = "hero";
-        options.widgetWorld = support::sourcePath("tools/devpeers/game-script.json");
-        std::atomic<int> stopSignal{0};
         std::ostringstream dumps;
         engine::LogCapture logs;
-        engine::Director::getInstance()->reset();
-        EXPECT_EQ(HostRunner(config, script, dumps).run(options, stopSignal), c.status);
+        EXPECT_EQ(runWidgetScript("hero", c.script, dumps), c.status);
         EXPECT_TRUE(logs.contains(c.logLine)) << c.logLine;
         endRun();
     }
@@ -466,20 +473,9 @@ TEST_F(HostRunnerTest, WhatTheScreenShowsAtTheRunsEndIsChecked) {
 TEST_F(HostRunnerTest, ANodeStillMovingIsJudgedWhereItComesToRest) {
     config.writablePath = folder / "writable/";
     config.assetFolders = {support::sourcePath("resources"), support::generatedFolder()};
-    std::istringstream in("waitfor Button_shuxing\ndump\nquit\n");
-    InputScript script;
-    std::string error;
-    ASSERT_TRUE(script.loadAll(in, error)) << error;
-    HostRunner::RunOptions options;
-    options.realTime = false;
-    options.compactDumps = true;
-    options.widgetScreen = "hero";
-    options.widgetWorld = support::sourcePath("tools/devpeers/game-script.json");
-    std::atomic<int> stopSignal{0};
     std::ostringstream dumps;
     engine::LogCapture logs;
-    engine::Director::getInstance()->reset();
-    EXPECT_EQ(HostRunner(config, script, dumps).run(options, stopSignal), 0);
+    EXPECT_EQ(runWidgetScript("hero", "waitfor Button_shuxing\ndump\nquit\n", dumps), 0);
     EXPECT_FALSE(logs.contains("host: check ")) << dumps.str();
     EXPECT_TRUE(logs.contains("reached quit at line 3"));
     endRun();
@@ -686,23 +682,14 @@ TEST_F(HostRunnerTest, AScenePlayedBetweenTwoDumpsIsCheckedOnceSettled) {
     config.settings["socketKey"] = reply::toString(
         support::parsed(support::fileText(support::sourcePath("resources/config/settings.json"))), "socketKey");
     // A fresh device: the city's arrival pop-ups close first.
-    std::istringstream in("waitfor Pnl_Sign 20\nwait 1s\ntap Pnl_Sign/Image_di/Button_Close\nwaitgone Pnl_Sign\n"
-                          "waitfor Pnl_FirstRecharge 20\nwait 1s\ntap Pnl_FirstRecharge/Pnl_Recharge/Btn_Close\n"
-                          "waitgone Pnl_FirstRecharge\nwait 1s\ntap b18\nwaitfor List_hero 20\nwait 3s\ntap back\n"
-                          "waitfor btn_zhenxing 20\nwait 1s\nquit\n");
-    InputScript script;
-    std::string error;
-    ASSERT_TRUE(script.loadAll(in, error)) << error;
-    HostRunner::RunOptions options;
-    options.realTime = false;
-    options.compactDumps = true;
-    options.widgetScreen = "main-city";
-    options.widgetWorld = support::sourcePath("tools/devpeers/game-script.json");
-    std::atomic<int> stopSignal{0};
+    const std::string script =
+        "waitfor Pnl_Sign 20\nwait 1s\ntap Pnl_Sign/Image_di/Button_Close\nwaitgone Pnl_Sign\n"
+        "waitfor Pnl_FirstRecharge 20\nwait 1s\ntap Pnl_FirstRecharge/Pnl_Recharge/Btn_Close\n"
+        "waitgone Pnl_FirstRecharge\nwait 1s\ntap b18\nwaitfor List_hero 20\nwait 3s\ntap back\n"
+        "waitfor btn_zhenxing 20\nwait 1s\nquit\n";
     std::ostringstream dumps;
     engine::LogCapture logs;
-    engine::Director::getInstance()->reset();
-    EXPECT_EQ(HostRunner(config, script, dumps).run(options, stopSignal), 1);
+    EXPECT_EQ(runWidgetScript("main-city", script, dumps), 1);
     EXPECT_TRUE(logs.contains("host: check off-frame-text: LoveScene/LoveLayer/UIqingyuan/Img_duibai/Lab_duibai "));
     EXPECT_TRUE(logs.contains("reached quit at line 16; 1 finding of the checks fail the run"));
 }

@@ -16,6 +16,32 @@
 
 namespace {
 
+// Passes when the label's four outline copies are those of `want`, copy by copy: what
+// setTextAddStroke draws around that text, font, size and box in that colour and width.
+::testing::AssertionResult outlinedAs(const engine::ui::Text* label, const engine::ui::Text* want) {
+    const std::vector<const engine::ui::Text*> copies = support::outlineCopies(label);
+    const std::vector<const engine::ui::Text*> wanted = support::outlineCopies(want);
+    if (copies.size() != 4 || wanted.size() != 4) {
+        return ::testing::AssertionFailure() << copies.size() << " copies where " << wanted.size() << " are wanted";
+    }
+    for (size_t i = 0; i < copies.size(); ++i) {
+        const engine::ui::Text* got = copies[i];
+        const engine::ui::Text* copy = wanted[i];
+        const bool same = got->getName() == copy->getName() && got->getString() == copy->getString() &&
+                          got->getFontName() == copy->getFontName() && got->getFontSize() == copy->getFontSize() &&
+                          got->getTextHorizontalAlignment() == copy->getTextHorizontalAlignment() &&
+                          got->getContentSize() == copy->getContentSize() &&
+                          got->getTextColor() == copy->getTextColor() && got->getPosition() == copy->getPosition() &&
+                          got->getLocalZOrder() == -1;
+        if (!same) {
+            return ::testing::AssertionFailure() << "the copy " << got->getName() << " \"" << got->getString()
+                                                 << "\" differs from " << copy->getName() << " \""
+                                                 << copy->getString() << "\"";
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
 // Local time fixed to UTC and the date words from the common texts.
 class CommonUtilsTest : public ::testing::Test {
 protected:
@@ -114,24 +140,7 @@ TEST_F(CommonUtilsTest, OutlineIfChangedFollowsEveryChange) {
         c.change(fresh);
         setTextAddStroke(fresh, c.colour, c.width);
         EXPECT_EQ(text->getChildren().size(), 4u);
-        const std::vector<const engine::ui::Text*> copies = support::outlineCopies(text);
-        const std::vector<const engine::ui::Text*> wanted = support::outlineCopies(fresh);
-        ASSERT_EQ(copies.size(), 4u);
-        ASSERT_EQ(wanted.size(), 4u);
-        for (size_t i = 0; i < copies.size(); ++i) {
-            const engine::ui::Text* got = copies[i];
-            const engine::ui::Text* want = wanted[i];
-            SCOPED_TRACE(want->getName());
-            EXPECT_EQ(got->getName(), want->getName());
-            EXPECT_EQ(got->getString(), want->getString());
-            EXPECT_EQ(got->getFontName(), want->getFontName());
-            EXPECT_EQ(got->getFontSize(), want->getFontSize());
-            EXPECT_EQ(got->getTextHorizontalAlignment(), want->getTextHorizontalAlignment());
-            EXPECT_EQ(got->getContentSize(), want->getContentSize());
-            EXPECT_EQ(got->getTextColor(), want->getTextColor());
-            EXPECT_EQ(got->getPosition(), want->getPosition());
-            EXPECT_EQ(got->getLocalZOrder(), -1);
-        }
+        EXPECT_TRUE(outlinedAs(text, fresh));
         fresh->release();
         text->release();
     }
@@ -175,19 +184,7 @@ TEST_F(CommonUtilsTest, SetTextKeepingOutlineDrawsTheOutlineItHasAgain) {
     setTextAddStroke(fresh, engine::Color3B{1, 2, 3}, 3.0f);
     EXPECT_EQ(text->getString(), "A longer rival");
     EXPECT_EQ(text->getChildren().size(), 4u);
-    const std::vector<const engine::ui::Text*> copies = support::outlineCopies(text);
-    const std::vector<const engine::ui::Text*> wanted = support::outlineCopies(fresh);
-    ASSERT_EQ(copies.size(), 4u);
-    ASSERT_EQ(wanted.size(), 4u);
-    for (size_t i = 0; i < copies.size(); ++i) {
-        const engine::ui::Text* got = copies[i];
-        const engine::ui::Text* want = wanted[i];
-        SCOPED_TRACE(want->getName());
-        EXPECT_EQ(got->getName(), want->getName());
-        EXPECT_EQ(got->getString(), want->getString());
-        EXPECT_EQ(got->getTextColor(), want->getTextColor());
-        EXPECT_EQ(got->getPosition(), want->getPosition());
-    }
+    EXPECT_TRUE(outlinedAs(text, fresh));
     setTextWithoutOutline(text, "");
     setTextKeepingOutline(text, "Plain");
     EXPECT_EQ(text->getString(), "Plain");
