@@ -82,6 +82,7 @@ public:
     struct Held {
         bool offView = false;  // by a scroll or clipping view
         bool scrolled = false;  // by a scroll view
+        bool throughWindow = false;  // by a child its screen moves through the window itself
     };
 
     void visit(const Node* node, Held held) {
@@ -89,17 +90,20 @@ public:
         ++drawn_;
         if (covers(node)) covers_.push_back({node, drawn_, ScreenBox::visiblePart(node, frame_)});
         checkOutline(node);
-        checkTouchTarget(node, held.offView);
-        checkPicture(node, held.offView);
-        checkText(node, held.scrolled);
+        // What its screen moves through the window is brought in later while it lies wholly
+        // off the frame; on the frame it is judged as anything else, so what overflows it is seen.
+        const bool comesLater = held.throughWindow && !ScreenBox::reachesInto(ScreenBox::of(node), frame_);
+        checkTouchTarget(node, held.offView || comesLater);
+        checkPicture(node, held.offView || comesLater);
+        checkText(node, held.scrolled || comesLater);
         held.offView = held.offView || ScreenBox::holdsOffViewContent(node);
         held.scrolled = held.scrolled || ScreenBox::scrolls(node);
         const auto* scroller = dynamic_cast<const WindowScroller*>(node);
         for (const Node* child : node->getChildren()) {
             if (isTextStrokeCopyName(child->getName())) continue;
-            // A child its screen moves through the window itself is held as a scroll view's.
-            const bool moved = scroller != nullptr && scroller->scrollsThroughWindow(child);
-            visit(child, moved ? Held{true, true} : held);
+            Held childHeld = held;
+            childHeld.throughWindow = held.throughWindow || (scroller != nullptr && scroller->scrollsThroughWindow(child));
+            visit(child, childHeld);
         }
     }
 

@@ -17,16 +17,15 @@ public:
     // Over the shown nodes under `root`, in tree order:
     //   stale-outline      a text whose outline copies hold another text than it;
     //   off-frame-touch    a node that takes touches wholly outside the frame, held by no
-    //                      scroll or clipping view (whose content may lie outside it) nor by
-    //                      a child its screen moves through the window itself
-    //                      (`WindowScroller`);
+    //                      scroll or clipping view (whose content may lie outside it);
     //   missing-picture    a picture no search path (nor the sprite-frame cache) holds;
     //   oversized-picture  a picture more than twice the frame wide or tall, held by no
     //                      scroll or clipping view;
     //   piled-texts        two texts, neither inside the other, whose seen parts overlap by
     //                      over 30 % of the smaller;
-    //   off-frame-text     a text reaching outside the frame, in no scroll view nor such a
-    //                      child;
+    //   off-frame-text     a text reaching outside the frame, in no scroll view;
+    // what a screen moves through the window itself (`WindowScroller`) counts as held by a
+    // scroll view only while it lies wholly off the frame;
     // and where the screen is one a player is left on (`When::Ending`: the run's end, a
     // widget's entrance):
     //   under-give-up      a screen under the link's give-up pop-up; one a player answers

@@ -157,6 +157,21 @@ TEST_F(DumpChecksTest, EachFindingNamesItsCheckTheNodeAndItsPath) {
          },
          {"check off-frame-touch: Scene/Pnl_main/PageScroller/Pnl/target takes touches at (100, -620) 100x60, "
           "wholly outside the 1280x720 frame"}},
+        {"a text on a page its screen scrolls out of the window",
+         [](Node* in) {
+             PageScroller* screen = PageScroller::create(Vec2(0, -720));
+             text("Lab_floor", "Floor 12", screen->page(), Vec2(1270, 300));
+             in->addChild(screen);
+         },
+         {}},
+        {"a text overflowing the page its screen shows",
+         [](Node* in) {
+             PageScroller* screen = PageScroller::create(Vec2(0, 0));
+             text("Lab_floor", "Floor 12", screen->page(), Vec2(1270, 300));
+             in->addChild(screen);
+         },
+         {"check off-frame-text: Scene/Pnl_main/PageScroller/Pnl_page/Lab_floor \"Floor 12\" at (1230, 290) 80x20 "
+          "reaches outside the 1280x720 frame"}},
         {"a button in a panel that does not clip",
          [](Node* in) { button("item_9", Vec2(0, 900), holder("Pnl", in)); },
          {"check off-frame-touch: Scene/Pnl_main/Pnl/item_9 takes touches at (0, 900) 100x60, wholly outside the "

@@ -76,9 +76,10 @@ protected:
         return HostRunner(config, none, dumps).run(options, stopSignal);
     }
 
-    // A widget screen over the dev world played by a script in fast frames, as in a new
-    // process; its dumps compact.
-    int runWidgetScript(const std::string& widget, const std::string& text, std::ostringstream& dumps) {
+    // A widget screen over the dev world (or the game script given) played by a script in
+    // fast frames, as in a new process; its dumps compact.
+    int runWidgetScript(const std::string& widget, const std::string& text, std::ostringstream& dumps,
+                        const std::string& world = support::sourcePath("tools/devpeers/game-script.json")) {
         std::istringstream in(text);
         InputScript script;
         std::string error;
@@ -87,7 +88,7 @@ protected:
         options.realTime = false;
         options.compactDumps = true;
         options.widgetScreen = widget;
-        options.widgetWorld = support::sourcePath("tools/devpeers/game-script.json");
+        options.widgetWorld = world;
         std::atomic<int> stopSignal{0};
         engine::Director::getInstance()->reset();
         return HostRunner(config, script, dumps).run(options, stopSignal);
@@ -478,6 +479,28 @@ TEST_F(HostRunnerTest, ANodeStillMovingIsJudgedWhereItComesToRest) {
     EXPECT_EQ(runWidgetScript("hero", "waitfor Button_shuxing\ndump\nquit\n", dumps), 0);
     EXPECT_FALSE(logs.contains("host: check ")) << dumps.str();
     EXPECT_TRUE(logs.contains("reached quit at line 3"));
+    endRun();
+}
+
+// The dev world's server goes down for good once it answered the gold activity: once the
+// waiting mask has gone, the draw's request finds no link, the three attempts fail and the
+// run ends under the give-up pop-up, which leaves the player nowhere to go.
+TEST_F(HostRunnerTest, ARunEndingUnderTheLinksGiveUpPopUpFails) {
+    Json::Value world = support::devPeerScript();
+    world["dropLink"]["after"] = 10029;
+    world["dropLink"]["downMs"] = 600000;
+    ASSERT_TRUE(support::writeFile(folder / "down.json", Json::writeString(Json::StreamWriterBuilder(), world)));
+    std::ostringstream dumps;
+    engine::LogCapture logs;
+    config.writablePath = folder / "writable/";
+    config.assetFolders = {support::sourcePath("resources"), support::generatedFolder()};
+    EXPECT_EQ(runWidgetScript("gold-activity",
+                              "waitfor Btn_Play\nwaitgone LayerWaiting\ntap Btn_Play\nwaitfor Pnl_Custom_Pop/Btn_OK\nquit\n",
+                              dumps, folder / "down.json"),
+              1);
+    EXPECT_TRUE(logs.contains("reached quit at line 5")) << dumps.str();
+    EXPECT_TRUE(logs.contains("host: check under-give-up: WidgetStage/CustomPop shows the link's give-up pop-up over "))
+        << dumps.str();
     endRun();
 }
 

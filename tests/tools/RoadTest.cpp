@@ -934,6 +934,30 @@ TEST_F(Road, TheAffectionBuildingOpensTheHeroGridAndBackLeadsHome) {
     }
 }
 
+// The game server drops the link after the affection screen's answer and is down for a
+// while: back in the city its requests find no link, the three attempts fail and the
+// give-up pop-up shows; the player answers it, the next attempt connects, the reconnect
+// login goes out and the city's requests are sent again. A player who answers the pop-up
+// plays on: the run passes. In real time, since the outage is wall-clock time.
+TEST_F(Road, ALinkLostAndGivenUpOnIsAnsweredAndTheCityAnswersAgain) {
+    ASSERT_EQ(play("--link-drop --script " + world + "link-drop-script.txt --seconds 90"), 0) << log;
+    for (const char* attempt : {"reconnection:1=", "reconnection:2=", "reconnection:3="}) {
+        EXPECT_NE(log.find(attempt), std::string::npos) << attempt;
+    }
+    // The pop-up was dumped over the city, and the city's requests went out again after the
+    // reconnect login.
+    const std::string giveUp = "\"text\" : \"The connection is lost and could not be restored.\"";
+    EXPECT_NE(dumps.find(giveUp), std::string::npos) << dumps;
+    const size_t login = requests.find("game 9999 {");
+    ASSERT_NE(login, std::string::npos) << requests;
+    EXPECT_NE(requests.find("game 10024", login), std::string::npos) << requests;
+    const std::vector<std::string> kinds = sceneKinds();
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_EQ(kinds.back(), "MainCityScene");
+    // The last dump, the city's, shows no pop-up.
+    EXPECT_EQ(dumps.find(giveUp, dumps.rfind("\"scene\" :")), std::string::npos);
+}
+
 // The guild script: building 17 opens the join window, which lists, shows the applied guilds,
 // searches an id, applies to a guild and founds one; the founding opens the guild hall, where
 // the events tab, the notice, a building's window and the activities follow.
@@ -1519,13 +1543,17 @@ const RepeatedRoad kRoads[] = {
     {"world-boss-script.txt", ""},
 };
 
+// The roads whose server is down for seconds of the wall clock play in real time, each by a
+// test of its own: fast frames would answer a pop-up before the server is back.
+const char* const kRealTimeRoads[] = {"link-drop-script.txt"};
+
 // A new script in the dev world is a road this table must play.
 TEST(Roads, TheTableHoldsEveryScriptOfTheDevWorld) {
     std::vector<std::string> scripts;
     for (const auto& entry : std::filesystem::directory_iterator(kWorld)) {
         if (entry.path().extension() == ".txt") scripts.push_back(entry.path().filename().string());
     }
-    std::vector<std::string> played;
+    std::vector<std::string> played(std::begin(kRealTimeRoads), std::end(kRealTimeRoads));
     for (const RepeatedRoad& road : kRoads) played.emplace_back(road.script);
     std::sort(scripts.begin(), scripts.end());
     std::sort(played.begin(), played.end());

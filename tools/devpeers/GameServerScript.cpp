@@ -29,6 +29,22 @@ bool isReply(const char* what, const std::string& name, const Json::Value& reply
     return false;
 }
 
+// The server goes down once, after it answered the command: a road plays the link lost.
+bool applyDrop(const Json::Value& drop, LoopbackGameServer& server, std::string& error) {
+    const Json::Value& after = drop["after"];
+    const Json::Value& downMs = drop["downMs"];
+    if (!after.isIntegral() || !after.isInt() || reply::asInt(after) == 0) {
+        error = "\"dropLink\" needs \"after\", the command whose answer drops the link";
+        return false;
+    }
+    if (!downMs.isIntegral() || !downMs.isInt() || reply::asInt(downMs) < 0) {
+        error = "\"dropLink\" needs \"downMs\", a whole number from 0";
+        return false;
+    }
+    server.dropAfter(reply::asInt(after), std::chrono::milliseconds(reply::asInt(downMs)));
+    return true;
+}
+
 }  // namespace
 
 bool GameServerScript::apply(const std::string& text, LoopbackGameServer& server, std::string& error) {
@@ -52,7 +68,8 @@ bool GameServerScript::apply(const std::string& text, LoopbackGameServer& server
                   {"heartbeat", &Json::Value::isBool, "true or false"},
                   {"delayMs", &Json::Value::isIntegral, "a whole number"},
                   {"answers", &Json::Value::isObject, "an object"},
-                  {"follows", &Json::Value::isObject, "an object"}};
+                  {"follows", &Json::Value::isObject, "an object"},
+                  {"dropLink", &Json::Value::isObject, "an object"}};
     for (const auto& typed : kTyped) {
         if (root.isMember(typed.name) && !(root[typed.name].*typed.is)()) {
             error = std::string("\"") + typed.name + "\" must be " + typed.type;
@@ -90,6 +107,7 @@ bool GameServerScript::apply(const std::string& text, LoopbackGameServer& server
             server.follow(command, pushCommand, Json::writeString(writer, pushes[pushName]), compression);
         }
     }
+    if (root.isMember("dropLink") && !applyDrop(root["dropLink"], server, error)) return false;
     server.answerHeartbeats(reply::toBool(root, "heartbeat", true));
     server.setReplyDelay(std::chrono::milliseconds(reply::toInt(root, "delayMs", 0)));
     return true;

@@ -234,6 +234,40 @@ TEST_F(LinkTest, FailedSeriesShowsThePopupAndItsOkMakesThreeMoreAttempts) {
     }
 }
 
+// A server that goes down after an answer and comes back a while later: the next request's
+// three attempts are refused and the give-up pop-up shows; its OK, once the server is back,
+// reconnects with the reconnect login and sends the request again.
+TEST_F(LinkTest, AServerDownForAWhileIsGivenUpOnAndReachedAgainByThePopUpsOk) {
+    server.answer(11000, R"({"result":1,"hasRole":true})");
+    server.answer(9999, R"({"result":1})");
+    server.answer(14002, R"({"result":1})");
+    server.dropAfter(14002, 2s);
+    connect();
+    link->sendMessage(14002, "{}");
+    ASSERT_TRUE(runUntil([&] { return recorder.has(14002) && !link->isConnected(); }));
+    EXPECT_FALSE(server.isListening());
+
+    logs.clear();
+    link->sendMessage(12001, "");
+    ASSERT_TRUE(runUntil([&] { return !popups().empty(); }));
+    EXPECT_EQ(logs.count("============startSocket============"), 3u);
+    EXPECT_EQ(popups()[0]->getText(), DataManager::getInstance()->searchCommonTexdtById(10085));
+    EXPECT_EQ(server.connectionCount(), 1);
+
+    const auto back = std::chrono::steady_clock::now() + 5s;
+    while (!server.isListening() && std::chrono::steady_clock::now() < back) std::this_thread::sleep_for(10ms);
+    ASSERT_TRUE(server.isListening());
+    server.clearRecords();
+    popups()[0]->onBtnClicked(popups()[0], engine::ui::Widget::TouchEventType::ENDED, CustomRetType::Ok);
+    const auto sentAgain = [&] {
+        const std::vector<int> sent = server.commands();
+        return std::find(sent.begin(), sent.end(), 12001) != sent.end();
+    };
+    ASSERT_TRUE(runUntil([&] { return recorder.has(9999) && sentAgain(); }));
+    EXPECT_EQ(server.connectionCount(), 2);
+    EXPECT_EQ(server.commands().front(), 9999);
+}
+
 TEST_F(LinkTest, BodiesThatAreNoJsonTextSettleTheirRequestButReachNoListener) {
     connect();
     struct Case {

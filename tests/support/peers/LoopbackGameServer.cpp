@@ -19,6 +19,27 @@ constexpr int kIdlePollMs = 100;
 // Requests are small; anything claiming more is a broken client and is cut off.
 constexpr uint32_t kMaxRequestLength = 16u * 1024u * 1024u;
 
+// A socket listening on 127.0.0.1:`port`, its port in `bound`; -1 when it cannot listen.
+int listeningSocket(uint16_t port, uint16_t& bound) {
+    const int listening = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (listening < 0) return -1;
+    const int on = 1;
+    ::setsockopt(listening, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(port);
+    socklen_t size = sizeof address;
+    if (::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(listening, 16) != 0 ||
+        ::getsockname(listening, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+        ::close(listening);
+        return -1;
+    }
+    bound = ntohs(address.sin_port);
+    return listening;
+}
+
 uint32_t wordAt(const std::string& bytes, size_t offset) {
     const auto* b = reinterpret_cast<const unsigned char*>(bytes.data() + offset);
     return (uint32_t(b[0]) << 24) | (uint32_t(b[1]) << 16) | (uint32_t(b[2]) << 8) | uint32_t(b[3]);
@@ -40,29 +61,13 @@ struct LoopbackGameServer::Scheduled {
     unsigned long sequence;
     int connection;  // 0: the newest open connection when it is due
     std::string bytes;
+    std::function<void()> action;  // run in place of a write, after the writes due with it
 };
 
 LoopbackGameServer::LoopbackGameServer(const Key& key, uint16_t port) : mKey(key) {
     if (::pipe2(mWakePipe, O_NONBLOCK | O_CLOEXEC) != 0) mWakePipe[0] = mWakePipe[1] = -1;
-    mListenSocket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (mListenSocket >= 0) {
-        const int on = 1;
-        ::setsockopt(mListenSocket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = htons(port);
-        socklen_t size = sizeof address;
-        if (::bind(mListenSocket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-            ::listen(mListenSocket, 16) == 0 &&
-            ::getsockname(mListenSocket, reinterpret_cast<sockaddr*>(&address), &size) == 0) {
-            mPort = ntohs(address.sin_port);
-            mListening = true;
-        } else {
-            ::close(mListenSocket);
-            mListenSocket = -1;
-        }
-    }
+    mListenSocket = listeningSocket(port, mPort);
+    mListening = mListenSocket >= 0;
     mThread = std::thread(&LoopbackGameServer::run, this);
 }
 
@@ -153,22 +158,17 @@ void LoopbackGameServer::sendHostile(HostileFrame kind, int command) {
 }
 
 void LoopbackGameServer::closeConnections() {
-    onServerThread([this] {
-        for (auto& connection : mConnections) {
-            if (connection->closed) continue;
-            connection->closeWhenFlushed = true;
-            flush(*connection);
-        }
-    });
+    onServerThread([this] { closeEachConnection(); });
 }
 
 void LoopbackGameServer::stopListening() {
-    onServerThread([this] {
-        if (mListenSocket >= 0) ::close(mListenSocket);
-        mListenSocket = -1;
-        std::lock_guard<std::mutex> lock(mMutex);
-        mListening = false;
-    });
+    onServerThread([this] { closeListenSocket(); });
+}
+
+void LoopbackGameServer::dropAfter(int command, std::chrono::milliseconds downFor) {
+    std::lock_guard<std::mutex> lock(mMutex);
+    mDropCommand = command;
+    mDownFor = downFor;
 }
 
 std::vector<LoopbackGameServer::Record> LoopbackGameServer::records() const {
@@ -373,6 +373,13 @@ void LoopbackGameServer::handleRequest(Connection& connection, int command, cons
                     const auto& [pushCommand, pushed] = follow->second;
                     scheduleReply(connection.id, GameFrames::reply(pushCommand, pushed.json, mKey, pushed.compression));
                 }
+                if (command == mDropCommand) {
+                    mDropCommand = 0;
+                    // Due with the last piece of what is to go out, so the answer leaves whole.
+                    Clock::time_point due = Clock::now();
+                    for (const Scheduled& item : mScheduled) due = std::max(due, item.due);
+                    scheduleAction(due, [this, downFor = mDownFor] { goDown(downFor); });
+                }
             }
         }
     }
@@ -403,7 +410,11 @@ void LoopbackGameServer::scheduleReply(int connection, const std::string& bytes)
 }
 
 void LoopbackGameServer::schedule(Clock::time_point due, int connection, std::string bytes) {
-    mScheduled.push_back(Scheduled{due, mSequence++, connection, std::move(bytes)});
+    mScheduled.push_back(Scheduled{due, mSequence++, connection, std::move(bytes), nullptr});
+}
+
+void LoopbackGameServer::scheduleAction(Clock::time_point due, std::function<void()> action) {
+    mScheduled.push_back(Scheduled{due, mSequence++, 0, std::string(), std::move(action)});
 }
 
 void LoopbackGameServer::runDue() {
@@ -412,9 +423,14 @@ void LoopbackGameServer::runDue() {
     });
     const Clock::time_point now = Clock::now();
     std::vector<Connection*> written;
+    std::vector<std::function<void()>> actions;
     size_t done = 0;
     for (; done < mScheduled.size() && mScheduled[done].due <= now; ++done) {
         Scheduled& item = mScheduled[done];
+        if (item.action) {
+            actions.push_back(std::move(item.action));
+            continue;
+        }
         Connection* target = nullptr;
         if (item.connection == 0) {
             target = newestOpen();
@@ -431,6 +447,32 @@ void LoopbackGameServer::runDue() {
     // it, so that the client reads them at once however loaded the machine is.
     for (Connection* target : written) flush(*target);
     mScheduled.erase(mScheduled.begin(), mScheduled.begin() + static_cast<long>(done));
+    for (auto& action : actions) action();
+}
+
+void LoopbackGameServer::closeListenSocket() {
+    if (mListenSocket >= 0) ::close(mListenSocket);
+    mListenSocket = -1;
+    std::lock_guard<std::mutex> lock(mMutex);
+    mListening = false;
+}
+
+void LoopbackGameServer::closeEachConnection() {
+    for (auto& connection : mConnections) {
+        if (connection->closed) continue;
+        connection->closeWhenFlushed = true;
+        flush(*connection);
+    }
+}
+
+void LoopbackGameServer::goDown(std::chrono::milliseconds downFor) {
+    closeEachConnection();
+    closeListenSocket();
+    scheduleAction(Clock::now() + downFor, [this] {
+        mListenSocket = listeningSocket(mPort, mPort);
+        std::lock_guard<std::mutex> lock(mMutex);
+        mListening = mListenSocket >= 0;
+    });
 }
 
 void LoopbackGameServer::flush(Connection& connection) {

@@ -16,8 +16,9 @@
 // A game server on 127.0.0.1 for tests and the desktop host: real TCP, the game's frame
 // and cipher. It records every request, answers from a script (echoing the request's
 // command), pushes at chosen moments, answers heartbeats or stays silent, splits and
-// merges replies, delays them, sends hostile frames, closes connections and stops
-// listening. All socket work runs on one thread of its own.
+// merges replies, delays them, sends hostile frames, closes connections, stops
+// listening, and goes down for a while after an answer. All socket work runs on one thread
+// of its own.
 class LoopbackGameServer {
 public:
     using Key = GameFrames::Key;
@@ -66,6 +67,10 @@ public:
     void closeConnections();
     // New connections are refused from now on.
     void stopListening();
+    // Once its next answer to `command` has gone out, every connection is closed and new
+    // ones are refused for `downFor`; then they are taken again on the same port, as a server
+    // that goes down and comes back. Once.
+    void dropAfter(int command, std::chrono::milliseconds downFor);
 
     std::vector<Record> records() const;
     std::vector<int> commands() const;
@@ -95,9 +100,15 @@ private:
     void handleRequest(Connection& connection, int command, const std::string& body);
     void scheduleReply(int connection, const std::string& bytes);
     void schedule(Clock::time_point due, int connection, std::string bytes);
+    void scheduleAction(Clock::time_point due, std::function<void()> action);
     void runDue();
     void flush(Connection& connection);
     void closeConnection(Connection& connection);
+    // Closes every open connection after what is queued on it has gone out.
+    void closeEachConnection();
+    void closeListenSocket();
+    // Closes the connections once their queues are out and refuses new ones for `downFor`.
+    void goDown(std::chrono::milliseconds downFor);
     Connection* newestOpen();
     // Runs `work` on the server's thread and waits for it.
     void onServerThread(std::function<void()> work);
@@ -124,6 +135,8 @@ private:
     std::vector<std::function<void()>> mWork;
     std::vector<Scheduled> mScheduled;
     unsigned long mSequence = 0;
+    int mDropCommand = 0;  // 0: no drop to come
+    std::chrono::milliseconds mDownFor{0};
     std::vector<std::unique_ptr<Connection>> mConnections;
     int mAccepted = 0;
     int mOpen = 0;
