@@ -1286,7 +1286,7 @@ TEST_F(Road, TheRankScriptShowsTheLeaderboardsFromTheMainCity) {
     EXPECT_NE(std::find(kinds.begin(), kinds.end(), "RankTopScene"), kinds.end()) << dumps;
     ASSERT_FALSE(kinds.empty());
     EXPECT_EQ(kinds.back(), "MainCityScene");
-    for (const char* text : {"\"text\" : \"Bo\"", "\"text\" : \"Oaks\"", "\"text\" : \"No guild\""}) {
+    for (const char* text : {"\"text\" : \"Bo\"", "\"text\" : \"Elm Court\"", "\"text\" : \"No guild\""}) {
         EXPECT_NE(dumps.find(text), std::string::npos) << text;
     }
 }
