@@ -3,6 +3,7 @@
 #include "Communication/SocketClient.h"
 #include "Utils/Storage/GameSettings.h"
 #include "Utils/Text/JsonReader.h"
+#include "devkit/JsonFaults.h"
 #include "devkit/WholeFile.h"
 
 #include <json/json.h>
@@ -54,7 +55,7 @@ bool readObject(const std::string& path, Json::Value& root, std::string& error) 
         return false;
     }
     if (!reply::parse(text, root)) {
-        error = path + " is no JSON: " + reply::whereParseStops(text);
+        error = path + " is no JSON: " + whereParseStops(text);
         return false;
     }
     if (!root.isObject()) {
@@ -66,7 +67,7 @@ bool readObject(const std::string& path, Json::Value& root, std::string& error) 
         error = path + " goes on after its JSON object: " + follows;
         return false;
     }
-    const std::string repeat = reply::whereKeyRepeats(text);
+    const std::string repeat = whereKeyRepeats(text);
     if (!repeat.empty()) {
         error = path + " gives a key twice: " + repeat;
         return false;
