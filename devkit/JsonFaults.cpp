@@ -9,10 +9,11 @@
 namespace {
 
 // The reader's first error, as "line 3, column 7: Missing ',' ..."; empty when it parses.
-std::string firstError(const std::string& text, bool rejectRepeatedKeys) {
+// `strictly`, when given, is the reader's setting that makes one more fault an error.
+std::string firstError(const std::string& text, const char* strictly = nullptr) {
     Json::CharReaderBuilder builder;
     builder["collectComments"] = false;
-    builder["rejectDupKeys"] = rejectRepeatedKeys;
+    if (strictly != nullptr) builder[strictly] = true;
     const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value ignored;
     std::string errors;
@@ -33,8 +34,14 @@ std::string firstError(const std::string& text, bool rejectRepeatedKeys) {
 
 }  // namespace
 
-std::string whereParseStops(const std::string& text) { return firstError(text, false); }
+std::string whereParseStops(const std::string& text) { return firstError(text); }
 
 std::string whereKeyRepeats(const std::string& text) {
-    return whereParseStops(text).empty() ? firstError(text, true) : std::string();
+    return whereParseStops(text).empty() ? firstError(text, "rejectDupKeys") : std::string();
+}
+
+std::string whereTextFollows(const std::string& text) {
+    if (!whereParseStops(text).empty()) return std::string();
+    const std::string fault = firstError(text, "failIfExtra");
+    return fault.substr(0, fault.find(':'));
 }

@@ -11,3 +11,6 @@ std::string whereParseStops(const std::string& text);
 // 'size'"; empty when no object does (or it is no JSON). The parse keeps the last value,
 // so a hand-written file's first one would be dropped without a word.
 std::string whereKeyRepeats(const std::string& text);
+// Where text follows the JSON value, as "line 3, column 2"; empty when nothing but space
+// does (or it is no JSON).
+std::string whereTextFollows(const std::string& text);

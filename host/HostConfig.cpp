@@ -8,9 +8,7 @@
 
 #include <json/json.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <memory>
 
 namespace {
 
@@ -25,21 +23,6 @@ const double kMostPixels = 16384;
 // fields) takes well under the room kept here.
 const size_t kMostTokenBytes = SocketClient::kBufferSize - 1024;
 const char* const kChannelSdkFields[] = {"userID", "sdkUserID", "username", "sdkUsername", "token", "pay"};
-
-// Where text follows the JSON value, as "line 3, column 2"; empty when nothing but space does.
-std::string whereTextFollows(const std::string& text) {
-    Json::CharReaderBuilder builder;
-    builder["failIfExtra"] = true;
-    builder["collectComments"] = false;
-    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    Json::Value ignored;
-    std::string errors;
-    if (reader->parse(text.data(), text.data() + text.size(), &ignored, &errors)) return std::string();
-    int line = 0;
-    int column = 0;
-    if (std::sscanf(errors.c_str(), "* Line %d, Column %d", &line, &column) != 2) return "after the object";
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
 
 bool readObject(const std::string& path, Json::Value& root, std::string& error) {
     std::string text;
