@@ -13,10 +13,10 @@
 #include "LoginModule/LoginModel.h"
 #include "Utils/Storage/GameSettings.h"
 #include "Utils/Text/JsonReader.h"
+#include "devkit/GameFrames.h"
+#include "devkit/LoopbackGameServer.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
-#include "support/peers/GameFrames.h"
-#include "support/peers/LoopbackGameServer.h"
 
 #include <benchmark/benchmark.h>
 #include <json/json.h>

@@ -8,6 +8,7 @@
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Screen/WindowScroller.h"
 #include "Utils/Tables/DataManager.h"
+#include "devkit/OutlineCopy.h"
 #include "devkit/ScreenBox.h"
 #include "engine/ActionManager.h"
 #include "engine/Director.h"

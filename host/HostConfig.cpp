@@ -3,13 +3,12 @@
 #include "Communication/SocketClient.h"
 #include "Utils/Storage/GameSettings.h"
 #include "Utils/Text/JsonReader.h"
+#include "devkit/JsonFaults.h"
 #include "devkit/WholeFile.h"
 
 #include <json/json.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <memory>
 
 namespace {
 
@@ -25,21 +24,6 @@ const double kMostPixels = 16384;
 const size_t kMostTokenBytes = SocketClient::kBufferSize - 1024;
 const char* const kChannelSdkFields[] = {"userID", "sdkUserID", "username", "sdkUsername", "token", "pay"};
 
-// Where text follows the JSON value, as "line 3, column 2"; empty when nothing but space does.
-std::string whereTextFollows(const std::string& text) {
-    Json::CharReaderBuilder builder;
-    builder["failIfExtra"] = true;
-    builder["collectComments"] = false;
-    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    Json::Value ignored;
-    std::string errors;
-    if (reader->parse(text.data(), text.data() + text.size(), &ignored, &errors)) return std::string();
-    int line = 0;
-    int column = 0;
-    if (std::sscanf(errors.c_str(), "* Line %d, Column %d", &line, &column) != 2) return "after the object";
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
-
 bool readObject(const std::string& path, Json::Value& root, std::string& error) {
     std::string text;
     const std::string unread = readWholeFile(path, text);
@@ -54,7 +38,7 @@ bool readObject(const std::string& path, Json::Value& root, std::string& error) 
         return false;
     }
     if (!reply::parse(text, root)) {
-        error = path + " is no JSON: " + reply::whereParseStops(text);
+        error = path + " is no JSON: " + whereParseStops(text);
         return false;
     }
     if (!root.isObject()) {
@@ -66,7 +50,7 @@ bool readObject(const std::string& path, Json::Value& root, std::string& error) 
         error = path + " goes on after its JSON object: " + follows;
         return false;
     }
-    const std::string repeat = reply::whereKeyRepeats(text);
+    const std::string repeat = whereKeyRepeats(text);
     if (!repeat.empty()) {
         error = path + " gives a key twice: " + repeat;
         return false;

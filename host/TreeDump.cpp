@@ -1,6 +1,7 @@
 #include "TreeDump.h"
 
 #include "Utils/Screen/CommonUtils.h"
+#include "devkit/OutlineCopy.h"
 #include "devkit/ScreenBox.h"
 #include "engine/Node.h"
 #include "engine/ProgressTimer.h"

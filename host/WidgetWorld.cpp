@@ -4,9 +4,9 @@
 #include "GameServerScript.h"
 #include "Utils/Storage/GameSettings.h"
 #include "Utils/Text/JsonReader.h"
+#include "devkit/LoopbackGameServer.h"
 #include "devkit/WholeFile.h"
 #include "engine/Log.h"
-#include "support/peers/LoopbackGameServer.h"
 
 #include <json/value.h>
 

@@ -3,8 +3,10 @@
 #include "ChapterModule/ChapterModel.h"
 #include "HeroModule/HeroModel.h"
 #include "HeroModule/HeroParam.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/DataTable.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Tables/TableRows.h"
 #include "Utils/Text/JsonReader.h"
@@ -170,7 +172,8 @@ void ArtifactModel::initRefineCost() {
     for (const auto& [id, field] : {std::pair<int, int RefineCost::*>{10057, &RefineCost::stoneNum},
                                     std::pair<int, int RefineCost::*>{10000, &RefineCost::coinNum},
                                     std::pair<int, int RefineCost::*>{10001, &RefineCost::goldNum}}) {
-        if (const RowData* row = data->searchToolSystemById(id)) m_refineCost.*field = row->getIntData("value");
+        if (const RowData* row = rowOrLog(data->searchToolSystemById(id), "ArtifactModel", DATA_TOOL_SYSTEM, id))
+            m_refineCost.*field = row->getIntData("value");
     }
 }
 

@@ -142,6 +142,7 @@ void ActivityModel::getActivityHeroList(std::vector<std::pair<int, std::string>>
     if (ids.empty()) return;
     out.clear();
     for (int id : ids) {
-        if (const RowData* tool = data->searchToolById(id)) out.emplace_back(id, tool->getStringData(kItemName));
+        if (const RowData* tool = rowOrLog(data->searchToolById(id), "ActivityModel", DATA_TOOL, id))
+            out.emplace_back(id, tool->getStringData(kItemName));
     }
 }

@@ -65,7 +65,8 @@ void BarrierModel::updateBarrierStoryShow(int barrierId, tagFightRecordBarrier* 
 
 float BarrierModel::getSweepTime() {
     if (std::fabs(m_fSweepTime) < 0.000001f) {
-        const RowData* row = DataManager::getInstance()->searchToolSystemById(kSweepTimeRow);
+        const RowData* row = rowOrLog(DataManager::getInstance()->searchToolSystemById(kSweepTimeRow), "BarrierModel",
+                                      DATA_TOOL_SYSTEM, kSweepTimeRow);
         m_fSweepTime = row != nullptr ? static_cast<float>(row->getIntData(kValue)) : kDefaultSweepTime;
     }
     return m_fSweepTime;
@@ -85,7 +86,8 @@ int BarrierModel::getBarrierResetCost(int barrierId) {
     const tagFightRecordBarrier* record = ChapterModel::getInstance()->recordOf(barrierId);
     // A count below 0 from the server counts as none bought.
     const long long nth = std::max(0LL, record != nullptr ? static_cast<long long>(record->nBuyCount) : 0) + 1;
-    const RowData* row = DataManager::getInstance()->searchToolSystemById(kResetPriceRow);
+    const RowData* row = rowOrLog(DataManager::getInstance()->searchToolSystemById(kResetPriceRow), "BarrierModel",
+                                  DATA_TOOL_SYSTEM, kResetPriceRow);
     std::vector<int> prices;
     if (row != nullptr) {
         std::stringstream cell(row->getStringData(kValue));

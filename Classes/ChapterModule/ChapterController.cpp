@@ -14,7 +14,9 @@
 #include "SDK/TalkingData.h"
 #include "ToolModule/CustomPop.h"
 #include "ToolModule/ToolModel.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Tables/TableColumn.h"
 #include "Utils/Text/JsonReader.h"
@@ -249,7 +251,7 @@ void ChapterController::procBarrierData() {
         info.des = row.getStringData(kBarrierDes);
         info.vcRewardShow = listCell(row.getStringData(kRewardShow));
         for (int item : info.vcRewardShow) {
-            if (RowData* tool = data->searchToolById(item)) {
+            if (RowData* tool = rowOrLog(data->searchToolById(item), "ChapterController", DATA_TOOL, item)) {
                 info.vcRewardShowResId.push_back(tool->getIntData(kToolResId));
                 info.vcRewardShowQua.push_back(tool->getIntData(kToolQuality));
             }

@@ -387,7 +387,8 @@ int ChapterModel::getNextValidVip(int& times) { return getNextValidVip(kVipBarri
 int ChapterModel::getCurMaxTimes(const TableColumn& column) {
     DataTable* vip = DataManager::getInstance()->getDTVip();
     ENGINE_FAIL_IF_RETURN(vip == nullptr, 0, "_dt != nullptr");
-    const RowData* row = vip->searchDataById(VipModel::getInstance()->getCurVipLv());
+    const RowData* row = rowOrLog(vip->searchDataById(VipModel::getInstance()->getCurVipLv()), "ChapterModel", DATA_VIP,
+                                  VipModel::getInstance()->getCurVipLv());
     return row != nullptr ? row->getIntData(column) : 0;
 }
 

@@ -3,7 +3,9 @@
 #include "Communication/SocketCommunicator.h"
 #include "FriendModule/FriendModel.h"
 #include "Utils/Screen/CommonUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Text/JsonReader.h"
 #include "Utils/Text/LogMask.h"
 #include "Widget/RichMarkup.h"
@@ -116,7 +118,8 @@ std::string ChatController::behaviorText(int msgtype, const Json::Value& msgstr)
     const std::string gift = RichMarkup::literal(reply::toString(msgstr, "gift"));
     const std::string stars = std::to_string(std::clamp(reply::toInt(msgstr, "star"), 0, kMaxStars));
     auto item = [tables, &msgstr] {
-        const RowData* row = tables->searchToolById(reply::toInt(msgstr, "itemId"));
+        const RowData* row = rowOrLog(tables->searchToolById(reply::toInt(msgstr, "itemId")), "ChatController",
+                                      DATA_TOOL, reply::toInt(msgstr, "itemId"));
         return row ? RichMarkup::literal(row->getStringData("itemName")) : std::string();
     };
     switch (msgtype) {
@@ -127,8 +130,8 @@ std::string ChatController::behaviorText(int msgtype, const Json::Value& msgstr)
             return yellow + nickname + "|" + t(10109) + yellow + t(10110) +
                    std::to_string(reply::toInt(msgstr, "pvporder")) + t(10111);
         case 3:
-            return t(10112) + yellow + nickname + "|" + t(10113) + green + gift + "|" +
-                   t(10114) + star + stars + "|" + t(10115) + yellow + name;
+            return t(10112) + yellow + nickname + "|" + t(10113) + green + gift + "|" + t(10114) + star + stars + "|" +
+                   t(10115) + yellow + name;
         case 4: return t(10112) + yellow + nickname + "|" + t(10114) + star + stars + "|" + t(10115) + yellow + name;
         case 5:
             return yellow + nickname + "|" + t(10116) + yellow + name + "|" + t(10117) + star + stars + "|" + t(10118);

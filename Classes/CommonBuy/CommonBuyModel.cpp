@@ -2,7 +2,9 @@
 
 #include "DoubleBonus/DoubleBonusModel.h"
 #include "MainModule/MainModel.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
 #include "VipModule/VipModel.h"
@@ -105,7 +107,8 @@ std::vector<int> CommonBuyModel::getPriceList() const {
     int amountId = 0;
     getSysId(priceId, amountId);
     std::vector<int> prices;
-    RowData* row = DataManager::getInstance()->searchToolSystemById(priceId);
+    RowData* row = rowOrLog(DataManager::getInstance()->searchToolSystemById(priceId), "CommonBuyModel",
+                            DATA_TOOL_SYSTEM, priceId);
     ENGINE_FAIL_IF_RETURN(row == nullptr, prices, "_row != nullptr");
     StringFormat::parseCsvStringVec(row->getStringData("value"), prices);
     return prices;
@@ -123,7 +126,8 @@ int CommonBuyModel::getBuyAmount() const {
     int priceId = 0;
     int amountId = 0;
     getSysId(priceId, amountId);
-    RowData* row = DataManager::getInstance()->searchToolSystemById(amountId);
+    RowData* row = rowOrLog(DataManager::getInstance()->searchToolSystemById(amountId), "CommonBuyModel",
+                            DATA_TOOL_SYSTEM, amountId);
     ENGINE_FAIL_IF_RETURN(row == nullptr, 0, "_row != nullptr");
     return row->getIntData("value");
 }

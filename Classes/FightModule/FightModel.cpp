@@ -7,7 +7,9 @@
 #include "FightModule/FightNumbers.h"
 #include "FightModule/Fighter.h"
 #include "FightModule/StarSprite.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 
 FightModel::FightModel() = default;
 
@@ -206,7 +208,7 @@ void FightModel::decreaseAllBuffRound(RoundParam& round) {
 const BuffRow* FightModel::getBuffRow(int id) {
     auto found = mBuffRows.find(id);
     if (found == mBuffRows.end()) {
-        const RowData* row = DataManager::getInstance()->searchBuffById(id);
+        const RowData* row = rowOrLog(DataManager::getInstance()->searchBuffById(id), "FightModel", DATA_BUFF, id);
         std::unique_ptr<BuffRow> read;
         if (row != nullptr) {
             read = std::make_unique<BuffRow>();

@@ -7,7 +7,9 @@
 #include "FightModule/NormalSkill.h"
 #include "FightModule/RushSkill.h"
 #include "FightModule/TriggerSkill.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "engine/Log.h"
 
 namespace {
@@ -230,7 +232,8 @@ void Fighter::decreaseBuffRound(std::map<int, BuffUpdateParam>& updates) {
 }
 
 void Fighter::onChange(int monsterId) {
-    RowData* row = DataManager::getInstance()->searchMonsterById(monsterId);
+    RowData* row =
+        rowOrLog(DataManager::getInstance()->searchMonsterById(monsterId), "Fighter", DATA_MONSTER, monsterId);
     if (row == nullptr) return;
     setTagType(row->getIntData("tagTyp"));
     setAtkType(row->getIntData("atkTyp"));

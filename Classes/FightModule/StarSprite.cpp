@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "FightModule/StarSkill.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Text/StringFormat.h"
 #include "engine/CreateHelper.h"
 
@@ -16,7 +18,8 @@ StarSprite::~StarSprite() {
 }
 
 bool StarSprite::init(int id, int level, FightSide side) {
-    const RowData* row = DataManager::getInstance()->searchStarSpriteAttriById(id);
+    const RowData* row =
+        rowOrLog(DataManager::getInstance()->searchStarSpriteAttriById(id), "StarSprite", DATA_STAR_ATTRI, id);
     if (row == nullptr || level < 1) return false;
     mId = id;
     mLevel = level;

@@ -1,6 +1,8 @@
 #include "FirstRecharge/FirstRechargeModel.h"
 
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Text/LeadingNumber.h"
 #include "Utils/Text/StringFormat.h"
 
@@ -8,7 +10,8 @@ FirstRechargeModel::FirstRechargeModel() { initDataFromLocal(); }
 
 void FirstRechargeModel::initDataFromLocal() {
     for (int stage = 0; stage < 3; ++stage) {
-        const RowData* row = DataManager::getInstance()->searchToolSystemById(kStageRows[stage]);
+        const RowData* row = rowOrLog(DataManager::getInstance()->searchToolSystemById(kStageRows[stage]),
+                                      "FirstRechargeModel", DATA_TOOL_SYSTEM, kStageRows[stage]);
         if (row) mRewards[stage] = parseRewards(row->getStringData("value"));
     }
 }

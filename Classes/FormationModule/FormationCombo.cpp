@@ -1,7 +1,9 @@
 #include "FormationModule/FormationModel.h"
 
 #include "HeroModule/HeroModel.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
 #include "engine/Log.h"
@@ -15,7 +17,9 @@ constexpr int kTriggerByHits = 4;
 
 SkillTypes::RESULT_STATE comboKind(int value) { return value >= 1 && value <= 3 ? value : 0; }
 
-const RowData* skillRow(int skillId) { return DataManager::getInstance()->searchSkillById(skillId); }
+const RowData* skillRow(int skillId) {
+    return rowOrLog(DataManager::getInstance()->searchSkillById(skillId), "FormationCombo", DATA_SKILL, skillId);
+}
 
 const HeroParam* ownedHero(int heroId) { return HeroModel::getInstance()->searchHeroById(heroId); }
 
@@ -238,11 +242,13 @@ void FormationModel::updateSkillInfo(int heroId) {
         tagFORMATION_SKILL_PARAM row;
         if (const RowData* skill = skillRow(slot.skillId)) {
             fillSkill(row, slot.skillId, *skill, true);
-        } else if (const RowData* character = data->searchCharacterById(hero->templateId)) {
+        } else if (const RowData* character = rowOrLog(data->searchCharacterById(hero->templateId), "FormationCombo",
+                                                       DATA_CHARACTER, hero->templateId)) {
             // Not had yet: the skill the hero will get is shown.
             int coming = character->getIntData(slot.column);
             if (hero->isMainHero()) {
-                if (const RowData* talent = data->searchTalentSkillById(coming)) {
+                if (const RowData* talent =
+                        rowOrLog(data->searchTalentSkillById(coming), "FormationCombo", DATA_SKILL_LEAD, coming)) {
                     std::vector<int> ids;
                     StringFormat::parseCsvStringVec(talent->getStringData("skillId"), ids);
                     if (!ids.empty()) coming = ids.front();

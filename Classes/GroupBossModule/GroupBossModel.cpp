@@ -7,7 +7,9 @@
 #include "ToolModule/ToolModel.h"
 #include "ToolModule/tagTOOL_INFO.h"
 #include "Utils/Numbers/SaturatedInt.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Text/JsonReader.h"
 #include "Utils/Text/StringFormat.h"
 #include "Utils/Time/LocalTimer.h"
@@ -76,7 +78,8 @@ GroupBossModel::~GroupBossModel() {
 void GroupBossModel::initFromLocal() {
     DataManager* data = DataManager::getInstance();
     mInspireCosts.clear();
-    if (const RowData* costs = data->searchToolSystemById(kInspireCostsRow)) {
+    if (const RowData* costs = rowOrLog(data->searchToolSystemById(kInspireCostsRow), "GroupBossModel",
+                                        DATA_TOOL_SYSTEM, kInspireCostsRow)) {
         StringFormat::parseCsvStringVec(costs->getStringData("value"), mInspireCosts);
     }
     mDamRewards.clear();
@@ -162,7 +165,8 @@ void GroupBossModel::updateBossInfo(const Json::Value& bossdata) {
     mBossInfo.totalBossNum = reply::toInt(bossdata, "totalBossNum");
     mBossInfo.bossId = reply::toInt(bossdata, "bossId");
     mBossInfo.bossIdx = reply::toInt(bossdata, "bossIdx");
-    if (const RowData* monster = DataManager::getInstance()->searchMonsterById(mBossInfo.bossId)) {
+    if (const RowData* monster = rowOrLog(DataManager::getInstance()->searchMonsterById(mBossInfo.bossId),
+                                          "GroupBossModel", DATA_MONSTER, mBossInfo.bossId)) {
         mBossInfo.name = monster->getStringData("name");
         mBossInfo.level = monster->getIntData("lvl");
         mBossInfo.maxHp = monster->getLongData("hp");
@@ -174,7 +178,9 @@ void GroupBossModel::updateBossInfo(const Json::Value& bossdata) {
     } else {
         reportInvalidBoss("updateBossInfo", 522);
     }
-    if (mNeedUpdateCoolTime) mBossInfo.coolTime = saturatedInt(static_cast<long long>(saturatedInt(reply::toInt64(bossdata, "cooltime"))) + 1);
+    if (mNeedUpdateCoolTime)
+        mBossInfo.coolTime =
+            saturatedInt(static_cast<long long>(saturatedInt(reply::toInt64(bossdata, "cooltime"))) + 1);
     if (mBossInfo.coolTime > 0) {
         mBossCanAtk = false;
         LocalTimer* clock = LocalTimer::getInstance();
@@ -257,7 +263,8 @@ void GroupBossModel::updateExchangeCanInfo(const Json::Value& list) {
         exchange.price = reply::toInt(offer, "price");
         exchange.itemId = reply::toInt(offer, "id");
         exchange.amount = reply::toInt(offer, "amount");
-        if (const RowData* item = DataManager::getInstance()->searchToolById(exchange.itemId)) {
+        if (const RowData* item = rowOrLog(DataManager::getInstance()->searchToolById(exchange.itemId),
+                                           "GroupBossModel", DATA_TOOL, exchange.itemId)) {
             exchange.itemName = item->getStringData("itemName");
         }
         mExchanges.push_back(exchange);
@@ -302,7 +309,8 @@ void GroupBossModel::updateExchangeJnang(const Json::Value& data) {
 }
 
 void GroupBossModel::parseBossRewardData(int id, std::vector<rewardItemData>& out) const {
-    const RowData* row = DataManager::getInstance()->searchGroupBossById(id);
+    const RowData* row =
+        rowOrLog(DataManager::getInstance()->searchGroupBossById(id), "GroupBossModel", DATA_GROUP_BOSS, id);
     if (row == nullptr) return;
     std::vector<std::vector<int>> entries;
     StringFormat::parseCsvStringVec(row->getStringData("item"), entries);
@@ -352,7 +360,8 @@ int GroupBossModel::getNextCost() const {
 }
 
 float GroupBossModel::getDamAdded() const {
-    const RowData* row = DataManager::getInstance()->searchToolSystemById(kInspireBonusRow);
+    const RowData* row = rowOrLog(DataManager::getInstance()->searchToolSystemById(kInspireBonusRow), "GroupBossModel",
+                                  DATA_TOOL_SYSTEM, kInspireBonusRow);
     if (row == nullptr) return 0.0f;
     return static_cast<float>(mInspireCount) * row->getFloatData("value") * 100.0f;
 }

@@ -1,7 +1,9 @@
 #include "HeroFate/FateModel.h"
 
 #include "Utils/Screen/ResourceUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
 
@@ -10,7 +12,8 @@
 namespace {
 
 bool readCost(int row, int& first, int& second) {
-    const RowData* found = DataManager::getInstance()->searchToolSystemById(row);
+    const RowData* found =
+        rowOrLog(DataManager::getInstance()->searchToolSystemById(row), "FateModel", DATA_TOOL_SYSTEM, row);
     if (found == nullptr) return false;
     std::vector<int> values;
     StringFormat::parseCsvStringVec(found->getStringData("value"), values);

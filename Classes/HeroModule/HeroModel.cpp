@@ -180,5 +180,6 @@ bool HeroModel::isBreak(int id) const {
     const HeroParam* hero = searchHeroById(id);
     ENGINE_FAIL_IF_RETURN(hero == nullptr, false, "HeroModel::isBreak: hero not in the store");
     const RowData* advance = DataManager::getInstance()->searchHeroAdvanceById(hero->templateId, hero->advLvl);
+    // A step the table has no row for is one the hero cannot take: that is the answer here.
     return advance == nullptr || advance->getIntData("value") == 0;
 }

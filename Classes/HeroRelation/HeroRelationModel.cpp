@@ -2,8 +2,10 @@
 
 #include "HeroModule/HeroModel.h"
 #include "SmithyModule/SmithyModel.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/DataTable.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
 #include "engine/Log.h"
@@ -41,7 +43,8 @@ int quenchRowOf(int heroTemplateId, int type) {
 
 void HeroRelationModel::initData(int heroTemplateId) {
     DataManager* data = DataManager::getInstance();
-    if (const RowData* character = data->searchCharacterById(heroTemplateId)) {
+    if (const RowData* character =
+            rowOrLog(data->searchCharacterById(heroTemplateId), "HeroRelationModel", DATA_CHARACTER, heroTemplateId)) {
         std::vector<int> partners = listCell(character, "fateHero2");
         // A fourth partner would take the mount's and the book's ids.
         if (partners.size() > static_cast<size_t>(kMaxPartners)) {
@@ -52,7 +55,9 @@ void HeroRelationModel::initData(int heroTemplateId) {
         mRelationHeroes = ordered(partners);
     }
     if (DataTable* system = data->getDTToolSystem()) {
-        if (const RowData* row = system->searchDataById(kThresholdsRow)) mActLimits = ordered(listCell(row, "value"));
+        if (const RowData* row =
+                rowOrLog(system->searchDataById(kThresholdsRow), "HeroRelationModel", DATA_TOOL_SYSTEM, kThresholdsRow))
+            mActLimits = ordered(listCell(row, "value"));
     }
     calculateFateId(heroTemplateId);
     parseFateAttri(heroTemplateId);
@@ -90,7 +95,7 @@ void HeroRelationModel::parseFateAttri(int heroTemplateId) {
     const HeroModel* heroes = HeroModel::getInstance();
     const bool owned = heroes->searchHeroByTemplateId(heroTemplateId) != nullptr;
     for (const int id : mRelationIds) {
-        const RowData* row = data->searchHeroRelationById(id);
+        const RowData* row = rowOrLog(data->searchHeroRelationById(id), "HeroRelationModel", DATA_HERO_RELATION, id);
         if (row == nullptr) continue;
         fateAttri attri;
         attri.relationId = id;
@@ -103,13 +108,16 @@ void HeroRelationModel::parseFateAttri(int heroTemplateId) {
         if (owned) {
             const bool equipment = attri.type == kMountType || attri.type == kBookType || attri.type == kWeaponType;
             if (!equipment) {
-                if (const RowData* partner = data->searchCharacterById(attri.fateHero)) {
+                if (const RowData* partner = rowOrLog(data->searchCharacterById(attri.fateHero), "HeroRelationModel",
+                                                      DATA_CHARACTER, attri.fateHero)) {
                     attri.targetName = partner->getStringData("name");
                 }
                 attri.isActive = heroes->searchHeroByTemplateId(attri.fateHero) != nullptr;
                 attri.isMaxLevel = !mActLimits.empty() && attri.level == mActLimits.back().order;
             } else if (attri.type != kWeaponType || row->getIntData("value") != -1) {
-                if (const RowData* quench = data->searchEquipmentQuenchById(quenchRowOf(heroTemplateId, attri.type))) {
+                if (const RowData* quench =
+                        rowOrLog(data->searchEquipmentQuenchById(quenchRowOf(heroTemplateId, attri.type)),
+                                 "HeroRelationModel", DATA_QUENCH, quenchRowOf(heroTemplateId, attri.type))) {
                     attri.targetName = quench->getStringData("name");
                 }
                 tagCL_Param preview;
@@ -152,14 +160,16 @@ void HeroRelationModel::getFatedHeroId(int heroTemplateId, std::vector<fateHeroO
     // The raw advance level, not snapped to a threshold.
     const int advance = hero != nullptr ? hero->advLvl : 1;
     DataManager* data = DataManager::getInstance();
-    if (const RowData* character = data->searchCharacterById(heroTemplateId)) {
+    if (const RowData* character =
+            rowOrLog(data->searchCharacterById(heroTemplateId), "HeroRelationModel", DATA_CHARACTER, heroTemplateId)) {
         mFatedHeroes.clear();
         mFatedIds.clear();
         const std::vector<int> partners = listCell(character, "fateHero");
         for (size_t k = 0; k < partners.size(); ++k) {
             const int partner = partners[k];
             mFatedHeroes.push_back({partner, static_cast<int>(k) + 1});
-            const RowData* partnerRow = data->searchCharacterById(partner);
+            const RowData* partnerRow =
+                rowOrLog(data->searchCharacterById(partner), "HeroRelationModel", DATA_CHARACTER, partner);
             if (heroes->searchHeroByTemplateId(partner) == nullptr || partnerRow == nullptr) continue;
             const std::vector<int> theirs = listCell(partnerRow, "fateHero2");
             const auto slot = std::find(theirs.begin(), theirs.end(), heroTemplateId);
@@ -175,7 +185,8 @@ void HeroRelationModel::parseFatedAttri(int heroTemplateId) {
     mFatedAttri.clear();
     const bool owned = HeroModel::getInstance()->searchHeroByTemplateId(heroTemplateId) != nullptr;
     for (const int id : mFatedIds) {
-        const RowData* row = DataManager::getInstance()->searchHeroRelationById(id);
+        const RowData* row = rowOrLog(DataManager::getInstance()->searchHeroRelationById(id), "HeroRelationModel",
+                                      DATA_HERO_RELATION, id);
         if (row == nullptr) continue;
         fateAttri attri = fatedRecordOf(id, *row);
         attri.isActive = owned && attri.type >= 1 && attri.type <= 3;

@@ -3,7 +3,9 @@
 #include "HeroModule/HeroModel.h"
 #include "MainModule/MainModel.h"
 #include "ToolModule/ToolModel.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/JsonReader.h"
 
@@ -14,13 +16,15 @@ namespace {
 constexpr int kFriendShipItemRow = 10111;
 
 int loveTypeOf(int level) {
-    const RowData* row = DataManager::getInstance()->searchLoveLevelById(level);
+    const RowData* row =
+        rowOrLog(DataManager::getInstance()->searchLoveLevelById(level), "LoveModel", DATA_LOVE_LEVEL, level);
     return row != nullptr ? row->getIntData("loveType") : 0;
 }
 
 // A hero without a Character row sorts as the lowest aptitude.
 int aptitudeOf(int petId) {
-    const RowData* row = DataManager::getInstance()->searchCharacterById(petId);
+    const RowData* row =
+        rowOrLog(DataManager::getInstance()->searchCharacterById(petId), "LoveModel", DATA_CHARACTER, petId);
     return row != nullptr ? row->getIntData("apt") : -1;
 }
 
@@ -51,7 +55,8 @@ std::vector<SEND_GIFT_REWARD> rewardsOf(const Json::Value& list, const char* idK
 LOVE_HERO_INFO heroOf(const Json::Value& item) {
     LOVE_HERO_INFO hero;
     hero.petId = reply::toInt(item, "petId");
-    if (const RowData* row = DataManager::getInstance()->searchLoveHeroById(hero.petId))
+    if (const RowData* row = rowOrLog(DataManager::getInstance()->searchLoveHeroById(hero.petId), "LoveModel",
+                                      DATA_LOVE_HERO, hero.petId))
         hero.sort = row->getIntData("sort");
     hero.level = hero.oldLevel = reply::toInt(item, "level");
     hero.goodWill = reply::toInt(item, "goodWill");
@@ -297,7 +302,8 @@ void LoveModel::parseGetGuessPrize(const Json::Value& data) {
     }
     mGiftRewards = rewardsOf(reply::array(data, "showItem"), "id", "amount");
     const int friendShip = reply::toInt(data, "friendShip");
-    const RowData* row = DataManager::getInstance()->searchToolSystemById(kFriendShipItemRow);
+    const RowData* row = rowOrLog(DataManager::getInstance()->searchToolSystemById(kFriendShipItemRow), "LoveModel",
+                                  DATA_TOOL_SYSTEM, kFriendShipItemRow);
     if (friendShip > 0 && row != nullptr) mGiftRewards.push_back({row->getIntData("value"), friendShip});
     notify(LOVE_EVENT_GUESS_PRIZE, nullptr);
 }

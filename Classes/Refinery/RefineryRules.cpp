@@ -3,8 +3,10 @@
 #include "ToolModule/ToolModel.h"
 #include "ToolModule/tagTOOL_INFO.h"
 #include "Utils/Numbers/SaturatedInt.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/DataTable.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Tables/TableRows.h"
 #include "engine/Log.h"
@@ -27,7 +29,8 @@ std::vector<REFINERY_NODE> pilesOf(const std::function<bool(const tagTOOL_INFO&)
 }
 
 int quality(int templateId) {
-    const RowData* row = DataManager::getInstance()->searchToolById(templateId);
+    const RowData* row =
+        rowOrLog(DataManager::getInstance()->searchToolById(templateId), "RefineryRules", DATA_TOOL, templateId);
     return row != nullptr ? row->getIntData("itemQua") : -1;
 }
 
@@ -75,7 +78,7 @@ std::vector<REFINERY_NODE> jiuGongPiles() {
 
 std::optional<int> unitYield(int templateId) {
     DataManager* data = DataManager::getInstance();
-    const RowData* item = data->searchToolById(templateId);
+    const RowData* item = rowOrLog(data->searchToolById(templateId), "RefineryRules", DATA_TOOL, templateId);
     if (item == nullptr) return std::nullopt;
     const int type = item->getIntData("itemTyp");
     const int itemQuality = item->getIntData("itemQua");

@@ -22,6 +22,8 @@ std::vector<tagTOOL_Change_INFO> applyReply(const Json::Value& data) {
     return changes;
 }
 
+// A probe: a template the equipment table lacks is no equipment.
+// A probe: a template the equipment table lacks is no equipment.
 bool isEquipmentTemplate(int templateId) {
     return DataManager::getInstance()->searchEquipmentById(templateId) != nullptr;
 }

@@ -154,7 +154,8 @@ Piece pieceOf(int id) {
     piece.item = ownedItem(id);
     if (piece.item == nullptr) return piece;
     DataManager* data = DataManager::getInstance();
-    piece.equipment = data->searchEquipmentById(piece.item->templateId);
+    piece.equipment = rowOrLog(data->searchEquipmentById(piece.item->templateId), "SmithyModel", DATA_EQUIPMENT,
+                               piece.item->templateId);
     piece.advance = data->searchEquipmentAdvancedById(piece.item->templateId);
     if (piece.equipment != nullptr) piece.part = piece.equipment->getIntData(kPartColumn);
     return piece;
@@ -251,7 +252,8 @@ int refineRefusal(const Piece& piece) {
     if (item == nullptr) return 0;
     if (item->level >= SmithyModel::kTopRefineLevel) return -2;
     const RowData* refine =
-        DataManager::getInstance()->searchEquipmentQuenchById(refineRowOf(*item, piece.part, item->level));
+        rowOrLog(DataManager::getInstance()->searchEquipmentQuenchById(refineRowOf(*item, piece.part, item->level)),
+                 "SmithyModel", DATA_QUENCH, refineRowOf(*item, piece.part, item->level));
     if (refine == nullptr) return 0;
     const ToolModel* store = ToolModel::getInstance();
     const bool enough = visitRefineMaterials(
@@ -264,7 +266,8 @@ int refineRefusal(const Piece& piece) {
 int SmithyModel::getEquType(int id) {
     const tagTOOL_INFO* item = ownedItem(id);
     if (item == nullptr) return 0;
-    const RowData* row = DataManager::getInstance()->searchEquipmentById(item->templateId);
+    const RowData* row = rowOrLog(DataManager::getInstance()->searchEquipmentById(item->templateId), "SmithyModel",
+                                  DATA_EQUIPMENT, item->templateId);
     return row != nullptr ? row->getIntData(kPartColumn) : 0;
 }
 
@@ -286,7 +289,8 @@ void SmithyModel::getEquAttrType(int id, std::vector<SMITHY_EQU_ATTR_TYPE>& kind
     kinds.clear();
     const tagTOOL_INFO* item = ownedItem(id);
     if (item == nullptr) return;
-    const RowData* row = DataManager::getInstance()->searchEquipmentById(item->templateId);
+    const RowData* row = rowOrLog(DataManager::getInstance()->searchEquipmentById(item->templateId), "SmithyModel",
+                                  DATA_EQUIPMENT, item->templateId);
     if (row == nullptr) return;
     for (int kind = 0; kind < SMITHY_EQU_ATTR_TYPE_COUNT; ++kind) {
         if (row->getFloatData(kAttrColumns[kind].presence) > kEpsilon) {
@@ -299,8 +303,9 @@ void SmithyModel::getBase_Add_ByTemplateId(int rowId, SMITHY_OP_TYPE op, SMITHY_
                                            float& growth) {
     DataManager* data = DataManager::getInstance();
     const RowData* row = nullptr;
-    if (op == SMITHY_OP_TYPE_QH) row = data->searchEquipmentById(rowId);
-    if (op == SMITHY_OP_TYPE_CL) row = data->searchEquipmentQuenchById(rowId);
+    if (op == SMITHY_OP_TYPE_QH) row = rowOrLog(data->searchEquipmentById(rowId), "SmithyModel", DATA_EQUIPMENT, rowId);
+    if (op == SMITHY_OP_TYPE_CL)
+        row = rowOrLog(data->searchEquipmentQuenchById(rowId), "SmithyModel", DATA_QUENCH, rowId);
     if (row == nullptr || !validKind(kind)) return;
     const AttrColumns& columns = kAttrColumns[kind];
     // The kinds without value columns read as absent.
@@ -349,7 +354,8 @@ float SmithyModel::calcBaseAttrValue_CL(int id, SMITHY_EQU_ATTR_TYPE kind, int r
 int SmithyModel::getQH_X1_Cost(int id) {
     const tagTOOL_INFO* item = ownedItem(id);
     if (item == nullptr) return 0;
-    const RowData* row = DataManager::getInstance()->searchEquipmentById(item->templateId);
+    const RowData* row = rowOrLog(DataManager::getInstance()->searchEquipmentById(item->templateId), "SmithyModel",
+                                  DATA_EQUIPMENT, item->templateId);
     return row != nullptr ? strengthenCost(*item, *row) : 0;
 }
 
@@ -357,6 +363,7 @@ int SmithyModel::calcJJLevel(int id) {
     const tagTOOL_INFO* item = ownedItem(id);
     if (item == nullptr) return 0;
     const RowData* advance = DataManager::getInstance()->searchEquipmentAdvancedById(item->templateId);
+    // A probe: a piece that advances no further has no row.
     if (advance == nullptr) return item->advLvl;
     const float level = std::ceil(advance->getFloatData("factor") * static_cast<float>(item->advLvl));
     if (!(level > static_cast<float>(std::numeric_limits<int>::min()))) return std::numeric_limits<int>::min();
@@ -371,11 +378,13 @@ void SmithyModel::getQHParam(int id, tagQH_Param& param) {
     param.nId = item->id;
     param.nQua = item->itemQua;
     param.nCLId = calcCLId(item, item->level);
-    if (const RowData* refine = data->searchEquipmentQuenchById(param.nCLId)) {
+    if (const RowData* refine =
+            rowOrLog(data->searchEquipmentQuenchById(param.nCLId), "SmithyModel", DATA_QUENCH, param.nCLId)) {
         param.nIcon = refine->getIntData(kIconColumn);
         param.strName = refine->getStringData(kNameColumn);
     }
-    if (const RowData* equipment = data->searchEquipmentById(item->templateId)) {
+    if (const RowData* equipment =
+            rowOrLog(data->searchEquipmentById(item->templateId), "SmithyModel", DATA_EQUIPMENT, item->templateId)) {
         param.nMaxLevel = equipment->getIntData(kMaxLevelColumn);
     }
     param.nLevel = item->advLvl;
@@ -404,7 +413,8 @@ void SmithyModel::getJJParam(int id, tagJJ_Param& param) {
     param.nLevel = item->advLvl;
     param.nQua = item->itemQua;
     param.nCLId = calcCLId(item, item->level);
-    if (const RowData* refine = data->searchEquipmentQuenchById(param.nCLId)) {
+    if (const RowData* refine =
+            rowOrLog(data->searchEquipmentQuenchById(param.nCLId), "SmithyModel", DATA_QUENCH, param.nCLId)) {
         param.nIcon = refine->getIntData(kIconColumn);
         param.strName = refine->getStringData(kNameColumn);
     }
@@ -457,7 +467,8 @@ void SmithyModel::getCLLevels(int id, tagCL_Param& param) {
     param.nCLLevel = item->level;
     param.nCLId = calcCLId(item, param.nCLLevel);
     param.nLevel = item->advLvl;
-    if (const RowData* refine = data->searchEquipmentQuenchById(param.nCLId)) {
+    if (const RowData* refine =
+            rowOrLog(data->searchEquipmentQuenchById(param.nCLId), "SmithyModel", DATA_QUENCH, param.nCLId)) {
         param.nIcon = refine->getIntData(kIconColumn);
         param.strName = refine->getStringData(kNameColumn);
         param.nGold = refine->getIntData(kGoldColumn);
@@ -516,7 +527,7 @@ std::vector<const tagTOOL_INFO*> SmithyModel::getQHMaterial_HorseBook(int id, in
     std::vector<int> templates = materialTemplates(getEquType(id));
     DataManager* data = DataManager::getInstance();
     auto quality = [data](int templateId) {
-        const RowData* row = data->searchToolById(templateId);
+        const RowData* row = rowOrLog(data->searchToolById(templateId), "SmithyModel", DATA_TOOL, templateId);
         return row != nullptr ? row->getIntData("itemQua") : -1;
     };
     std::sort(templates.begin(), templates.end(), [&](int a, int b) { return quality(a) < quality(b); });
@@ -548,7 +559,8 @@ std::vector<const tagTOOL_INFO*> SmithyModel::getQHMaterial_HorseBook(int id, in
 
 void SmithyModel::loadItemSource(int templateId) {
     if (templateId == m_nSourceTemplateId && !m_vecEquipSource.empty()) return;
-    RowData* item = DataManager::getInstance()->searchToolById(templateId);
+    RowData* item =
+        rowOrLog(DataManager::getInstance()->searchToolById(templateId), "SmithyModel", DATA_TOOL, templateId);
     if (item == nullptr) return;
     m_vecEquipSource.clear();
     m_nSourceTemplateId = templateId;

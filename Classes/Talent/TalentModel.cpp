@@ -1,7 +1,9 @@
 #include "Talent/TalentModel.h"
 
 #include "HeroModule/HeroModel.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
 #include "engine/Log.h"
@@ -32,7 +34,7 @@ int TalentModel::getSkillTypeId(TALENT_SKILL_TYPE type) const { return (mSexType
 void TalentModel::parseTalentData(TALENT_SKILL_TYPE type) {
     const int id = getSkillTypeId(type);
     DataManager* data = DataManager::getInstance();
-    const RowData* row = data->searchTalentSkillById(id);
+    const RowData* row = rowOrLog(data->searchTalentSkillById(id), "TalentModel", DATA_SKILL_LEAD, id);
     if (row == nullptr) return;
     std::vector<int> skills;
     std::vector<int> levels;
@@ -50,7 +52,8 @@ void TalentModel::parseTalentData(TALENT_SKILL_TYPE type) {
         skill.skillId = skills[i];
         skill.index = static_cast<int>(i);
         skill.newOpen = mRecordMainHeroLv < skill.openLevel;
-        if (const RowData* info = data->searchSkillById(skill.skillId)) {
+        if (const RowData* info =
+                rowOrLog(data->searchSkillById(skill.skillId), "TalentModel", DATA_SKILL, skill.skillId)) {
             skill.resId = info->getIntData("resId");
             skill.name = info->getStringData("name");
             skill.capTxt = info->getStringData("capTxt");

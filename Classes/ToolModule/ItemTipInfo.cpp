@@ -2,8 +2,10 @@
 
 #include "ToolModule/ToolModel.h"
 #include "Utils/Device/SystemUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/DataTable.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringsFile.h"
 #include "Widget/ActionCreator.h"
@@ -62,7 +64,7 @@ ItemTipInfo* ItemTipInfo::create(int id) {
 
 void ItemTipInfo::initUi(int id) {
     mId = id;
-    RowData* row = DataManager::getInstance()->searchToolById(id);
+    RowData* row = rowOrLog(DataManager::getInstance()->searchToolById(id), "ItemTipInfo", DATA_TOOL, id);
     const auto column = [row](const char* name) { return row != nullptr ? row->getStringData(name) : std::string(); };
     const std::string tableDescription = column("itemInfo");
     std::string name = column("itemName");
@@ -136,7 +138,8 @@ std::string ItemTipInfo::getItemTypeStr(int kind) const {
     switch (kind) {
         case 1: return tables->searchCommonTexdtById(20082);
         case 2: {
-            RowData* equipment = tables->getDTEquipment()->searchDataById(mId);
+            RowData* equipment =
+                rowOrLog(tables->getDTEquipment()->searchDataById(mId), "ItemTipInfo", DATA_EQUIPMENT, mId);
             return equipment != nullptr ? getPartTypeStr(equipment->getIntData("partTyp")) : "";
         }
         case 3: return tables->searchCommonTexdtById(20083);

@@ -6,7 +6,9 @@
 #include "Utils/Device/SystemUtils.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Screen/ResourceUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/GuideHook.h"
 #include "engine/Actions.h"
@@ -51,7 +53,8 @@ UIToolHeader* iconOf(PopRewardItem& item) {
     switch (item.getType()) {
         case PopRewardItem_Tool::kType: icon = UIToolHeader::create(item.getId()); break;
         case 13: {
-            RowData* row = DataManager::getInstance()->searchToolSystemById(kFriendShipRow);
+            RowData* row = rowOrLog(DataManager::getInstance()->searchToolSystemById(kFriendShipRow), "PopReward",
+                                    DATA_TOOL_SYSTEM, kFriendShipRow);
             if (row != nullptr) icon = UIToolHeader::create(row->getIntData("value"));
             break;
         }

@@ -1,6 +1,8 @@
 #include "ToolModule/PopRewardItem.h"
 
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
 #include "Utils/Text/StringsFile.h"
@@ -35,12 +37,12 @@ template class PopRewardCurrency<11, reward::kCuiLian, 20116>;
 template class PopRewardCurrency<13, reward::kFriendShip, 20108>;
 
 std::string PopRewardItem_Tool::getResId() {
-    RowData* row = DataManager::getInstance()->searchToolById(mId);
+    RowData* row = rowOrLog(DataManager::getInstance()->searchToolById(mId), "PopRewardItem_Tool", DATA_TOOL, mId);
     return row != nullptr ? StringFormat::intToStr(row->getIntData("resId")) : "-1";
 }
 
 std::string PopRewardItem_Tool::getName() {
-    RowData* row = DataManager::getInstance()->searchToolById(mId);
+    RowData* row = rowOrLog(DataManager::getInstance()->searchToolById(mId), "PopRewardItem_Tool", DATA_TOOL, mId);
     if (row == nullptr) return "";
     return namedInStrings(mId) ? StringsFile::text(mId) : row->getStringData("itemName");
 }

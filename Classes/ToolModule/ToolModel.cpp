@@ -3,7 +3,9 @@
 #include "SDK/TalkingData.h"
 #include "ToolModule/ToolHooks.h"
 #include "Utils/Screen/ResourceUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Tables/TableColumn.h"
 #include "Utils/Text/JsonReader.h"
@@ -27,8 +29,7 @@ constexpr int kShopTokenRow = 10052;
 
 // An advance row's three materials, checked for every piece a red dot looks at.
 const TableColumn kAdvanceMaterialColumns[3] = {TableColumn("mat1Id"), TableColumn("mat2Id"), TableColumn("mat3Id")};
-const TableColumn kAdvanceAmountColumns[3] = {TableColumn("amount1"), TableColumn("amount2"),
-                                              TableColumn("amount3")};
+const TableColumn kAdvanceAmountColumns[3] = {TableColumn("amount1"), TableColumn("amount2"), TableColumn("amount3")};
 
 // Uses of these kinds are reported to the analytics service.
 bool isReportedKind(int kind) { return kind == TOOL_ITEM_TYPE_CONSUME || kind == TOOL_ITEM_TYPE_HERO_CHIP; }
@@ -62,7 +63,7 @@ tagTOOL_INFO recordOf(const Json::Value& item) {
 
 // The template id a tool-system row names in its "value", or -1.
 int toolSystemValue(int row) {
-    RowData* data = DataManager::getInstance()->searchToolSystemById(row);
+    RowData* data = rowOrLog(DataManager::getInstance()->searchToolSystemById(row), "ToolModel", DATA_TOOL_SYSTEM, row);
     return data != nullptr ? data->getIntData("value") : -1;
 }
 
@@ -157,7 +158,7 @@ void ToolModel::updateToolInfo(const int& id, tagTOOL_INFO& rec, std::vector<tag
 
 void ToolModel::addLocalInfo(tagTOOL_INFO* rec) {
     DataManager* tables = DataManager::getInstance();
-    if (RowData* row = tables->searchToolById(rec->templateId)) {
+    if (RowData* row = rowOrLog(tables->searchToolById(rec->templateId), "ToolModel", DATA_TOOL, rec->templateId)) {
         rec->itemName = row->getStringData("itemName");
         rec->resId = row->getIntData("resId");
         rec->itemTyp = row->getIntData("itemTyp");
@@ -166,7 +167,8 @@ void ToolModel::addLocalInfo(tagTOOL_INFO* rec) {
         rec->itemQua = row->getIntData("itemQua");
     }
     if (rec->locat != kEquipLocation) return;
-    if (RowData* row = tables->searchEquipmentById(rec->templateId)) {
+    if (RowData* row =
+            rowOrLog(tables->searchEquipmentById(rec->templateId), "ToolModel", DATA_EQUIPMENT, rec->templateId)) {
         rec->partTyp = row->getIntData("partTyp");
         rec->stars = row->getIntData("stars");
     }
@@ -207,7 +209,7 @@ int ToolModel::getToolTemplateId(const int& id) {
 }
 
 int ToolModel::getToolResidByTemplateId(const int& templateId) {
-    RowData* row = DataManager::getInstance()->searchToolById(templateId);
+    RowData* row = rowOrLog(DataManager::getInstance()->searchToolById(templateId), "ToolModel", DATA_TOOL, templateId);
     return row != nullptr ? row->getIntData("resId") : -1;
 }
 
@@ -242,7 +244,8 @@ int ToolModel::searchNumByTemplateId(int templateId) const {
 }
 
 int ToolModel::searchHeroDebrisNum(int templateId) {
-    RowData* hero = DataManager::getInstance()->searchToolById(templateId);
+    RowData* hero =
+        rowOrLog(DataManager::getInstance()->searchToolById(templateId), "ToolModel", DATA_TOOL, templateId);
     if (hero == nullptr) return 0;
     const tagTOOL_INFO* chips = GetToolInfoBytemplateId(hero->getIntData("transNeed"));
     return chips != nullptr ? chips->stack : 0;
@@ -250,9 +253,10 @@ int ToolModel::searchHeroDebrisNum(int templateId) {
 
 int ToolModel::searchHeroDebrisMaxNum(int templateId) {
     DataManager* tables = DataManager::getInstance();
-    RowData* hero = tables->searchToolById(templateId);
+    RowData* hero = rowOrLog(tables->searchToolById(templateId), "ToolModel", DATA_TOOL, templateId);
     if (hero == nullptr) return -1;
-    RowData* chip = tables->searchToolById(hero->getIntData("transNeed"));
+    RowData* chip = rowOrLog(tables->searchToolById(hero->getIntData("transNeed")), "ToolModel", DATA_TOOL,
+                             hero->getIntData("transNeed"));
     return chip != nullptr ? chip->getIntData("amount") : -1;
 }
 

@@ -3,7 +3,9 @@
 #include "ToolModule/ToolTypes.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Screen/ResourceUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/UiFont.h"
 #include "Widget/WidgetBinder.h"
@@ -30,7 +32,8 @@ bool UICardPrize::initUi(int itemId) {
     std::string picture;
     switch (kind) {
         case TOOL_ITEM_TYPE_HERO: {
-            const RowData* character = DataManager::getInstance()->searchCharacterById(itemId);
+            const RowData* character = rowOrLog(DataManager::getInstance()->searchCharacterById(itemId), "UICardPrize",
+                                                DATA_CHARACTER, itemId);
             level = character != nullptr ? character->getIntData("stars") : 0;
             picture = ResourceUtils::getHalfCardPath(resId);
             break;

@@ -5,7 +5,9 @@
 #include "ToolModule/UIToolHeaderLayers.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Screen/ResourceUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "engine/CreateHelper.h"
 #include "engine/Director.h"
@@ -27,7 +29,7 @@ UIToolHeader* UIToolHeader::create() {
 }
 
 UIToolHeader* UIToolHeader::create(int id) {
-    RowData* row = DataManager::getInstance()->searchToolById(id);
+    RowData* row = rowOrLog(DataManager::getInstance()->searchToolById(id), "UIToolHeader", DATA_TOOL, id);
     if (row == nullptr) return nullptr;
     UIToolHeader* header = create();
     if (header == nullptr) return nullptr;

@@ -4,7 +4,9 @@
 #include "Utils/Device/SystemUtils.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Screen/ResourceUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
 #include "engine/ui/ImageView.h"
@@ -74,7 +76,7 @@ void UIToolHeader::showPetBaseHeroStars() {
     RowData* item = tables->searchToolById(mToolId);
     if (item == nullptr || item->getIntData("itemTyp") != kHeroKind) return;
     setNumEx(-1, engine::Color3B(255, 255, 255));
-    RowData* hero = tables->searchCharacterById(mToolId);
+    RowData* hero = rowOrLog(tables->searchCharacterById(mToolId), "UIToolHeader", DATA_CHARACTER, mToolId);
     if (hero != nullptr) setStarsNum(hero->getIntData("stars"), EnumStarContain::INSIDE_BOTTOM);
 }
 
@@ -239,7 +241,8 @@ void UIToolHeader::setCLLevel(int count) {
 
 void UIToolHeader::setQuaCornerIcon(int key, bool monster) {
     DataManager* data = DataManager::getInstance();
-    RowData* row = monster ? data->searchMonsterById(key) : data->searchHeroAdvanceById(key);
+    RowData* row = rowOrLog(monster ? data->searchMonsterById(key) : data->searchHeroAdvanceById(key), "UIToolHeader",
+                            monster ? DATA_MONSTER : DATA_HERO_ADVANCED, key);
     const int qua = row != nullptr ? row->getIntData("qua") : -1;
     if (qua < 2) {
         if (mCornerMark != nullptr) mCornerMark->setVisible(false);

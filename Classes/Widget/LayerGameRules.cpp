@@ -3,7 +3,9 @@
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Device/SystemUtils.h"
 #include "Utils/Screen/CommonUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/LeadingNumber.h"
 #include "Utils/Text/StringFormat.h"
@@ -20,7 +22,7 @@ namespace {
 constexpr float kShiftX = -40.0f;
 
 std::string ruleText(int id) {
-    RowData* row = DataManager::getInstance()->searchRulesTextById(id);
+    RowData* row = rowOrLog(DataManager::getInstance()->searchRulesTextById(id), "LayerGameRules", DATA_RULES_DES, id);
     return row ? row->getStringData("rule") : std::string();
 }
 
@@ -39,7 +41,8 @@ bool LayerGameRules::initWithId(int ruleId) {
 }
 
 void LayerGameRules::parseDesByRuleId(int ruleId) {
-    RowData* row = DataManager::getInstance()->searchRulesLabelById(ruleId);
+    RowData* row =
+        rowOrLog(DataManager::getInstance()->searchRulesLabelById(ruleId), "LayerGameRules", DATA_RULES, ruleId);
     if (row == nullptr) return;
     const std::string labels = row->getStringData("label");
     if (!labels.empty()) {

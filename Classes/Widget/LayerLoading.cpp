@@ -4,7 +4,9 @@
 #include "Utils/Device/SystemUtils.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Screen/ResourceLoader.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/LayoutFile.h"
 #include "engine/Actions.h"
@@ -81,7 +83,8 @@ void LayerLoading::setTips() {
     const double f = static_cast<double>(lrand48()) / 2147483648.0 * kTipCount;
     const int id = std::max(1, static_cast<int>(std::ceil(f)));
     if (!mTipText) return;
-    RowData* row = DataManager::getInstance()->searchLoadingTipsById(id);
+    RowData* row =
+        rowOrLog(DataManager::getInstance()->searchLoadingTipsById(id), "LayerLoading", DATA_LOADING_TIPS, id);
     setTextOutlined(mTipText, row ? row->getStringData("info") : std::string(), engine::Color3B(124, 0, 0), 3.0f);
 }
 

@@ -1,7 +1,9 @@
 #include "Widget/SkillIcon.h"
 
 #include "Utils/Screen/ResourceUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/SkillTips.h"
 #include "engine/CreateHelper.h"
@@ -13,7 +15,7 @@ SkillIcon* SkillIcon::create(int skillId) { return engine::createInitialised(new
 bool SkillIcon::init(int skillId) {
     if (!Node::init()) return false;
     mSkillId = skillId;
-    RowData* row = DataManager::getInstance()->searchSkillById(skillId);
+    RowData* row = rowOrLog(DataManager::getInstance()->searchSkillById(skillId), "SkillIcon", DATA_SKILL, skillId);
     if (row == nullptr) return false;
     mIcon = engine::ui::ImageView::create(ResourceUtils::getSmallIconPath(row->getIntData("resId")));
     addChild(mIcon);

@@ -1,6 +1,8 @@
 #include "Widget/SkillTips.h"
 
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/LayoutFile.h"
 #include "Widget/SimpleRichText.h"
@@ -60,7 +62,7 @@ void SkillTips::initUI() {
 }
 
 void SkillTips::setSkill(int skillId, int flip) {
-    RowData* row = DataManager::getInstance()->searchSkillById(skillId);
+    RowData* row = rowOrLog(DataManager::getInstance()->searchSkillById(skillId), "SkillTips", DATA_SKILL, skillId);
     if (row == nullptr) return;
     setTipsContent(row->getIntData("sklTyp"), row->getStringData("name"), row->getStringData("capTxt"), flip);
 }

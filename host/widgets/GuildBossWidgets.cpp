@@ -16,6 +16,16 @@ namespace {
 constexpr int kSampleBox = 3001;
 constexpr int kSampleBoss = 41099;
 
+// The guild's first boss of five, its damage rewards not yet reached.
+void enterFirstBoss() {
+    Json::Value info;
+    reply::parse(R"({"bossdata":{"remaining_time":550,"remaining_challenge":3,"totalDamcount":7000,"bossNum":1,)"
+                 R"("totalBossNum":5,"bossId":1001,"cooltime":-1},"bossreward":{"bossId":1001,"rewardList":[]},)"
+                 R"("exchangeList":[{"firstId":1,"id":1002,"price":5,"amount":3}]})",
+                 info);
+    GroupBossModel::getInstance()->initFromSvr(info);
+}
+
 }  // namespace
 
 engine::Node* guildBossWidget() {
@@ -27,6 +37,8 @@ engine::Node* guildBossWidget() {
 }
 
 engine::Node* guildBossBoxWidget() {
+    // The boxes are the current boss's: the boss comes first.
+    enterFirstBoss();
     Json::Value boxes;
     reply::parse(R"({"bossId":1001,"rewardList":[3001,3002]})", boxes);
     GroupBossModel::getInstance()->updateKilledBossRewardData(boxes);
@@ -39,12 +51,7 @@ engine::Node* guildBossSkillTipWidget() {
 }
 
 engine::Node* guildBossRewardsWidget() {
-    Json::Value info;
-    reply::parse(R"({"bossdata":{"remaining_time":550,"remaining_challenge":3,"totalDamcount":7000,"bossNum":1,)"
-                 R"("totalBossNum":5,"bossId":1001,"cooltime":-1},"bossreward":{"bossId":1001,"rewardList":[]},)"
-                 R"("exchangeList":[{"firstId":1,"id":1002,"price":5,"amount":3}]})",
-                 info);
-    GroupBossModel::getInstance()->initFromSvr(info);
+    enterFirstBoss();
     return GroupBossGetReward::create(GET_TYPE_DAMAGE);
 }
 

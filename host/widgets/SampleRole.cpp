@@ -14,7 +14,7 @@ namespace {
 // ones are a whole interval away.
 constexpr const char* kRoleLogin =
     R"({"id":9001,"name":"Ann","sex":0,"gold":50,"coin":1200,"vipLevel":1,"vipexp":30,"totalPay":30,"power":61,)"
-    R"("maxPower":120,"powerTime":300000,"energy":21,"maxEnergy":40,"energyTime":300000})";
+    R"("maxPower":120,"powerTime":300000,"energy":21,"maxEnergy":40,"energyTime":300000,"score":60})";
 // Its answer to the hero list.
 constexpr const char* kHeroList =
     R"([{"id":1,"templateId":41099,"type":1,"name":"Ann","level":12,"exp":30,"maxExp":200,"stars":1,"advLvl":0,)"

@@ -13,8 +13,8 @@
 #include "Communication/SocketCommunicator.h"
 #include "Utils/Storage/GameSettings.h"
 #include "Utils/Text/JsonReader.h"
+#include "devkit/GameFrames.h"
 #include "engine/Log.h"
-#include "support/peers/GameFrames.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Utils/Screen/CommonUtils.h"
+#include "devkit/OutlineCopy.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>

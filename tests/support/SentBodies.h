@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Utils/Text/JsonReader.h"
-#include "support/peers/LoopbackGameServer.h"
+#include "devkit/LoopbackGameServer.h"
 
 #include <gtest/gtest.h>
 #include <json/value.h>

@@ -1,7 +1,8 @@
 #include "GameServerScript.h"
 
 #include "Utils/Text/JsonReader.h"
-#include "support/peers/LoopbackGameServer.h"
+#include "devkit/JsonFaults.h"
+#include "devkit/LoopbackGameServer.h"
 
 #include <json/json.h>
 
@@ -54,7 +55,7 @@ bool GameServerScript::apply(const std::string& text, LoopbackGameServer& server
         return false;
     }
     // The parse keeps a repeated answer's last value: the first would be dropped unseen.
-    const std::string repeat = reply::whereKeyRepeats(text);
+    const std::string repeat = whereKeyRepeats(text);
     if (!repeat.empty()) {
         error = "the script gives a key twice: " + repeat;
         return false;

@@ -25,9 +25,10 @@
 #include "Utils/Storage/GameSettings.h"
 #include "Utils/Text/JsonReader.h"
 #include "Utils/Text/LogMask.h"
+#include "devkit/JsonFaults.h"
+#include "devkit/LoopbackGameServer.h"
 #include "devkit/WholeFile.h"
 #include "support/peers/LoopbackAccountService.h"
-#include "support/peers/LoopbackGameServer.h"
 #include "support/peers/LoopbackHttpListener.h"
 #include "support/peers/LoopbackUpdateService.h"
 
@@ -103,7 +104,7 @@ bool readJsonObject(const char* what, const std::string& path, std::string& text
     }
     if (!reply::parse(text, root)) {
         std::fprintf(stderr, "devpeers: the %s %s is no JSON: %s\n", what, path.c_str(),
-                     reply::whereParseStops(text).c_str());
+                     whereParseStops(text).c_str());
         return false;
     }
     if (!root.isObject()) {

@@ -12,8 +12,9 @@
 
 #include "TableTextCheck.h"
 #include "Utils/Storage/GameSettings.h"
-#include "Utils/Storage/OutputFolder.h"
 #include "Utils/Text/JsonReader.h"
+#include "devkit/JsonFaults.h"
+#include "devkit/OutputFolder.h"
 #include "devkit/WholeFile.h"
 #include "support/peers/TableFile.h"
 
@@ -30,7 +31,7 @@ bool keyFromSettings(const std::string& path, GameSettings::Key& key) {
     Json::Value root;
     if (!readFile(path, "settings file", text)) return false;
     if (!reply::parse(text, root)) {
-        std::fprintf(stderr, "tablewriter: %s is no JSON: %s\n", path.c_str(), reply::whereParseStops(text).c_str());
+        std::fprintf(stderr, "tablewriter: %s is no JSON: %s\n", path.c_str(), whereParseStops(text).c_str());
         return false;
     }
     if (!GameSettings::parseKey(reply::toString(root, "tableKey"), key)) {

@@ -12,7 +12,9 @@
 #include "ToolModule/UIToolHeader.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Screen/CommonUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
@@ -74,11 +76,11 @@ void AllPvpLayer::initUI() {
                    .headBar(HEAD_INFO_TYPE_ALL_PVP, [] { routes::mainCity.replace(); })
                    .addTo(this);
     if (mUi.root == nullptr) return;
-    bindWidgets(mUi.root, {
-                              {"ListView_13", &mUi.list},
-                              {"Button_di", &mUi.entryTemplate,
-                               [](engine::ui::Button* entry) { entry->setVisible(false); }},
-                          });
+    bindWidgets(mUi.root,
+                {
+                    {"ListView_13", &mUi.list},
+                    {"Button_di", &mUi.entryTemplate, [](engine::ui::Button* entry) { entry->setVisible(false); }},
+                });
 }
 
 void AllPvpLayer::setListView() {
@@ -127,7 +129,8 @@ void AllPvpLayer::setListView() {
 }
 
 bool AllPvpLayer::openLv(int functionLevelId, int& openLevel) {
-    const RowData* row = DataManager::getInstance()->searchFunctionLevelById(functionLevelId);
+    const RowData* row = rowOrLog(DataManager::getInstance()->searchFunctionLevelById(functionLevelId), "AllPvpLayer",
+                                  DATA_FUNCTION_LEVEL, functionLevelId);
     if (row == nullptr) return false;
     openLevel = row->getIntData("avlLv");
     const HeroParam* main = HeroModel::getInstance()->getMainHero();

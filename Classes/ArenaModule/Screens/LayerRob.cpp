@@ -20,7 +20,9 @@
 #include "Utils/Model/ObserverParam.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Screen/ResourceLoader.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/ActionCreator.h"
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
@@ -115,24 +117,26 @@ void LayerRob::initUI() {
     const auto bound = [this](int id) {
         return WidgetTouch([this, id](engine::Ref* sender, TouchType type) { onBtnClicked(sender, type, id); });
     };
-    bindWidgets(mUi.root, {
-                              {"ScrollView_List", &mUi.list},
-                              {"Img_Chip_Bg", &mUi.chipBg},
-                              {"Btn_Compose", &mUi.compose, nullptr, bound(BTN_COMPOSE)},
-                              {"Btn_RapidCompose", &mUi.rapidCompose, nullptr, bound(BTN_RAPID_COMPOSE)},
-                              {"Btn_Record", &mUi.record, nullptr, bound(BTN_RECORD)},
-                              {"Btn_Rest", &mUi.rest, nullptr, bound(BTN_REST)},
-                              {"Img_Time", &mUi.imgTime, [](engine::ui::ImageView* image) { image->setVisible(false); }},
-                              {"Lab_Time", &mUi.labTime, [](engine::ui::Text* label) {
-                                   useUiFont(label);
-                                   label->setString("");
-                               }},
-                              {"Pnl_Rob", &mUi.rob.panel},
-                              {"Pnl_Result", &mUi.result.panel},
-                              {"Pnl_Detail", &mUi.detail.panel},
-                              {"Pnl_Rest", &mUi.restPanel.panel},
-                              {"Pnl_Record", &mUi.recordPanel.panel},
-                          });
+    bindWidgets(mUi.root,
+                {
+                    {"ScrollView_List", &mUi.list},
+                    {"Img_Chip_Bg", &mUi.chipBg},
+                    {"Btn_Compose", &mUi.compose, nullptr, bound(BTN_COMPOSE)},
+                    {"Btn_RapidCompose", &mUi.rapidCompose, nullptr, bound(BTN_RAPID_COMPOSE)},
+                    {"Btn_Record", &mUi.record, nullptr, bound(BTN_RECORD)},
+                    {"Btn_Rest", &mUi.rest, nullptr, bound(BTN_REST)},
+                    {"Img_Time", &mUi.imgTime, [](engine::ui::ImageView* image) { image->setVisible(false); }},
+                    {"Lab_Time", &mUi.labTime,
+                     [](engine::ui::Text* label) {
+                         useUiFont(label);
+                         label->setString("");
+                     }},
+                    {"Pnl_Rob", &mUi.rob.panel},
+                    {"Pnl_Result", &mUi.result.panel},
+                    {"Pnl_Detail", &mUi.detail.panel},
+                    {"Pnl_Rest", &mUi.restPanel.panel},
+                    {"Pnl_Record", &mUi.recordPanel.panel},
+                });
     if (mUi.rest != nullptr) {
         bindWidgets(mUi.rest, {{"Lab_Rest_Num", &mUi.restNum, [](engine::ui::Text* label) {
                                     useUiFont(label);
@@ -144,7 +148,8 @@ void LayerRob::initUI() {
         bindWidgets(rob.panel, {
                                    {"Img_Bg", &rob.bg},
                                    {"Btn_Rob_Close", &rob.close, nullptr, closes(rob.panel)},
-                                   {"Lab_Energy", &rob.energy, [](engine::ui::Text* label) {
+                                   {"Lab_Energy", &rob.energy,
+                                    [](engine::ui::Text* label) {
                                         useUiFont(label);
                                         label->setString("");
                                     }},
@@ -155,15 +160,15 @@ void LayerRob::initUI() {
                                });
     }
     if (tagUI_Rob_Result& result = mUi.result; result.panel != nullptr) {
-        bindWidgets(result.panel, {
-                                      {"Img_Bg", &result.bg},
-                                      {"Btn_Result_Close", &result.close, nullptr, closes(result.panel)},
-                                      {"Btn_Finish", &result.finish,
-                                       [](engine::ui::Button* button) { button->setVisible(false); },
-                                       closes(result.panel)},
-                                      {"Btn_Continue", &result.again, nullptr, pressThen([this] { onRob(-1, 10); })},
-                                      {"ScrollView_Result", &result.list},
-                                  });
+        bindWidgets(result.panel,
+                    {
+                        {"Img_Bg", &result.bg},
+                        {"Btn_Result_Close", &result.close, nullptr, closes(result.panel)},
+                        {"Btn_Finish", &result.finish, [](engine::ui::Button* button) { button->setVisible(false); },
+                         closes(result.panel)},
+                        {"Btn_Continue", &result.again, nullptr, pressThen([this] { onRob(-1, 10); })},
+                        {"ScrollView_Result", &result.list},
+                    });
     }
     if (tagUI_Detail& detail = mUi.detail; detail.panel != nullptr) {
         bindWidgets(detail.panel, {
@@ -178,7 +183,8 @@ void LayerRob::initUI() {
         bindWidgets(rest.panel, {
                                     {"Img_Bg", &rest.bg},
                                     {"Btn_Rest_Close", &rest.close, nullptr, closes(rest.panel)},
-                                    {"Lab_Rest_Num2", &rest.num2, [](engine::ui::Text* label) {
+                                    {"Lab_Rest_Num2", &rest.num2,
+                                     [](engine::ui::Text* label) {
                                          useUiFont(label);
                                          label->setString("");
                                      }},
@@ -337,11 +343,11 @@ void LayerRob::updateChips(bool animated) {
     for (size_t i = 0; i < children.size(); ++i) {
         engine::Node* child = children[i];
         const bool last = i + 1 == children.size();
-        child->runAction(engine::Sequence::create(
-            engine::EaseSineIn::create(engine::FadeOut::create(kFade)), engine::CallFunc::create([this, child, last] {
-                child->removeFromParent();
-                if (last) updateChipsAfterAnimation();
-            })));
+        child->runAction(engine::Sequence::create(engine::EaseSineIn::create(engine::FadeOut::create(kFade)),
+                                                  engine::CallFunc::create([this, child, last] {
+                                                      child->removeFromParent();
+                                                      if (last) updateChipsAfterAnimation();
+                                                  })));
     }
 }
 
@@ -368,7 +374,8 @@ void LayerRob::updateChipsAfterAnimation() {
     plate->setContentSize(engine::Size(150, plate->getContentSize().height));
     plate->setPosition(middle + engine::Vec2(0, -85));
     mUi.chipBg->addChild(plate, 0);
-    if (const RowData* row = DataManager::getInstance()->searchToolById(mSelectedToolId)) {
+    if (const RowData* row = rowOrLog(DataManager::getInstance()->searchToolById(mSelectedToolId), "LayerRob",
+                                      DATA_TOOL, mSelectedToolId)) {
         engine::ui::Text* name = strokedText(row->getStringData("itemName"), 24, 2);
         name->setPosition(plate->getPosition());
         mUi.chipBg->addChild(name, 1);
@@ -549,8 +556,8 @@ void LayerRob::showRest() {
         rest.icon->loadTexture(token ? "Image/Icon/global/img_mianzhanpai.png" : "Image/Icon/global/img_yuanbao.png");
     }
     if (rest.word1 != nullptr) {
-        rest.word1->setString(token ? text(20208)
-                                    : text(20207) + std::to_string(RobModel::getInstance()->getRestCost()) + text(20077));
+        rest.word1->setString(
+            token ? text(20208) : text(20207) + std::to_string(RobModel::getInstance()->getRestCost()) + text(20077));
     }
     openPanel(rest.panel, rest.bg, nullptr);
 }

@@ -16,7 +16,9 @@
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Model/ObserverParam.h"
 #include "Utils/Screen/CommonUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/ActionCreator.h"
 #include "Widget/CustomScrollBar.h"
@@ -72,8 +74,8 @@ struct QualityEffect {
     const char* back;
     const char* front;
 };
-const QualityEffect kQualityEffects[] = {{"white_back", nullptr},     {"green_back", nullptr},
-                                         {"blue_back", "blue_front"}, {"purple_back", "purple_front"},
+const QualityEffect kQualityEffects[] = {{"white_back", nullptr},         {"green_back", nullptr},
+                                         {"blue_back", "blue_front"},     {"purple_back", "purple_front"},
                                          {"orange_back", "orange_front"}, {"red_back", "red_front"}};
 
 std::string badgePicture(int rank) { return "Image/Icon/global/img_" + std::to_string(rank) + "ming.png"; }
@@ -248,9 +250,8 @@ void PvpLayer::addHeroAnimit() {
 }
 
 void PvpLayer::setPvpGetInfo() {
-    for (engine::ui::Widget* widget :
-         std::initializer_list<engine::ui::Widget*>{mUi.rewardPlate, mUi.namePlate, mUi.forcePlate, mUi.forceIcon,
-                                                    mUi.force}) {
+    for (engine::ui::Widget* widget : std::initializer_list<engine::ui::Widget*>{
+             mUi.rewardPlate, mUi.namePlate, mUi.forcePlate, mUi.forceIcon, mUi.force}) {
         if (widget != nullptr) widget->setVisible(true);
     }
     showChallengeCount();
@@ -265,7 +266,8 @@ void PvpLayer::setPvpGetInfo() {
 void PvpLayer::showChallengeCount() {
     if (mUi.energy == nullptr) return;
     const int left = PvpModel::getInstance()->getPvpCount();
-    const RowData* allowance = DataManager::getInstance()->searchToolSystemById(kAllowanceRow);
+    const RowData* allowance = rowOrLog(DataManager::getInstance()->searchToolSystemById(kAllowanceRow), "PvpLayer",
+                                        DATA_TOOL_SYSTEM, kAllowanceRow);
     const std::string total = allowance != nullptr ? allowance->getStringData("value") : "";
     setTextOutlined(mUi.energy, std::to_string(left) + "/" + total, kEnergyStroke, 2);
     mUi.energy->setColor(left <= 0 ? kRed : kWhite);
@@ -407,8 +409,8 @@ void PvpLayer::_addPlayerList() {
     const float k = ownEntry(players, &own) != nullptr ? static_cast<float>(own + 1) : 0.0f;
     const float n = static_cast<float>(players.size());
     const float rowHeight = mUi.cellTemplate->getContentSize().height;
-    m_tableView->setContentOffset(
-        engine::Vec2(0, std::max(m_tableView->minContainerOffset().y, (k - n) * rowHeight)), false);
+    m_tableView->setContentOffset(engine::Vec2(0, std::max(m_tableView->minContainerOffset().y, (k - n) * rowHeight)),
+                                  false);
 }
 
 void PvpLayer::tableCellTouched(engine::ext::TableView*, engine::ext::TableViewCell*) {}
@@ -474,9 +476,8 @@ void PvpLayer::_setItemByIdx(engine::ext::TableViewCell* cell, ssize_t index) {
         portrait->setAnchorPoint(engine::Vec2::ZERO);
         portrait->setTouchEnabled(true);
         const int at = static_cast<int>(index);
-        portrait->addTouchEventListener([this, at](engine::Ref* sender, TouchType type) {
-            onBtnViewPlayerLine(sender, type, at, true);
-        });
+        portrait->addTouchEventListener(
+            [this, at](engine::Ref* sender, TouchType type) { onBtnViewPlayerLine(sender, type, at, true); });
         portraitPanel->addChild(portrait, 0, kPortraitName);
     }
     useUiFont(name);

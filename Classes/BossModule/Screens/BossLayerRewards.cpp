@@ -59,7 +59,8 @@ std::vector<rewardTool> firstPrizes(const std::string& cell) {
 }
 
 int tierDamage(int tierId) {
-    const RowData* row = DataManager::getInstance()->searchBossRewardById(tierId);
+    const RowData* row =
+        rowOrLog(DataManager::getInstance()->searchBossRewardById(tierId), "BossLayer", DATA_BOSS_REWARD, tierId);
     return row ? row->getIntData("damage") : 0;
 }
 

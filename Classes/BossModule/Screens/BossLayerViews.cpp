@@ -105,7 +105,8 @@ void BossLayer::updateActivityView() {
     setPlain(m_ui.clearPrice, std::to_string(m_clearCdPrice));
     showAddDamage();
     m_inspirePrices.clear();
-    if (const RowData* prices = DataManager::getInstance()->searchToolSystemById(10097))
+    if (const RowData* prices =
+            rowOrLog(DataManager::getInstance()->searchToolSystemById(10097), "BossLayer", DATA_TOOL_SYSTEM, 10097))
         StringFormat::parseCsvStringVec(prices->getStringData("value"), m_inspirePrices);
     if (m_inspirePrices.size() < static_cast<size_t>(kMaxInspires))
         engine::log("BossLayer: %zu inspire prices for %d inspires", m_inspirePrices.size(), kMaxInspires);
@@ -160,7 +161,8 @@ void BossLayer::showBoss(size_t k) {
         default: break;
     }
     panel.bossId = boss.id;
-    const RowData* monster = DataManager::getInstance()->searchMonsterById(boss.id);
+    const RowData* monster =
+        rowOrLog(DataManager::getInstance()->searchMonsterById(boss.id), "BossLayer", DATA_MONSTER, boss.id);
     const int fullHp = monster ? monster->getIntData("hp") : 0;
     if (fullHp <= 0) engine::log("BossLayer: no Monster hp for boss %d", boss.id);
     if (panel.hp)

@@ -442,7 +442,7 @@ void LayerBarrier::onStarBox(int index) {
     const engine::Size size = m_ui.pPnlStarContent->getContentSize();
     int i = 0;
     for (const auto& [id, count] : rewards) {
-        const RowData* row = DataManager::getInstance()->searchToolById(id);
+        const RowData* row = rowOrLog(DataManager::getInstance()->searchToolById(id), "LayerBarrier", DATA_TOOL, id);
         ENGINE_FAIL_IF(row == nullptr, "_row != nullptr");
         const engine::Vec2 at(size.width / 6 * static_cast<float>(2 * (i % 3) + 1),
                               0.75f * size.height - 0.5f * size.height * static_cast<float>(i / 3));

@@ -9,7 +9,9 @@
 #include "Utils/Device/SystemUtils.h"
 #include "Utils/Screen/ResourceUtils.h"
 #include "Utils/Storage/CLocalData.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Time/LocalTimer.h"
 #include "Widget/HeadInfo/ScreenFrame.h"
@@ -91,6 +93,7 @@ LayerFightInfo::~LayerFightInfo() {
 
 bool LayerFightInfo::init() {
     if (!Layer::init()) return false;
+    // A probe: without the row a fight offers no skip by time.
     const RowData* row = DataManager::getInstance()->getDTToolSystem()->searchDataById(kSkipDelayRow);
     m_nSkipDelay = row ? row->getIntData("value") : -1;
     initUI();
@@ -331,7 +334,8 @@ void LayerFightInfo::showSkillTips(int skillId, int skillType) {
                 armature->getAnimation()->setMovementEventCallFunc(nullptr);
                 armature->removeFromParent();
             });
-        const RowData* skill = DataManager::getInstance()->searchSkillById(skillId);
+        const RowData* skill =
+            rowOrLog(DataManager::getInstance()->searchSkillById(skillId), "LayerFightInfo", DATA_SKILL, skillId);
         if (skill) {
             engine::ui::Text* name =
                 engine::ui::Text::create(skill->getStringData("name"), SystemUtils::getFontFileName(), kSkillNameSize);

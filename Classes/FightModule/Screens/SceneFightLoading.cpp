@@ -30,7 +30,8 @@ const char* const kUISets[] = {"UInewfight",  "AniBeforeManuskl2", "AniP3Flag",
 const char* const kBgImages[] = {"b1.png", "b2.png", "f1.png", "f2.png", "f3.png"};
 
 int systemValue(int id) {
-    const RowData* row = DataManager::getInstance()->searchToolSystemById(id);
+    const RowData* row =
+        rowOrLog(DataManager::getInstance()->searchToolSystemById(id), "SceneFightLoading", DATA_TOOL_SYSTEM, id);
     return row != nullptr ? row->getIntData("value") : 0;
 }
 

@@ -8,7 +8,9 @@
 #include "ToolModule/UIToolHeader.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Model/ObserverParam.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "VipModule/VipTypes.h"
 #include "Widget/ActionCreator.h"
 #include "Widget/HeadInfo/ScreenFrame.h"
@@ -98,7 +100,8 @@ bool FirstRechargeLayer::initUI() {
         const engine::Size size = slot->getContentSize();
         icon->setPosition(engine::Vec2(size.width / 2, size.height / 2));
         if (i == 0) icon->setScale(kFirstIconScale);
-        if (const RowData* item = DataManager::getInstance()->searchToolById(reward.toolId)) {
+        if (const RowData* item = rowOrLog(DataManager::getInstance()->searchToolById(reward.toolId),
+                                           "FirstRechargeLayer", DATA_TOOL, reward.toolId)) {
             if (item->getIntData("itemTyp") == kHeroItemType) mHeroItemId = reward.toolId;
             icon->setNumEx(reward.count, engine::Color3B(255, 255, 255));
         }

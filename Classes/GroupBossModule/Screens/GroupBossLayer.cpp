@@ -17,7 +17,9 @@
 #include "Utils/Device/SystemUtils.h"
 #include "Utils/Model/ObserverParam.h"
 #include "Utils/Screen/CommonUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Time/LocalTimer.h"
 #include "Widget/ActionCreator.h"
@@ -341,7 +343,8 @@ void GroupBossLayer::updateBoxUI() {
     size_t reached = 0;
     for (size_t i = 0; i < records.size() && (records[i].got || records[i].canGet); ++i) reached = i;
     if (mUi.boxProgress) mUi.boxProgress->setPercent(static_cast<float>(reached * 100 / 4));
-    if (const RowData* monster = DataManager::getInstance()->searchMonsterById(model->getCurRewardBossId())) {
+    if (const RowData* monster = rowOrLog(DataManager::getInstance()->searchMonsterById(model->getCurRewardBossId()),
+                                          "GroupBossLayer", DATA_MONSTER, model->getCurRewardBossId())) {
         setTextOutlined(mUi.txtBoxBossName, monster->getStringData("name"), kBoxNameStroke, 2);
     }
 }
@@ -436,7 +439,8 @@ void GroupBossLayer::onChallenge() {
     if (!model->isActOpen()) return showTip(10159);
     if (model->getBossInfo()->coolTime > 0) return showTip(10161);
     if (model->getRestAtkCount() < 1) return showTip(10162);
-    const RowData* row = DataManager::getInstance()->searchToolSystemById(kFightRow);
+    const RowData* row = rowOrLog(DataManager::getInstance()->searchToolSystemById(kFightRow), "GroupBossLayer",
+                                  DATA_TOOL_SYSTEM, kFightRow);
     if (row == nullptr) return;
     routes::fightLoading.replace(kFightType, row->getIntData("value"));
     FightController::getInstance()->sendGroupBossFightMsg();

@@ -6,7 +6,9 @@
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Screen/ResourceUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Time/LocalTimer.h"
 #include "Widget/SpineAnimation.h"
@@ -160,7 +162,8 @@ void GroupBossLayer::showBossAni() {
 
 void GroupBossLayer::initSkillInfo() {
     const int resId = GroupBossModel::getInstance()->getBossInfo()->resId;
-    const RowData* character = DataManager::getInstance()->searchCharacterById(resId);
+    const RowData* character =
+        rowOrLog(DataManager::getInstance()->searchCharacterById(resId), "GroupBossLayer", DATA_CHARACTER, resId);
     for (size_t i = 0; i < mUi.skillSlots.size() && i < kSkillSlots.size(); ++i) {
         auto* icon = dynamic_cast<engine::ui::ImageView*>(mUi.skillSlots[i]->getChildByName("Img_skillIcon"));
         if (icon == nullptr) continue;
@@ -174,7 +177,8 @@ void GroupBossLayer::initSkillInfo() {
 }
 
 void GroupBossLayer::setBossSkill(size_t slot, const RowData& character, const char* column) {
-    const RowData* skill = DataManager::getInstance()->searchSkillById(character.getIntData(column));
+    const RowData* skill = rowOrLog(DataManager::getInstance()->searchSkillById(character.getIntData(column)),
+                                    "GroupBossLayer", DATA_SKILL, character.getIntData(column));
     if (skill == nullptr || slot >= mUi.skillSlots.size()) return;
     if (auto* icon = dynamic_cast<engine::ui::ImageView*>(mUi.skillSlots[slot]->getChildByName("Img_skillIcon")))
         icon->loadTexture(ResourceUtils::getSmallIconPath(skill->getIntData("resId")));

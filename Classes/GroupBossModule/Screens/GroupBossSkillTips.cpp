@@ -1,7 +1,9 @@
 #include "GroupBossModule/Screens/GroupBossSkillTips.h"
 
 #include "Utils/Device/SystemUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/SimpleRichText.h"
@@ -68,8 +70,11 @@ void GroupBossSkillTips::initUI() {
     }
     if (mName) mName->setString("");
     DataManager* tables = DataManager::getInstance();
-    const RowData* character = tables->searchCharacterById(mCharacterId);
-    const RowData* skill = character ? tables->searchSkillById(character->getIntData(mColumn)) : nullptr;
+    const RowData* character =
+        rowOrLog(tables->searchCharacterById(mCharacterId), "GroupBossSkillTips", DATA_CHARACTER, mCharacterId);
+    const RowData* skill = character ? rowOrLog(tables->searchSkillById(character->getIntData(mColumn)),
+                                                "GroupBossSkillTips", DATA_SKILL, character->getIntData(mColumn))
+                                     : nullptr;
     if (skill) {
         if (mName) {
             mName->setString(skill->getStringData("name"));

@@ -12,7 +12,9 @@
 #include "Utils/Model/ObserverParam.h"
 #include "Utils/Screen/ResourceLoader.h"
 #include "Utils/Screen/ResourceUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
@@ -144,14 +146,14 @@ bool LayerHeroFate::init() {
 }
 
 void LayerHeroFate::initUI() {
-    m_ui.root = ScreenFrame("LayerHeroFate", kLayoutFile)
-                    .background(kBackground)
-                    .unfitted()
-                    .headBar(HEAD_INFO_TYPE_HERO_FATE,
-                             [this](engine::Ref* sender, Touch type) { onBtnBack(sender, type); })
-                    .headName(kHeadInfoName)
-                    .headOrder(1)
-                    .addTo(this);
+    m_ui.root =
+        ScreenFrame("LayerHeroFate", kLayoutFile)
+            .background(kBackground)
+            .unfitted()
+            .headBar(HEAD_INFO_TYPE_HERO_FATE, [this](engine::Ref* sender, Touch type) { onBtnBack(sender, type); })
+            .headName(kHeadInfoName)
+            .headOrder(1)
+            .addTo(this);
     if (m_ui.root == nullptr) return;
     // Centred in the window, not placed at the visible origin.
     const engine::Size window = engine::Director::getInstance()->getWinSize();
@@ -257,7 +259,8 @@ void LayerHeroFate::updateSelf(void* param) {
 }
 
 int LayerHeroFate::getCanTiedFatesCount(int value, int row) {
-    const RowData* found = DataManager::getInstance()->searchToolSystemById(row);
+    const RowData* found =
+        rowOrLog(DataManager::getInstance()->searchToolSystemById(row), "LayerHeroFate", DATA_TOOL_SYSTEM, row);
     if (found == nullptr) return 0;
     std::vector<int> levels;
     StringFormat::parseCsvStringVec(found->getStringData("value"), levels);

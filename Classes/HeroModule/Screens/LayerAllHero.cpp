@@ -9,8 +9,10 @@
 #include "ToolModule/ToolModel.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Model/ObserverParam.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/DataTable.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/CustomScrollBar.h"
 #include "Widget/HeadInfo/ScreenFrame.h"
@@ -178,7 +180,7 @@ int LayerAllHero::getHeroCountByJob(int tab) const {
     if (tab < 0) return static_cast<int>(mTemplateIdList.size());
     DataManager* tables = DataManager::getInstance();
     return static_cast<int>(std::count_if(mTemplateIdList.begin(), mTemplateIdList.end(), [&](int id) {
-        const RowData* row = tables->searchCharacterById(id);
+        const RowData* row = rowOrLog(tables->searchCharacterById(id), "LayerAllHero", DATA_CHARACTER, id);
         return row != nullptr && row->getIntData("jobType") == tab;
     }));
 }
@@ -301,7 +303,8 @@ void LayerAllHero::onTouchEnd() {
             if (SceneHero* scene = SceneHero::create(hero->id)) engine::Director::getInstance()->pushScene(scene);
         }
     } else if (card->isRecruitable()) {
-        const RowData* row = DataManager::getInstance()->searchToolById(card->getTemplateId());
+        const RowData* row = rowOrLog(DataManager::getInstance()->searchToolById(card->getTemplateId()), "LayerAllHero",
+                                      DATA_TOOL, card->getTemplateId());
         const tagTOOL_INFO* chips =
             row != nullptr ? ToolModel::getInstance()->GetToolInfoBytemplateId(row->getIntData("transNeed")) : nullptr;
         if (chips != nullptr) HeroRecruitController::sendRecruitMsg(chips->id);

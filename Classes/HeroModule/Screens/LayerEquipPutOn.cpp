@@ -9,7 +9,9 @@
 #include "ToolModule/tagTOOL_INFO.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Model/ObserverParam.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/ActionCreator.h"
 #include "Widget/HeadInfo/ScreenFrame.h"
@@ -101,7 +103,8 @@ void LayerEquipPutOn::initUI() {
     }
     DataManager* data = DataManager::getInstance();
     if (descLabel != nullptr) {
-        if (const RowData* row = data->searchToolById(templateId)) descLabel->setString(row->getStringData("itemInfo"));
+        if (const RowData* row = rowOrLog(data->searchToolById(templateId), "LayerEquipPutOn", DATA_TOOL, templateId))
+            descLabel->setString(row->getStringData("itemInfo"));
     }
     if (countLabel != nullptr) {
         countLabel->setString(data->searchCommonTexdtById(kCountPrefixText) +

@@ -16,7 +16,9 @@
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Model/ObserverParam.h"
 #include "Utils/Screen/ResourceLoader.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/ActionCreator.h"
 #include "engine/CreateHelper.h"
@@ -40,7 +42,8 @@ constexpr const char* kSwitchStarsSuKey = "LayerHero::switchStarsSU";
 constexpr const char* kEquipClickKey = "LayerHero::onEquipClick";
 
 int openLevel(int row) {
-    const RowData* found = DataManager::getInstance()->searchToolSystemById(row);
+    const RowData* found =
+        rowOrLog(DataManager::getInstance()->searchToolSystemById(row), "LayerHero", DATA_TOOL_SYSTEM, row);
     return found != nullptr ? found->getIntData("value") : 0;
 }
 

@@ -49,6 +49,7 @@ engine::Vec2 centreOf(const engine::Node* node) {
 void LayerHero::startAdvance(bool isBreak) {
     if (curHero == nullptr) return;
     DataManager* data = DataManager::getInstance();
+    // No row for the next step is the end of the line, not a table's fault.
     if (data->searchHeroAdvanceById(curHero->templateId, curHero->advLvl) == nullptr ||
         data->searchHeroAdvanceById(curHero->templateId, curHero->advLvl + 1) == nullptr) {
         showTip(kNoNextAdvanceText);

@@ -11,7 +11,9 @@
 #include "ToolModule/tagTOOL_INFO.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Screen/ResourceUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/Log.h"
@@ -130,7 +132,9 @@ int LayerHero::getToolId(EQUIP_ITEM_TYPE kind, const HeroParam* hero) {
 
 int LayerHero::getNeedToolId(const EQUIP_ITEM_TYPE& kind) {
     const SlotRow* slot = slotOf(kind);
-    const RowData* row = slot != nullptr ? DataManager::getInstance()->searchToolSystemById(slot->sourceRow) : nullptr;
+    const RowData* row = slot != nullptr ? rowOrLog(DataManager::getInstance()->searchToolSystemById(slot->sourceRow),
+                                                    "LayerHero", DATA_TOOL_SYSTEM, slot->sourceRow)
+                                         : nullptr;
     return row != nullptr ? row->getIntData("value") : 0;
 }
 
@@ -162,9 +166,11 @@ void LayerHero::updateEquip(engine::ui::ImageView* frame, int itemId, EQUIP_ITEM
     if (item == nullptr) return;
     DataManager* data = DataManager::getInstance();
     SmithyModel* smithy = SmithyModel::getInstance();
-    const RowData* refine = data->searchEquipmentQuenchById(smithy->calcCLId(itemId));
+    const RowData* refine = rowOrLog(data->searchEquipmentQuenchById(smithy->calcCLId(itemId)), "LayerHero",
+                                     DATA_QUENCH, smithy->calcCLId(itemId));
     ENGINE_ASSERT(refine != nullptr, "Classes/HeroModule/LayerHero updateEquip: no refine row");
-    if (const RowData* equipment = data->searchEquipmentById(item->templateId)) {
+    if (const RowData* equipment =
+            rowOrLog(data->searchEquipmentById(item->templateId), "LayerHero", DATA_EQUIPMENT, item->templateId)) {
         icon->setJJLvl(item->itemQua, equipment->getIntData("stars"));
     }
     icon->setCLLevel(item->level);

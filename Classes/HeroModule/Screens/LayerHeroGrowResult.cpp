@@ -170,9 +170,12 @@ void LayerHeroStarsUp::updateUI() {
     const HeroParam* hero = store->searchHeroById(mHeroId);
     if (hero == nullptr) return;
     DataManager* data = DataManager::getInstance();
-    const RowData* oldRow = data->searchStarUpById(hero->templateId, hero->stars - 1);
-    const RowData* newRow = data->searchStarUpById(hero->templateId, hero->stars);
-    const RowData* advance = data->searchHeroAdvanceById(hero->templateId, hero->advLvl);
+    const RowData* oldRow = rowOrLog(data->searchStarUpById(hero->templateId, hero->stars - 1), "LayerHeroStarsUp",
+                                     DATA_STAR_UP, hero->templateId * 100 + hero->stars - 1);
+    const RowData* newRow = rowOrLog(data->searchStarUpById(hero->templateId, hero->stars), "LayerHeroStarsUp",
+                                     DATA_STAR_UP, hero->templateId * 100 + hero->stars);
+    const RowData* advance = rowOrLog(data->searchHeroAdvanceById(hero->templateId, hero->advLvl), "LayerHeroStarsUp",
+                                      DATA_HERO_ADVANCED, hero->templateId * 100 + hero->advLvl);
     if (oldRow == nullptr || newRow == nullptr || advance == nullptr) return;
     addCard(mRoot, *hero);
     mOldStars = oldRow->getIntData("stars");
@@ -329,7 +332,8 @@ SkillUpdateParam LayerHeroAdvance::getSkillUpdateParam(const RowData* before, co
         const int old = before->getIntData(column);
         const int now = after->getIntData(column);
         if (old == now) continue;
-        const RowData* skill = DataManager::getInstance()->searchSkillById(now);
+        const RowData* skill =
+            rowOrLog(DataManager::getInstance()->searchSkillById(now), "LayerHeroAdvance", DATA_SKILL, now);
         param.skillType = skill != nullptr ? skill->getIntData("sklTyp") : -1;
         param.skillId = now;
         param.updateType = old <= 0 ? 1 : 2;

@@ -8,7 +8,9 @@
 #include "Utils/Device/SystemUtils.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Screen/ResourceUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/LeadingNumber.h"
 #include "Utils/Text/StringFormat.h"
@@ -104,7 +106,8 @@ void LayerHero::startAnimationStartAdv(engine::ui::Button* button, bool on) {
 void LayerHero::updateAdvInfo() {
     if (curHero == nullptr) return;
     DataManager* data = DataManager::getInstance();
-    const RowData* cur = data->searchHeroAdvanceById(curHero->templateId, curHero->advLvl);
+    const RowData* cur = rowOrLog(data->searchHeroAdvanceById(curHero->templateId, curHero->advLvl), "LayerHero",
+                                  DATA_HERO_ADVANCED, curHero->templateId * 100 + curHero->advLvl);
     const RowData* next = data->searchHeroAdvanceById(curHero->templateId, curHero->advLvl + 1);
     const bool has = cur != nullptr && next != nullptr;
     const int value = cur != nullptr ? cur->getIntData("value") : 0;
@@ -254,7 +257,8 @@ void LayerHero::updateHeroStarUpInfo() {
     }
 
     DataManager* data = DataManager::getInstance();
-    const RowData* cur = data->searchStarUpById(curHero->templateId, stars);
+    const RowData* cur = rowOrLog(data->searchStarUpById(curHero->templateId, stars), "LayerHero", DATA_STAR_UP,
+                                  curHero->templateId * 100 + stars);
     engine::ui::Text* const curLabels[] = {ui.starUpAtkCur, ui.starUpHpCur, ui.starUpPddCur, ui.starUpMddCur};
     engine::ui::Text* const nextLabels[] = {ui.starUpAtkNext, ui.starUpHpNext, ui.starUpPddNext, ui.starUpMddNext};
     const char* const columns[] = {"groAtk", "groHp", "groPdd", "groMdd"};
@@ -264,7 +268,8 @@ void LayerHero::updateHeroStarUpInfo() {
     setShown(ui.maxStarImage, capped);
     setText(ui.starUpTitleLabel, capped ? "" : commonText(10229));
     if (!capped) {
-        const RowData* next = data->searchStarUpById(curHero->templateId, stars + 1);
+        const RowData* next = rowOrLog(data->searchStarUpById(curHero->templateId, stars + 1), "LayerHero",
+                                       DATA_STAR_UP, curHero->templateId * 100 + stars + 1);
         if (cur != nullptr && next != nullptr) {
             for (int i = 0; i < 4; ++i) {
                 setText(curLabels[i], cur->getStringData(columns[i]));
@@ -341,8 +346,10 @@ void LayerHero::updateAlmightyPanel() {
     if (curHero == nullptr) return;
     putAlmightyIcons();
     DataManager* data = DataManager::getInstance();
-    if (const RowData* heroRow = data->searchToolById(curHero->templateId)) {
-        if (const RowData* chip = data->searchToolById(heroRow->getIntData("transNeed"))) {
+    if (const RowData* heroRow =
+            rowOrLog(data->searchToolById(curHero->templateId), "LayerHero", DATA_TOOL, curHero->templateId)) {
+        if (const RowData* chip = rowOrLog(data->searchToolById(heroRow->getIntData("transNeed")), "LayerHero",
+                                           DATA_TOOL, heroRow->getIntData("transNeed"))) {
             setTextOutlined(ui.heroChipLabel, chip->getStringData("itemName"), kChipNameOutline, 2.0f);
         }
     }

@@ -7,7 +7,9 @@
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Device/SystemUtils.h"
 #include "Utils/Screen/ResourceUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringsFile.h"
 #include "Widget/HeadInfo/ScreenFrame.h"
@@ -61,7 +63,8 @@ void LayerHeroInfo::initUI() {
             mUi.cardPanel->addChild(card);
         }
     }
-    const RowData* hero = DataManager::getInstance()->searchToolById(mTemplateId);
+    const RowData* hero =
+        rowOrLog(DataManager::getInstance()->searchToolById(mTemplateId), "LayerHeroInfo", DATA_TOOL, mTemplateId);
     if (hero == nullptr) return;
     mDebrisId = hero->getIntData("transNeed");
     if (mUi.chipPanel != nullptr) {
@@ -76,7 +79,8 @@ void LayerHeroInfo::initUI() {
 }
 
 void LayerHeroInfo::showChip() {
-    const RowData* chip = DataManager::getInstance()->searchToolById(mDebrisId);
+    const RowData* chip =
+        rowOrLog(DataManager::getInstance()->searchToolById(mDebrisId), "LayerHeroInfo", DATA_TOOL, mDebrisId);
     if (chip == nullptr) return;
     std::string name = chip->getStringData("itemName");
     const int chipId = chip->getIntData("id");
@@ -91,7 +95,8 @@ void LayerHeroInfo::showChip() {
 }
 
 void LayerHeroInfo::showCharacter() {
-    const RowData* character = DataManager::getInstance()->searchCharacterById(mTemplateId);
+    const RowData* character = rowOrLog(DataManager::getInstance()->searchCharacterById(mTemplateId), "LayerHeroInfo",
+                                        DATA_CHARACTER, mTemplateId);
     if (character == nullptr) return;
     if (mUi.aptitude != nullptr)
         mUi.aptitude->loadTexture(ResourceUtils::getHeroTalentPath(character->getIntData("apt")));

@@ -10,7 +10,9 @@
 #include "ToolModule/tagTOOL_INFO.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Model/ObserverParam.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/ActionCreator.h"
 #include "Widget/HeadInfo/ScreenFrame.h"
@@ -160,7 +162,8 @@ void LayerHeroLevel::onExpItemClicked(engine::Ref* sender, TouchType type, int i
         mOwnedCount = heldCount(itemId);
         mPreviewLevel = fed != nullptr ? fed->level : 0;
         mPreviewExp = fed != nullptr ? fed->exp : 0;
-        const RowData* row = DataManager::getInstance()->searchToolById(itemId);
+        const RowData* row =
+            rowOrLog(DataManager::getInstance()->searchToolById(itemId), "LayerHeroLevel", DATA_TOOL, itemId);
         mExpPerItem = row != nullptr ? row->getIntData("value") : mExpPerItem;
         mUsedCount = 0;
         schedule([this](float dt) { judgeLongPressed(dt); }, kJudgeSeconds, engine::kRepeatForever, 0.0f, kJudgeKey);

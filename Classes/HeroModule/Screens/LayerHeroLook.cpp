@@ -2,7 +2,9 @@
 #include "HeroModule/Screens/LayerHero.h"
 #include "ToolModule/HeroCard/UICardHead.h"
 #include "Utils/Screen/ResourceUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
 #include "Widget/ActionCreator.h"
@@ -137,7 +139,9 @@ void LayerHero::updateUIAttri() {
     }
     load(ui.aptitudeImage, ResourceUtils::getHeroTalentPath(hero.apt));
     load(ui.aptitudeLevelImage, ResourceUtils::getHeroTalentPath(hero.apt));
-    if (const RowData* tool = data->searchToolById(hero.templateId); tool != nullptr && ui.introLabel != nullptr) {
+    if (const RowData* tool =
+            rowOrLog(data->searchToolById(hero.templateId), "LayerHeroLook", DATA_TOOL, hero.templateId);
+        tool != nullptr && ui.introLabel != nullptr) {
         ui.introLabel->setString(tool->getStringData("itemInfo"));
     }
     load(ui.titleImage, ResourceUtils::getNickNamePath(hero.resId));

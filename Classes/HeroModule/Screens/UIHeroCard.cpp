@@ -173,8 +173,10 @@ void UIHeroCard::setHeroJobType(int job) {
 void UIHeroCard::setQuality(int value) {
     if (mUi.name == nullptr) return;
     DataManager* tables = DataManager::getInstance();
-    const RowData* row =
-        mHero != nullptr ? tables->searchHeroAdvanceById(mTemplateId, value) : tables->searchCharacterById(mTemplateId);
+    const RowData* row = mHero != nullptr ? rowOrLog(tables->searchHeroAdvanceById(mTemplateId, value), "UIHeroCard",
+                                                     DATA_HERO_ADVANCED, mTemplateId * 100 + value)
+                                          : rowOrLog(tables->searchCharacterById(mTemplateId), "UIHeroCard",
+                                                     DATA_CHARACTER, mTemplateId);
     // The name set before keeps its text.
     if (row != nullptr) setQualityName(mUi.name, mUi.name->getString(), row->getIntData("qua"));
 }

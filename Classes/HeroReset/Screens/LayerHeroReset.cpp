@@ -6,7 +6,9 @@
 #include "ToolModule/UIToolHeader.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Model/ObserverParam.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/ActionCreator.h"
 #include "Widget/CustomScrollBar.h"
@@ -32,7 +34,8 @@ LayerHeroReset* LayerHeroReset::create(int heroId) { return engine::createInitia
 bool LayerHeroReset::init(int heroId) {
     if (!ModalLayer::init()) return false;
     mHeroId = heroId;
-    if (const RowData* row = DataManager::getInstance()->searchToolSystemById(kCostRow)) {
+    if (const RowData* row = rowOrLog(DataManager::getInstance()->searchToolSystemById(kCostRow), "LayerHeroReset",
+                                      DATA_TOOL_SYSTEM, kCostRow)) {
         mCost = row->getIntData("value");
     }
     initUI();

@@ -16,8 +16,10 @@
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Screen/ResourceUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/DataTable.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
 #include "VipModule/VipModel.h"
@@ -74,7 +76,8 @@ int heroHandFor(int player, int outcome) {
 
 std::vector<int> thresholdsOf(int petId) {
     std::vector<int> out;
-    if (const RowData* row = DataManager::getInstance()->searchLoveFingerById(petId))
+    if (const RowData* row = rowOrLog(DataManager::getInstance()->searchLoveFingerById(petId), "affection screen",
+                                      DATA_LOVE_FINGER, petId))
         StringFormat::parseCsvStringVec(row->getStringData("win"), out);
     return out;
 }
@@ -205,6 +208,7 @@ int LoveLayer::getNextValidVip(int& buyCount) {
     int level = VipModel::getInstance()->getCurVipLv();
     const RowData* current = vip != nullptr ? vip->searchDataById(level) : nullptr;
     const int now = current != nullptr ? current->getIntData("buyDrinkNum") : 0;
+    // Probes: the first VIP level without a row is the end of the list.
     for (int next = level + 1; vip != nullptr; ++next) {
         const RowData* row = vip->searchDataById(next);
         if (row == nullptr) break;
@@ -216,7 +220,8 @@ int LoveLayer::getNextValidVip(int& buyCount) {
 }
 
 void LoveLayer::openDrink(const LOVE_HERO_INFO& hero) {
-    const RowData* gate = DataManager::getInstance()->searchToolSystemById(kDrinkRow);
+    const RowData* gate = rowOrLog(DataManager::getInstance()->searchToolSystemById(kDrinkRow), "affection screen",
+                                   DATA_TOOL_SYSTEM, kDrinkRow);
     if (gate == nullptr) return;
     if (hero.level < gate->getIntData("value")) return levelTip(gate->getIntData("value"));
     if (!hero.guessTyp && *LoveModel::getInstance()->getGuessCount() < 1) return tip(commonText(kTextNoGames));
@@ -229,7 +234,8 @@ void LoveLayer::openDrink(const LOVE_HERO_INFO& hero) {
 void LoveLayer::initDrink() {
     engine::Director* director = engine::Director::getInstance();
     if (mUi.drinkHero != nullptr) {
-        const RowData* tool = DataManager::getInstance()->searchToolById(mCurHeroId);
+        const RowData* tool =
+            rowOrLog(DataManager::getInstance()->searchToolById(mCurHeroId), "affection screen", DATA_TOOL, mCurHeroId);
         mUi.drinkHero->loadTexture(
             ResourceUtils::getHeroCompleteCardPath(tool != nullptr ? tool->getIntData("resId") : 0));
         mUi.drinkHero->setPosition(engine::Vec2(-mUi.drinkHero->getContentSize().width / 2, mUi.drinkHeroPos.y));
@@ -473,13 +479,16 @@ void LoveLayer::setFingerAddlove() {
 }
 
 void LoveLayer::setHeroRandFingerSay(std::string column) {
-    const RowData* row = DataManager::getInstance()->searchLoveFingerById(mCurHeroId);
+    const RowData* row = rowOrLog(DataManager::getInstance()->searchLoveFingerById(mCurHeroId), "affection screen",
+                                  DATA_LOVE_FINGER, mCurHeroId);
     std::vector<int> ids;
     if (row != nullptr) StringFormat::parseCsvStringVec(row->getStringData(column), ids);
     // A column without ids has nothing to say.
     if (ids.empty()) return;
     std::srand(static_cast<unsigned>(secondNow()));
-    const RowData* talk = DataManager::getInstance()->searchLoveTalkById(ids[std::rand() % ids.size()]);
+    const int talkId = ids[std::rand() % ids.size()];
+    const RowData* talk =
+        rowOrLog(DataManager::getInstance()->searchLoveTalkById(talkId), "affection screen", DATA_LOVE_TALK, talkId);
     animationTalkOut(talk != nullptr ? talk->getStringData("answer") : "", true);
 }
 
@@ -521,7 +530,8 @@ void LoveLayer::onViewGuessPrize(engine::ui::Widget::TouchEventType type, int in
     mUi.prizePreview->setVisible(true);
     if (mUi.prizeBody != nullptr) ActionCreator::runCommDlgAction(mUi.prizeBody, nullptr);
     DataManager* tables = DataManager::getInstance();
-    const RowData* row = tables->searchLoveFingerById(hero->petId);
+    const RowData* row =
+        rowOrLog(tables->searchLoveFingerById(hero->petId), "affection screen", DATA_LOVE_FINGER, hero->petId);
     std::vector<std::string> entries, friendShips;
     if (row != nullptr) {
         StringFormat::parseCsvStringVec(row->getStringData("reward"), entries, '|');
@@ -537,7 +547,8 @@ void LoveLayer::onViewGuessPrize(engine::ui::Widget::TouchEventType type, int in
         }
     }
     const int friendShip = index < static_cast<int>(friendShips.size()) ? std::atoi(friendShips[index].c_str()) : 0;
-    const RowData* friendRow = tables->searchToolSystemById(kFriendShipItemRow);
+    const RowData* friendRow = rowOrLog(tables->searchToolSystemById(kFriendShipItemRow), "affection screen",
+                                        DATA_TOOL_SYSTEM, kFriendShipItemRow);
     if (friendShip >= 1 && friendRow != nullptr) {
         items.resize(kPreviewSlots - 1, {0, 0});
         items.push_back({friendRow->getIntData("value"), friendShip});
@@ -569,7 +580,7 @@ void LoveLayer::onViewGuessPrize(engine::ui::Widget::TouchEventType type, int in
             holder->addChild(icon);
         }
         if (name != nullptr) {
-            const RowData* tool = tables->searchToolById(id);
+            const RowData* tool = rowOrLog(tables->searchToolById(id), "affection screen", DATA_TOOL, id);
             useUiFont(name);
             setTextOutlined(name, tool != nullptr ? tool->getStringData("itemName") : "", engine::Color3B(142, 0, 3),
                             2.0f);
@@ -583,7 +594,8 @@ void LoveLayer::onGuessPrize() {
     setFingerGuseePanelInfo();
     const std::vector<SEND_GIFT_REWARD>& rewards = *LoveModel::getInstance()->getLoveGiftReeardVec();
     if (rewards.empty()) return;
-    const RowData* friendRow = DataManager::getInstance()->searchToolSystemById(kFriendShipItemRow);
+    const RowData* friendRow = rowOrLog(DataManager::getInstance()->searchToolSystemById(kFriendShipItemRow),
+                                        "affection screen", DATA_TOOL_SYSTEM, kFriendShipItemRow);
     std::vector<PopRewardItem*> items;
     for (const SEND_GIFT_REWARD& reward : rewards) {
         if (friendRow != nullptr && friendRow->getIntData("value") == reward.patchItemId) {

@@ -3,7 +3,9 @@
 #include "LoveModule/LoveModel.h"
 #include "LoveModule/Screens/LoveGoodWillPrize.h"
 #include "Utils/Screen/CommonUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
@@ -51,11 +53,12 @@ LoveGoodWillPrize* upgradePrize(const LOVE_HERO_INFO& hero) {
     DataManager* tables = DataManager::getInstance();
     int sum = 0;
     for (int level = hero.oldLevel; level < hero.level; ++level) {
-        const RowData* row = tables->searchLoveLevelById(level);
+        const RowData* row = rowOrLog(tables->searchLoveLevelById(level), "affection screen", DATA_LOVE_LEVEL, level);
         if (row != nullptr && row->getIntData("friendShip") > 0) sum += row->getIntData("friendShip");
     }
     std::vector<SEND_GIFT_REWARD>* rewards = LoveModel::getInstance()->getLoveGiftReeardVec();
-    if (const RowData* friendShip = tables->searchToolSystemById(kFriendShipItemRow))
+    if (const RowData* friendShip = rowOrLog(tables->searchToolSystemById(kFriendShipItemRow), "affection screen",
+                                             DATA_TOOL_SYSTEM, kFriendShipItemRow))
         rewards->push_back({friendShip->getIntData("value"), sum});
     return LoveGoodWillPrize::create(hero, rewards, [] {});
 }

@@ -14,7 +14,9 @@
 #include "ToolModule/UIToolHeader.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Screen/CommonUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
 #include "Widget/CustomScrollBar.h"
@@ -60,7 +62,8 @@ bool gainIn(const std::string& column, int giftId, int& gain) {
 }
 
 bool atTopLevel(const LOVE_HERO_INFO& hero) {
-    const RowData* row = DataManager::getInstance()->searchLoveLevelById(hero.level);
+    const RowData* row = rowOrLog(DataManager::getInstance()->searchLoveLevelById(hero.level), "affection screen",
+                                  DATA_LOVE_LEVEL, hero.level);
     return row != nullptr && row->getIntData("exp") < 1;
 }
 
@@ -103,7 +106,8 @@ void LoveLayer::initGiftView() {
 
 int LoveLayer::getGiftToHeroGoodWill(int giftId) {
     if (mCurHeroId < 0) return 0;
-    const RowData* row = DataManager::getInstance()->searchLoveHeroById(mCurHeroId);
+    const RowData* row = rowOrLog(DataManager::getInstance()->searchLoveHeroById(mCurHeroId), "affection screen",
+                                  DATA_LOVE_HERO, mCurHeroId);
     if (row == nullptr) return 0;
     int gain = 0;
     if (gainIn(row->getStringData("goodGift"), giftId, gain)) return mGoodGiftGain = gain;
@@ -164,7 +168,8 @@ void LoveLayer::addGiftList() {
         auto* cell = dynamic_cast<engine::ui::Layout*>(ScreenFrame::load("gift view", kGiftCellFile));
         if (cell == nullptr) return;
         const int gain = getGiftToHeroGoodWill(gift.templateId);
-        const RowData* tool = tables->searchToolById(gift.templateId);
+        const RowData* tool =
+            rowOrLog(tables->searchToolById(gift.templateId), "affection screen", DATA_TOOL, gift.templateId);
         const int giftId = gift.templateId, index = static_cast<int>(i), petId = mCurHeroId;
         engine::ui::Button *buy = nullptr, *give = nullptr;
         engine::ui::ImageView* goodMark = nullptr;
@@ -267,6 +272,7 @@ void LoveLayer::onAddGiftSendCount(float) {
     const int gain = getGiftToHeroGoodWill(gift->templateId);
     if (gift->amount > 0) {
         DataManager* tables = DataManager::getInstance();
+        // A probe: a hero of no affection level yet counts from the first.
         const RowData* row = tables->searchLoveLevelById(hero->level);
         if (row == nullptr) row = tables->searchLoveLevelById(1);
         const int exp = row != nullptr ? row->getIntData("exp") : 0;
@@ -378,7 +384,8 @@ void LoveLayer::exitGift() {
 
 void LoveLayer::onGiftBought() {
     updataGiftListItemById();
-    const RowData* tool = DataManager::getInstance()->searchToolById(mBuyGiftId);
+    const RowData* tool =
+        rowOrLog(DataManager::getInstance()->searchToolById(mBuyGiftId), "affection screen", DATA_TOOL, mBuyGiftId);
     const std::string name = tool != nullptr ? tool->getStringData("itemName") : "";
     DataManager* tables = DataManager::getInstance();
     CustomTips::showUtf8(tables->searchCommonTexdtById(kTextBought) + std::to_string(mBuyGiftCount) +

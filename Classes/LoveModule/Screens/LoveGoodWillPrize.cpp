@@ -6,7 +6,9 @@
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Device/SystemUtils.h"
 #include "Utils/Screen/CommonUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/ActionCreator.h"
 #include "Widget/HeadInfo/ScreenFrame.h"
@@ -50,7 +52,7 @@ void bob(engine::Node* arrow) {
 }
 
 std::string itemName(int id) {
-    const RowData* row = DataManager::getInstance()->searchToolById(id);
+    const RowData* row = rowOrLog(DataManager::getInstance()->searchToolById(id), "LoveGoodWillPrize", DATA_TOOL, id);
     return row != nullptr ? row->getStringData("itemName") : "";
 }
 
@@ -113,7 +115,8 @@ void LoveGoodWillPrize::initUi(LOVE_HERO_INFO hero, std::vector<SEND_GIFT_REWARD
 }
 
 void LoveGoodWillPrize::setPnlInformation(LOVE_HERO_INFO hero) {
-    const RowData* level = DataManager::getInstance()->searchLoveLevelById(hero.level);
+    const RowData* level = rowOrLog(DataManager::getInstance()->searchLoveLevelById(hero.level), "LoveGoodWillPrize",
+                                    DATA_LOVE_LEVEL, hero.level);
     if (mHero != nullptr) {
         UIToolHeader* icon = UIToolHeader::create(hero.petId);
         if (icon != nullptr) {

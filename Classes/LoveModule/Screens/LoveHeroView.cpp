@@ -6,7 +6,9 @@
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Screen/ResourceUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
 #include "Utils/Text/StringsFile.h"
@@ -58,7 +60,8 @@ std::string heroName(int petId, const engine::ValueMap& strings) {
     for (int named : kNamedInStrings) {
         if (petId == named) return StringsFile::textIn(strings, std::to_string(petId));
     }
-    const RowData* tool = DataManager::getInstance()->searchToolById(petId);
+    const RowData* tool =
+        rowOrLog(DataManager::getInstance()->searchToolById(petId), "affection screen", DATA_TOOL, petId);
     return tool != nullptr ? tool->getStringData("itemName") : "";
 }
 
@@ -124,7 +127,8 @@ void LoveLayer::addHeroList() {
         name->setPosition(engine::Vec2(size.width / 2, -20));
         name->setString(heroName(hero.petId, strings));
         cell->addChild(name);
-        const RowData* character = tables->searchCharacterById(hero.petId);
+        const RowData* character =
+            rowOrLog(tables->searchCharacterById(hero.petId), "affection screen", DATA_CHARACTER, hero.petId);
         addBadge(cell,
                  badge("Image/Icon/global/img_zizhi_" +
                            std::to_string(character != nullptr ? character->getIntData("apt") : 0) + ".png",
@@ -172,7 +176,7 @@ void LoveLayer::initHero() {
     }
     DataManager* tables = DataManager::getInstance();
     if (mUi.heroImg != nullptr) {
-        const RowData* tool = tables->searchToolById(mCurHeroId);
+        const RowData* tool = rowOrLog(tables->searchToolById(mCurHeroId), "affection screen", DATA_TOOL, mCurHeroId);
         mUi.heroImg->loadTexture(
             ResourceUtils::getHeroCompleteCardPath(tool != nullptr ? tool->getIntData("resId") : 0));
         std::vector<float> point;
@@ -201,7 +205,7 @@ void LoveLayer::setHeroUpdtaInfo() {
     if (hero == nullptr) return;
     DataManager* tables = DataManager::getInstance();
     if (mUi.heroName != nullptr) {
-        const RowData* tool = tables->searchToolById(mCurHeroId);
+        const RowData* tool = rowOrLog(tables->searchToolById(mCurHeroId), "affection screen", DATA_TOOL, mCurHeroId);
         mUi.heroName->setString(tool != nullptr ? tool->getStringData("itemName") : "");
     }
     mNpcTalkIndex = kNpcTalks;
@@ -224,7 +228,8 @@ void LoveLayer::setHeroUpdtaInfo() {
     show(drinkMark, unlocked);
     if (unlocked) {
         LoveModel* model = LoveModel::getInstance();
-        if (const RowData* play = tables->searchToolSystemById(kPlayRow)) {
+        if (const RowData* play =
+                rowOrLog(tables->searchToolSystemById(kPlayRow), "affection screen", DATA_TOOL_SYSTEM, kPlayRow)) {
             if (hero->level < play->getIntData("value")) {
                 look(mUi.playBtn, false);
                 show(playMark, false);
@@ -232,7 +237,8 @@ void LoveLayer::setHeroUpdtaInfo() {
                 show(playMark, hero->playCount > 0 && *model->getAllPlayCount() > 0);
             }
         }
-        if (const RowData* drink = tables->searchToolSystemById(kDrinkRow)) {
+        if (const RowData* drink =
+                rowOrLog(tables->searchToolSystemById(kDrinkRow), "affection screen", DATA_TOOL_SYSTEM, kDrinkRow)) {
             if (hero->level < drink->getIntData("value")) {
                 look(mUi.drinkBtn, false);
                 show(drinkMark, false);
@@ -248,7 +254,9 @@ void LoveLayer::initHeroAttribute() {
     const LOVE_HERO_INFO* hero = curHero();
     if (hero == nullptr) return;
     DataManager* tables = DataManager::getInstance();
-    if (const RowData* character = tables->searchCharacterById(mCurHeroId); character != nullptr && mUi.atkCaption) {
+    if (const RowData* character =
+            rowOrLog(tables->searchCharacterById(mCurHeroId), "affection screen", DATA_CHARACTER, mCurHeroId);
+        character != nullptr && mUi.atkCaption) {
         const int kind = character->getIntData("atkTyp");
         if (kind == 1) mUi.atkCaption->setString(commonText(kTextAttack));
         if (kind == 2) mUi.atkCaption->setString(commonText(kTextMagic));
@@ -260,7 +268,8 @@ void LoveLayer::initHeroAttribute() {
         if (unlocked) mUi.friendShipLabel->setString(std::to_string(hero->friendShip));
     }
     const auto bonus = [tables](engine::ui::Text* label, int rowId, const char* column, bool percent) {
-        const RowData* row = tables->searchLoveAtrributeById(rowId);
+        const RowData* row =
+            rowOrLog(tables->searchLoveAtrributeById(rowId), "affection screen", DATA_LOVE_ATTRIBUTE, rowId);
         if (label == nullptr || row == nullptr) return;
         label->setString(percent ? "+" + std::to_string(static_cast<int>(row->getFloatData(column) * 100)) + "%"
                                  : "+" + row->getStringData(column));
@@ -301,13 +310,14 @@ void LoveLayer::setHerofavour() {
         if (bar != nullptr && exp > 0) bar->setPercent(static_cast<float>(hero->goodWill * 100 / exp));
     };
     DataManager* tables = DataManager::getInstance();
+    // A probe: no row for the hero's level is no relation yet.
     const RowData* row = tables->searchLoveLevelById(hero->level);
     if (row == nullptr) {
         show(relation, false);
         show(level, false);
         show(noRelation, true);
         if (noRelation != nullptr) noRelation->loadTexture("Image/Icon/global/img_haogan2_0.png");
-        const RowData* first = tables->searchLoveLevelById(1);
+        const RowData* first = rowOrLog(tables->searchLoveLevelById(1), "affection screen", DATA_LOVE_LEVEL, 1);
         numbers("0", first != nullptr ? first->getIntData("exp") : 0);
         return;
     }
@@ -380,12 +390,15 @@ void LoveLayer::exitHero() {
 }
 
 void LoveLayer::setHeroRandSay(std::string columnName) {
-    const RowData* row = DataManager::getInstance()->searchLoveHeroById(mCurHeroId);
+    const RowData* row = rowOrLog(DataManager::getInstance()->searchLoveHeroById(mCurHeroId), "affection screen",
+                                  DATA_LOVE_HERO, mCurHeroId);
     std::vector<int> ids;
     if (row != nullptr) StringFormat::parseCsvStringVec(row->getStringData(columnName), ids);
     // A hero without lines of this kind stays silent.
     if (ids.empty()) return;
     std::srand(static_cast<unsigned>(secondNow()));
-    const RowData* talk = DataManager::getInstance()->searchLoveTalkById(ids[std::rand() % ids.size()]);
+    const int talkId = ids[std::rand() % ids.size()];
+    const RowData* talk =
+        rowOrLog(DataManager::getInstance()->searchLoveTalkById(talkId), "affection screen", DATA_LOVE_TALK, talkId);
     animationTalkOut(talk != nullptr ? talk->getStringData("answer") : "", true);
 }

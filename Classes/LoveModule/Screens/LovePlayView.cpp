@@ -8,7 +8,9 @@
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Screen/ResourceUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
 #include "Widget/ActionCreator.h"
@@ -48,8 +50,10 @@ W* seek(engine::Node* root, const std::string& name) {
 
 // The map's treasure: its name and small icon.
 void showTreasure(engine::Node* root, const RowData* map) {
-    const RowData* tool =
-        map != nullptr ? DataManager::getInstance()->searchToolById(map->getIntData("treasureId")) : nullptr;
+    const RowData* tool = map != nullptr
+                              ? rowOrLog(DataManager::getInstance()->searchToolById(map->getIntData("treasureId")),
+                                         "affection screen", DATA_TOOL, map->getIntData("treasureId"))
+                              : nullptr;
     if (auto* name = seek<engine::ui::Text>(root, "Lab_Name")) {
         useUiFont(name);
         setTextOutlined(name, tool != nullptr ? tool->getStringData("itemName") : "", engine::Color3B(0, 0, 0), 2.0f);
@@ -61,7 +65,8 @@ void showTreasure(engine::Node* root, const RowData* map) {
 }  // namespace
 
 void LoveLayer::levelTip(int levelId) {
-    const RowData* level = DataManager::getInstance()->searchLoveLevelById(levelId);
+    const RowData* level = rowOrLog(DataManager::getInstance()->searchLoveLevelById(levelId), "affection screen",
+                                    DATA_LOVE_LEVEL, levelId);
     tip(commonText(kTextLevel) + (level != nullptr ? level->getStringData("name") : "") + "LV" +
         std::to_string(level != nullptr ? level->getIntData("level") : 0));
 }
@@ -83,7 +88,8 @@ void LoveLayer::initPlayView() {
 }
 
 void LoveLayer::askForMaps(const LOVE_HERO_INFO& hero) {
-    const RowData* gate = DataManager::getInstance()->searchToolSystemById(kPlayRow);
+    const RowData* gate = rowOrLog(DataManager::getInstance()->searchToolSystemById(kPlayRow), "affection screen",
+                                   DATA_TOOL_SYSTEM, kPlayRow);
     if (gate == nullptr) return;
     if (hero.level < gate->getIntData("value")) return levelTip(gate->getIntData("value"));
     const int allPlays = *LoveModel::getInstance()->getAllPlayCount();
@@ -149,7 +155,8 @@ void LoveLayer::intiPlay(bool first) {
                 }
             }
         }
-        const RowData* row = tables->searchLoveTreasureByid(map.id);
+        const RowData* row =
+            rowOrLog(tables->searchLoveTreasureByid(map.id), "affection screen", DATA_LOVE_TREASURE, map.id);
         showTreasure(button, row);
         const int difficulty = row != nullptr ? row->getIntData("difficult") : 0;
         for (int d = 1; d <= kDifficulties; ++d) {
@@ -191,7 +198,8 @@ void LoveLayer::onChoosePlayInfo(engine::ui::Widget::TouchEventType type, int pe
     task->addChild(info, 1);
     if (auto* body = seek<engine::ui::ImageView>(info, "Img_tanbaoling"))
         ActionCreator::runCommDlgAction(body, nullptr);
-    const RowData* row = DataManager::getInstance()->searchLoveTreasureByid(map.id);
+    const RowData* row = rowOrLog(DataManager::getInstance()->searchLoveTreasureByid(map.id), "affection screen",
+                                  DATA_LOVE_TREASURE, map.id);
     if (auto* result = seek<engine::ui::ImageView>(info, "result")) result->setVisible(false);
     showTreasure(info, row);
     const int difficulty = row != nullptr ? row->getIntData("difficult") : 0;

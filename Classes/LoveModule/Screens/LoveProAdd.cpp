@@ -12,7 +12,9 @@
 #include "Utils/Model/ObserverParam.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Screen/ResourceUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/ActionCreator.h"
 #include "Widget/HeadInfo/ScreenFrame.h"
@@ -47,7 +49,8 @@ std::string commonText(int id) { return DataManager::getInstance()->searchCommon
 void tip(int textId) { CustomTips::showUtf8(commonText(textId), kTipBackground, 35, engine::Color3B(249, 238, 130)); }
 
 int attackText(int heroId) {
-    const RowData* row = DataManager::getInstance()->searchCharacterById(heroId);
+    const RowData* row =
+        rowOrLog(DataManager::getInstance()->searchCharacterById(heroId), "LoveProAdd", DATA_CHARACTER, heroId);
     const int type = row != nullptr ? row->getIntData("atkTyp") : 0;
     return type == 1 ? kTextAttack : type == 2 ? kTextMagic : 0;
 }
@@ -61,7 +64,8 @@ std::string bonusText(const RowData& row, int kind) {
 }
 
 int attributeLimit(const LOVE_HERO_INFO& hero) {
-    const RowData* level = DataManager::getInstance()->searchLoveLevelById(hero.level);
+    const RowData* level = rowOrLog(DataManager::getInstance()->searchLoveLevelById(hero.level), "LoveProAdd",
+                                    DATA_LOVE_LEVEL, hero.level);
     return level != nullptr ? level->getIntData("attrLimit") : 0;
 }
 
@@ -148,7 +152,8 @@ LOVE_HERO_INFO* LoveProAdd::hero() const { return LoveModel::getInstance()->getH
 
 RowData* LoveProAdd::attributeRow(const LOVE_HERO_INFO& hero, int kind) const {
     const int ids[kKinds] = {hero.type1, hero.type2, hero.type3, hero.type4};
-    return DataManager::getInstance()->searchLoveAtrributeById(ids[kind - 1]);
+    return rowOrLog(DataManager::getInstance()->searchLoveAtrributeById(ids[kind - 1]), "LoveProAdd",
+                    DATA_LOVE_ATTRIBUTE, ids[kind - 1]);
 }
 
 void LoveProAdd::updataPanelInfo() {
@@ -159,11 +164,12 @@ void LoveProAdd::updataPanelInfo() {
 void LoveProAdd::setFixedInfo() {
     DataManager* tables = DataManager::getInstance();
     if (mUi.name != nullptr) {
-        const RowData* tool = tables->searchToolById(mHeroId);
+        const RowData* tool = rowOrLog(tables->searchToolById(mHeroId), "LoveProAdd", DATA_TOOL, mHeroId);
         setTextOutlined(mUi.name, tool != nullptr ? tool->getStringData("itemName") : "", engine::Color3B(130, 43, 43),
                         2);
     }
-    if (const RowData* love = tables->searchLoveHeroById(mHeroId); love != nullptr && mUi.tips != nullptr)
+    if (const RowData* love = rowOrLog(tables->searchLoveHeroById(mHeroId), "LoveProAdd", DATA_LOVE_HERO, mHeroId);
+        love != nullptr && mUi.tips != nullptr)
         mUi.tips->setString(love->getStringData("heroTips"));
     const HeroParam* owned = HeroModel::getInstance()->searchHeroByTemplateId(mHeroId);
     const char* emblem = owned != nullptr ? jobEmblem(owned->jobType) : nullptr;
@@ -225,7 +231,8 @@ void LoveProAdd::onAdd(int kind) {
 void LoveProAdd::onReset() {
     const LOVE_HERO_INFO* shown = hero();
     if (shown == nullptr) return;
-    const RowData* priceRow = DataManager::getInstance()->searchToolSystemById(kResetPriceRow);
+    const RowData* priceRow = rowOrLog(DataManager::getInstance()->searchToolSystemById(kResetPriceRow), "LoveProAdd",
+                                       DATA_TOOL_SYSTEM, kResetPriceRow);
     const int price = priceRow != nullptr ? priceRow->getIntData("value") : 0;
     bool anyBonus = false;
     for (int kind = 1; kind <= kKinds; ++kind) {

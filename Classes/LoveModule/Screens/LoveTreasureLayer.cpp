@@ -13,7 +13,9 @@
 #include "Utils/Model/ObserverParam.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Screen/ResourceUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/ActionCreator.h"
 #include "Widget/HeadInfo/ScreenFrame.h"
@@ -110,7 +112,8 @@ int LoveTreasureLayer::mapId() const {
 void LoveTreasureLayer::initUi(int mapIndex, int heroId) {
     mMapIndex = mapIndex;
     mHeroId = heroId;
-    const RowData* map = DataManager::getInstance()->searchLoveTreasureByid(mapId());
+    const RowData* map = rowOrLog(DataManager::getInstance()->searchLoveTreasureByid(mapId()), "LoveTreasureLayer",
+                                  DATA_LOVE_TREASURE, mapId());
     if (engine::Node* background = routes::fightBack.make(map != nullptr ? map->getIntData("resID") : 0))
         addChild(background, 0);
 
@@ -260,9 +263,12 @@ void LoveTreasureLayer::setLatticeItemByData(int index, bool force) {
     cell->loadTexture(kShownCell);
     if (button == nullptr) return;
     button->setVisible(true);
-    const RowData* map = DataManager::getInstance()->searchLoveTreasureByid(mapId());
-    const RowData* treasure =
-        map != nullptr ? DataManager::getInstance()->searchToolById(map->getIntData("treasureId")) : nullptr;
+    const RowData* map = rowOrLog(DataManager::getInstance()->searchLoveTreasureByid(mapId()), "LoveTreasureLayer",
+                                  DATA_LOVE_TREASURE, mapId());
+    const RowData* treasure = map != nullptr
+                                  ? rowOrLog(DataManager::getInstance()->searchToolById(map->getIntData("treasureId")),
+                                             "LoveTreasureLayer", DATA_TOOL, map->getIntData("treasureId"))
+                                  : nullptr;
     dressButton(button, node.event,
                 ResourceUtils::getSmallIconPath(treasure != nullptr ? treasure->getIntData("resId") : 0));
     const int kind = node.event;

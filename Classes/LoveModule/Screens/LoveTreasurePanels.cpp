@@ -10,7 +10,9 @@
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Screen/ResourceUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
 #include "Widget/ActionCreator.h"
@@ -67,8 +69,11 @@ void LoveTreasureLayer::addInfoPanel(engine::ui::Widget* parent, PLAY_MAP_RESULT
     parent->addChild(card);
 
     DataManager* tables = DataManager::getInstance();
-    const RowData* map = tables->searchLoveTreasureByid(mapId());
-    const RowData* treasure = map != nullptr ? tables->searchToolById(map->getIntData("treasureId")) : nullptr;
+    const RowData* map =
+        rowOrLog(tables->searchLoveTreasureByid(mapId()), "LoveTreasureLayer", DATA_LOVE_TREASURE, mapId());
+    const RowData* treasure = map != nullptr ? rowOrLog(tables->searchToolById(map->getIntData("treasureId")),
+                                                        "LoveTreasureLayer", DATA_TOOL, map->getIntData("treasureId"))
+                                             : nullptr;
     if (auto* body = seek<engine::ui::Widget>(card, "Img_tanbaoling")) ActionCreator::runCommDlgAction(body, nullptr);
     auto* stamp = seek<engine::ui::ImageView>(card, "result");
     if (stamp != nullptr) stamp->setVisible(false);
@@ -188,7 +193,7 @@ void LoveTreasureLayer::setDuiBai(std::string column) {
     if (mUi.talkPanel == nullptr) return;
     mUi.talkPanel->setVisible(true);
     DataManager* tables = DataManager::getInstance();
-    const RowData* tool = tables->searchToolById(mHeroId);
+    const RowData* tool = rowOrLog(tables->searchToolById(mHeroId), "LoveTreasureLayer", DATA_TOOL, mHeroId);
     // Without the hero's record the level mark is left as it is; the rest is the hero's own.
     if (const LOVE_HERO_INFO* hero = getHeroByHeroId(mHeroId)) {
         if (auto* level = seek<engine::ui::ImageView>(mUi.talkPanel, "hero_love_lv"))
@@ -221,13 +226,16 @@ void LoveTreasureLayer::setDuiBai(std::string column) {
     mUi.talkBubble->setPosition(engine::Vec2(mUi.talkBubblePos.x, -mUi.talkBubble->getContentSize().height));
     mUi.talkBubble->runAction(engine::Sequence::create(
         engine::MoveTo::create(0.4f, mUi.talkBubblePos), engine::CallFunc::create([this, column] {
-            const RowData* map = DataManager::getInstance()->searchLoveTreasureByid(mapId());
+            const RowData* map = rowOrLog(DataManager::getInstance()->searchLoveTreasureByid(mapId()),
+                                          "LoveTreasureLayer", DATA_LOVE_TREASURE, mapId());
             std::vector<int> ids;
             if (map != nullptr) StringFormat::parseCsvStringVec(map->getStringData(column), ids);
             // A column without ids has nothing to say.
             if (ids.empty()) return;
             std::srand(static_cast<unsigned>(secondNow()));
-            const RowData* talk = DataManager::getInstance()->searchLoveTalkById(ids[std::rand() % ids.size()]);
+            const int talkId = ids[std::rand() % ids.size()];
+            const RowData* talk = rowOrLog(DataManager::getInstance()->searchLoveTalkById(talkId), "LoveTreasureLayer",
+                                           DATA_LOVE_TALK, talkId);
             animationTalkOut(talk != nullptr ? talk->getStringData("answer") : "");
         })));
 }

@@ -10,7 +10,9 @@
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Model/ObserverParam.h"
 #include "Utils/Screen/CommonUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/CustomScrollBar.h"
 #include "Widget/HeadInfo/ScreenFrame.h"
@@ -63,7 +65,8 @@ void showTip(int textId) {
 int& tab() { return RefineryModel::getInstance()->getRefineryState(); }
 
 int maxStack(int templateId) {
-    const RowData* row = DataManager::getInstance()->searchToolById(templateId);
+    const RowData* row =
+        rowOrLog(DataManager::getInstance()->searchToolById(templateId), "RefineryLayer", DATA_TOOL, templateId);
     return row != nullptr ? row->getIntData("maxSta") : 0;
 }
 

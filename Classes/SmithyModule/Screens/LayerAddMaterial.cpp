@@ -4,7 +4,9 @@
 #include "SmithyModule/SmithyModel.h"
 #include "ToolModule/tagTOOL_INFO.h"
 #include "Utils/Device/SoundUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
@@ -28,7 +30,9 @@ constexpr const char* kPanelName = "pnl_fixed_name";
 constexpr const char* kNodeName = "material_fixed_idex_";
 
 int experienceOf(const tagTOOL_INFO* item) {
-    const RowData* row = item != nullptr ? DataManager::getInstance()->searchToolById(item->templateId) : nullptr;
+    const RowData* row = item != nullptr ? rowOrLog(DataManager::getInstance()->searchToolById(item->templateId),
+                                                    "LayerAddMaterial", DATA_TOOL, item->templateId)
+                                         : nullptr;
     return row != nullptr ? row->getIntData("value") : 0;
 }
 

@@ -9,7 +9,9 @@
 #include "ToolModule/CustomTips.h"
 #include "ToolModule/UIToolHeader.h"
 #include "Utils/Device/SoundUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringsFile.h"
 #include "Widget/CustomScrollBar.h"
@@ -122,7 +124,8 @@ void LayerEquipSource::clearAllItems() {
 }
 
 void LayerEquipSource::showSrc(const int& itemTemplateId) {
-    RowData* item = DataManager::getInstance()->searchToolById(itemTemplateId);
+    RowData* item = rowOrLog(DataManager::getInstance()->searchToolById(itemTemplateId), "LayerEquipSource", DATA_TOOL,
+                             itemTemplateId);
     if (item == nullptr || m_ui.pPnlEquipSource == nullptr) return;
     if (UIToolHeader* icon = UIToolHeader::create(itemTemplateId)) {
         icon->setPosition(engine::Vec2(wideFrame() ? 575.0f : 460.0f, 545.0f));

@@ -9,7 +9,9 @@
 #include "ToolModule/tagTOOL_INFO.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Model/ObserverParam.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
@@ -130,7 +132,8 @@ void LayerSmithy::autoFillMaterials() {
     }
     for (size_t i = 0; i < candidates.size() && static_cast<int>(fill.size()) < empty; ++i) {
         if (taken[i]) continue;
-        const RowData* row = DataManager::getInstance()->searchToolById(candidates[i]->templateId);
+        const RowData* row = rowOrLog(DataManager::getInstance()->searchToolById(candidates[i]->templateId),
+                                      "LayerSmithy", DATA_TOOL, candidates[i]->templateId);
         fill.push_back({candidates[i], row != nullptr ? row->getIntData("value") : 0, static_cast<int>(i)});
     }
     addMaterialPageCallback(fill, false);

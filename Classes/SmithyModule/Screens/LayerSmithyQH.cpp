@@ -43,7 +43,8 @@ void emptyText(engine::ui::Text* label) {
 }
 
 int itemQuality(int templateId) {
-    const RowData* row = DataManager::getInstance()->searchToolById(templateId);
+    const RowData* row =
+        rowOrLog(DataManager::getInstance()->searchToolById(templateId), "LayerSmithy", DATA_TOOL, templateId);
     return row != nullptr ? row->getIntData("itemQua") : 0;
 }
 

@@ -10,7 +10,9 @@
 #include "ToolModule/UIToolHeader.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Screen/ResourceUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/LeadingNumber.h"
 #include "Utils/Text/StringFormat.h"
@@ -63,7 +65,8 @@ engine::FiniteTimeAction* slide(const engine::Vec2& to) {
 void LayerTool::ShowDetail(int id, int count, bool entering) {
     const tagTOOL_INFO* info = ToolModel::getInstance()->GetToolInfo(id);
     if (info == nullptr) return;
-    const RowData* row = DataManager::getInstance()->searchToolById(info->templateId);
+    const RowData* row = rowOrLog(DataManager::getInstance()->searchToolById(info->templateId), "LayerTool", DATA_TOOL,
+                                  info->templateId);
     ENGINE_FAIL_IF(row == nullptr, "LayerTool::ShowDetail: no item row");
 
     const bool usable =
@@ -137,7 +140,8 @@ void LayerTool::onBtnToolDetailSell(engine::Ref*, TouchType type) {
     if (!clickAndEnded(type)) return;
     const tagTOOL_INFO* info = ToolModel::getInstance()->GetToolInfo(mSelectedId);
     if (info == nullptr) return;
-    const RowData* row = DataManager::getInstance()->searchToolById(info->templateId);
+    const RowData* row = rowOrLog(DataManager::getInstance()->searchToolById(info->templateId), "LayerTool", DATA_TOOL,
+                                  info->templateId);
     ENGINE_FAIL_IF(row == nullptr, "LayerTool::onBtnToolDetailSell:pRowData==nullptr");
     mSellCount = 1;
     if (mSelectedIcon != nullptr) mActionMax = mSelectedIcon->getNum();
@@ -203,7 +207,8 @@ void LayerTool::onBtnToolDetailUse(engine::Ref*, TouchType type) {
     if (!clickAndEnded(type)) return;
     const tagTOOL_INFO* info = ToolModel::getInstance()->GetToolInfo(mSelectedId);
     if (info == nullptr) return;
-    const RowData* row = DataManager::getInstance()->searchToolById(info->templateId);
+    const RowData* row = rowOrLog(DataManager::getInstance()->searchToolById(info->templateId), "LayerTool", DATA_TOOL,
+                                  info->templateId);
     ENGINE_FAIL_IF(row == nullptr, "LayerTool::onBtnToolDetailUse:pRowData==nullptr");
     mUseCount = 1;
     if (mSelectedIcon != nullptr) mActionMax = mSelectedIcon->getNum();

@@ -4,7 +4,9 @@
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Screen/ResourceUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
 #include "Utils/Text/StringsFile.h"
@@ -131,7 +133,8 @@ void UICardHead::updataUi() {
 }
 
 void UICardHead::showPicture() {
-    const RowData* item = DataManager::getInstance()->searchToolById(mHeroId);
+    const RowData* item =
+        rowOrLog(DataManager::getInstance()->searchToolById(mHeroId), "UICardHead", DATA_TOOL, mHeroId);
     if (item == nullptr || mScaleImg == nullptr) return;
     engine::ClippingNode* clip = engine::ClippingNode::create(engine::Sprite::create(kClipMask));
     clip->setInverted(false);
@@ -154,7 +157,8 @@ void UICardHead::showName() {
     const HeroParam* hero = HeroModel::getInstance()->searchHeroByTemplateId(mHeroId);
     if (hero != nullptr && !mBaseName) {
         setQualityName(mName, hero->getAdvName(), hero->qua);
-    } else if (const RowData* character = DataManager::getInstance()->searchCharacterById(mHeroId)) {
+    } else if (const RowData* character = rowOrLog(DataManager::getInstance()->searchCharacterById(mHeroId),
+                                                   "UICardHead", DATA_CHARACTER, mHeroId)) {
         const int id = character->getIntData("id");
         setQualityName(mName, nameFromStrings(id) ? StringsFile::text(id) : character->getStringData("name"),
                        character->getIntData("qua"));
@@ -179,7 +183,8 @@ void UICardHead::showStars() {
 void UICardHead::showJob() {
     if (mJob == nullptr) return;
     mJob->setVisible(true);
-    const RowData* character = DataManager::getInstance()->searchCharacterById(mHeroId);
+    const RowData* character =
+        rowOrLog(DataManager::getInstance()->searchCharacterById(mHeroId), "UICardHead", DATA_CHARACTER, mHeroId);
     if (character == nullptr) return;
     const std::string picture = jobPicture(character->getIntData("jobType"));
     if (!picture.empty()) mJob->loadTexture(ResourceUtils::getIconJobPath(picture));

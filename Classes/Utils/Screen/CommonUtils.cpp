@@ -132,11 +132,6 @@ TextOutline outlineOf(const engine::ui::Text* label) {
     return outline;
 }
 
-bool isOutlineCopyOf(const engine::Node* child, const engine::ui::Text* label) {
-    const auto* copy = dynamic_cast<const engine::ui::Text*>(child);
-    return copy != nullptr && isTextStrokeCopyName(copy->getName()) && copy->getString() == label->getString();
-}
-
 void setSpriteGray(engine::Node* node, bool gray) {
     auto* sprite = dynamic_cast<engine::Sprite*>(node);
     if (sprite != nullptr) sprite->setGrey(gray);

@@ -40,9 +40,6 @@ struct TextOutline {
     float width = 0;
 };
 TextOutline outlineOf(const engine::ui::Text* label);
-// True for one of the label's outline copies that holds the text the label shows; a copy
-// left from an earlier text draws that text behind the new one.
-bool isOutlineCopyOf(const engine::Node* child, const engine::ui::Text* label);
 // Grey or normal drawing of a sprite (or an image's inner sprite); null is ignored.
 void setSpriteGray(engine::Node* node, bool gray);
 void setImageGray(engine::ui::ImageView* image, bool gray);

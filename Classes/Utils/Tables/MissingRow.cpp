@@ -9,3 +9,9 @@ void logMissingRow(const std::string& reader, const char* tableFile, long long i
     engine::log("%s: missing table row %lld in %s%s%s", reader.c_str(), id, table.c_str(), effect.empty() ? "" : "; ",
                 effect.c_str());
 }
+
+RowData* rowOrLog(RowData* row, const char* reader, const char* tableFile, long long id, const char* effect) {
+    // An id of 0 or less is how callers say "none": no row was asked for.
+    if (row == nullptr && id > 0) logMissingRow(reader, tableFile, id, effect);
+    return row;
+}

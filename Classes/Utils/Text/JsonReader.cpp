@@ -1,7 +1,6 @@
 #include "Utils/Text/JsonReader.h"
 
 #include <cmath>
-#include <cstdio>
 #include <exception>
 #include <limits>
 #include <memory>
@@ -100,39 +99,6 @@ ParseError parseBounded(const std::string& text, Json::Value& out, unsigned maxD
     }
     if (error != ParseError::None) out = Json::Value();
     return error;
-}
-
-namespace {
-
-// The reader's first error, as "line 3, column 7: Missing ',' ..."; empty when it parses.
-std::string firstError(const std::string& text, bool rejectRepeatedKeys) {
-    Json::CharReaderBuilder builder;
-    builder["collectComments"] = false;
-    builder["rejectDupKeys"] = rejectRepeatedKeys;
-    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    Json::Value ignored;
-    std::string errors;
-    try {
-        if (reader->parse(text.data(), text.data() + text.size(), &ignored, &errors)) return std::string();
-    } catch (const std::exception&) {
-        return "nested too deep";
-    }
-    // "* Line 3, Column 7\n  Missing ',' or '}' ...\n".
-    int line = 0;
-    int column = 0;
-    if (std::sscanf(errors.c_str(), "* Line %d, Column %d", &line, &column) != 2) return "no JSON";
-    const size_t start = errors.find_first_not_of(' ', errors.find('\n') + 1);
-    const size_t end = errors.find('\n', start);
-    const std::string why = start == std::string::npos ? std::string() : errors.substr(start, end - start);
-    return "line " + std::to_string(line) + ", column " + std::to_string(column) + (why.empty() ? "" : ": " + why);
-}
-
-}  // namespace
-
-std::string whereParseStops(const std::string& text) { return firstError(text, false); }
-
-std::string whereKeyRepeats(const std::string& text) {
-    return whereParseStops(text).empty() ? firstError(text, true) : std::string();
 }
 
 ParsedReply::ParsedReply(const char* text, Json::Value& value) : mText(text), mValue(value), mOuter(offered) {

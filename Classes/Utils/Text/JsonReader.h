@@ -19,13 +19,6 @@ bool parse(const char* text, Json::Value& out);
 enum class ParseError { None = 0, Syntax = 1, TooDeep = 2 };
 // The same for a file of the device, whose arrays and objects nest at most `maxDepth` deep.
 ParseError parseBounded(const std::string& text, Json::Value& out, unsigned maxDepth);
-// Where a text that is no JSON stops parsing and why, as "line 3, column 7: Missing ','
-// or '}' in object declaration"; empty when it parses.
-std::string whereParseStops(const std::string& text);
-// Where a JSON text first gives one object a key twice, as "line 3, column 5: Duplicate key:
-// 'size'"; empty when no object does (or it is no JSON). The parse keeps the last value,
-// so a hand-written file's first one would be dropped without a word.
-std::string whereKeyRepeats(const std::string& text);
 
 // Offers the value parsed from a text to the first parse() of that same text on this
 // thread, while it lives: the link parses every reply once to check it, and the listener

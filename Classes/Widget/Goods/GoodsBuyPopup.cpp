@@ -6,7 +6,9 @@
 #include "ToolModule/ToolModel.h"
 #include "ToolModule/UIToolHeader.h"
 #include "Utils/Screen/CommonUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/LayoutFile.h"
 #include "Widget/UiFont.h"
@@ -65,7 +67,8 @@ void GoodsBuyPopup::updataInfo() {
         }
     }
     if (mTips != nullptr) {
-        RowData* row = DataManager::getInstance()->searchToolById(mEntry.id);
+        RowData* row =
+            rowOrLog(DataManager::getInstance()->searchToolById(mEntry.id), "GoodsBuyPopup", DATA_TOOL, mEntry.id);
         mTips->setString(row != nullptr ? row->getStringData("itemInfo") : std::string());
     }
     setTextOutlined(mName, mEntry.name, engine::Color3B(121, 3, 3), 2);
@@ -86,8 +89,6 @@ void GoodsBuyPopup::onBtnClick(ONEITEM_CB value) {
             mPage->onItemClicked(mEntry.index);
             dispose();
             return;
-        case ONEITEM_CB_CLOSE:
-            dispose();
-            return;
+        case ONEITEM_CB_CLOSE: dispose(); return;
     }
 }

@@ -4,7 +4,9 @@
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Screen/ResourceLoader.h"
 #include "Utils/Screen/ResourceUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/ActionCreator.h"
 #include "Widget/LayoutFile.h"
@@ -35,7 +37,8 @@ std::function<void(engine::ui::Text*)> labelShowing(const std::string& text) {
 UIToolHeader* lineupHeader(const matrixData& entry, bool computer) {
     if (entry.id < 0) return UIToolHeader::create();
     if (computer) {
-        RowData* monster = DataManager::getInstance()->searchMonsterById(entry.id);
+        RowData* monster = rowOrLog(DataManager::getInstance()->searchMonsterById(entry.id), "LayerCommFormation",
+                                    DATA_MONSTER, entry.id);
         if (monster == nullptr) return nullptr;
         UIToolHeader* header = UIToolHeader::create(ResourceUtils::getSmallIconPath(monster->getIntData("resID")), -1);
         header->setStarsNum(monster->getIntData("qua"), EnumStarContain::INSIDE_BOTTOM);
@@ -43,7 +46,9 @@ UIToolHeader* lineupHeader(const matrixData& entry, bool computer) {
         return header;
     }
     const int templateId = entry.id / 100;
-    if (DataManager::getInstance()->searchStarUpById(templateId * 100 + entry.stars) == nullptr) return nullptr;
+    if (rowOrLog(DataManager::getInstance()->searchStarUpById(templateId * 100 + entry.stars), "LayerCommFormation",
+                 DATA_STAR_UP, templateId * 100 + entry.stars) == nullptr)
+        return nullptr;
     UIToolHeader* header = UIToolHeader::create(ResourceUtils::getSmallIconPath(templateId), -1);
     header->setStarsNum(entry.stars, EnumStarContain::INSIDE_BOTTOM);
     header->setQuaCornerIcon(entry.id, false);

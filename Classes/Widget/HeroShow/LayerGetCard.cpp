@@ -7,7 +7,9 @@
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Screen/ResourceLoader.h"
 #include "Utils/Screen/ResourceUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
 #include "Widget/ActionCreator.h"
@@ -211,7 +213,8 @@ void LayerGetCard::showHeroIntroduction() {
         widget->setPosition(engine::Vec2(windowWidth + widget->getContentSize().width, mIntroHomePos[i].y));
     }
     DataManager* data = DataManager::getInstance();
-    if (const RowData* tool = data->searchToolById(mHeroId); tool != nullptr && mIntroText != nullptr) {
+    if (const RowData* tool = rowOrLog(data->searchToolById(mHeroId), "LayerGetCard", DATA_TOOL, mHeroId);
+        tool != nullptr && mIntroText != nullptr) {
         mIntroText->setString(tool->getStringData("itemInfo"));
     }
     if (const HeroParam* hero = HeroModel::getInstance()->searchHeroByTemplateId(mHeroId)) {
@@ -219,7 +222,7 @@ void LayerGetCard::showHeroIntroduction() {
             aptitude->loadTexture(ResourceUtils::getHeroTalentPath(hero->apt));
         }
     }
-    const RowData* character = data->searchCharacterById(mHeroId);
+    const RowData* character = rowOrLog(data->searchCharacterById(mHeroId), "LayerGetCard", DATA_CHARACTER, mHeroId);
     const RowData* skill = character != nullptr ? data->searchSkillById(character->getIntData("a_sklID")) : nullptr;
     if (skill != nullptr) {
         setShowHeroSkillInfo(skill, mSkillPanel);

@@ -6,8 +6,10 @@
 #include "ToolModule/UIToolHeader.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Screen/ResourceUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/DataTable.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
 #include "Widget/ArmatureEnd.h"
@@ -247,7 +249,8 @@ void LayerHeroRelation::showEquipHeads() {
     UIToolHeader* unrefined = nullptr;
     if (const EquipFateRows* rows = equipFateRows(mEquipType)) {
         const int id = rowIdOf(mHeroId, 100, rows->quench);
-        if (const RowData* row = DataManager::getInstance()->searchEquipmentQuenchById(id)) {
+        if (const RowData* row = rowOrLog(DataManager::getInstance()->searchEquipmentQuenchById(id),
+                                          "LayerHeroRelation", DATA_QUENCH, id)) {
             unrefined = iconHead(row->getIntData("icon"));
         }
     }
@@ -262,7 +265,8 @@ void LayerHeroRelation::updateViewByCL() {
     const EquipFateRows* rows = equipFateRows(mEquipType);
     if (mFateItems.empty() || mFateItems.front() == nullptr || rows == nullptr) return;
     const int id = rowIdOf(mHeroId, 1000, rows->relation);
-    const RowData* row = DataManager::getInstance()->searchHeroRelationById(id);
+    const RowData* row =
+        rowOrLog(DataManager::getInstance()->searchHeroRelationById(id), "LayerHeroRelation", DATA_HERO_RELATION, id);
     if (row == nullptr) return;
     engine::ui::Layout* item = mFateItems.front();
     putItemHead(item, mHeroId);
@@ -297,7 +301,8 @@ void LayerHeroRelation::calculateFrontAdvLv(const std::vector<fateAttri>& fated)
     const HeroParam* hero = HeroModel::getInstance()->searchHeroByTemplateId(mHeroId);
     if (hero == nullptr || hero->advLvl == 1) return;
     DataManager* data = DataManager::getInstance();
-    if (const RowData* row = data->getDTToolSystem()->searchDataById(kThresholdsRow)) {
+    if (const RowData* row = rowOrLog(data->getDTToolSystem()->searchDataById(kThresholdsRow), "LayerHeroRelation",
+                                      DATA_TOOL_SYSTEM, kThresholdsRow)) {
         std::vector<int> thresholds;
         StringFormat::parseCsvStringVec(row->getStringData("value"), thresholds);
         // A match at the first threshold is passed over.

@@ -8,6 +8,8 @@
 #include "ToolModule/CustomPop.h"
 #include "Utils/Storage/GameSettings.h"
 #include "Widget/LayerWaiting.h"
+#include "devkit/GameFrames.h"
+#include "devkit/LoopbackGameServer.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -15,8 +17,6 @@
 #include "support/FramePump.h"
 #include "support/FreshEngine.h"
 #include "support/Popups.h"
-#include "support/peers/GameFrames.h"
-#include "support/peers/LoopbackGameServer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "Communication/ReplyDecoder.h"
 
 #include "Utils/Crypto/TEACrypt.h"
+#include "devkit/GameFrames.h"
 #include "engine/Log.h"
-#include "support/peers/GameFrames.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 
 #include "Utils/Crypto/TEACrypt.h"
 #include "Utils/Storage/GameSettings.h"
+#include "devkit/GameFrames.h"
+#include "devkit/LoopbackGameServer.h"
 #include "engine/GameThread.h"
 #include "engine/Log.h"
 #include "support/FramePump.h"
 #include "support/RawPeer.h"
-#include "support/peers/GameFrames.h"
-#include "support/peers/LoopbackGameServer.h"
 
 #include <gtest/gtest.h>
 

@@ -12,6 +12,7 @@
 #include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
 #include "Widget/LayerGameBoard.h"
+#include "devkit/LoopbackGameServer.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Log.h"
@@ -30,7 +31,6 @@
 #include "support/fixtures/CommonWidgetLayouts.h"
 #include "support/fixtures/LoginLayouts.h"
 #include "support/peers/LoopbackAccountService.h"
-#include "support/peers/LoopbackGameServer.h"
 #include "support/peers/TableFolder.h"
 
 #include <gtest/gtest.h>

@@ -17,7 +17,9 @@
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Device/SystemUtils.h"
 #include "Utils/Screen/CommonUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
 #include "Widget/HeroShow/LayerGetCard.h"
@@ -417,7 +419,8 @@ void LayerSettlement::runItemAnimation(int index) {
 long LayerSettlement::sparkleDraw() { return nrand48(mSparkleState); }
 
 void LayerSettlement::shiningStar(UIToolHeader* head) {
-    const RowData* row = DataManager::getInstance()->searchToolById(head->getToolId());
+    const RowData* row = rowOrLog(DataManager::getInstance()->searchToolById(head->getToolId()), "LayerSettlement",
+                                  DATA_TOOL, head->getToolId());
     if (row == nullptr || row->getIntData("itemQua") < kSparkleQuality) return;
     engine::ArmatureDataManager::getInstance()->addArmatureFileInfo("Image/AniDaojujiangli/AniDaojujiangli.ExportJson");
     for (int i = 0; i < kSparkleCount; ++i) {

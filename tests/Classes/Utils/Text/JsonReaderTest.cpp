@@ -36,25 +36,6 @@ TEST(JsonReader, MalformedOrDeeplyNestedTextIsRefused) {
     EXPECT_TRUE(root.isNull());
 }
 
-// A file of one's own that is no JSON is refused with where its parse stopped.
-TEST(JsonReader, WhereParseStopsNamesTheLineAndColumn) {
-    struct Case {
-        const char* text;
-        const char* where;
-    };
-    const Case cases[] = {
-        {"{\"a\": 1}", ""},
-        {"{\n  \"a\": 1\n  \"b\": 2\n}", "line 3, column 3: Missing ',' or '}' in object declaration"},
-        {"", "line 1, column 1: Syntax error: value, object or array expected."},
-        {"not json", "line 1, column 1: Syntax error: value, object or array expected."},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(reply::whereParseStops(c.text), c.where);
-    }
-    EXPECT_FALSE(reply::whereParseStops(std::string(100000, '[')).empty());
-}
-
 TEST(JsonReader, CompactIsOneLineThatReadsBack) {
     Json::Value body(Json::objectValue);
     body["userId"] = 7;

@@ -1,4 +1,4 @@
-#include "support/peers/LoopbackGameServer.h"
+#include "devkit/LoopbackGameServer.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>

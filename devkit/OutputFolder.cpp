@@ -1,4 +1,4 @@
-#include "Utils/Storage/OutputFolder.h"
+#include "devkit/OutputFolder.h"
 
 #include <filesystem>
 #include <system_error>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/peers/GameFrames.h"
+#include "devkit/GameFrames.h"
 
 #include <chrono>
 #include <condition_variable>

@@ -1,4 +1,4 @@
-#include "support/peers/GameFrames.h"
+#include "devkit/GameFrames.h"
 
 #include "Utils/Crypto/TEACrypt.h"
 
