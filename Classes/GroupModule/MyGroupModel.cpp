@@ -4,7 +4,9 @@
 #include "MainModule/MainModel.h"
 #include "SDK/TalkingData.h"
 #include "Utils/Numbers/SaturatedInt.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Text/JsonReader.h"
 #include "Utils/Text/StringFormat.h"
 #include "Utils/Time/LocalTimer.h"
@@ -134,7 +136,8 @@ void MyGroupModel::sortAllPlayer() { std::sort(mAllPlayerInfo.begin(), mAllPlaye
 
 void MyGroupModel::updateGroupBuildInfo(const Json::Value& guild) {
     mBuildInfo.clear();
-    const int levels[] = {reply::toInt(guild, "level"), reply::toInt(guild, "storeLvl"), reply::toInt(guild, "storeLvl")};
+    const int levels[] = {reply::toInt(guild, "level"), reply::toInt(guild, "storeLvl"),
+                          reply::toInt(guild, "storeLvl")};
     for (int type = BUILD_HALL; type <= BUILD_ACTIVITY; ++type) {
         BuildInfo building;
         building.type = static_cast<BuildType>(type);
@@ -149,7 +152,8 @@ void MyGroupModel::initBuildInfo(BuildType type, int id) {
     DataManager* data = DataManager::getInstance();
     if (type == BUILD_NONE && id == 0) {
         for (BuildInfo& building : mBuildInfo) {
-            const RowData* row = data->searchBuildingById(building.id);
+            const RowData* row =
+                rowOrLog(data->searchBuildingById(building.id), "MyGroupModel", DATA_BUILDING, building.id);
             if (row == nullptr) return;
             building.resId = row->getIntData("resId");
             building.levelExp = row->getIntData("levelExp");
@@ -160,7 +164,7 @@ void MyGroupModel::initBuildInfo(BuildType type, int id) {
         }
         return;
     }
-    const RowData* row = data->searchBuildingById(id);
+    const RowData* row = rowOrLog(data->searchBuildingById(id), "MyGroupModel", DATA_BUILDING, id);
     BuildInfo* building = getBuildInfoByID(type);
     if (row == nullptr || building == nullptr) return;
     building->resId = row->getIntData("resId");
@@ -224,7 +228,8 @@ void MyGroupModel::updateGroupActivity(const Json::Value& activity) {
     info.dropoutId = reply::toInt(activity, "dropoutId");
     info.type = reply::toInt(activity, "type");
     info.actList = intsOf(reply::array(activity, "actList"));
-    const RowData* row = DataManager::getInstance()->searchGroupActivityshowInfoById(info.dropoutId);
+    const RowData* row = rowOrLog(DataManager::getInstance()->searchGroupActivityshowInfoById(info.dropoutId),
+                                  "MyGroupModel", DATA_GROUP_ACTSHOW, info.dropoutId);
     if (row == nullptr) return;
     info.heroShow = row->getIntData("heroShow");
     info.itemShow.clear();
@@ -255,7 +260,8 @@ void MyGroupModel::updateGroupActivityHistory(const Json::Value& data) {
     for (const Json::Value& round : reply::array(data, "itemList")) {
         std::vector<NineList> prizes;
         if (round.isArray()) {
-            for (const Json::Value& item : round) prizes.push_back({reply::toInt(item, "itemId"), reply::toInt(item, "amount")});
+            for (const Json::Value& item : round)
+                prizes.push_back({reply::toInt(item, "itemId"), reply::toInt(item, "amount")});
         }
         mActivityInfo.history.push_back(prizes);
     }
@@ -370,15 +376,18 @@ std::string MyGroupModel::getLastLoginTimeDes(int uid) {
 }
 
 std::string MyGroupModel::getGroupIconPath(int emblem) const {
-    const RowData* row = DataManager::getInstance()->searchEmblemById(emblem);
+    const RowData* row =
+        rowOrLog(DataManager::getInstance()->searchEmblemById(emblem), "MyGroupModel", DATA_EMBLEM, emblem);
     if (row == nullptr) return "";
     return "Image/Icon/Flag/" + row->getStringData("resId") + ".png";
 }
 
-std::string MyGroupModel::getBuildIconPath(int resId) const { return "Image/Icon/global/" + std::to_string(resId) + ".png"; }
+std::string MyGroupModel::getBuildIconPath(int resId) const {
+    return "Image/Icon/global/" + std::to_string(resId) + ".png";
+}
 
 std::string MyGroupModel::formatEventByType(std::string content, int type) const {
-    const RowData* row = DataManager::getInstance()->searchEventById(type);
+    const RowData* row = rowOrLog(DataManager::getInstance()->searchEventById(type), "MyGroupModel", DATA_EVENT, type);
     if (row == nullptr) return "";
     std::vector<std::string> params;
     StringFormat::parseCsvStringVec(content, params, '|');

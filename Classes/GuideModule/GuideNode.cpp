@@ -1,6 +1,8 @@
 #include "GuideModule/GuideNode.h"
 
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "engine/Log.h"
 
 #include <cerrno>
@@ -66,7 +68,7 @@ GuideNode* GuideNode::create(int rowId) {
 }
 
 bool GuideNode::init(int rowId) {
-    const RowData* row = DataManager::getInstance()->searchGuideById(rowId);
+    const RowData* row = rowOrLog(DataManager::getInstance()->searchGuideById(rowId), "GuideNode", DATA_GUIDE, rowId);
     if (row == nullptr) return false;
     nodeId = rowId;
     triggerType = intCell(*row, rowId, "actCond", -1);

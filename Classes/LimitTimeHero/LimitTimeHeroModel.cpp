@@ -7,7 +7,9 @@
 #include "ToolModule/ToolModel.h"
 #include "Utils/Numbers/DrawSeed.h"
 #include "Utils/Numbers/SaturatedInt.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Text/JsonReader.h"
 #include "Utils/Time/LocalTimer.h"
 
@@ -41,7 +43,9 @@ std::vector<RankRewardData> rankBands(const Json::Value& mailInfoList) {
 }
 
 void readCost(int row, int& cost) {
-    if (RowData* found = DataManager::getInstance()->searchToolSystemById(row)) cost = found->getIntData("value");
+    if (RowData* found = rowOrLog(DataManager::getInstance()->searchToolSystemById(row), "LimitTimeHeroModel",
+                                  DATA_TOOL_SYSTEM, row))
+        cost = found->getIntData("value");
 }
 
 }  // namespace
@@ -241,7 +245,8 @@ void LimitTimeHeroModel::setOpenBoxData(const Json::Value& data, const std::opti
         GetItemParam item;
         item.id = reply::toInt(entry, "id");
         item.amount = reply::toInt(entry, "amount");
-        if (RowData* row = DataManager::getInstance()->searchToolById(item.id))
+        if (RowData* row =
+                rowOrLog(DataManager::getInstance()->searchToolById(item.id), "LimitTimeHeroModel", DATA_TOOL, item.id))
             item.name = row->getStringData("itemName");
         mBuyItemParams.push_back(item);
     }

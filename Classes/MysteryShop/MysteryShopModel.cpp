@@ -56,7 +56,8 @@ void MysteryShopModel::setEndTime() {
 void MysteryShopModel::updateAllItems(std::vector<tagShopItemParam> items) {
     mAllItems = std::move(items);
     for (tagShopItemParam& item : mAllItems) {
-        const RowData* row = DataManager::getInstance()->searchToolById(item.id);
+        const RowData* row =
+            rowOrLog(DataManager::getInstance()->searchToolById(item.id), "MysteryShopModel", DATA_TOOL, item.id);
         item.name = row != nullptr ? row->getStringData("itemName") : std::string();
     }
     updateUI(SHOP_EVENT_ALL_ITEMS, nullptr);
@@ -90,7 +91,9 @@ void MysteryShopModel::updatePublicInfo() {
 
 int MysteryShopModel::getRefreshTimes() const { return MainModel::getInstance()->getTradingStatus()->mysticalshop; }
 
-void MysteryShopModel::updateRefreshCount(int used) { MainModel::getInstance()->getTradingStatus()->mysticalshop = used; }
+void MysteryShopModel::updateRefreshCount(int used) {
+    MainModel::getInstance()->getTradingStatus()->mysticalshop = used;
+}
 
 int MysteryShopModel::getMaxRefreshCount() {
     const int level = VipModel::getInstance()->getCurVipLv();
@@ -106,7 +109,9 @@ int MysteryShopModel::getLeftRefreshCount() {
     return saturatedInt(static_cast<long long>(getMaxRefreshCount()) - getRefreshTimes());
 }
 
-int MysteryShopModel::getRefreshCost() { return refreshPrice::fromToolSystem(kPriceRow, getRefreshTimes()).value_or(0); }
+int MysteryShopModel::getRefreshCost() {
+    return refreshPrice::fromToolSystem(kPriceRow, getRefreshTimes()).value_or(0);
+}
 
 bool MysteryShopModel::checkRefreshCost() {
     const std::optional<int> price = refreshPrice::fromToolSystem(kPriceRow, getRefreshTimes());

@@ -4,7 +4,9 @@
 #include "DoubleBonus/DoubleBonusModel.h"
 #include "OperateActivity/OperateActModel.h"
 #include "SDK/TalkingData.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Text/JsonReader.h"
 
 namespace {
@@ -78,7 +80,8 @@ void OperateActController::processOprateActPrize(const char* json) {
 void OperateActController::processOprateFinancial(const char* json) {
     Json::Value root;
     if (!acceptReply(json, root)) return;
-    const RowData* row = DataManager::getInstance()->searchToolSystemById(kFinancialPriceRow);
+    const RowData* row = rowOrLog(DataManager::getInstance()->searchToolSystemById(kFinancialPriceRow),
+                                  "OperateActController", DATA_TOOL_SYSTEM, kFinancialPriceRow);
     TalkingData::onPurchase("购买理财通", 1, row != nullptr ? row->getFloatData("value") : 0.0);
     OperateActModel::getInstance()->parseOprateActFinancial(reply::object(root, "data"));
 }

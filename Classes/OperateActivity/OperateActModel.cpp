@@ -4,7 +4,9 @@
 #include "MainModule/MainModel.h"
 #include "ToolModule/ToolModel.h"
 #include "ToolModule/tagTOOL_INFO.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Text/JsonReader.h"
 #include "Utils/Text/LeadingNumber.h"
 #include "Utils/Text/StringFormat.h"
@@ -238,7 +240,8 @@ void OperateActModel::notify(OPRATEACT_EVENT_TYPE event, void* data) { notifyCha
 
 void OperateActModel::setBuyMonthCard() {
     mIsBuyMonthCard = true;
-    const RowData* row = DataManager::getInstance()->searchToolSystemById(kMonthCardDaysRow);
+    const RowData* row = rowOrLog(DataManager::getInstance()->searchToolSystemById(kMonthCardDaysRow),
+                                  "OperateActModel", DATA_TOOL_SYSTEM, kMonthCardDaysRow);
     if (row != nullptr) mRemaday += row->getIntData("value");
 }
 

@@ -10,7 +10,9 @@
 #include "SDK/TalkingData.h"
 #include "ToolModule/CustomGoldTips.h"
 #include "ToolModule/ToolModel.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/JsonReader.h"
 #include "engine/Director.h"
@@ -44,7 +46,8 @@ void RobController::handleRobMainInfo() { send(kMainInfo, Json::Value()); }
 
 void RobController::handleRest(int flag) {
     if (flag == kPayGold) {
-        const RowData* price = DataManager::getInstance()->searchToolSystemById(kRestPriceRow);
+        const RowData* price = rowOrLog(DataManager::getInstance()->searchToolSystemById(kRestPriceRow),
+                                        "RobController", DATA_TOOL_SYSTEM, kRestPriceRow);
         if (price != nullptr && MainModel::getInstance()->getMainParam()->gold < price->getIntData("value")) {
             if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) {
                 scene->addChild(CustomGoldTips::create());

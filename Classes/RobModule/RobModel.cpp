@@ -32,7 +32,9 @@ std::vector<int> toolSystemList(int rowId) {
 
 // The item table's name of the item; a name without a row stays as it was.
 void nameFromTable(int itemId, std::string& name) {
-    if (const RowData* row = DataManager::getInstance()->searchToolById(itemId)) name = row->getStringData("itemName");
+    if (const RowData* row =
+            rowOrLog(DataManager::getInstance()->searchToolById(itemId), "RobModel", DATA_TOOL, itemId))
+        name = row->getStringData("itemName");
 }
 
 }  // namespace
@@ -86,19 +88,22 @@ bool RobModel::checkComposeValid(int toolId) const {
 void RobModel::getToolInfo(int toolId, tagRob_Tool_Detail_Info& out) const {
     out.toolId = toolId;
     out.count = ToolModel::getInstance()->searchNumByTemplateId(toolId);
-    if (const RowData* row = DataManager::getInstance()->searchToolById(toolId)) {
+    if (const RowData* row =
+            rowOrLog(DataManager::getInstance()->searchToolById(toolId), "RobModel", DATA_TOOL, toolId)) {
         out.itemName = row->getStringData("itemName");
         out.itemInfo = row->getStringData("itemInfo");
     }
 }
 
 int RobModel::getRobCostEnergy() const {
-    const RowData* row = DataManager::getInstance()->searchToolSystemById(kRobEnergyRow);
+    const RowData* row = rowOrLog(DataManager::getInstance()->searchToolSystemById(kRobEnergyRow), "RobModel",
+                                  DATA_TOOL_SYSTEM, kRobEnergyRow);
     return row != nullptr ? row->getIntData("value") : 0;
 }
 
 int RobModel::getRestCost() const {
-    const RowData* row = DataManager::getInstance()->searchToolSystemById(kRestPriceRow);
+    const RowData* row = rowOrLog(DataManager::getInstance()->searchToolSystemById(kRestPriceRow), "RobModel",
+                                  DATA_TOOL_SYSTEM, kRestPriceRow);
     return row != nullptr ? row->getIntData("value") : kDefaultRestPrice;
 }
 

@@ -17,7 +17,8 @@ namespace {
 
 void nameFromTools(std::vector<tagShopItemParam>& items) {
     for (tagShopItemParam& item : items) {
-        const RowData* row = DataManager::getInstance()->searchToolById(item.id);
+        const RowData* row =
+            rowOrLog(DataManager::getInstance()->searchToolById(item.id), "ShopModel", DATA_TOOL, item.id);
         item.name = row != nullptr ? row->getStringData("itemName") : std::string();
     }
 }

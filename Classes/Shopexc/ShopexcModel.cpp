@@ -22,7 +22,8 @@ void ShopexcModel::updateUI(OBS_PARAM_TYPE_SHOPESC id, void* data) { notifyChang
 void ShopexcModel::updateAllItems(std::vector<tagShopexcItemParam> items) {
     mAllItems = std::move(items);
     for (tagShopexcItemParam& item : mAllItems) {
-        const RowData* row = DataManager::getInstance()->searchToolById(item.id);
+        const RowData* row =
+            rowOrLog(DataManager::getInstance()->searchToolById(item.id), "ShopexcModel", DATA_TOOL, item.id);
         item.name = row != nullptr ? row->getStringData("itemName") : std::string();
     }
     updateUI(OBS_PARAM_TYPE_SHOPESC_ITEMS, &mAllItems);

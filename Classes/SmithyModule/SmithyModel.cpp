@@ -132,8 +132,9 @@ int addAdvanceMaterials(const RowData& row, std::map<int, std::vector<int>>& mat
 std::vector<int> materialTemplates(int part) {
     std::vector<int> templates;
     if (part != EQUIP_ITEM_TYPE_HORSE && part != EQUIP_ITEM_TYPE_BOOK) return templates;
-    const RowData* setting = DataManager::getInstance()->searchToolSystemById(
-        part == EQUIP_ITEM_TYPE_HORSE ? kHorseMaterialsRow : kBookMaterialsRow);
+    const int settingRow = part == EQUIP_ITEM_TYPE_HORSE ? kHorseMaterialsRow : kBookMaterialsRow;
+    const RowData* setting = rowOrLog(DataManager::getInstance()->searchToolSystemById(settingRow), "SmithyModel",
+                                      DATA_TOOL_SYSTEM, settingRow);
     if (setting != nullptr) StringFormat::parseCsvStringVec(setting->getStringData(kValueColumn), templates);
     return templates;
 }

@@ -91,7 +91,7 @@ void StarsCampModel::addStone(One_Hero_Attribute& slot, One_StarsCamp_Attribute&
     slot.mdd = lowBits(*stone, "mdd");
     slot.bonusPercent = 0.0f;
     for (const int buff : {slot.collectBuffId, slot.qualityBuffId, slot.starBuffId, slot.jewelBuffId}) {
-        if (const RowData* bonus = tables->searchHeroStoneById(buff))
+        if (const RowData* bonus = rowOrLog(tables->searchHeroStoneById(buff), "StarsCampModel", DATA_STONE_BUFF, buff))
             slot.bonusPercent += bonus->getFloatData("value") * 100.0f;
     }
     const float m = slot.bonusPercent / 100.0f + 1.0f;

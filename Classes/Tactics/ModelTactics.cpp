@@ -87,7 +87,8 @@ int percentOf(float fraction) {
 ModelTactics::ModelTactics() { parseRowMaterialCost(); }
 
 void ModelTactics::parseRowMaterialCost() {
-    const RowData* row = DataManager::getInstance()->getDTToolSystem()->searchDataById(kPriceListRow);
+    const RowData* row = rowOrLog(DataManager::getInstance()->getDTToolSystem()->searchDataById(kPriceListRow),
+                                  "ModelTactics", DATA_TOOL_SYSTEM, kPriceListRow);
     if (row == nullptr) return;
     std::vector<std::string> entries;
     StringFormat::parseCsvStringVec(row->getStringData("value"), entries, '|');
@@ -201,7 +202,8 @@ void ModelTactics::loadTacticsLevel(tacticsData& tactics, const RowData& entry) 
     }
     tactics.mat1Id = entry.getIntData("mat1Id");
     tactics.amount1 = entry.getIntData("amount1");
-    const RowData* material = DataManager::getInstance()->searchToolSystemById(kRefineMaterialRow);
+    const RowData* material = rowOrLog(DataManager::getInstance()->searchToolSystemById(kRefineMaterialRow),
+                                       "ModelTactics", DATA_TOOL_SYSTEM, kRefineMaterialRow);
     tactics.sysValue = material != nullptr ? material->getIntData("value") : -1;
     tactics.costCoin = entry.getIntData("costCoin");
 }

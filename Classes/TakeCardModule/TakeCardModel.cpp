@@ -8,7 +8,9 @@
 #include "ToolModule/ToolModel.h"
 #include "Utils/Numbers/DrawSeed.h"
 #include "Utils/Numbers/SaturatedInt.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Text/JsonReader.h"
 #include "Utils/Text/StringFormat.h"
 #include "Utils/Time/LocalTimer.h"
@@ -29,14 +31,15 @@ tagHeroInfo featured(int id, bool hot) {
     hero.id = id;
     hero.hot = hot;
     DataManager* tables = DataManager::getInstance();
-    if (RowData* character = tables->searchCharacterById(id)) {
+    if (RowData* character = rowOrLog(tables->searchCharacterById(id), "TakeCardModel", DATA_CHARACTER, id)) {
         hero.tagTyp = character->getIntData("tagTyp");
         hero.jobType = character->getIntData("jobType");
         hero.name = character->getStringData("name");
         hero.apt = character->getIntData("apt");
         hero.stars = character->getIntData("stars");
     }
-    if (RowData* item = tables->searchToolById(id)) hero.itemInfo = item->getStringData("itemInfo");
+    if (RowData* item = rowOrLog(tables->searchToolById(id), "TakeCardModel", DATA_TOOL, id))
+        hero.itemInfo = item->getStringData("itemInfo");
     return hero;
 }
 
@@ -106,7 +109,8 @@ void TakeCardModel::parseTakeCardResultData(const Json::Value& data) {
         card.id = reply::toInt(entry, "id");
         card.amount = reply::toInt(entry, "amount");
         card.count2 = reply::toInt(entry, "count2");
-        if (RowData* item = DataManager::getInstance()->searchToolById(card.id)) {
+        if (RowData* item =
+                rowOrLog(DataManager::getInstance()->searchToolById(card.id), "TakeCardModel", DATA_TOOL, card.id)) {
             card.transNeed = item->getIntData("transNeed");
         }
         mTakeCardResult.push_back(card);

@@ -7,7 +7,9 @@
 #include "ToolModule/ToolModel.h"
 #include "TowerModule/IMazeLimitView.h"
 #include "TowerModule/MazeModel.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/JsonReader.h"
 
@@ -62,7 +64,8 @@ void MazeLimitController::setTalkingDataPurchase(const std::vector<tagTOOL_New_I
     DataManager* tables = DataManager::getInstance();
     const double price = MazeModel::getInstance()->getMazeInfos().goldPrice;
     for (const tagTOOL_New_INFO& item : items) {
-        if (const RowData* row = tables->searchToolById(item.templateId)) {
+        if (const RowData* row =
+                rowOrLog(tables->searchToolById(item.templateId), "MazeLimitController", DATA_TOOL, item.templateId)) {
             TalkingData::onPurchase(tables->searchCommonTexdtById(kTextPurchase) + row->getStringData("itemName"), 1,
                                     price);
         }

@@ -5,7 +5,9 @@
 #include "MainModule/MainModel.h"
 #include "SDK/TalkingData.h"
 #include "ToolModule/ToolModel.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Text/JsonReader.h"
 #include "VipModule/VipModel.h"
 
@@ -63,7 +65,9 @@ void VipController::parseVipBuyMsg(int command, const char* json) {
     const bool ownPurchase = mBoxPurchasePending;
     mBoxPurchasePending = false;
     if (ownPurchase) {
-        if (const RowData* row = DataManager::getInstance()->searchVipDescriptionById(model->getCurBuyVipBoxId())) {
+        if (const RowData* row =
+                rowOrLog(DataManager::getInstance()->searchVipDescriptionById(model->getCurBuyVipBoxId()),
+                         "VipController", DATA_VIP, model->getCurBuyVipBoxId())) {
             TalkingData::onPurchase(row->getStringData("name"), 1, row->getIntData("price"));
         }
     }

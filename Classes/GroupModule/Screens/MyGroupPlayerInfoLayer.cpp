@@ -10,7 +10,9 @@
 #include "Utils/Model/ObserverParam.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Screen/ResourceUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/WidgetBinder.h"
 #include "engine/Log.h"
@@ -132,7 +134,9 @@ void MyGroupPlayerInfoLayer::initToolUI() {
         // Negative ids are empty places; beyond the six panels nothing is shown.
         if (hero.id < 0 || used >= kLineupPanels) continue;
         engine::ui::Widget* place = panel(used++);
-        if (place == nullptr || DataManager::getInstance()->searchStarUpById(hero.id / 100 * 100 + hero.stars) == nullptr) {
+        if (place == nullptr ||
+            rowOrLog(DataManager::getInstance()->searchStarUpById(hero.id / 100 * 100 + hero.stars),
+                     "MyGroupPlayerInfoLayer", DATA_STAR_UP, hero.id / 100 * 100 + hero.stars) == nullptr) {
             continue;
         }
         if (UIToolHeader* icon = UIToolHeader::create(ResourceUtils::getSmallIconPath(hero.id / 100), -1)) {
@@ -155,7 +159,9 @@ void MyGroupPlayerInfoLayer::initToolUI() {
 
 void MyGroupPlayerInfoLayer::intAutyUI() {
     const auto bound = [this](GROUP_INFOLAYER_CALLBACK tag) {
-        return [this, tag](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { onBtnClick(sender, type, tag); };
+        return [this, tag](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+            onBtnClick(sender, type, tag);
+        };
     };
     bindWidgets(mUi.root, {{"Btn_Close", &mUi.btnClose, nullptr, bound(GROUP_INFOLAYER_CLOSE)},
                            {"Btn_Promote", &mUi.btnPromote},
@@ -236,7 +242,8 @@ void MyGroupPlayerInfoLayer::updateSelf(void* param) {
     const auto* notice = static_cast<ObserverParam*>(param);
     if (notice == nullptr) return;
     const auto told = [](int textId) {
-        CustomPop::showUtf8(commonText(textId), [](engine::Ref*, CustomRetType) { refreshGuild(); }, CustomPopType::Ok);
+        CustomPop::showUtf8(
+            commonText(textId), [](engine::Ref*, CustomRetType) { refreshGuild(); }, CustomPopType::Ok);
     };
     switch (notice->id) {
         case MyGroupController::kExpel:

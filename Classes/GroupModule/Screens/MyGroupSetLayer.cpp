@@ -7,7 +7,9 @@
 #include "ToolModule/UIToolHeader.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Model/ObserverParam.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Widget/CustomScrollBar.h"
 #include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/WidgetBinder.h"
@@ -49,8 +51,12 @@ MyGroupSetLayer::~MyGroupSetLayer() = default;
 bool MyGroupSetLayer::init() {
     if (!ModalLayer::init()) return false;
     DataManager* data = DataManager::getInstance();
-    if (const RowData* row = data->searchFunctionLevelById(kLowestLevelRow)) mLowest = row->getIntData("avlLv");
-    if (const RowData* row = data->searchToolSystemById(kHighestLevelRow)) mHighest = row->getIntData("value");
+    if (const RowData* row = rowOrLog(data->searchFunctionLevelById(kLowestLevelRow), "MyGroupSetLayer",
+                                      DATA_FUNCTION_LEVEL, kLowestLevelRow))
+        mLowest = row->getIntData("avlLv");
+    if (const RowData* row = rowOrLog(data->searchToolSystemById(kHighestLevelRow), "MyGroupSetLayer", DATA_TOOL_SYSTEM,
+                                      kHighestLevelRow))
+        mHighest = row->getIntData("value");
     return initUI();
 }
 
@@ -60,7 +66,9 @@ bool MyGroupSetLayer::initUI() {
     if (mUi.root == nullptr) return false;
     mUi.root->setName("UI_ROOT");
     const auto tap = [this](SETLAYER_CALLBACK_TYPE tag) {
-        return [this, tag](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { onBtnClick(sender, type, tag); };
+        return [this, tag](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+            onBtnClick(sender, type, tag);
+        };
     };
     const auto held = [this](SETLAYER_CALLBACK_TYPE tag) {
         return [this, tag](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
@@ -194,7 +202,9 @@ void MyGroupSetLayer::addApplicantRows() {
         engine::ui::Button* accept = nullptr;
         const int uid = applicant.id;
         const auto answer = [this, uid](bool yes) {
-            return [this, uid, yes](engine::Ref*, engine::ui::Widget::TouchEventType type) { onApplicant(type, uid, yes); };
+            return [this, uid, yes](engine::Ref*, engine::ui::Widget::TouchEventType type) {
+                onApplicant(type, uid, yes);
+            };
         };
         bindWidgets(row, {{"Pnl_HeadIcon", &head},
                           {"Img_VIP", &vip},
@@ -323,9 +333,7 @@ void MyGroupSetLayer::updateSelf(void* param) {
     const auto* notice = static_cast<ObserverParam*>(param);
     if (notice == nullptr) return;
     switch (notice->id) {
-        case MyGroupController::kGroupMain:
-            selectTab(true);
-            [[fallthrough]];
+        case MyGroupController::kGroupMain: selectTab(true); [[fallthrough]];
         case MyGroupController::kCheckJoin:
             setJoinInFlag();
             setMemberText();

@@ -2,7 +2,9 @@
 
 #include "LimitTimeHero/LimitTimeHeroModel.h"
 #include "ToolModule/UIToolHeader.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/TakeItem/TakeItemReveal.h"
@@ -65,7 +67,8 @@ void LimitShowBoxLayer::onEnter() {
             }
             slot.panel->setVisible(true);
         }
-        const RowData* row = DataManager::getInstance()->searchToolById(item.itemId);
+        const RowData* row = rowOrLog(DataManager::getInstance()->searchToolById(item.itemId), "LimitShowBoxLayer",
+                                      DATA_TOOL, item.itemId);
         takeitem::dressName(slot.label, row != nullptr ? row->getStringData("itemName") : std::string());
         if (slot.label != nullptr) slot.label->setVisible(true);
     }

@@ -11,7 +11,9 @@
 #include "Utils/Model/ObserverParam.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Screen/ResourceUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Time/LocalTimer.h"
 #include "Widget/ActionCreator.h"
@@ -85,7 +87,8 @@ HeroParam* featuredHero(int heroId) {
     HeroParam* hero = HeroParam::create();
     hero->templateId = heroId;
     DataManager* tables = DataManager::getInstance();
-    if (const RowData* character = tables->searchCharacterById(heroId)) {
+    if (const RowData* character =
+            rowOrLog(tables->searchCharacterById(heroId), "LimitTimeHeroLayer", DATA_CHARACTER, heroId)) {
         hero->tagTyp = character->getIntData("tagTyp");
         hero->atkTyp = character->getIntData("atkTyp");
         hero->jobType = character->getIntData("jobType");
@@ -93,7 +96,8 @@ HeroParam* featuredHero(int heroId) {
         hero->apt = character->getIntData("apt");
         hero->qua = character->getIntData("qua");
     }
-    if (const RowData* item = tables->searchToolById(heroId)) hero->resId = item->getIntData("resId");
+    if (const RowData* item = rowOrLog(tables->searchToolById(heroId), "LimitTimeHeroLayer", DATA_TOOL, heroId))
+        hero->resId = item->getIntData("resId");
     return hero;
 }
 

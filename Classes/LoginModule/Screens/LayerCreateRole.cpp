@@ -6,7 +6,9 @@
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Device/SystemUtils.h"
 #include "Utils/Model/ObserverParam.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
 #include "Widget/EditBoxEx.h"
@@ -240,7 +242,8 @@ void LayerCreateRole::setSkeletonAction() {
 }
 
 void LayerCreateRole::onBtnStart() {
-    RowData* row = DataManager::getInstance()->searchToolSystemById(kNameLengthRow);
+    RowData* row = rowOrLog(DataManager::getInstance()->searchToolSystemById(kNameLengthRow), "LayerCreateRole",
+                            DATA_TOOL_SYSTEM, kNameLengthRow);
     const int longest = row ? row->getIntData("value") : 0;
     const std::string name = mNameBox ? mNameBox->getText() : "";
     if (StringFormat::getStringLenth(name) > longest) {

@@ -9,7 +9,9 @@
 #include "Utils/Device/SystemUtils.h"
 #include "Utils/Model/ObserverParam.h"
 #include "Utils/Screen/CommonUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/HeadInfo/ScreenFrame.h"
 #include "engine/CreateHelper.h"
@@ -129,7 +131,8 @@ void MarvellousActiveLayer::setListView() {
     for (const MA_INFO& entry : list) {
         auto* item = dynamic_cast<engine::ui::Layout*>(ScreenFrame::load("MarvellousActiveLayer", kItemFile));
         if (item == nullptr) return;
-        const RowData* row = DataManager::getInstance()->searchBestActById(entry.id);
+        const RowData* row = rowOrLog(DataManager::getInstance()->searchBestActById(entry.id), "MarvellousActiveLayer",
+                                      DATA_BEST_ACT, entry.id);
         auto* button = find<engine::ui::Button>(item, "Btn_anniu");
         auto* base = find<engine::ui::ImageView>(item, "Img_di");
         auto* closed = find<engine::ui::Widget>(item, "Pnl_NotOpen");

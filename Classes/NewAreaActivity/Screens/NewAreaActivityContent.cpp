@@ -11,8 +11,10 @@
 #include "ToolModule/PopRewardItem.h"
 #include "ToolModule/UIToolHeader.h"
 #include "Utils/Screen/CommonUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/DataTable.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/LeadingNumber.h"
 #include "Utils/Text/StringFormat.h"
@@ -74,7 +76,8 @@ int rowId(engine::Node* row) {
 std::string progressText(const NewAreaActivityData& entry) {
     if (entry.refTyp == kUnmeasured) return "";
     if (entry.refTyp == kLargeNumbers)
-        return StringFormat::formatNumber(entry.progress, false) + "/" + StringFormat::formatNumber(entry.target, false);
+        return StringFormat::formatNumber(entry.progress, false) + "/" +
+               StringFormat::formatNumber(entry.target, false);
     return "(" + std::to_string(entry.progress) + "/" + std::to_string(entry.target) + ")";
 }
 
@@ -109,9 +112,8 @@ void NewAreaActivityLayer::updateScrollView(int tab) {
         if (item.row == nullptr) continue;
         (item.isGot ? claimed : open).push_back(item);
     }
-    std::stable_sort(open.begin(), open.end(), [](const actItem& a, const actItem& b) {
-        return a.canGet != b.canGet ? a.canGet : a.id < b.id;
-    });
+    std::stable_sort(open.begin(), open.end(),
+                     [](const actItem& a, const actItem& b) { return a.canGet != b.canGet ? a.canGet : a.id < b.id; });
     std::stable_sort(claimed.begin(), claimed.end(), [](const actItem& a, const actItem& b) { return a.id < b.id; });
     mActItems = open;
     mActItems.insert(mActItems.end(), claimed.begin(), claimed.end());
@@ -125,8 +127,8 @@ void NewAreaActivityLayer::updateScrollView(int tab) {
         view->addChild(row);
         row->setVisible(true);
         row->setAnchorPoint(engine::Vec2(0, 1));
-        row->setPosition(engine::Vec2(mUi.pnlReward->getPositionX(),
-                                      inner.height - kRowGap - static_cast<float>(i) * rowHeight));
+        row->setPosition(
+            engine::Vec2(mUi.pnlReward->getPositionX(), inner.height - kRowGap - static_cast<float>(i) * rowHeight));
     }
     if (mScrollBar) {
         mScrollBar->setScrollBarLengthPercent(view->getContentSize().height / inner.height);
@@ -265,24 +267,48 @@ void NewAreaActivityLayer::onGo(engine::Ref* sender) {
 }
 
 void NewAreaActivityLayer::goToOtherScene(int skip) {
-    const auto open = [](FUNCTION_TYPE function) { return GuideManager::getInstance()->isFunctionOpen(function, true); };
+    const auto open = [](FUNCTION_TYPE function) {
+        return GuideManager::getInstance()->isFunctionOpen(function, true);
+    };
     switch (skip) {
         case 1: routes::chapterScene.replace(-1, -1, false, false); break;
         case 2: routes::heroList.replace(); break;
-        case 3: if (open(FUNC_ARENA)) routes::pvpScene.replace(false); break;
-        case 4: if (open(FUNC_LOVE)) routes::loveScene.replace(false); break;
-        case 5: if (open(FUNC_TRIAL)) routes::towerScene.replace(0, false); break;
-        case 6: if (open(FUNC_ROB)) routes::robScene.replace(false); break;
+        case 3:
+            if (open(FUNC_ARENA)) routes::pvpScene.replace(false);
+            break;
+        case 4:
+            if (open(FUNC_LOVE)) routes::loveScene.replace(false);
+            break;
+        case 5:
+            if (open(FUNC_TRIAL)) routes::towerScene.replace(0, false);
+            break;
+        case 6:
+            if (open(FUNC_ROB)) routes::robScene.replace(false);
+            break;
         case 7: routes::friendScene.replace(); break;
-        case 8: if (open(FUNC_MAZE)) routes::mazeScene.replace(false); break;
-        case 9: if (open(FUNC_TAKE_CARD)) routes::takeCardScene.replace(false); break;
-        case 10: if (open(FUNC_TACTICS)) routes::tacticsScene.push(true); break;
-        case 11: if (open(FUNC_STARS_SU)) routes::starsSuScene.replace(false); break;
+        case 8:
+            if (open(FUNC_MAZE)) routes::mazeScene.replace(false);
+            break;
+        case 9:
+            if (open(FUNC_TAKE_CARD)) routes::takeCardScene.replace(false);
+            break;
+        case 10:
+            if (open(FUNC_TACTICS)) routes::tacticsScene.push(true);
+            break;
+        case 11:
+            if (open(FUNC_STARS_SU)) routes::starsSuScene.replace(false);
+            break;
         case 12: routes::commonBuy.open(0, 3); break;
-        case 13: if (open(FUNC_WORLD_BOSS)) routes::bossScene.replace(); break;
-        case 14: if (open(FUNC_STARS_CAMP)) routes::starsCampScene.replace(); break;
+        case 13:
+            if (open(FUNC_WORLD_BOSS)) routes::bossScene.replace();
+            break;
+        case 14:
+            if (open(FUNC_STARS_CAMP)) routes::starsCampScene.replace();
+            break;
         case 15: routes::vipScene.push(1, -1); break;
-        case 16: if (open(FUNC_ARTIFACT)) routes::artifactScene.replace(); break;
+        case 16:
+            if (open(FUNC_ARTIFACT)) routes::artifactScene.replace();
+            break;
         default: break;
     }
 }
@@ -299,7 +325,8 @@ void NewAreaActivityLayer::initBuyPropView() {
     mUi.imgBought = child<engine::ui::ImageView>(sale, "Img_bought");
     mUi.labLimit1 = child<engine::ui::Text>(sale, "Lab_Limit1");
     mUi.labLimit2 = child<engine::ui::Text>(sale, "Lab_Limit2");
-    for (engine::ui::Text* text : {mUi.labItemName, mUi.labCostPrice, mUi.labCurrentPrice, mUi.labLimit1, mUi.labLimit2})
+    for (engine::ui::Text* text :
+         {mUi.labItemName, mUi.labCostPrice, mUi.labCurrentPrice, mUi.labLimit1, mUi.labLimit2})
         useUiFont(text);
     if (mUi.labItemName) setTextAddStroke(mUi.labItemName, kItemNameStroke, 3);
     for (engine::ui::Text* text : {mUi.labLimit1, mUi.labLimit2})
@@ -317,7 +344,8 @@ void NewAreaActivityLayer::updateBuyView() {
     const NewAreaActivityData* offer = dayOffer();
     if (offer == nullptr || mUi.imgFlashSale == nullptr) return;
     RowData* item = nullptr;
-    if (DataTable* tools = DataManager::getInstance()->getDTTool()) item = tools->searchDataById(offer->param);
+    if (DataTable* tools = DataManager::getInstance()->getDTTool())
+        item = rowOrLog(tools->searchDataById(offer->param), "NewAreaActivity", DATA_TOOL, offer->param);
     if (mUi.pnlItem) {
         mUi.pnlItem->removeAllChildren();
         if (UIToolHeader* icon = itemIcon(offer->param, offer->target)) mUi.pnlItem->addChild(icon);

@@ -2,7 +2,9 @@
 
 #include "ToolModule/CustomTips.h"
 #include "ToolModule/UIToolHeader.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 
 namespace operate_panels {
@@ -22,7 +24,8 @@ void showTip(const std::string& text) {
 }
 
 int toolSystemValue(int rowId) {
-    const RowData* row = DataManager::getInstance()->searchToolSystemById(rowId);
+    const RowData* row =
+        rowOrLog(DataManager::getInstance()->searchToolSystemById(rowId), "operations panel", DATA_TOOL_SYSTEM, rowId);
     return row ? row->getIntData("value") : -1;
 }
 

@@ -19,7 +19,9 @@
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Screen/ResourceUtils.h"
 #include "Utils/Storage/CLocalData.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
 #include "VipModule/VipTypes.h"
@@ -72,7 +74,8 @@ void tip(int textId) { CustomTips::showUtf8(text(textId), PlayerInfoLayer::kTipB
 
 // Column "value" of a tool-system row; `absent` without the row.
 int toolSystemValue(int row, int absent) {
-    const RowData* data = DataManager::getInstance()->searchToolSystemById(row);
+    const RowData* data =
+        rowOrLog(DataManager::getInstance()->searchToolSystemById(row), "PlayerInfoLayer", DATA_TOOL_SYSTEM, row);
     return data != nullptr ? data->getIntData("value") : absent;
 }
 
@@ -372,7 +375,8 @@ void PlayerInfoLayer::confirmName() {
     if (StringFormat::getStringLenth(typed) > limit) return tip(10252);
     if (typed.empty()) return tip(20228);
     // Without the price row nothing can be paid for, so every rename asks for gold.
-    const RowData* price = DataManager::getInstance()->searchToolSystemById(kRenamePriceRow);
+    const RowData* price = rowOrLog(DataManager::getInstance()->searchToolSystemById(kRenamePriceRow),
+                                    "PlayerInfoLayer", DATA_TOOL_SYSTEM, kRenamePriceRow);
     if (price == nullptr || mMainParam->gold < price->getIntData("value")) {
         addToRunningScene(CustomGoldTips::create());
         return;

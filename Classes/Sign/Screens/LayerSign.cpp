@@ -17,7 +17,9 @@
 #include "Utils/Model/ObserverParam.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Screen/ResourceLoader.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Time/LocalTimer.h"
 #include "Widget/ActionCreator.h"
 #include "Widget/CustomScrollBar.h"
@@ -271,7 +273,7 @@ void LayerSign::setSignPanelList() {
 void LayerSign::setGetHeroInfo() {
     LayerSignModel* model = LayerSignModel::getInstance();
     const int heroId = model->getShowHeroId();
-    const RowData* row = DataManager::getInstance()->searchToolById(heroId);
+    const RowData* row = rowOrLog(DataManager::getInstance()->searchToolById(heroId), "LayerSign", DATA_TOOL, heroId);
     setTextOutlined(mUi.labName, row ? row->getStringData("itemName") : "", engine::Color3B(130, 43, 43), 2);
     setTextOutlined(mUi.labTipsGet, std::to_string(model->getShowHeroCount()), kBlack, 2);
     for (engine::ui::ImageView* image : {mUi.imgRecruit, mUi.imgGet, mUi.imgHave}) {
@@ -388,7 +390,8 @@ void LayerSign::showPopReward() {
     LayerSignModel* model = LayerSignModel::getInstance();
     const _ReWard_Show rewards = model->getRewardShow();
     std::vector<PopRewardItem*> entries;
-    for (const SignRewardInfo& item : rewards.items) entries.push_back(new PopRewardItem_Tool(item.templateId, item.amount));
+    for (const SignRewardInfo& item : rewards.items)
+        entries.push_back(new PopRewardItem_Tool(item.templateId, item.amount));
     if (rewards.gold > 0) entries.push_back(new PopRewardItem_Gold(rewards.gold));
     if (rewards.coin > 0) entries.push_back(new PopRewardItem_Coin(rewards.coin));
     if (entries.empty()) return;

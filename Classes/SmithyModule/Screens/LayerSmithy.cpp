@@ -321,8 +321,9 @@ void LayerSmithy::updateSingleEquipmentInfo(int nToolId) {
     icon->showTianMingFlag(m_CLParam.bFate && m_CLParam.nCLLevel > 0);
     icon->setCLLevel(m_CLParam.nCLLevel);
     if (slot != EQUIP_ITEM_TYPE_HORSE && slot != EQUIP_ITEM_TYPE_BOOK) return;
-    const RowData* unlock = DataManager::getInstance()->searchToolSystemById(
-        slot == EQUIP_ITEM_TYPE_HORSE ? kHorseUnlockRow : kBookUnlockRow);
+    const int unlockRow = slot == EQUIP_ITEM_TYPE_HORSE ? kHorseUnlockRow : kBookUnlockRow;
+    const RowData* unlock = rowOrLog(DataManager::getInstance()->searchToolSystemById(unlockRow), "LayerSmithy",
+                                     DATA_TOOL_SYSTEM, unlockRow);
     const int level = unlock != nullptr ? unlock->getIntData("value") : kDefaultUnlockLevel;
     icon->lock(HeroModel::getInstance()->getMainHeroLevel() < level);
 }

@@ -9,7 +9,9 @@
 #include "Utils/Model/ObserverParam.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Screen/ResourceUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/ActionCreator.h"
 #include "Widget/HeadInfo/ScreenFrame.h"
@@ -120,7 +122,8 @@ void StarsCampLayerOne::initPicture(const One_StarsCamp_Attribute& shown) {
     engine::ui::Button* button = nullptr;
     bindChildWidgets(mUi.picture, {{"Button_Astrolabe", &button}});
     if (button != nullptr) {
-        button->loadTextures(ResourceUtils::getStarCampDiPathByStr(type), ResourceUtils::getStarCampDiPathByStr(type + "a"),
+        button->loadTextures(ResourceUtils::getStarCampDiPathByStr(type),
+                             ResourceUtils::getStarCampDiPathByStr(type + "a"),
                              ResourceUtils::getStarCampDiPathByStr(type + "a"));
         button->setHighlighted(true);
         button->setTouchEnabled(false);
@@ -158,7 +161,8 @@ void StarsCampLayerOne::updateLeft() {
         const One_Hero_Attribute& hero = shown.heroList[i];
         if (engine::ui::Text* name = mUi.left[i].heroName) {
             useUiFont(name);
-            const RowData* character = DataManager::getInstance()->searchCharacterById(hero.heroId);
+            const RowData* character = rowOrLog(DataManager::getInstance()->searchCharacterById(hero.heroId),
+                                                "StarsCampLayerOne", DATA_CHARACTER, hero.heroId);
             setTextOutlined(name, character != nullptr ? character->getStringData("name") : "", kNameStroke, 2);
         }
         if (engine::ui::Text* stone = mUi.left[i].stoneName) {
@@ -203,7 +207,8 @@ void StarsCampLayerOne::updateMid() {
         engine::ui::Layout* cell = heroCell(i);
         if (cell == nullptr || hero.stoneId == 0) continue;
         if (engine::Node* old = cell->getChildByName(kStoneIconName)) old->removeFromParent();
-        engine::ui::ImageView* icon = engine::ui::ImageView::create(ResourceUtils::getStarCampPathByStr(hero.stoneIcon));
+        engine::ui::ImageView* icon =
+            engine::ui::ImageView::create(ResourceUtils::getStarCampPathByStr(hero.stoneIcon));
         icon->setName(kStoneIconName);
         icon->setScale(0.25f);
         icon->setPosition(engine::Vec2(cell->getContentSize().width / 2 + 2, 5));

@@ -7,7 +7,9 @@
 #include "ToolModule/ToolModel.h"
 #include "ToolModule/UIToolHeader.h"
 #include "Utils/Device/SoundUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/LeadingNumber.h"
 #include "Widget/CustomScrollBar.h"
@@ -46,7 +48,8 @@ std::string commonText(int id) { return DataManager::getInstance()->searchCommon
 
 // The Tool table's experience of an item; 0 for an item the table lacks.
 int experienceOf(int itemId) {
-    const RowData* tool = DataManager::getInstance()->searchToolById(itemId);
+    const RowData* tool =
+        rowOrLog(DataManager::getInstance()->searchToolById(itemId), "LayerAddMat", DATA_TOOL, itemId);
     return tool != nullptr ? tool->getIntData("value") : 0;
 }
 
@@ -239,7 +242,8 @@ void LayerAddMat::setCellContent(engine::ext::TableViewCell* cell, long idx) {
         if (button == nullptr) continue;
         button->setVisible(true);
         button->setTag(unit);
-        const RowData* tool = DataManager::getInstance()->searchToolById(material->id);
+        const RowData* tool =
+            rowOrLog(DataManager::getInstance()->searchToolById(material->id), "LayerAddMat", DATA_TOOL, material->id);
         const std::string name = tool != nullptr ? tool->getStringData("itemName") : "";
         const int value = tool != nullptr ? tool->getIntData("value") : 0;
         if (auto* label = child<engine::ui::Text>(button, "Lab_name")) label->setString(name);

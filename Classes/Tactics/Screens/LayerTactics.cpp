@@ -15,7 +15,9 @@
 #include "Utils/Device/SystemUtils.h"
 #include "Utils/Model/ObserverParam.h"
 #include "Utils/Screen/CommonUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/LeadingNumber.h"
 #include "Utils/Text/StringFormat.h"
@@ -700,7 +702,8 @@ void LayerTactics::showRowNextLevelAttributes() {
     DataManager* tables = DataManager::getInstance();
     int total = row.exp;
     for (int id : m_selMaterialIds) {
-        if (RowData* tool = tables->searchToolById(id)) total += tool->getIntData("value");
+        if (RowData* tool = rowOrLog(tables->searchToolById(id), "LayerTactics", DATA_TOOL, id))
+            total += tool->getIntData("value");
     }
     const int current[] = {row.hp, row.atk, row.pdd, row.mdd};
     if (total < row.expNeed) {

@@ -13,7 +13,9 @@
 #include "Utils/Model/ObserverParam.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Screen/ResourceLoader.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
 #include "Widget/HeadInfo/ScreenFrame.h"
@@ -49,7 +51,8 @@ void setShown(engine::Node* node, bool shown) {
 }
 
 int toolSystemValue(int id) {
-    const RowData* row = DataManager::getInstance()->searchToolSystemById(id);
+    const RowData* row =
+        rowOrLog(DataManager::getInstance()->searchToolSystemById(id), "LayerTakeCard", DATA_TOOL_SYSTEM, id);
     return row ? row->getIntData("value") : 0;
 }
 

@@ -11,7 +11,9 @@
 #include "ToolModule/UIToolHeader.h"
 #include "ToolModule/tagTOOL_INFO.h"
 #include "Utils/Screen/CommonUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/HeroShow/LayerGetCard.h"
 #include "engine/Actions.h"
@@ -54,7 +56,8 @@ void setText(engine::ui::Text* text, const std::string& value) {
 std::string share(int count, int of) { return "(" + std::to_string(count) + "/" + std::to_string(of) + ")"; }
 
 int tickets(int row) {
-    const RowData* system = DataManager::getInstance()->searchToolSystemById(row);
+    const RowData* system =
+        rowOrLog(DataManager::getInstance()->searchToolSystemById(row), "LayerTakeCard", DATA_TOOL_SYSTEM, row);
     if (system == nullptr) return 0;
     const tagTOOL_INFO* owned = ToolModel::getInstance()->GetToolInfoBytemplateId(system->getIntData("value"));
     return owned ? owned->stack : 0;
@@ -348,7 +351,8 @@ void LayerTakeCard::playingOneItemAnimation(UIToolHeader* icon, int index, int i
         const int count2 = results[index].count2;
         const bool converted = count2 > 0;
         if (!converted) {
-            if (const RowData* hero = DataManager::getInstance()->searchCharacterById(itemId))
+            if (const RowData* hero = rowOrLog(DataManager::getInstance()->searchCharacterById(itemId), "LayerTakeCard",
+                                               DATA_CHARACTER, itemId))
                 icon->setStarsNum(hero->getIntData("stars"), EnumStarContain::INSIDE_BOTTOM);
         }
         if (LayerGetCard* show = LayerGetCard::create(itemId, converted, count2, nullptr))

@@ -6,8 +6,10 @@
 #include "Utils/Device/SystemUtils.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Screen/ResourceUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/DataTable.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/CustomScrollBar.h"
 #include "Widget/HeadInfo/ScreenFrame.h"
@@ -91,7 +93,8 @@ void LayerTakeCardView::openTableInfo() {
             mCoinAll.push_back(entry);
         } else if (type == 2) {
             mGoldAll.push_back(entry);
-            const RowData* hero = data->searchCharacterById(entry.itemId);
+            const RowData* hero =
+                rowOrLog(data->searchCharacterById(entry.itemId), "LayerTakeCardView", DATA_CHARACTER, entry.itemId);
             switch (hero ? hero->getIntData("jobType") : 0) {
                 case 1: mGoldDef.push_back(entry); break;
                 case 2: mGoldAtk.push_back(entry); break;
@@ -276,7 +279,8 @@ void LayerTakeCardView::layOut(engine::ui::ScrollView* view, CustomScrollBar* ba
         if (gold) icon->setNumEx(1, kWhite);
         icon->setAnchorPoint(engine::Vec2(0, 0));
         icon->setPosition(engine::Vec2(column * kColumnWidth + kLeft, height - row * kRowHeight - kTopGap));
-        const RowData* item = DataManager::getInstance()->searchToolById(list[i].itemId);
+        const RowData* item = rowOrLog(DataManager::getInstance()->searchToolById(list[i].itemId), "LayerTakeCardView",
+                                       DATA_TOOL, list[i].itemId);
         engine::ui::Text* name = engine::ui::Text::create(item ? item->getStringData("itemName") : "",
                                                           SystemUtils::getFontFileName(), kNameFontSize);
         name->setTextColor(opaque(kTipColour));

@@ -105,9 +105,10 @@ void LayerMaze::addChooseCardPanel() {
     bindNumber(mUi.pnlGold, &mUi.goldNum);
     if (mUi.pnlDraw == nullptr) return;
     for (int n = 1; n <= kCards; ++n) {
-        auto* down = engine::ui::Helper::seekWidgetByName<engine::ui::ImageView>(mUi.pnlDraw, "Img_card" + std::to_string(n));
-        auto* up =
-            engine::ui::Helper::seekWidgetByName<engine::ui::ImageView>(mUi.pnlDraw, "Img_card" + std::to_string(n) + "_0");
+        auto* down =
+            engine::ui::Helper::seekWidgetByName<engine::ui::ImageView>(mUi.pnlDraw, "Img_card" + std::to_string(n));
+        auto* up = engine::ui::Helper::seekWidgetByName<engine::ui::ImageView>(mUi.pnlDraw,
+                                                                               "Img_card" + std::to_string(n) + "_0");
         if (down == nullptr || up == nullptr) {
             mUi.cardsDown.clear();
             mUi.cardsUp.clear();
@@ -117,17 +118,18 @@ void LayerMaze::addChooseCardPanel() {
         up->setVisible(false);
         const int pos = n - 1;
         down->setTouchEnabled(true);
-        down->addTouchEventListener([this, pos](engine::Ref* sender, TouchType type) { onChooseCard(sender, type, pos); });
+        down->addTouchEventListener(
+            [this, pos](engine::Ref* sender, TouchType type) { onChooseCard(sender, type, pos); });
         mUi.cardsDown.push_back(down);
         mUi.cardsUp.push_back(up);
     }
 }
 
 void LayerMaze::turnAway(engine::Node* card) {
-    card->runAction(engine::Spawn::create(
-        engine::Sequence::create(engine::DelayTime::create(kTurnHalf), engine::Hide::create(),
-                                 engine::DelayTime::create(kTurnHalf), engine::Hide::create()),
-        engine::ScaleTo::create(kTurn, -0.5f, 0.5f)));
+    card->runAction(
+        engine::Spawn::create(engine::Sequence::create(engine::DelayTime::create(kTurnHalf), engine::Hide::create(),
+                                                       engine::DelayTime::create(kTurnHalf), engine::Hide::create()),
+                              engine::ScaleTo::create(kTurn, -0.5f, 0.5f)));
 }
 
 engine::FiniteTimeAction* LayerMaze::turnIn(engine::Node* card) {
@@ -143,7 +145,8 @@ void LayerMaze::showPrize(int pos, int itemId, int count) {
     UICardPrize* prize = UICardPrize::create(itemId);
     if (prize == nullptr) return;
     prize->setCardCount(count);
-    if (const RowData* item = DataManager::getInstance()->searchToolById(itemId)) {
+    if (const RowData* item =
+            rowOrLog(DataManager::getInstance()->searchToolById(itemId), "LayerMaze", DATA_TOOL, itemId)) {
         prize->setCardName(item->getStringData("itemName"));
     }
     up->addChild(prize);

@@ -10,7 +10,9 @@
 #include "TowerModule/MazeLimitController.h"
 #include "TowerModule/Screens/IMazeLimitBuyObserver.h"
 #include "Utils/Device/SoundUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/HeroShow/LayerGetCard.h"
@@ -135,7 +137,8 @@ void LayerMazeLimitBuy::onBtnWait() {
 void LayerMazeLimitBuy::onLimitBuyResult(const int&, const std::vector<tagTOOL_New_INFO>& items) {
     DataManager* tables = DataManager::getInstance();
     for (const tagTOOL_New_INFO& bought : items) {
-        const RowData* row = tables->searchToolById(bought.templateId);
+        const RowData* row =
+            rowOrLog(tables->searchToolById(bought.templateId), "LayerMazeLimitBuy", DATA_TOOL, bought.templateId);
         if (row == nullptr) continue;
         switch (row->getIntData("itemTyp")) {
             case kItemTip:
@@ -143,7 +146,9 @@ void LayerMazeLimitBuy::onLimitBuyResult(const int&, const std::vector<tagTOOL_N
                                          commonText(kTextPieces) + row->getStringData("itemName"),
                                      "Image/Icon/global/img_tishi_di.png", 30, engine::Color3B(84, 255, 38));
                 break;
-            case kItemHero: addToRunningScene(LayerGetCard::create(bought.templateId, false, bought.count, nullptr)); break;
+            case kItemHero:
+                addToRunningScene(LayerGetCard::create(bought.templateId, false, bought.count, nullptr));
+                break;
             case kItemHeroPiece:
                 addToRunningScene(LayerGetCard::create(row->getIntData("transItem"), true, bought.count, nullptr));
                 break;
@@ -191,10 +196,10 @@ void LayerMazeLimitBuy::animationHeroMove(int flyIn, engine::Vec2 pos) {
         to = mUi.target;
         scale = mHeroHead != nullptr ? kHeroScale : 1.0f;
     }
-    shown->runAction(engine::Sequence::create(
-        engine::Spawn::create(engine::EaseBackOut::create(engine::MoveTo::create(kFly, to)),
-                              engine::ScaleTo::create(kFly, scale)),
-        engine::CallFunc::create([this, flyIn] { animationHeroMoveCallFunND(flyIn); })));
+    shown->runAction(
+        engine::Sequence::create(engine::Spawn::create(engine::EaseBackOut::create(engine::MoveTo::create(kFly, to)),
+                                                       engine::ScaleTo::create(kFly, scale)),
+                                 engine::CallFunc::create([this, flyIn] { animationHeroMoveCallFunND(flyIn); })));
 }
 
 void LayerMazeLimitBuy::animationHeroMoveCallFunND(int flyIn) {

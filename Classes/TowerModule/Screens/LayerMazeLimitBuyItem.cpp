@@ -3,7 +3,9 @@
 #include "ToolModule/UIToolHeader.h"
 #include "TowerModule/Screens/IMazeLimitBuyItemObserver.h"
 #include "Utils/Screen/ResourceUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
@@ -14,7 +16,9 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 
-LayerMazeLimitBuyItem* LayerMazeLimitBuyItem::create() { return engine::createInitialised(new LayerMazeLimitBuyItem()); }
+LayerMazeLimitBuyItem* LayerMazeLimitBuyItem::create() {
+    return engine::createInitialised(new LayerMazeLimitBuyItem());
+}
 
 LayerMazeLimitBuyItem::~LayerMazeLimitBuyItem() { engine::log("LayerMazeLimitBuyItem destroy"); }
 
@@ -32,12 +36,13 @@ bool LayerMazeLimitBuyItem::init() {
 }
 
 void LayerMazeLimitBuyItem::updateInfo(const int& itemId, const int& countdownSeconds, const int& count) {
-    const RowData* row = DataManager::getInstance()->searchToolById(itemId);
+    const RowData* row =
+        rowOrLog(DataManager::getInstance()->searchToolById(itemId), "LayerMazeLimitBuyItem", DATA_TOOL, itemId);
     if (row == nullptr) return;
     mPnlHero->removeAllChildren();
-    UIToolHeader* head = UIToolHeader::create(ResourceUtils::getSmallIconPath(row->getIntData("resId")),
-                                              "Image/Icon/global/btn_kuang_juese_1.png",
-                                              "Image/Icon/global/btn_kuang_juese_2.png", "");
+    UIToolHeader* head =
+        UIToolHeader::create(ResourceUtils::getSmallIconPath(row->getIntData("resId")),
+                             "Image/Icon/global/btn_kuang_juese_1.png", "Image/Icon/global/btn_kuang_juese_2.png", "");
     if (head != nullptr) {
         head->setTouchEnabled(false);
         if (count >= 2) head->setNumEx(count, engine::Color3B(255, 255, 255));

@@ -365,7 +365,7 @@ void LayerTower::updateReward() {
         icon->setNumEx(count, engine::Color3B(255, 255, 255));
         icon->setPosition(at);
         m_ui.pPanelItems->addChild(icon);
-        RowData* row = DataManager::getInstance()->searchToolById(itemId);
+        RowData* row = rowOrLog(DataManager::getInstance()->searchToolById(itemId), "tower screen", DATA_TOOL, itemId);
         if (row == nullptr) continue;
         engine::ui::Text* name =
             engine::ui::Text::create(row->getStringData("itemName"), SystemUtils::getFontFileName(), 16);

@@ -8,7 +8,9 @@
 #include "Utils/Model/ObserverParam.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Screen/ResourceUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringsFile.h"
 #include "engine/Actions.h"
@@ -113,7 +115,8 @@ void LayerTrailReward::showItems(const std::map<int, int>& items) {
     int index = 0;
     for (const auto& [itemId, count] : items) {
         const float x = left + kSlotWidth / 2 + kSlotWidth * static_cast<float>(index++);
-        RowData* row = DataManager::getInstance()->searchToolById(itemId);
+        RowData* row =
+            rowOrLog(DataManager::getInstance()->searchToolById(itemId), "LayerTrailReward", DATA_TOOL, itemId);
         if (row == nullptr) continue;
         UIToolHeader* icon = UIToolHeader::create(ResourceUtils::getSmallIconPath(row->getIntData("resId")), -1);
         if (icon == nullptr) continue;

@@ -12,7 +12,9 @@
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Model/ObserverParam.h"
 #include "Utils/Screen/CommonUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/UiFont.h"
@@ -153,7 +155,7 @@ void LayerTreasure::refreshTreasure(const std::multimap<int, int>& chests) {
     int place = 0;
     for (const auto& [itemId, count] : chests) {
         if (place >= 6) break;
-        RowData* row = DataManager::getInstance()->searchToolById(itemId);
+        RowData* row = rowOrLog(DataManager::getInstance()->searchToolById(itemId), "LayerTreasure", DATA_TOOL, itemId);
         TreasureNode* chest = TreasureNode::create(itemId, count, row != nullptr ? row->getStringData("itemName") : "");
         if (chest == nullptr) continue;
         if (m_ui.pImgPlace[place] != nullptr) chest->setPosition(m_ui.pImgPlace[place]->getPosition());

@@ -8,7 +8,9 @@
 #include "ToolModule/UIToolHeader.h"
 #include "Utils/Device/SystemUtils.h"
 #include "Utils/Screen/CommonUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Text/LeadingNumber.h"
 #include "Utils/Text/StringFormat.h"
 #include "VipModule/Screens/VipTips.h"
@@ -240,7 +242,8 @@ void VipLayer::showVipReward() {
     int hero = 0;
     std::vector<PopRewardItem*> entries;
     for (const VipTeQuanBox& item : level.box) {
-        const RowData* row = DataManager::getInstance()->searchToolById(item.toolId);
+        const RowData* row =
+            rowOrLog(DataManager::getInstance()->searchToolById(item.toolId), "VipLayer", DATA_TOOL, item.toolId);
         if (row && row->getIntData("itemTyp") == kHeroItemType) hero = item.toolId;
         entries.push_back(new PopRewardItem_Tool(item.toolId, item.count));
     }
