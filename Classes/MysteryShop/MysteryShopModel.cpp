@@ -91,9 +91,7 @@ void MysteryShopModel::updatePublicInfo() {
 
 int MysteryShopModel::getRefreshTimes() const { return MainModel::getInstance()->getTradingStatus()->mysticalshop; }
 
-void MysteryShopModel::updateRefreshCount(int used) {
-    MainModel::getInstance()->getTradingStatus()->mysticalshop = used;
-}
+void MysteryShopModel::updateRefreshCount(int used) { MainModel::getInstance()->getTradingStatus()->mysticalshop = used; }
 
 int MysteryShopModel::getMaxRefreshCount() {
     const int level = VipModel::getInstance()->getCurVipLv();
@@ -109,9 +107,7 @@ int MysteryShopModel::getLeftRefreshCount() {
     return saturatedInt(static_cast<long long>(getMaxRefreshCount()) - getRefreshTimes());
 }
 
-int MysteryShopModel::getRefreshCost() {
-    return refreshPrice::fromToolSystem(kPriceRow, getRefreshTimes()).value_or(0);
-}
+int MysteryShopModel::getRefreshCost() { return refreshPrice::fromToolSystem(kPriceRow, getRefreshTimes()).value_or(0); }
 
 bool MysteryShopModel::checkRefreshCost() {
     const std::optional<int> price = refreshPrice::fromToolSystem(kPriceRow, getRefreshTimes());

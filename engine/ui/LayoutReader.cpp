@@ -318,6 +318,9 @@ void readSize(Widget* widget, const Json::Value& options) {
     const Size& size = widget->getCustomSize();
     widget->setContentSize(
         Size(nonNegative(number(options, "width", size.width)), nonNegative(number(options, "height", size.height))));
+    if (integer(options, "sizeType", 0) == 1) {
+        widget->setSizePercent(Vec2(number(options, "sizePercentX", 0), number(options, "sizePercentY", 0)));
+    }
 }
 
 void readCommon(Widget* widget, const Json::Value& options) {

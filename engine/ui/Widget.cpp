@@ -109,6 +109,14 @@ void Widget::setContentSize(const Size& size) {
     onSizeChanged();
 }
 
+void Widget::onEnter() {
+    if (sizePercent_ && getParent() != nullptr) {
+        const Size& parent = getParent()->getContentSize();
+        setContentSize(Size(parent.width * sizePercent_->x, parent.height * sizePercent_->y));
+    }
+    Node::onEnter();
+}
+
 Size Widget::getVirtualRendererSize() const { return Size::ZERO; }
 
 void Widget::updateContentSizeWithRendererSize() {
@@ -263,6 +271,7 @@ void Widget::copyProperties(const Widget* model) {
     copySpecialProperties(model);
     // Pictures and texts are in place now, so an adapting size comes out right.
     ignoreSize_ = model->ignoreSize_;
+    sizePercent_ = model->sizePercent_;
     setContentSize(model->customSize_);
     setBright(model->bright_);
 }

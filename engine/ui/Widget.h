@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <json/value.h>
@@ -71,6 +72,11 @@ public:
     bool isIgnoreContentAdaptWithSize() const { return ignoreSize_; }
     void setContentSize(const Size& size) override;
     const Size& getCustomSize() const { return customSize_; }
+    // A size in fractions of the parent's, taken each time the widget enters the stage (a
+    // root the layer holds then spans the design area); unset, the size stays as given.
+    void setSizePercent(const Vec2& percent) { sizePercent_ = percent; }
+    const std::optional<Vec2>& getSizePercent() const { return sizePercent_; }
+    void onEnter() override;
     // The natural size of what the widget shows; a plain widget has none.
     virtual Size getVirtualRendererSize() const;
     Vec2 getWorldPosition() const;
@@ -134,6 +140,7 @@ private:
     bool ignoreSize_ = false;
     BrightStyle brightStyle_ = BrightStyle::NONE;
     Size customSize_;
+    std::optional<Vec2> sizePercent_;
     Vec2 touchBeganPosition_;
     Vec2 touchMovePosition_;
     Vec2 touchEndPosition_;

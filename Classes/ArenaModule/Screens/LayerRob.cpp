@@ -117,26 +117,24 @@ void LayerRob::initUI() {
     const auto bound = [this](int id) {
         return WidgetTouch([this, id](engine::Ref* sender, TouchType type) { onBtnClicked(sender, type, id); });
     };
-    bindWidgets(mUi.root,
-                {
-                    {"ScrollView_List", &mUi.list},
-                    {"Img_Chip_Bg", &mUi.chipBg},
-                    {"Btn_Compose", &mUi.compose, nullptr, bound(BTN_COMPOSE)},
-                    {"Btn_RapidCompose", &mUi.rapidCompose, nullptr, bound(BTN_RAPID_COMPOSE)},
-                    {"Btn_Record", &mUi.record, nullptr, bound(BTN_RECORD)},
-                    {"Btn_Rest", &mUi.rest, nullptr, bound(BTN_REST)},
-                    {"Img_Time", &mUi.imgTime, [](engine::ui::ImageView* image) { image->setVisible(false); }},
-                    {"Lab_Time", &mUi.labTime,
-                     [](engine::ui::Text* label) {
-                         useUiFont(label);
-                         label->setString("");
-                     }},
-                    {"Pnl_Rob", &mUi.rob.panel},
-                    {"Pnl_Result", &mUi.result.panel},
-                    {"Pnl_Detail", &mUi.detail.panel},
-                    {"Pnl_Rest", &mUi.restPanel.panel},
-                    {"Pnl_Record", &mUi.recordPanel.panel},
-                });
+    bindWidgets(mUi.root, {
+                              {"ScrollView_List", &mUi.list},
+                              {"Img_Chip_Bg", &mUi.chipBg},
+                              {"Btn_Compose", &mUi.compose, nullptr, bound(BTN_COMPOSE)},
+                              {"Btn_RapidCompose", &mUi.rapidCompose, nullptr, bound(BTN_RAPID_COMPOSE)},
+                              {"Btn_Record", &mUi.record, nullptr, bound(BTN_RECORD)},
+                              {"Btn_Rest", &mUi.rest, nullptr, bound(BTN_REST)},
+                              {"Img_Time", &mUi.imgTime, [](engine::ui::ImageView* image) { image->setVisible(false); }},
+                              {"Lab_Time", &mUi.labTime, [](engine::ui::Text* label) {
+                                   useUiFont(label);
+                                   label->setString("");
+                               }},
+                              {"Pnl_Rob", &mUi.rob.panel},
+                              {"Pnl_Result", &mUi.result.panel},
+                              {"Pnl_Detail", &mUi.detail.panel},
+                              {"Pnl_Rest", &mUi.restPanel.panel},
+                              {"Pnl_Record", &mUi.recordPanel.panel},
+                          });
     if (mUi.rest != nullptr) {
         bindWidgets(mUi.rest, {{"Lab_Rest_Num", &mUi.restNum, [](engine::ui::Text* label) {
                                     useUiFont(label);
@@ -148,8 +146,7 @@ void LayerRob::initUI() {
         bindWidgets(rob.panel, {
                                    {"Img_Bg", &rob.bg},
                                    {"Btn_Rob_Close", &rob.close, nullptr, closes(rob.panel)},
-                                   {"Lab_Energy", &rob.energy,
-                                    [](engine::ui::Text* label) {
+                                   {"Lab_Energy", &rob.energy, [](engine::ui::Text* label) {
                                         useUiFont(label);
                                         label->setString("");
                                     }},
@@ -160,15 +157,15 @@ void LayerRob::initUI() {
                                });
     }
     if (tagUI_Rob_Result& result = mUi.result; result.panel != nullptr) {
-        bindWidgets(result.panel,
-                    {
-                        {"Img_Bg", &result.bg},
-                        {"Btn_Result_Close", &result.close, nullptr, closes(result.panel)},
-                        {"Btn_Finish", &result.finish, [](engine::ui::Button* button) { button->setVisible(false); },
-                         closes(result.panel)},
-                        {"Btn_Continue", &result.again, nullptr, pressThen([this] { onRob(-1, 10); })},
-                        {"ScrollView_Result", &result.list},
-                    });
+        bindWidgets(result.panel, {
+                                      {"Img_Bg", &result.bg},
+                                      {"Btn_Result_Close", &result.close, nullptr, closes(result.panel)},
+                                      {"Btn_Finish", &result.finish,
+                                       [](engine::ui::Button* button) { button->setVisible(false); },
+                                       closes(result.panel)},
+                                      {"Btn_Continue", &result.again, nullptr, pressThen([this] { onRob(-1, 10); })},
+                                      {"ScrollView_Result", &result.list},
+                                  });
     }
     if (tagUI_Detail& detail = mUi.detail; detail.panel != nullptr) {
         bindWidgets(detail.panel, {
@@ -183,8 +180,7 @@ void LayerRob::initUI() {
         bindWidgets(rest.panel, {
                                     {"Img_Bg", &rest.bg},
                                     {"Btn_Rest_Close", &rest.close, nullptr, closes(rest.panel)},
-                                    {"Lab_Rest_Num2", &rest.num2,
-                                     [](engine::ui::Text* label) {
+                                    {"Lab_Rest_Num2", &rest.num2, [](engine::ui::Text* label) {
                                          useUiFont(label);
                                          label->setString("");
                                      }},
@@ -343,11 +339,11 @@ void LayerRob::updateChips(bool animated) {
     for (size_t i = 0; i < children.size(); ++i) {
         engine::Node* child = children[i];
         const bool last = i + 1 == children.size();
-        child->runAction(engine::Sequence::create(engine::EaseSineIn::create(engine::FadeOut::create(kFade)),
-                                                  engine::CallFunc::create([this, child, last] {
-                                                      child->removeFromParent();
-                                                      if (last) updateChipsAfterAnimation();
-                                                  })));
+        child->runAction(engine::Sequence::create(
+            engine::EaseSineIn::create(engine::FadeOut::create(kFade)), engine::CallFunc::create([this, child, last] {
+                child->removeFromParent();
+                if (last) updateChipsAfterAnimation();
+            })));
     }
 }
 
@@ -556,8 +552,8 @@ void LayerRob::showRest() {
         rest.icon->loadTexture(token ? "Image/Icon/global/img_mianzhanpai.png" : "Image/Icon/global/img_yuanbao.png");
     }
     if (rest.word1 != nullptr) {
-        rest.word1->setString(
-            token ? text(20208) : text(20207) + std::to_string(RobModel::getInstance()->getRestCost()) + text(20077));
+        rest.word1->setString(token ? text(20208)
+                                    : text(20207) + std::to_string(RobModel::getInstance()->getRestCost()) + text(20077));
     }
     openPanel(rest.panel, rest.bg, nullptr);
 }

@@ -74,8 +74,8 @@ struct QualityEffect {
     const char* back;
     const char* front;
 };
-const QualityEffect kQualityEffects[] = {{"white_back", nullptr},         {"green_back", nullptr},
-                                         {"blue_back", "blue_front"},     {"purple_back", "purple_front"},
+const QualityEffect kQualityEffects[] = {{"white_back", nullptr},     {"green_back", nullptr},
+                                         {"blue_back", "blue_front"}, {"purple_back", "purple_front"},
                                          {"orange_back", "orange_front"}, {"red_back", "red_front"}};
 
 std::string badgePicture(int rank) { return "Image/Icon/global/img_" + std::to_string(rank) + "ming.png"; }
@@ -250,8 +250,9 @@ void PvpLayer::addHeroAnimit() {
 }
 
 void PvpLayer::setPvpGetInfo() {
-    for (engine::ui::Widget* widget : std::initializer_list<engine::ui::Widget*>{
-             mUi.rewardPlate, mUi.namePlate, mUi.forcePlate, mUi.forceIcon, mUi.force}) {
+    for (engine::ui::Widget* widget :
+         std::initializer_list<engine::ui::Widget*>{mUi.rewardPlate, mUi.namePlate, mUi.forcePlate, mUi.forceIcon,
+                                                    mUi.force}) {
         if (widget != nullptr) widget->setVisible(true);
     }
     showChallengeCount();
@@ -409,8 +410,8 @@ void PvpLayer::_addPlayerList() {
     const float k = ownEntry(players, &own) != nullptr ? static_cast<float>(own + 1) : 0.0f;
     const float n = static_cast<float>(players.size());
     const float rowHeight = mUi.cellTemplate->getContentSize().height;
-    m_tableView->setContentOffset(engine::Vec2(0, std::max(m_tableView->minContainerOffset().y, (k - n) * rowHeight)),
-                                  false);
+    m_tableView->setContentOffset(
+        engine::Vec2(0, std::max(m_tableView->minContainerOffset().y, (k - n) * rowHeight)), false);
 }
 
 void PvpLayer::tableCellTouched(engine::ext::TableView*, engine::ext::TableViewCell*) {}
@@ -476,8 +477,9 @@ void PvpLayer::_setItemByIdx(engine::ext::TableViewCell* cell, ssize_t index) {
         portrait->setAnchorPoint(engine::Vec2::ZERO);
         portrait->setTouchEnabled(true);
         const int at = static_cast<int>(index);
-        portrait->addTouchEventListener(
-            [this, at](engine::Ref* sender, TouchType type) { onBtnViewPlayerLine(sender, type, at, true); });
+        portrait->addTouchEventListener([this, at](engine::Ref* sender, TouchType type) {
+            onBtnViewPlayerLine(sender, type, at, true);
+        });
         portraitPanel->addChild(portrait, 0, kPortraitName);
     }
     useUiFont(name);

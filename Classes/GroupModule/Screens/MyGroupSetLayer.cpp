@@ -66,9 +66,7 @@ bool MyGroupSetLayer::initUI() {
     if (mUi.root == nullptr) return false;
     mUi.root->setName("UI_ROOT");
     const auto tap = [this](SETLAYER_CALLBACK_TYPE tag) {
-        return [this, tag](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
-            onBtnClick(sender, type, tag);
-        };
+        return [this, tag](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { onBtnClick(sender, type, tag); };
     };
     const auto held = [this](SETLAYER_CALLBACK_TYPE tag) {
         return [this, tag](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
@@ -202,9 +200,7 @@ void MyGroupSetLayer::addApplicantRows() {
         engine::ui::Button* accept = nullptr;
         const int uid = applicant.id;
         const auto answer = [this, uid](bool yes) {
-            return [this, uid, yes](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-                onApplicant(type, uid, yes);
-            };
+            return [this, uid, yes](engine::Ref*, engine::ui::Widget::TouchEventType type) { onApplicant(type, uid, yes); };
         };
         bindWidgets(row, {{"Pnl_HeadIcon", &head},
                           {"Img_VIP", &vip},
@@ -333,7 +329,9 @@ void MyGroupSetLayer::updateSelf(void* param) {
     const auto* notice = static_cast<ObserverParam*>(param);
     if (notice == nullptr) return;
     switch (notice->id) {
-        case MyGroupController::kGroupMain: selectTab(true); [[fallthrough]];
+        case MyGroupController::kGroupMain:
+            selectTab(true);
+            [[fallthrough]];
         case MyGroupController::kCheckJoin:
             setJoinInFlag();
             setMemberText();

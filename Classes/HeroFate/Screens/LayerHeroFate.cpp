@@ -146,14 +146,14 @@ bool LayerHeroFate::init() {
 }
 
 void LayerHeroFate::initUI() {
-    m_ui.root =
-        ScreenFrame("LayerHeroFate", kLayoutFile)
-            .background(kBackground)
-            .unfitted()
-            .headBar(HEAD_INFO_TYPE_HERO_FATE, [this](engine::Ref* sender, Touch type) { onBtnBack(sender, type); })
-            .headName(kHeadInfoName)
-            .headOrder(1)
-            .addTo(this);
+    m_ui.root = ScreenFrame("LayerHeroFate", kLayoutFile)
+                    .background(kBackground)
+                    .unfitted()
+                    .headBar(HEAD_INFO_TYPE_HERO_FATE,
+                             [this](engine::Ref* sender, Touch type) { onBtnBack(sender, type); })
+                    .headName(kHeadInfoName)
+                    .headOrder(1)
+                    .addTo(this);
     if (m_ui.root == nullptr) return;
     // Centred in the window, not placed at the visible origin.
     const engine::Size window = engine::Director::getInstance()->getWinSize();

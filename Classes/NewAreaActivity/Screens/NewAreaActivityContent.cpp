@@ -76,8 +76,7 @@ int rowId(engine::Node* row) {
 std::string progressText(const NewAreaActivityData& entry) {
     if (entry.refTyp == kUnmeasured) return "";
     if (entry.refTyp == kLargeNumbers)
-        return StringFormat::formatNumber(entry.progress, false) + "/" +
-               StringFormat::formatNumber(entry.target, false);
+        return StringFormat::formatNumber(entry.progress, false) + "/" + StringFormat::formatNumber(entry.target, false);
     return "(" + std::to_string(entry.progress) + "/" + std::to_string(entry.target) + ")";
 }
 
@@ -112,8 +111,9 @@ void NewAreaActivityLayer::updateScrollView(int tab) {
         if (item.row == nullptr) continue;
         (item.isGot ? claimed : open).push_back(item);
     }
-    std::stable_sort(open.begin(), open.end(),
-                     [](const actItem& a, const actItem& b) { return a.canGet != b.canGet ? a.canGet : a.id < b.id; });
+    std::stable_sort(open.begin(), open.end(), [](const actItem& a, const actItem& b) {
+        return a.canGet != b.canGet ? a.canGet : a.id < b.id;
+    });
     std::stable_sort(claimed.begin(), claimed.end(), [](const actItem& a, const actItem& b) { return a.id < b.id; });
     mActItems = open;
     mActItems.insert(mActItems.end(), claimed.begin(), claimed.end());
@@ -127,8 +127,8 @@ void NewAreaActivityLayer::updateScrollView(int tab) {
         view->addChild(row);
         row->setVisible(true);
         row->setAnchorPoint(engine::Vec2(0, 1));
-        row->setPosition(
-            engine::Vec2(mUi.pnlReward->getPositionX(), inner.height - kRowGap - static_cast<float>(i) * rowHeight));
+        row->setPosition(engine::Vec2(mUi.pnlReward->getPositionX(),
+                                      inner.height - kRowGap - static_cast<float>(i) * rowHeight));
     }
     if (mScrollBar) {
         mScrollBar->setScrollBarLengthPercent(view->getContentSize().height / inner.height);
@@ -267,48 +267,24 @@ void NewAreaActivityLayer::onGo(engine::Ref* sender) {
 }
 
 void NewAreaActivityLayer::goToOtherScene(int skip) {
-    const auto open = [](FUNCTION_TYPE function) {
-        return GuideManager::getInstance()->isFunctionOpen(function, true);
-    };
+    const auto open = [](FUNCTION_TYPE function) { return GuideManager::getInstance()->isFunctionOpen(function, true); };
     switch (skip) {
         case 1: routes::chapterScene.replace(-1, -1, false, false); break;
         case 2: routes::heroList.replace(); break;
-        case 3:
-            if (open(FUNC_ARENA)) routes::pvpScene.replace(false);
-            break;
-        case 4:
-            if (open(FUNC_LOVE)) routes::loveScene.replace(false);
-            break;
-        case 5:
-            if (open(FUNC_TRIAL)) routes::towerScene.replace(0, false);
-            break;
-        case 6:
-            if (open(FUNC_ROB)) routes::robScene.replace(false);
-            break;
+        case 3: if (open(FUNC_ARENA)) routes::pvpScene.replace(false); break;
+        case 4: if (open(FUNC_LOVE)) routes::loveScene.replace(false); break;
+        case 5: if (open(FUNC_TRIAL)) routes::towerScene.replace(0, false); break;
+        case 6: if (open(FUNC_ROB)) routes::robScene.replace(false); break;
         case 7: routes::friendScene.replace(); break;
-        case 8:
-            if (open(FUNC_MAZE)) routes::mazeScene.replace(false);
-            break;
-        case 9:
-            if (open(FUNC_TAKE_CARD)) routes::takeCardScene.replace(false);
-            break;
-        case 10:
-            if (open(FUNC_TACTICS)) routes::tacticsScene.push(true);
-            break;
-        case 11:
-            if (open(FUNC_STARS_SU)) routes::starsSuScene.replace(false);
-            break;
+        case 8: if (open(FUNC_MAZE)) routes::mazeScene.replace(false); break;
+        case 9: if (open(FUNC_TAKE_CARD)) routes::takeCardScene.replace(false); break;
+        case 10: if (open(FUNC_TACTICS)) routes::tacticsScene.push(true); break;
+        case 11: if (open(FUNC_STARS_SU)) routes::starsSuScene.replace(false); break;
         case 12: routes::commonBuy.open(0, 3); break;
-        case 13:
-            if (open(FUNC_WORLD_BOSS)) routes::bossScene.replace();
-            break;
-        case 14:
-            if (open(FUNC_STARS_CAMP)) routes::starsCampScene.replace();
-            break;
+        case 13: if (open(FUNC_WORLD_BOSS)) routes::bossScene.replace(); break;
+        case 14: if (open(FUNC_STARS_CAMP)) routes::starsCampScene.replace(); break;
         case 15: routes::vipScene.push(1, -1); break;
-        case 16:
-            if (open(FUNC_ARTIFACT)) routes::artifactScene.replace();
-            break;
+        case 16: if (open(FUNC_ARTIFACT)) routes::artifactScene.replace(); break;
         default: break;
     }
 }
@@ -325,8 +301,7 @@ void NewAreaActivityLayer::initBuyPropView() {
     mUi.imgBought = child<engine::ui::ImageView>(sale, "Img_bought");
     mUi.labLimit1 = child<engine::ui::Text>(sale, "Lab_Limit1");
     mUi.labLimit2 = child<engine::ui::Text>(sale, "Lab_Limit2");
-    for (engine::ui::Text* text :
-         {mUi.labItemName, mUi.labCostPrice, mUi.labCurrentPrice, mUi.labLimit1, mUi.labLimit2})
+    for (engine::ui::Text* text : {mUi.labItemName, mUi.labCostPrice, mUi.labCurrentPrice, mUi.labLimit1, mUi.labLimit2})
         useUiFont(text);
     if (mUi.labItemName) setTextAddStroke(mUi.labItemName, kItemNameStroke, 3);
     for (engine::ui::Text* text : {mUi.labLimit1, mUi.labLimit2})

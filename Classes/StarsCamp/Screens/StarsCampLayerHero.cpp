@@ -88,8 +88,7 @@ void StarsCampLayerHero::initUi() {
     if (mUi.root == nullptr) return;
     bindWidgets(mUi.root, {{"Image_Jewel_set", &mUi.body}});
     if (mUi.body == nullptr) return;
-    bindWidgets(mUi.body,
-                {{"Button_Buy", &mUi.btnBuy}, {"Button_Change", &mUi.btnChange}, {"Button_Close", &mUi.btnClose}});
+    bindWidgets(mUi.body, {{"Button_Buy", &mUi.btnBuy}, {"Button_Change", &mUi.btnChange}, {"Button_Close", &mUi.btnClose}});
     for (int n = 1; n <= 4; ++n) {
         const std::string digit = std::to_string(n);
         const std::string names[] = {"Image_Power_" + digit, "Label_Name_" + digit, "Label_Power_" + digit,
@@ -210,8 +209,7 @@ void StarsCampLayerHero::updateFourAttrubite(bool ownsStone) {
         if (stone == nullptr) continue;
         useUiFont(row.additional);
         row.additional->setFontSize(18);
-        row.additional->setString(
-            "+" + std::to_string(static_cast<long long>(std::fmax(std::fmin(bonus, 1e9f), -1e9f))) + "%");
+        row.additional->setString("+" + std::to_string(static_cast<long long>(std::fmax(std::fmin(bonus, 1e9f), -1e9f))) + "%");
     }
 }
 

@@ -89,9 +89,9 @@ bool LayerMaze::init(bool pushed) {
     // Without its layout the board is an empty screen the player can still leave.
     const bool built = initUI();
     // The head bar comes even without the layout, so the board can be left.
-    if (LayerCommHeadInfo* head =
-            LayerCommHeadInfo::create([this](engine::Ref* sender, TouchType type) { onBtnBack(sender, type); },
-                                      static_cast<HEAD_INFO_TYPE>(kMazeHead))) {
+    if (LayerCommHeadInfo* head = LayerCommHeadInfo::create(
+            [this](engine::Ref* sender, TouchType type) { onBtnBack(sender, type); },
+            static_cast<HEAD_INFO_TYPE>(kMazeHead))) {
         addChild(head, 2);
     }
     if (!built) return true;
@@ -128,8 +128,7 @@ bool LayerMaze::initUI() {
             {"Pnl_fight", &mUi.pnlFight, [visible](engine::ui::Layout* fight) { setWidth(fight, visible.width); }},
             {"Btn_fight1", &mUi.btnFight1},
             {"Btn_fight2", &mUi.btnFight2},
-            {"Pnl_hengfu", &mUi.pnlHengfu,
-             [visible](engine::ui::Layout* banner) {
+            {"Pnl_hengfu", &mUi.pnlHengfu, [visible](engine::ui::Layout* banner) {
                  setWidth(banner, visible.width);
                  banner->setVisible(false);
              }},
@@ -143,8 +142,8 @@ bool LayerMaze::initUI() {
             {"Btn_box", &mUi.btnBox},
             {"limitBuy", &mUi.limitBuy, [](engine::ui::Layout* offer) { offer->setVisible(true); }},
         });
-    if (!found || mUi.pnlHero == nullptr || mUi.pnlGo == nullptr || mUi.imgBg == nullptr || mUi.pnlMapchip == nullptr ||
-        mUi.chipList == nullptr || mUi.imgTips == nullptr || mUi.pnlTalk == nullptr) {
+    if (!found || mUi.pnlHero == nullptr || mUi.pnlGo == nullptr || mUi.imgBg == nullptr ||
+        mUi.pnlMapchip == nullptr || mUi.chipList == nullptr || mUi.imgTips == nullptr || mUi.pnlTalk == nullptr) {
         mUi = UI_Maze();
         return false;
     }
@@ -174,8 +173,8 @@ void LayerMaze::bindTalkBox() {
                              });
     if (mUi.imgTalkBg == nullptr) return;
     for (int i = 1; i <= 10; ++i) {
-        auto* image =
-            engine::ui::Helper::seekWidgetByName<engine::ui::ImageView>(mUi.imgTalkBg, "Image_" + std::to_string(i));
+        auto* image = engine::ui::Helper::seekWidgetByName<engine::ui::ImageView>(mUi.imgTalkBg,
+                                                                                  "Image_" + std::to_string(i));
         if (image == nullptr) continue;
         image->setVisible(false);
         mUi.talkImages.push_back(image);
@@ -190,7 +189,8 @@ void LayerMaze::slideInChips() {
         engine::EaseSineOut::create(engine::MoveTo::create(0.5f, home)),
         engine::CallFunc::create([] { GuideManager::getInstance()->startGuide(kChipGuide); })));
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    mUi.pnlGo->setContentSize(engine::Size(visible.width - mUi.pnlMapchip->getContentSize().width, visible.height));
+    mUi.pnlGo->setContentSize(
+        engine::Size(visible.width - mUi.pnlMapchip->getContentSize().width, visible.height));
 }
 
 void LayerMaze::onExit() {
@@ -456,3 +456,4 @@ void LayerMaze::onRandomRoadResult(const int& result) {
     startCountDown(MazeModel::getInstance()->getMazeInfos().needTime);
     updateRandomInfo(MazeModel::getInstance()->getEventId());
 }
+

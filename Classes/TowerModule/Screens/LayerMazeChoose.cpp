@@ -105,10 +105,9 @@ void LayerMaze::addChooseCardPanel() {
     bindNumber(mUi.pnlGold, &mUi.goldNum);
     if (mUi.pnlDraw == nullptr) return;
     for (int n = 1; n <= kCards; ++n) {
-        auto* down =
-            engine::ui::Helper::seekWidgetByName<engine::ui::ImageView>(mUi.pnlDraw, "Img_card" + std::to_string(n));
-        auto* up = engine::ui::Helper::seekWidgetByName<engine::ui::ImageView>(mUi.pnlDraw,
-                                                                               "Img_card" + std::to_string(n) + "_0");
+        auto* down = engine::ui::Helper::seekWidgetByName<engine::ui::ImageView>(mUi.pnlDraw, "Img_card" + std::to_string(n));
+        auto* up =
+            engine::ui::Helper::seekWidgetByName<engine::ui::ImageView>(mUi.pnlDraw, "Img_card" + std::to_string(n) + "_0");
         if (down == nullptr || up == nullptr) {
             mUi.cardsDown.clear();
             mUi.cardsUp.clear();
@@ -118,18 +117,17 @@ void LayerMaze::addChooseCardPanel() {
         up->setVisible(false);
         const int pos = n - 1;
         down->setTouchEnabled(true);
-        down->addTouchEventListener(
-            [this, pos](engine::Ref* sender, TouchType type) { onChooseCard(sender, type, pos); });
+        down->addTouchEventListener([this, pos](engine::Ref* sender, TouchType type) { onChooseCard(sender, type, pos); });
         mUi.cardsDown.push_back(down);
         mUi.cardsUp.push_back(up);
     }
 }
 
 void LayerMaze::turnAway(engine::Node* card) {
-    card->runAction(
-        engine::Spawn::create(engine::Sequence::create(engine::DelayTime::create(kTurnHalf), engine::Hide::create(),
-                                                       engine::DelayTime::create(kTurnHalf), engine::Hide::create()),
-                              engine::ScaleTo::create(kTurn, -0.5f, 0.5f)));
+    card->runAction(engine::Spawn::create(
+        engine::Sequence::create(engine::DelayTime::create(kTurnHalf), engine::Hide::create(),
+                                 engine::DelayTime::create(kTurnHalf), engine::Hide::create()),
+        engine::ScaleTo::create(kTurn, -0.5f, 0.5f)));
 }
 
 engine::FiniteTimeAction* LayerMaze::turnIn(engine::Node* card) {

@@ -129,9 +129,9 @@ void LayerMaze::hideSpeaker() {
 void LayerMaze::talkEvent(const int& eventId) {
     const RowData* event = eventRow(eventId);
     const bool shown = event != nullptr && slideInSpeaker(*event, true, [this] {
-                           mRequestPending = true;
-                           mController->onGetEventThingInfo(mCurEventId);
-                       });
+        mRequestPending = true;
+        mController->onGetEventThingInfo(mCurEventId);
+    });
     if (!shown) gotoFirst();
 }
 
@@ -171,10 +171,9 @@ void LayerMaze::hengFuAnimition(int kind) {
     for (engine::ui::ImageView* banner : banners) {
         if (banner != nullptr) banner->setVisible(banner == shown);
     }
-    shown->runAction(
-        engine::Sequence::create(engine::FadeOut::create(kBannerBlink), engine::FadeIn::create(kBannerBlink),
-                                 engine::FadeOut::create(kBannerBlink), engine::FadeIn::create(kBannerBlink),
-                                 engine::CallFunc::create([this, kind] { hengFuAnimitionCallFunN(kind); })));
+    shown->runAction(engine::Sequence::create(
+        engine::FadeOut::create(kBannerBlink), engine::FadeIn::create(kBannerBlink), engine::FadeOut::create(kBannerBlink),
+        engine::FadeIn::create(kBannerBlink), engine::CallFunc::create([this, kind] { hengFuAnimitionCallFunN(kind); })));
 }
 
 void LayerMaze::hengFuAnimitionCallFunN(int kind) {
@@ -214,8 +213,7 @@ void LayerMaze::onBtnMeetChallenge(engine::Ref*, TouchType type, int eventId) {
 void LayerMaze::onBtnMeetRound(engine::Ref*, TouchType type, int eventId) {
     if (type == TouchType::BEGAN) SoundUtils::playSoundEffect("dianji");
     if (type != TouchType::ENDED) return;
-    if (const RowData* event = eventRow(eventId))
-        setTalkInfo(event->getStringData("Name"), event->getStringData("say2"));
+    if (const RowData* event = eventRow(eventId)) setTalkInfo(event->getStringData("Name"), event->getStringData("say2"));
     hideSpeaker();
     mFinished = true;
     returnFirst(kAvoidReturn);
@@ -226,8 +224,7 @@ void LayerMaze::onRewardResult(_Maze_ReWard_Show reward) {
     mFinished = true;
     std::vector<PopRewardItem*> shown;
     for (const MazeRewardInfo& item : reward.items) shown.push_back(new PopRewardItem_Tool(item.id, item.amount));
-    for (const MazeRewardInfo& piece : reward.mapGains)
-        shown.push_back(new PopRewardItem_CangBao(piece.id, piece.amount));
+    for (const MazeRewardInfo& piece : reward.mapGains) shown.push_back(new PopRewardItem_CangBao(piece.id, piece.amount));
     if (reward.gold >= 1) shown.push_back(new PopRewardItem_Gold(reward.gold));
     if (reward.coin >= 1) shown.push_back(new PopRewardItem_Coin(reward.coin));
     if (reward.exp >= 1) shown.push_back(new PopRewardItem_Exp(reward.exp));
@@ -292,9 +289,8 @@ void LayerMaze::boxEvent(const int& mapId) {
     setNotice(row->getStringData("say"));
     mUi.btnBox->stopAllActions();
     mUi.pnlBox->setVisible(true);
-    mUi.btnBox->runAction(engine::RepeatForever::create(
-        engine::Sequence::create(engine::MoveBy::create(0.5f, engine::Vec2(0, kBoxBob)),
-                                 engine::MoveBy::create(0.5f, engine::Vec2(0, -kBoxBob)))));
+    mUi.btnBox->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        engine::MoveBy::create(0.5f, engine::Vec2(0, kBoxBob)), engine::MoveBy::create(0.5f, engine::Vec2(0, -kBoxBob)))));
     mUi.btnBox->addTouchEventListener(
         [this, mapId](engine::Ref* sender, TouchType type) { onBtnBoxOpen(sender, type, mapId); });
 }

@@ -146,9 +146,7 @@ void LayerMazeLimitBuy::onLimitBuyResult(const int&, const std::vector<tagTOOL_N
                                          commonText(kTextPieces) + row->getStringData("itemName"),
                                      "Image/Icon/global/img_tishi_di.png", 30, engine::Color3B(84, 255, 38));
                 break;
-            case kItemHero:
-                addToRunningScene(LayerGetCard::create(bought.templateId, false, bought.count, nullptr));
-                break;
+            case kItemHero: addToRunningScene(LayerGetCard::create(bought.templateId, false, bought.count, nullptr)); break;
             case kItemHeroPiece:
                 addToRunningScene(LayerGetCard::create(row->getIntData("transItem"), true, bought.count, nullptr));
                 break;
@@ -196,10 +194,10 @@ void LayerMazeLimitBuy::animationHeroMove(int flyIn, engine::Vec2 pos) {
         to = mUi.target;
         scale = mHeroHead != nullptr ? kHeroScale : 1.0f;
     }
-    shown->runAction(
-        engine::Sequence::create(engine::Spawn::create(engine::EaseBackOut::create(engine::MoveTo::create(kFly, to)),
-                                                       engine::ScaleTo::create(kFly, scale)),
-                                 engine::CallFunc::create([this, flyIn] { animationHeroMoveCallFunND(flyIn); })));
+    shown->runAction(engine::Sequence::create(
+        engine::Spawn::create(engine::EaseBackOut::create(engine::MoveTo::create(kFly, to)),
+                              engine::ScaleTo::create(kFly, scale)),
+        engine::CallFunc::create([this, flyIn] { animationHeroMoveCallFunND(flyIn); })));
 }
 
 void LayerMazeLimitBuy::animationHeroMoveCallFunND(int flyIn) {

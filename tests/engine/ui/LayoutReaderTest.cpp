@@ -293,6 +293,34 @@ TEST_F(LayoutFiles, ValuesOfTheWrongTypeCountAsAbsent) {
     EXPECT_TRUE(log.contains("\"children\" of  is not a list"));
 }
 
+// A root sized in fractions of its parent takes them when it enters the stage, after the
+// screen resized its children, and lays them out again at that size; one in points keeps them.
+TEST_F(LayoutFiles, APercentSizedRootSpansItsParentOnEnteringTheStage) {
+    write("ui/frame.ExportJson", R"({"widgetTree": {"classname": "Panel",
+        "options": {"name": "root", "width": 1280, "height": 720, "layoutType": 3,
+                    "sizeType": 1, "sizePercentX": 1, "sizePercentY": 0.5},
+        "children": [{"classname": "Panel", "options": {"name": "Pnl_mid", "width": 1280, "height": 100,
+                      "layoutParameter": {"type": 2, "align": 5}}}]}})");
+    write("ui/fixed.ExportJson", R"({"widgetTree": {"classname": "Panel",
+        "options": {"name": "root", "width": 1280, "height": 720}}})");
+    Node* stage = Node::create();
+    stage->setContentSize(Size(1440, 720));
+    Widget* root = load("ui/frame.ExportJson");
+    Widget* fixed = load("ui/fixed.ExportJson");
+    ASSERT_NE(root, nullptr);
+    ASSERT_NE(fixed, nullptr);
+    Widget* middle = Helper::seekWidgetByName<Widget>(root, "Pnl_mid");
+    ASSERT_NE(middle, nullptr);
+    middle->setContentSize(Size(1080, 100));
+    stage->addChild(root);
+    stage->addChild(fixed);
+    stage->onEnter();
+    EXPECT_EQ(root->getContentSize(), Size(1440, 360));
+    EXPECT_EQ(middle->getPosition(), Vec2(180, 130));
+    EXPECT_EQ(fixed->getContentSize(), Size(1280, 720));
+    stage->onExit();
+}
+
 TEST(SampleScreenLayout, LoadsWithoutItsArt) {
     Director::getInstance()->reset();
     FileUtils::getInstance()->setSearchPaths({std::string(VARDEL_SOURCE_DIR) + "/resources/"});
