@@ -35,6 +35,9 @@ protected:
     Armature() = default;
 
 private:
+    // Sizes the armature to the box of what its bones show, as the editor's engine does.
+    void fitToBones();
+
     ArmatureAnimation* animation_ = nullptr;  // owned
     std::vector<Bone*> bones_;                // retained
 };

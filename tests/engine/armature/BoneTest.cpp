@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "ArmatureScene.h"
@@ -47,10 +48,32 @@ TEST_F(ArmatureBones, BonesComeFromTheFileAndShowTheirFirstDisplay) {
     EXPECT_EQ(empty->getDisplayName(), "");
 }
 
+// Where a bone stands from the armature's own origin, its anchor.
+Vec2 placeOf(const Armature* armature, const std::string& bone) {
+    return armature->getBone(bone)->getPosition() - armature->getAnchorPointInPoints();
+}
+
 TEST_F(ArmatureBones, EachBoneStandsWhereTheFilePlacesIt) {
-    EXPECT_EQ(armature->getBone("TIHUAN_TEXT")->getPosition(), Vec2(12.5f, -8.0f));
-    EXPECT_EQ(armature->getBone("text")->getPosition(), Vec2(0, 0)) << "no place given";
-    EXPECT_EQ(armature->getBone("btn_recruit_1.png")->getPosition(), Vec2(0, 0)) << "a text and an overflow";
+    EXPECT_EQ(placeOf(armature, "TIHUAN_TEXT"), Vec2(12.5f, -8.0f));
+    EXPECT_EQ(placeOf(armature, "text"), Vec2(0, 0)) << "no place given";
+    EXPECT_EQ(placeOf(armature, "btn_recruit_1.png"), Vec2(0, 0)) << "a text and an overflow";
+}
+
+TEST_F(ArmatureBones, TheArmatureIsTheBoxOfWhatItsBonesShow) {
+    float left = 1e9f, bottom = 1e9f, right = -1e9f, top = -1e9f;
+    for (const char* name : {"TIHUAN_TEXT", "btn_recruit_1.png"}) {
+        const Node* display = armature->getBone(name)->getDisplayRenderNode();
+        ASSERT_NE(display, nullptr) << name;
+        const Vec2 low = display->convertToWorldSpace(Vec2(0, 0));
+        const Vec2 high = display->convertToWorldSpace(Vec2(display->getContentSize().width, display->getContentSize().height));
+        left = std::min(left, low.x);
+        bottom = std::min(bottom, low.y);
+        right = std::max(right, high.x);
+        top = std::max(top, high.y);
+    }
+    const Size size = armature->getContentSize();
+    EXPECT_EQ(armature->convertToWorldSpace(Vec2(0, 0)), Vec2(left, bottom));
+    EXPECT_EQ(armature->convertToWorldSpace(Vec2(size.width, size.height)), Vec2(right, top));
 }
 
 TEST_F(ArmatureBones, ANewDisplayAtTheShownIndexReplacesItAtOnce) {
