@@ -154,15 +154,7 @@ public:
 private:
     // A picture laid on a picture drawn before it, the two of about one box: a frame on an
     // icon, open in the middle in a real picture.
-    bool frames(const Drawn& cover) const {
-        for (int at = 0; at < cover.order; ++at) {
-            const Drawn& framed = drawn_[static_cast<size_t>(at)];
-            if (!opaquePicture(framed.node) || ScreenBox::isEmpty(framed.seen)) continue;
-            const float both = area(ScreenBox::overlap(framed.seen, cover.seen));
-            if (both > kFramedShare * area(cover.seen) && both > kFramedShare * area(framed.seen)) return true;
-        }
-        return false;
-    }
+    bool frames(const Drawn& cover) const { return liesOnPictureBefore(cover, kFramedShare); }
 
     // A picture that takes no touches laid on a touch target, not much larger than it: the
     // icon or frame a player sees and taps it by.
@@ -185,12 +177,15 @@ private:
 
     // A picture drawn before the button that it mostly lies on, and that mostly lies under
     // it: the button is a touch area over that picture.
-    bool pictureBeneath(const Drawn& button) const {
-        for (int at = 0; at < button.order; ++at) {
+    bool pictureBeneath(const Drawn& button) const { return liesOnPictureBefore(button, kCoveredShare); }
+
+    // An opaque picture drawn before `top` that shares more than `share` of each one's box.
+    bool liesOnPictureBefore(const Drawn& top, float share) const {
+        for (int at = 0; at < top.order; ++at) {
             const Drawn& picture = drawn_[static_cast<size_t>(at)];
             if (!opaquePicture(picture.node) || ScreenBox::isEmpty(picture.seen)) continue;
-            const float both = area(ScreenBox::overlap(picture.seen, button.seen));
-            if (both > kCoveredShare * area(button.seen) && both > kCoveredShare * area(picture.seen)) return true;
+            const float both = area(ScreenBox::overlap(picture.seen, top.seen));
+            if (both > share * area(top.seen) && both > share * area(picture.seen)) return true;
         }
         return false;
     }
