@@ -89,18 +89,26 @@ bool drawsAnything(const Node* node) {
     return std::any_of(children.begin(), children.end(), [](const Node* child) { return drawsAnything(child); });
 }
 
+// A panel, not a list, that draws and takes the touches over all of its box: a screen
+// opened over the one beneath, which is out of play while it stands.
+bool screenOver(const Node* node) {
+    return dynamic_cast<const ui::Layout*>(node) != nullptr && !ScreenBox::scrolls(node) && takesTouches(node) &&
+           drawsAnything(node);
+}
+
 class Checks {
 public:
     Checks(const Node* root, const Rect& frame) { collect(root, frame, drawn_); }
 
     // Where the topmost pop-up starts: what is drawn before it lies beneath on purpose. A
-    // pop-up is a shade over the frame, or a window opened over the screen: a layer whose
-    // own opaque picture fills the frame. A picture filling the frame in the layer of what
-    // it hides is no window: that content lies under its own background.
+    // pop-up is a shade or a panel taking every touch over the frame, or a window opened
+    // over the screen: a layer whose own opaque picture fills the frame. A picture filling
+    // the frame in the layer of what it hides is no window: that content lies under its own
+    // background.
     int firstUncovered(const Rect& frame) const {
         for (auto it = drawn_.rbegin(); it != drawn_.rend(); ++it) {
             if (!ScreenBox::within(frame, ScreenBox::of(it->node))) continue;
-            if (shade(it->node)) return it->order;
+            if (shade(it->node) || screenOver(it->node)) return it->order;
             if (opaquePicture(it->node)) {
                 if (const Drawn* window = windowOf(it->node)) return window->order;
             }

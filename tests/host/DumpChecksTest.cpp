@@ -378,6 +378,25 @@ TEST_F(DumpChecksTest, WhatAPlayerCannotSeeIsAFinding) {
          },
          {"check covered: Scene/Pnl_main/Layer/Lab_power \"2400\" lies under Scene/Pnl_main/Layer/Img_bar "
           "[Image/Icon/hero.png] (100 % of it)"}},
+        {"a screen beneath a screen opened over it, which takes its touches",
+         [&](Node* in) {
+             button("Btn_help", Vec2(250, 250), in);
+             ui::Layout* over = holder("Pnl_floor", in);
+             over->setContentSize(kScreen);
+             over->setTouchEnabled(true);
+             picture(kScreen, over);
+         },
+         {}},
+        {"a button under a picture beneath a tap area over the whole screen",
+         [&](Node* in) {
+             button("Btn_fight", Vec2(250, 250), in);
+             cover(in);
+             ui::Layout* tap = holder("Pnl_tap", in);
+             tap->setContentSize(kScreen);
+             tap->setTouchEnabled(true);
+         },
+         {"check covered: Scene/Pnl_main/Btn_fight takes touches under Scene/Pnl_main/Img_bar [Image/Icon/hero.png] "
+          "(100 % of it)"}},
         {"a button that takes touches and shows nothing",
          [](Node* in) { button("Btn_back", Vec2(10, 10), in)->loadTextureNormal(""); },
          {"check blank-button: Scene/Pnl_main/Btn_back takes touches at (10, 10) 100x60 and shows no picture, caption "
