@@ -13,8 +13,9 @@ class Node;
 // over the shown nodes in drawing order. Findings are lines as DumpChecks writes them.
 //   covered        a text or touch target more than half under an opaque picture drawn
 //                  after it (not a frame laid on a picture of its own box); below the
-//                  topmost pop-up (a shade over the whole frame) the screen is covered on
-//                  purpose and is not checked;
+//                  topmost pop-up (a shade over the whole frame, or a window: a layer whose
+//                  own opaque picture fills it) the screen is covered on purpose and is
+//                  not checked;
 //   blank-button   a button that takes touches and shows no picture, caption or drawn
 //                  child, unless it is a touch area over a picture drawn before it;
 //   empty-picture  a picture node with no picture and nothing in it;
