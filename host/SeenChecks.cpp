@@ -105,6 +105,13 @@ bool drawsAnything(const Node* node) {
     return std::any_of(children.begin(), children.end(), [](const Node* child) { return drawsAnything(child); });
 }
 
+// A panel, not a list, that draws and takes the touches over all of its box: a screen
+// opened over the one beneath, which is out of play while it stands.
+bool screenOver(const Node* node) {
+    return dynamic_cast<const ui::Layout*>(node) != nullptr && !ScreenBox::scrolls(node) && takesTouches(node) &&
+           drawsAnything(node);
+}
+
 class Checks {
 public:
     Checks(const Node* root, const Rect& frame) {
@@ -114,11 +121,10 @@ public:
         }
     }
 
-    // Where the topmost pop-up starts, a shade or a panel that takes every touch over the
-    // whole frame: what is drawn before it lies beneath on purpose.
+    // Where the topmost pop-up starts: what is drawn before it lies beneath on purpose.
     int firstUncovered(const Rect& frame) const {
         for (auto it = drawn_.rbegin(); it != drawn_.rend(); ++it) {
-            if ((shade(it->node) || takesTouches(it->node)) && ScreenBox::within(frame, ScreenBox::of(it->node))) {
+            if ((shade(it->node) || screenOver(it->node)) && ScreenBox::within(frame, ScreenBox::of(it->node))) {
                 return it->order;
             }
         }

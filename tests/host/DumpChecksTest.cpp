@@ -359,16 +359,25 @@ TEST_F(DumpChecksTest, WhatAPlayerCannotSeeIsAFinding) {
              in->addChild(dim);
          },
          {}},
-        {"a screen beneath a pop-up's panel that takes every touch",
+        {"a screen beneath a screen opened over it, which takes its touches",
          [&](Node* in) {
-             text("Lab_power", "2400", in);
-             cover(in);
-             ui::Layout* shield = ui::Layout::create();
-             shield->setContentSize(kScreen);
-             shield->setTouchEnabled(true);
-             in->addChild(shield);
+             button("Btn_help", Vec2(250, 250), in);
+             ui::Layout* over = holder("Pnl_floor", in);
+             over->setContentSize(kScreen);
+             over->setTouchEnabled(true);
+             picture(kScreen, over);
          },
          {}},
+        {"a button under a picture beneath a tap area over the whole screen",
+         [&](Node* in) {
+             button("Btn_fight", Vec2(250, 250), in);
+             cover(in);
+             ui::Layout* tap = holder("Pnl_tap", in);
+             tap->setContentSize(kScreen);
+             tap->setTouchEnabled(true);
+         },
+         {"check covered: Scene/Pnl_main/Btn_fight takes touches under Scene/Pnl_main/Img_bar [Image/Icon/hero.png] "
+          "(100 % of it)"}},
         {"a view greyed out and disabled under a dialog",
          [&](Node* in) {
              ui::Layout* view = holder("Img_Player", in);
