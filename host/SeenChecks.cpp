@@ -121,11 +121,17 @@ public:
         }
     }
 
-    // Where the topmost pop-up starts: what is drawn before it lies beneath on purpose.
+    // Where the topmost pop-up starts: what is drawn before it lies beneath on purpose. A
+    // pop-up is a shade or a panel taking every touch over the frame, or a window opened
+    // over the screen: a layer whose own opaque picture fills the frame. A picture filling
+    // the frame in the layer of what it hides is no window: that content lies under its own
+    // background.
     int firstUncovered(const Rect& frame) const {
         for (auto it = drawn_.rbegin(); it != drawn_.rend(); ++it) {
-            if ((shade(it->node) || screenOver(it->node)) && ScreenBox::within(frame, ScreenBox::of(it->node))) {
-                return it->order;
+            if (!ScreenBox::within(frame, ScreenBox::of(it->node))) continue;
+            if (shade(it->node) || screenOver(it->node)) return it->order;
+            if (opaquePicture(it->node)) {
+                if (const Drawn* window = windowOf(it->node)) return window->order;
             }
         }
         return 0;
@@ -182,6 +188,18 @@ public:
     std::vector<std::string> findings;
 
 private:
+    // The nearest layer holding the node.
+    const Drawn* windowOf(const Node* node) const {
+        for (const Node* up = node->getParent(); up != nullptr; up = up->getParent()) {
+            if (dynamic_cast<const Layer*>(up) == nullptr) continue;
+            for (const Drawn& drawn : drawn_) {
+                if (drawn.node == up) return &drawn;
+            }
+            return nullptr;
+        }
+        return nullptr;
+    }
+
     // A picture laid on a picture drawn before it, the two of about one box: a frame on an
     // icon, open in the middle in a real picture.
     bool frames(const Drawn& cover) const { return liesOnPictureBefore(cover, kFramedShare); }

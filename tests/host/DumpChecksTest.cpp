@@ -359,6 +359,25 @@ TEST_F(DumpChecksTest, WhatAPlayerCannotSeeIsAFinding) {
              in->addChild(dim);
          },
          {}},
+        {"a screen beneath a window whose picture fills the frame",
+         [&](Node* in) {
+             text("Lab_power", "2400", in);
+             cover(in);
+             Layer* window = Layer::create();
+             in->addChild(window);
+             picture(kScreen, window);
+             text("Lab_rank", "3", window);
+         },
+         {}},
+        {"a value under its own layer's picture that fills the frame",
+         [](Node* in) {
+             Layer* screen = Layer::create();
+             in->addChild(screen);
+             text("Lab_power", "2400", screen);
+             picture(kScreen, screen);
+         },
+         {"check covered: Scene/Pnl_main/Layer/Lab_power \"2400\" lies under Scene/Pnl_main/Layer/Img_bar "
+          "[Image/Icon/hero.png] (100 % of it)"}},
         {"a screen beneath a screen opened over it, which takes its touches",
          [&](Node* in) {
              button("Btn_help", Vec2(250, 250), in);
