@@ -14,8 +14,10 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/Widget.h"
 
 #include <algorithm>
+#include <set>
 #include <typeinfo>
 
 using namespace engine;
@@ -33,20 +35,23 @@ float area(const Rect& box) { return box.size.width * box.size.height; }
 
 int percentOf(float part, float whole) { return static_cast<int>(100 * part / whole); }
 
-// A shown node, the place it has in drawing order and the part of it a player sees.
+// A shown node, the place it has in drawing order, its box, the part of it a player sees
+// and the layer of the root's that holds it (none for the root).
 struct Drawn {
     const Node* node;
     int order;
+    Rect box;
     Rect seen;
+    const Node* layer;
 };
 
 // The shown nodes in drawing order, a text's outline copies folded into it.
-void collect(const Node* node, const Rect& frame, std::vector<Drawn>& out) {
+void collect(const Node* node, const Rect& frame, const Node* layer, std::vector<Drawn>& out) {
     if (!node->isVisible()) return;
     const Rect box = NodeLooks::showsText(node) ? ScreenBox::inked(node) : ScreenBox::of(node);
-    out.push_back({node, static_cast<int>(out.size()), ScreenBox::visiblePart(node, box, frame)});
+    out.push_back({node, static_cast<int>(out.size()), box, ScreenBox::visiblePart(node, box, frame), layer});
     for (const Node* child : node->getChildren()) {
-        if (!isTextStrokeCopyName(child->getName())) collect(child, frame, out);
+        if (!isTextStrokeCopyName(child->getName())) collect(child, frame, layer != nullptr ? layer : child, out);
     }
 }
 
@@ -64,6 +69,18 @@ bool shade(const Node* node) {
     const auto* panel = dynamic_cast<const ui::Layout*>(node);
     return panel != nullptr && panel->getBackGroundColorType() != ui::Layout::BackGroundColorType::NONE &&
            panel->getBackGroundColorOpacity() > 0;
+}
+
+// Something a player may press, now or once the screen lets them.
+bool pressable(const Node* node) { return takesTouches(node) || dynamic_cast<const ui::Button*>(node) != nullptr; }
+
+// A view the game greyed out and shut to touches: a dialog stands over it on purpose.
+bool setBack(const Node* node) {
+    for (const Node* at = node; at != nullptr; at = at->getParent()) {
+        const auto* widget = dynamic_cast<const ui::Widget*>(at);
+        if (widget != nullptr && !widget->isEnabled() && widget->getOpacity() < 255) return true;
+    }
+    return false;
 }
 
 // What a player sees of the node itself: a picture, a text, a shade, an animation.
@@ -98,7 +115,12 @@ bool screenOver(const Node* node) {
 
 class Checks {
 public:
-    Checks(const Node* root, const Rect& frame) { collect(root, frame, drawn_); }
+    Checks(const Node* root, const Rect& frame) {
+        collect(root, frame, nullptr, drawn_);
+        for (const Drawn& drawn : drawn_) {
+            if (pressable(drawn.node)) pressableLayers_.insert(drawn.layer);
+        }
+    }
 
     // Where the topmost pop-up starts: what is drawn before it lies beneath on purpose. A
     // pop-up is a shade or a panel taking every touch over the frame, or a window opened
@@ -119,7 +141,7 @@ public:
     void checkCovered(const Rect& frame) {
         const int from = firstUncovered(frame);
         for (const Drawn& target : drawn_) {
-            if (target.order < from || ScreenBox::isEmpty(target.seen)) continue;
+            if (target.order < from || ScreenBox::isEmpty(target.seen) || setBack(target.node)) continue;
             const bool text = NodeLooks::showsText(target.node);
             if (!text && !(takesTouches(target.node) && drawsAnything(target.node))) continue;
             const Drawn* cover = coverOver(target, text);
@@ -190,12 +212,21 @@ private:
                cover.seen.size.height <= kFaceSpan * target.seen.size.height;
     }
 
+    // A picture on a layer of the root's own with nothing to press: a tip or a notice over
+    // the screen, which blocks nothing and goes by itself.
+    bool notice(const Drawn& target, const Drawn& cover) const {
+        return cover.layer != target.layer && pressableLayers_.count(cover.layer) == 0;
+    }
+
     // The first opaque picture drawn after the target, not in it nor a frame nor a touch
-    // target's face, that hides more than half of what is seen of it.
+    // target's face nor a notice, that hides more than half of what is seen of it.
     const Drawn* coverOver(const Drawn& target, bool text) const {
         for (size_t at = static_cast<size_t>(target.order) + 1; at < drawn_.size(); ++at) {
             const Drawn& cover = drawn_[at];
-            if (TreeDump::holds(target.node, cover.node) || !opaquePicture(cover.node) || frames(cover)) continue;
+            if (TreeDump::holds(target.node, cover.node) || !opaquePicture(cover.node) || frames(cover) ||
+                notice(target, cover)) {
+                continue;
+            }
             if (!text && faces(target, cover)) continue;
             if (area(ScreenBox::overlap(cover.seen, target.seen)) > kCoveredShare * area(target.seen)) return &cover;
         }
@@ -206,13 +237,14 @@ private:
     // it: the button is a touch area over that picture.
     bool pictureBeneath(const Drawn& button) const { return liesOnPictureBefore(button, kCoveredShare); }
 
-    // An opaque picture drawn before `top` that shares more than `share` of each one's box.
+    // A seen opaque picture drawn before `top` that shares more than `share` of each one's
+    // whole box, as the layout lays them, however much of them a list's edge cuts away.
     bool liesOnPictureBefore(const Drawn& top, float share) const {
         for (int at = 0; at < top.order; ++at) {
             const Drawn& picture = drawn_[static_cast<size_t>(at)];
             if (!opaquePicture(picture.node) || ScreenBox::isEmpty(picture.seen)) continue;
-            const float both = area(ScreenBox::overlap(picture.seen, top.seen));
-            if (both > share * area(top.seen) && both > share * area(picture.seen)) return true;
+            const float both = area(ScreenBox::overlap(picture.box, top.box));
+            if (both > share * area(top.box) && both > share * area(picture.box)) return true;
         }
         return false;
     }
@@ -222,6 +254,7 @@ private:
     }
 
     std::vector<Drawn> drawn_;
+    std::set<const Node*> pressableLayers_;
 };
 
 }  // namespace

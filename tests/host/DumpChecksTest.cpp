@@ -335,6 +335,17 @@ TEST_F(DumpChecksTest, WhatAPlayerCannotSeeIsAFinding) {
              picture(Size(100, 100), in)->setPosition(Vec2(250, 250));
          },
          {}},
+        {"a card at a list's edge under its frame, both taking touches",
+         [](Node* in) {
+             ui::ScrollView* cards = list(in);
+             for (const auto& [size, corner] : {std::pair(Size(260, 400), Vec2(-230, 0)),
+                                                std::pair(Size(280, 420), Vec2(-240, -10))}) {
+                 ui::ImageView* made = picture(size, cards);
+                 made->setPosition(corner);
+                 made->setTouchEnabled(true);
+             }
+         },
+         {}},
         {"a value under a see-through picture",
          [&](Node* in) {
              text("Lab_power", "2400", in);
@@ -397,6 +408,24 @@ TEST_F(DumpChecksTest, WhatAPlayerCannotSeeIsAFinding) {
          },
          {"check covered: Scene/Pnl_main/Btn_fight takes touches under Scene/Pnl_main/Img_bar [Image/Icon/hero.png] "
           "(100 % of it)"}},
+        {"a view greyed out and disabled under a dialog",
+         [&](Node* in) {
+             ui::Layout* view = holder("Img_Player", in);
+             text("Lab_UID", "9001", view);
+             view->setEnabled(false);
+             view->setOpacity(220);
+             cover(in);
+         },
+         {}},
+        {"a disabled view at full strength under a picture",
+         [&](Node* in) {
+             ui::Layout* view = holder("Img_Player", in);
+             text("Lab_UID", "9001", view);
+             view->setEnabled(false);
+             cover(in);
+         },
+         {"check covered: Scene/Pnl_main/Img_Player/Lab_UID \"9001\" lies under Scene/Pnl_main/Img_bar "
+          "[Image/Icon/hero.png] (100 % of it)"}},
         {"a button that takes touches and shows nothing",
          [](Node* in) { button("Btn_back", Vec2(10, 10), in)->loadTextureNormal(""); },
          {"check blank-button: Scene/Pnl_main/Btn_back takes touches at (10, 10) 100x60 and shows no picture, caption "
@@ -456,6 +485,21 @@ TEST_F(DumpChecksTest, WhatAPlayerCannotSeeIsAFinding) {
         c.build(panel);
         EXPECT_EQ(DumpChecks::findings(scene, kFrame), c.findings);
     }
+}
+
+// A tip on a layer of the scene's own blocks nothing and goes by itself: what it hides for
+// a moment is no finding. A layer with a button, even one not pressable yet, is part of the
+// screen.
+TEST_F(DumpChecksTest, ATipOverTheScreenHidesNothing) {
+    button("Btn_Front", Vec2(540, 330), panel);
+    Layer* tip = Layer::create();
+    scene->addChild(tip, 999);
+    picture(Size(300, 60), tip)->setPosition(Vec2(490, 330));
+    EXPECT_EQ(DumpChecks::findings(scene, kFrame), std::vector<std::string>{});
+    button("Button_skill", Vec2(0, 0), tip)->setTouchEnabled(false);
+    EXPECT_EQ(DumpChecks::findings(scene, kFrame),
+              std::vector<std::string>{"check covered: Scene/Pnl_main/Btn_Front takes touches under Scene/Layer/Img_bar "
+                                       "[Image/Icon/hero.png] (100 % of it)"});
 }
 
 // The game's log names what a screen plays or reads that is not there: each line once.
