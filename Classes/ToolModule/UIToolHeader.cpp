@@ -175,7 +175,7 @@ void UIToolHeader::setMainIconVisible(bool visible) {
 }
 
 void UIToolHeader::checkChip(int id) {
-    RowData* row = DataManager::getInstance()->searchToolById(id);
+    RowData* row = rowOrLog(DataManager::getInstance()->searchToolById(id), "UIToolHeader", DATA_TOOL, id);
     if (row != nullptr) setChipMaskIcon(row->getIntData("itemTyp"), row->getIntData("itemQua"));
 }
 
@@ -236,7 +236,7 @@ void UIToolHeader::showTips(bool show) {
     if (!mTipsEnabled || mToolId == -1 || !show) return;
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     if (scene == nullptr || scene->getChildByName(kTipsName) != nullptr) return;
-    RowData* row = DataManager::getInstance()->searchToolById(mToolId);
+    RowData* row = rowOrLog(DataManager::getInstance()->searchToolById(mToolId), "UIToolHeader", DATA_TOOL, mToolId);
     if (row == nullptr) return;
     if (row->getIntData("itemTyp") == kHeroKind) {
         if (engine::Node* hero = routes::heroInfo.make(mToolId)) scene->addChild(hero);

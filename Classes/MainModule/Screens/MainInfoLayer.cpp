@@ -465,7 +465,7 @@ void MainInfoLayer::setUserInfo() {
         if (mUi.labZhandouli) mUi.labZhandouli->setString(std::to_string(HeroModel::getInstance()->getTotalFighting()));
         if (mUi.expBar)
             mUi.expBar->setPercentage(
-                experiencePercent(hero->exp, DataManager::getInstance()->searchHeroExpRequired(hero->level)));
+                experiencePercent(hero->exp, DataManager::getInstance()->searchHeroExpRequired(hero->level, "MainInfoLayer")));
     }
     const MainParam* player = MainModel::getInstance()->getMainParam();
     if (!player) return;
