@@ -425,7 +425,8 @@ void SmithyModel::getJJParam(int id, tagJJ_Param& param) {
         param.nCostCoin = advance->getIntData(kCostCoinColumn);
         param.nDstTemplateId = advance->getIntData("newItemId");
         param.nDstLevel = calcJJLevel(id);
-        if (const RowData* target = data->searchToolById(param.nDstTemplateId)) {
+        if (const RowData* target = rowOrLog(data->searchToolById(param.nDstTemplateId), "SmithyModel", DATA_TOOL,
+                                             param.nDstTemplateId)) {
             param.nDstQua = target->getIntData("itemQua");
         } else {
             logMissingRow("SmithyModel::getJJParam", DATA_TOOL, param.nDstTemplateId);
@@ -483,7 +484,8 @@ void SmithyModel::getCLLevels(int id, tagCL_Param& param) {
         param.bMax = false;
         param.nDstCLLevel = param.nCLLevel + 1;
         param.nDstCLId = param.nCLId + 1;
-        if (const RowData* next = data->searchEquipmentQuenchById(param.nDstCLId)) {
+        if (const RowData* next =
+                rowOrLog(data->searchEquipmentQuenchById(param.nDstCLId), "SmithyModel", DATA_QUENCH, param.nDstCLId)) {
             param.nDstIcon = next->getIntData(kIconColumn);
             param.strDstName = next->getStringData(kNameColumn);
             param.bDstFate = next->getIntData(kFateColumn) == 1;
