@@ -425,8 +425,7 @@ void SmithyModel::getJJParam(int id, tagJJ_Param& param) {
         param.nCostCoin = advance->getIntData(kCostCoinColumn);
         param.nDstTemplateId = advance->getIntData("newItemId");
         param.nDstLevel = calcJJLevel(id);
-        if (const RowData* target = rowOrLog(data->searchToolById(param.nDstTemplateId), "SmithyModel", DATA_TOOL,
-                                             param.nDstTemplateId)) {
+        if (const RowData* target = data->searchToolById(param.nDstTemplateId)) {
             param.nDstQua = target->getIntData("itemQua");
         } else {
             logMissingRow("SmithyModel::getJJParam", DATA_TOOL, param.nDstTemplateId);

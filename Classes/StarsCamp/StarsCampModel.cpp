@@ -36,7 +36,8 @@ One_StarsCamp_Attribute StarsCampModel::readCamp(const Json::Value& entry) {
     One_StarsCamp_Attribute camp;
     camp.starId = reply::toInt(entry, "starId");
     DataManager* tables = DataManager::getInstance();
-    const RowData* row = rowOrLog(tables->searchStarCampLinupById(camp.starId), "StarsCampModel", DATA_LINEUP, camp.starId);
+    const RowData* row =
+        rowOrLog(tables->searchStarCampLinupById(camp.starId), "StarsCampModel", DATA_LINEUP, camp.starId);
     if (row != nullptr) {
         camp.type = row->getIntData("type");
         camp.value1 = lowBits(*row, "value1");
@@ -54,8 +55,8 @@ One_StarsCamp_Attribute StarsCampModel::readCamp(const Json::Value& entry) {
         const Json::Value& buffs = reply::array(entry, numbered("buffList", n).c_str());
         int* const order[] = {&slot.collectBuffId, &slot.starBuffId, &slot.qualityBuffId, &slot.jewelBuffId};
         for (Json::ArrayIndex i = 0; i < buffs.size() && i < 4; ++i) *order[i] = reply::asInt(buffs[i]);
-        if (const RowData* stone = rowOrLog(tables->searchAttbitureIntroduceById(slot.stoneId), "StarsCampModel",
-                                            DATA_STAR_STONE, slot.stoneId)) {
+        // A stone without a row is named when its values are added.
+        if (const RowData* stone = tables->searchAttbitureIntroduceById(slot.stoneId)) {
             slot.stoneName = stone->getStringData("name");
             slot.stoneIcon = stone->getStringData("icon");
         }

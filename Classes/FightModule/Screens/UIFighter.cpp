@@ -122,7 +122,8 @@ bool UIFighter::init(int resId, E_SIDE side, int index, bool isAssist) {
     mSkeleton->setAnimation(0, "wait", true);
     // Every fighter takes the tint of the battle's background.
     const int bgId = FightModel::getInstance()->getBgResId();
-    if (const RowData* bg = rowOrLog(DataManager::getInstance()->searchFightBg(bgId), "UIFighter", DATA_BG_COLOR, bgId)) {
+    if (const RowData* bg =
+            rowOrLog(DataManager::getInstance()->searchFightBg(bgId), "UIFighter", DATA_BG_COLOR, bgId)) {
         const std::string tint = bg->getStringData("colorVal");
         if (!tint.empty()) mSkeleton->setColor(StringFormat::parseCsvStringToColor(tint));
     }

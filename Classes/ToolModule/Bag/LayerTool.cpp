@@ -364,8 +364,8 @@ void LayerTool::ShowToolData(TOOL_TYPE tab, bool moveOut) {
 
     std::vector<const tagTOOL_INFO*> list;
     for (const auto& [id, item] : all) {
-        if (listedIn(tab, item.locat) && rowOrLog(DataManager::getInstance()->searchToolById(item.templateId), "LayerTool",
-                                                  DATA_TOOL, item.templateId) != nullptr) {
+        if (listedIn(tab, item.locat) && rowOrLog(DataManager::getInstance()->searchToolById(item.templateId),
+                                                  "LayerTool", DATA_TOOL, item.templateId) != nullptr) {
             list.push_back(&item);
         }
     }

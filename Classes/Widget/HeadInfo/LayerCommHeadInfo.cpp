@@ -149,8 +149,8 @@ void setText(engine::ui::Text* label, const std::string& text) {
 // "move" of the current maze's base row; -1 when there is none.
 int mazeMove(bool fallback) {
     DataManager* tables = DataManager::getInstance();
-    RowData* row = rowOrLog(tables->searchMazeBaseById(player()->mazeId), "LayerCommHeadInfo", DATA_MAZE_MAZE,
-                            player()->mazeId);
+    RowData* row =
+        rowOrLog(tables->searchMazeBaseById(player()->mazeId), "LayerCommHeadInfo", DATA_MAZE_MAZE, player()->mazeId);
     if (row == nullptr && fallback) row = tables->searchMazeBaseById(10001);
     return row ? row->getIntData("move") : -1;
 }
