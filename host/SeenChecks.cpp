@@ -14,8 +14,10 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/Widget.h"
 
 #include <algorithm>
+#include <set>
 #include <typeinfo>
 
 using namespace engine;
@@ -33,20 +35,22 @@ float area(const Rect& box) { return box.size.width * box.size.height; }
 
 int percentOf(float part, float whole) { return static_cast<int>(100 * part / whole); }
 
-// A shown node, the place it has in drawing order and the part of it a player sees.
+// A shown node, the place it has in drawing order, the part of it a player sees and the
+// layer of the root's that holds it (none for the root).
 struct Drawn {
     const Node* node;
     int order;
     Rect seen;
+    const Node* layer;
 };
 
 // The shown nodes in drawing order, a text's outline copies folded into it.
-void collect(const Node* node, const Rect& frame, std::vector<Drawn>& out) {
+void collect(const Node* node, const Rect& frame, const Node* layer, std::vector<Drawn>& out) {
     if (!node->isVisible()) return;
     const Rect box = NodeLooks::showsText(node) ? ScreenBox::inked(node) : ScreenBox::of(node);
-    out.push_back({node, static_cast<int>(out.size()), ScreenBox::visiblePart(node, box, frame)});
+    out.push_back({node, static_cast<int>(out.size()), ScreenBox::visiblePart(node, box, frame), layer});
     for (const Node* child : node->getChildren()) {
-        if (!isTextStrokeCopyName(child->getName())) collect(child, frame, out);
+        if (!isTextStrokeCopyName(child->getName())) collect(child, frame, layer != nullptr ? layer : child, out);
     }
 }
 
@@ -64,6 +68,18 @@ bool shade(const Node* node) {
     const auto* panel = dynamic_cast<const ui::Layout*>(node);
     return panel != nullptr && panel->getBackGroundColorType() != ui::Layout::BackGroundColorType::NONE &&
            panel->getBackGroundColorOpacity() > 0;
+}
+
+// Something a player may press, now or once the screen lets them.
+bool pressable(const Node* node) { return takesTouches(node) || dynamic_cast<const ui::Button*>(node) != nullptr; }
+
+// A view the game greyed out and shut to touches: a dialog stands over it on purpose.
+bool setBack(const Node* node) {
+    for (const Node* at = node; at != nullptr; at = at->getParent()) {
+        const auto* widget = dynamic_cast<const ui::Widget*>(at);
+        if (widget != nullptr && !widget->isEnabled() && widget->getOpacity() < 255) return true;
+    }
+    return false;
 }
 
 // What a player sees of the node itself: a picture, a text, a shade, an animation.
@@ -89,14 +105,34 @@ bool drawsAnything(const Node* node) {
     return std::any_of(children.begin(), children.end(), [](const Node* child) { return drawsAnything(child); });
 }
 
+// A panel, not a list, that draws and takes the touches over all of its box: a screen
+// opened over the one beneath, which is out of play while it stands.
+bool screenOver(const Node* node) {
+    return dynamic_cast<const ui::Layout*>(node) != nullptr && !ScreenBox::scrolls(node) && takesTouches(node) &&
+           drawsAnything(node);
+}
+
 class Checks {
 public:
-    Checks(const Node* root, const Rect& frame) { collect(root, frame, drawn_); }
+    Checks(const Node* root, const Rect& frame) {
+        collect(root, frame, nullptr, drawn_);
+        for (const Drawn& drawn : drawn_) {
+            if (pressable(drawn.node)) pressableLayers_.insert(drawn.layer);
+        }
+    }
 
-    // Where the topmost pop-up starts: what is drawn before it lies beneath on purpose.
+    // Where the topmost pop-up starts: what is drawn before it lies beneath on purpose. A
+    // pop-up is a shade or a panel taking every touch over the frame, or a window opened
+    // over the screen: a layer whose own opaque picture fills the frame. A picture filling
+    // the frame in the layer of what it hides is no window: that content lies under its own
+    // background.
     int firstUncovered(const Rect& frame) const {
         for (auto it = drawn_.rbegin(); it != drawn_.rend(); ++it) {
-            if (shade(it->node) && ScreenBox::within(frame, ScreenBox::of(it->node))) return it->order;
+            if (!ScreenBox::within(frame, ScreenBox::of(it->node))) continue;
+            if (shade(it->node) || screenOver(it->node)) return it->order;
+            if (opaquePicture(it->node)) {
+                if (const Drawn* window = windowOf(it->node)) return window->order;
+            }
         }
         return 0;
     }
@@ -104,7 +140,7 @@ public:
     void checkCovered(const Rect& frame) {
         const int from = firstUncovered(frame);
         for (const Drawn& target : drawn_) {
-            if (target.order < from || ScreenBox::isEmpty(target.seen)) continue;
+            if (target.order < from || ScreenBox::isEmpty(target.seen) || setBack(target.node)) continue;
             const bool text = NodeLooks::showsText(target.node);
             if (!text && !(takesTouches(target.node) && drawsAnything(target.node))) continue;
             const Drawn* cover = coverOver(target, text);
@@ -152,6 +188,18 @@ public:
     std::vector<std::string> findings;
 
 private:
+    // The nearest layer holding the node.
+    const Drawn* windowOf(const Node* node) const {
+        for (const Node* up = node->getParent(); up != nullptr; up = up->getParent()) {
+            if (dynamic_cast<const Layer*>(up) == nullptr) continue;
+            for (const Drawn& drawn : drawn_) {
+                if (drawn.node == up) return &drawn;
+            }
+            return nullptr;
+        }
+        return nullptr;
+    }
+
     // A picture laid on a picture drawn before it, the two of about one box: a frame on an
     // icon, open in the middle in a real picture.
     bool frames(const Drawn& cover) const { return liesOnPictureBefore(cover, kFramedShare); }
@@ -163,12 +211,21 @@ private:
                cover.seen.size.height <= kFaceSpan * target.seen.size.height;
     }
 
+    // A picture on a layer of the root's own with nothing to press: a tip or a notice over
+    // the screen, which blocks nothing and goes by itself.
+    bool notice(const Drawn& target, const Drawn& cover) const {
+        return cover.layer != target.layer && pressableLayers_.count(cover.layer) == 0;
+    }
+
     // The first opaque picture drawn after the target, not in it nor a frame nor a touch
-    // target's face, that hides more than half of what is seen of it.
+    // target's face nor a notice, that hides more than half of what is seen of it.
     const Drawn* coverOver(const Drawn& target, bool text) const {
         for (size_t at = static_cast<size_t>(target.order) + 1; at < drawn_.size(); ++at) {
             const Drawn& cover = drawn_[at];
-            if (TreeDump::holds(target.node, cover.node) || !opaquePicture(cover.node) || frames(cover)) continue;
+            if (TreeDump::holds(target.node, cover.node) || !opaquePicture(cover.node) || frames(cover) ||
+                notice(target, cover)) {
+                continue;
+            }
             if (!text && faces(target, cover)) continue;
             if (area(ScreenBox::overlap(cover.seen, target.seen)) > kCoveredShare * area(target.seen)) return &cover;
         }
@@ -195,6 +252,7 @@ private:
     }
 
     std::vector<Drawn> drawn_;
+    std::set<const Node*> pressableLayers_;
 };
 
 }  // namespace

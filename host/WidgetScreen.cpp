@@ -122,11 +122,12 @@ struct Widget {
 };
 
 // The reward pop-up attaches itself to the running scene: it opens once its stage has
-// entered it.
+// entered it. Its first page of four holds the piece of the maze's first map; the power
+// follows on the second.
 engine::Node* rewardPop() {
     return EnteringStage::create([] {
         PopReward::show({new PopRewardItem_Gold(1200), new PopRewardItem_Coin(35000), new PopRewardItem_Exp(80),
-                         new PopRewardItem_Power(10), new PopRewardItem_CangBao(7, 1)},
+                         new PopRewardItem_CangBao(51, 1), new PopRewardItem_Power(10)},
                         nullptr);
     });
 }
@@ -560,7 +561,7 @@ const std::map<std::string, Widget>& makers() {
             {"item-tip",
              {"the detail tip of item 11001", [] { return static_cast<engine::Node*>(ItemTipInfo::create(11001)); }}},
             {"reward",
-             {"the reward pop-up: gold, coins, experience, power and a treasure",
+             {"the reward pop-up: gold, coins, experience, a map piece and power",
               rewardPop}},
             {"level-up",
              {"the main hero's level-up celebrated",

@@ -19,9 +19,9 @@ constexpr const char* kRoleLogin =
 constexpr const char* kHeroList =
     R"([{"id":1,"templateId":41099,"type":1,"name":"Ann","level":12,"exp":30,"maxExp":200,"stars":1,"advLvl":0,)"
     R"("atk":180,"hp":1500,"pdd":60,"mdd":50,"battlePower":2400,"battleflag":1},)"
-    R"({"id":2,"templateId":41001,"type":0,"level":10,"exp":0,"maxExp":150,"stars":2,"advLvl":1,)"
+    R"({"id":2,"templateId":41001,"type":0,"name":"Blade","level":10,"exp":0,"maxExp":150,"stars":2,"advLvl":1,)"
     R"("atk":150,"hp":1200,"pdd":48,"mdd":40,"battlePower":1900,"battleflag":2},)"
-    R"({"id":3,"templateId":41002,"type":0,"level":8,"exp":0,"maxExp":120,"stars":1,"advLvl":0,)"
+    R"({"id":3,"templateId":41002,"type":0,"name":"Archer","level":8,"exp":0,"maxExp":120,"stars":1,"advLvl":0,)"
     R"("atk":120,"hp":900,"pdd":35,"mdd":30,"battlePower":1300,"battleflag":0}])";
 
 }  // namespace

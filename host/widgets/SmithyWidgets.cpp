@@ -11,7 +11,8 @@ namespace {
 // The role's Blade wearing the six sample pieces, the war-horse strengthened to that level.
 void sampleSmithy(int horseLevel) {
     Json::Value heroes;
-    reply::parse(R"([{"id":2,"templateId":41001,"level":10,"exp":0,"maxExp":150,"stars":2,"advLvl":1,"type":2,)"
+    reply::parse(R"([{"id":2,"templateId":41001,"name":"Blade","level":10,"exp":0,"maxExp":150,"stars":2,)"
+                 R"("advLvl":1,"type":2,)"
                  R"("battlePower":900,"hp":800,"atk":120,"head":9202,"body":9203,"weapon":9201,"earring":9204,)"
                  R"("warhorse":9205,"warbook":9206}])",
                  heroes);

@@ -359,6 +359,62 @@ TEST_F(DumpChecksTest, WhatAPlayerCannotSeeIsAFinding) {
              in->addChild(dim);
          },
          {}},
+        {"a screen beneath a window whose picture fills the frame",
+         [&](Node* in) {
+             text("Lab_power", "2400", in);
+             cover(in);
+             Layer* window = Layer::create();
+             in->addChild(window);
+             picture(kScreen, window);
+             text("Lab_rank", "3", window);
+         },
+         {}},
+        {"a value under its own layer's picture that fills the frame",
+         [](Node* in) {
+             Layer* screen = Layer::create();
+             in->addChild(screen);
+             text("Lab_power", "2400", screen);
+             picture(kScreen, screen);
+         },
+         {"check covered: Scene/Pnl_main/Layer/Lab_power \"2400\" lies under Scene/Pnl_main/Layer/Img_bar "
+          "[Image/Icon/hero.png] (100 % of it)"}},
+        {"a screen beneath a screen opened over it, which takes its touches",
+         [&](Node* in) {
+             button("Btn_help", Vec2(250, 250), in);
+             ui::Layout* over = holder("Pnl_floor", in);
+             over->setContentSize(kScreen);
+             over->setTouchEnabled(true);
+             picture(kScreen, over);
+         },
+         {}},
+        {"a button under a picture beneath a tap area over the whole screen",
+         [&](Node* in) {
+             button("Btn_fight", Vec2(250, 250), in);
+             cover(in);
+             ui::Layout* tap = holder("Pnl_tap", in);
+             tap->setContentSize(kScreen);
+             tap->setTouchEnabled(true);
+         },
+         {"check covered: Scene/Pnl_main/Btn_fight takes touches under Scene/Pnl_main/Img_bar [Image/Icon/hero.png] "
+          "(100 % of it)"}},
+        {"a view greyed out and disabled under a dialog",
+         [&](Node* in) {
+             ui::Layout* view = holder("Img_Player", in);
+             text("Lab_UID", "9001", view);
+             view->setEnabled(false);
+             view->setOpacity(220);
+             cover(in);
+         },
+         {}},
+        {"a disabled view at full strength under a picture",
+         [&](Node* in) {
+             ui::Layout* view = holder("Img_Player", in);
+             text("Lab_UID", "9001", view);
+             view->setEnabled(false);
+             cover(in);
+         },
+         {"check covered: Scene/Pnl_main/Img_Player/Lab_UID \"9001\" lies under Scene/Pnl_main/Img_bar "
+          "[Image/Icon/hero.png] (100 % of it)"}},
         {"a button that takes touches and shows nothing",
          [](Node* in) { button("Btn_back", Vec2(10, 10), in)->loadTextureNormal(""); },
          {"check blank-button: Scene/Pnl_main/Btn_back takes touches at (10, 10) 100x60 and shows no picture, caption "
@@ -418,6 +474,21 @@ TEST_F(DumpChecksTest, WhatAPlayerCannotSeeIsAFinding) {
         c.build(panel);
         EXPECT_EQ(DumpChecks::findings(scene, kFrame), c.findings);
     }
+}
+
+// A tip on a layer of the scene's own blocks nothing and goes by itself: what it hides for
+// a moment is no finding. A layer with a button, even one not pressable yet, is part of the
+// screen.
+TEST_F(DumpChecksTest, ATipOverTheScreenHidesNothing) {
+    button("Btn_Front", Vec2(540, 330), panel);
+    Layer* tip = Layer::create();
+    scene->addChild(tip, 999);
+    picture(Size(300, 60), tip)->setPosition(Vec2(490, 330));
+    EXPECT_EQ(DumpChecks::findings(scene, kFrame), std::vector<std::string>{});
+    button("Button_skill", Vec2(0, 0), tip)->setTouchEnabled(false);
+    EXPECT_EQ(DumpChecks::findings(scene, kFrame),
+              std::vector<std::string>{"check covered: Scene/Pnl_main/Btn_Front takes touches under Scene/Layer/Img_bar "
+                                       "[Image/Icon/hero.png] (100 % of it)"});
 }
 
 // The game's log names what a screen plays or reads that is not there: each line once.

@@ -977,6 +977,9 @@ TEST_F(Road, TheGuildScriptJoinsAndFoundsAGuildFromTheMainCity) {
     EXPECT_NE(dumps.find("\"text\" : \"Elm Court\""), std::string::npos);
     EXPECT_NE(dumps.find("\"kind\" : \"MyGroupBuildLayer\""), std::string::npos);
     EXPECT_NE(dumps.find("\"text\" : \"Guild boss\""), std::string::npos);
+    // The guild just founded counts its founder alone.
+    EXPECT_NE(dumps.find("\"text\" : \"1/30\""), std::string::npos) << dumps;
+    EXPECT_EQ(dumps.find("\"text\" : \"2/30\""), std::string::npos) << dumps;
 }
 
 // The arena script: building 23's hub, the arena with its information, a purchase of one

@@ -56,10 +56,10 @@ TEST_F(LayerFightInfoTest, StartsWithItsButtonsFirstValuesAndAFullBar) {
               std::find(under.begin(), under.end(), ui.barSpFront))
         << "the blue bar is drawn over the red one";
 
-    EXPECT_EQ(ui.imgSpBack->getPosition(), engine::Vec2(640, 40 - 150)) << "slides in from below";
+    EXPECT_EQ(ui.imgSpBack->getPosition(), engine::Vec2(300, 230 - 150)) << "slides in from below";
     EXPECT_EQ(ui.panelRightButtons->getPosition(), engine::Vec2(0, 100)) << "and the buttons from above";
     frames(0.3f);
-    EXPECT_EQ(ui.imgSpBack->getPosition(), engine::Vec2(640, 40));
+    EXPECT_EQ(ui.imgSpBack->getPosition(), engine::Vec2(300, 230));
     EXPECT_EQ(ui.panelRightButtons->getPosition(), engine::Vec2(0, 0));
     EXPECT_FLOAT_EQ(ui.barSpFront->getPercentage(), 100.0f);
     EXPECT_FLOAT_EQ(ui.barSpTrail->getPercentage(), 100.0f);
