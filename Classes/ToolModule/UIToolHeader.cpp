@@ -175,7 +175,8 @@ void UIToolHeader::setMainIconVisible(bool visible) {
 }
 
 void UIToolHeader::checkChip(int id) {
-    RowData* row = rowOrLog(DataManager::getInstance()->searchToolById(id), "UIToolHeader", DATA_TOOL, id);
+    // A probe: a reward's treasure id names no item, and an item's icon has named its row.
+    RowData* row = DataManager::getInstance()->searchToolById(id);
     if (row != nullptr) setChipMaskIcon(row->getIntData("itemTyp"), row->getIntData("itemQua"));
 }
 

@@ -34,7 +34,6 @@ TEST_F(ItemRowsTest, AReaderThatMissesAnItemNamesTheTableAndId) {
         {"reward name", [](int id) { PopRewardItem_Tool(id, 1).getName(); }, "PopRewardItem_Tool"},
         {"picture id", [](int id) { ToolModel::getInstance()->getToolResidByTemplateId(id); }, "ToolModel"},
         {"hero chips", [](int id) { ToolModel::getInstance()->searchHeroDebrisNum(id); }, "ToolModel"},
-        {"fragment mark", [](int id) { UIToolHeader::create(ItemTables::kPotion)->checkChip(id); }, "UIToolHeader"},
         {"light sweep", [](int id) { iconOf(id)->showLightEff(); }, "UIToolHeader"},
         {"hero stars", [](int id) { iconOf(id)->showPetBaseHeroStars(); }, "UIToolHeader"},
         {"prize card", [](int id) { UICardPrize::create(id); }, "UICardPrize"},
