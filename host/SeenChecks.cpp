@@ -35,11 +35,12 @@ float area(const Rect& box) { return box.size.width * box.size.height; }
 
 int percentOf(float part, float whole) { return static_cast<int>(100 * part / whole); }
 
-// A shown node, the place it has in drawing order, the part of it a player sees and the
-// layer of the root's that holds it (none for the root).
+// A shown node, the place it has in drawing order, its box, the part of it a player sees
+// and the layer of the root's that holds it (none for the root).
 struct Drawn {
     const Node* node;
     int order;
+    Rect box;
     Rect seen;
     const Node* layer;
 };
@@ -48,7 +49,7 @@ struct Drawn {
 void collect(const Node* node, const Rect& frame, const Node* layer, std::vector<Drawn>& out) {
     if (!node->isVisible()) return;
     const Rect box = NodeLooks::showsText(node) ? ScreenBox::inked(node) : ScreenBox::of(node);
-    out.push_back({node, static_cast<int>(out.size()), ScreenBox::visiblePart(node, box, frame), layer});
+    out.push_back({node, static_cast<int>(out.size()), box, ScreenBox::visiblePart(node, box, frame), layer});
     for (const Node* child : node->getChildren()) {
         if (!isTextStrokeCopyName(child->getName())) collect(child, frame, layer != nullptr ? layer : child, out);
     }
@@ -236,13 +237,14 @@ private:
     // it: the button is a touch area over that picture.
     bool pictureBeneath(const Drawn& button) const { return liesOnPictureBefore(button, kCoveredShare); }
 
-    // An opaque picture drawn before `top` that shares more than `share` of each one's box.
+    // A seen opaque picture drawn before `top` that shares more than `share` of each one's
+    // whole box, as the layout lays them, however much of them a list's edge cuts away.
     bool liesOnPictureBefore(const Drawn& top, float share) const {
         for (int at = 0; at < top.order; ++at) {
             const Drawn& picture = drawn_[static_cast<size_t>(at)];
             if (!opaquePicture(picture.node) || ScreenBox::isEmpty(picture.seen)) continue;
-            const float both = area(ScreenBox::overlap(picture.seen, top.seen));
-            if (both > share * area(top.seen) && both > share * area(picture.seen)) return true;
+            const float both = area(ScreenBox::overlap(picture.box, top.box));
+            if (both > share * area(top.box) && both > share * area(picture.box)) return true;
         }
         return false;
     }

@@ -335,6 +335,17 @@ TEST_F(DumpChecksTest, WhatAPlayerCannotSeeIsAFinding) {
              picture(Size(100, 100), in)->setPosition(Vec2(250, 250));
          },
          {}},
+        {"a card at a list's edge under its frame, both taking touches",
+         [](Node* in) {
+             ui::ScrollView* cards = list(in);
+             for (const auto& [size, corner] : {std::pair(Size(260, 400), Vec2(-230, 0)),
+                                                std::pair(Size(280, 420), Vec2(-240, -10))}) {
+                 ui::ImageView* made = picture(size, cards);
+                 made->setPosition(corner);
+                 made->setTouchEnabled(true);
+             }
+         },
+         {}},
         {"a value under a see-through picture",
          [&](Node* in) {
              text("Lab_power", "2400", in);

@@ -12,6 +12,7 @@
 
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "engine/View.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Helper.h"
@@ -181,6 +182,43 @@ TEST_F(ScreenPlacesTest, APrizeCardCoversItsBackAndNoButton) {
                 EXPECT_FALSE(face.intersectsRect(screenBox(button)))
                     << text(face) << " over " << button->getName() << " at " << text(screenBox(button));
             }
+        }
+    }
+}
+
+// The tower's and the trial's floor cursor, which the screens keep 30 in from their panel's
+// left edge, stands on the screen beside its bar, on a phone that shows less of the design
+// area's width and on one that shows more than it.
+TEST_F(ScreenPlacesTest, TheFloorCursorStandsBesideItsBarOnEveryShape) {
+    struct Shape {
+        engine::Size frame;
+        engine::ResolutionPolicy policy;
+    };
+    const Shape shapes[] = {{engine::Size(960, 640), engine::ResolutionPolicy::NO_BORDER},
+                            {engine::Size(2160, 1080), engine::ResolutionPolicy::FIXED_HEIGHT}};
+    for (const Shape& shape : shapes) {
+        for (const char* screen : {"tower", "trial"}) {
+            SCOPED_TRACE(std::string(screen) + " on " + text(engine::Rect(engine::Vec2::ZERO, shape.frame)));
+            support::freshEngine();
+            support::useSampleWorld(folder.packageRoot());
+            DataCollection::clearData();
+            engine::View* view = engine::Director::getInstance()->getView();
+            view->setFrameSize(shape.frame.width, shape.frame.height);
+            view->setDesignResolutionSize(1280, 720, shape.policy);
+            engine::Scene* scene = open(screen);
+            ASSERT_NE(scene, nullptr);
+            auto* cursor = engine::ui::Helper::seekWidgetByName<engine::ui::Widget>(scene, "Img_Cursor");
+            auto* bar = engine::ui::Helper::seekWidgetByName<engine::ui::Widget>(scene, "Img_Bar");
+            ASSERT_NE(cursor, nullptr);
+            ASSERT_NE(bar, nullptr);
+            // Where the layout lays them once on the stage; the screen shows itself when the
+            // server's answer comes, and moves the cursor up and down only.
+            engine::Director::getInstance()->mainLoop(0.0f);
+            const engine::Rect mark = screenBox(cursor);
+            const engine::Rect track = screenBox(bar);
+            EXPECT_TRUE(ScreenBox::within(mark, frameBox())) << text(mark) << " on " << text(frameBox());
+            EXPECT_GE(track.getMinX(), mark.getMaxX()) << text(mark) << " beside " << text(track);
+            EXPECT_LE(track.getMinX() - mark.getMaxX(), 20) << text(mark) << " beside " << text(track);
         }
     }
 }
