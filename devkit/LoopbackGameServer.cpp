@@ -444,10 +444,21 @@ void LoopbackGameServer::runDue() {
         if (std::find(written.begin(), written.end(), target) == written.end()) written.push_back(target);
     }
     // What is due together goes out in one write, as an answer with the pushes that follow
-    // it, so that the client reads them at once however loaded the machine is.
+    // it, so that the client reads them at once however loaded the machine is. With a drop
+    // due after them the writes are held until the close, which then goes out with them:
+    // the client never reads the answer while the link still looks up.
+    if (!actions.empty()) holdWrites(written, true);
     for (Connection* target : written) flush(*target);
     mScheduled.erase(mScheduled.begin(), mScheduled.begin() + static_cast<long>(done));
     for (auto& action : actions) action();
+    if (!actions.empty()) holdWrites(written, false);
+}
+
+void LoopbackGameServer::holdWrites(const std::vector<Connection*>& connections, bool hold) {
+    const int on = hold ? 1 : 0;
+    for (Connection* connection : connections) {
+        if (!connection->closed) ::setsockopt(connection->socketId, IPPROTO_TCP, TCP_CORK, &on, sizeof on);
+    }
 }
 
 void LoopbackGameServer::closeListenSocket() {
@@ -466,8 +477,9 @@ void LoopbackGameServer::closeEachConnection() {
 }
 
 void LoopbackGameServer::goDown(std::chrono::milliseconds downFor) {
-    closeEachConnection();
+    // Refusing first: a client that finds its link closed finds no server to reconnect to.
     closeListenSocket();
+    closeEachConnection();
     scheduleAction(Clock::now() + downFor, [this] {
         mListenSocket = listeningSocket(mPort, mPort);
         std::lock_guard<std::mutex> lock(mMutex);

@@ -103,6 +103,8 @@ private:
     void scheduleAction(Clock::time_point due, std::function<void()> action);
     void runDue();
     void flush(Connection& connection);
+    // Corked, the connections' writes wait for the uncork or the close.
+    void holdWrites(const std::vector<Connection*>& connections, bool hold);
     void closeConnection(Connection& connection);
     // Closes every open connection after what is queued on it has gone out.
     void closeEachConnection();

@@ -148,6 +148,13 @@ bool SocketClient::hasReceivedMessage() const {
     return !mReceivedQueue.empty();
 }
 
+bool SocketClient::hasUnreadInput() const {
+    const int socketId = mSocketId.load();
+    if (socketId == -1) return false;
+    pollfd wait{socketId, POLLIN, 0};
+    return ::poll(&wait, 1, 0) > 0;
+}
+
 void SocketClient::stopThreads() {
     mStopSend = true;
     mStopReceive = true;

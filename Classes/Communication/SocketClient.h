@@ -39,6 +39,9 @@ public:
     std::optional<Message> popReceivedMessage();
     static void holdArrivalsToFrames(bool hold);
     bool hasReceivedMessage() const;
+    // Whether the socket holds bytes, the server's close or an error that the receiving
+    // thread has not taken yet.
+    bool hasUnreadInput() const;
     int getConnectState() const { return mConnectState.load(); }
     bool isNetAvailable() const { return getConnectState() != kClosed; }
 

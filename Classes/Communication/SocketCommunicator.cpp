@@ -133,8 +133,11 @@ void SocketCommunicator::sendMsgCache() {
 bool SocketCommunicator::awaitsServer() const {
     if (!mClient || mClient->hasReceivedMessage()) return false;
     const int state = mClient->getConnectState();
-    // A connection up but not yet seen by the pump has nothing more to wait for.
-    if (state == SocketClient::kConnected) return mConnected && (!mPendingMessages.empty() || mHeartbeatMisses > 0);
+    // A connection up but not yet seen by the pump has nothing more to wait for, unless
+    // the server has sent more or closed it and the receiving thread is yet to find out.
+    if (state == SocketClient::kConnected) {
+        return (mConnected && (!mPendingMessages.empty() || mHeartbeatMisses > 0)) || mClient->hasUnreadInput();
+    }
     return state != SocketClient::kClosed;
 }
 

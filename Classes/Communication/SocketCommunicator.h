@@ -62,7 +62,8 @@ public:
     // The commands whose requests wait for their replies, lowest first.
     std::vector<int> pendingCommands() const;
     // Whether the link waits for the server: a connection under way, a request without its
-    // reply or a heartbeat not answered yet, and no frame received for the pump to take.
+    // reply, a heartbeat not answered yet or input the receiving thread has not taken yet,
+    // and no frame received for the pump to take.
     // Its time-outs run on frame time.
     bool awaitsServer() const;
 

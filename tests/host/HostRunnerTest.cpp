@@ -484,8 +484,8 @@ TEST_F(HostRunnerTest, ANodeStillMovingIsJudgedWhereItComesToRest) {
 
 // The dev world's server goes down for good once it answered the gold activity: once the
 // waiting mask has gone, the draw's request finds no link, the three attempts fail and the
-// run ends under the give-up pop-up, which leaves the player nowhere to go. The three
-// attempts take longer under a sanitizer: the wait for the pop-up is generous.
+// run ends under the give-up pop-up, which leaves the player nowhere to go. The wait for it
+// ends before the draw's time-out pop-up could stand in for it.
 TEST_F(HostRunnerTest, ARunEndingUnderTheLinksGiveUpPopUpFails) {
     Json::Value world = support::devPeerScript();
     world["dropLink"]["after"] = 10029;
@@ -496,7 +496,7 @@ TEST_F(HostRunnerTest, ARunEndingUnderTheLinksGiveUpPopUpFails) {
     config.writablePath = folder / "writable/";
     config.assetFolders = {support::sourcePath("resources"), support::generatedFolder()};
     EXPECT_EQ(runWidgetScript("gold-activity",
-                              "waitfor Btn_Play\nwaitgone LayerWaiting\ntap Btn_Play\nwaitfor Pnl_Custom_Pop/Btn_OK 60\nquit\n",
+                              "waitfor Btn_Play\nwaitgone LayerWaiting\ntap Btn_Play\nwaitfor Pnl_Custom_Pop/Btn_OK\nquit\n",
                               dumps, folder / "down.json"),
               1);
     EXPECT_TRUE(logs.contains("reached quit at line 5")) << dumps.str();

@@ -713,9 +713,15 @@ TEST_F(Road, ASecondSignalStopsTheHostAtOnce) {
         ASSERT_LT(std::chrono::steady_clock::now(), until) << "no first dump within 30 s: " << support::fileText(err);
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+    // Stopped, the host finds both signals at once when it goes on: on a loaded machine the
+    // first alone could otherwise have ended the run before the second was sent.
+    kill(host, SIGSTOP);
+    int status = 0;
+    ASSERT_EQ(waitpid(host, &status, WUNTRACED), host);
+    ASSERT_TRUE(WIFSTOPPED(status)) << "status " << status;
     kill(host, SIGINT);
     kill(host, SIGTERM);
-    int status = 0;
+    kill(host, SIGCONT);
     ASSERT_EQ(waitpid(host, &status, 0), host);
     // Which of the two the host takes first is the kernel's choice; either way it ends by it.
     EXPECT_TRUE(WIFSIGNALED(status)) << "status " << status << "\n" << support::fileText(err);

@@ -74,6 +74,21 @@ TEST_F(LinkTest, TheLinkAwaitsTheServerUntilTheReplyIsReceived) {
     EXPECT_FALSE(link->awaitsServer());
 }
 
+// A server that closes the link right after an answer: the link is awaited until its
+// receiving thread has found the close, so a fast frame never sends into a closed link.
+TEST_F(LinkTest, ALinkTheServerClosedIsAwaitedUntilTheCloseIsFound) {
+    server.answer(14002, R"({"result":1})");
+    server.dropAfter(14002, 10s);
+    connect();
+    link->sendMessage(14002, "{}");
+    ASSERT_TRUE(runUntil([&] { return recorder.has(14002); })) << "the answer before the drop";
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (link->awaitsServer() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
+    ASSERT_FALSE(link->awaitsServer()) << "the receiving thread's finding the close";
+    frame();
+    EXPECT_FALSE(link->isConnected());
+}
+
 TEST_F(LinkTest, EveryFrameIsOneDeliveryInOrderHoweverItArrives) {
     connect();
     server.sendRaw(GameFrames::reply(20001, R"({"result":1,"n":1})", key) +

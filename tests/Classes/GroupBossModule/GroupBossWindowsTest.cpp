@@ -360,12 +360,13 @@ TEST_F(GroupBossWindowsTest, EitherWindowsBackButtonLeavesOnReleaseNotOnPress) {
     support::eachCase(cases, [&](const auto& c) {
         SCOPED_TRACE(c.window);
         engine::Node* window = support::present(c.open(), c.window);
+        // The waiting mask takes every touch until what the window asked is answered. Frames
+        // without time: a slow reply must not meet the link's time-out pop-up instead.
+        ASSERT_TRUE(runUntil([&] { return link->pendingCommands().empty() && LayerWaiting::shown() == nullptr; }))
+            << "the window's requests answered";
         LayerCommHeadInfo* head = support::present(headOf(window), "the window's head bar");
         engine::ui::Button* back = support::present(head->getBackButton(), "the back button");
         ASSERT_TRUE(playUntil([&] { return !moving(head); })) << "the bar slides into view";
-        // The waiting mask takes every touch until what the window asked is answered.
-        ASSERT_TRUE(playUntil([] { return LayerWaiting::shown() == nullptr; }))
-            << "the window's requests answered";
         const engine::Vec2 point = support::aimAt(back);
 
         engine::AudioEngine::getInstance()->clearCalls();

@@ -88,7 +88,7 @@ protected:
         support::bound({{"Lab_GangLevel", ui.labGangLevel}, {"Btn_List", ui.btnList}});
         freshLevel = fresh->getUi().labGangLevel->getString();
         freshListEnabled = fresh->getUi().btnList->isEnabled();
-        EXPECT_TRUE(runUntil([&] { return recorder.has(MyGroupController::kGroupMain); }));
+        EXPECT_TRUE(runUntil([&] { return recorder.has(MyGroupController::kGroupMain); })) << "the hall's first reply";
         return support::present(scene->getLayer(), "the layer of the scene");
     }
     static void press(engine::ui::Widget* widget) {
@@ -242,10 +242,13 @@ TEST_F(MyGroupLayerTest, LeavingIsRefusedToTheLeaderAndEveryEndOfMembershipLeads
         frame();
         ASSERT_EQ(support::popups().size(), 1u);
         EXPECT_EQ(support::popups()[0]->getText(), c.text);
+        recorder.heard.clear();
         closePopup(CustomRetType::Ok);
-        frame();
-        frame();
-        EXPECT_NE(dynamic_cast<JoinGroupScene*>(running()), nullptr);
+        // The join screen asks for the guild list as it opens: the next hall counts its own
+        // requests once that one is answered.
+        ASSERT_TRUE(runUntil([&] {
+            return dynamic_cast<JoinGroupScene*>(running()) != nullptr && recorder.has(MyGroupController::kGroupMain);
+        })) << "the join screen, its guild list answered";
     }
 
     open(guildReply(POST_MEMBER));

@@ -376,7 +376,11 @@ TEST_F(HudBannerTest, NoticesRollNewestFirstAsOftenAsTheirCountsThenDeedsInArriv
                                                  notice(5, 3, kNow - 10, kNow - 1, "Late") + "]}}");
     server.push(ChatController::kPlayerBehavior,
                 R"({"result":1,"data":{"repMinute":1,"msgtype":9,"msgstr":{"nickname":"Ann"}}})");
-    ASSERT_TRUE(runUntil([&] { return ticker->getBackground()->isVisible(); }));
+    // The roll runs on frames of its own: the deed must be in before it starts.
+    ASSERT_TRUE(runUntil([&] {
+        return recorder.has(ChatController::kNoticeList) && recorder.has(ChatController::kPlayerBehavior) &&
+               ticker->getBackground()->isVisible();
+    })) << "both pushes heard and the banner shown";
     EXPECT_EQ(rolls(ticker), (std::vector<std::string>{"Second", "First", "First", ""}));
     EXPECT_FALSE(ticker->getBackground()->isVisible());
     EXPECT_EQ(FriendModel::getInstance()->getNextSysNotice(), nullptr);
