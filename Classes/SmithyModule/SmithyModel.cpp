@@ -483,7 +483,8 @@ void SmithyModel::getCLLevels(int id, tagCL_Param& param) {
         param.bMax = false;
         param.nDstCLLevel = param.nCLLevel + 1;
         param.nDstCLId = param.nCLId + 1;
-        if (const RowData* next = data->searchEquipmentQuenchById(param.nDstCLId)) {
+        if (const RowData* next =
+                rowOrLog(data->searchEquipmentQuenchById(param.nDstCLId), "SmithyModel", DATA_QUENCH, param.nDstCLId)) {
             param.nDstIcon = next->getIntData(kIconColumn);
             param.strDstName = next->getStringData(kNameColumn);
             param.bDstFate = next->getIntData(kFateColumn) == 1;

@@ -316,7 +316,7 @@ void LayerHeroRelation::calculateFrontAdvLv(const std::vector<fateAttri>& fated)
     mFrontAttris.clear();
     for (const fateAttri& now : fated) {
         const int id = now.relationId - hero->advLvl + mFrontAdvLv;
-        const RowData* row = data->searchHeroRelationById(id);
+        const RowData* row = rowOrLog(data->searchHeroRelationById(id), "LayerHeroRelation", DATA_HERO_RELATION, id);
         if (row == nullptr) continue;
         fateAttri before = HeroRelationModel::fatedRecordOf(id, *row);
         before.isActive = true;
