@@ -226,7 +226,3 @@ std::vector<std::string> DumpChecks::findings(Node* root, const Rect& frame, Whe
     for (std::string& finding : SeenChecks::findings(root, frame)) walk.findings.push_back(std::move(finding));
     return walk.findings;
 }
-
-bool DumpChecks::ofCheckNotYetOn(const std::string& finding) {
-    return finding.rfind("check covered:", 0) == 0;
-}

@@ -36,7 +36,4 @@ public:
     // With the checks of SeenChecks after these.
     static std::vector<std::string> findings(engine::Node* root, const engine::Rect& frame,
                                              When when = When::Running);
-    // A finding of a check the sample world does not pass on every screen yet: such a
-    // check runs only when asked for (--all-checks).
-    static bool ofCheckNotYetOn(const std::string& finding);
 };

@@ -95,7 +95,6 @@ void HostRunner::checkRunningScene(DumpChecks::When when) {
         for (std::string& finding : loggedFaults_->take()) found.push_back(std::move(finding));
     }
     for (const std::string& finding : found) {
-        if (!options_.allChecks && DumpChecks::ofCheckNotYetOn(finding)) continue;
         if (findings_.insert(finding).second) engine::log("host: %s", finding.c_str());
     }
 }

@@ -41,7 +41,6 @@ public:
         // once its entrance played or this time passed; the longest take a few seconds.
         double entranceSeconds = 60;
         bool checks = true;         // the dump checks and the checks of taps and touches (DumpChecks)
-        bool allChecks = false;     // also the checks not yet on (DumpChecks::ofCheckNotYetOn)
         // The game script of the world that answers a widget screen's requests (WidgetWorld);
         // empty: no server, and what the screen asks goes unanswered.
         std::string widgetWorld;

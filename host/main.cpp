@@ -68,7 +68,7 @@ void usage(std::ostream& out) {
     out << "usage: vardel [--config file.json] [--script file|-] [--frames N] [--seconds S] [--fast] "
                  "[--sample-screen] [--widget NAME]\n"
                  "              [--compact-dump] [--dump-folder DIR] [--settings file.json] [--list-widgets]\n"
-                 "              [--no-checks] [--all-checks] [--writable-folder DIR]\n"
+                 "              [--no-checks] [--writable-folder DIR]\n"
                  "  --script -   read commands from standard input as they come\n"
                  "  --fast       run frames without waiting for real time\n"
                  "  --compact-dump  dumps as one node a line (name, kind, text, picture, screen box, shown)\n"
@@ -81,14 +81,13 @@ void usage(std::ostream& out) {
                  "  --sample-screen  a fixture screen (button, text, text field, scroll view) in place of the game\n"
                  "  --widget NAME    one widget or screen in place of the game, e.g. main-city, hero, buy-coin\n"
                  "  --list-widgets   every --widget name with a line on what it shows\n"
-                 "  --no-checks      no checks of the dumps, taps and touches (for exploring)\n"
-                 "  --all-checks     also the checks the sample world does not pass everywhere yet\n";
+                 "  --no-checks      no checks of the dumps, taps and touches (for exploring)\n";
 }
 
 const char* const kValued[] = {"--config",  "--settings", "--script",      "--frames",
                                "--seconds", "--widget",   "--dump-folder", "--writable-folder"};
 const char* const kFlags[] = {"--fast",      "--sample-screen", "--compact-dump",
-                              "--list-widgets", "--no-checks",  "--all-checks"};
+                              "--list-widgets", "--no-checks"};
 
 // What is wrong with an argument that matched no option.
 std::string argumentError(const std::string& arg, bool hasValue) {
@@ -192,8 +191,6 @@ int main(int argc, char** argv) {
             options.compactDumps = true;
         } else if (arg == "--no-checks") {
             options.checks = false;
-        } else if (arg == "--all-checks") {
-            options.allChecks = true;
         } else if (arg == "--fast") {
             options.realTime = false;
         } else if (arg == "--help") {

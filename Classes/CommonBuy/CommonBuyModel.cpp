@@ -32,7 +32,7 @@ const KindRows* rowsOf(int type) {
 }
 
 int maxTimesAt(DataTable* vip, int level, const std::string& column) {
-    RowData* row = vip->searchDataById(level);
+    RowData* row = rowOrLog(vip->searchDataById(level), "CommonBuyModel", DATA_VIP, level);
     return row ? row->getIntData(column) : 0;
 }
 

@@ -123,7 +123,8 @@ void GuideManager::next() {
 }
 
 bool GuideManager::isFunctionOpen(FUNCTION_TYPE type, bool showTip) {
-    const RowData* row = DataManager::getInstance()->searchFunctionLevelById(type);
+    const RowData* row =
+        rowOrLog(DataManager::getInstance()->searchFunctionLevelById(type), "GuideManager", DATA_FUNCTION_LEVEL, type);
     if (row == nullptr) return false;
     const int openLevel = row->getIntData(kOpenLevelColumn);
     if (HeroModel::getInstance()->getMainHeroLevel() >= openLevel) return true;

@@ -38,7 +38,8 @@ int rowOf(int templateId, int level) {
 }
 
 int resIdOfTool(int templateId, int fallback) {
-    const RowData* tool = DataManager::getInstance()->searchToolById(templateId);
+    const RowData* tool =
+        rowOrLog(DataManager::getInstance()->searchToolById(templateId), "HeroParam", DATA_TOOL, templateId);
     return tool != nullptr ? tool->getIntData("resId") : fallback;
 }
 

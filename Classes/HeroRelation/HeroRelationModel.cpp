@@ -85,7 +85,8 @@ void HeroRelationModel::calculateFateId(int heroTemplateId) {
     mRelationIds.push_back(base + kMountSlot * 100 + 1);
     mRelationIds.push_back(base + kBookSlot * 100 + 1);
     const int weapon = base + kWeaponSlot * 100 + 1;
-    const RowData* weaponRow = DataManager::getInstance()->searchHeroRelationById(weapon);
+    const RowData* weaponRow = rowOrLog(DataManager::getInstance()->searchHeroRelationById(weapon), "HeroRelationModel",
+                                        DATA_HERO_RELATION, weapon);
     if (weaponRow != nullptr && weaponRow->getIntData("value") != -1) mRelationIds.push_back(weapon);
 }
 

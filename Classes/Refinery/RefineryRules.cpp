@@ -69,7 +69,8 @@ std::vector<REFINERY_NODE> baGuaPiles() {
 
 std::vector<REFINERY_NODE> jiuGongPiles() {
     std::vector<REFINERY_NODE> piles = pilesOf([](const tagTOOL_INFO& item) {
-        return item.itemTyp == kJiuGongItemType && DataManager::getInstance()->searchToolById(item.templateId);
+        return item.itemTyp == kJiuGongItemType && rowOrLog(DataManager::getInstance()->searchToolById(item.templateId),
+                                                            "RefineryRules", DATA_TOOL, item.templateId) != nullptr;
     });
     std::sort(piles.begin(), piles.end(),
               [](const REFINERY_NODE& a, const REFINERY_NODE& b) { return a.nAmount > b.nAmount; });

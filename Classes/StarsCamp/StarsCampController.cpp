@@ -5,8 +5,10 @@
 #include "MainModule/MainModel.h"
 #include "SDK/TalkingData.h"
 #include "StarsCamp/StarsCampModel.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/DataTable.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/JsonReader.h"
 #include "engine/UserDefault.h"
@@ -69,7 +71,8 @@ bool StarsCampController::processCampShopDate(const char* json) {
     applyPlayer(data);
     // The purchase is reported when the server confirms it, with the stone's price; an
     // inlay of a stone bought before is no purchase.
-    const RowData* stone = DataManager::getInstance()->searchAttbitureIntroduceById(pendingStoneId);
+    const RowData* stone = rowOrLog(DataManager::getInstance()->searchAttbitureIntroduceById(pendingStoneId),
+                                    "StarsCampController", DATA_STAR_STONE, pendingStoneId);
     pendingStoneId = -1;
     if (stone != nullptr && stone->getIntData("moneyType") == kGoldMoney) {
         TalkingData::onPurchase(DataManager::getInstance()->searchCommonTexdtById(kStonePurchaseText), 1,

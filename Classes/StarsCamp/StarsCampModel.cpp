@@ -36,7 +36,8 @@ One_StarsCamp_Attribute StarsCampModel::readCamp(const Json::Value& entry) {
     One_StarsCamp_Attribute camp;
     camp.starId = reply::toInt(entry, "starId");
     DataManager* tables = DataManager::getInstance();
-    const RowData* row = tables->searchStarCampLinupById(camp.starId);
+    const RowData* row =
+        rowOrLog(tables->searchStarCampLinupById(camp.starId), "StarsCampModel", DATA_LINEUP, camp.starId);
     if (row != nullptr) {
         camp.type = row->getIntData("type");
         camp.value1 = lowBits(*row, "value1");
@@ -44,8 +45,6 @@ One_StarsCamp_Attribute StarsCampModel::readCamp(const Json::Value& entry) {
         camp.value3 = lowBits(*row, "value3");
         camp.value4 = lowBits(*row, "value4");
         camp.level = row->getIntData("level");
-    } else {
-        logMissingRow("StarsCampModel", DATA_LINEUP, camp.starId);
     }
     for (int n = 1; n <= kSlots; ++n) {
         One_Hero_Attribute slot;
@@ -56,6 +55,7 @@ One_StarsCamp_Attribute StarsCampModel::readCamp(const Json::Value& entry) {
         const Json::Value& buffs = reply::array(entry, numbered("buffList", n).c_str());
         int* const order[] = {&slot.collectBuffId, &slot.starBuffId, &slot.qualityBuffId, &slot.jewelBuffId};
         for (Json::ArrayIndex i = 0; i < buffs.size() && i < 4; ++i) *order[i] = reply::asInt(buffs[i]);
+        // A stone without a row is named when its values are added.
         if (const RowData* stone = tables->searchAttbitureIntroduceById(slot.stoneId)) {
             slot.stoneName = stone->getStringData("name");
             slot.stoneIcon = stone->getStringData("icon");

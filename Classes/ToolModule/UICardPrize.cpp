@@ -25,7 +25,8 @@ UICardPrize* UICardPrize::create(int itemId) {
 
 bool UICardPrize::initUi(int itemId) {
     // An id without an item row shows the empty frame of level 0.
-    const RowData* item = DataManager::getInstance()->searchToolById(itemId);
+    const RowData* item =
+        rowOrLog(DataManager::getInstance()->searchToolById(itemId), "UICardPrize", DATA_TOOL, itemId);
     const int kind = item != nullptr ? item->getIntData("itemTyp") : 0;
     const int resId = item != nullptr ? item->getIntData("resId") : 0;
     int level = 0;

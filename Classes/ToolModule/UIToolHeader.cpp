@@ -175,6 +175,7 @@ void UIToolHeader::setMainIconVisible(bool visible) {
 }
 
 void UIToolHeader::checkChip(int id) {
+    // A probe: a reward's treasure id names no item, and an item's icon has named its row.
     RowData* row = DataManager::getInstance()->searchToolById(id);
     if (row != nullptr) setChipMaskIcon(row->getIntData("itemTyp"), row->getIntData("itemQua"));
 }
@@ -236,7 +237,7 @@ void UIToolHeader::showTips(bool show) {
     if (!mTipsEnabled || mToolId == -1 || !show) return;
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     if (scene == nullptr || scene->getChildByName(kTipsName) != nullptr) return;
-    RowData* row = DataManager::getInstance()->searchToolById(mToolId);
+    RowData* row = rowOrLog(DataManager::getInstance()->searchToolById(mToolId), "UIToolHeader", DATA_TOOL, mToolId);
     if (row == nullptr) return;
     if (row->getIntData("itemTyp") == kHeroKind) {
         if (engine::Node* hero = routes::heroInfo.make(mToolId)) scene->addChild(hero);

@@ -73,7 +73,7 @@ void UIToolHeader::setNumEx(int n, const engine::Color3B& colour) {
 
 void UIToolHeader::showPetBaseHeroStars() {
     DataManager* tables = DataManager::getInstance();
-    RowData* item = tables->searchToolById(mToolId);
+    RowData* item = rowOrLog(tables->searchToolById(mToolId), "UIToolHeader", DATA_TOOL, mToolId);
     if (item == nullptr || item->getIntData("itemTyp") != kHeroKind) return;
     setNumEx(-1, engine::Color3B(255, 255, 255));
     RowData* hero = rowOrLog(tables->searchCharacterById(mToolId), "UIToolHeader", DATA_CHARACTER, mToolId);

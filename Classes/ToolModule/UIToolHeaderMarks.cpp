@@ -1,7 +1,9 @@
 #include "ToolModule/UIToolHeader.h"
 
 #include "ToolModule/UIToolHeaderLayers.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "engine/Actions.h"
 #include "engine/armature/Armature.h"
@@ -216,7 +218,7 @@ void UIToolHeader::showMatEffect(bool shown) {
 }
 
 void UIToolHeader::showLightEff() {
-    RowData* row = DataManager::getInstance()->searchToolById(mToolId);
+    RowData* row = rowOrLog(DataManager::getInstance()->searchToolById(mToolId), "UIToolHeader", DATA_TOOL, mToolId);
     if (row == nullptr || row->getIntData("isEff") != 1) return;
     engine::Armature* sweep = glow(kSweep);
     const engine::Size size = getContentSize();

@@ -7,7 +7,9 @@
 #include "TowerModule/IMazeView.h"
 #include "TowerModule/MazeModel.h"
 #include "Utils/Screen/CommonUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/JsonReader.h"
 #include "Utils/Text/StringFormat.h"
@@ -106,7 +108,8 @@ void MazeController::processRandomRoadData(const Json::Value& data) {
     model->setMovePower(reply::toInt(data, "movePower"));
     maze.needTime = reply::toInt(data, "needTime");
     mNowDate = reply::toInt(data, "nowdate");
-    const RowData* event = DataManager::getInstance()->searchMazeThingById(model->getEventId());
+    const RowData* event = rowOrLog(DataManager::getInstance()->searchMazeThingById(model->getEventId()),
+                                    "MazeController", DATA_MAZ_THING, model->getEventId());
     if (event != nullptr && event->getIntData("type") == kOfferEvent) {
         std::vector<int> offer;
         StringFormat::parseCsvStringVecByDu(event->getStringData("goldItem"), offer);
@@ -123,7 +126,8 @@ void MazeController::processRandomRoadData(const Json::Value& data) {
 
 void MazeController::processEventThingInfo(const Json::Value& data) {
     MazeModel* model = MazeModel::getInstance();
-    if (DataManager::getInstance()->searchMazeThingById(model->getEventId()) == nullptr) {
+    if (rowOrLog(DataManager::getInstance()->searchMazeThingById(model->getEventId()), "MazeController", DATA_MAZ_THING,
+                 model->getEventId()) == nullptr) {
         if (mView != nullptr) mView->gotoFirst();
         return;
     }

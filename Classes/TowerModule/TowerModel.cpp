@@ -23,13 +23,9 @@ constexpr int kTrailChestFloor = 2;
 
 int& towerPurchases() { return MainModel::getInstance()->getTradingStatus()->towerNum; }
 
-// The "tower" allowance of a VIP row; false without the row.
-bool vipTowerTimes(int level, int& times) {
+RowData* vipRow(int level) {
     DataTable* vip = DataManager::getInstance()->getDTVip();
-    RowData* row = vip != nullptr ? vip->searchDataById(level) : nullptr;
-    if (row == nullptr) return false;
-    times = row->getIntData("tower");
-    return true;
+    return vip != nullptr ? vip->searchDataById(level) : nullptr;
 }
 
 // A "a|b|c" cell that must hold one value per difficulty.
@@ -132,8 +128,9 @@ int TowerModel::getTowerResetCost() const {
 }
 
 int TowerModel::getCurMaxTimes() const {
-    int times = 0;
-    return vipTowerTimes(VipModel::getInstance()->getCurVipLv(), times) ? times : 0;
+    const int level = VipModel::getInstance()->getCurVipLv();
+    const RowData* row = rowOrLog(vipRow(level), "TowerModel", DATA_VIP, level);
+    return row != nullptr ? row->getIntData("tower") : 0;
 }
 
 int TowerModel::getCurVipLeftTimes() const { return getCurMaxTimes() - towerPurchases(); }
@@ -142,7 +139,9 @@ int TowerModel::getNextValidVip(int& times) const {
     const int current = VipModel::getInstance()->getCurVipLv();
     const int allowed = getCurMaxTimes();
     times = allowed;
-    for (int level = current + 1; vipTowerTimes(level, times); ++level) {
+    // The first level without a row ends the search.
+    for (int level = current + 1; const RowData* row = vipRow(level); ++level) {
+        times = row->getIntData("tower");
         if (times > allowed) return level;
     }
     return current;

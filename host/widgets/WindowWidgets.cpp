@@ -4,6 +4,7 @@
 #include "FightModule/Screens/BlinkEffect.h"
 #include "FriendModule/Screens/SceneFriend.h"
 #include "GiftMall/Screens/GiftMallItemTipInfo.h"
+#include "GroupModule/MyGroupModel.h"
 #include "GroupModule/Screens/MyGroupActivityHistory.h"
 #include "GuideModule/Screens/AnimationLayer.h"
 #include "HeroModule/HeroModel.h"
@@ -31,6 +32,14 @@ void sampleHeroes() {
                  R"({"id":3,"templateId":41002,"name":"Archer","level":8,"type":2,"stars":1,"battleflag":3,"hp":800}])",
                  heroes);
     HeroModel::getInstance()->updateData(heroes);
+}
+
+// The history window over the dev world's history: one round of two prizes.
+engine::Node* guildActivityHistory() {
+    Json::Value history;
+    reply::parse(R"({"itemList":[[{"itemId":1001,"amount":2},{"itemId":1001,"amount":5}]]})", history);
+    MyGroupModel::getInstance()->updateGroupActivityHistory(history);
+    return MyGroupActivityHistory::create();
 }
 
 // A task whose reward is one of three, as the operations screen's choice window shows it.
@@ -65,8 +74,8 @@ std::vector<NamedWidget> windowWidgets() {
              return static_cast<engine::Node*>(
                  GiftMallItemTipInfo::create("Starter chest", "Five scrolls and two ores"));
          }},
-        {"guild-activity-history", "the guild activity's history window",
-         [] { return static_cast<engine::Node*>(MyGroupActivityHistory::create()); }},
+        {"guild-activity-history", "the guild activity's history window over the dev world's one round",
+         guildActivityHistory},
         {"operations-choice", "the operations task's choice of rewards", operationsChoice},
         {"trial-hero-picker", "the trial's hero picker over the sample roster",
          [] {

@@ -9,7 +9,9 @@
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Model/ObserverParam.h"
 #include "Utils/Screen/CommonUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
 #include "Widget/HeadInfo/ScreenFrame.h"
@@ -270,7 +272,8 @@ void RankTopLayer::setCellContent(engine::ext::TableViewCell* cell, long index) 
         number->setString(std::to_string(r.rank));
     }
     if (mShownKind == RANK_TOP_GUILD) {
-        const RowData* emblem = DataManager::getInstance()->searchEmblemById(r.resId);
+        const RowData* emblem =
+            rowOrLog(DataManager::getInstance()->searchEmblemById(r.resId), "RankTopLayer", DATA_EMBLEM, r.resId);
         const std::string path = emblem != nullptr ? "Image/Icon/Flag/" + emblem->getStringData("resId") + ".png" : "";
         engine::ui::ImageView* flag = engine::ui::ImageView::create(path);
         flag->setScale(0.46f);

@@ -27,7 +27,9 @@
 #include "FightModule/Screens/UIPreSkillEffect.h"
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Screen/ResourceUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Text/StringFormat.h"
 #include "Utils/Time/SchedulerController.h"
 #include "Widget/SpineAnimation.h"
@@ -119,7 +121,9 @@ bool UIFighter::init(int resId, E_SIDE side, int index, bool isAssist) {
     mSkeleton->setPosition(engine::Vec2(0.0f, 0.0f));
     mSkeleton->setAnimation(0, "wait", true);
     // Every fighter takes the tint of the battle's background.
-    if (const RowData* bg = DataManager::getInstance()->searchFightBg(FightModel::getInstance()->getBgResId())) {
+    const int bgId = FightModel::getInstance()->getBgResId();
+    if (const RowData* bg =
+            rowOrLog(DataManager::getInstance()->searchFightBg(bgId), "UIFighter", DATA_BG_COLOR, bgId)) {
         const std::string tint = bg->getStringData("colorVal");
         if (!tint.empty()) mSkeleton->setColor(StringFormat::parseCsvStringToColor(tint));
     }

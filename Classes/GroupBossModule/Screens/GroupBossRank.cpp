@@ -8,7 +8,9 @@
 #include "Utils/Device/SystemUtils.h"
 #include "Utils/Model/ObserverParam.h"
 #include "Utils/Screen/CommonUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/HeadInfo/ScreenFrame.h"
 #include "Widget/WidgetBinder.h"
@@ -254,7 +256,8 @@ void GroupBossRank::setCellContent(engine::ext::TableViewCell* cell, ssize_t ind
     if (guilds) {
         const groupDamRank& entry = (*model->getGroupRankData())[i];
         // The replies name no emblem: a guild without an Emblem row shows no flag.
-        const RowData* emblem = DataManager::getInstance()->searchEmblemById(entry.emblemId);
+        const RowData* emblem = rowOrLog(DataManager::getInstance()->searchEmblemById(entry.emblemId), "GroupBossRank",
+                                         DATA_EMBLEM, entry.emblemId);
         if (head && emblem) {
             engine::ui::ImageView* flag =
                 engine::ui::ImageView::create("Image/Icon/Flag/" + emblem->getStringData("resId") + ".png");

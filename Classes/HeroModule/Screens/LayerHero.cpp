@@ -335,8 +335,9 @@ void LayerHero::updateHeroRedFlag() {
     }
     if (showsMainHero()) {
         if (ui.mainAdvRedFlag != nullptr) ui.mainAdvRedFlag->setVisible(store->isHeroAdvValid(curHeroId));
+        const int starId = StarsSuModel::getInstance()->getStarssSuInfo()->starId;
         const RowData* star =
-            DataManager::getInstance()->searchStarById(StarsSuModel::getInstance()->getStarssSuInfo()->starId);
+            rowOrLog(DataManager::getInstance()->searchStarById(starId), "LayerHero", DATA_STAR, starId);
         if (star != nullptr && ui.mainStarsRedFlag != nullptr) {
             ui.mainStarsRedFlag->setVisible(star->getIntData("needStar") <=
                                             MainModel::getInstance()->getMainParam()->starNum);

@@ -378,7 +378,8 @@ void LayerHeroAdvance::updateUI() {
     } else {
         setShown(mOpenedMark, param.updateType == 1);
         setShown(mStrengthenedMark, param.updateType == 2);
-        const RowData* skill = data->searchSkillById(param.skillId);
+        const RowData* skill =
+            rowOrLog(data->searchSkillById(param.skillId), "LayerHeroAdvance", DATA_SKILL, param.skillId);
         setText(mSkillName, skill != nullptr ? skill->getStringData("name") : "");
         if (mRichTextPanel != nullptr) {
             SimpleRichText* rich = SimpleRichText::create();

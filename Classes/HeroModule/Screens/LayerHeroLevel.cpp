@@ -46,7 +46,7 @@ void showTip(int textId) {
                          "Image/Icon/global/img_tishi_di.png", 35, engine::Color3B(249, 238, 130));
 }
 
-int heroExpOf(int level) { return DataManager::getInstance()->searchHeroExpRequired(level); }
+int heroExpOf(int level) { return DataManager::getInstance()->searchHeroExpRequired(level, "LayerHeroLevel"); }
 
 int playerLevel() { return HeroModel::getInstance()->getMainHeroLevel(); }
 

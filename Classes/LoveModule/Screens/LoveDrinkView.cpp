@@ -206,7 +206,8 @@ std::string LoveLayer::getVipIcon(int level) { return "Image/UIVip/VipLv/img_vip
 int LoveLayer::getNextValidVip(int& buyCount) {
     DataTable* vip = DataManager::getInstance()->getDTVip();
     int level = VipModel::getInstance()->getCurVipLv();
-    const RowData* current = vip != nullptr ? vip->searchDataById(level) : nullptr;
+    const RowData* current =
+        rowOrLog(vip != nullptr ? vip->searchDataById(level) : nullptr, "LoveDrinkView", DATA_VIP, level);
     const int now = current != nullptr ? current->getIntData("buyDrinkNum") : 0;
     // Probes: the first VIP level without a row is the end of the list.
     for (int next = level + 1; vip != nullptr; ++next) {

@@ -464,8 +464,8 @@ void MainInfoLayer::setUserInfo() {
         if (mUi.labNicheng) mUi.labNicheng->setString(hero->getRealName());
         if (mUi.labZhandouli) mUi.labZhandouli->setString(std::to_string(HeroModel::getInstance()->getTotalFighting()));
         if (mUi.expBar)
-            mUi.expBar->setPercentage(
-                experiencePercent(hero->exp, DataManager::getInstance()->searchHeroExpRequired(hero->level)));
+            mUi.expBar->setPercentage(experiencePercent(
+                hero->exp, DataManager::getInstance()->searchHeroExpRequired(hero->level, "MainInfoLayer")));
     }
     const MainParam* player = MainModel::getInstance()->getMainParam();
     if (!player) return;

@@ -61,7 +61,10 @@ void setCellState(engine::ui::Layout* cell, bool forSale, bool owned, bool inlai
     show(child<engine::ui::ImageView>(cell, "Image_Setting"), inlaid);
 }
 
-const RowData* stoneRow(int id) { return DataManager::getInstance()->searchAttbitureIntroduceById(id); }
+const RowData* stoneRow(int id) {
+    return rowOrLog(DataManager::getInstance()->searchAttbitureIntroduceById(id), "StarsCampStoneLayer",
+                    DATA_STAR_STONE, id);
+}
 
 One_Hero_Attribute selectedSlot() {
     StarsCampModel* store = StarsCampModel::getInstance();
@@ -168,7 +171,6 @@ bool StarsCampStoneLayer::initOneStone(engine::ui::Layout* cell, int position, i
     }
     if (stone == nullptr) {
         // No row: the cell shows nothing to buy, and its buttons do nothing.
-        logMissingRow("StarsCampStoneLayer", DATA_STAR_STONE, id);
         setCellState(cell, true, false, false);
         for (engine::ui::Text* label : {title, price}) {
             if (label != nullptr) label->setString("");

@@ -63,7 +63,7 @@ int tickets(int row) {
     return owned ? owned->stack : 0;
 }
 
-const RowData* itemRow(int id) { return DataManager::getInstance()->searchToolById(id); }
+RowData* itemRow(int id) { return DataManager::getInstance()->searchToolById(id); }
 
 bool isHero(const RowData* row) { return row && row->getIntData("itemTyp") == kHeroItemType; }
 
@@ -297,7 +297,7 @@ void LayerTakeCard::startMsteryResultAnimation() {
     // One slot per record: records past the seventh are not shown.
     for (size_t i = 0; i < results.size() && i < mUi.mysticItemPanels.size(); ++i) {
         const tag_New_Card_INFO& record = results[i];
-        const RowData* row = itemRow(record.id);
+        const RowData* row = rowOrLog(itemRow(record.id), "LayerTakeCardDraws", DATA_TOOL, record.id);
         engine::ui::Layout* slot = mUi.mysticItemPanels[i];
         if (row == nullptr || slot == nullptr) continue;
         const bool converted = isHero(row) && record.count2 > 0;

@@ -7,7 +7,9 @@
 #include "Utils/Model/ObserverParam.h"
 #include "Utils/Screen/ResourceLoader.h"
 #include "Utils/Screen/ResourceUtils.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/CustomScrollBar.h"
 #include "Widget/HeadInfo/LayerCommHeadInfo.h"
@@ -362,7 +364,8 @@ void LayerTool::ShowToolData(TOOL_TYPE tab, bool moveOut) {
 
     std::vector<const tagTOOL_INFO*> list;
     for (const auto& [id, item] : all) {
-        if (DataManager::getInstance()->searchToolById(item.templateId) != nullptr && listedIn(tab, item.locat)) {
+        if (listedIn(tab, item.locat) && rowOrLog(DataManager::getInstance()->searchToolById(item.templateId),
+                                                  "LayerTool", DATA_TOOL, item.templateId) != nullptr) {
             list.push_back(&item);
         }
     }

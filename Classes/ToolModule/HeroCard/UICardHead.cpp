@@ -62,7 +62,13 @@ int listEntry(const std::string& list, size_t n) {
     return n < values.size() ? values[n] : 0;
 }
 
-RowData* skillRow(int id) { return DataManager::getInstance()->searchSkillById(id); }
+RowData* skillRow(int id) {
+    return rowOrLog(DataManager::getInstance()->searchSkillById(id), "UICardHead", DATA_SKILL, id);
+}
+
+RowData* talentRow(int id) {
+    return rowOrLog(DataManager::getInstance()->searchTalentSkillById(id), "UICardHead", DATA_SKILL_LEAD, id);
+}
 
 // The skill a talent shows: the first of its list.
 RowData* talentSkillRow(const RowData* talent) {
@@ -292,7 +298,7 @@ void UICardHead::setSkill(int slot, int skillId, int talentSkillId) {
         return;
     }
     // A talent the main hero has not learned: its skill under a lock in the owned view.
-    showSkillIcon(slot, talentSkillRow(DataManager::getInstance()->searchTalentSkillById(talentSkillId)));
+    showSkillIcon(slot, talentSkillRow(talentRow(talentSkillId)));
     if (engine::ui::ImageView* cover = lockCover(mSkillSlots[slot])) cover->setVisible(mOwnedView);
 }
 
@@ -333,7 +339,7 @@ void UICardHead::onBtnClickPlayer(engine::Ref*, engine::ui::CheckBox::EventType 
                                   const std::string& column, int skillId, int talentSkillId,
                                   engine::Color3B nameColour) {
     if (!openPanel(event, slot)) return;
-    const RowData* talent = skillId > -1 ? nullptr : DataManager::getInstance()->searchTalentSkillById(talentSkillId);
+    const RowData* talent = skillId > -1 ? nullptr : talentRow(talentSkillId);
     const RowData* skill = skillId > -1 ? skillRow(skillId) : talentSkillRow(talent);
     ENGINE_FAIL_IF(skill == nullptr, "UICardHead: no skill row for the slot");
     fillPanel(*skill, column, nameColour, 30);

@@ -250,7 +250,8 @@ void LayerMaze::startCountDown(int seconds) {
 
 void LayerMaze::timeOut() {
     MainParam* player = MainModel::getInstance()->getMainParam();
-    const RowData* base = DataManager::getInstance()->searchMazeBaseById(player->mazeId);
+    const RowData* base = rowOrLog(DataManager::getInstance()->searchMazeBaseById(player->mazeId), "LayerMaze",
+                                   DATA_MAZE_MAZE, player->mazeId);
     if (base != nullptr && player->movePower < base->getIntData("move")) {
         mRequestPending = true;
         mController->onGetAllMazes();

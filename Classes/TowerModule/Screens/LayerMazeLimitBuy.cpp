@@ -101,7 +101,10 @@ void LayerMazeLimitBuy::updateInfo(const int& itemId, const int& countdownSecond
     DataManager* tables = DataManager::getInstance();
     const RowData* item = tables->searchToolById(itemId);
     const bool hero = tables->searchCharacterById(itemId) != nullptr;
-    if (item == nullptr && !hero) return;
+    if (item == nullptr && !hero) {
+        logMissingRow("LayerMazeLimitBuy", DATA_TOOL, itemId, "nothing offered");
+        return;
+    }
     if (engine::Node* old = picture()) old->removeFromParent();
     mHeroHead = nullptr;
     mItemCard = nullptr;

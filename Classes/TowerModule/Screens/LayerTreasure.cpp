@@ -265,7 +265,8 @@ void LayerTreasure::settle() {
         return chest.first == itemId && chest.second->getCount() == count;
     });
     if (won != m_mapTreasure.end()) {
-        if (DataManager::getInstance()->searchToolById(itemId) != nullptr) {
+        if (rowOrLog(DataManager::getInstance()->searchToolById(itemId), "LayerTreasure", DATA_TOOL, itemId) !=
+            nullptr) {
             PopRewardItem* entry = itemId == kCoinItem ? static_cast<PopRewardItem*>(new PopRewardItem_Coin(count))
                                                        : new PopRewardItem_Tool(itemId, count);
             PopReward::show({entry}, nullptr);

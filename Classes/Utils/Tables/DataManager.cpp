@@ -229,8 +229,8 @@ RowData* DataManager::searchTrainingById(int id) { return mTableTraining.searchD
 
 RowData* DataManager::searchHeroExp(int id) { return mTableHeroExp.searchDataById(id); }
 
-int DataManager::searchHeroExpRequired(int level) {
-    RowData* row = searchHeroExp(level);
+int DataManager::searchHeroExpRequired(int level, const char* reader) {
+    RowData* row = rowOrLog(searchHeroExp(level), reader, DATA_HERO_EXP, level);
     if (!row) return 0;
     return row->getIntData(mTableHeroExp.getFieldIndex("expRequired") >= 0 ? "expRequired" : "heroExp");
 }

@@ -65,8 +65,9 @@ public:
     RowData* searchTrainingById(int id);
     RowData* searchHeroExp(int id);
     // The experience a hero of this level needs for the next, from whichever of the two
-    // column names the table has ("expRequired", then "heroExp"); 0 without a row.
-    int searchHeroExpRequired(int level);
+    // column names the table has ("expRequired", then "heroExp"); 0 without a row, which
+    // `reader` names in its missing-row line.
+    int searchHeroExpRequired(int level, const char* reader);
     RowData* searchGuideById(int id);
     DataTable* getDTGuide();
     RowData* searchGuideChatById(int id);

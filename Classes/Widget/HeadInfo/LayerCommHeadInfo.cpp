@@ -9,7 +9,9 @@
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Model/ObserverParam.h"
 #include "Utils/Screen/ResourceLoader.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/StringFormat.h"
 #include "VipModule/VipTypes.h"
@@ -147,7 +149,8 @@ void setText(engine::ui::Text* label, const std::string& text) {
 // "move" of the current maze's base row; -1 when there is none.
 int mazeMove(bool fallback) {
     DataManager* tables = DataManager::getInstance();
-    RowData* row = tables->searchMazeBaseById(player()->mazeId);
+    RowData* row =
+        rowOrLog(tables->searchMazeBaseById(player()->mazeId), "LayerCommHeadInfo", DATA_MAZE_MAZE, player()->mazeId);
     if (row == nullptr && fallback) row = tables->searchMazeBaseById(10001);
     return row ? row->getIntData("move") : -1;
 }

@@ -1,7 +1,9 @@
 #include "Widget/HeroShow/CardReveal.h"
 
 #include "ToolModule/UICardPrize.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Widget/HeroShow/LayerGetCard.h"
 #include "engine/Actions.h"
@@ -18,7 +20,7 @@ constexpr int kHeroItemType = 4;
 constexpr const char* kBackPicture = "Image/Icon/global/img_kapai_beimian.png";
 constexpr float kBackScale = 1.4f;
 
-const RowData* itemRow(int id) { return DataManager::getInstance()->searchToolById(id); }
+RowData* itemRow(int id) { return DataManager::getInstance()->searchToolById(id); }
 
 bool isHero(int id) {
     const RowData* row = itemRow(id);
@@ -136,7 +138,7 @@ void CardReveal::prepare(const RevealCard& card) {
 }
 
 void CardReveal::showResultCardsItem(engine::ui::ImageView* slot, const RevealCard& item, bool showConverted) {
-    const RowData* row = itemRow(item.id);
+    const RowData* row = rowOrLog(itemRow(item.id), "CardReveal", DATA_TOOL, item.id);
     if (slot == nullptr || row == nullptr) return;
     engine::Node* front = slot->getChildByTag(kFrontTag);
     if (front == nullptr) return;

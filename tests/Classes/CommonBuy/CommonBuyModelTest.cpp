@@ -4,6 +4,7 @@
 #include "DoubleBonus/DoubleBonusModel.h"
 #include "Utils/Model/Observer.h"
 #include "Utils/Model/ObserverParam.h"
+#include "engine/Log.h"
 #include "support/FreshEngine.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,20 @@ TEST_F(CommonBuyModelTest, NextVipLevelThatRaisesTheLimit) {
     setPlayer(4, 0, 0);
     EXPECT_EQ(model(COMMON_BUY_COIN)->getNextValidVip(outMax), 4);
     EXPECT_EQ(outMax, 20);
+}
+
+// The levels past the table's last are probed for a higher limit without a word; a player's
+// own level that the table lacks allows nothing and is named.
+TEST_F(CommonBuyModelTest, AVipLevelTheTableLacksAllowsNoPurchaseAndIsNamed) {
+    engine::LogCapture logs;
+    int outMax = 0;
+    setPlayer(4, 0, 0);
+    EXPECT_EQ(model(COMMON_BUY_COIN)->getNextValidVip(outMax), 4);
+    EXPECT_EQ(logs.count("missing table row"), 0u);
+    setPlayer(9, 0, 0);
+    EXPECT_EQ(model(COMMON_BUY_COIN)->getCurMaxTimes(), 0);
+    EXPECT_EQ(logs.count("missing table row"), 1u);
+    EXPECT_TRUE(logs.contains("CommonBuyModel: missing table row 9 in VIP"));
 }
 
 TEST_F(CommonBuyModelTest, DoubleBonusKindsAndTheirBuyLimit) {

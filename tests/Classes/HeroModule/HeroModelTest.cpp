@@ -126,7 +126,8 @@ TEST_F(HeroRows, MergeRows) {
 TEST_F(HeroRows, EachRowAHeroLacksIsNamedWithItsTable) {
     engine::LogCapture logs;
     store()->initData(list({hero(2, kBlade, 10, 3, 1), hero(4, 2009, 10, 2, 0)}));
-    EXPECT_EQ(logs.count("missing table row"), 3u) << "the Blade's rows are all there";
+    EXPECT_EQ(logs.count("missing table row"), 4u) << "the Blade's rows are all there";
+    EXPECT_TRUE(logs.contains("HeroParam: missing table row 2009 in ALLITEM"));
     EXPECT_TRUE(logs.contains("HeroParam: missing table row 2009 in PET_BASE; no kind or job for hero 4"));
     EXPECT_TRUE(logs.contains("HeroParam: missing table row 200902 in HERO_STAR; no growth for hero 4"));
     EXPECT_TRUE(logs.contains("HeroParam: missing table row 200900 in HERO_ADVANCED; no name or quality for hero 4"));

@@ -2,6 +2,7 @@
 
 #include "HeroModule/HeroController.h"
 #include "HeroModule/Screens/LayerHeroLevel.h"
+#include "engine/Log.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
@@ -182,6 +183,19 @@ TEST_F(LayerHeroLevelTest, ThePreviewRisesLevelByLevelAndStopsOneShortOfThePlaye
         EXPECT_EQ(panel->getPreviewExp(), c.previewExp);
         touch(panel, 1, Touch::CANCELED);
     }
+}
+
+// A level the experience table lacks needs nothing: the preview rises no further, and the
+// panel names the row.
+TEST_F(LayerHeroLevelTest, ALevelTheTableLacksIsNamedAndRisesNoFurther) {
+    engine::LogCapture logs;
+    LayerHeroLevel* panel = openFor(20, 50, 100, 0, 1);
+    touch(panel, 1, Touch::BEGAN);
+    frames(30);
+    EXPECT_EQ(panel->getPreviewLevel(), 20);
+    EXPECT_EQ(panel->getPreviewExp(), 0);
+    EXPECT_TRUE(logs.contains("LayerHeroLevel: missing table row 20 in HERO_EXP"));
+    touch(panel, 1, Touch::CANCELED);
 }
 
 TEST_F(LayerHeroLevelTest, TheReplyRedrawsFromTheServersValues) {

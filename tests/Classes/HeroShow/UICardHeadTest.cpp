@@ -4,6 +4,7 @@
 #include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
 #include "engine/ClippingNode.h"
+#include "engine/Log.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
@@ -188,6 +189,44 @@ TEST_F(UICardHeadTest, MainHeroShowsItsTalentsBySex) {
     for (int n = 1; n <= 5; ++n) EXPECT_FALSE(other->getSkillImgBySkillType(n)->isVisible()) << n;
     tapOn(other->getSkillSlot(0));
     EXPECT_FALSE(other->getSkillPanel()->isVisible());
+}
+
+// A skill or talent row the tables lack leaves its slot without an icon, and the card
+// names the row.
+TEST_F(UICardHeadTest, AMissingSkillOrTalentRowIsNamedAndLeavesItsSlotBare) {
+    folder.writePackageTable(DATA_CHARACTER,
+                             "id,name,qua,stars,jobType,sexTyp,open,atkID,a_sklID,p1_sklID,p2_sklID,p3_sklID\n"
+                             "302,Zhang,3,1,2,0,0|0|0|0|0,501,502,503,504,599\n"
+                             "100,Lord,5,0,0,1,0|0|0|0|0,501,502,503,504,505\n");
+    folder.writePackageTable(DATA_TOOL, "id,resId\n302,1302\n100,1100\n");
+    folder.writePackageTable(DATA_SKILL_LEAD, "id,skillId,openLevel\n2004,699|602,15|30\n");
+    DataManager::getInstance()->resetAll();
+    struct Case {
+        const char* name;
+        int heroId;
+        const char* unlearned;  // the main hero's slot column a talent stands in for
+        int slot;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"a skill of the character", 302, nullptr, 4, "UICardHead: missing table row 599 in SKILL"},
+        {"a talent not learned", 100, "p3_sklID", 4, "UICardHead: missing table row 2005 in SKILL_LEAD"},
+        {"the skill of a talent", 100, "p2_sklID", 3, "UICardHead: missing table row 699 in SKILL"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeroModel::destroyInstance();
+        if (c.unlearned != nullptr) {
+            Json::Value main = hero(100, 1);
+            main[c.unlearned] = -1;
+            own(main);
+        }
+        engine::LogCapture logs;
+        UICardHead* card = show(c.heroId, true, false);
+        EXPECT_EQ(logs.count("missing table row"), 1u);
+        EXPECT_TRUE(logs.contains(c.line));
+        EXPECT_FALSE(card->getSkillImgBySkillType(c.slot + 1)->isVisible());
+    }
 }
 
 }  // namespace

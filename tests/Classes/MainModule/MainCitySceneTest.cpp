@@ -30,6 +30,7 @@
 #include "Utils/Device/SoundUtils.h"
 #include "Utils/Storage/CLocalData.h"
 #include "VipModule/Screens/VipScene.h"
+#include "engine/Log.h"
 #include "engine/ProgressTimer.h"
 #include "engine/Sprite.h"
 #include "engine/UserDefault.h"
@@ -419,8 +420,11 @@ TEST_F(MainCityTest, PlayerPanelShowsTheHeroAndTheRecord) {
         int exp;
         int level;
         float percent;
+        int missedRows;  // a level without an experience row is named
     };
-    const Case cases[] = {{0, 10, 13.0f}, {100, 10, 39.5f}, {200, 10, 66.0f}, {50, 11, 66.0f}, {50, 12, 66.0f}};
+    const Case cases[] = {
+        {0, 10, 13.0f, 0}, {100, 10, 39.5f, 0}, {200, 10, 66.0f, 0}, {50, 11, 66.0f, 0}, {50, 12, 66.0f, 1},
+    };
     MainParam* player = MainModel::getInstance()->getMainParam();
     player->power = 41;
     player->maxPower = 100;
@@ -433,8 +437,10 @@ TEST_F(MainCityTest, PlayerPanelShowsTheHeroAndTheRecord) {
         Json::Value hero = HeroData::mainHero(1, c.level);
         hero["exp"] = c.exp;
         HeroModel::getInstance()->initData(HeroData::list({hero}));
+        engine::LogCapture logs;
         hud->setUserInfo();
         EXPECT_FLOAT_EQ(hud->getUi().expBar->getPercentage(), c.percent);
+        EXPECT_EQ(logs.count("MainInfoLayer: missing table row 12 in HERO_EXP"), static_cast<size_t>(c.missedRows));
     }
     EXPECT_EQ(hud->getUi().labTili->getString(), "41/100");
     EXPECT_EQ(hud->getUi().labJinli->getString(), "7/20");

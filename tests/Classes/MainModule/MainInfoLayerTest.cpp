@@ -158,9 +158,9 @@ TEST_F(MainInfoLayerTest, StripPacksVisibleButtonsFromTheLeftInTagOrder) {
 TEST_F(MainInfoLayerTest, SampleStripShowsTheStandingButtonsInTagOrder) {
     MainInfoLayer* layer = hud();
     // Tags 11 (recharge), 12 (welfare) and 14 (shop) are always shown; the others wait for their models.
-    EXPECT_FLOAT_EQ(widget(layer, "btn_chongzhianniu")->getPositionX(), 0.0f);
-    EXPECT_FLOAT_EQ(widget(layer, "btn_fulidating")->getPositionX(), 100.0f);
-    EXPECT_FLOAT_EQ(widget(layer, "btn_cuilianbaoxia")->getPositionX(), 200.0f);
+    EXPECT_FLOAT_EQ(widget(layer, "btn_chongzhianniu")->getPositionX(), 45.0f);
+    EXPECT_FLOAT_EQ(widget(layer, "btn_fulidating")->getPositionX(), 145.0f);
+    EXPECT_FLOAT_EQ(widget(layer, "btn_cuilianbaoxia")->getPositionX(), 245.0f);
     for (const char* hidden : {"btn_shouchong", "btn_kuanghuan", "btn_xianshishenjiang", "btn_tianjiangjinbi",
                                "btn_steryShop", "btn_libaoshangcheng"}) {
         EXPECT_FALSE(widget(layer, hidden)->isVisible()) << hidden;

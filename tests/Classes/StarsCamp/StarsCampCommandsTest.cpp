@@ -1,5 +1,6 @@
 #include "Classes/Communication/LinkFixture.h"
 #include "Classes/StarsCamp/CampWorld.h"
+#include "engine/Log.h"
 #include "engine/UserDefault.h"
 #include "support/PurchaseReports.h"
 #include "support/SentBodies.h"
@@ -95,6 +96,12 @@ TEST_F(StarsCampCommandsTest, BuyingAndInlayingSendTheSelectionAndReportGoldPurc
     ASSERT_TRUE(exchange(StarsCampController::kShopStone, R"({"result":1,"data":{}})",
                          [] { controller()->sendShopStone(102); }));
     EXPECT_EQ(purchases().size(), 1u) << "a coin stone is not reported";
+
+    engine::LogCapture logs;
+    ASSERT_TRUE(exchange(StarsCampController::kShopStone, R"({"result":1,"data":{}})",
+                         [] { controller()->sendShopStone(199); }));
+    EXPECT_EQ(purchases().size(), 1u) << "a stone the tables lack has no price to report";
+    EXPECT_TRUE(logs.contains("StarsCampController: missing table row 199 in STAR_STONE"));
 }
 
 TEST_F(StarsCampCommandsTest, RefusedOrBrokenRepliesChangeNothing) {

@@ -80,6 +80,7 @@ TEST_F(StarsCampModelTest, GettersFallBackToTheFirstCampOrAnEmptyOne) {
     EXPECT_EQ(store()->getOndeStarCampInfoByUid(1), nullptr);
 
     Json::Value unknown = CampData::camp(9);  // no StarCampLinup row
+    CampData::slot(unknown, 1, 199, {199}, {});  // nor a StarStone row
     store()->parseCampInfoData(CampData::info(0, {CampData::camp(2), unknown}));
     EXPECT_EQ(store()->getCleckWZ(), -1);
     EXPECT_EQ(store()->getOndeStarCampInfoByWz(-1)->starId, 2);
@@ -88,6 +89,9 @@ TEST_F(StarsCampModelTest, GettersFallBackToTheFirstCampOrAnEmptyOne) {
     EXPECT_EQ(store()->getOndeStarCampInfoByUid(9)->heroList.size(), 5u);
     EXPECT_EQ(store()->getOndeStarCampInfoByUid(9)->heroList[0].heroId, 0);
     EXPECT_TRUE(logs.contains("StarsCampModel: missing table row 9 in STAR_HERO"));
+    EXPECT_EQ(store()->getOndeStarCampInfoByUid(9)->heroList[0].stoneName, "");
+    EXPECT_TRUE(logs.contains("StarsCampModel: missing table row 199 in STAR_STONE"));
+    EXPECT_EQ(logs.count("missing table row"), 2u) << "the stone once, the empty slots none";
 }
 
 TEST_F(StarsCampModelTest, ConfirmationsNotifyAndKeepTheCamps) {

@@ -497,7 +497,7 @@ void LayerSettlement::onLayerTouched(engine::Ref*, engine::ui::Widget::TouchEven
     if (waiting != nullptr) addChild(waiting, kWaitingZOrder);
     DataManager* data = DataManager::getInstance();
     for (const auto& [id, count] : mInfo.itemMap) {
-        const RowData* row = data->searchToolById(id);
+        const RowData* row = rowOrLog(data->searchToolById(id), "LayerSettlement", DATA_TOOL, id);
         if (row == nullptr || row->getIntData("itemTyp") != kItemTypeHeroCard) continue;
         if (waiting != nullptr) waiting->removeFromParent();
         // The show sits on the battle scene, which this layer lives as long as.
