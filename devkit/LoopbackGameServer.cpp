@@ -19,25 +19,34 @@ constexpr int kIdlePollMs = 100;
 // Requests are small; anything claiming more is a broken client and is cut off.
 constexpr uint32_t kMaxRequestLength = 16u * 1024u * 1024u;
 
-// A socket listening on 127.0.0.1:`port`, its port in `bound`; -1 when it cannot listen.
-int listeningSocket(uint16_t port, uint16_t& bound) {
-    const int listening = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (listening < 0) return -1;
+// A socket bound to 127.0.0.1:`port`, its port in `bound`; -1 when it cannot be bound. Bound
+// and not listening, it refuses connections and keeps the port from any other program.
+int boundSocket(uint16_t port, uint16_t& bound) {
+    const int socketId = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (socketId < 0) return -1;
     const int on = 1;
-    ::setsockopt(listening, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    ::setsockopt(socketId, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = htons(port);
     socklen_t size = sizeof address;
-    if (::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        ::listen(listening, 16) != 0 ||
-        ::getsockname(listening, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
-        ::close(listening);
+    if (::bind(socketId, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::getsockname(socketId, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+        ::close(socketId);
         return -1;
     }
     bound = ntohs(address.sin_port);
-    return listening;
+    return socketId;
+}
+
+// The bound socket listening; -1 (and closed) when it cannot listen.
+int listening(int socketId) {
+    if (socketId >= 0 && ::listen(socketId, 16) != 0) {
+        ::close(socketId);
+        return -1;
+    }
+    return socketId;
 }
 
 uint32_t wordAt(const std::string& bytes, size_t offset) {
@@ -66,7 +75,7 @@ struct LoopbackGameServer::Scheduled {
 
 LoopbackGameServer::LoopbackGameServer(const Key& key, uint16_t port) : mKey(key) {
     if (::pipe2(mWakePipe, O_NONBLOCK | O_CLOEXEC) != 0) mWakePipe[0] = mWakePipe[1] = -1;
-    mListenSocket = listeningSocket(port, mPort);
+    mListenSocket = listening(boundSocket(port, mPort));
     mListening = mListenSocket >= 0;
     mThread = std::thread(&LoopbackGameServer::run, this);
 }
@@ -81,7 +90,9 @@ LoopbackGameServer::~LoopbackGameServer() {
     for (auto& connection : mConnections) {
         if (!connection->closed) ::close(connection->socketId);
     }
-    if (mListenSocket >= 0) ::close(mListenSocket);
+    for (int socketId : {mListenSocket, mHeldSocket}) {
+        if (socketId >= 0) ::close(socketId);
+    }
     for (int end : mWakePipe) {
         if (end >= 0) ::close(end);
     }
@@ -464,6 +475,9 @@ void LoopbackGameServer::holdWrites(const std::vector<Connection*>& connections,
 void LoopbackGameServer::closeListenSocket() {
     if (mListenSocket >= 0) ::close(mListenSocket);
     mListenSocket = -1;
+    // Held meanwhile: a port let go could be another test's before a client tries it.
+    uint16_t bound = 0;
+    if (mHeldSocket < 0 && mPort != 0) mHeldSocket = boundSocket(mPort, bound);
     std::lock_guard<std::mutex> lock(mMutex);
     mListening = false;
 }
@@ -481,7 +495,8 @@ void LoopbackGameServer::goDown(std::chrono::milliseconds downFor) {
     closeListenSocket();
     closeEachConnection();
     scheduleAction(Clock::now() + downFor, [this] {
-        mListenSocket = listeningSocket(mPort, mPort);
+        mListenSocket = listening(mHeldSocket >= 0 ? mHeldSocket : boundSocket(mPort, mPort));
+        mHeldSocket = -1;
         std::lock_guard<std::mutex> lock(mMutex);
         mListening = mListenSocket >= 0;
     });

@@ -65,7 +65,7 @@ public:
     void sendHostile(HostileFrame kind, int command);
     // Closes every open connection after what is queued on it has gone out.
     void closeConnections();
-    // New connections are refused from now on.
+    // New connections are refused from now on; the port stays this server's.
     void stopListening();
     // Once its next answer to `command` has gone out, every connection is closed and new
     // ones are refused for `downFor`; then they are taken again on the same port, as a server
@@ -119,6 +119,8 @@ private:
     const Key mKey;
     uint16_t mPort = 0;
     int mListenSocket = -1;
+    // Bound without listening while the server refuses connections.
+    int mHeldSocket = -1;
     int mWakePipe[2] = {-1, -1};
     bool mRunning = true;
 

@@ -4,7 +4,9 @@
 #include "SDK/TalkingData.h"
 #include "ToolModule/ToolModel.h"
 #include "ToolModule/ToolTypes.h"
+#include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
+#include "Utils/Tables/MissingRow.h"
 #include "Utils/Tables/RowData.h"
 #include "Utils/Text/JsonReader.h"
 #include "engine/Log.h"
@@ -151,7 +153,7 @@ bool HeroModel::hasRecruitableHero() const {
     DataManager* data = DataManager::getInstance();
     for (const auto& [itemId, item] : ToolModel::getInstance()->GetAllToolInfo()) {
         if (item.locat != TOOL_TYPE_HERO_CHIP) continue;
-        const RowData* chip = data->searchToolById(item.templateId);
+        const RowData* chip = rowOrLog(data->searchToolById(item.templateId), "HeroModel", DATA_TOOL, item.templateId);
         if (chip == nullptr) continue;
         // One stack alone must hold enough chips.
         if (searchHeroByTemplateId(chip->getIntData("transItem")) == nullptr &&

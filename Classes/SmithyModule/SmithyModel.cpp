@@ -391,7 +391,9 @@ void SmithyModel::getQHParam(int id, tagQH_Param& param) {
     param.nLevel = item->advLvl;
     param.nNextLevel = param.nLevel < param.nMaxLevel ? param.nLevel + 1 : param.nMaxLevel;
     param.nExp = item->exp;
-    if (const RowData* exp = data->searchEquipmentExp(param.nLevel)) param.nMaxExp = exp->getIntData("exp");
+    if (const RowData* exp = rowOrLog(data->searchEquipmentExp(param.nLevel), "SmithyModel", DATA_EQUIPMENT_EXP,
+                                      param.nLevel))
+        param.nMaxExp = exp->getIntData("exp");
     param.bCanAdv = data->searchEquipmentAdvancedById(item->templateId) != nullptr;
     param.bMax = param.nLevel >= param.nMaxLevel && !param.bCanAdv;
     std::vector<SMITHY_EQU_ATTR_TYPE> kinds;

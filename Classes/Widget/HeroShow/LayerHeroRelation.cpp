@@ -316,7 +316,9 @@ void LayerHeroRelation::calculateFrontAdvLv(const std::vector<fateAttri>& fated)
     mFrontAttris.clear();
     for (const fateAttri& now : fated) {
         const int id = now.relationId - hero->advLvl + mFrontAdvLv;
-        const RowData* row = rowOrLog(data->searchHeroRelationById(id), "LayerHeroRelation", DATA_HERO_RELATION, id);
+        RowData* row = data->searchHeroRelationById(id);
+        // Without a previous threshold (0) the tier asked for is one no table holds.
+        if (mFrontAdvLv > 0) rowOrLog(row, "LayerHeroRelation", DATA_HERO_RELATION, id);
         if (row == nullptr) continue;
         fateAttri before = HeroRelationModel::fatedRecordOf(id, *row);
         before.isActive = true;

@@ -5,6 +5,7 @@
 #include "Classes/ArenaModule/ArenaWorld.h"
 #include "MainModule/Screens/MainCityScene.h"
 #include "Widget/HeroShow/LayerCommFormation.h"
+#include "engine/Log.h"
 #include "engine/ext/TableView.h"
 #include "engine/ext/TableViewCell.h"
 #include "engine/ui/Button.h"
@@ -108,6 +109,7 @@ TEST_F(RankTopLayerTest, EnteringAsksForTheFourListsOnTheNextFrame) {
 TEST_F(RankTopLayerTest, OpenedOnTheGuildsTheGuildTabLeadsAndRowsDoNothing) {
     RankTopModel::getInstance()->setCurRankTopType(RANK_TOP_GUILD);
     RankTopLayer* layer = open(true);
+    engine::LogCapture logs;
     deliverLists();
     ASSERT_EQ(layer->shownKind(), RANK_TOP_GUILD);
     EXPECT_TRUE(layer->ui().tab[3]->isHighlighted());
@@ -128,6 +130,7 @@ TEST_F(RankTopLayerTest, OpenedOnTheGuildsTheGuildTabLeadsAndRowsDoNothing) {
     EXPECT_FLOAT_EQ(layer->ui().labMyValue->getPositionX(), 536.0f);
     layer->tableCellTouched(layer->tableView(), layer->tableView()->cellAtIndex(0));
     EXPECT_EQ(formationShown(), nullptr);
+    EXPECT_TRUE(logs.contains("RankTopLayer: missing table row 9 in Emblem")) << "the second guild's flag";
 }
 
 TEST_F(RankTopLayerTest, PlayerRowsMedalsGuildColourAndTheFooter) {

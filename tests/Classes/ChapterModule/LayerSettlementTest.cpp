@@ -24,6 +24,7 @@
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
+#include "engine/Log.h"
 #include "engine/View.h"
 #include "engine/armature/Armature.h"
 #include "engine/ui/ImageView.h"
@@ -367,7 +368,7 @@ TEST_F(LayerSettlementTest, TapsCountOnlyAfterTheHintAndTheSmallerHeroCardShowsB
     scene->setSkip(true);
     tagSettlementInfo info;
     info.isWin = true;
-    info.itemMap = {{5002, 1}, {3001, 2}, {5001, 1}};
+    info.itemMap = {{5002, 1}, {3001, 2}, {5001, 1}, {4999, 1}};  // 4999: no item row
     LayerSettlement* layer = settle(scene, info);
     const engine::Vec2 middle =
         engine::Director::getInstance()->getVisibleOrigin() + engine::Vec2(visible().width / 2, visible().height / 2);
@@ -382,8 +383,10 @@ TEST_F(LayerSettlementTest, TapsCountOnlyAfterTheHintAndTheSmallerHeroCardShowsB
     frame();
     EXPECT_TRUE(cardShows().empty()) << "no tap before the hint";
     ASSERT_TRUE(animateUntil([&] { return layer->isHintShown(); }));
+    engine::LogCapture logs;
     engine::tap(middle);
     frame();
+    EXPECT_TRUE(logs.contains("LayerSettlement: missing table row 4999 in ALLITEM")) << "passed over, named";
     const std::vector<LayerGetCard*> shows = cardShows();
     ASSERT_EQ(shows.size(), 1u);
     EXPECT_EQ(shows[0]->getLocalZOrder(), LayerSettlement::kWaitingZOrder);

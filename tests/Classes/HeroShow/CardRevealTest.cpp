@@ -4,6 +4,7 @@
 #include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
 #include "Widget/HeroShow/LayerGetCard.h"
+#include "engine/Log.h"
 #include "engine/armature/Armature.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
@@ -110,6 +111,16 @@ TEST_F(CardRevealTest, WithoutItsFilesOrItsShowTheRevealStillEnds) {
     for (int i = 0; i < 60 && finished == 0; ++i) frame();
     EXPECT_EQ(finished, 1) << "a hero whose show cannot be made does not hold the chain";
     EXPECT_FALSE(reveal.isAnimating());
+}
+
+TEST_F(CardRevealTest, ACardTheTablesLackTurnsWithAnEmptyFrontAndIsNamed) {
+    engine::LogCapture logs;
+    reveal.startTakeCardResultAnimation({{199, 1, 0}, {103, 1, 0}, {103, 1, 0}});
+    for (int i = 0; i < 60 && finished == 0; ++i) frame();
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(prize(slots[0]), nullptr);
+    EXPECT_NE(prize(slots[1]), nullptr);
+    EXPECT_TRUE(logs.contains("CardReveal: missing table row 199 in ALLITEM"));
 }
 
 TEST_F(CardRevealTest, AnOwnedHeroShowsItsFragmentsOnceItsShowCloses) {

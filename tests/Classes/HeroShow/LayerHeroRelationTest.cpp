@@ -182,6 +182,8 @@ TEST_F(LayerHeroRelationTest, ContentFadesInOverASecondAndItsTextsWithIt) {
     EXPECT_EQ(label->getDisplayedOpacity(), 255);
 }
 
+// Only the fate of now is in the table: the row of a previous threshold is missed and named,
+// and with no previous threshold none is asked for.
 TEST_F(LayerHeroRelationTest, PreviousThresholdPassesOverAMatchAtTheFirstEntry) {
     struct Case {
         int advance;
@@ -193,7 +195,11 @@ TEST_F(LayerHeroRelationTest, PreviousThresholdPassesOverAMatchAtTheFirstEntry) 
         relations("201" + std::to_string(100 + c.advance) + ",1,2,101,Brothers,0,0.5,0\n");
         DataManager::destroyInstance();
         own(c.advance);
+        engine::LogCapture logs;
         EXPECT_EQ(open(true)->getFrontAdvLv(), c.front);
+        const std::string missed = "LayerHeroRelation: missing table row " + std::to_string(201100 + c.front);
+        EXPECT_EQ(logs.count("LayerHeroRelation: missing table row"), c.front > 0 ? 1u : 0u);
+        EXPECT_EQ(logs.count(missed + " in HERO_RELATION"), c.front > 0 ? 1u : 0u);
     }
 }
 

@@ -115,8 +115,10 @@ TEST_F(LayerTakeCardTest, TheScreenAsksOnItsFirstFrameAndSlidesInOnTheReply) {
 TEST_F(LayerTakeCardTest, AnOpenMysteryPoolStandsOneCardStepRightOfTheGoldCard) {
     ASSERT_NE(open(info(kMysteryOpen)), nullptr);
     EXPECT_TRUE(ui().mysteryCard->isVisible());
-    EXPECT_FLOAT_EQ(ui().mysteryCard->getPositionX(), 2 * 640.0f - 300.0f);
-    EXPECT_FLOAT_EQ(ui().mysteryPreviewButton->getPositionX(), 980.0f);
+    const float coinX = ui().coin.cardImage->getPositionX();
+    const float goldX = ui().gold.cardImage->getPositionX();
+    EXPECT_FLOAT_EQ(ui().mysteryCard->getPositionX(), 2 * goldX - coinX);
+    EXPECT_FLOAT_EQ(ui().mysteryPreviewButton->getPositionX(), 2 * goldX - coinX);
     EXPECT_EQ(ui().mysteryCostText->getString(), "300");
     for (engine::ui::Layout* panel : ui().mysteryHeroPanels) EXPECT_EQ(panel->getChildrenCount(), 1u);
     EXPECT_FLOAT_EQ(ui().mysteryHeroPanels[0]->getChildren().at(0)->getScale(), 0.75f);
