@@ -74,8 +74,8 @@ bool ScreenBox::within(const Rect& box, const Rect& frame) {
 }
 
 bool ScreenBox::reachesInto(const Rect& box, const Rect& frame) {
-    return box.getMaxX() > frame.getMinX() && box.getMinX() < frame.getMaxX() && box.getMaxY() > frame.getMinY() &&
-           box.getMinY() < frame.getMaxY();
+    return box.getMaxX() > frame.getMinX() + kEdgeSlack && box.getMinX() < frame.getMaxX() - kEdgeSlack &&
+           box.getMaxY() > frame.getMinY() + kEdgeSlack && box.getMinY() < frame.getMaxY() - kEdgeSlack;
 }
 
 bool ScreenBox::clips(const Node* node) {

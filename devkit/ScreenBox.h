@@ -29,8 +29,8 @@ public:
     static engine::Rect noFrame();
     // The box lies within the frame, or past its edges by no more than the slack.
     static bool within(const engine::Rect& box, const engine::Rect& frame);
-    // Some of the box lies inside the frame, not on its edges; a zero-sized box counts at a
-    // point inside.
+    // Some of the box lies inside the frame, more than the slack past its edges; a zero-sized
+    // box counts at a point inside.
     static bool reachesInto(const engine::Rect& box, const engine::Rect& frame);
     // A view that shows only what lies within its own box.
     static bool clips(const engine::Node* node);

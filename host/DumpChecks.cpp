@@ -18,6 +18,8 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 using namespace engine;
 
@@ -156,9 +158,36 @@ private:
     void checkTouchTarget(const Node* node, bool held) {
         if (held || !NodeLooks::touchesRefused(node).empty() || moving(node)) return;
         const Rect box = ScreenBox::of(node);
-        if (ScreenBox::reachesInto(box, frame_)) return;
-        add("off-frame-touch", node,
-            "takes touches at " + ScreenBox::text(box) + ", wholly outside the " + ScreenBox::frameText(frame_));
+        if (ScreenBox::within(box, frame_)) return;
+        const bool partly = ScreenBox::reachesInto(box, frame_);
+        if (partly && !seenCut(node, box)) return;
+        const std::string where = partly ? ", reaching " + reachOut(box) + " of the " : ", wholly outside the ";
+        add("off-frame-touch", node, "takes touches at " + ScreenBox::text(box) + where + ScreenBox::frameText(frame_));
+    }
+
+    // A player sees a target cut by the frame where it draws itself, or is a view whose content
+    // lies in it; one holding the whole frame is a screen or a shade taking the touches around
+    // its content, and an invisible catcher shows nothing to cut.
+    bool seenCut(const Node* node, const Rect& box) const {
+        if (ScreenBox::within(frame_, box)) return false;
+        return NodeLooks::drawsItself(node) || ScreenBox::holdsOffViewContent(node);
+    }
+
+    // How far the box reaches past each edge of the frame it lies partly on: "60 past the
+    // right and 40 past the top".
+    std::string reachOut(const Rect& box) const {
+        const std::pair<const char*, float> edges[] = {
+            {"left", frame_.getMinX() - box.getMinX()},
+            {"right", box.getMaxX() - frame_.getMaxX()},
+            {"bottom", frame_.getMinY() - box.getMinY()},
+            {"top", box.getMaxY() - frame_.getMaxY()},
+        };
+        std::string reach;
+        for (const auto& [edge, past] : edges) {
+            if (past <= ScreenBox::kEdgeSlack) continue;
+            reach += (reach.empty() ? "" : " and ") + ScreenBox::numberText(past) + " past the " + edge;
+        }
+        return reach;
     }
 
     void checkPicture(const Node* node, bool held) {

@@ -16,8 +16,9 @@ class DumpChecks {
 public:
     // Over the shown nodes under `root`, in tree order:
     //   stale-outline      a text whose outline copies hold another text than it;
-    //   off-frame-touch    a node that takes touches wholly outside the frame, held by no
-    //                      scroll or clipping view (whose content may lie outside it);
+    //   off-frame-touch    a node that takes touches wholly outside the frame, or partly
+    //                      where a player sees it cut, held by no scroll or clipping view
+    //                      (whose content may lie outside it);
     //   missing-picture    a picture no search path (nor the sprite-frame cache) holds;
     //   oversized-picture  a picture more than twice the frame wide or tall, held by no
     //                      scroll or clipping view;

@@ -4,14 +4,19 @@
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
+#include "engine/Layer.h"
 #include "engine/Node.h"
+#include "engine/ProgressTimer.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/armature/Armature.h"
+#include "engine/spine/SkeletonAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LoadingBar.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/TextBMFont.h"
@@ -64,4 +69,18 @@ std::string NodeLooks::touchesRefused(const Node* node) {
     if (!Director::getInstance()->getEventDispatcher()->hearsTouches(node)) return "no touch listener";
     const auto* widget = dynamic_cast<const ui::Widget*>(node);
     return widget != nullptr ? TreeDump::touchRefusal(widget) : std::string();
+}
+
+bool NodeLooks::drawsItself(const Node* node) {
+    if (!pictureOf(node).name.empty() || showsText(node)) return true;
+    if (const auto* button = dynamic_cast<const ui::Button*>(node)) {
+        if (button->getTitleText().find_first_not_of(' ') != std::string::npos) return true;
+    }
+    if (dynamic_cast<const ui::RichText*>(node) != nullptr) return node->getContentSize().width > 0;
+    if (const auto* panel = dynamic_cast<const ui::Layout*>(node)) {
+        return panel->getBackGroundColorType() != ui::Layout::BackGroundColorType::NONE &&
+               panel->getBackGroundColorOpacity() > 0;
+    }
+    return dynamic_cast<const LayerColor*>(node) || dynamic_cast<const Armature*>(node) ||
+           dynamic_cast<const spine::SkeletonAnimation*>(node) || dynamic_cast<const ProgressTimer*>(node);
 }

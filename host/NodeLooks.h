@@ -24,6 +24,8 @@ public:
     static const std::string* textOf(const engine::Node* node);
     // A text of more than blanks.
     static bool showsText(const engine::Node* node);
+    // What a player sees of the node itself: a picture, a text, a shade, an animation.
+    static bool drawsItself(const engine::Node* node);
     // Why a node that hears touches still takes none; empty when it takes them.
     static std::string touchesRefused(const engine::Node* node);
 };

@@ -6,14 +6,10 @@
 #include "Utils/Screen/CommonUtils.h"
 #include "engine/Layer.h"
 #include "engine/Node.h"
-#include "engine/ProgressTimer.h"
 #include "engine/Sprite.h"
-#include "engine/armature/Armature.h"
-#include "engine/spine/SkeletonAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/RichText.h"
 #include "engine/ui/Widget.h"
 
 #include <algorithm>
@@ -83,25 +79,10 @@ bool setBack(const Node* node) {
     return false;
 }
 
-// What a player sees of the node itself: a picture, a text, a shade, an animation.
-bool drawsItself(const Node* node) {
-    if (!NodeLooks::pictureOf(node).name.empty() || NodeLooks::showsText(node)) return true;
-    if (const auto* button = dynamic_cast<const ui::Button*>(node)) {
-        if (button->getTitleText().find_first_not_of(' ') != std::string::npos) return true;
-    }
-    if (dynamic_cast<const ui::RichText*>(node) != nullptr) return node->getContentSize().width > 0;
-    if (const auto* panel = dynamic_cast<const ui::Layout*>(node)) {
-        return panel->getBackGroundColorType() != ui::Layout::BackGroundColorType::NONE &&
-               panel->getBackGroundColorOpacity() > 0;
-    }
-    return dynamic_cast<const LayerColor*>(node) || dynamic_cast<const Armature*>(node) ||
-           dynamic_cast<const spine::SkeletonAnimation*>(node) || dynamic_cast<const ProgressTimer*>(node);
-}
-
 // The node or a shown node in it draws something.
 bool drawsAnything(const Node* node) {
     if (!node->isVisible()) return false;
-    if (drawsItself(node)) return true;
+    if (NodeLooks::drawsItself(node)) return true;
     const std::vector<Node*>& children = node->getChildren();
     return std::any_of(children.begin(), children.end(), [](const Node* child) { return drawsAnything(child); });
 }

@@ -110,7 +110,37 @@ TEST_F(DumpChecksTest, EachFindingNamesItsCheckTheNodeAndItsPath) {
          [](Node* in) { button("btn_duiwu", Vec2(885, -195), in); },
          {"check off-frame-touch: Scene/Pnl_main/btn_duiwu takes touches at (885, -195) 100x60, wholly outside "
           "the 1280x720 frame"}},
-        {"a button half on the frame", [](Node* in) { button("btn_half", Vec2(1240, 700), in); }, {}},
+        {"a button cut by the frame's top right corner",
+         [](Node* in) { button("btn_half", Vec2(1240, 700), in); },
+         {"check off-frame-touch: Scene/Pnl_main/btn_half takes touches at (1240, 700) 100x60, reaching 60 past the "
+          "right and 40 past the top of the 1280x720 frame"}},
+        {"a button below the frame but for the rounding of its place",
+         [](Node* in) { button("btn_low", Vec2(885, -59.8f), in); },
+         {"check off-frame-touch: Scene/Pnl_main/btn_low takes touches at (885, -59.8) 100x60, wholly outside "
+          "the 1280x720 frame"}},
+        {"a button past the frame's left edge by the rounding of a placed box",
+         [](Node* in) { button("btn_edge", Vec2(-0.4f, 0), in); },
+         {}},
+        {"a list cut by the frame's right edge",
+         [](Node* in) { list(in)->setPosition(Vec2(1000, 100)); },
+         {"check off-frame-touch: Scene/Pnl_main/List takes touches at (1000, 100) 400x300, reaching 120 past the "
+          "right of the 1280x720 frame"}},
+        {"a touch catcher that draws nothing, partly past the frame",
+         [](Node* in) {
+             ui::Layout* catcher = holder("Pnl_touch", in);
+             catcher->setPosition(Vec2(1000, 100));
+             catcher->setTouchEnabled(true);
+         },
+         {}},
+        {"a shade taking the touches over more than the frame",
+         [](Node* in) {
+             ui::Layout* shade = holder("Pnl_shade", in);
+             shade->setContentSize(Size(1480, 720));
+             shade->setPosition(Vec2(-100, 0));
+             shade->setBackGroundColorType(ui::Layout::BackGroundColorType::SOLID);
+             shade->setTouchEnabled(true);
+         },
+         {}},
         // Judged where it comes to rest.
         {"a button in a card still sliding in from the right",
          [](Node* in) {
@@ -569,9 +599,12 @@ TEST_F(DumpChecksTest, TheFrameIsTheVisiblePartOfTheDesignArea) {
     EXPECT_EQ(TapCheck::pointRefusal(Vec2(150, 360), frame), "");
     EXPECT_EQ(DumpChecks::findings(scene, frame), std::vector<std::string>{});
     button("Btn_side", Vec2(0, 300), panel);
+    button("Btn_claim", Vec2(1110, 400), panel);
     EXPECT_EQ(DumpChecks::findings(scene, frame),
-              std::vector<std::string>{"check off-frame-touch: Scene/Pnl_main/Btn_side takes touches at (0, 300) "
-                                       "100x60, wholly outside the 1080x720 frame from (100, 0)"});
+              (std::vector<std::string>{"check off-frame-touch: Scene/Pnl_main/Btn_side takes touches at (0, 300) "
+                                        "100x60, wholly outside the 1080x720 frame from (100, 0)",
+                                        "check off-frame-touch: Scene/Pnl_main/Btn_claim takes touches at (1110, 400) "
+                                        "100x60, reaching 30 past the right of the 1080x720 frame from (100, 0)"}));
     // A pop-up's shade over the design area covers a frame whose edges fall between pixels.
     panel->removeAllChildren();
     view->setFrameSize(1280, 800);
