@@ -46,7 +46,7 @@ const int kTouchId = 0;
 // How soon a fast frame notices that what it waited for has come, and how long it waits
 // for a reply before the frames follow the wall clock.
 const std::chrono::microseconds kOutsidePoll{250};
-const std::chrono::milliseconds kReplyGrace{500};
+const std::chrono::milliseconds kReplyGrace{2000};
 
 }  // namespace
 

@@ -347,10 +347,11 @@ TEST_F(Road, FastFramesPlayTheSameRoadTwiceAndWaitForASlowReplyOnTheWallClock) {
     EXPECT_EQ(framesPlayed(), firstFrames);
     EXPECT_EQ(dumps, firstDumps);
 
-    // Every game server reply three seconds late: from the zone layer's dump to the loading
-    // scene the role login's reply is awaited, and the game's clock keeps to the wall clock.
+    // Every game server reply five seconds late: from the zone layer's dump to the loading
+    // scene the role login's reply is awaited, and past the grace the game's clock keeps to
+    // the wall clock.
     Json::Value game = jsonFile(world + "game-script.json");
-    game["delayMs"] = 3000;
+    game["delayMs"] = 5000;
     writeJson(world + "game-script.json", game);
     ASSERT_EQ(play("--fast --compact-dump"), 0) << log;
     const std::vector<double> seconds = dumpSeconds();
