@@ -97,6 +97,9 @@ std::string argumentError(const std::string& arg, bool hasValue) {
     return "unknown option " + arg;
 }
 
+// A refused input's line, written in one piece: the game's threads log to the same stream.
+void refuse(const std::string& what) { std::cerr << ("vardel: " + what + "\n"); }
+
 bool isOption(const std::string& arg) {
     for (const char* option : kValued) {
         if (arg == option) return true;
@@ -138,12 +141,12 @@ int main(int argc, char** argv) {
         std::string error;
         // The last of two would win without a word.
         if (isOption(arg) && !given.insert(arg).second) {
-            std::cerr << "vardel: " << arg << " is given twice\n";
+            refuse(arg + " is given twice");
             return 2;
         }
         if (arg == "--config" && hasValue) {
             if (!config.loadFile(argv[++i], error)) {
-                std::cerr << "vardel: " << error << "\n";
+                refuse(error);
                 return 2;
             }
         } else if (arg == "--settings" && hasValue) {
@@ -151,7 +154,7 @@ int main(int argc, char** argv) {
         } else if (arg == "--script" && hasValue) {
             scriptPath = argv[++i];
             if (scriptPath.empty()) {
-                std::cerr << "vardel: --script needs a file or -, not an empty path\n";
+                refuse("--script needs a file or -, not an empty path");
                 return 2;
             }
         } else if (arg == "--writable-folder" && hasValue) {
@@ -161,7 +164,7 @@ int main(int argc, char** argv) {
             const double most = frames ? std::numeric_limits<int>::max() : std::numeric_limits<double>::max();
             double amount = 0;
             if (!InputScript::parseAmount(argv[++i], arg, most, amount, error)) {
-                std::cerr << "vardel: " << error << "\n";
+                refuse(error);
                 return 2;
             }
             if (frames) {
@@ -170,8 +173,7 @@ int main(int argc, char** argv) {
                 options.maxSeconds = amount;
             }
         } else if ((arg == "--sample-screen" || arg == "--widget") && !screen.empty()) {
-            std::cerr << "vardel: " << screen << " and " << arg
-                      << " each ask for a screen in place of the game; give one\n";
+            refuse(screen + " and " + arg + " each ask for a screen in place of the game; give one");
             return 2;
         } else if (arg == "--sample-screen") {
             options.sampleScreen = true;
@@ -180,7 +182,7 @@ int main(int argc, char** argv) {
             options.widgetScreen = argv[++i];
             screen = arg;
             if (!WidgetScreen::has(options.widgetScreen)) {
-                std::cerr << "vardel: no widget screen \"" << options.widgetScreen << "\"\n";
+                refuse("no widget screen \"" + options.widgetScreen + "\"");
                 return 2;
             }
         } else if (arg == "--list-widgets") {
@@ -197,13 +199,13 @@ int main(int argc, char** argv) {
             usage(std::cout);
             return 0;
         } else {
-            std::cerr << "vardel: " << argumentError(arg, hasValue) << "\n";
+            refuse(argumentError(arg, hasValue));
             usage(std::cerr);
             return 2;
         }
     }
     if (listing && !screen.empty()) {
-        std::cerr << "vardel: --list-widgets and " << screen << " exclude each other; give one\n";
+        refuse("--list-widgets and " + screen + " exclude each other; give one");
         return 2;
     }
     if (listing) {
@@ -216,7 +218,7 @@ int main(int argc, char** argv) {
     std::string error;
     // Under the config's own keys, whatever order the arguments came in.
     if (!settingsPath.empty() && !config.addSettingsFile(settingsPath, error)) {
-        std::cerr << "vardel: " << error << "\n";
+        refuse(error);
         return 2;
     }
 
@@ -233,7 +235,7 @@ int main(int argc, char** argv) {
                     script.push(command);
                 } else if (!error.empty()) {
                     // The run ends with status 2, as a script file with this line would.
-                    std::cerr << "vardel: " << error << "\n";
+                    refuse(error);
                     script.refuse(error);
                     return;
                 }
@@ -242,7 +244,7 @@ int main(int argc, char** argv) {
         });
         standardInput.detach();
     } else if (!scriptPath.empty() && !script.loadFile(scriptPath, error)) {
-        std::cerr << "vardel: " << error << "\n";
+        refuse(error);
         return 2;
     }
 
