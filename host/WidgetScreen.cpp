@@ -797,12 +797,13 @@ const std::map<std::string, Widget>& makers() {
 
 }  // namespace
 
-engine::Scene* WidgetScreen::createScene(const std::string& name) {
+engine::Scene* WidgetScreen::createScene(const std::string& name, const Json::Value& login,
+                                         const Json::Value& heroes) {
     const auto found = makers().find(name);
     if (found == makers().end()) return nullptr;
-    // Every widget over the one role, its own sample data over that.
-    return WidgetStage::create([make = found->second.make] {
-        sampleRole();
+    // Every widget over the world's role, its own sample data over that.
+    return WidgetStage::create([make = found->second.make, login, heroes] {
+        sampleRole(login, heroes);
         return make();
     });
 }
