@@ -732,7 +732,7 @@ const std::map<std::string, Widget>& makers() {
              {"the guild boss rewards on the damage tab: 7000 damage, one milestone claimable",
               guildBossRewardsWidget}},
             {"guild-boss-ranking",
-             {"the dev world's guild boss ranking: Rowan, then Ann in the own place 2", guildBossRankingWidget}},
+             {"the dev world's guild boss ranking: Ann, the one member, in the own place 1", guildBossRankingWidget}},
             {"gold-activity", {"the dev world's gold activity: three draws, no results yet", goldActivityWidget}},
             {"new-server",
              {"the dev world's new-server activity on day 3 of 7, for the sample roster",
