@@ -55,6 +55,7 @@
 #include "TowerModule/Screens/BuffNode.h"
 #include "TowerModule/Screens/LayerOp.h"
 #include "Train/Screens/TrainLayer.h"
+#include "Utils/Tables/DataManager.h"
 #include "Utils/Text/JsonReader.h"
 #include "Widget/AniButton.h"
 #include "Widget/ButtonSwitch.h"
@@ -549,11 +550,17 @@ const std::map<std::string, Widget>& makers() {
                   return static_cast<engine::Node*>(card);
               }}},
             {"card-prize",
-             {"one prize as a small card (item 11001)",
+             {"one prize as a small card (item 11001, 50 of it)",
               [] {
                   // Drawn around its origin, as the slot that holds it places it.
                   UICardPrize* card = UICardPrize::create(11001);
-                  if (card != nullptr) card->setPosition(engine::Vec2(640, 360));
+                  if (card != nullptr) {
+                      card->setPosition(engine::Vec2(640, 360));
+                      // As its callers give them: the item's name and the count won.
+                      const RowData* item = DataManager::getInstance()->searchToolById(11001);
+                      card->setCardName(item != nullptr ? item->getStringData("itemName") : "");
+                      card->setCardCount(50);
+                  }
                   return static_cast<engine::Node*>(card);
               }}},
             {"buff-node", {"the trial's buff window offering one buff card", buffChoice}},
