@@ -14,3 +14,9 @@ std::string readWholeFile(const std::string& path, std::string& bytes) {
     bytes = content.str();
     return "";
 }
+
+std::string besideFile(const std::string& path, const std::string& named) {
+    const size_t slash = path.rfind('/');
+    const bool relative = !named.empty() && named[0] != '/' && slash != std::string::npos;
+    return relative ? path.substr(0, slash + 1) + named : named;
+}

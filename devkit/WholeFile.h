@@ -6,3 +6,6 @@
 // not, to follow the path in a line: "is a folder, not a file" (a folder opens as a file
 // that reads nothing, and would pass for an empty one) or "cannot be read".
 std::string readWholeFile(const std::string& path, std::string& bytes);
+
+// A file another names, found from that one's folder unless its path is absolute.
+std::string besideFile(const std::string& path, const std::string& named);

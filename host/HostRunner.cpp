@@ -326,7 +326,10 @@ void HostRunner::startScreen() {
     if (options_.sampleScreen) {
         Director::getInstance()->runWithScene(SampleScreen::createScene());
     } else if (!options_.widgetScreen.empty()) {
-        Director::getInstance()->runWithScene(WidgetScreen::createScene(options_.widgetScreen));
+        const Json::Value none;
+        Director::getInstance()->runWithScene(WidgetScreen::createScene(
+            options_.widgetScreen, world_ ? world_->answerData(WidgetWorld::kRoleLogin) : none,
+            world_ ? world_->answerData(WidgetWorld::kHeroList) : none));
     } else {
         Application::getInstance()->applicationDidFinishLaunching();
     }

@@ -55,6 +55,7 @@
 #include "TowerModule/Screens/BuffNode.h"
 #include "TowerModule/Screens/LayerOp.h"
 #include "Train/Screens/TrainLayer.h"
+#include "Utils/Tables/DataManager.h"
 #include "Utils/Text/JsonReader.h"
 #include "Widget/AniButton.h"
 #include "Widget/ButtonSwitch.h"
@@ -549,11 +550,17 @@ const std::map<std::string, Widget>& makers() {
                   return static_cast<engine::Node*>(card);
               }}},
             {"card-prize",
-             {"one prize as a small card (item 11001)",
+             {"one prize as a small card (item 11001, 50 of it)",
               [] {
                   // Drawn around its origin, as the slot that holds it places it.
                   UICardPrize* card = UICardPrize::create(11001);
-                  if (card != nullptr) card->setPosition(engine::Vec2(640, 360));
+                  if (card != nullptr) {
+                      card->setPosition(engine::Vec2(640, 360));
+                      // As its callers give them: the item's name and the count won.
+                      const RowData* item = DataManager::getInstance()->searchToolById(11001);
+                      card->setCardName(item != nullptr ? item->getStringData("itemName") : "");
+                      card->setCardCount(50);
+                  }
                   return static_cast<engine::Node*>(card);
               }}},
             {"buff-node", {"the trial's buff window offering one buff card", buffChoice}},
@@ -732,7 +739,7 @@ const std::map<std::string, Widget>& makers() {
              {"the guild boss rewards on the damage tab: 7000 damage, one milestone claimable",
               guildBossRewardsWidget}},
             {"guild-boss-ranking",
-             {"the dev world's guild boss ranking: Rowan, then Ann in the own place 2", guildBossRankingWidget}},
+             {"the dev world's guild boss ranking: Ann, the one member, in the own place 1", guildBossRankingWidget}},
             {"gold-activity", {"the dev world's gold activity: three draws, no results yet", goldActivityWidget}},
             {"new-server",
              {"the dev world's new-server activity on day 3 of 7, for the sample roster",
@@ -797,12 +804,13 @@ const std::map<std::string, Widget>& makers() {
 
 }  // namespace
 
-engine::Scene* WidgetScreen::createScene(const std::string& name) {
+engine::Scene* WidgetScreen::createScene(const std::string& name, const Json::Value& login,
+                                         const Json::Value& heroes) {
     const auto found = makers().find(name);
     if (found == makers().end()) return nullptr;
-    // Every widget over the one role, its own sample data over that.
-    return WidgetStage::create([make = found->second.make] {
-        sampleRole();
+    // Every widget over the world's role, its own sample data over that.
+    return WidgetStage::create([make = found->second.make, login, heroes] {
+        sampleRole(login, heroes);
         return make();
     });
 }

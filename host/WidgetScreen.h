@@ -1,11 +1,14 @@
 #pragma once
 
+#include <json/value.h>
+
 #include <string>
 #include <vector>
 
 namespace engine {
 class Scene;
 }
+
 
 // The common widgets and screens one at a time on a scene of their own, so the host can
 // show each without the game's flow, over sample data where the stores hold none; `list`
@@ -19,8 +22,10 @@ public:
     static constexpr const char* kTacticsMaterials = "tactics-materials";
 
     // A stage that makes the widget once it runs (a widget that is a scene replaces it in
-    // that frame); null for a name it does not know.
-    static engine::Scene* createScene(const std::string& name);
+    // that frame), over the role of a world's login and hero list (the data of their answers;
+    // null ones for the dev world's); null for a name it does not know.
+    static engine::Scene* createScene(const std::string& name, const Json::Value& login = Json::Value(),
+                                      const Json::Value& heroes = Json::Value());
     static bool has(const std::string& name);
     struct Listed {
         std::string name;

@@ -16,13 +16,21 @@
 
 namespace {
 
-// The server time of the script's role login, 0 when it gives none (as the game's login
-// would start its clock).
-long long loginTimeOf(const std::string& script) {
+// The answers of a script, each under its command's number.
+Json::Value answersOf(const std::string& script) {
     Json::Value root;
     reply::parse(script, root);
-    const Json::Value& login = reply::object(reply::object(root, "answers"), "11000");
-    return std::max(0LL, reply::toInt64(reply::object(login, "data"), "timestamp"));
+    return reply::object(root, "answers");
+}
+
+// A script read from `path` (`unread` says why it was not) applied to the server; false,
+// with a line naming why, when it cannot be.
+bool applied(const std::string& path, const std::string& unread, const std::string& script,
+             LoopbackGameServer& server) {
+    std::string error = unread;
+    if (error.empty() && GameServerScript::apply(script, server, error)) return true;
+    engine::log("host: the dev world's game script %s: %s", path.c_str(), error.c_str());
+    return false;
 }
 
 // The loopback server answers on this machine in a few milliseconds; a link that has not
@@ -37,18 +45,28 @@ std::unique_ptr<WidgetWorld> WidgetWorld::start(const std::string& scriptPath) {
         engine::log("host: the settings hold no valid \"socketKey\" for the dev world's game server");
         return nullptr;
     }
-    std::string script;
     auto server = std::make_unique<LoopbackGameServer>(key);
-    std::string error = readWholeFile(scriptPath, script);
-    if (!error.empty() || !GameServerScript::apply(script, *server, error)) {
-        engine::log("host: the dev world's game script %s: %s", scriptPath.c_str(), error.c_str());
-        return nullptr;
+    std::string script;
+    const std::string unread = readWholeFile(scriptPath, script);
+    Json::Value root;
+    reply::parse(script, root);
+    // A script that extends another overrides that one's answers.
+    const std::string base = reply::toString(root, "extends", "");
+    std::string extended;
+    if (!base.empty()) {
+        const std::string basePath = besideFile(scriptPath, base);
+        if (!applied(basePath, readWholeFile(basePath, extended), extended, *server)) return nullptr;
     }
+    if (!applied(scriptPath, unread, script, *server)) return nullptr;
     if (!server->isListening()) {
         engine::log("host: the dev world's game server cannot listen");
         return nullptr;
     }
-    std::unique_ptr<WidgetWorld> world(new WidgetWorld(std::move(server), LinkHooks::get(), loginTimeOf(script)));
+    Json::Value answers = answersOf(extended);
+    for (const std::string& command : reply::object(root, "answers").getMemberNames()) {
+        answers[command] = root["answers"][command];
+    }
+    std::unique_ptr<WidgetWorld> world(new WidgetWorld(std::move(server), LinkHooks::get(), std::move(answers)));
     LinkHooks::install(world.get());
     // Connected before the screen asks anything: a request sent while the connection is
     // under way goes out once with it and once more from the cache, and which of its
@@ -68,8 +86,17 @@ std::unique_ptr<WidgetWorld> WidgetWorld::start(const std::string& scriptPath) {
     return world;
 }
 
-WidgetWorld::WidgetWorld(std::unique_ptr<LoopbackGameServer> server, LinkHooks* game, long long loginTime)
-    : server_(std::move(server)), game_(game), loginTime_(loginTime) {}
+WidgetWorld::WidgetWorld(std::unique_ptr<LoopbackGameServer> server, LinkHooks* game, Json::Value answers)
+    : server_(std::move(server)), game_(game), answers_(std::move(answers)) {}
+
+const Json::Value& WidgetWorld::answerData(int command) const {
+    return reply::object(reply::object(answers_, std::to_string(command).c_str()), "data");
+}
+
+long long WidgetWorld::loginTime() const {
+    // 0 when the login gives none, as the game's login would start its clock.
+    return std::max(0LL, reply::toInt64(answerData(kRoleLogin), "timestamp"));
+}
 
 WidgetWorld::~WidgetWorld() {
     // The link lets go of the server before the server goes.

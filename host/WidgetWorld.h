@@ -2,6 +2,8 @@
 
 #include "Communication/LinkHooks.h"
 
+#include <json/value.h>
+
 #include <memory>
 #include <string>
 
@@ -28,13 +30,17 @@ public:
     void onConnected() override;
     LinkZone zone() override;
 
+    static constexpr int kRoleLogin = 11000;
+    static constexpr int kHeroList = 10005;
+    // What the world answers to a command (an empty object for none).
+    const Json::Value& answerData(int command) const;
     // When the script's role logged in, by the server's clock: the screen's "now" starts there.
-    long long loginTime() const { return loginTime_; }
+    long long loginTime() const;
 
 private:
-    WidgetWorld(std::unique_ptr<LoopbackGameServer> server, LinkHooks* game, long long loginTime);
+    WidgetWorld(std::unique_ptr<LoopbackGameServer> server, LinkHooks* game, Json::Value answers);
 
     std::unique_ptr<LoopbackGameServer> server_;
     LinkHooks* game_;  // the hooks before, put back at the end
-    long long loginTime_;
+    Json::Value answers_;  // the script's, over those of the one it extends
 };

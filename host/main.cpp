@@ -66,7 +66,7 @@ void catchStopSignals() {
 
 void usage(std::ostream& out) {
     out << "usage: vardel [--config file.json] [--script file|-] [--frames N] [--seconds S] [--fast] "
-                 "[--sample-screen] [--widget NAME]\n"
+                 "[--sample-screen] [--widget NAME [--world FILE]]\n"
                  "              [--compact-dump] [--dump-folder DIR] [--settings file.json] [--list-widgets]\n"
                  "              [--no-checks] [--writable-folder DIR]\n"
                  "  --script -   read commands from standard input as they come\n"
@@ -80,12 +80,15 @@ void usage(std::ostream& out) {
                  "               \"socketKey\" and \"accountSignKey\")\n"
                  "  --sample-screen  a fixture screen (button, text, text field, scroll view) in place of the game\n"
                  "  --widget NAME    one widget or screen in place of the game, e.g. main-city, hero, buy-coin\n"
+                 "  --world FILE     the game script that answers a --widget screen (without it, the dev\n"
+                 "               world's tools/devpeers/game-script.json)\n"
                  "  --list-widgets   every --widget name with a line on what it shows\n"
                  "  --no-checks      no checks of the dumps, taps and touches (for exploring)\n";
 }
 
 const char* const kValued[] = {"--config",  "--settings", "--script",      "--frames",
-                               "--seconds", "--widget",   "--dump-folder", "--writable-folder"};
+                               "--seconds", "--widget",   "--dump-folder", "--writable-folder",
+                               "--world"};
 const char* const kFlags[] = {"--fast",      "--sample-screen", "--compact-dump",
                               "--list-widgets", "--no-checks"};
 
@@ -185,6 +188,8 @@ int main(int argc, char** argv) {
                 refuse("no widget screen \"" + options.widgetScreen + "\"");
                 return 2;
             }
+        } else if (arg == "--world" && hasValue) {
+            options.widgetWorld = argv[++i];
         } else if (arg == "--list-widgets") {
             listing = true;
         } else if (arg == "--dump-folder" && hasValue) {
@@ -206,6 +211,10 @@ int main(int argc, char** argv) {
     }
     if (listing && !screen.empty()) {
         refuse("--list-widgets and " + screen + " exclude each other; give one");
+        return 2;
+    }
+    if (given.count("--world") != 0 && screen != "--widget") {
+        refuse("--world names the world of a --widget screen; give --widget too");
         return 2;
     }
     if (listing) {

@@ -78,6 +78,17 @@ void shuffle(std::vector<std::vector<int>>& list) {
 
 std::string twoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 
+// A building's row by its id (level + 100 x type). Level 0 (a role without a guild has
+// buildings of level 0) and the level after the table's last are probes: no row is the
+// answer there, and only another missing row is logged.
+const RowData* buildingRow(int id) {
+    DataManager* data = DataManager::getInstance();
+    RowData* row = data->searchBuildingById(id);
+    const int level = id % 100;
+    if (level == 0 || (level > 1 && data->searchBuildingById(id - 1) != nullptr)) return row;
+    return rowOrLog(row, "MyGroupModel", DATA_BUILDING, id);
+}
+
 }  // namespace
 
 MyGroupModel::MyGroupModel() {
@@ -149,11 +160,9 @@ void MyGroupModel::updateGroupBuildInfo(const Json::Value& guild) {
 }
 
 void MyGroupModel::initBuildInfo(BuildType type, int id) {
-    DataManager* data = DataManager::getInstance();
     if (type == BUILD_NONE && id == 0) {
         for (BuildInfo& building : mBuildInfo) {
-            const RowData* row =
-                rowOrLog(data->searchBuildingById(building.id), "MyGroupModel", DATA_BUILDING, building.id);
+            const RowData* row = buildingRow(building.id);
             if (row == nullptr) return;
             building.resId = row->getIntData("resId");
             building.levelExp = row->getIntData("levelExp");
@@ -164,7 +173,7 @@ void MyGroupModel::initBuildInfo(BuildType type, int id) {
         }
         return;
     }
-    const RowData* row = rowOrLog(data->searchBuildingById(id), "MyGroupModel", DATA_BUILDING, id);
+    const RowData* row = buildingRow(id);
     BuildInfo* building = getBuildInfoByID(type);
     if (row == nullptr || building == nullptr) return;
     building->resId = row->getIntData("resId");

@@ -26,12 +26,20 @@ constexpr const char* kHeroList =
 
 }  // namespace
 
-void sampleRole() {
+void sampleRole(const Json::Value& login, const Json::Value& heroes) {
     Json::Value role;
     reply::parse(kRoleLogin, role);
+    for (const char* key : {"id", "name", "sex", "gold", "coin", "vipLevel", "vipexp", "totalPay", "score",
+                            "bangpaiId", "bangpaiName"}) {
+        if (login.isObject() && login.isMember(key)) role[key] = login[key];
+    }
     MainModel::getInstance()->initData(role);
-    Json::Value heroes;
-    reply::parse(kHeroList, heroes);
-    HeroModel::getInstance()->initData(heroes);
+    Json::Value list;
+    if (heroes.isArray() && !heroes.empty()) {
+        list = heroes;
+    } else {
+        reply::parse(kHeroList, list);
+    }
+    HeroModel::getInstance()->initData(list);
     FormationModel::getInstance()->setFormation({1, 2, -1, -1, -1, -1, -1, -1, -1});
 }

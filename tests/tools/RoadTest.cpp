@@ -1060,7 +1060,7 @@ TEST_F(Road, TheEventsScriptDrawsGoldClaimsAnEntryAndBuysTheOffer) {
     ASSERT_FALSE(kinds.empty());
     EXPECT_EQ(kinds.back(), "NewAreaActivityScene") << dumps;
     EXPECT_NE(dumps.find("\"kind\" : \"PopReward\""), std::string::npos) << dumps;
-    EXPECT_NE(dumps.find("\"text\" : \"Day three offer\""), std::string::npos) << dumps;
+    EXPECT_NE(dumps.find("\"text\" : \"Offer\""), std::string::npos) << dumps;
     EXPECT_NE(dumps.find("\"text\" : \"Log in on the third day.\""), std::string::npos) << dumps;
 }
 

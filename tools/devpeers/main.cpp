@@ -114,13 +114,6 @@ bool readJsonObject(const char* what, const std::string& path, std::string& text
     return true;
 }
 
-// A file another names, found from that one's folder unless its path is absolute.
-std::string besideFile(const std::string& path, const std::string& named) {
-    const size_t slash = path.rfind('/');
-    const bool relative = named[0] != '/' && slash != std::string::npos;
-    return relative ? path.substr(0, slash + 1) + named : named;
-}
-
 // A whole decimal port number, 0 to 65535.
 bool parsePort(const std::string& text, long& port) {
     char* end = nullptr;

@@ -1,4 +1,5 @@
 #include "Classes/GroupModule/GuildWorld.h"
+#include "engine/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -115,6 +116,29 @@ TEST_F(MyGroupTest, AMissingBuildingRowStopsTheWalkAndTheOwnRecordOutlivesAListW
     EXPECT_EQ(guild()->getMyGroupInfo()->viceNum, 0);
     EXPECT_EQ(guild()->getMyInfo()->info.id, 500);
     EXPECT_EQ(guild()->getMyInfo()->info.nickname, "Me");
+}
+
+TEST_F(MyGroupTest, BuildingsOfNoGuildAndPastTheLastLevelAreProbesWhileAnotherMissingRowIsLogged) {
+    // Hall, store and hunt levels; the fixture's rows are 101, 102, 201 and 301.
+    struct Case {
+        int hall;
+        int store;
+        std::string logged;
+    } const cases[] = {
+        {0, 0, ""},   // a reply without a guild: every building at level 0
+        {3, 1, ""},   // the hall one past its last level
+        {2, 2, ""},   // the store one past its last level (the walk stops there)
+        {1, 1, ""},
+        {5, 1, "MyGroupModel: missing table row 105 in Building_Level"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hall);
+        engine::LogCapture logs;
+        loadGuild(c.hall == 0 ? R"({"result":1,"data":{"bId":0,"applyList":{"totalNum":0}}})"
+                              : guildReply(kMembers, c.store, c.hall));
+        EXPECT_EQ(logs.count("missing table row"), c.logged.empty() ? 0u : 1u);
+        EXPECT_TRUE(c.logged.empty() || logs.contains(c.logged));
+    }
 }
 
 TEST_F(MyGroupTest, ThePushWritesThePlayerRecordAndTellsTheJoinWindowOnlyOfAnAcceptance) {
