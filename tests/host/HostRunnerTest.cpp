@@ -823,8 +823,8 @@ TEST_F(HostRunnerTest, FastFramesDoNotFollowTheClockWhileNothingIsAwaited) {
     EXPECT_TRUE(logs.contains("host: run over after 1800 frames (30.00 s): "));
 }
 
-// In --fast what a screen asks, as it is made and after, is awaited before the next frame: a
-// world that answers late plays the same frames, and the same dumps, as one that answers at once.
+// In --fast what a widget asks is awaited before the next frame: a world that answers late
+// plays the same frames, and the same dumps, as one that answers at once.
 TEST_F(HostRunnerTest, FastFramesPlayTheSameHoweverLateTheWorldAnswers) {
     Json::Value late = support::devPeerScript();
     late["delayMs"] = 300;
