@@ -35,6 +35,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <limits>
 #include <thread>
 
 using namespace engine;
@@ -102,20 +103,23 @@ void HostRunner::checkRunningScene(DumpChecks::When when) {
 void HostRunner::logRunEnd() {
     SocketCommunicator::getInstance()->clear();
     const std::string dumps = std::to_string(dumps_->count()) + (dumps_->count() == 1 ? " dump" : " dumps");
+    // The line's tail says how the script went; whether the screen came to rest comes before it.
+    const std::string ran = (unsettled_.empty() ? "" : ", judged before the screen settled (" + unsettled_ + ")") +
+                            ": " + dumps;
     const std::string checks = (findings_.empty() ? ""
                                                   : "; " + std::to_string(findings_.size()) +
                                                         (findings_.size() == 1 ? " finding" : " findings") +
                                                         " of the checks fail the run") +
                                (dumps_->writeFailed() ? "; a dump not written fails the run" : "");
     if (!script_.given()) {
-        engine::log("host: run over after %ld frames (%.2f s): %s; no script, stopped by %s%s", frames_, elapsed_,
-                    dumps.c_str(), stoppedBy_, checks.c_str());
+        engine::log("host: run over after %ld frames (%.2f s)%s; no script, stopped by %s%s", frames_, elapsed_,
+                    ran.c_str(), stoppedBy_.c_str(), checks.c_str());
     } else if (quitLine_ > 0) {
-        engine::log("host: run over after %ld frames (%.2f s): %s; reached quit at line %d%s", frames_, elapsed_,
-                    dumps.c_str(), quitLine_, checks.c_str());
+        engine::log("host: run over after %ld frames (%.2f s)%s; reached quit at line %d%s", frames_, elapsed_,
+                    ran.c_str(), quitLine_, checks.c_str());
     } else {
-        engine::log("host: run over after %ld frames (%.2f s): %s; the script did not reach quit (%s)%s", frames_,
-                    elapsed_, dumps.c_str(), stoppedBy_, checks.c_str());
+        engine::log("host: run over after %ld frames (%.2f s)%s; the script did not reach quit (%s)%s", frames_,
+                    elapsed_, ran.c_str(), stoppedBy_.c_str(), checks.c_str());
     }
 }
 
@@ -161,7 +165,7 @@ bool HostRunner::touchable(const ScriptCommand& command) {
     return true;
 }
 
-void HostRunner::stop(const char* stoppedBy) {
+void HostRunner::stop(const std::string& stoppedBy) {
     if (!quit_) stoppedBy_ = stoppedBy;
     quit_ = true;
 }
@@ -316,7 +320,6 @@ void HostRunner::stopByLimit(const char* limit, const char* stoppedBy) {
 
 void HostRunner::stopBySignal(int signal) {
     exitStatus_ = 128 + signal;
-    settlesAtEnd_ = false;
     stop(signal == SIGINT ? "an interrupt, SIGINT" : "a termination, SIGTERM");
 }
 
@@ -348,6 +351,12 @@ bool HostRunner::runDueCommands() {
 
 bool HostRunner::scriptRanOut(bool idle) {
     if (!idle || !script_.ended()) return false;
+    // A bad line that came through standard input was logged as it was refused.
+    const std::string refusal = script_.refusal();
+    if (!refusal.empty()) {
+        stop("a bad line, " + refusal);
+        return true;
+    }
     engine::log("host: the script ended without quit");
     stop("the script ended first");
     return true;
@@ -449,12 +458,15 @@ int HostRunner::setUp() {
     return 0;
 }
 
-void HostRunner::playFrames(const std::atomic<int>& stopSignal) {
+bool HostRunner::signalled() {
+    const int signal = *stopSignal_;
+    if (signal != 0) stopBySignal(signal);
+    return signal != 0;
+}
+
+void HostRunner::playFrames() {
     while (!quit_) {
-        if (const int signal = stopSignal) {
-            stopBySignal(signal);
-            break;
-        }
+        if (signalled()) break;
         const bool idle = runDueCommands();
         if (quit_ || scriptRanOut(idle) || limitReached()) break;
         const float interval = playFrame();
@@ -466,16 +478,22 @@ void HostRunner::playFrames(const std::atomic<int>& stopSignal) {
 }
 
 // What still moves as the run ends (a card sliding in, a bar dropping from above) is judged
-// where it comes to rest, within the time an entrance has.
+// where it comes to rest, within the time an entrance has and the run's own limits; a signal
+// ends it where it stands.
 void HostRunner::settleScreen() {
-    const double until = elapsed_ + options_.entranceSeconds;
-    while (!ScreenEntrance::stillPlaying().empty() && elapsed_ < until) paceFrame(false, playFrame());
+    double until = elapsed_ + options_.entranceSeconds;
+    if (options_.maxSeconds >= 0) until = std::min(until, options_.maxSeconds);
+    const long lastFrame = options_.maxFrames >= 0 ? options_.maxFrames : std::numeric_limits<long>::max();
+    while (!ScreenEntrance::stillPlaying().empty() && elapsed_ < until && frames_ < lastFrame && !signalled()) {
+        paceFrame(false, playFrame());
+    }
 }
 
 int HostRunner::tearDown() {
     // A window that opened after the last dump is seen too, once it has settled.
     // A screen left before its first frame was never seen: nothing of it settles.
     if (checks_ && settlesAtEnd_ && !endsOnEntrance_ && frames_ > 0) settleScreen();
+    if (checks_ && frames_ > 0) unsettled_ = ScreenEntrance::stillPlaying();
     if (checks_) checkRunningScene(DumpChecks::When::Ending);
     // The widget world's link goes before the run's line, so that line stays the last.
     world_.reset();
@@ -486,7 +504,8 @@ int HostRunner::tearDown() {
 
 int HostRunner::run(const RunOptions& options, const std::atomic<int>& stopSignal) {
     options_ = options;
+    stopSignal_ = &stopSignal;
     if (const int refused = setUp()) return refused;
-    playFrames(stopSignal);
+    playFrames();
     return tearDown();
 }

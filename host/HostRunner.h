@@ -66,7 +66,7 @@ private:
     // run()'s three parts. setUp gives 0, or with a line naming why the status the run ends
     // with: 2 when the game cannot start, 1 when a widget screen's dev world did not.
     int setUp();
-    void playFrames(const std::atomic<int>& stopSignal);
+    void playFrames();
     int tearDown();
 
     void preparePlatform();
@@ -116,7 +116,7 @@ private:
     bool waitForDone();
     // Ends the run after this turn of the loop; the first reason given is the one its last
     // line names.
-    void stop(const char* stoppedBy);
+    void stop(const std::string& stoppedBy);
     void failScript(const std::string& why, const char* stoppedBy = "a script line failed");
     // A screen of the host's own with neither a script nor a limit ends once its entrance
     // has played, with its dump; an entrance that plays on past a generous time fails.
@@ -126,6 +126,8 @@ private:
     static std::string stillSettling();
     void stopByLimit(const char* limit, const char* stoppedBy);
     void stopBySignal(int signal);
+    // True, the run stopped by it, once a signal came.
+    bool signalled();
     // In --fast, waits while the game awaits something from outside: true when the frame
     // became due on the wall clock first.
     bool waitForOutside(std::chrono::steady_clock::time_point frameDue) const;
@@ -147,15 +149,18 @@ private:
     long frames_ = 0;
     double elapsed_ = 0;
     int quitLine_ = 0;
-    const char* stoppedBy_ = "";
+    std::string stoppedBy_;
     ScriptWait wait_;
     int lastLine_ = 0;
     bool quit_ = false;
     int exitStatus_ = 0;
     engine::Scene* lastScene_ = nullptr;
     bool checks_ = true;
-    // False once the game exited or a signal stopped the run: its end is judged as it stands.
+    // False once the game exited: its end is judged as it stands (a signal ends the settling too).
     bool settlesAtEnd_ = true;
+    // What still played on the screen as it was judged at the end; empty once it had settled.
+    std::string unsettled_;
+    const std::atomic<int>* stopSignal_ = nullptr;
     // What the screen shows of the design area: the frame of every check, tap and touch.
     engine::Rect frame_;
     std::set<std::string> findings_;

@@ -43,6 +43,23 @@ std::string pathRefusal(const std::string& name) {
     return "takes a name or a path of names without an empty part, not " + InputScript::quoted(name);
 }
 
+// Why a name's place among shown nodes ("Btn_Buy[2]") cannot pick one; empty when it can, or
+// when the name gives none.
+std::string placeRefusal(const std::string& name) {
+    const size_t open = name.find('[');
+    const size_t close = name.find(']');
+    if (open == std::string::npos && close == std::string::npos) return "";
+    if (name.rfind('[') != open || name.rfind(']') != close) return "a name gives one place, at its end";
+    if (open == std::string::npos || close < open) return "a ] closes no place";
+    if (close != name.size() - 1) return "a place is a [ and a ] at the end of the name, as Btn_Buy[2]";
+    if (open == 0 || name[open - 1] == '/') return "a place follows the name it counts";
+    const std::string place = name.substr(open + 1, close - open - 1);
+    const bool whole = !place.empty() && place.find_first_not_of("0123456789") == std::string::npos &&
+                       place[0] != '0' && place.size() <= 9;
+    if (!whole) return "a place among shown nodes is a whole number from 1, not " + InputScript::quoted(place);
+    return "";
+}
+
 }  // namespace
 
 bool InputScript::parseAmount(const std::string& text, const std::string& what, double most, double& out,
@@ -158,6 +175,8 @@ bool InputScript::parseLine(const std::string& text, int line, ScriptCommand& ou
     }
     const std::string badName = out.name.empty() ? "" : pathRefusal(out.name);
     if (!badName.empty()) return fail(verb + " " + badName);
+    const std::string badPlace = out.name.empty() ? "" : placeRefusal(out.name);
+    if (!badPlace.empty()) return fail(verb + " " + quoted(out.name) + ": " + badPlace);
     std::string extra;
     if (words >> extra) return fail(verb + " takes nothing more, yet " + quoted(extra) + " follows");
     error.clear();

@@ -35,6 +35,17 @@ std::string pathsOf(const std::vector<Node*>& nodes) {
     return paths;
 }
 
+// Why a name that no node of the tree holds picks none: a path of names that ends no shown
+// node's path names the shown nodes of its last name, which a path of theirs would pick.
+std::string pathRefusal(Node* root, const std::string& name) {
+    const size_t slash = name.rfind('/');
+    if (slash == std::string::npos) return "no such node";
+    const std::string last = name.substr(slash + 1);
+    const std::vector<Node*> lastNamed = NodeFinder::shown(root, last);
+    if (lastNamed.empty()) return "no such node";
+    return "no shown node's path ends so; shown nodes named " + last + ": " + pathsOf(lastNamed);
+}
+
 }  // namespace
 
 bool NodeFinder::named(const Node* node, const std::string& name) {
@@ -82,7 +93,8 @@ NodeFinder::Found NodeFinder::one(Node* root, const std::string& name) {
             }
         }
         const std::string hidden = hiddenMatch(root, name);
-        return {nullptr, hidden.empty() ? "no such node" : "no shown node of that name: " + hidden};
+        if (!hidden.empty()) return {nullptr, "no shown node of that name: " + hidden};
+        return {nullptr, pathRefusal(root, place.name)};
     }
     return {nullptr, std::to_string(found.size()) + " shown nodes hold that name: " + pathsOf(found) +
                          "; a path of names that ends one of them picks it, or its place among them (" +

@@ -20,7 +20,9 @@ public:
     // The shown nodes under the root, itself included, that the name picks, depth first; with
     // a place, the one at that place (none when fewer are shown).
     static std::vector<engine::Node*> shown(engine::Node* root, const std::string& name);
-    // The one shown node the name picks. Refused: none of that name ("no such node"), only
+    // The one shown node the name picks. Refused: none of that name ("no such node"; for a path
+    // that ends no shown node's path, "no shown node's path ends so; shown nodes named <last
+    // name>: <path>, ..." where some hold its last name), only
     // hidden ones ("no shown node of that name: <path> is hidden"), several shown ("5 shown
     // nodes hold that name: <path>, <path>, ..."), or a place past the shown ones ("only 2
     // shown nodes hold that name: ...").

@@ -14,6 +14,7 @@
 #include <set>
 #include <thread>
 
+#include <pthread.h>
 #include <signal.h>
 #include <time.h>
 #include <unistd.h>
@@ -24,9 +25,6 @@ std::atomic<int> stopSignal{0};
 // scripts/play passes on what it is sent, so one Ctrl-C may come twice, from the terminal and
 // from the parent: a copy by the other road within this time is the same signal.
 const long kPassedOnWithinNanoseconds = 1000000000L;
-volatile std::sig_atomic_t firstFromParent = 0;
-volatile std::sig_atomic_t passedOn = 0;
-timespec firstAt{};
 
 long nanosecondsSince(const timespec& then) {
     timespec now{};
@@ -34,34 +32,52 @@ long nanosecondsSince(const timespec& then) {
     return (now.tv_sec - then.tv_sec) * 1000000000L + (now.tv_nsec - then.tv_nsec);
 }
 
-// The run ends at the next frame with its last line; a second signal stops the host at once.
-void onSignal(int signal, siginfo_t* info, void*) {
-    const bool fromParent = info->si_pid == getppid();
-    if (stopSignal == 0) {
-        stopSignal = signal;
-        firstFromParent = fromParent;
-        clock_gettime(CLOCK_MONOTONIC, &firstAt);
-        return;
-    }
-    if (!passedOn && fromParent != static_cast<bool>(firstFromParent) &&
-        nanosecondsSince(firstAt) < kPassedOnWithinNanoseconds) {
-        passedOn = 1;
-        return;
-    }
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
+sigset_t stopSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    return signals;
 }
 
+// The run ends at the next frame with its last line; a second signal stops the host at once.
+// One thread takes them all, so which came first is never a race between two handlers.
+void takeStopSignals() {
+    const sigset_t signals = stopSignals();
+    bool firstFromParent = false;
+    bool passedOn = false;
+    timespec firstAt{};
+    for (;;) {
+        siginfo_t info{};
+        const int signal = sigwaitinfo(&signals, &info);
+        if (signal < 0) continue;
+        const bool fromParent = info.si_pid == getppid();
+        if (stopSignal == 0) {
+            firstFromParent = fromParent;
+            clock_gettime(CLOCK_MONOTONIC, &firstAt);
+            stopSignal = signal;
+            continue;
+        }
+        if (!passedOn && fromParent != firstFromParent && nanosecondsSince(firstAt) < kPassedOnWithinNanoseconds) {
+            passedOn = true;
+            continue;
+        }
+        sigset_t taken;
+        sigemptyset(&taken);
+        sigaddset(&taken, signal);
+        pthread_sigmask(SIG_UNBLOCK, &taken, nullptr);
+        std::raise(signal);
+    }
+}
+
+// Before any other thread starts: each inherits the mask, so only the taker sees the signals.
+// Their own action, even where the host was started ignoring them, is what ends it at the second.
 void catchStopSignals() {
-    struct sigaction action {};
-    action.sa_sigaction = onSignal;
-    action.sa_flags = SA_SIGINFO;
-    // One at a time: the second sees the first.
-    sigemptyset(&action.sa_mask);
-    sigaddset(&action.sa_mask, SIGINT);
-    sigaddset(&action.sa_mask, SIGTERM);
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+    const sigset_t signals = stopSignals();
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+    std::thread(takeStopSignals).detach();
 }
 
 void usage(std::ostream& out) {
@@ -123,6 +139,7 @@ void listWidgets() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    catchStopSignals();
     HostConfig config;
     config.assetFolders.push_back(VARDEL_RESOURCES_DIR);
     // The sample tables the build enciphered from resources/tables/.
@@ -148,7 +165,12 @@ int main(int argc, char** argv) {
             return 2;
         }
         if (arg == "--config" && hasValue) {
-            if (!config.loadFile(argv[++i], error)) {
+            const std::string path = argv[++i];
+            if (path.empty()) {
+                refuse("--config needs a file, not an empty path");
+                return 2;
+            }
+            if (!config.loadFile(path, error)) {
                 refuse(error);
                 return 2;
             }
@@ -257,7 +279,6 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    catchStopSignals();
     HostRunner runner(config, script, std::cout);
     const int status = runner.run(options, stopSignal);
     // The run's line is the last: the link was torn down before it, and what the game's

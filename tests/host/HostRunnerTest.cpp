@@ -24,11 +24,32 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
 namespace {
+
+// A dump stream that stands for a signal sent as the first dump is written: the run plays
+// its frames by then, however fast the machine is.
+class SignalOnFirstDump : public std::streambuf {
+public:
+    explicit SignalOnFirstDump(std::atomic<int>& signal) : signal_(signal) {}
+
+protected:
+    int overflow(int c) override {
+        signal_ = SIGINT;
+        return c;
+    }
+    std::streamsize xsputn(const char*, std::streamsize count) override {
+        signal_ = SIGINT;
+        return count;
+    }
+
+private:
+    std::atomic<int>& signal_;
+};
 
 // The runner with no frames: the platform prepared, the screen made, nothing played.
 class HostRunnerTest : public ::testing::Test {
@@ -129,6 +150,12 @@ protected:
     }
 
     ~HostRunnerTest() override { endRun(); }
+
+    // The dev world's link key, whichever settings file an earlier run of this process read.
+    static std::string devWorldKey() {
+        return reply::toString(
+            support::parsed(support::fileText(support::sourcePath("resources/config/settings.json"))), "socketKey");
+    }
 
     TempFolder folder{"vardel-host-runner"};
     HostConfig config;
@@ -629,9 +656,7 @@ TEST_F(HostRunnerTest, AWidgetLiesOnTheDesignAreaTheLaunchGivesItsFrame) {
 TEST_F(HostRunnerTest, AWidgetObservingFromItsEntranceHearsTheReplyToWhatItAskedAsItWasMade) {
     config.writablePath = folder / "writable/";
     config.assetFolders = {support::sourcePath("resources"), support::generatedFolder()};
-    // The dev world's link key, whichever settings file an earlier run of this process read.
-    config.settings["socketKey"] = reply::toString(
-        support::parsed(support::fileText(support::sourcePath("resources/config/settings.json"))), "socketKey");
+    config.settings["socketKey"] = devWorldKey();
     for (const char* name : {"friends", "friends-scene"}) {
         SCOPED_TRACE(name);
         HostRunner::RunOptions options;
@@ -703,8 +728,7 @@ TEST_F(HostRunnerTest, AScenePlayedBetweenTwoDumpsIsCheckedOnceSettled) {
     config.resourceFolders = {own};
     config.writablePath = folder / "writable/";
     config.assetFolders = {support::sourcePath("resources"), support::generatedFolder()};
-    config.settings["socketKey"] = reply::toString(
-        support::parsed(support::fileText(support::sourcePath("resources/config/settings.json"))), "socketKey");
+    config.settings["socketKey"] = devWorldKey();
     // A fresh device: the city's arrival pop-ups close first.
     const std::string script =
         "waitfor Pnl_Sign 20\nwait 1s\ntap Pnl_Sign/Image_di/Button_Close\nwaitgone Pnl_Sign\n"
@@ -716,6 +740,116 @@ TEST_F(HostRunnerTest, AScenePlayedBetweenTwoDumpsIsCheckedOnceSettled) {
     EXPECT_EQ(runWidgetScript("main-city", script, dumps), 1);
     EXPECT_TRUE(logs.contains("host: check off-frame-text: LoveScene/LoveLayer/UIqingyuan/Img_duibai/Lab_duibai "));
     EXPECT_TRUE(logs.contains("reached quit at line 16; 1 finding of the checks fail the run"));
+}
+
+// The run's end settles the screen within the run's own limits: the hero screen's list still
+// scrolls in at them, and is judged as it stands, its last line saying so.
+TEST_F(HostRunnerTest, TheEndSettlesTheScreenWithinTheRunsLimits) {
+    struct Case {
+        long maxFrames;
+        double maxSeconds;
+        const char* ran;  // the last line up to its dumps
+    };
+    const std::string moving = ", judged before the screen settled (a scroll of "
+                               "WidgetStage/LayerHero/UIArray/Panel_liebiao/Pnl_HeroList2/ScrollView_liebiao): ";
+    const Case cases[] = {
+        {5, -1, "host: run over after 5 frames (0.08 s)"},
+        {-1, 0.1, "host: run over after 6 frames (0.10 s)"},
+        {-1, -1, "host: run over after 60 frames (1.00 s): "},
+    };
+    config.writablePath = folder / "writable/";
+    config.assetFolders = {support::sourcePath("resources"), support::generatedFolder()};
+    config.settings["socketKey"] = devWorldKey();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ran);
+        std::istringstream in("wait 2\nquit\n");
+        InputScript script;
+        std::string error;
+        ASSERT_TRUE(script.loadAll(in, error)) << error;
+        HostRunner::RunOptions options;
+        options.realTime = false;
+        options.widgetScreen = "hero";
+        options.widgetWorld = support::sourcePath("tools/devpeers/game-script.json");
+        options.maxFrames = c.maxFrames;
+        options.maxSeconds = c.maxSeconds;
+        std::atomic<int> stopSignal{0};
+        std::ostringstream dumps;
+        engine::LogCapture logs;
+        engine::Director::getInstance()->reset();
+        EXPECT_EQ(HostRunner(config, script, dumps).run(options, stopSignal), 0);
+        const bool limited = c.maxFrames >= 0 || c.maxSeconds >= 0;
+        EXPECT_TRUE(logs.contains(std::string(c.ran) + (limited ? moving : "") + "1 dump; reached quit at line 2"));
+        endRun();
+    }
+}
+
+// A signal ends a run in real time at its next frame, without settling the screen: here the
+// waiting mask of a request the world never answers, which would play on for most of a minute.
+TEST_F(HostRunnerTest, ASignalEndsARealTimeRunWithoutSettlingTheScreen) {
+    ASSERT_TRUE(support::writeFile(folder / "silent.json", R"({"answers": {}})"));
+    std::istringstream in("wait 600s\nquit\n");
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.loadAll(in, error)) << error;
+    config.writablePath = folder / "writable/";
+    config.assetFolders = {support::sourcePath("resources"), support::generatedFolder()};
+    HostRunner::RunOptions options;
+    options.widgetScreen = "arena";
+    options.widgetWorld = folder / "silent.json";
+    std::atomic<int> stopSignal{0};
+    SignalOnFirstDump signalling(stopSignal);
+    std::ostream dumps(&signalling);
+    engine::LogCapture logs;
+    engine::Director::getInstance()->reset();
+    EXPECT_EQ(HostRunner(config, script, dumps).run(options, stopSignal), 128 + SIGINT);
+    EXPECT_TRUE(logs.contains("host: run over after 1 frames (0.02 s), judged before the screen settled ("));
+    EXPECT_TRUE(logs.contains("1 dump; the script did not reach quit (an interrupt, SIGINT)"));
+}
+
+// In --fast, frames wait for nothing while nothing from outside is awaited: half a minute of
+// frames plays in far less than half a minute, even under a sanitizer on a loaded machine.
+TEST_F(HostRunnerTest, FastFramesDoNotFollowTheClockWhileNothingIsAwaited) {
+    config.writablePath = folder / "writable/";
+    config.assetFolders = {support::sourcePath("resources")};
+    HostRunner::RunOptions options;
+    options.realTime = false;
+    options.sampleScreen = true;
+    options.maxSeconds = 30;
+    std::ostringstream dumps;
+    engine::LogCapture logs;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(runWithoutScript(options, dumps), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
+    EXPECT_TRUE(logs.contains("host: run over after 1800 frames (30.00 s): "));
+}
+
+// In --fast what a widget asks is awaited before the next frame: a world that answers late
+// plays the same frames, and the same dumps, as one that answers at once.
+TEST_F(HostRunnerTest, FastFramesPlayTheSameHoweverLateTheWorldAnswers) {
+    Json::Value late = support::devPeerScript();
+    late["delayMs"] = 300;
+    ASSERT_TRUE(support::writeFile(folder / "late.json", Json::writeString(Json::StreamWriterBuilder(), late)));
+    config.writablePath = folder / "writable/";
+    config.assetFolders = {support::sourcePath("resources"), support::generatedFolder()};
+    config.settings["socketKey"] = devWorldKey();
+    for (const char* widget : {"friends", "arena"}) {
+        SCOPED_TRACE(widget);
+        std::string played[2];
+        const std::string worlds[2] = {support::sourcePath("tools/devpeers/game-script.json"), folder / "late.json"};
+        for (int world = 0; world < 2; ++world) {
+            HostRunner::RunOptions options;
+            options.realTime = false;
+            options.compactDumps = true;
+            options.widgetScreen = widget;
+            options.widgetWorld = worlds[world];
+            std::ostringstream dumps;
+            EXPECT_EQ(runWithoutScript(options, dumps), 0);
+            played[world] = dumps.str();
+            endRun();
+        }
+        EXPECT_NE(played[0].find("entrance played"), std::string::npos) << played[0];
+        EXPECT_EQ(played[0], played[1]);
+    }
 }
 
 }  // namespace

@@ -57,7 +57,10 @@ TEST_F(NodeFinderTest, ANameOrPathPicksOneShownNodeOrIsRefusedSayingWhy) {
         // An unnamed node goes by its kind, as its path names it.
         {"Pnl_Other/Node", "Scene/Pnl_Other/Node", ""},
         // A path ends a node's path at a whole name.
-        {"Goods/Btn_Item", "", "no such node"},
+        {"Goods/Btn_Item", "",
+         "no shown node's path ends so; shown nodes named Btn_Item: Scene/Pnl_Goods/Btn_Item, Scene/Pnl_Other/Btn_Item"},
+        {"Pnl_Goods/Btn_gone", "", "no such node"},
+        {"Pnl_Other/Lab_empty", "", "no shown node's path ends so; shown nodes named Lab_empty: Scene/Pnl_Goods/Lab_empty"},
         {"Pnl_Goods", "",
          "2 shown nodes hold that name: Scene/Pnl_Goods, Scene/Pnl_Goods; a path of names that ends one of them "
          "picks it, or its place among them (Pnl_Goods[2] for the second)"},

@@ -700,32 +700,36 @@ TEST_F(Road, TypedCommandsReachTheHostThroughPlay) {
         << support::fileText(err);
 }
 
-// A second signal stops the host at once, without its last line: here a termination sent
-// right after an interrupt, while that still ends the run.
+// A second signal stops the host at once, without its last line: here an interrupt and a
+// termination that come together, however the kernel hands them to the host's threads. Each
+// run gives the kernel another chance to hand them to two threads at once.
 TEST_F(Road, ASecondSignalStopsTheHostAtOnce) {
     std::ofstream(world + "long.txt") << "wait 600s\nquit\n";
     const std::string err = folder.path() + "/second.err";
-    const pid_t host = startInItsOwnGroup(
-        {build + "vardel", "--sample-screen", "--script", world + "long.txt", "--dump-folder", folder.path() + "/second"},
-        err);
-    ASSERT_NE(host, 0);
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!std::filesystem::exists(folder.path() + "/second/dump-001.json")) {
-        ASSERT_LT(std::chrono::steady_clock::now(), until) << "no first dump within 30 s: " << support::fileText(err);
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int run = 1; run <= 200; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        const std::string dumps = folder.path() + "/second-" + std::to_string(run);
+        const pid_t host = startInItsOwnGroup(
+            {build + "vardel", "--sample-screen", "--script", world + "long.txt", "--dump-folder", dumps}, err);
+        ASSERT_NE(host, 0);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!std::filesystem::exists(dumps + "/dump-001.json")) {
+            ASSERT_LT(std::chrono::steady_clock::now(), until) << "no first dump within 30 s: " << support::fileText(err);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        // Stopped, the host finds both signals at once when it goes on: on a loaded machine the
+        // first alone could otherwise have ended the run before the second was sent.
+        kill(host, SIGSTOP);
+        int status = 0;
+        ASSERT_EQ(waitpid(host, &status, WUNTRACED), host);
+        ASSERT_TRUE(WIFSTOPPED(status)) << "status " << status;
+        kill(host, SIGINT);
+        kill(host, SIGTERM);
+        kill(host, SIGCONT);
+        ASSERT_EQ(waitpid(host, &status, 0), host);
+        // Which of the two the host takes first is the kernel's choice; either way it ends by it.
+        ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status << "\n" << support::fileText(err);
     }
-    // Stopped, the host finds both signals at once when it goes on: on a loaded machine the
-    // first alone could otherwise have ended the run before the second was sent.
-    kill(host, SIGSTOP);
-    int status = 0;
-    ASSERT_EQ(waitpid(host, &status, WUNTRACED), host);
-    ASSERT_TRUE(WIFSTOPPED(status)) << "status " << status;
-    kill(host, SIGINT);
-    kill(host, SIGTERM);
-    kill(host, SIGCONT);
-    ASSERT_EQ(waitpid(host, &status, 0), host);
-    // Which of the two the host takes first is the kernel's choice; either way it ends by it.
-    EXPECT_TRUE(WIFSIGNALED(status)) << "status " << status << "\n" << support::fileText(err);
 }
 
 // The world's config moved to the peers' ports still finds the settings file it names beside

@@ -92,6 +92,7 @@ TEST_F(WidgetLookup, CloneCopiesTheWholeSubtree) {
     second->setPosition(12, 34);
     second->setVisible(false);
     second->setContentSize(Size(300, 200));
+    second->setSizePercent(Vec2(0.5f, 0.25f));
     Helper::seekWidgetByName<ImageView>(second, "Img_frame")->loadTexture("frame.png");
 
     Widget* copy = second->clone();
@@ -101,6 +102,9 @@ TEST_F(WidgetLookup, CloneCopiesTheWholeSubtree) {
     EXPECT_EQ(copy->getPosition(), Vec2(12, 34));
     EXPECT_FALSE(copy->isVisible());
     EXPECT_EQ(copy->getContentSize(), Size(300, 200));
+    // A share of its parent, taken again where the copy enters.
+    ASSERT_TRUE(copy->getSizePercent().has_value());
+    EXPECT_EQ(*copy->getSizePercent(), Vec2(0.5f, 0.25f));
     EXPECT_EQ(copy->getParent(), nullptr);
     ASSERT_EQ(copy->getChildrenCount(), 2u);
     ImageView* frame = Helper::seekChildByName<ImageView>(copy, "Img_frame");
