@@ -69,7 +69,7 @@ std::unique_ptr<WidgetWorld> WidgetWorld::start(const std::string& scriptPath) {
 }
 
 WidgetWorld::WidgetWorld(std::unique_ptr<LoopbackGameServer> server, LinkHooks* game, long long loginTime)
-    : server_(std::move(server)), game_(game), loginTime_(loginTime) {}
+    : server_(std::move(server)), game_(game), loginTime_(loginTime), answers_(server_->answers()) {}
 
 WidgetWorld::~WidgetWorld() {
     // The link lets go of the server before the server goes.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Communication/LinkHooks.h"
+#include "devkit/WorldAnswers.h"
 
 #include <memory>
 #include <string>
@@ -30,6 +31,8 @@ public:
 
     // When the script's role logged in, by the server's clock: the screen's "now" starts there.
     long long loginTime() const { return loginTime_; }
+    // What the script answers, as the dev peers tell the host of theirs.
+    const WorldAnswers& answers() const { return answers_; }
 
 private:
     WidgetWorld(std::unique_ptr<LoopbackGameServer> server, LinkHooks* game, long long loginTime);
@@ -37,4 +40,5 @@ private:
     std::unique_ptr<LoopbackGameServer> server_;
     LinkHooks* game_;  // the hooks before, put back at the end
     long long loginTime_;
+    WorldAnswers answers_;
 };

@@ -474,6 +474,7 @@ void SocketClient::cutFrames() {
     int lengthField = 0;
     const FrameCutter::Outcome outcome = FrameCutter::cut(mRecvBuffer, frames, lengthField);
     const uint64_t during = engine::framesBegun();
+    if (!frames.empty()) mReceivedAny = true;
     for (Message& message : frames) {
         clientLog("threadReceive:receive message:commandId=%d, length=%d", message.getCommand(),
                   message.getBodyLength() + 4);

@@ -39,6 +39,8 @@ public:
     std::optional<Message> popReceivedMessage();
     static void holdArrivalsToFrames(bool hold);
     bool hasReceivedMessage() const;
+    // Whether any frame came on this connection, taken or not.
+    bool hasReceivedAny() const { return mReceivedAny.load(); }
     // Whether the socket holds bytes, the server's close or an error that the receiving
     // thread has not taken yet.
     bool hasUnreadInput() const;
@@ -74,6 +76,7 @@ private:
     int waitForSocket(int socketId, short events, int timeoutMs, short& ready);
 
     std::atomic<int> mConnectState{kClosed};
+    std::atomic<bool> mReceivedAny{false};
     bool mReceiveThreadRunning = false;
     bool mSendThreadRunning = false;
     std::atomic<bool> mStopSend{false};
