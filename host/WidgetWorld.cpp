@@ -2,6 +2,7 @@
 
 #include "Communication/SocketCommunicator.h"
 #include "GameServerScript.h"
+#include "OutsideWait.h"
 #include "Utils/Storage/GameSettings.h"
 #include "Utils/Text/JsonReader.h"
 #include "devkit/LoopbackGameServer.h"
@@ -56,10 +57,12 @@ std::unique_ptr<WidgetWorld> WidgetWorld::start(const std::string& scriptPath) {
     SocketCommunicator* link = SocketCommunicator::getInstance();
     link->startSocket();
     const auto due = std::chrono::steady_clock::now() + kConnectWithin;
-    while (link->awaitsServer() && std::chrono::steady_clock::now() < due) {
+    const OutsideWait outside(&world->answers());
+    while (!outside.awaited().empty() && std::chrono::steady_clock::now() < due) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    link->update(0);
+    // A greeting the world sends is taken by one pump, the connection by the next.
+    for (int pump = 0; pump < 2 && !link->isConnected(); ++pump) link->update(0);
     if (!link->isConnected()) {
         engine::log("host: the link did not connect to the dev world's game server within %lld s",
                     static_cast<long long>(kConnectWithin.count()));

@@ -61,8 +61,10 @@ public:
     bool hasPendingMessage(int command) const { return mPendingMessages.count(command) != 0; }
     // The commands whose requests wait for their replies, lowest first.
     std::vector<int> pendingCommands() const;
-    // What the link waits for from the server while no frame received waits for the pump.
+    // What the link waits for from the server; while a frame received waits for the pump,
+    // only the input behind it.
     struct ServerWait {
+        bool received = false;          // a frame waits for the pump
         bool input = false;             // bytes, a close or an error the receiving thread has not taken
         bool connecting = false;        // a connection under way
         bool unseenConnection = false;  // a connection up that the pump has not seen, nothing come on it
