@@ -180,6 +180,27 @@ void LoopbackGameServer::dropAfter(int command, std::chrono::milliseconds downFo
     std::lock_guard<std::mutex> lock(mMutex);
     mDropCommand = command;
     mDownFor = downFor;
+    mDropRefusals = -1;
+}
+
+void LoopbackGameServer::refuseAfter(int command, int refusals) {
+    std::lock_guard<std::mutex> lock(mMutex);
+    mDropCommand = command;
+    mDropRefusals = std::max(refusals, 0);
+}
+
+void LoopbackGameServer::greetConnections(bool greet) {
+    std::lock_guard<std::mutex> lock(mMutex);
+    mGreet = greet;
+}
+
+WorldAnswers LoopbackGameServer::answers() const {
+    std::lock_guard<std::mutex> lock(mMutex);
+    WorldAnswers answers;
+    for (const auto& answer : mAnswers) answers.commands.insert(answer.first);
+    answers.heartbeats = mAnswerHeartbeats;
+    answers.greetsConnections = mGreet;
+    return answers;
 }
 
 std::vector<LoopbackGameServer::Record> LoopbackGameServer::records() const {
@@ -318,14 +339,23 @@ void LoopbackGameServer::acceptConnections() {
         // Pieces written apart must leave as separate segments.
         const int on = 1;
         ::setsockopt(socketId, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        if (mRefusing > 0) {
+            --mRefusing;
+            ::close(socketId);
+            continue;
+        }
         auto connection = std::make_unique<Connection>();
         connection->socketId = socketId;
+        bool greet = false;
         {
             std::lock_guard<std::mutex> lock(mMutex);
             connection->id = ++mAccepted;
             ++mOpen;
+            greet = mGreet;
         }
+        if (greet) connection->out = GameFrames::reply(1, "{}", mKey);
         mConnections.push_back(std::move(connection));
+        if (greet) flush(*mConnections.back());
         mChanged.notify_all();
     }
 }
@@ -365,17 +395,17 @@ void LoopbackGameServer::readConnection(Connection& connection) {
 }
 
 void LoopbackGameServer::handleRequest(Connection& connection, int command, const std::string& body) {
-    Record record{connection.id, command, std::string(), false, GameFrames::kHeaderSize + body.size()};
+    Record record{connection.id, command, std::string(), false, GameFrames::kHeaderSize + body.size(), false};
     record.deciphered = GameFrames::openEnvelope(body, mKey, record.json);
     std::function<void(const Record&)> observer;
     {
         std::lock_guard<std::mutex> lock(mMutex);
-        mRecords.push_back(record);
-        observer = mObserver;
         if (command == 1) {
+            record.answered = mAnswerHeartbeats;
             if (mAnswerHeartbeats) schedule(Clock::now(), connection.id, GameFrames::reply(1, "{}", mKey));
         } else {
             const auto found = mAnswers.find(command);
+            record.answered = found != mAnswers.end();
             if (found != mAnswers.end()) {
                 scheduleReply(connection.id,
                               GameFrames::reply(command, found->second.json, mKey, found->second.compression));
@@ -389,10 +419,16 @@ void LoopbackGameServer::handleRequest(Connection& connection, int command, cons
                     // Due with the last piece of what is to go out, so the answer leaves whole.
                     Clock::time_point due = Clock::now();
                     for (const Scheduled& item : mScheduled) due = std::max(due, item.due);
-                    scheduleAction(due, [this, downFor = mDownFor] { goDown(downFor); });
+                    if (mDropRefusals < 0) {
+                        scheduleAction(due, [this, downFor = mDownFor] { goDown(downFor); });
+                    } else {
+                        scheduleAction(due, [this, refusals = mDropRefusals] { refuseNext(refusals); });
+                    }
                 }
             }
         }
+        mRecords.push_back(record);
+        observer = mObserver;
     }
     mChanged.notify_all();
     if (observer) observer(record);
@@ -500,6 +536,11 @@ void LoopbackGameServer::goDown(std::chrono::milliseconds downFor) {
         std::lock_guard<std::mutex> lock(mMutex);
         mListening = mListenSocket >= 0;
     });
+}
+
+void LoopbackGameServer::refuseNext(int refusals) {
+    closeEachConnection();
+    mRefusing = refusals;
 }
 
 void LoopbackGameServer::flush(Connection& connection) {

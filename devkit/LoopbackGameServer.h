@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devkit/GameFrames.h"
+#include "devkit/WorldAnswers.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -30,6 +31,7 @@ public:
         std::string json;  // the deciphered body; empty when it was no envelope
         bool deciphered;
         size_t frameSize;  // header and body, as on the wire
+        bool answered;     // by the script: an answer of its command, or a heartbeat's reply
     };
 
     // Port 0 takes an ephemeral port.
@@ -71,6 +73,15 @@ public:
     // ones are refused for `downFor`; then they are taken again on the same port, as a server
     // that goes down and comes back. Once.
     void dropAfter(int command, std::chrono::milliseconds downFor);
+    // Once its next answer to `command` has gone out, every connection is closed and the next
+    // `refusals` connections are closed as they are accepted, before anything is read or
+    // written on them: the link counts each as an attempt that failed. Once.
+    void refuseAfter(int command, int refusals);
+    // Each connection it keeps gets a heartbeat's reply as it is accepted, so that a client
+    // tells a connection kept from one refused without waiting on the clock.
+    void greetConnections(bool greet);
+    // What the script answers: its commands, heartbeats, the greeting.
+    WorldAnswers answers() const;
 
     std::vector<Record> records() const;
     std::vector<int> commands() const;
@@ -111,6 +122,8 @@ private:
     void closeListenSocket();
     // Closes the connections once their queues are out and refuses new ones for `downFor`.
     void goDown(std::chrono::milliseconds downFor);
+    // Closes the connections once their queues are out and refuses the next `refusals`.
+    void refuseNext(int refusals);
     Connection* newestOpen();
     // Runs `work` on the server's thread and waits for it.
     void onServerThread(std::function<void()> work);
@@ -141,6 +154,9 @@ private:
     unsigned long mSequence = 0;
     int mDropCommand = 0;  // 0: no drop to come
     std::chrono::milliseconds mDownFor{0};
+    int mDropRefusals = -1;  // -1: the drop is down for mDownFor
+    int mRefusing = 0;       // connections still to refuse
+    bool mGreet = false;
     std::vector<std::unique_ptr<Connection>> mConnections;
     int mAccepted = 0;
     int mOpen = 0;

@@ -149,6 +149,13 @@ std::string readChannelSdk(const Json::Value& value, HostConfig& config) {
     return std::string();
 }
 
+std::string readDevWorld(const Json::Value& value, HostConfig& config) {
+    WorldAnswers answers;
+    const std::string why = WorldAnswers::read(value, answers);
+    if (why.empty()) config.devWorld = answers;
+    return why;
+}
+
 // Read last, after the config's own "settings", which win over the file's.
 std::string checkSettingsFile(const Json::Value& value, HostConfig&) {
     return value.isString() && !value.asString().empty() ? std::string() : "must be a file's path";
@@ -162,7 +169,7 @@ struct ConfigKey {
 const ConfigKey kConfigKeys[] = {
     {"frameSize", readFrameSize},   {"writablePath", readWritablePath}, {"resourceFolders", readResourceFolders},
     {"activity", readActivity},     {"settings", readSettings},         {"channelSdk", readChannelSdk},
-    {"settingsFile", checkSettingsFile},
+    {"settingsFile", checkSettingsFile}, {"devWorld", readDevWorld},
 };
 
 }  // namespace

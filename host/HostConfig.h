@@ -1,8 +1,10 @@
 #pragma once
 
 #include "ScriptedChannelSdk.h"
+#include "devkit/WorldAnswers.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,10 @@ struct HostConfig {
     ChannelSdkScript channelSdk;
     // The installed package's version, which the activity hands the game as it launches.
     std::string packageVersion = "1.0.0";
+    // "devWorld", which the dev peers write into the config of their run: what their game
+    // server answers. Without it the server is one's own, and fast frames give a reply two
+    // seconds before they follow the wall clock.
+    std::optional<WorldAnswers> devWorld;
 
     // Reads a JSON config file; false with `error` set when it cannot be used (a key it does
     // not know, or of the wrong type, is named). Its "settings" win over those of the file

@@ -5,6 +5,7 @@
 #include "DumpChecks.h"
 #include "Keyboard.h"
 #include "NodeFinder.h"
+#include "OutsideWait.h"
 #include "SampleScreen.h"
 #include "ScreenEntrance.h"
 #include "ScriptedChannelSdk.h"
@@ -44,10 +45,12 @@ namespace {
 
 const char* const kActivity = SystemUtils::kActivityClass;
 const int kTouchId = 0;
-// How soon a fast frame notices that what it waited for has come, and how long it waits
-// for a reply before the frames follow the wall clock.
+// How soon a fast frame notices that what it waited for has come; how long it waits for a
+// reply of a server of one's own before the frames follow the wall clock, and for one of
+// the dev world before the run fails.
 const std::chrono::microseconds kOutsidePoll{250};
 const std::chrono::milliseconds kReplyGrace{2000};
+const std::chrono::seconds kDevWorldAnswersWithin{60};
 
 }  // namespace
 
@@ -217,14 +220,21 @@ bool HostRunner::waitForDone() {
     const std::string line =
         InputScript::atLine(waitFor.line, (gone ? "waitgone " : "waitfor ") + InputScript::quoted(waitFor.name) + ": ");
     const std::string hidden = gone ? "" : NodeFinder::hiddenMatch(scene, waitFor.name);
+    const std::string unanswered = unansweredNote();
     if (gone) {
-        failScript(line + "still shown after " + seconds + " s: " + TreeDump::pathOf(shown.front()));
+        failScript(line + "still shown after " + seconds + " s: " + TreeDump::pathOf(shown.front()) + unanswered);
     } else if (hidden.empty()) {
-        failScript(line + "no such node after " + seconds + " s");
+        failScript(line + "no such node after " + seconds + " s" + unanswered);
     } else {
-        failScript(line + "no shown node of that name after " + seconds + " s: " + hidden);
+        failScript(line + "no shown node of that name after " + seconds + " s: " + hidden + unanswered);
     }
     return false;
+}
+
+std::string HostRunner::unansweredNote() const {
+    std::string note;
+    for (int command : outside_->unanswered()) note += (note.empty() ? "; unanswered: " : ", ") + std::to_string(command);
+    return note;
 }
 
 // Runs one command; false when the frame loop must run before the next one.
@@ -293,14 +303,25 @@ bool HostRunner::linkKeysGiven(bool game) const {
 
 // Frames as fast as they go skip only the time in which nothing from outside is awaited.
 // While a reply is on its way no frame runs, so the run plays the same frames however fast
-// the peers answer; a reply later than the grace lets frames run at their times on the wall
-// clock, that grace behind it, so that time-outs and heartbeats count real seconds.
-bool HostRunner::waitForOutside(std::chrono::steady_clock::time_point frameDue) const {
-    const auto awaited = [] {
-        return engine::awaitsWorkOffGameThread() || SocketCommunicator::getInstance()->awaitsServer();
-    };
-    while (awaited()) {
-        if (std::chrono::steady_clock::now() >= frameDue + kReplyGrace) return true;
+// the peers answer. Against the dev world a reply it gives is waited for however late, up to
+// a minute that fails the run; one of a server of one's own, later than the grace, lets
+// frames run at their times on the wall clock, that grace behind it, so that time-outs and
+// heartbeats count real seconds.
+bool HostRunner::waitForOutside(std::chrono::steady_clock::time_point frameDue) {
+    const auto since = std::chrono::steady_clock::now();
+    for (std::string awaited = outside_->awaited(); !awaited.empty(); awaited = outside_->awaited()) {
+        const auto now = std::chrono::steady_clock::now();
+        if (!outside_->knowsTheWorld()) {
+            if (now >= frameDue + kReplyGrace) return true;
+        } else if (outsideFailed_) {
+            return true;
+        } else if (now >= since + kDevWorldAnswersWithin) {
+            outsideFailed_ = true;
+            failScript("--fast waited " + std::to_string(kDevWorldAnswersWithin.count()) +
+                           " s of the wall clock for " + awaited + " from the dev world, which did not come",
+                       "a reply the dev world did not give");
+            return true;
+        }
         std::this_thread::sleep_for(kOutsidePoll);
     }
     return false;
@@ -443,6 +464,8 @@ int HostRunner::setUp() {
             return 1;
         }
     }
+    const WorldAnswers* devWorld = config_.devWorld ? &*config_.devWorld : nullptr;
+    outside_ = std::make_unique<OutsideWait>(world_ ? &world_->answers() : devWorld);
     if (!game || !options_.realTime) steady_ = std::make_unique<SteadyRun>();
     // A widget screen stands for the dev world's role that logged in as it opened: the game's
     // clock runs from that login, so the world's dates and ends read as on its roads.

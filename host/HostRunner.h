@@ -15,6 +15,7 @@
 #include <ostream>
 #include <set>
 
+class OutsideWait;
 class SteadyRun;
 class WidgetWorld;
 
@@ -129,8 +130,12 @@ private:
     // True, the run stopped by it, once a signal came.
     bool signalled();
     // In --fast, waits while the game awaits something from outside: true when the frame
-    // became due on the wall clock first.
-    bool waitForOutside(std::chrono::steady_clock::time_point frameDue) const;
+    // became due on the wall clock first, or the dev world's reply did not come (which
+    // fails the run).
+    bool waitForOutside(std::chrono::steady_clock::time_point frameDue);
+    // What a wait that ran out may have waited for in vain: "; unanswered: 10005, 10012";
+    // empty when the dev world left nothing pending unanswered.
+    std::string unansweredNote() const;
 
     const HostConfig& config_;
     InputScript& script_;
@@ -138,6 +143,8 @@ private:
     RunOptions options_;
     bool endsOnEntrance_ = false;
     std::unique_ptr<WidgetWorld> world_;
+    std::unique_ptr<OutsideWait> outside_;
+    bool outsideFailed_ = false;  // a dev world's reply did not come: frames wait no more
     // The host's own screens, and the game in frames as fast as they go, play the same every
     // time; the game in real time keeps the real clock and its draws.
     std::unique_ptr<SteadyRun> steady_;

@@ -2,6 +2,8 @@
 
 #include "Communication/SocketCommunicator.h"
 #include "GameServerScript.h"
+#include "OutsideWait.h"
+#include "OutsideWait.h"
 #include "Utils/Storage/GameSettings.h"
 #include "Utils/Text/JsonReader.h"
 #include "devkit/LoopbackGameServer.h"
@@ -74,10 +76,12 @@ std::unique_ptr<WidgetWorld> WidgetWorld::start(const std::string& scriptPath) {
     SocketCommunicator* link = SocketCommunicator::getInstance();
     link->startSocket();
     const auto due = std::chrono::steady_clock::now() + kConnectWithin;
-    while (link->awaitsServer() && std::chrono::steady_clock::now() < due) {
+    const OutsideWait outside(&world->answers());
+    while (!outside.awaited().empty() && std::chrono::steady_clock::now() < due) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    link->update(0);
+    // A greeting the world sends is taken by one pump, the connection by the next.
+    for (int pump = 0; pump < 2 && !link->isConnected(); ++pump) link->update(0);
     if (!link->isConnected()) {
         engine::log("host: the link did not connect to the dev world's game server within %lld s",
                     static_cast<long long>(kConnectWithin.count()));
@@ -86,11 +90,11 @@ std::unique_ptr<WidgetWorld> WidgetWorld::start(const std::string& scriptPath) {
     return world;
 }
 
-WidgetWorld::WidgetWorld(std::unique_ptr<LoopbackGameServer> server, LinkHooks* game, Json::Value answers)
-    : server_(std::move(server)), game_(game), answers_(std::move(answers)) {}
+WidgetWorld::WidgetWorld(std::unique_ptr<LoopbackGameServer> server, LinkHooks* game, Json::Value scriptAnswers)
+    : server_(std::move(server)), game_(game), scriptAnswers_(std::move(scriptAnswers)), answers_(server_->answers()) {}
 
 const Json::Value& WidgetWorld::answerData(int command) const {
-    return reply::object(reply::object(answers_, std::to_string(command).c_str()), "data");
+    return reply::object(reply::object(scriptAnswers_, std::to_string(command).c_str()), "data");
 }
 
 long long WidgetWorld::loginTime() const {

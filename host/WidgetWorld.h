@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Communication/LinkHooks.h"
+#include "devkit/WorldAnswers.h"
 
 #include <json/value.h>
 
@@ -36,11 +37,14 @@ public:
     const Json::Value& answerData(int command) const;
     // When the script's role logged in, by the server's clock: the screen's "now" starts there.
     long long loginTime() const;
+    // What the script answers, as the dev peers tell the host of theirs.
+    const WorldAnswers& answers() const { return answers_; }
 
 private:
-    WidgetWorld(std::unique_ptr<LoopbackGameServer> server, LinkHooks* game, Json::Value answers);
+    WidgetWorld(std::unique_ptr<LoopbackGameServer> server, LinkHooks* game, Json::Value scriptAnswers);
 
     std::unique_ptr<LoopbackGameServer> server_;
     LinkHooks* game_;  // the hooks before, put back at the end
-    Json::Value answers_;  // the script's, over those of the one it extends
+    Json::Value scriptAnswers_;  // the script's, over those of the one it extends
+    WorldAnswers answers_;
 };

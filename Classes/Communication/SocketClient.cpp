@@ -83,7 +83,7 @@ SocketClient::~SocketClient() {
 }
 
 void SocketClient::startSocket(const std::string& host, int port) {
-    switch (getConnectState()) {
+    switch (liveConnectState()) {
         case kConnected: clientLog("starSocket:already connected"); return;
         case kConnecting: clientLog("starSocket:already connecting"); return;
         case kToConnect: clientLog("starSocket:already to connect"); return;
@@ -97,7 +97,7 @@ void SocketClient::startSocket(const std::string& host, int port) {
         clientLog("starSocket:client already used");
         return;
     }
-    mConnectState = kToConnect;
+    setState(kToConnect, false);
 
     // The name lookup can take seconds: the sending thread does it, never the game thread.
     mHost = host;
@@ -108,7 +108,7 @@ void SocketClient::startSocket(const std::string& host, int port) {
         mSendThreadRunning = true;
     } catch (const std::system_error&) {
         clientLog("starSocket:send thread create error!");
-        mConnectState = kClosed;
+        setState(kClosed, false);
         return;
     }
     try {
@@ -133,6 +133,26 @@ void SocketClient::pushSendMessage(Message message) {
 }
 
 void SocketClient::holdArrivalsToFrames(bool hold) { arrivalsHeld = hold; }
+
+int SocketClient::getConnectState() const {
+    if (!arrivalsHeld) return mConnectState.load();
+    std::lock_guard<std::mutex> lock(mStateMutex);
+    return mChangedDuring != kNoHeldChange && mChangedDuring >= engine::framesBegun() ? mStateBefore
+                                                                                      : mConnectState.load();
+}
+
+void SocketClient::setState(int state, bool ownThread) {
+    std::lock_guard<std::mutex> lock(mStateMutex);
+    const uint64_t during = engine::framesBegun();
+    if (!ownThread) {
+        // What the game thread does it sees at once.
+        mChangedDuring = kNoHeldChange;
+    } else if (mChangedDuring != during) {
+        mStateBefore = mConnectState.load();
+        mChangedDuring = during;
+    }
+    mConnectState = state;
+}
 
 std::optional<Message> SocketClient::popReceivedMessage() {
     std::lock_guard<std::mutex> lock(mReceiveMutex);
@@ -174,7 +194,7 @@ void SocketClient::stopThreads() {
 }
 
 void SocketClient::closeSocket() {
-    mConnectState = kClosed;
+    setState(kClosed, false);
     const int socketId = mSocketId.exchange(-1);
     if (socketId != -1) ::close(socketId);
 }
@@ -205,7 +225,7 @@ ssize_t SocketClient::sendBytes(int socketId, const char* data, size_t length) {
 }
 
 void SocketClient::failThreads() {
-    mConnectState = kClosed;
+    setState(kClosed, true);
     mStopSend = true;
     mStopReceive = true;
 }
@@ -248,12 +268,12 @@ bool SocketClient::resolveAddress() {
 }
 
 void SocketClient::connectSocket() {
-    if (getConnectState() == kToConnect) {
+    if (liveConnectState() == kToConnect) {
         if (!resolveAddress()) {
             failThreads();
             return;
         }
-        mConnectState = kConnecting;
+        setState(kConnecting, true);
         const int socketId = ::socket(mAddress.storage.ss_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
         if (socketId < 0) {
             clientLog("connectSocket:socket create error!");
@@ -274,7 +294,7 @@ void SocketClient::connectSocket() {
         const int result = ::connect(socketId, reinterpret_cast<const sockaddr*>(&mAddress.storage), mAddress.length);
         if (result == 0) {
             clientLog("connectSocket:connect success");
-            mConnectState = kConnected;
+            setState(kConnected, true);
             return;
         }
         const int error = getErrno();
@@ -292,7 +312,7 @@ void SocketClient::connectSocket() {
         }
         return;
     }
-    if (getConnectState() != kConnecting) return;
+    if (liveConnectState() != kConnecting) return;
 
     short ready = 0;
     const int result = waitForSocket(mSocketId, POLLOUT, kConnectWaitMs, ready);
@@ -318,7 +338,7 @@ void SocketClient::connectSocket() {
             return;
         }
         clientLog("connectSocket:connect success");
-        mConnectState = kConnected;
+        setState(kConnected, true);
         return;
     }
     if (mStopSend) return;
@@ -328,12 +348,12 @@ void SocketClient::connectSocket() {
 
 void SocketClient::threadSend() {
     while (!mStopSend) {
-        if (getConnectState() == kClosed) {
+        if (liveConnectState() == kClosed) {
             sleepThread(kIdleSleepMicros);
             continue;
         }
         connectSocket();
-        if (getConnectState() != kConnected) continue;
+        if (liveConnectState() != kConnected) continue;
         // Bytes a full socket left behind are work as well, and wait for room; fresh
         // frames go straight out (a full socket answers that send with EAGAIN).
         const bool staged = mSendBuffer.getPosition() > 0;
@@ -356,7 +376,7 @@ void SocketClient::threadSend() {
         }
         sendQueuedFrames();
     }
-    mConnectState = kClosed;
+    setState(kClosed, true);
     clientLog("threadSend:exit");
 }
 
@@ -413,7 +433,7 @@ void SocketClient::sendQueuedFrames() {
 
 void SocketClient::threadReceive() {
     while (!mStopReceive) {
-        if (getConnectState() != kConnected) {
+        if (liveConnectState() != kConnected) {
             sleepThread(kIdleSleepMicros);
             continue;
         }
@@ -434,7 +454,7 @@ void SocketClient::threadReceive() {
         }
         if (ready & (POLLIN | POLLERR | POLLHUP)) receiveBytes();
     }
-    mConnectState = kClosed;
+    setState(kClosed, true);
     wakeSender();
     clientLog("threadReceive:exit");
 }
@@ -474,6 +494,7 @@ void SocketClient::cutFrames() {
     int lengthField = 0;
     const FrameCutter::Outcome outcome = FrameCutter::cut(mRecvBuffer, frames, lengthField);
     const uint64_t during = engine::framesBegun();
+    if (!frames.empty()) mReceivedAny = true;
     for (Message& message : frames) {
         clientLog("threadReceive:receive message:commandId=%d, length=%d", message.getCommand(),
                   message.getBodyLength() + 4);

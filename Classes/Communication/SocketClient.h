@@ -7,6 +7,7 @@
 #include <sys/types.h>
 
 #include <atomic>
+#include <cstdint>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -39,10 +40,18 @@ public:
     std::optional<Message> popReceivedMessage();
     static void holdArrivalsToFrames(bool hold);
     bool hasReceivedMessage() const;
+    // Whether any frame came on this connection, taken or not.
+    bool hasReceivedAny() const { return mReceivedAny.load(); }
     // Whether the socket holds bytes, the server's close or an error that the receiving
     // thread has not taken yet.
     bool hasUnreadInput() const;
-    int getConnectState() const { return mConnectState.load(); }
+    // The state as the game sees it. While arrivals are held to frames, a change the client's
+    // threads made while a frame ran, or since the last one ended, is seen from the next
+    // frame, as a frame that came then: a connection made and refused within one frame
+    // leaves that frame as it found it.
+    int getConnectState() const;
+    // The state as the client's threads left it, for one waiting between frames.
+    int liveConnectState() const { return mConnectState.load(); }
     bool isNetAvailable() const { return getConnectState() != kClosed; }
 
     void stopThreads();
@@ -73,7 +82,16 @@ private:
     // returned events in `ready`.
     int waitForSocket(int socketId, short events, int timeoutMs, short& ready);
 
+    // `ownThread`: a change of the client's threads, held to frames.
+    void setState(int state, bool ownThread);
+
+    static constexpr uint64_t kNoHeldChange = ~uint64_t{0};
     std::atomic<int> mConnectState{kClosed};
+    // The state before the client's threads' changes since the frames begun then.
+    mutable std::mutex mStateMutex;
+    int mStateBefore = kClosed;
+    uint64_t mChangedDuring = kNoHeldChange;
+    std::atomic<bool> mReceivedAny{false};
     bool mReceiveThreadRunning = false;
     bool mSendThreadRunning = false;
     std::atomic<bool> mStopSend{false};

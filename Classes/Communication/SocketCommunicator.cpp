@@ -130,15 +130,32 @@ void SocketCommunicator::sendMsgCache() {
     startMsgTimeOut();
 }
 
-bool SocketCommunicator::awaitsServer() const {
-    if (!mClient || mClient->hasReceivedMessage()) return false;
-    const int state = mClient->getConnectState();
+SocketCommunicator::ServerWait SocketCommunicator::serverWait() const {
+    ServerWait wait;
+    if (!mClient) return wait;
+    const int state = mClient->liveConnectState();
+    // Bytes or a close behind a frame received come with it: the pump that takes the frame
+    // finds the close too, however soon it runs.
+    wait.input = state == SocketClient::kConnected && mClient->hasUnreadInput();
+    wait.received = mClient->hasReceivedMessage();
+    if (wait.received) return wait;
+    if (state != SocketClient::kConnected) {
+        wait.connecting = state != SocketClient::kClosed;
+        return wait;
+    }
     // A connection up but not yet seen by the pump has nothing more to wait for, unless
     // the server has sent more or closed it and the receiving thread is yet to find out.
-    if (state == SocketClient::kConnected) {
-        return (mConnected && (!mPendingMessages.empty() || mHeartbeatMisses > 0)) || mClient->hasUnreadInput();
+    wait.unseenConnection = !mConnected && !wait.input && !mClient->hasReceivedAny();
+    if (mConnected) {
+        wait.heartbeat = mHeartbeatMisses > 0;
+        wait.requests = pendingCommands();
     }
-    return state != SocketClient::kClosed;
+    return wait;
+}
+
+bool SocketCommunicator::awaitsServer() const {
+    const ServerWait wait = serverWait();
+    return !wait.received && (wait.input || wait.connecting || wait.heartbeat || !wait.requests.empty());
 }
 
 void SocketCommunicator::clearMsgCache() { mPendingMessages.clear(); }

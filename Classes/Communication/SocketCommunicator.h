@@ -61,6 +61,17 @@ public:
     bool hasPendingMessage(int command) const { return mPendingMessages.count(command) != 0; }
     // The commands whose requests wait for their replies, lowest first.
     std::vector<int> pendingCommands() const;
+    // What the link waits for from the server; while a frame received waits for the pump,
+    // only the input behind it.
+    struct ServerWait {
+        bool received = false;          // a frame waits for the pump
+        bool input = false;             // bytes, a close or an error the receiving thread has not taken
+        bool connecting = false;        // a connection under way
+        bool unseenConnection = false;  // a connection up that the pump has not seen, nothing come on it
+        bool heartbeat = false;         // a heartbeat without its reply
+        std::vector<int> requests;      // requests on the connection without their replies, lowest first
+    };
+    ServerWait serverWait() const;
     // Whether the link waits for the server: a connection under way, a request without its
     // reply, a heartbeat not answered yet or input the receiving thread has not taken yet,
     // and no frame received for the pump to take.

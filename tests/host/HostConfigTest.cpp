@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 namespace {
 
@@ -70,6 +71,12 @@ TEST(HostConfig, UnknownKeysAndWrongTypesAreRefusedByName) {
         {R"({"settings": {"socketKey": 5}})", "\"settings\" member \"socketKey\" must be a text"},
         {R"({"settingsFile": ["keys.json"]})", "\"settingsFile\" must be a file's path"},
         {R"({"channelSdk": {"userId": "7"}})", "\"channelSdk\" has no member \"userId\""},
+        // What the dev peers write of their world is read whole, as they write it.
+        {R"({"devWorld": {"answers": [10005], "heartbeats": true}})", "\"devWorld\" needs \"greetsConnections\""},
+        {R"({"devWorld": {"answers": ["10005"], "heartbeats": true, "greetsConnections": false}})",
+         "\"devWorld\" \"answers\" must be an array of command numbers"},
+        {R"({"devWorld": {"answers": [], "heartbeat": true, "heartbeats": true, "greetsConnections": false}})",
+         "\"devWorld\" has no member \"heartbeat\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
@@ -77,7 +84,8 @@ TEST(HostConfig, UnknownKeysAndWrongTypesAreRefusedByName) {
     }
     ASSERT_TRUE(support::writeFile(folder / "host.json", R"({"frameSize": [800, 480], "writablePath": "/tmp/v/",
         "resourceFolders": [")" + folder.path() + R"("], "activity": {"getChannelId": "1001"},
-        "settings": {"tableKey": "k"}})"));
+        "settings": {"tableKey": "k"},
+        "devWorld": {"answers": [10005, 12001], "heartbeats": false, "greetsConnections": true}})"));
     HostConfig config;
     std::string error;
     ASSERT_TRUE(config.loadFile(folder / "host.json", error)) << error;
@@ -86,6 +94,10 @@ TEST(HostConfig, UnknownKeysAndWrongTypesAreRefusedByName) {
     EXPECT_EQ(config.resourceFolders, std::vector<std::string>{folder.path()});
     EXPECT_EQ(config.activityAnswers["getChannelId"], "1001");
     EXPECT_EQ(config.settings["tableKey"], "k");
+    ASSERT_TRUE(config.devWorld);
+    EXPECT_EQ(config.devWorld->commands, (std::set<int>{10005, 12001}));
+    EXPECT_FALSE(config.devWorld->heartbeats);
+    EXPECT_TRUE(config.devWorld->greetsConnections);
 }
 
 // A file that is no JSON says where its parse stopped, one that gives a key twice where

@@ -516,7 +516,7 @@ TEST_F(HostRunnerTest, ANodeStillMovingIsJudgedWhereItComesToRest) {
 TEST_F(HostRunnerTest, ARunEndingUnderTheLinksGiveUpPopUpFails) {
     Json::Value world = support::devPeerScript();
     world["dropLink"]["after"] = 10029;
-    world["dropLink"]["downMs"] = 600000;
+    world["dropLink"]["refusedConnections"] = 3;
     ASSERT_TRUE(support::writeFile(folder / "down.json", Json::writeString(Json::StreamWriterBuilder(), world)));
     std::ostringstream dumps;
     engine::LogCapture logs;
@@ -682,14 +682,21 @@ TEST_F(HostRunnerTest, AWidgetScreensRequestsWaitForTheDevWorldWithoutGivingUp) 
         const char* logLine;
     };
     ASSERT_TRUE(support::writeFile(folder / "silent.json", R"({"answers": {}})"));
+    ASSERT_TRUE(support::writeFile(folder / "misspelt.json", R"({"answers": {}, "delayMS": 5})"));
+    ASSERT_TRUE(support::writeFile(folder / "negative.json", R"({"answers": {"-7": {}}})"));
     const std::string silent = folder / "silent.json";
     const std::string missing = folder / "missing.json";
+    const std::string misspelt = folder / "misspelt.json";
+    const std::string negative = folder / "negative.json";
     const Case cases[] = {
         {"tools/devpeers/game-script.json", 60, 0, "receive msg:id=14009"},
         // Unanswered, the request keeps the screen waiting on the connected link, never reconnecting.
         {silent.c_str(), 1, 1, "host: the screen's entrance still plays after 1 s: the reply to request 14009"},
         // A world that does not start fails the run before the screen is made.
         {missing.c_str(), 60, 1, "missing.json: cannot be read"},
+        // So does one with a key it does not know, or an answer to no request.
+        {misspelt.c_str(), 60, 1, "misspelt.json: key \"delayMS\" is none of \"extends\", \"answers\""},
+        {negative.c_str(), 60, 1, "negative.json: \"answers\" key \"-7\" is no request's command number"},
     };
     config.writablePath = folder / "writable/";
     config.assetFolders = {support::sourcePath("resources"), support::generatedFolder()};
@@ -709,6 +716,32 @@ TEST_F(HostRunnerTest, AWidgetScreensRequestsWaitForTheDevWorldWithoutGivingUp) 
         EXPECT_EQ(dumps.str().find("CustomPop"), std::string::npos) << dumps.str();
         endRun();
     }
+}
+
+// The dev world's replies are waited for however late they come: a widget screen whose world
+// answers three seconds late plays the same frames, and its entrance's dump is the same.
+TEST_F(HostRunnerTest, AWidgetScreenPlaysTheSameFramesHoweverLateItsWorldAnswers) {
+    Json::Value late = support::devPeerScript();
+    late["delayMs"] = 3000;
+    ASSERT_TRUE(support::writeFile(folder / "late.json", Json::writeString(Json::StreamWriterBuilder(), late)));
+    config.writablePath = folder / "writable/";
+    config.assetFolders = {support::sourcePath("resources"), support::generatedFolder()};
+    std::string played[2];
+    const std::string worlds[2] = {support::sourcePath("tools/devpeers/game-script.json"), folder / "late.json"};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(worlds[i]);
+        HostRunner::RunOptions options;
+        options.realTime = false;
+        options.compactDumps = true;
+        options.widgetScreen = "arena";
+        options.widgetWorld = worlds[i];
+        std::ostringstream dumps;
+        EXPECT_EQ(runWithoutScript(options, dumps), 0);
+        played[i] = dumps.str();
+        endRun();
+    }
+    EXPECT_NE(played[0].find("entrance played"), std::string::npos) << played[0];
+    EXPECT_EQ(played[1], played[0]);
 }
 
 // Each scene the script leaves again before any dump of its own is checked all the same, once

@@ -144,6 +144,10 @@ TEST_F(CommandLine, EveryBadInputIsNamedInOneLine) {
     auto table = [&](const std::string& name, const std::string& csv) {
         return std::vector<std::string>{"tablewriter", write(name, csv), folder / "out.d", "--key", key};
     };
+    auto world = [&](const std::string& name, const std::string& text) {
+        return std::vector<std::string>{"devpeers", "--settings",     kDevSettings,
+                                        "--game-script", write(name, text), "--game-port", "0"};
+    };
     auto accounts = [&](const std::string& name, const std::string& answer) {
         return std::vector<std::string>{"devpeers",       "--settings",     kDevSettings, "--game-script",
                                         game,             "--game-port",    "0",          "--account-port",
@@ -246,9 +250,7 @@ TEST_F(CommandLine, EveryBadInputIsNamedInOneLine) {
          "devpeers: answer \"/a\" has a \"status\" that is no whole number", Err},
         {accounts("body.json", "{\"status\": 200, \"body\": 5}"), 2,
          "devpeers: answer \"/a\" has a \"body\" that is no text, object or array", Err},
-        {{"devpeers", "--settings", kDevSettings, "--game-script", write("beat.json", "{\"heartbeat\": \"yes\"}"),
-          "--game-port", "0"},
-         2, "devpeers: \"heartbeat\" must be true or false", Err},
+        {world("beat.json", "{\"heartbeat\": \"yes\"}"), 2, "beat.json: \"heartbeat\" must be true or false", Err},
         {{"fightsim", "--seed", "-5"}, 2, "fightsim: --seed takes a whole number from 0, not \"-5\"", Err},
         {{"fightsim", "--fight", duel, "--fight", duel}, 2, "fightsim: --fight is given twice", Err},
         {fight("lots.json", "hp", "\"lots\""), 2,
@@ -294,21 +296,32 @@ TEST_F(CommandLine, EveryBadInputIsNamedInOneLine) {
         {{"tablewriter", csv, folder / "out.d", "--settings", keys, "--key", key}, 2,
          "tablewriter: --settings and --key both give the key; give one", Err},
         {{"tablewriter", csv, folder / "out.d", "--key", key, "--key", key}, 2, "tablewriter: --key is given twice", Err},
-        {{"devpeers", "--settings", kDevSettings, "--game-script", write("number.json", "{\"answers\": {\"10000\": 5}}"),
-          "--game-port", "0"},
-         2, "devpeers: answer \"10000\" is no JSON object", Err},
-        {{"devpeers", "--settings", kDevSettings, "--game-script", write("late.json", "{\"delayMs\": -5}"),
-          "--game-port", "0"},
-         2, "devpeers: \"delayMs\" must be a whole number from 0", Err},
-        {{"devpeers", "--settings", kDevSettings, "--game-script",
-          write("drop.json", "{\"dropLink\": {\"after\": 15001, \"downMs\": 1.5}}"), "--game-port", "0"},
-         2, "devpeers: \"dropLink\" needs \"downMs\", a whole number from 0", Err},
-        {{"devpeers", "--settings", kDevSettings, "--game-script", write("nodrop.json", "{\"dropLink\": {\"downMs\": 5}}"),
-          "--game-port", "0"},
-         2, "devpeers: \"dropLink\" needs \"after\", the command whose answer drops the link", Err},
-        {{"devpeers", "--settings", kDevSettings, "--game-script",
-          write("repeated.json", "{\"answers\": {\"10012\": {}, \"10012\": {\"result\": 1}}}"), "--game-port", "0"},
-         2, "devpeers: the script gives a key twice: line 1", Err},
+        {world("number.json", "{\"answers\": {\"10000\": 5}}"), 2, "number.json: answer \"10000\" is no JSON object", Err},
+        {world("late.json", "{\"delayMs\": -5}"), 2, "late.json: \"delayMs\" must be a whole number from 0", Err},
+        // A misspelt key, and an answer or push keyed by no request's command.
+        {world("misspelt.json", "{\"delayMS\": 3000}"), 2,
+         "misspelt.json: key \"delayMS\" is none of \"extends\", \"answers\", \"follows\", \"heartbeat\", "
+         "\"delayMs\", \"compression\", \"dropLink\"",
+         Err},
+        {world("negative.json", "{\"answers\": {\"-7\": {}}}"), 2,
+         "negative.json: \"answers\" key \"-7\" is no request's command number (a whole number from 2)", Err},
+        {world("named.json", "{\"answers\": {\"login\": {}}}"), 2,
+         "named.json: \"answers\" key \"login\" is no request's command number", Err},
+        {world("push.json", "{\"follows\": {\"12031\": {\"pay\": {}}}}"), 2,
+         "push.json: \"follows\" \"12031\" key \"pay\" is no request's command number", Err},
+        {world("pushes.json", "{\"follows\": {\"12031\": 5}}"), 2,
+         "pushes.json: \"follows\" \"12031\" must be an object of pushes by command", Err},
+        {world("drop.json", "{\"dropLink\": {\"after\": 15001, \"refusedConnections\": 1.5}}"), 2,
+         "drop.json: \"dropLink\" needs \"refusedConnections\", a whole number from 0", Err},
+        {world("nodrop.json", "{\"dropLink\": {\"refusedConnections\": 3}}"), 2,
+         "nodrop.json: \"dropLink\" needs \"after\", the command whose answer drops the link", Err},
+        {world("downms.json", "{\"dropLink\": {\"after\": 15001, \"downMs\": 6000}}"), 2,
+         "downms.json: \"dropLink\" key \"downMs\" is none of \"after\", \"refusedConnections\"", Err},
+        {world("repeated.json", "{\"answers\": {\"10012\": {}, \"10012\": {\"result\": 1}}}"), 2,
+         "repeated.json: the script gives a key twice: line 1", Err},
+        // In the script another extends, named as that one.
+        {world("base.json", "{\"extends\": \"" + write("wrong-base.json", "{\"heartbeats\": true}") + "\"}"), 2,
+         "devpeers: the extended game script " + folder / "wrong-base.json" + ": key \"heartbeats\" is none of", Err},
         {accounts("half.json", "{\"status\": 200.5}"), 2, "devpeers: answer \"/a\" has a \"status\" that is no whole number",
          Err},
     };

@@ -337,9 +337,10 @@ TEST_F(Road, PlaysFromTheLogoToTheMainCity) {
 }
 
 // Fast frames skip only the time in which nothing from outside is awaited: the road plays
-// the same frames and dumps, their times too, however fast the peers answer, and a slow
-// reply is waited for on the wall clock.
-TEST_F(Road, FastFramesPlayTheSameRoadTwiceAndWaitForASlowReplyOnTheWallClock) {
+// the same frames and dumps, their times too, however fast the peers answer, three seconds
+// late too. Against a config of one's own, which the peers tell nothing of their world, a
+// reply later than the grace is waited for on the wall clock.
+TEST_F(Road, FastFramesPlayTheSameRoadHoweverLateTheDevWorldAnswers) {
     ASSERT_EQ(play("--fast --compact-dump"), 0) << log;
     const long firstFrames = framesPlayed();
     const std::string firstDumps = dumps;
@@ -347,16 +348,35 @@ TEST_F(Road, FastFramesPlayTheSameRoadTwiceAndWaitForASlowReplyOnTheWallClock) {
     EXPECT_EQ(framesPlayed(), firstFrames);
     EXPECT_EQ(dumps, firstDumps);
 
-    // Every game server reply five seconds late: from the zone layer's dump to the loading
-    // scene the role login's reply is awaited, and past the grace the game's clock keeps to
-    // the wall clock.
     Json::Value game = jsonFile(world + "game-script.json");
-    game["delayMs"] = 5000;
+    game["delayMs"] = 3000;
     writeJson(world + "game-script.json", game);
     ASSERT_EQ(play("--fast --compact-dump"), 0) << log;
+    EXPECT_EQ(framesPlayed(), firstFrames);
+    EXPECT_EQ(firstDifference(firstDumps, dumps), "");
+
+    // From the zone layer's dump to the loading scene the role login's reply is awaited, and
+    // past the grace the game's clock keeps to the wall clock.
+    game["delayMs"] = 5000;
+    writeJson(world + "game-script.json", game);
+    ASSERT_EQ(play("--config " + world + "host-config.json --peers --fast --compact-dump"), 0) << log;
     const std::vector<double> seconds = dumpSeconds();
     ASSERT_EQ(seconds.size(), 7u) << dumps;
     EXPECT_NEAR(seconds[4] - seconds[3], 3.0, 1.0) << dumps;
+}
+
+// A request the world has no answer for is marked in the peers' request log and named by
+// the wait that ran out; frames do not wait for it.
+TEST_F(Road, ARequestTheWorldCannotAnswerIsNamedByTheLogAndTheWait) {
+    Json::Value game = jsonFile(world + "game-script.json");
+    game["answers"].removeMember("10005");
+    writeJson(world + "game-script.json", game);
+    EXPECT_EQ(play("--fast"), 1) << log;
+    EXPECT_TRUE(requested("game 10005 (unanswered: the world has no answer for 10005)\n")) << requests;
+    EXPECT_TRUE(requested("game 12001\n")) << requests;
+    EXPECT_NE(log.find("host: script line 15: waitfor btn_yingxiong: no such node after 30 s; unanswered: 10005\n"),
+              std::string::npos)
+        << log;
 }
 
 // The README's own config plays the login road against the dev peers as written, moved only
@@ -945,13 +965,13 @@ TEST_F(Road, TheAffectionBuildingOpensTheHeroGridAndBackLeadsHome) {
     }
 }
 
-// The game server drops the link after the affection screen's answer and is down for a
-// while: back in the city its requests find no link, the three attempts fail and the
-// give-up pop-up shows; the player answers it, the next attempt connects, the reconnect
+// The game server drops the link after the affection screen's answer and refuses the next
+// three connections: back in the city its requests find no link, the three attempts fail and
+// the give-up pop-up shows; the player answers it, the next attempt connects, the reconnect
 // login goes out and the city's requests are sent again. A player who answers the pop-up
-// plays on: the run passes. In real time, since the outage is wall-clock time.
+// plays on: the run passes.
 TEST_F(Road, ALinkLostAndGivenUpOnIsAnsweredAndTheCityAnswersAgain) {
-    ASSERT_EQ(play("--link-drop --script " + world + "link-drop-script.txt --seconds 90"), 0) << log;
+    ASSERT_EQ(play("--link-drop --script " + world + "link-drop-script.txt --fast"), 0) << log;
     for (const char* attempt : {"reconnection:1=", "reconnection:2=", "reconnection:3="}) {
         EXPECT_NE(log.find(attempt), std::string::npos) << attempt;
     }
@@ -1506,7 +1526,7 @@ namespace {
 // A road of the dev world and what scripts/play needs to play it.
 struct RepeatedRoad {
     const char* script;
-    const char* account;  // "", "--veteran" or "--new-account"
+    const char* account;  // "", "--veteran", "--new-account" or "--link-drop"
 };
 
 // Every road of tools/devpeers; the login road and role creation are scripts/play's own.
@@ -1529,6 +1549,7 @@ const RepeatedRoad kRoads[] = {
     {"hero-reset-script.txt", ""},
     {"hero-roster.txt", ""},
     {"limited-hero-script.txt", ""},
+    {"link-drop-script.txt", "--link-drop"},
     {"line-up-script.txt", ""},
     {"main-city-script.txt", ""},
     {"maze-script.txt", "--veteran"},
@@ -1557,17 +1578,13 @@ const RepeatedRoad kRoads[] = {
     {"world-boss-script.txt", ""},
 };
 
-// The roads whose server is down for seconds of the wall clock play in real time, each by a
-// test of its own: fast frames would answer a pop-up before the server is back.
-const char* const kRealTimeRoads[] = {"link-drop-script.txt"};
-
 // A new script in the dev world is a road this table must play.
 TEST(Roads, TheTableHoldsEveryScriptOfTheDevWorld) {
     std::vector<std::string> scripts;
     for (const auto& entry : std::filesystem::directory_iterator(kWorld)) {
         if (entry.path().extension() == ".txt") scripts.push_back(entry.path().filename().string());
     }
-    std::vector<std::string> played(std::begin(kRealTimeRoads), std::end(kRealTimeRoads));
+    std::vector<std::string> played;
     for (const RepeatedRoad& road : kRoads) played.emplace_back(road.script);
     std::sort(scripts.begin(), scripts.end());
     std::sort(played.begin(), played.end());
@@ -1576,9 +1593,9 @@ TEST(Roads, TheTableHoldsEveryScriptOfTheDevWorld) {
 
 class RoadTwice : public Road, public ::testing::WithParamInterface<RepeatedRoad> {};
 
-// In --fast the game's clock moves with its frames, its draws are seeded and the dev world
-// answers within the grace: a road played twice plays the same frames and prints the same
-// dumps, their frames and times too, however loaded the machine is.
+// In --fast the game's clock moves with its frames, its draws are seeded and every reply the
+// dev world gives is waited for: a road played twice plays the same frames and prints the
+// same dumps, their frames and times too, however loaded the machine is.
 TEST_P(RoadTwice, PlaysTheSameFramesAndDumpsInFast) {
     const RepeatedRoad& road = GetParam();
     const std::string own = road.account == std::string("--new-account") || road.script == std::string("road.txt")

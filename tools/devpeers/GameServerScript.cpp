@@ -12,11 +12,31 @@
 
 namespace {
 
-bool commandNumber(const std::string& name, int& command, std::string& error) {
+const char* const kKeys[] = {"extends", "answers", "follows", "heartbeat", "delayMs", "compression", "dropLink"};
+const char* const kDropKeys[] = {"after", "refusedConnections"};
+
+// Why not, naming the key and where it stands, when `object` has a key not in `known`.
+template <size_t N>
+bool knownKeys(const Json::Value& object, const char* const (&known)[N], const std::string& where,
+               std::string& error) {
+    for (const std::string& name : object.getMemberNames()) {
+        bool found = false;
+        for (const char* key : known) found = found || name == key;
+        if (found) continue;
+        std::string keys;
+        for (const char* key : known) keys += std::string(keys.empty() ? "" : ", ") + "\"" + key + "\"";
+        error = where + "key \"" + name + "\" is none of " + keys;
+        return false;
+    }
+    return true;
+}
+
+// A request's command: 1 is the heartbeat's, which "heartbeat" answers.
+bool commandNumber(const std::string& where, const std::string& name, int& command, std::string& error) {
     char* end = nullptr;
     const long number = std::strtol(name.c_str(), &end, 10);
-    if (name.empty() || *end != '\0' || number < INT32_MIN || number > INT32_MAX) {
-        error = "answer key \"" + name + "\" is not a command number";
+    if (name.empty() || *end != '\0' || number < 2 || number > INT32_MAX) {
+        error = where + " key \"" + name + "\" is no request's command number (a whole number from 2)";
         return false;
     }
     command = static_cast<int>(number);
@@ -30,19 +50,23 @@ bool isReply(const char* what, const std::string& name, const Json::Value& reply
     return false;
 }
 
-// The server goes down once, after it answered the command: a road plays the link lost.
+// The server drops the link once, after it answered the command, and refuses the link's next
+// attempts: a road plays the link lost. Connections it keeps are greeted, so that fast frames
+// tell them from those it refuses.
 bool applyDrop(const Json::Value& drop, LoopbackGameServer& server, std::string& error) {
+    if (!knownKeys(drop, kDropKeys, "\"dropLink\" ", error)) return false;
     const Json::Value& after = drop["after"];
-    const Json::Value& downMs = drop["downMs"];
+    const Json::Value& refusals = drop["refusedConnections"];
     if (!after.isIntegral() || !after.isInt() || reply::asInt(after) == 0) {
         error = "\"dropLink\" needs \"after\", the command whose answer drops the link";
         return false;
     }
-    if (!downMs.isIntegral() || !downMs.isInt() || reply::asInt(downMs) < 0) {
-        error = "\"dropLink\" needs \"downMs\", a whole number from 0";
+    if (!refusals.isIntegral() || !refusals.isInt() || reply::asInt(refusals) < 0) {
+        error = "\"dropLink\" needs \"refusedConnections\", a whole number from 0";
         return false;
     }
-    server.dropAfter(reply::asInt(after), std::chrono::milliseconds(reply::asInt(downMs)));
+    server.refuseAfter(reply::asInt(after), reply::asInt(refusals));
+    server.greetConnections(true);
     return true;
 }
 
@@ -60,6 +84,8 @@ bool GameServerScript::apply(const std::string& text, LoopbackGameServer& server
         error = "the script gives a key twice: " + repeat;
         return false;
     }
+    // A misspelt key would leave its default in place without a word.
+    if (!knownKeys(root, kKeys, "", error)) return false;
     // A value of another type would be read as the default without a word.
     const struct {
         const char* name;
@@ -93,16 +119,24 @@ bool GameServerScript::apply(const std::string& text, LoopbackGameServer& server
     writer["indentation"] = "";
     int command = 0;
     for (const std::string& name : answers.getMemberNames()) {
-        if (!commandNumber(name, command, error) || !isReply("answer", name, answers[name], error)) return false;
+        if (!commandNumber("\"answers\"", name, command, error) || !isReply("answer", name, answers[name], error)) {
+            return false;
+        }
         server.answer(command, Json::writeString(writer, answers[name]), compression);
     }
     const Json::Value& follows = reply::object(root, "follows");
     for (const std::string& name : follows.getMemberNames()) {
-        if (!commandNumber(name, command, error)) return false;
-        const Json::Value& pushes = reply::object(follows, name.c_str());
+        if (!commandNumber("\"follows\"", name, command, error)) return false;
+        const Json::Value& pushes = follows[name];
+        if (!pushes.isObject()) {
+            error = "\"follows\" \"" + name + "\" must be an object of pushes by command";
+            return false;
+        }
         int pushCommand = 0;
+        const std::string where = "\"follows\" \"" + name + "\"";
         for (const std::string& pushName : pushes.getMemberNames()) {
-            if (!commandNumber(pushName, pushCommand, error) || !isReply("push", pushName, pushes[pushName], error)) {
+            if (!commandNumber(where, pushName, pushCommand, error) ||
+                !isReply("push", pushName, pushes[pushName], error)) {
                 return false;
             }
             server.follow(command, pushCommand, Json::writeString(writer, pushes[pushName]), compression);

@@ -10,8 +10,12 @@ class LoopbackGameServer;
 //    "heartbeat": true,                               answer command 1 (default true)
 //    "delayMs": 0,                                    delay before each reply
 //    "compression": "zlib",                           or "gzip"
-//    "dropLink": {"after": 12030, "downMs": 3000}}    once that command is answered, the link
-//                                                     closes and the server is down that long
+//    "dropLink": {"after": 12030, "refusedConnections": 3}}
+//                                                     once that command is answered, the link
+//                                                     closes and that many connections are
+//                                                     refused; those kept are greeted
+//    "extends": "game-script.json"}                   read by devpeers: the script this extends
+// A key of no such name, or a command key that is no request's command, is refused.
 // Applied twice (the script a script extends, then that one), the later answers win.
 class GameServerScript {
 public:

@@ -14,8 +14,10 @@
 // (and the keys, when it holds "settings" or names a "settingsFile") from the host's config:
 // on this machine, the account and update services listen at its port unless their own
 // options name another; on another, nothing is started. --write-host-config then writes
-// that config with the central server where they listen, for the host to play with.
-// --log writes every request received, secrets masked.
+// that config with the central server where they listen and, as "devWorld", what the game
+// server answers, for the host to play with.
+// --log writes every request received, secrets masked, marking those the world leaves
+// unanswered.
 // A game script's "extends" names another whose answers it keeps unless it gives its own.
 
 #include "AccountServiceScript.h"
@@ -195,11 +197,13 @@ int cannotListen(long port, const std::string& otherPort) {
     return 1;
 }
 
-// The host config read, with its central server where the account service listens; a
-// settings file it names stays found from the config's own folder.
+// The host config read, with its central server where the account service listens and what
+// the game server answers; a settings file it names stays found from the config's own folder.
 bool writeHostConfig(const std::string& path, const std::string& configPath, Json::Value config,
-                     const std::string& central) {
+                     const std::string& central, const WorldAnswers& answers) {
     config["activity"]["getCentralServer"] = central;
+    // So that fast frames wait for what this world answers, and for nothing else.
+    config["devWorld"] = answers.toJson();
     const std::string settingsFile = reply::toString(config, "settingsFile", "");
     if (!settingsFile.empty()) {
         config["settingsFile"] = std::filesystem::absolute(besideFile(configPath, settingsFile)).string();
@@ -220,12 +224,13 @@ public:
         mFile.open(path, std::ios::out | std::ios::trunc);
         return mFile.is_open();
     }
-    void write(const std::string& peer, const std::string& what, const std::string& json) {
+    void write(const std::string& peer, const std::string& what, const std::string& json,
+               const std::string& note = "") {
         if (!mFile.is_open()) return;
         // A heartbeat carries no JSON.
         const std::string masked = LogMask::masked(json);
         std::lock_guard<std::mutex> lock(mMutex);
-        mFile << peer << " " << what << (masked.empty() ? "" : " " + masked) << std::endl;
+        mFile << peer << " " << what << (masked.empty() ? "" : " " + masked) << note << std::endl;
     }
 
 private:
@@ -235,12 +240,13 @@ private:
 
 // The game script, and the one its "extends" names (found from its folder), whose answers
 // it overrides: a second account of the dev world differs from the first in a few answers.
-bool readGameScript(const std::string& path, std::string& script, std::string& extended) {
+bool readGameScript(const std::string& path, std::string& script, std::string& extended, std::string& extendedPath) {
     extended.clear();
     Json::Value root;
     if (!readJsonObject("game script", path, script, root)) return false;
     const std::string base = reply::toString(root, "extends", "");
-    return base.empty() || readJsonObject("extended game script", besideFile(path, base), extended, root);
+    extendedPath = base.empty() ? std::string() : besideFile(path, base);
+    return base.empty() || readJsonObject("extended game script", extendedPath, extended, root);
 }
 
 // The JSON an account request carries after "data=".
@@ -277,7 +283,8 @@ int main(int argc, char** argv) {
     }
     std::string script;
     std::string extended;
-    if (!readGameScript(options["--game-script"], script, extended)) return kRefused;
+    std::string extendedPath;
+    if (!readGameScript(options["--game-script"], script, extended, extendedPath)) return kRefused;
     long accountPort = -1;
     std::string accountScript;
     if (const int failed = readPeerOptions(options, "account", accountPort, accountScript)) return failed;
@@ -316,18 +323,24 @@ int main(int argc, char** argv) {
                                                                : "give --game-port 0 for a free one");
     }
     if (!extended.empty() && !GameServerScript::apply(extended, server, error)) {
-        std::fprintf(stderr, "devpeers: the extended game script: %s\n", error.c_str());
+        std::fprintf(stderr, "devpeers: the extended game script %s: %s\n", extendedPath.c_str(), error.c_str());
         return kRefused;
     }
     if (!GameServerScript::apply(script, server, error)) {
-        std::fprintf(stderr, "devpeers: %s\n", error.c_str());
+        std::fprintf(stderr, "devpeers: the game script %s: %s\n", options["--game-script"].c_str(), error.c_str());
         return kRefused;
     }
     server.onRecord([&log](const LoopbackGameServer::Record& record) {
         std::printf("game: connection %d command %d, %zu bytes of JSON\n", record.connection, record.command,
                     record.json.size());
         std::fflush(stdout);
-        log.write("game", std::to_string(record.command), record.json);
+        // What the world has no answer for keeps the game waiting: the log says so.
+        const std::string unanswered =
+            record.answered ? ""
+            : record.command == 1
+                ? " (unanswered: the world answers no heartbeat)"
+                : " (unanswered: the world has no answer for " + std::to_string(record.command) + ")";
+        log.write("game", std::to_string(record.command), record.json, unanswered);
     });
 
     // One listener for both when they share a port, as one central server.
@@ -371,7 +384,8 @@ int main(int argc, char** argv) {
     // Written before the peers say they listen, so that whoever waits for those lines finds
     // it. With a host config the account service always runs: its port is the central server's.
     if (accounts && options.count("--write-host-config") &&
-        !writeHostConfig(options["--write-host-config"], options["--host-config"], hostConfig, accounts->address())) {
+        !writeHostConfig(options["--write-host-config"], options["--host-config"], hostConfig, accounts->address(),
+                         server.answers())) {
         return 1;
     }
     // Said once every script is taken, so that a refused one leaves no line that a peer runs.

@@ -137,12 +137,16 @@ TEST_F(SocketClientTest, EmptyBodyFrameWaitsForMoreBytes) {
 
 // Held to frames, a reply that came while a frame ran is taken in the next one, as one that
 // came before it is: a run takes it in the same frame however fast the server answered.
+struct HeldToFrames {
+    HeldToFrames() { SocketClient::holdArrivalsToFrames(true); }
+    ~HeldToFrames() { SocketClient::holdArrivalsToFrames(false); }
+    HeldToFrames(const HeldToFrames&) = delete;
+    HeldToFrames& operator=(const HeldToFrames&) = delete;
+};
+
 TEST_F(SocketClientTest, HeldArrivalsWaitForTheNextFrame) {
-    struct Held {
-        Held() { SocketClient::holdArrivalsToFrames(true); }
-        ~Held() { SocketClient::holdArrivalsToFrames(false); }
-    } held;
     connect(client);
+    const HeldToFrames held;
     engine::countFrameBegun();  // the frame under way
     server.push(6, R"({"result":1})");
     ASSERT_TRUE(waitFor([&] { return client.hasReceivedMessage(); }));
@@ -151,6 +155,23 @@ TEST_F(SocketClientTest, HeldArrivalsWaitForTheNextFrame) {
     const std::optional<Message> reply = client.popReceivedMessage();
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->getCommand(), 6);
+}
+
+// So are the connection's changes: one made and refused while a frame ran leaves that frame
+// as it found it, and the next sees where it ended. What the game thread did it sees at once.
+TEST_F(SocketClientTest, HeldConnectionChangesWaitForTheNextFrame) {
+    const HeldToFrames held;
+    engine::countFrameBegun();
+    client.startSocket("127.0.0.1", server.port());
+    EXPECT_EQ(client.getConnectState(), SocketClient::kToConnect);
+    ASSERT_TRUE(waitFor([&] { return client.liveConnectState() == SocketClient::kConnected; }));
+    EXPECT_EQ(client.getConnectState(), SocketClient::kToConnect);
+    ASSERT_TRUE(server.waitForConnections(1, 3000ms));
+    server.closeConnections();
+    ASSERT_TRUE(waitFor([&] { return client.liveConnectState() == SocketClient::kClosed; }));
+    EXPECT_EQ(client.getConnectState(), SocketClient::kToConnect);
+    engine::countFrameBegun();
+    EXPECT_EQ(client.getConnectState(), SocketClient::kClosed);
 }
 
 TEST_F(SocketClientTest, LargeFramesInOneWriteSurviveCompaction) {
