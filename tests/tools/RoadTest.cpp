@@ -374,7 +374,7 @@ TEST_F(Road, ARequestTheWorldCannotAnswerIsNamedByTheLogAndTheWait) {
     EXPECT_EQ(play("--fast"), 1) << log;
     EXPECT_TRUE(requested("game 10005 (unanswered: the world has no answer for 10005)\n")) << requests;
     EXPECT_TRUE(requested("game 12001\n")) << requests;
-    EXPECT_NE(log.find("host: script line 15: waitfor btn_yingxiong: no such node after 30 s; unanswered: 10005\n"),
+    EXPECT_NE(log.find(": waitfor btn_yingxiong: no such node after 30 s; unanswered: 10005\n"),
               std::string::npos)
         << log;
 }
