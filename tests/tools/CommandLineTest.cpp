@@ -19,6 +19,7 @@ const std::string kBinary = std::string(VARDEL_BINARY_DIR) + "/";
 const std::string kDevSettings = std::string(VARDEL_SOURCE_DIR) + "/resources/config/settings.json";
 const std::string kWorld = std::string(VARDEL_SOURCE_DIR) + "/tools/devpeers/";
 const std::string kPlay = std::string(VARDEL_SOURCE_DIR) + "/scripts/play";
+const std::string kEveryShape = std::string(VARDEL_SOURCE_DIR) + "/scripts/every-shape";
 // Far more than any of them takes to refuse or to play its few frames: one that starts where
 // it should refuse is named, and the rest of the table still runs.
 const std::chrono::seconds kTimeLimit{60};
@@ -270,6 +271,16 @@ TEST_F(CommandLine, EveryBadInputIsNamedInOneLine) {
         {{"sh", kPlay + " " + kBinary + " " + kWorld + " --config"}, 2, "play: --config needs a value", Err},
         {{"sh", kPlay + " " + kBinary + " " + kWorld + " --new-account --veteran"}, 2,
          "play: --new-account and --veteran exclude each other; give one", Err},
+        {{"sh", kPlay + " " + kBinary + " " + kWorld + " --peers --no-peers"}, 2,
+         "play: --peers and --no-peers exclude each other; give one", Err},
+        {{"sh", kPlay + " " + kBinary + " " + kWorld + " --no-peers --config c.json --no-peers"}, 2,
+         "play: --no-peers is given twice", Err},
+        {{"sh", kEveryShape + " " + kBinary + "vardel 1280x720 100000x100000"}, 2,
+         "every-shape: \"100000x100000\" is no frame size WxH of whole numbers from 1 to 16384", Err},
+        {{"sh", kEveryShape + " " + kBinary + "vardel 0x720"}, 2,
+         "every-shape: \"0x720\" is no frame size WxH of whole numbers from 1 to 16384", Err},
+        {{"sh", kEveryShape + " " + kBinary + "vardel 1280.5x720"}, 2,
+         "every-shape: \"1280.5x720\" is no frame size WxH of whole numbers from 1 to 16384", Err},
         {config("after.json", "{\"frameSize\": [1280, 720]} {}"), 2,
          "vardel: " + folder / "after.json" + " goes on after its JSON object: line 1, column 28", Err},
         {config("zero.json", std::string("{\"frameSize\": [1280, 720]}\0", 27)), 2,
@@ -309,6 +320,18 @@ TEST_F(CommandLine, EveryBadInputIsNamedInOneLine) {
          2, "devpeers: the script gives a key twice: line 1", Err},
         {accounts("half.json", "{\"status\": 200.5}"), 2, "devpeers: answer \"/a\" has a \"status\" that is no whole number",
          Err},
+        {{"devpeers", "--settings", kDevSettings, "--game-script",
+          write("push.json", "{\"follows\": {\"10000\": {\"20000\": 5}}}"), "--game-port", "0"},
+         2, "devpeers: push \"20000\" is no JSON object", Err},
+        {{"devpeers", "--settings", kDevSettings, "--game-script", write("pushes.json", "{\"follows\": {\"10000\": 5}}"),
+          "--game-port", "0"},
+         2, "devpeers: follows \"10000\" is no JSON object of pushes", Err},
+        {{"devpeers", "--settings", kDevSettings, "--game-script",
+          write("back.json", "{\"dropLink\": {\"after\": 15001, \"downMs\": -5}}"), "--game-port", "0"},
+         2, "devpeers: \"dropLink\" needs \"downMs\", a whole number from 0", Err},
+        {{"devpeers", "--settings", kDevSettings, "--game-script", game, "--account-script", kWorld + "account-script.json",
+          "--host-config", write("zero-port.json", "{\"activity\": {\"getCentralServer\": \"127.0.0.1:0\"}}")},
+         2, "devpeers: the host config's central server \"127.0.0.1:0\" names no port from 1 to 65535", Err},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

@@ -99,7 +99,12 @@ bool GameServerScript::apply(const std::string& text, LoopbackGameServer& server
     const Json::Value& follows = reply::object(root, "follows");
     for (const std::string& name : follows.getMemberNames()) {
         if (!commandNumber(name, command, error)) return false;
-        const Json::Value& pushes = reply::object(follows, name.c_str());
+        // Read as an object, any other value would push nothing without a word.
+        if (!follows[name].isObject()) {
+            error = "follows \"" + name + "\" is no JSON object of pushes";
+            return false;
+        }
+        const Json::Value& pushes = follows[name];
         int pushCommand = 0;
         for (const std::string& pushName : pushes.getMemberNames()) {
             if (!commandNumber(pushName, pushCommand, error) || !isReply("push", pushName, pushes[pushName], error)) {
