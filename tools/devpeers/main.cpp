@@ -38,6 +38,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -45,6 +46,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -91,10 +93,10 @@ int readOptions(int argc, char** argv, std::map<std::string, std::string>& optio
         if (i + 1 >= argc) return badArguments(name + " needs a value");
         // The last would win without a word over a value meant to be used.
         if (!options.emplace(name, argv[i + 1]).second) return badArguments(name + " is given twice");
-        for (const char* output : kOutputs) {
-            const std::string unwritable = name == output ? OutputPath::refusal(name, argv[i + 1], {}) : "";
-            if (!unwritable.empty()) return badArguments(unwritable);
-        }
+        // Not yet against the files it reads: an option or nothing in place of a file to write.
+        const bool output = std::find(std::begin(kOutputs), std::end(kOutputs), name) != std::end(kOutputs);
+        const std::string unwritable = output ? OutputPath::refusal(name, argv[i + 1], {}) : "";
+        if (!unwritable.empty()) return badArguments(unwritable);
     }
     for (const char* required : {"--settings", "--game-script"}) {
         if (!options.count(required)) return badArguments(std::string("no ") + required + " given");
