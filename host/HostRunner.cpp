@@ -20,6 +20,7 @@
 #include "WidgetScreen.h"
 #include "WidgetWorld.h"
 #include "devkit/OutputFolder.h"
+#include "devkit/OutputPath.h"
 #include "devkit/ScreenBox.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -38,6 +39,7 @@
 #include <cstdio>
 #include <limits>
 #include <thread>
+#include <vector>
 
 using namespace engine;
 
@@ -126,8 +128,18 @@ void HostRunner::logRunEnd() {
     }
 }
 
-bool HostRunner::folderReady(const char* what, const std::string& folder) {
-    const std::string unusable = folder.empty() ? "" : OutputFolder::prepare(folder);
+bool HostRunner::folderReady(const char* what, const std::string& folder) const {
+    if (folder.empty()) return true;
+    // Written into, a folder it reads from would serve the game what the run wrote.
+    std::vector<OutputPath::Input> read;
+    for (const std::string& resources : config_.resourceFolders) read.push_back({"resource folder", resources});
+    for (const std::string& assets : config_.assetFolders) read.push_back({"asset folder", assets});
+    const std::string taken = OutputPath::refusal(std::string("the ") + what, folder, read);
+    if (!taken.empty()) {
+        engine::log("host: %s", taken.c_str());
+        return false;
+    }
+    const std::string unusable = OutputFolder::prepare(folder);
     if (!unusable.empty()) engine::log("host: the %s %s: %s", what, folder.c_str(), unusable.c_str());
     return unusable.empty();
 }

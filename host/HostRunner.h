@@ -97,8 +97,8 @@ private:
     // game, a named central server lacks a link key.
     bool linkKeysGiven(bool game) const;
     // False, with a line naming it, when a folder to write in (the dumps', the writable one)
-    // is a file or would need more than its last folder made.
-    static bool folderReady(const char* what, const std::string& folder);
+    // is a file, a folder the run reads from, or would need more than its last folder made.
+    bool folderReady(const char* what, const std::string& folder) const;
     bool runCommand(const ScriptCommand& command);
     void dumpRunningScene(const std::string& why);
     // The run's last line: its dumps and whether the script reached quit. The link's

@@ -3,6 +3,7 @@
 #include "HostRunner.h"
 #include "InputScript.h"
 #include "WidgetScreen.h"
+#include "devkit/OutputPath.h"
 #include "engine/Log.h"
 
 #include <algorithm>
@@ -119,6 +120,13 @@ std::string argumentError(const std::string& arg, bool hasValue) {
 // A refused input's line, written in one piece: the game's threads log to the same stream.
 void refuse(const std::string& what) { std::cerr << ("vardel: " + what + "\n"); }
 
+// False, with a line, for a folder to write in that is no path.
+bool folderNamed(const std::string& option, const std::string& folder) {
+    const std::string wrong = OutputPath::refusal(option, folder, {});
+    if (!wrong.empty()) refuse(wrong);
+    return wrong.empty();
+}
+
 bool isOption(const std::string& arg) {
     for (const char* option : kValued) {
         if (arg == option) return true;
@@ -184,6 +192,7 @@ int main(int argc, char** argv) {
             }
         } else if (arg == "--writable-folder" && hasValue) {
             writableFolder = argv[++i];
+            if (!folderNamed(arg, writableFolder)) return 2;
         } else if ((arg == "--frames" || arg == "--seconds") && hasValue) {
             const bool frames = arg == "--frames";
             const double most = frames ? std::numeric_limits<int>::max() : std::numeric_limits<double>::max();
@@ -216,6 +225,7 @@ int main(int argc, char** argv) {
             listing = true;
         } else if (arg == "--dump-folder" && hasValue) {
             options.dumpFolder = argv[++i];
+            if (!folderNamed(arg, options.dumpFolder)) return 2;
         } else if (arg == "--compact-dump") {
             options.compactDumps = true;
         } else if (arg == "--no-checks") {

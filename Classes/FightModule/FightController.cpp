@@ -1,8 +1,10 @@
 #include "FightModule/FightController.h"
 
 #include <algorithm>
+#include <limits>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -51,9 +53,21 @@ int readInt(const Json::Value& object, const char* key) {
     return value != nullptr ? reply::asInt(*value) : 0;
 }
 
-long long readInt64(const Json::Value& object, const char* key) {
+// A fighter's count, bounded to the battle's range with a line naming the fighter and the
+// field: the battle counts in 32 bits and holds life in 64, and a value past either would
+// reach its arithmetic as some other number.
+template <typename Count>
+Count readFighterCount(const Json::Value& object, const char* key, int heroId) {
     const Json::Value* value = numberAt(object, key);
-    return value != nullptr ? reply::asInt64(*value) : 0;
+    if (value == nullptr) return 0;
+    const Count bounded = std::is_same<Count, int>::value ? reply::asInt(*value) : reply::asInt64(*value);
+    const double number = reply::asDouble(*value);
+    if (number > static_cast<double>(std::numeric_limits<Count>::max()) ||
+        number < static_cast<double>(std::numeric_limits<Count>::min())) {
+        engine::log("fight data: fighter %d's \"%s\" %s is beyond what the battle holds; taken as %lld", heroId, key,
+                    reply::compact(*value).c_str(), static_cast<long long>(bounded));
+    }
+    return bounded;
 }
 
 float readFloat(const Json::Value& object, const char* key) {
@@ -317,15 +331,17 @@ void FightController::parseFighter(const Json::Value& object, Fighter* fighter) 
     fighter->setIndex(position);
     ENGINE_LOG_DEBUG("===========heroId=%d, resId=%d, pos=%d============", heroId, resId, position);
 
-    const int tagTyp = readInt(object, "tagTyp");
-    const int atkTyp = readInt(object, "atkTyp");
-    const int jobTyp = readInt(object, "jobTyp");
-    const int sexTyp = readInt(object, "sexTyp");
-    const int pdd = readInt(object, "pdd");
-    const int atk = readInt(object, "atk");
-    const long long hp = readInt64(object, "hp");
-    const long long curHp = readInt64(object, "curHp");
-    const int mdd = readInt(object, "mdd");
+    const auto count = [&object, heroId](const char* key) { return readFighterCount<int>(object, key, heroId); };
+    const auto life = [&object, heroId](const char* key) { return readFighterCount<long long>(object, key, heroId); };
+    const int tagTyp = count("tagTyp");
+    const int atkTyp = count("atkTyp");
+    const int jobTyp = count("jobTyp");
+    const int sexTyp = count("sexTyp");
+    const int pdd = count("pdd");
+    const int atk = count("atk");
+    const long long hp = life("hp");
+    const long long curHp = life("curHp");
+    const int mdd = count("mdd");
     const float criPrb = readFloat(object, "criPrb");
     const float criCoe = readFloat(object, "criCoe");
     const float ctrPrb = readFloat(object, "ctrPrb");
@@ -357,10 +373,10 @@ void FightController::parseFighter(const Json::Value& object, Fighter* fighter) 
     fighter->setDamCoe(damCoe);
     fighter->setDamRes(damRes);
 
-    const int normalId = readInt(object, "atkID");
-    const int activeId = readInt(object, "a_sklID");
-    const int rushId = readInt(object, "p1_sklID");
-    const int triggerId = readInt(object, "p3_sklID");
+    const int normalId = count("atkID");
+    const int activeId = count("a_sklID");
+    const int rushId = count("p1_sklID");
+    const int triggerId = count("p3_sklID");
     ENGINE_LOG_DEBUG("normalSkillId=%d, activeSkillId=%d, rushSkillId=%d, triggerSkillId=%d", normalId, activeId,
                      rushId, triggerId);
     fighter->setNormalSkill(normalId);

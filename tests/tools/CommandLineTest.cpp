@@ -19,6 +19,7 @@ const std::string kBinary = std::string(VARDEL_BINARY_DIR) + "/";
 const std::string kDevSettings = std::string(VARDEL_SOURCE_DIR) + "/resources/config/settings.json";
 const std::string kWorld = std::string(VARDEL_SOURCE_DIR) + "/tools/devpeers/";
 const std::string kPlay = std::string(VARDEL_SOURCE_DIR) + "/scripts/play";
+const std::string kEveryShape = std::string(VARDEL_SOURCE_DIR) + "/scripts/every-shape";
 // Far more than any of them takes to refuse or to play its few frames: one that starts where
 // it should refuse is named, and the rest of the table still runs.
 const std::chrono::seconds kTimeLimit{60};
@@ -72,6 +73,10 @@ TEST_F(CommandLine, AnUnknownOptionOrAMissingValueIsNamedBeforeTheUsage) {
          "devpeers: --game-port takes a port from 0 to 65535, not \"x\""},
         {{"devpeers", "--settings", kDevSettings, "--game-script", kWorld + "game-script.json", "--account-port", "0"},
          "devpeers: --account-port needs --account-script"},
+        // The host config's central server is where the account service answers.
+        {{"devpeers", "--settings", kDevSettings, "--game-script", kWorld + "game-script.json", "--host-config",
+          kWorld + "host-config.json"},
+         "devpeers: --host-config needs --account-script, for the account service at its central server"},
         {{"devpeers", "--settings", kDevSettings, "--game-script", kWorld + "game-script.json", "--write-host-config",
           "used.json"},
          "devpeers: --write-host-config needs --host-config"},
@@ -274,6 +279,16 @@ TEST_F(CommandLine, EveryBadInputIsNamedInOneLine) {
         {{"sh", kPlay + " " + kBinary + " " + kWorld + " --config"}, 2, "play: --config needs a value", Err},
         {{"sh", kPlay + " " + kBinary + " " + kWorld + " --new-account --veteran"}, 2,
          "play: --new-account and --veteran exclude each other; give one", Err},
+        {{"sh", kPlay + " " + kBinary + " " + kWorld + " --peers --no-peers"}, 2,
+         "play: --peers and --no-peers exclude each other; give one", Err},
+        {{"sh", kPlay + " " + kBinary + " " + kWorld + " --no-peers --config c.json --no-peers"}, 2,
+         "play: --no-peers is given twice", Err},
+        {{"sh", kEveryShape + " " + kBinary + "vardel 1280x720 100000x100000"}, 2,
+         "every-shape: \"100000x100000\" is no frame size WxH of whole numbers from 1 to 16384", Err},
+        {{"sh", kEveryShape + " " + kBinary + "vardel 0x720"}, 2,
+         "every-shape: \"0x720\" is no frame size WxH of whole numbers from 1 to 16384", Err},
+        {{"sh", kEveryShape + " " + kBinary + "vardel 1280.5x720"}, 2,
+         "every-shape: \"1280.5x720\" is no frame size WxH of whole numbers from 1 to 16384", Err},
         {config("after.json", "{\"frameSize\": [1280, 720]} {}"), 2,
          "vardel: " + folder / "after.json" + " goes on after its JSON object: line 1, column 28", Err},
         {config("zero.json", std::string("{\"frameSize\": [1280, 720]}\0", 27)), 2,
@@ -324,6 +339,15 @@ TEST_F(CommandLine, EveryBadInputIsNamedInOneLine) {
          "devpeers: the extended game script " + folder / "wrong-base.json" + ": key \"heartbeats\" is none of", Err},
         {accounts("half.json", "{\"status\": 200.5}"), 2, "devpeers: answer \"/a\" has a \"status\" that is no whole number",
          Err},
+        {{"devpeers", "--settings", kDevSettings, "--game-script",
+          write("push.json", "{\"follows\": {\"10000\": {\"20000\": 5}}}"), "--game-port", "0"},
+         2, "devpeers: push \"20000\" is no JSON object", Err},
+        {{"devpeers", "--settings", kDevSettings, "--game-script",
+          write("back.json", "{\"dropLink\": {\"after\": 15001, \"refusedConnections\": -5}}"), "--game-port", "0"},
+         2, "\"dropLink\" needs \"refusedConnections\", a whole number from 0", Err},
+        {{"devpeers", "--settings", kDevSettings, "--game-script", game, "--account-script", kWorld + "account-script.json",
+          "--host-config", write("zero-port.json", "{\"activity\": {\"getCentralServer\": \"127.0.0.1:0\"}}")},
+         2, "devpeers: the host config's central server \"127.0.0.1:0\" names no port from 1 to 65535", Err},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -348,50 +372,125 @@ TEST_F(CommandLine, EveryBadInputIsNamedInOneLine) {
     EXPECT_FALSE(std::filesystem::exists(folder / "gone"));
 }
 
-// An output may be missing only as the last folder of its path, which is then made: a path
-// with more missing is refused and makes nothing, and so is a dump folder that is a file.
-TEST_F(CommandLine, AnOutputFolderIsMadeOnlyAsTheLastOfItsPath) {
+// Every path a program writes to is checked before anything is written: one that is empty,
+// an option taken for its value, or one of its inputs by another road is refused with one
+// line and status 2, and of a folder's path only the last folder may be missing, which is
+// then made. No case writes over an input, or anything but what the case names.
+TEST_F(CommandLine, EveryOutputPathIsCheckedBeforeAnythingIsWritten) {
+    namespace fs = std::filesystem;
     const std::string missing = folder / "missing";
     const std::string file = write("file.txt", "");
     const std::string csv = write("t.csv", "id,name\n1,one\n");
+    const std::string list = write("list.txt", "Image/a.png 4 4\n");
+    const std::string settings = write("settings.json", support::fileText(kDevSettings));
+    const std::string game = write("game.json", support::fileText(kWorld + "game-script.json"));
+    const std::string host = write("host.json", support::fileText(kWorld + "host-config.json"));
+    const std::string accounts = write("accounts.json", support::fileText(kWorld + "account-script.json"));
+    const std::vector<std::string> inputs = {file, csv, list, settings, game, host, accounts};
+    std::vector<std::string> kept;
+    for (const std::string& input : inputs) kept.push_back(support::fileText(input));
+    const std::string gameLink = folder / "game-link.json";
+    fs::create_symlink(game, gameLink);
+    const std::string csvLink = folder / "t-link.csv";
+    fs::create_symlink(csv, csvLink);
+    const std::string key = support::sampleTableKey();
+    // A resource folder of the host's config, by another road.
+    fs::create_directory(folder / "res");
+    const std::string resources = folder / "./res";
+    const std::string searched = write("searched.json", "{\"resourceFolders\": [\"" + folder / "res" + "\"]}");
+    auto devpeers = [&](const std::vector<std::string>& more) {
+        std::vector<std::string> argv = {"devpeers", "--settings", settings, "--game-script", game, "--game-port", "0"};
+        argv.insert(argv.end(), more.begin(), more.end());
+        return argv;
+    };
+    const std::vector<std::string> central = {"--host-config", host, "--account-script", accounts, "--account-port", "0"};
+    auto withCentral = [&](const std::string& written) {
+        std::vector<std::string> more = central;
+        more.insert(more.end(), {"--write-host-config", written});
+        return devpeers(more);
+    };
+    const std::string inFolder = "cd " + folder.path() + " && ";
+    const std::string kDeep = ": no folder " + missing + "/a holds it (only the last folder named is made)";
     struct Case {
         std::vector<std::string> argv;
         int status;
-        std::string says;   // the first line of standard error; empty: none
+        std::string says;   // the first line of standard error; empty: not looked at
         std::string made;   // what the run leaves, or "" for nothing under `missing`
     };
     const Case cases[] = {
+        {{"vardel", "--sample-screen", "--dump-folder", ""}, 2, "vardel: --dump-folder is an empty path; give one", ""},
+        {{"vardel", "--sample-screen", "--dump-folder", "--fast"}, 2,
+         "vardel: --dump-folder --fast is an option, not a path; give one", ""},
+        {{"vardel", "--sample-screen", "--config", searched, "--dump-folder", resources}, 2,
+         "D/vardel: host: the dump folder " + resources + " is its resource folder; give another", ""},
         {{"vardel", "--sample-screen", "--dump-folder", missing + "/a/b"}, 2,
-         "D/vardel: host: the dump folder " + missing + "/a/b: no folder " + missing +
-             "/a holds it (only the last folder named is made)",
-         ""},
+         "D/vardel: host: the dump folder " + missing + "/a/b" + kDeep, ""},
         {{"vardel", "--sample-screen", "--dump-folder", file}, 2,
          "D/vardel: host: the dump folder " + file + ": it is a file, not a folder", ""},
         {{"vardel", "--sample-screen", "--dump-folder", missing + "/"}, 0, "", missing + "/dump-001.json"},
-        {{"tablewriter", csv, missing + "/a/b/T.d", "--settings", kDevSettings}, 1,
-         "tablewriter: cannot write " + missing + "/a/b/T.d: its folder " + missing + "/a/b: no folder " + missing +
-             "/a holds it (only the last folder named is made)",
-         ""},
-        {{"tablewriter", csv, missing + "/T.d", "--settings", kDevSettings}, 0, "", missing + "/T.d"},
         // A bare relative folder lies in the working folder.
-        {{"sh", "cd " + folder.path() + " && vardel --sample-screen --dump-folder missing"}, 0, "",
-         missing + "/dump-001.json"},
-        {{"sh", "cd " + folder.path() + " && tablewriter t.csv missing/T.d --settings " + kDevSettings}, 0, "",
-         missing + "/T.d"},
+        {{"sh", inFolder + "vardel --sample-screen --dump-folder missing"}, 0, "", missing + "/dump-001.json"},
+        {{"vardel", "--sample-screen", "--writable-folder", ""}, 2,
+         "vardel: --writable-folder is an empty path; give one", ""},
+        {{"vardel", "--sample-screen", "--writable-folder", "--no-checks"}, 2,
+         "vardel: --writable-folder --no-checks is an option, not a path; give one", ""},
+        {{"vardel", "--sample-screen", "--config", searched, "--writable-folder", resources}, 2,
+         "D/vardel: host: the writable folder " + resources + " is its resource folder; give another", ""},
+        {{"vardel", "--sample-screen", "--writable-folder", missing + "/a/b"}, 2,
+         "D/vardel: host: the writable folder " + missing + "/a/b" + kDeep, ""},
+        {withCentral(gameLink), 2, "devpeers: --write-host-config " + gameLink + " is its game script; give another", ""},
+        {withCentral(folder / "./host.json"), 2,
+         "devpeers: --write-host-config " + folder / "./host.json" + " is its host config; give another", ""},
+        {withCentral(""), 2, "devpeers: --write-host-config is an empty path; give one", ""},
+        {devpeers({"--log", folder / "missing/../settings.json"}), 2,
+         "devpeers: --log " + folder / "missing/../settings.json" + " is its settings file; give another", ""},
+        {devpeers({"--log", gameLink}), 2, "devpeers: --log " + gameLink + " is its game script; give another", ""},
+        {devpeers({"--log", accounts, "--account-port", "0", "--account-script", accounts}), 2,
+         "devpeers: --log " + accounts + " is its account script; give another", ""},
+        {devpeers({"--log", ""}), 2, "devpeers: --log is an empty path; give one", ""},
+        {devpeers({"--log", "--game-port", "0"}), 2, "devpeers: --log --game-port is an option, not a path; give one", ""},
+        {{"tablewriter", csv, "", "--key", key}, 2, "tablewriter: the table file is an empty path; give one", ""},
+        {{"tablewriter", csv, "--out.d", "--key", key}, 2, "tablewriter: unknown option --out.d", ""},
+        {{"tablewriter", csv, csvLink, "--key", key}, 2,
+         "tablewriter: the table file " + csvLink + " is its CSV file; give another", ""},
+        {{"tablewriter", csv, missing + "/a/b/T.d", "--settings", kDevSettings}, 1,
+         "tablewriter: cannot write " + missing + "/a/b/T.d: its folder " + missing + "/a/b" + kDeep, ""},
+        {{"tablewriter", csv, missing + "/T.d", "--settings", kDevSettings}, 0, "", missing + "/T.d"},
+        {{"sh", inFolder + "tablewriter t.csv missing/T.d --settings " + kDevSettings}, 0, "", missing + "/T.d"},
+        {{"placeholders", list, ""}, 2, "placeholders: the resources folder is an empty path; give one", ""},
+        {{"placeholders", list, "--pictures"}, 2, "placeholders: unknown option --pictures", ""},
+        {{"placeholders", list, folder / "./list.txt"}, 2,
+         "placeholders: the resources folder " + folder / "./list.txt" + " is its list; give another", ""},
+        {{"placeholders", list, missing + "/a/b"}, 2, "placeholders: the resources folder " + missing + "/a/b" + kDeep,
+         ""},
+        {{"placeholders", list, missing}, 0, "", missing + "/Image/a.png"},
+        {{"samplelayouts", ""}, 2, "samplelayouts: the resources folder is an empty path; give one", ""},
+        {{"samplelayouts", "--pictures"}, 2, "samplelayouts: unknown option --pictures", ""},
+        {{"samplelayouts", missing + "/a/b"}, 2, "samplelayouts: the resources folder " + missing + "/a/b" + kDeep, ""},
+        {{"samplelayouts", missing}, 0, "", missing + "/Image"},
+        {{"sh", inFolder + "samplelayouts --help"}, 0, "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says.empty() ? c.made : c.says);
-        std::filesystem::remove_all(missing);
+        fs::remove_all(missing);
         EXPECT_EQ(run(c.argv), c.status) << err;
         if (!c.says.empty()) {
             EXPECT_EQ(firstLine(), c.says) << err;
         }
         if (c.made.empty()) {
-            EXPECT_FALSE(std::filesystem::exists(missing));
+            EXPECT_FALSE(fs::exists(missing));
         } else {
-            EXPECT_TRUE(std::filesystem::exists(c.made)) << c.made;
+            EXPECT_TRUE(fs::exists(c.made)) << c.made;
         }
+        for (size_t i = 0; i < inputs.size(); ++i) EXPECT_EQ(support::fileText(inputs[i]), kept[i]) << inputs[i];
+        // Nothing beside what the case names: no folder named as an option or made at the root.
+        EXPECT_FALSE(fs::exists(folder / "--help"));
+        EXPECT_FALSE(fs::exists("/Image"));
+        EXPECT_TRUE(fs::is_empty(folder / "res"));
     }
+    EXPECT_EQ(run({"samplelayouts", "--help"}), 0);
+    EXPECT_EQ(out, "usage: samplelayouts <resources folder>\n");
+    EXPECT_EQ(err, "");
 }
 
 }  // namespace

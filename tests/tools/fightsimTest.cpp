@@ -267,3 +267,83 @@ TEST_F(FightsimTest, HandMadeDrawsRunAFightToItsEnd) {
     EXPECT_NE(lines[lines.size() - 2].find("\"call\":\"fightEnd\""), std::string::npos);
     EXPECT_EQ(run({"--fight", kFights + "duel/fight.json", "--draws", draws}).out, result.out);
 }
+
+// A fighter the battle would not hold as the reply gives it is refused, named with its side
+// and field; the values at the edges of what it holds play.
+TEST_F(FightsimTest, AFighterIsRefusedWhereTheBattleWouldNotHoldIt) {
+    useTablesOf("duel");
+    Json::Value duel;
+    ASSERT_TRUE(reply::parse(readText(kFights + "duel/fight.json"), duel));
+    const std::string fighter = "fighter 100 of the player's side ";
+    struct Case {
+        const char* field;
+        const char* value;  // JSON; null: the field left out
+        std::string says;   // empty: the fight plays
+    };
+    const Case cases[] = {
+        {"atk", "1e308", fighter + "has a \"atk\" of 1e+308, beyond the battle's 32-bit counts"},
+        {"atk", "2147483648", fighter + "has a \"atk\" of 2147483648, beyond the battle's 32-bit counts"},
+        {"atk", "2147483647", ""},
+        {"pdd", "-2147483649", fighter + "has a \"pdd\" of -2147483649, beyond the battle's 32-bit counts"},
+        {"atk", "400.5", fighter + "has a \"atk\" of 400.5, no whole number"},
+        {"hp", "-5", fighter + "has a \"hp\" of -5, a life below 0"},
+        {"curHp", "-1", fighter + "has a \"curHp\" of -1, a life below 0"},
+        {"hp", nullptr, fighter + "has no \"hp\""},
+        {"curHp", nullptr, fighter + "has no \"curHp\""},
+        // The battle holds life in 64 bits.
+        {"hp", "5000000000", ""},
+        {"hp", "1e20", fighter + "has a \"hp\" of 1e+20, beyond the battle's 64-bit lives"},
+        {"atkID", "99", fighter + "has a \"atkID\" of 99, a skill no row of SKILL.d holds"},
+        {"p3_sklID", nullptr, fighter + "has a \"p3_sklID\" of 0, a skill no row of SKILL.d holds"},
+        // A negative id is no skill.
+        {"p3_sklID", "-1", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + (c.value ? c.value : "left out"));
+        Json::Value edited = duel;
+        Json::Value& first = edited["petsInfo"]["petList"][0];
+        if (c.value == nullptr) {
+            first.removeMember(c.field);
+        } else {
+            ASSERT_TRUE(reply::parse(c.value, first[c.field]));
+        }
+        const std::string path = folder.writablePath() + "edited.json";
+        writeText(path, reply::compact(edited));
+        const ToolRun result = run({"--fight", path, "--seed", "1"});
+        if (c.says.empty()) {
+            EXPECT_EQ(result.status, 0) << result.err;
+        } else {
+            EXPECT_EQ(result.status, 2);
+            EXPECT_EQ(result.err, "fightsim: " + c.says + "\n");
+            EXPECT_EQ(result.out, "");
+        }
+    }
+}
+
+// What the usage allows more than once is taken more than once; a launch in the fight's last
+// round is taken and one a round after it refused.
+TEST_F(FightsimTest, LaunchesAndSwitchesAreTakenToTheLastRound) {
+    useTablesOf("duel");
+    struct Case {
+        std::vector<std::string> args;
+        std::string says;  // empty: the fight plays
+    };
+    const Case cases[] = {
+        {{"--toggle-auto", "1:on", "--toggle-auto", "2:off"}, ""},
+        {{"--launch", "1:0", "--launch", "2:0"}, ""},
+        {{"--launch", "20:0"}, ""},
+        {{"--launch", "21:0"}, "fightsim: --launch 21:0 comes after the fight's last round, 20\n"},
+        {{"--type", "11", "--launch", "5:0"}, ""},
+        {{"--type", "11", "--launch", "6:0"}, "fightsim: --launch 6:0 comes after the fight's last round, 5\n"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--fight", kFights + "duel/fight.json", "--seed", "1"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        SCOPED_TRACE(args.back());
+        const ToolRun result = run(args);
+        EXPECT_EQ(result.status, c.says.empty() ? 0 : 2) << result.err;
+        if (!c.says.empty()) {
+            EXPECT_EQ(result.err, c.says);
+        }
+    }
+}

@@ -29,6 +29,7 @@
 #include "Utils/Text/LogMask.h"
 #include "devkit/JsonFaults.h"
 #include "devkit/LoopbackGameServer.h"
+#include "devkit/OutputPath.h"
 #include "devkit/WholeFile.h"
 #include "support/peers/LoopbackAccountService.h"
 #include "support/peers/LoopbackHttpListener.h"
@@ -39,6 +40,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -46,16 +48,23 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace {
 
 const char* const kOptions[] = {"--settings",      "--game-script",   "--game-port",   "--account-port",
                                "--account-script", "--update-port",   "--update-script", "--host-config",
                                "--write-host-config", "--log"};
+// The options that name a file it writes.
+const char* const kOutputs[] = {"--write-host-config", "--log"};
+
+// The files it read, which no file it writes may be.
+using ReadFiles = std::vector<OutputPath::Input>;
 
 // An input it cannot use (an option, a file, a value of a script) is refused with a line
 // naming it and this status; a peer that cannot listen, or a file it cannot write, ends it
@@ -86,6 +95,10 @@ int readOptions(int argc, char** argv, std::map<std::string, std::string>& optio
         if (i + 1 >= argc) return badArguments(name + " needs a value");
         // The last would win without a word over a value meant to be used.
         if (!options.emplace(name, argv[i + 1]).second) return badArguments(name + " is given twice");
+        // Not yet against the files it reads: an option or nothing in place of a file to write.
+        const bool output = std::find(std::begin(kOutputs), std::end(kOutputs), name) != std::end(kOutputs);
+        const std::string unwritable = output ? OutputPath::refusal(name, argv[i + 1], {}) : "";
+        if (!unwritable.empty()) return badArguments(unwritable);
     }
     for (const char* required : {"--settings", "--game-script"}) {
         if (!options.count(required)) return badArguments(std::string("no ") + required + " given");
@@ -98,19 +111,21 @@ int readOptions(int argc, char** argv, std::map<std::string, std::string>& optio
 
 // The text and value of a file that must hold a JSON object; false, with a line naming the
 // file and what is wrong with it, when it does not.
-bool readJsonObject(const char* what, const std::string& path, std::string& text, Json::Value& root) {
+bool readJsonObject(const std::string& what, const std::string& path, std::string& text, Json::Value& root,
+                    ReadFiles& read) {
+    read.push_back({what, path});
     const std::string unread = readWholeFile(path, text);
     if (!unread.empty()) {
-        std::fprintf(stderr, "devpeers: the %s %s %s\n", what, path.c_str(), unread.c_str());
+        std::fprintf(stderr, "devpeers: the %s %s %s\n", what.c_str(), path.c_str(), unread.c_str());
         return false;
     }
     if (!reply::parse(text, root)) {
-        std::fprintf(stderr, "devpeers: the %s %s is no JSON: %s\n", what, path.c_str(),
+        std::fprintf(stderr, "devpeers: the %s %s is no JSON: %s\n", what.c_str(), path.c_str(),
                      whereParseStops(text).c_str());
         return false;
     }
     if (!root.isObject()) {
-        std::fprintf(stderr, "devpeers: the %s %s is not a JSON object\n", what, path.c_str());
+        std::fprintf(stderr, "devpeers: the %s %s is not a JSON object\n", what.c_str(), path.c_str());
         return false;
     }
     return true;
@@ -126,7 +141,7 @@ bool parsePort(const std::string& text, long& port) {
 // An optional peer's "--<name>-port" and "--<name>-script", which go together; the port
 // stays -1 when the peer is not asked for. 0 when usable, else the exit code.
 int readPeerOptions(std::map<std::string, std::string>& options, const std::string& name, long& port,
-                    std::string& script) {
+                    std::string& script, ReadFiles& read) {
     port = -1;
     const std::string portOption = "--" + name + "-port";
     const std::string scriptOption = "--" + name + "-script";
@@ -136,7 +151,7 @@ int readPeerOptions(std::map<std::string, std::string>& options, const std::stri
     }
     if (!options.count(scriptOption)) return badArguments(portOption + " needs " + scriptOption);
     Json::Value root;
-    return readJsonObject((name + " script").c_str(), options[scriptOption], script, root) ? 0 : kRefused;
+    return readJsonObject(name + " script", options[scriptOption], script, root, read) ? 0 : kRefused;
 }
 
 // Takes the central server's port (when it is on this machine) and the keys from the
@@ -144,16 +159,16 @@ int readPeerOptions(std::map<std::string, std::string>& options, const std::stri
 // the settings file given. 0 when usable, else the exit code; `elsewhere` when it names
 // another host.
 int readHostConfig(std::map<std::string, std::string>& options, GameSettings& keys, Json::Value& root,
-                   bool& elsewhere) {
+                   bool& elsewhere, ReadFiles& read) {
     elsewhere = false;
     const std::string& path = options["--host-config"];
     std::string text;
-    if (!readJsonObject("host config", path, text, root)) return kRefused;
+    if (!readJsonObject("host config", path, text, root, read)) return kRefused;
     const std::string settingsFile = reply::toString(root, "settingsFile", "");
     if (!settingsFile.empty()) {
         std::string settings;
         Json::Value ignored;
-        if (!readJsonObject("host config's settings file", besideFile(path, settingsFile), settings, ignored)) {
+        if (!readJsonObject("host config's settings file", besideFile(path, settingsFile), settings, ignored, read)) {
             return kRefused;
         }
         keys.loadFromText(settings);
@@ -170,7 +185,8 @@ int readHostConfig(std::map<std::string, std::string>& options, GameSettings& ke
     }
     long port = -1;
     if (colon == std::string::npos || !parsePort(central.substr(colon + 1), port) || port == 0) {
-        std::fprintf(stderr, "devpeers: the host config's central server \"%s\" has no port\n", central.c_str());
+        std::fprintf(stderr, "devpeers: the host config's central server \"%s\" names no port from 1 to 65535\n",
+                     central.c_str());
         return kRefused;
     }
     options.emplace("--account-port", std::to_string(port));
@@ -240,13 +256,14 @@ private:
 
 // The game script, and the one its "extends" names (found from its folder), whose answers
 // it overrides: a second account of the dev world differs from the first in a few answers.
-bool readGameScript(const std::string& path, std::string& script, std::string& extended, std::string& extendedPath) {
+bool readGameScript(const std::string& path, std::string& script, std::string& extended, std::string& extendedPath,
+                    ReadFiles& read) {
     extended.clear();
     Json::Value root;
-    if (!readJsonObject("game script", path, script, root)) return false;
+    if (!readJsonObject("game script", path, script, root, read)) return false;
     const std::string base = reply::toString(root, "extends", "");
     extendedPath = base.empty() ? std::string() : besideFile(path, base);
-    return base.empty() || readJsonObject("extended game script", extendedPath, extended, root);
+    return base.empty() || readJsonObject("extended game script", extendedPath, extended, root, read);
 }
 
 // The JSON an account request carries after "data=".
@@ -261,9 +278,10 @@ int main(int argc, char** argv) {
     std::map<std::string, std::string> options;
     if (const int bad = readOptions(argc, argv, options)) return bad;
 
+    ReadFiles read;
     std::string settings;
     Json::Value ignored;
-    if (!readJsonObject("settings file", options["--settings"], settings, ignored)) return kRefused;
+    if (!readJsonObject("settings file", options["--settings"], settings, ignored, read)) return kRefused;
     GameSettings* keys = GameSettings::getInstance();
     keys->loadFromText(settings);
     // Where a taken central port came from, for what to do about it.
@@ -272,9 +290,13 @@ int main(int argc, char** argv) {
                                            : "name another port in the host config's \"getCentralServer\"";
     Json::Value hostConfig;
     if (options.count("--host-config")) {
+        const bool accountPortGiven = options.count("--account-port") > 0;
         bool elsewhere = false;
-        if (const int failed = readHostConfig(options, *keys, hostConfig, elsewhere)) return failed;
+        if (const int failed = readHostConfig(options, *keys, hostConfig, elsewhere, read)) return failed;
         if (elsewhere) return 0;
+        if (!accountPortGiven && !options.count("--account-script")) {
+            return badArguments("--host-config needs --account-script, for the account service at its central server");
+        }
     }
     GameSettings::Key key{};
     if (!GameSettings::parseKey(keys->secret("socketKey"), key)) {
@@ -284,13 +306,18 @@ int main(int argc, char** argv) {
     std::string script;
     std::string extended;
     std::string extendedPath;
-    if (!readGameScript(options["--game-script"], script, extended, extendedPath)) return kRefused;
+    if (!readGameScript(options["--game-script"], script, extended, extendedPath, read)) return kRefused;
     long accountPort = -1;
     std::string accountScript;
-    if (const int failed = readPeerOptions(options, "account", accountPort, accountScript)) return failed;
+    if (const int failed = readPeerOptions(options, "account", accountPort, accountScript, read)) return failed;
     long updatePort = -1;
     std::string updateScript;
-    if (const int failed = readPeerOptions(options, "update", updatePort, updateScript)) return failed;
+    if (const int failed = readPeerOptions(options, "update", updatePort, updateScript, read)) return failed;
+    // A file it writes must not take the place of one it reads.
+    for (const char* output : kOutputs) {
+        const std::string unwritable = options.count(output) ? OutputPath::refusal(output, options[output], read) : "";
+        if (!unwritable.empty()) return badArguments(unwritable);
+    }
 
     long port = 0;
     std::string error;

@@ -15,6 +15,7 @@
 #include "Utils/Text/JsonReader.h"
 #include "devkit/JsonFaults.h"
 #include "devkit/OutputFolder.h"
+#include "devkit/OutputPath.h"
 #include "devkit/WholeFile.h"
 #include "support/peers/TableFile.h"
 
@@ -39,16 +40,6 @@ bool keyFromSettings(const std::string& path, GameSettings::Key& key) {
         return false;
     }
     return true;
-}
-
-// Whether two paths name one file, by any road (a link, "./", "..").
-bool samePlace(const std::string& one, const std::string& other) {
-    std::error_code failed;
-    if (std::filesystem::equivalent(one, other, failed)) return true;
-    const std::filesystem::path first = std::filesystem::weakly_canonical(one, failed);
-    if (failed) return false;
-    const std::filesystem::path second = std::filesystem::weakly_canonical(other, failed);
-    return !failed && first == second;
 }
 
 const char* const kUsage =
@@ -92,10 +83,10 @@ int main(int argc, char** argv) {
     const std::string& input = files[0];
     const std::string& output = files[1];
     // The enciphered table would take the place of what it is made from.
-    if (samePlace(output, input)) return usage("the table file " + output + " is its CSV file; give another");
-    if (option == "--settings" && samePlace(output, value)) {
-        return usage("the table file " + output + " is its settings file; give another");
-    }
+    std::vector<OutputPath::Input> inputs = {{"CSV file", input}};
+    if (option == "--settings") inputs.push_back({"settings file", value});
+    const std::string unwritable = OutputPath::refusal("the table file", output, inputs);
+    if (!unwritable.empty()) return usage(unwritable);
 
     GameSettings::Key key{};
     if (option == "--settings") {

@@ -243,3 +243,24 @@ TEST_F(AttackResolutionTest, HugeValuesClampInsteadOfOverflowing) {
     EXPECT_EQ(harm.harm, -std::numeric_limits<int>::max());
     EXPECT_EQ(target->getCurrHP(), std::numeric_limits<int64_t>::max() - std::numeric_limits<int>::max());
 }
+
+// A fight-start reply's attack or damage factor past what the battle computes in still hits
+// as a damage at the battle's bound, never as a heal.
+TEST_F(AttackResolutionTest, AReplysHugeAttackHitsAsTheLargestDamage) {
+    struct Case {
+        const char* field;
+        double value;
+    };
+    const Case cases[] = {{"atk", 1e308}, {"atk", 4294967296.0}, {"damCoe", 1e308}, {"criCoe", 1e308}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + std::to_string(c.value));
+        Fighter* strong = makeFighter(kMySide, 1, cells({{"criPrb", 1.0}, {c.field, c.value}}));
+        skill->setAttacker(strong);
+        target->setMaxHP(std::numeric_limits<int64_t>::max());
+        target->setCurrHP(std::numeric_limits<int64_t>::max());
+        draws.add({kHalf, kHalf});
+        const HarmParam harm = use(skill);
+        EXPECT_EQ(harm.harm, -std::numeric_limits<int>::max());
+        EXPECT_EQ(target->getCurrHP(), std::numeric_limits<int64_t>::max() - std::numeric_limits<int>::max());
+    }
+}

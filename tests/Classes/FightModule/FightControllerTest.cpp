@@ -1,6 +1,9 @@
 #include "BattleFixture.h"
 
 #include "FightModule/NormalSkill.h"
+#include "Utils/Text/JsonReader.h"
+
+#include <limits>
 
 namespace {
 
@@ -90,5 +93,41 @@ TEST_F(FightControllerTest, AssistObject) {
         EXPECT_EQ(model()->getAssistEnterRound(), c.enterRound);
         ASSERT_EQ(model()->getAssistList().size(), c.fighters);
         for (Fighter* f : model()->getAssistList()) EXPECT_EQ(f->getSide(), c.side);
+    }
+}
+
+// A count past the battle's 32 bits, or a life past its 64, is read at its bound with a line
+// naming the fighter and the field.
+TEST_F(FightControllerTest, CountsPastTheBattlesRangeAreBoundedWithALine) {
+    struct Case {
+        const char* field;
+        Json::Value value;
+        long long taken;
+        std::string line;
+    };
+    const std::string kFighter = "fight data: fighter 100's ";
+    const Case cases[] = {
+        {"atk", 1e308, std::numeric_limits<int>::max(),
+         kFighter + "\"atk\" 1e+308 is beyond what the battle holds; taken as 2147483647"},
+        {"pdd", Json::Int64(-4294967296LL), std::numeric_limits<int>::min(),
+         kFighter + "\"pdd\" -4294967296 is beyond what the battle holds; taken as -2147483648"},
+        {"hp", 1e308, std::numeric_limits<long long>::max(),
+         kFighter + "\"hp\" 1e+308 is beyond what the battle holds; taken as 9223372036854775807"},
+        {"hp", Json::Int64(5000000000LL), 5000000000LL, ""},
+        {"atk", Json::Int64(std::numeric_limits<int>::max()), std::numeric_limits<int>::max(), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + reply::compact(c.value));
+        log.clear();
+        Fighter* fighter = Fighter::create();
+        controller()->parseFighter(fightjson::fighter(0, cells({{c.field, c.value}})), fighter);
+        const long long read = std::string(c.field) == "hp" ? fighter->getMaxHP()
+                               : std::string(c.field) == "atk" ? fighter->getAtk()
+                                                                : fighter->getPdd();
+        EXPECT_EQ(read, c.taken);
+        EXPECT_EQ(log.count("is beyond what the battle holds"), c.line.empty() ? 0u : 1u);
+        if (!c.line.empty()) {
+            EXPECT_TRUE(log.contains(c.line)) << c.line;
+        }
     }
 }
