@@ -488,8 +488,6 @@ int HostRunner::setUp() {
 
     nextFrame_ = std::chrono::steady_clock::now();
     dumps_ = std::make_unique<DumpWriter>(dumpStream_, options_.compactDumps, options_.dumpFolder);
-    // What a screen asked as it was made is awaited before the first frame, as after every other.
-    if (!options_.realTime) waitForOutside(nextFrame_);
     return 0;
 }
 
