@@ -17,9 +17,11 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/TextBMFont.h"
+#include "engine/ui/TextField.h"
 
 using namespace engine;
 
@@ -37,6 +39,9 @@ NodeLooks::Picture NodeLooks::pictureOf(const Node* node) {
     }
     if (const auto* bar = dynamic_cast<const ui::LoadingBar*>(node)) {
         return {bar->getTextureName(), bar->getTextureResType()};
+    }
+    if (const auto* slider = dynamic_cast<const ui::Slider*>(node)) {
+        return {slider->getBarTextureName(), slider->getTextureResType()};
     }
     if (const auto* layout = dynamic_cast<const ui::Layout*>(node)) {
         return {layout->getBackGroundImageFileName(), layout->getBackGroundImageResType()};
@@ -77,6 +82,10 @@ bool NodeLooks::drawsItself(const Node* node) {
         if (button->getTitleText().find_first_not_of(' ') != std::string::npos) return true;
     }
     if (dynamic_cast<const ui::RichText*>(node) != nullptr) return node->getContentSize().width > 0;
+    // A text field shows what was typed, or its placeholder while empty.
+    if (const auto* field = dynamic_cast<const ui::TextField*>(node)) {
+        return (field->getString() + field->getPlaceHolder()).find_first_not_of(" \t\n") != std::string::npos;
+    }
     if (const auto* panel = dynamic_cast<const ui::Layout*>(node)) {
         return panel->getBackGroundColorType() != ui::Layout::BackGroundColorType::NONE &&
                panel->getBackGroundColorOpacity() > 0;
