@@ -10,6 +10,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/armature/Armature.h"
+#include "engine/ext/EditBox.h"
 #include "engine/spine/SkeletonAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
@@ -65,9 +66,15 @@ const std::string* NodeLooks::textOf(const Node* node) {
     return nullptr;
 }
 
+namespace {
+
+bool notBlank(const std::string& text) { return text.find_first_not_of(" \t\n") != std::string::npos; }
+
+}  // namespace
+
 bool NodeLooks::showsText(const Node* node) {
     const std::string* text = textOf(node);
-    return text != nullptr && text->find_first_not_of(" \t\n") != std::string::npos;
+    return text != nullptr && notBlank(*text);
 }
 
 std::string NodeLooks::touchesRefused(const Node* node) {
@@ -82,9 +89,13 @@ bool NodeLooks::drawsItself(const Node* node) {
         if (button->getTitleText().find_first_not_of(' ') != std::string::npos) return true;
     }
     if (dynamic_cast<const ui::RichText*>(node) != nullptr) return node->getContentSize().width > 0;
-    // A text field shows what was typed, or its placeholder while empty.
+    // A text field shows what was typed, or its placeholder while empty; an edit box its
+    // background too.
     if (const auto* field = dynamic_cast<const ui::TextField*>(node)) {
-        return (field->getString() + field->getPlaceHolder()).find_first_not_of(" \t\n") != std::string::npos;
+        return notBlank(field->getString() + field->getPlaceHolder());
+    }
+    if (const auto* box = dynamic_cast<const ext::EditBox*>(node)) {
+        return !box->getBackgroundFile().empty() || notBlank(box->getText() + box->getPlaceHolder());
     }
     if (const auto* panel = dynamic_cast<const ui::Layout*>(node)) {
         return panel->getBackGroundColorType() != ui::Layout::BackGroundColorType::NONE &&

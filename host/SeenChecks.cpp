@@ -93,13 +93,41 @@ bool drawsAnything(const Node* node) {
     return std::any_of(children.begin(), children.end(), [](const Node* child) { return drawsAnything(child); });
 }
 
-// An opaque picture of the node's own, or of a shown child's, filling the frame.
-bool ownPictureFills(const Node* node, const Rect& frame) {
-    const auto fills = [&](const Node* picture) {
-        return picture->isVisible() && opaquePicture(picture) && ScreenBox::within(frame, ScreenBox::of(picture));
+// The boxes leave no part of the frame uncovered. Every cell between the boxes' edges lies
+// inside one box or none.
+bool fill(const std::vector<Rect>& boxes, const Rect& frame) {
+    std::vector<float> xs = {frame.getMinX(), frame.getMaxX()};
+    std::vector<float> ys = {frame.getMinY(), frame.getMaxY()};
+    for (const Rect& box : boxes) {
+        xs.insert(xs.end(), {box.getMinX(), box.getMaxX()});
+        ys.insert(ys.end(), {box.getMinY(), box.getMaxY()});
+    }
+    std::sort(xs.begin(), xs.end());
+    std::sort(ys.begin(), ys.end());
+    for (size_t x = 0; x + 1 < xs.size(); ++x) {
+        for (size_t y = 0; y + 1 < ys.size(); ++y) {
+            const Vec2 middle((xs[x] + xs[x + 1]) / 2, (ys[y] + ys[y + 1]) / 2);
+            if (xs[x + 1] - xs[x] <= ScreenBox::kEdgeSlack || ys[y + 1] - ys[y] <= ScreenBox::kEdgeSlack ||
+                !frame.containsPoint(middle)) {
+                continue;
+            }
+            const bool inOne = std::any_of(boxes.begin(), boxes.end(), [&](const Rect& box) { return box.containsPoint(middle); });
+            if (!inOne) return false;
+        }
+    }
+    return true;
+}
+
+// The node's own opaque picture, or its shown children's, fill the frame: one background, or
+// its tiles.
+bool ownPicturesFill(const Node* node, const Rect& frame) {
+    std::vector<Rect> boxes;
+    const auto add = [&](const Node* picture) {
+        if (picture->isVisible() && opaquePicture(picture)) boxes.push_back(ScreenBox::of(picture));
     };
-    const std::vector<Node*>& children = node->getChildren();
-    return fills(node) || std::any_of(children.begin(), children.end(), fills);
+    add(node);
+    for (const Node* child : node->getChildren()) add(child);
+    return !boxes.empty() && fill(boxes, frame);
 }
 
 // A panel, not a list, that takes the touches over all of its box and draws over the whole
@@ -107,7 +135,7 @@ bool ownPictureFills(const Node* node, const Rect& frame) {
 // A see-through panel holding a few pictures hides nothing beneath it.
 bool screenOver(const Node* node, const Rect& frame) {
     return dynamic_cast<const ui::Layout*>(node) != nullptr && !ScreenBox::scrolls(node) && takesTouches(node) &&
-           ownPictureFills(node, frame);
+           ownPicturesFill(node, frame);
 }
 
 // A widget a player presses, as opposed to a panel, which may catch touches over a picture
@@ -240,22 +268,33 @@ private:
     // picture on a dialog's background of its size hides the dialog; one on a touch target's
     // own picture is its face (unless it takes the touches itself, as a card's frame does).
     bool frames(const Drawn& cover, const Drawn& target) const {
-        const Drawn* framed = pictureBefore(cover, kFramedShare);
-        if (framed == nullptr || (framed == &target && !takesTouches(cover.node))) return false;
-        const Size size = framed->box.size;
-        return std::min(size.width, size.height) <= kFramedShortSide &&
-               std::max(size.width, size.height) <= kFramedLongSide && ScreenBox::within(framed->box, cover.box);
+        return pictureBefore(cover, kFramedShare, [&](const Drawn& framed) {
+                   const Size size = framed.box.size;
+                   return (&framed != &target || takesTouches(cover.node)) &&
+                          std::min(size.width, size.height) <= kFramedShortSide &&
+                          std::max(size.width, size.height) <= kFramedLongSide &&
+                          ScreenBox::within(framed.box, cover.box);
+               }) != nullptr;
     }
 
-    // A shown tab: a check box, one of a row a player picks from, with a picture of its own.
+    // A shown tab: a check box with a picture of its own among siblings of which one is
+    // picked, as a row of tabs always has one.
     static bool tabLike(const Drawn& drawn) {
-        return dynamic_cast<const ui::CheckBox*>(drawn.node) != nullptr && !ScreenBox::isEmpty(drawn.seen) &&
-               !NodeLooks::pictureOf(drawn.node).name.empty();
+        if (dynamic_cast<const ui::CheckBox*>(drawn.node) == nullptr || ScreenBox::isEmpty(drawn.seen) ||
+            NodeLooks::pictureOf(drawn.node).name.empty()) {
+            return false;
+        }
+        const std::vector<Node*>& siblings = drawn.node->getParent()->getChildren();
+        return std::any_of(siblings.begin(), siblings.end(), [](const Node* sibling) {
+            const auto* box = dynamic_cast<const ui::CheckBox*>(sibling);
+            return box != nullptr && sibling->isVisible() && box->isSelected();
+        });
     }
 
-    // A picture that takes no touches laid on a touch target inside a button, in that button
-    // too and not much larger than the target: the icon or frame a player sees and taps it
-    // by. (A picture in the target itself is part of it.)
+    // A picture that takes no touches laid on a touch target, not much larger than it, and
+    // belonging to it: the icon or frame a player sees and taps it by. It lies in the button
+    // that holds the target, or its screen set it at the target's own place among the
+    // target's siblings, ordered above it. (A picture in the target itself is part of it.)
     static bool faces(const Drawn& target, const Drawn& cover) {
         if (takesTouches(cover.node) || cover.seen.size.width > kFaceSpan * target.seen.size.width ||
             cover.seen.size.height > kFaceSpan * target.seen.size.height) {
@@ -264,7 +303,10 @@ private:
         for (const Node* up = target.node->getParent(); up != nullptr; up = up->getParent()) {
             if (dynamic_cast<const ui::Button*>(up) != nullptr) return TreeDump::holds(up, cover.node);
         }
-        return false;
+        const Node* face = cover.node;
+        while (face != nullptr && face->getParent() != target.node->getParent()) face = face->getParent();
+        return face != nullptr && face->getPosition() == target.node->getPosition() &&
+               face->getLocalZOrder() > target.node->getLocalZOrder();
     }
 
     // In a view the game greyed out and shut to touches, under a dialog drawn after it: a
@@ -316,16 +358,20 @@ private:
 
     // A picture drawn before the button that it mostly lies on, and that mostly lies under
     // it: the button is a touch area over that picture.
-    bool pictureBeneath(const Drawn& button) const { return pictureBefore(button, kCoveredShare) != nullptr; }
+    bool pictureBeneath(const Drawn& button) const {
+        return pictureBefore(button, kCoveredShare, [](const Drawn&) { return true; }) != nullptr;
+    }
 
-    // A seen opaque picture drawn before `top` that shares more than `share` of each one's
-    // whole box, as the layout lays them, however much of them a list's edge cuts away.
-    const Drawn* pictureBefore(const Drawn& top, float share) const {
+    // A seen opaque picture drawn before `top`, as `fits` asks, that shares more than `share`
+    // of each one's whole box, as the layout lays them, however much of them a list's edge
+    // cuts away.
+    template <typename Fits>
+    const Drawn* pictureBefore(const Drawn& top, float share, const Fits& fits) const {
         for (int at = 0; at < top.order; ++at) {
             const Drawn& picture = drawn_[static_cast<size_t>(at)];
             if (!opaquePicture(picture.node) || ScreenBox::isEmpty(picture.seen)) continue;
             const float both = area(ScreenBox::overlap(picture.box, top.box));
-            if (both > share * area(top.box) && both > share * area(picture.box)) return &picture;
+            if (both > share * area(top.box) && both > share * area(picture.box) && fits(picture)) return &picture;
         }
         return nullptr;
     }

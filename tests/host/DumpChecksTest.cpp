@@ -14,6 +14,7 @@
 #include "engine/Sprite.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureDataManager.h"
+#include "engine/ext/EditBox.h"
 #include "engine/spine/SkeletonAnimation.h"
 #include "devkit/ScreenBox.h"
 #include "engine/Director.h"
@@ -413,6 +414,15 @@ TEST_F(DumpChecksTest, WhatAPlayerCannotSeeIsAFinding) {
          },
          {"check covered: Scene/Pnl_main/Img_di/btn_queren takes touches under Scene/Pnl_main/Img_di/Img_bar "
           "[Image/Icon/hero.png] (100 % of it)"}},
+        {"a button under the icon its screen sets at the button's place, above it",
+         [](Node* in) {
+             ui::Button* skill = button("Btn_Skill2", Vec2(250, 250), in);
+             ui::ImageView* icon = picture(Size(80, 80), in);
+             icon->setAnchorPoint(skill->getAnchorPoint());
+             icon->setPosition(skill->getPosition());
+             icon->setLocalZOrder(1);
+         },
+         {}},
         {"a dialog under a picture of its own box",
          [](Node* in) {
              const Vec2 corner = buyDialog(in)->getPosition();
@@ -504,6 +514,17 @@ TEST_F(DumpChecksTest, WhatAPlayerCannotSeeIsAFinding) {
          },
          {"check covered: Scene/Pnl_main/Btn_fight takes touches under Scene/Pnl_main/Img_bar [Image/Icon/hero.png] "
           "(100 % of it)"}},
+        {"a screen beneath a panel taking every touch, tiled over by its pictures",
+         [&](Node* in) {
+             button("Btn_help", Vec2(250, 250), in);
+             ui::Layout* floor = holder("TowerFloor", in);
+             floor->setContentSize(kScreen);
+             floor->setTouchEnabled(true);
+             for (const Vec2& corner : {Vec2(0, 0), Vec2(560, 0), Vec2(0, 360), Vec2(560, 360)}) {
+                 picture(Size(720, 360), floor)->setPosition(corner);
+             }
+         },
+         {}},
         {"a button under a picture beneath a tap area over the whole screen",
          [&](Node* in) {
              button("Btn_fight", Vec2(250, 250), in);
@@ -591,12 +612,20 @@ TEST_F(DumpChecksTest, WhatAPlayerCannotSeeIsAFinding) {
              field->setPosition(Vec2(300, 500));
              field->setTouchEnabled(true);
              in->addChild(field);
+             ext::EditBox* box = ext::EditBox::create(Size(300, 40));
+             box->setName("EditBox_name");
+             box->setAnchorPoint(Vec2(0, 0));
+             box->setPosition(Vec2(300, 400));
+             box->setTouchEnabled(true);
+             in->addChild(box);
          },
          {"check blank-button: Scene/Pnl_main/CheckBox_All takes touches at (10, 10) 120x50 and shows no picture, "
           "caption or drawn child",
           "check blank-button: Scene/Pnl_main/Slider_count takes touches at (250, 290) 300x20 and shows no picture, "
           "caption or drawn child",
           "check blank-button: Scene/Pnl_main/TextField_name takes touches at (300, 500) 300x40 and shows no "
+          "picture, caption or drawn child",
+          "check blank-button: Scene/Pnl_main/EditBox_name takes touches at (300, 400) 300x40 and shows no "
           "picture, caption or drawn child"}},
         {"a text field showing its placeholder, and a check box over its picture",
          [](Node* in) {
@@ -606,11 +635,16 @@ TEST_F(DumpChecksTest, WhatAPlayerCannotSeeIsAFinding) {
              in->addChild(field);
              picture(Size(120, 50), in)->setPosition(Vec2(10, 10));
              tab("CheckBox_All", "", Vec2(10, 10), in);
+             ext::EditBox* box = ext::EditBox::create(Size(300, 40));
+             box->setPlaceHolder("Search");
+             box->setPosition(Vec2(600, 400));
+             box->setTouchEnabled(true);
+             in->addChild(box);
          },
          {}},
         {"sibling tabs showing one picture and nothing else",
          [](Node* in) {
-             tab("Zonghe", "Image/Icon/hero.png", Vec2(230, 585), in);
+             tab("Zonghe", "Image/Icon/hero.png", Vec2(230, 585), in)->setSelected(true);
              tab("Bangpai", "Image/Icon/hero.png", Vec2(370, 585), in);
              tab("Siliao", "Image/Icon/hero.png", Vec2(510, 585), in);
          },
@@ -622,8 +656,11 @@ TEST_F(DumpChecksTest, WhatAPlayerCannotSeeIsAFinding) {
          [](Node* in) {
              text("Lab_name", "All", tab("Zonghe", "Image/Icon/hero.png", Vec2(230, 585), in), Vec2(60, 25));
              text("Lab_name", "Guild", tab("Bangpai", "Image/Icon/hero.png", Vec2(370, 585), in), Vec2(60, 25));
-             tab("CheckBox_All", "Image/Icon/hero.png", Vec2(230, 100), in);
+             tab("CheckBox_All", "Image/Icon/hero.png", Vec2(230, 100), in)->setSelected(true);
              tab("CheckBox_All", "Image/Icon/hero.png", Vec2(230, 100), holder("Pnl_filters", in));
+             ui::Layout* slots = holder("card", in);
+             tab("Img_skill_boder4", "Image/Icon/hero.png", Vec2(0, 0), slots);
+             tab("Img_skill_boder5", "Image/Icon/hero.png", Vec2(140, 0), slots);
          },
          {}},
         {"a picture node without a picture",
