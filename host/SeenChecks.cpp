@@ -294,7 +294,9 @@ private:
     // A picture that takes no touches laid on a touch target, not much larger than it, and
     // belonging to it: the icon or frame a player sees and taps it by. It lies in the button
     // that holds the target, or its screen set it at the target's own place among the
-    // target's siblings, ordered above it. (A picture in the target itself is part of it.)
+    // target's siblings, ordered above it or of a size of its own: a figure on a card, an
+    // icon on a button. (A picture in the target itself is part of it; one of the target's
+    // very box laid after it hides it.)
     static bool faces(const Drawn& target, const Drawn& cover) {
         if (takesTouches(cover.node) || cover.seen.size.width > kFaceSpan * target.seen.size.width ||
             cover.seen.size.height > kFaceSpan * target.seen.size.height) {
@@ -306,7 +308,8 @@ private:
         const Node* face = cover.node;
         while (face != nullptr && face->getParent() != target.node->getParent()) face = face->getParent();
         return face != nullptr && face->getPosition() == target.node->getPosition() &&
-               face->getLocalZOrder() > target.node->getLocalZOrder();
+               (face->getLocalZOrder() > target.node->getLocalZOrder() ||
+                face->getContentSize() != target.node->getContentSize());
     }
 
     // In a view the game greyed out and shut to touches, under a dialog drawn after it: a

@@ -414,13 +414,16 @@ TEST_F(DumpChecksTest, WhatAPlayerCannotSeeIsAFinding) {
          },
          {"check covered: Scene/Pnl_main/Img_di/btn_queren takes touches under Scene/Pnl_main/Img_di/Img_bar "
           "[Image/Icon/hero.png] (100 % of it)"}},
-        {"a button under the icon its screen sets at the button's place, above it",
+        {"buttons under the icon and the figure their screen sets at their places, above or of their own size",
          [](Node* in) {
              ui::Button* skill = button("Btn_Skill2", Vec2(250, 250), in);
              ui::ImageView* icon = picture(Size(80, 80), in);
              icon->setAnchorPoint(skill->getAnchorPoint());
              icon->setPosition(skill->getPosition());
              icon->setLocalZOrder(1);
+             ui::Button* card = button("Btn_card", Vec2(600, 250), in);
+             ui::ImageView* boss = picture(Size(120, 50), in);
+             boss->setPosition(card->getPosition());
          },
          {}},
         {"a dialog under a picture of its own box",
