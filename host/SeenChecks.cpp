@@ -173,6 +173,7 @@ public:
     // background.
     int firstUncovered(const Rect& frame) const {
         for (auto it = drawn_.rbegin(); it != drawn_.rend(); ++it) {
+            if (shade(it->node) && shadesAllBeneath(*it)) return it->order;
             if (!ScreenBox::within(frame, ScreenBox::of(it->node))) continue;
             if (shade(it->node) || screenOver(it->node, frame)) return it->order;
             if (opaquePicture(it->node)) {
@@ -255,6 +256,16 @@ public:
     std::vector<std::string> findings;
 
 private:
+    // A shade over all that is drawn before it and seen, though not over the whole frame: the
+    // pop-up of a screen its game leaves at the design's size on a wider phone.
+    bool shadesAllBeneath(const Drawn& shade) const {
+        const Rect box = ScreenBox::of(shade.node);
+        return std::all_of(drawn_.begin(), drawn_.begin() + shade.order, [&](const Drawn& beneath) {
+            return ScreenBox::isEmpty(beneath.seen) || !NodeLooks::drawsItself(beneath.node) ||
+                   ScreenBox::within(beneath.seen, box);
+        });
+    }
+
     // The nearest layer holding the node.
     const Drawn* windowOf(const Node* node) const {
         for (const Node* up = node->getParent(); up != nullptr; up = up->getParent()) {

@@ -13,11 +13,12 @@ class Node;
 // over the shown nodes in drawing order. Findings are lines as DumpChecks writes them.
 //   covered        a text or touch target more than half under an opaque picture drawn
 //                  after it (not a frame laid around an icon-sized picture, nor the
-//                  target's face: in its button, or set at its place above it, nor a tip
-//                  on a layer of the root's own with nothing to press); below the topmost pop-up (a shade, or a panel
-//                  taking every touch whose own opaque pictures fill the frame, over the
-//                  whole frame, or a window: a layer whose own opaque picture fills it), and
-//                  in a view greyed out and disabled under a dialog there, the screen is
+//                  target's face: in its button, or set at its place, nor a tip on a
+//                  layer of the root's own with nothing to press); below the topmost
+//                  pop-up (a shade over the frame or over all seen beneath it, a panel
+//                  taking every touch over the frame whose own opaque pictures fill it, or
+//                  a window: a layer whose own opaque picture fills the frame), and in a
+//                  view greyed out and disabled under a dialog there, the screen is
 //                  covered on purpose and is not checked;
 //   blank-button   a widget other than a panel that takes touches and shows no picture,
 //                  caption or drawn child, unless it is a touch area over a picture drawn

@@ -803,6 +803,21 @@ TEST_F(DumpChecksTest, TheFrameIsTheVisiblePartOfTheDesignArea) {
     picture(Size(400, 400), panel)->setPosition(Vec2(200, 200));
     panel->addChild(LayerColor::create(Color4B(0, 0, 0, 150)));
     EXPECT_EQ(DumpChecks::findings(scene, ScreenBox::visibleFrame()), std::vector<std::string>{});
+    // A screen left at the design's size on a wider phone: its pop-up's shade covers all of
+    // it, not the frame's margin beside it; a text in that margin it leaves in play.
+    panel->removeAllChildren();
+    const Rect wide(0, 0, 1440, 720);
+    text("Lab_power", "2400", panel);
+    picture(Size(400, 400), panel)->setPosition(Vec2(200, 200));
+    ui::Layout* shade = holder("Pnl_Record", panel);
+    shade->setContentSize(kScreen);
+    shade->setBackGroundColorType(ui::Layout::BackGroundColorType::SOLID);
+    shade->setBackGroundColorOpacity(150);
+    EXPECT_EQ(DumpChecks::findings(scene, wide), std::vector<std::string>{});
+    text("Lab_side", "Side", panel, Vec2(1360, 300))->setLocalZOrder(-1);
+    EXPECT_EQ(DumpChecks::findings(scene, wide),
+              std::vector<std::string>{"check covered: Scene/Pnl_main/Lab_power \"2400\" lies under Scene/Pnl_main/Img_bar "
+                                       "[Image/Icon/hero.png] (100 % of it)"});
 }
 
 }  // namespace
