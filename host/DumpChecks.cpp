@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -219,7 +220,7 @@ private:
         }
         const Rect box = ScreenBox::of(node);
         if (oversized(box) || ScreenBox::within(box, frame_) || !ScreenBox::reachesInto(box, frame_) ||
-            ScreenBox::within(frame_, box) || bleeds(box)) {
+            ScreenBox::within(frame_, box) || bleeds(node, box)) {
             return;
         }
         add("cut-picture", node,
@@ -227,12 +228,19 @@ private:
                 ScreenBox::frameText(frame_));
     }
 
-    // Wherever the frame cuts the box, the box is a background meant to fill the frame: a band
-    // across the whole frame, or a piece laid to the design area's edge and spanning half of
-    // it along that edge, which bleeds off a screen narrower than the design.
-    bool bleeds(const Rect& box) const {
+    // Wherever the frame cuts the node's box, it is meant to reach past that edge: a band across
+    // the whole frame, a background piece laid to the design area's edge and spanning half of
+    // it along that edge (it bleeds off a screen narrower than the design), or a picture hung
+    // from the edge by an edge of its own (a beam coming in from above, swaying).
+    bool bleeds(const Node* node, const Rect& box) const {
         const Rect design(Vec2::ZERO, Director::getInstance()->getWinSize());
         const float slack = ScreenBox::kEdgeSlack;
+        // Hung from an edge of its own, laid on the frame's.
+        const Vec2 anchor = node->convertToWorldSpace(node->getAnchorPointInPoints());
+        const Vec2 hung = node->getAnchorPoint();
+        const auto on = [&](float own, float edgeOfOwn, float at, float edge) {
+            return own == edgeOfOwn && std::abs(at - edge) <= slack;
+        };
         const bool across = box.getMinX() <= frame_.getMinX() + slack && box.getMaxX() >= frame_.getMaxX() - slack;
         const bool upright = box.getMinY() <= frame_.getMinY() + slack && box.getMaxY() >= frame_.getMaxY() - slack;
         const bool tall = box.size.height >= design.size.height / 2 - slack;
@@ -241,10 +249,14 @@ private:
             float past;  // beyond the frame's edge
             bool meant;
         } sides[] = {
-            {frame_.getMinX() - box.getMinX(), across || (tall && box.getMinX() <= design.getMinX() + slack)},
-            {box.getMaxX() - frame_.getMaxX(), across || (tall && box.getMaxX() >= design.getMaxX() - slack)},
-            {frame_.getMinY() - box.getMinY(), upright || (wide && box.getMinY() <= design.getMinY() + slack)},
-            {box.getMaxY() - frame_.getMaxY(), upright || (wide && box.getMaxY() >= design.getMaxY() - slack)},
+            {frame_.getMinX() - box.getMinX(), across || on(hung.x, 0, anchor.x, frame_.getMinX()) ||
+                                                   (tall && box.getMinX() <= design.getMinX() + slack)},
+            {box.getMaxX() - frame_.getMaxX(), across || on(hung.x, 1, anchor.x, frame_.getMaxX()) ||
+                                                   (tall && box.getMaxX() >= design.getMaxX() - slack)},
+            {frame_.getMinY() - box.getMinY(), upright || on(hung.y, 0, anchor.y, frame_.getMinY()) ||
+                                                   (wide && box.getMinY() <= design.getMinY() + slack)},
+            {box.getMaxY() - frame_.getMaxY(), upright || on(hung.y, 1, anchor.y, frame_.getMaxY()) ||
+                                                   (wide && box.getMaxY() >= design.getMaxY() - slack)},
         };
         return std::all_of(std::begin(sides), std::end(sides),
                            [](const auto& side) { return side.past <= ScreenBox::kEdgeSlack || side.meant; });

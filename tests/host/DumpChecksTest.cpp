@@ -260,11 +260,26 @@ TEST_F(DumpChecksTest, EachFindingNamesItsCheckTheNodeAndItsPath) {
          [](Node* in) { holder("Pnl_bg", in)->setBackGroundImage("Image/Bg/img_bg_pata2.jpg"); },
          {"check missing-picture: Scene/Pnl_main/Pnl_bg shows Image/Bg/img_bg_pata2.jpg, which no search path "
           "holds"}},
-        {"a picture cut by the frame's right edge",
-         [](Node* in) { picture(Size(100, 60), in)->setPosition(Vec2(1200, 300)); },
+        {"a picture cut by the frame's right edge, and an icon centred on its left edge",
+         [](Node* in) {
+             picture(Size(100, 60), in)->setPosition(Vec2(1200, 300));
+             ui::ImageView* icon = picture(Size(80, 80), in);
+             icon->setAnchorPoint(Vec2(0.5f, 0.5f));
+             icon->setPosition(Vec2(0, 520));
+         },
          {"check cut-picture: Scene/Pnl_main/Img_bar shows Image/Icon/hero.png at (1200, 300) 100x60, reaching 20 "
-          "past the right of the 1280x720 frame"}},
-        {"a background over the whole frame", [](Node* in) { picture(Size(1480, 800), in)->setPosition(Vec2(-100, -40)); }, {}},
+          "past the right of the 1280x720 frame",
+          "check cut-picture: Scene/Pnl_main/Img_bar shows Image/Icon/hero.png at (-40, 480) 80x80, reaching 40 "
+          "past the left of the 1280x720 frame"}},
+        {"a background over the whole frame, and a beam hung from the frame's top, skewed",
+         [](Node* in) {
+             picture(Size(1480, 800), in)->setPosition(Vec2(-100, -40));
+             ui::ImageView* beam = picture(Size(64, 128), in);
+             beam->setAnchorPoint(Vec2(0.5f, 1));
+             beam->setPosition(Vec2(640, 720));
+             beam->setRotationSkewX(20);
+         },
+         {}},
         {"a picture cut by a clipping panel's edge, and one still sliding in",
          [](Node* in) {
              ui::Layout* clip = holder("Pnl_clip", in);
