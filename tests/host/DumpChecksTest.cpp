@@ -822,6 +822,8 @@ TEST_F(DumpChecksTest, TheFrameIsTheVisiblePartOfTheDesignArea) {
     // it, not the frame's margin beside it; a text in that margin it leaves in play.
     panel->removeAllChildren();
     const Rect wide(0, 0, 1440, 720);
+    // The screen's modal layer catches the touches over the whole frame and draws nothing.
+    panel->addChild(LayerColor::create(Color4B(0, 0, 0, 0), 1440, 720));
     text("Lab_power", "2400", panel);
     picture(Size(400, 400), panel)->setPosition(Vec2(200, 200));
     ui::Layout* shade = holder("Pnl_Record", panel);
