@@ -257,12 +257,13 @@ public:
 
 private:
     // A shade over all that is drawn before it and seen, though not over the whole frame: the
-    // pop-up of a screen its game leaves at the design's size on a wider phone.
+    // pop-up of a screen its game leaves at the design's size on a wider phone. The layers
+    // and panels holding it are the screen it stands on.
     bool shadesAllBeneath(const Drawn& shade) const {
         const Rect box = ScreenBox::of(shade.node);
         return std::all_of(drawn_.begin(), drawn_.begin() + shade.order, [&](const Drawn& beneath) {
             return ScreenBox::isEmpty(beneath.seen) || !NodeLooks::drawsItself(beneath.node) ||
-                   ScreenBox::within(beneath.seen, box);
+                   TreeDump::holds(beneath.node, shade.node) || ScreenBox::within(beneath.seen, box);
         });
     }
 

@@ -822,19 +822,22 @@ TEST_F(DumpChecksTest, TheFrameIsTheVisiblePartOfTheDesignArea) {
     // it, not the frame's margin beside it; a text in that margin it leaves in play.
     panel->removeAllChildren();
     const Rect wide(0, 0, 1440, 720);
-    // The screen's modal layer catches the touches over the whole frame and draws nothing.
+    // The screen's modal layer catches the touches over the whole frame and draws nothing; the
+    // screen stands on a layer of its own, dimming the one beneath over the whole frame.
     panel->addChild(LayerColor::create(Color4B(0, 0, 0, 0), 1440, 720));
-    text("Lab_power", "2400", panel);
-    picture(Size(400, 400), panel)->setPosition(Vec2(200, 200));
-    ui::Layout* shade = holder("Pnl_Record", panel);
+    LayerColor* screen = LayerColor::create(Color4B(0, 0, 0, 156), 1440, 720);
+    panel->addChild(screen);
+    text("Lab_power", "2400", screen);
+    picture(Size(400, 400), screen)->setPosition(Vec2(200, 200));
+    ui::Layout* shade = holder("Pnl_Record", screen);
     shade->setContentSize(kScreen);
     shade->setBackGroundColorType(ui::Layout::BackGroundColorType::SOLID);
     shade->setBackGroundColorOpacity(150);
     EXPECT_EQ(DumpChecks::findings(scene, wide), std::vector<std::string>{});
-    text("Lab_side", "Side", panel, Vec2(1360, 300))->setLocalZOrder(-1);
+    text("Lab_side", "Side", screen, Vec2(1360, 300))->setLocalZOrder(-1);
     EXPECT_EQ(DumpChecks::findings(scene, wide),
-              std::vector<std::string>{"check covered: Scene/Pnl_main/Lab_power \"2400\" lies under Scene/Pnl_main/Img_bar "
-                                       "[Image/Icon/hero.png] (100 % of it)"});
+              std::vector<std::string>{"check covered: Scene/Pnl_main/LayerColor/Lab_power \"2400\" lies under "
+                                       "Scene/Pnl_main/LayerColor/Img_bar [Image/Icon/hero.png] (100 % of it)"});
 }
 
 }  // namespace
