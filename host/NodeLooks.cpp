@@ -103,6 +103,6 @@ bool NodeLooks::drawsItself(const Node* node) {
     }
     // A colour layer at no opacity is a modal layer's touch catcher, drawing nothing.
     if (const auto* shade = dynamic_cast<const LayerColor*>(node)) return shade->getOpacity() > 0;
-    return dynamic_cast<const Armature*>(node) ||
-           dynamic_cast<const spine::SkeletonAnimation*>(node) || dynamic_cast<const ProgressTimer*>(node);
+    return dynamic_cast<const Armature*>(node) || dynamic_cast<const spine::SkeletonAnimation*>(node) ||
+           dynamic_cast<const ProgressTimer*>(node);
 }

@@ -1,9 +1,9 @@
 #include "SeenChecks.h"
 
 #include "NodeLooks.h"
-#include "devkit/ScreenBox.h"
 #include "TreeDump.h"
 #include "Utils/Screen/CommonUtils.h"
+#include "devkit/ScreenBox.h"
 #include "engine/Layer.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
@@ -111,7 +111,8 @@ bool fill(const std::vector<Rect>& boxes, const Rect& frame) {
                 !frame.containsPoint(middle)) {
                 continue;
             }
-            const bool inOne = std::any_of(boxes.begin(), boxes.end(), [&](const Rect& box) { return box.containsPoint(middle); });
+            const bool inOne =
+                std::any_of(boxes.begin(), boxes.end(), [&](const Rect& box) { return box.containsPoint(middle); });
             if (!inOne) return false;
         }
     }
@@ -152,7 +153,8 @@ std::string tellOf(const Node* node) {
     for (const Node* child : node->getChildren()) {
         if (!child->isVisible() || isTextStrokeCopyName(child->getName())) continue;
         const std::string* text = NodeLooks::textOf(child);
-        tell += "[" + NodeLooks::pictureOf(child).name + "|" + (text != nullptr ? *text : "") + "|" + tellOf(child) + "]";
+        tell +=
+            "[" + NodeLooks::pictureOf(child).name + "|" + (text != nullptr ? *text : "") + "|" + tellOf(child) + "]";
     }
     return tell;
 }

@@ -1,35 +1,35 @@
 #include "DumpChecks.h"
 
 #include "CheckedScreen.h"
+#include "Communication/SocketCommunicator.h"
 #include "LoggedFaults.h"
 #include "TapCheck.h"
 #include "ToolModule/CustomPop.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Screen/WindowScroller.h"
-#include "Communication/SocketCommunicator.h"
 #include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/MissingRow.h"
+#include "devkit/ScreenBox.h"
+#include "engine/Actions.h"
+#include "engine/Director.h"
+#include "engine/Layer.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/View.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/ext/EditBox.h"
 #include "engine/spine/SkeletonAnimation.h"
-#include "devkit/ScreenBox.h"
-#include "engine/Director.h"
-#include "engine/Layer.h"
-#include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/TextField.h"
-#include "engine/Actions.h"
-#include "engine/View.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextField.h"
 #include "support/FreshEngine.h"
 #include "support/fixtures/PictureFile.h"
 #include "support/peers/TableFolder.h"
@@ -191,9 +191,7 @@ TEST_F(DumpChecksTest, EachFindingNamesItsCheckTheNodeAndItsPath) {
         {"a hidden button off the frame",
          [](Node* in) { button("btn_hidden", Vec2(0, -100), in)->setVisible(false); },
          {}},
-        {"a button scrolled out of a scroll view",
-         [](Node* in) { button("item_9", Vec2(0, -900), list(in)); },
-         {}},
+        {"a button scrolled out of a scroll view", [](Node* in) { button("item_9", Vec2(0, -900), list(in)); }, {}},
         {"a button cut off by a clipping panel",
          [](Node* in) {
              ui::Layout* clip = holder("Pnl_clip", in);
@@ -365,7 +363,9 @@ TEST_F(DumpChecksTest, EachFindingNamesItsCheckTheNodeAndItsPath) {
          [](Node* in) { text("Lab_adv", "Advance", in, Vec2(34.6f, 10.4f)); },
          {}},
         {"a text still sliding in from above the frame",
-         [](Node* in) { text("Lab_level", "Lv 40", in, Vec2(300, 750))->runAction(MoveBy::create(0.5f, Vec2(0, -60))); },
+         [](Node* in) {
+             text("Lab_level", "Lv 40", in, Vec2(300, 750))->runAction(MoveBy::create(0.5f, Vec2(0, -60)));
+         },
          {}},
         {"a text scrolled out of its list", [](Node* in) { text("Lab_adv", "Advance", list(in), Vec2(0, -400)); }, {}},
         {"a text a clipping panel cuts off at the frame",
@@ -805,11 +805,12 @@ TEST_F(DumpChecksTest, TheFrameIsTheVisiblePartOfTheDesignArea) {
     picture(Size(720, 360), panel);
     picture(Size(380, 4), panel)->setPosition(Vec2(40, 400));
     picture(Size(900, 60), panel)->setPosition(Vec2(830, 50));
-    EXPECT_EQ(DumpChecks::findings(scene, frame),
-              (std::vector<std::string>{"check cut-picture: Scene/Pnl_main/Img_bar shows Image/Icon/hero.png at (40, 400) "
-                                        "380x4, reaching 60 past the left of the 1080x720 frame from (100, 0)",
-                                        "check cut-picture: Scene/Pnl_main/Img_bar shows Image/Icon/hero.png at (830, 50) "
-                                        "900x60, reaching 550 past the right of the 1080x720 frame from (100, 0)"}));
+    EXPECT_EQ(
+        DumpChecks::findings(scene, frame),
+        (std::vector<std::string>{"check cut-picture: Scene/Pnl_main/Img_bar shows Image/Icon/hero.png at (40, 400) "
+                                  "380x4, reaching 60 past the left of the 1080x720 frame from (100, 0)",
+                                  "check cut-picture: Scene/Pnl_main/Img_bar shows Image/Icon/hero.png at (830, 50) "
+                                  "900x60, reaching 550 past the right of the 1080x720 frame from (100, 0)"}));
     // A pop-up's shade over the design area covers a frame whose edges fall between pixels.
     panel->removeAllChildren();
     view->setFrameSize(1280, 800);
