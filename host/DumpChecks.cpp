@@ -18,6 +18,8 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -98,6 +100,7 @@ public:
         const bool comesLater = held.throughWindow && !ScreenBox::reachesInto(ScreenBox::of(node), frame_);
         checkTouchTarget(node, held.offView || comesLater);
         checkPicture(node, held.offView || comesLater);
+        checkCutPicture(node, held.offView || held.throughWindow);
         checkText(node, held.scrolled || comesLater);
         held.offView = held.offView || ScreenBox::holdsOffViewContent(node);
         held.scrolled = held.scrolled || ScreenBox::scrolls(node);
@@ -197,13 +200,66 @@ private:
             add("missing-picture", node, "shows " + picture.name + ", which no search path holds");
         }
         const Rect box = ScreenBox::of(node);
-        if (held || (box.size.width <= kMostFrames * frame_.size.width &&
-                     box.size.height <= kMostFrames * frame_.size.height)) {
-            return;
-        }
+        if (held || !oversized(box)) return;
         add("oversized-picture", node,
             "shows " + picture.name + " at " + ScreenBox::text(box) + ", more than twice the " +
                 ScreenBox::frameText(frame_));
+    }
+
+    bool oversized(const Rect& box) const {
+        return box.size.width > kMostFrames * frame_.size.width || box.size.height > kMostFrames * frame_.size.height;
+    }
+
+    // A picture partly past the frame's edge, taking no touches (off-frame-touch judges those):
+    // a player sees it cut. A background over the whole frame is meant to fill it.
+    void checkCutPicture(const Node* node, bool held) {
+        const NodeLooks::Picture picture = NodeLooks::pictureOf(node);
+        if (held || picture.name.empty() || node->getDisplayedOpacity() == 0 || !NodeLooks::pictureFound(picture) ||
+            NodeLooks::touchesRefused(node).empty() || moving(node)) {
+            return;
+        }
+        const Rect box = ScreenBox::of(node);
+        if (oversized(box) || ScreenBox::within(box, frame_) || !ScreenBox::reachesInto(box, frame_) ||
+            ScreenBox::within(frame_, box) || bleeds(node, box)) {
+            return;
+        }
+        add("cut-picture", node,
+            "shows " + picture.name + " at " + ScreenBox::text(box) + ", reaching " + reachOut(box) + " of the " +
+                ScreenBox::frameText(frame_));
+    }
+
+    // Wherever the frame cuts the node's box, it is meant to reach past that edge: a band across
+    // the whole frame, a background piece laid to the design area's edge and spanning half of
+    // it along that edge (it bleeds off a screen narrower than the design), or a picture hung
+    // from the edge by an edge of its own (a beam coming in from above, swaying).
+    bool bleeds(const Node* node, const Rect& box) const {
+        const Rect design(Vec2::ZERO, Director::getInstance()->getWinSize());
+        const float slack = ScreenBox::kEdgeSlack;
+        // Hung from an edge of its own, laid on the frame's.
+        const Vec2 anchor = node->convertToWorldSpace(node->getAnchorPointInPoints());
+        const Vec2 hung = node->getAnchorPoint();
+        const auto on = [&](float own, float edgeOfOwn, float at, float edge) {
+            return own == edgeOfOwn && std::abs(at - edge) <= slack;
+        };
+        const bool across = box.getMinX() <= frame_.getMinX() + slack && box.getMaxX() >= frame_.getMaxX() - slack;
+        const bool upright = box.getMinY() <= frame_.getMinY() + slack && box.getMaxY() >= frame_.getMaxY() - slack;
+        const bool tall = box.size.height >= design.size.height / 2 - slack;
+        const bool wide = box.size.width >= design.size.width / 2 - slack;
+        const struct {
+            float past;  // beyond the frame's edge
+            bool meant;
+        } sides[] = {
+            {frame_.getMinX() - box.getMinX(), across || on(hung.x, 0, anchor.x, frame_.getMinX()) ||
+                                                   (tall && box.getMinX() <= design.getMinX() + slack)},
+            {box.getMaxX() - frame_.getMaxX(), across || on(hung.x, 1, anchor.x, frame_.getMaxX()) ||
+                                                   (tall && box.getMaxX() >= design.getMaxX() - slack)},
+            {frame_.getMinY() - box.getMinY(), upright || on(hung.y, 0, anchor.y, frame_.getMinY()) ||
+                                                   (wide && box.getMinY() <= design.getMinY() + slack)},
+            {box.getMaxY() - frame_.getMaxY(), upright || on(hung.y, 1, anchor.y, frame_.getMaxY()) ||
+                                                   (wide && box.getMaxY() >= design.getMaxY() - slack)},
+        };
+        return std::all_of(std::begin(sides), std::end(sides),
+                           [](const auto& side) { return side.past <= ScreenBox::kEdgeSlack || side.meant; });
     }
 
     void checkText(const Node* node, bool scrolled) {

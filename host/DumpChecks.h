@@ -25,6 +25,8 @@ public:
     //   piled-texts        two texts, neither inside the other, whose seen parts overlap by
     //                      over 30 % of the smaller;
     //   off-frame-text     a text reaching outside the frame, in no scroll view;
+    //   cut-picture        a picture taking no touches partly outside the frame, held by no
+    //                      scroll or clipping view, that is no background meant to fill it;
     // what a screen moves through the window itself (`WindowScroller`) counts as held by a
     // scroll view only while it lies wholly off the frame;
     // and where the screen is one a player is left on (`When::Ending`: the run's end, a

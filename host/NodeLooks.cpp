@@ -10,6 +10,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/armature/Armature.h"
+#include "engine/ext/EditBox.h"
 #include "engine/spine/SkeletonAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
@@ -17,9 +18,11 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/TextBMFont.h"
+#include "engine/ui/TextField.h"
 
 using namespace engine;
 
@@ -37,6 +40,9 @@ NodeLooks::Picture NodeLooks::pictureOf(const Node* node) {
     }
     if (const auto* bar = dynamic_cast<const ui::LoadingBar*>(node)) {
         return {bar->getTextureName(), bar->getTextureResType()};
+    }
+    if (const auto* slider = dynamic_cast<const ui::Slider*>(node)) {
+        return {slider->getBarTextureName(), slider->getTextureResType()};
     }
     if (const auto* layout = dynamic_cast<const ui::Layout*>(node)) {
         return {layout->getBackGroundImageFileName(), layout->getBackGroundImageResType()};
@@ -60,9 +66,15 @@ const std::string* NodeLooks::textOf(const Node* node) {
     return nullptr;
 }
 
+namespace {
+
+bool notBlank(const std::string& text) { return text.find_first_not_of(" \t\n") != std::string::npos; }
+
+}  // namespace
+
 bool NodeLooks::showsText(const Node* node) {
     const std::string* text = textOf(node);
-    return text != nullptr && text->find_first_not_of(" \t\n") != std::string::npos;
+    return text != nullptr && notBlank(*text);
 }
 
 std::string NodeLooks::touchesRefused(const Node* node) {
@@ -77,10 +89,20 @@ bool NodeLooks::drawsItself(const Node* node) {
         if (button->getTitleText().find_first_not_of(' ') != std::string::npos) return true;
     }
     if (dynamic_cast<const ui::RichText*>(node) != nullptr) return node->getContentSize().width > 0;
+    // A text field shows what was typed, or its placeholder while empty; an edit box its
+    // background too.
+    if (const auto* field = dynamic_cast<const ui::TextField*>(node)) {
+        return notBlank(field->getString() + field->getPlaceHolder());
+    }
+    if (const auto* box = dynamic_cast<const ext::EditBox*>(node)) {
+        return !box->getBackgroundFile().empty() || notBlank(box->getText() + box->getPlaceHolder());
+    }
     if (const auto* panel = dynamic_cast<const ui::Layout*>(node)) {
         return panel->getBackGroundColorType() != ui::Layout::BackGroundColorType::NONE &&
                panel->getBackGroundColorOpacity() > 0;
     }
-    return dynamic_cast<const LayerColor*>(node) || dynamic_cast<const Armature*>(node) ||
-           dynamic_cast<const spine::SkeletonAnimation*>(node) || dynamic_cast<const ProgressTimer*>(node);
+    // A colour layer at no opacity is a modal layer's touch catcher, drawing nothing.
+    if (const auto* shade = dynamic_cast<const LayerColor*>(node)) return shade->getOpacity() > 0;
+    return dynamic_cast<const Armature*>(node) || dynamic_cast<const spine::SkeletonAnimation*>(node) ||
+           dynamic_cast<const ProgressTimer*>(node);
 }

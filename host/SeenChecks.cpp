@@ -1,13 +1,14 @@
 #include "SeenChecks.h"
 
 #include "NodeLooks.h"
-#include "devkit/ScreenBox.h"
 #include "TreeDump.h"
 #include "Utils/Screen/CommonUtils.h"
+#include "devkit/ScreenBox.h"
 #include "engine/Layer.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Widget.h"
@@ -26,6 +27,10 @@ const float kCoveredShare = 0.5f;
 const float kFramedShare = 0.8f;
 // A picture at most this many times a touch target's width and height, laid on it, is its face.
 const float kFaceSpan = 2;
+// A picture a frame is laid on is the size of an icon or a hero card at most: its shorter
+// side this long, its longer one that.
+const float kFramedShortSide = 300;
+const float kFramedLongSide = 450;
 
 float area(const Rect& box) { return box.size.width * box.size.height; }
 
@@ -70,13 +75,14 @@ bool shade(const Node* node) {
 // Something a player may press, now or once the screen lets them.
 bool pressable(const Node* node) { return takesTouches(node) || dynamic_cast<const ui::Button*>(node) != nullptr; }
 
-// A view the game greyed out and shut to touches: a dialog stands over it on purpose.
-bool setBack(const Node* node) {
+// The view holding the node that the game greyed out and shut to touches, as it does under
+// a dialog; null when there is none.
+const Node* setBackView(const Node* node) {
     for (const Node* at = node; at != nullptr; at = at->getParent()) {
         const auto* widget = dynamic_cast<const ui::Widget*>(at);
-        if (widget != nullptr && !widget->isEnabled() && widget->getOpacity() < 255) return true;
+        if (widget != nullptr && !widget->isEnabled() && widget->getOpacity() < 255) return at;
     }
-    return false;
+    return nullptr;
 }
 
 // The node or a shown node in it draws something.
@@ -87,11 +93,70 @@ bool drawsAnything(const Node* node) {
     return std::any_of(children.begin(), children.end(), [](const Node* child) { return drawsAnything(child); });
 }
 
-// A panel, not a list, that draws and takes the touches over all of its box: a screen
-// opened over the one beneath, which is out of play while it stands.
-bool screenOver(const Node* node) {
+// The boxes leave no part of the frame uncovered. Every cell between the boxes' edges lies
+// inside one box or none.
+bool fill(const std::vector<Rect>& boxes, const Rect& frame) {
+    std::vector<float> xs = {frame.getMinX(), frame.getMaxX()};
+    std::vector<float> ys = {frame.getMinY(), frame.getMaxY()};
+    for (const Rect& box : boxes) {
+        xs.insert(xs.end(), {box.getMinX(), box.getMaxX()});
+        ys.insert(ys.end(), {box.getMinY(), box.getMaxY()});
+    }
+    std::sort(xs.begin(), xs.end());
+    std::sort(ys.begin(), ys.end());
+    for (size_t x = 0; x + 1 < xs.size(); ++x) {
+        for (size_t y = 0; y + 1 < ys.size(); ++y) {
+            const Vec2 middle((xs[x] + xs[x + 1]) / 2, (ys[y] + ys[y + 1]) / 2);
+            if (xs[x + 1] - xs[x] <= ScreenBox::kEdgeSlack || ys[y + 1] - ys[y] <= ScreenBox::kEdgeSlack ||
+                !frame.containsPoint(middle)) {
+                continue;
+            }
+            const bool inOne =
+                std::any_of(boxes.begin(), boxes.end(), [&](const Rect& box) { return box.containsPoint(middle); });
+            if (!inOne) return false;
+        }
+    }
+    return true;
+}
+
+// The node's own opaque picture, or its shown children's, fill the frame: one background, or
+// its tiles.
+bool ownPicturesFill(const Node* node, const Rect& frame) {
+    std::vector<Rect> boxes;
+    const auto add = [&](const Node* picture) {
+        if (picture->isVisible() && opaquePicture(picture)) boxes.push_back(ScreenBox::of(picture));
+    };
+    add(node);
+    for (const Node* child : node->getChildren()) add(child);
+    return !boxes.empty() && fill(boxes, frame);
+}
+
+// A panel, not a list, that takes the touches over all of its box and draws over the whole
+// frame itself: a screen opened over the one beneath, which is out of play while it stands.
+// A see-through panel holding a few pictures hides nothing beneath it.
+bool screenOver(const Node* node, const Rect& frame) {
     return dynamic_cast<const ui::Layout*>(node) != nullptr && !ScreenBox::scrolls(node) && takesTouches(node) &&
-           drawsAnything(node);
+           ownPicturesFill(node, frame);
+}
+
+// A widget a player presses, as opposed to a panel, which may catch touches over a picture
+// or around a window without showing anything of its own.
+bool pressedWidget(const Node* node) {
+    return dynamic_cast<const ui::Widget*>(node) != nullptr && dynamic_cast<const ui::Layout*>(node) == nullptr;
+}
+
+// What tells a touch target apart from one of its siblings: its caption, and the pictures
+// and texts shown in it.
+std::string tellOf(const Node* node) {
+    std::string tell;
+    if (const auto* button = dynamic_cast<const ui::Button*>(node)) tell += button->getTitleText();
+    for (const Node* child : node->getChildren()) {
+        if (!child->isVisible() || isTextStrokeCopyName(child->getName())) continue;
+        const std::string* text = NodeLooks::textOf(child);
+        tell +=
+            "[" + NodeLooks::pictureOf(child).name + "|" + (text != nullptr ? *text : "") + "|" + tellOf(child) + "]";
+    }
+    return tell;
 }
 
 class Checks {
@@ -110,8 +175,9 @@ public:
     // background.
     int firstUncovered(const Rect& frame) const {
         for (auto it = drawn_.rbegin(); it != drawn_.rend(); ++it) {
+            if (shade(it->node) && shadesAllBeneath(*it)) return it->order;
             if (!ScreenBox::within(frame, ScreenBox::of(it->node))) continue;
-            if (shade(it->node) || screenOver(it->node)) return it->order;
+            if (shade(it->node) || screenOver(it->node, frame)) return it->order;
             if (opaquePicture(it->node)) {
                 if (const Drawn* window = windowOf(it->node)) return window->order;
             }
@@ -122,7 +188,7 @@ public:
     void checkCovered(const Rect& frame) {
         const int from = firstUncovered(frame);
         for (const Drawn& target : drawn_) {
-            if (target.order < from || ScreenBox::isEmpty(target.seen) || setBack(target.node)) continue;
+            if (target.order < from || ScreenBox::isEmpty(target.seen) || underDialog(target)) continue;
             const bool text = NodeLooks::showsText(target.node);
             if (!text && !(takesTouches(target.node) && drawsAnything(target.node))) continue;
             const Drawn* cover = coverOver(target, text);
@@ -138,12 +204,34 @@ public:
 
     void checkBlankButtons() {
         for (const Drawn& button : drawn_) {
-            if (dynamic_cast<const ui::Button*>(button.node) == nullptr || ScreenBox::isEmpty(button.seen) ||
-                !takesTouches(button.node) || drawsAnything(button.node) || pictureBeneath(button)) {
+            if (!pressedWidget(button.node) || ScreenBox::isEmpty(button.seen) || !takesTouches(button.node) ||
+                drawsAnything(button.node) || pictureBeneath(button)) {
                 continue;
             }
             add("blank-button", button.node,
                 "takes touches at " + ScreenBox::text(button.seen) + " and shows no picture, caption or drawn child");
+        }
+    }
+
+    // Sibling tabs that show one picture and nothing else telling them apart: their
+    // captions or icons are missing. Each is named beside the first of its kind.
+    void checkAlikeTabs() {
+        for (size_t at = 0; at < drawn_.size(); ++at) {
+            const Drawn& tab = drawn_[at];
+            if (!tabLike(tab)) continue;
+            const std::string picture = NodeLooks::pictureOf(tab.node).name;
+            const std::string tell = tellOf(tab.node);
+            for (size_t before = 0; before < at; ++before) {
+                const Drawn& first = drawn_[before];
+                if (first.node->getParent() != tab.node->getParent() || !tabLike(first) ||
+                    NodeLooks::pictureOf(first.node).name != picture || tellOf(first.node) != tell) {
+                    continue;
+                }
+                add("alike-tabs", tab.node,
+                    "shows [" + picture + "] as its sibling " + TreeDump::pathOf(first.node) +
+                        " does, with no caption or icon telling them apart");
+                break;
+            }
         }
     }
 
@@ -170,27 +258,98 @@ public:
     std::vector<std::string> findings;
 
 private:
+    // A shade over all that is drawn before it and seen, though not over the whole frame: the
+    // pop-up of a screen its game leaves at the design's size on a wider phone. The layers
+    // and panels holding it are the screen it stands on.
+    bool shadesAllBeneath(const Drawn& shade) const {
+        const Rect box = ScreenBox::of(shade.node);
+        return std::all_of(drawn_.begin(), drawn_.begin() + shade.order, [&](const Drawn& beneath) {
+            return ScreenBox::isEmpty(beneath.seen) || !NodeLooks::drawsItself(beneath.node) ||
+                   TreeDump::holds(beneath.node, shade.node) || ScreenBox::within(beneath.seen, box);
+        });
+    }
+
     // The nearest layer holding the node.
     const Drawn* windowOf(const Node* node) const {
         for (const Node* up = node->getParent(); up != nullptr; up = up->getParent()) {
-            if (dynamic_cast<const Layer*>(up) == nullptr) continue;
-            for (const Drawn& drawn : drawn_) {
-                if (drawn.node == up) return &drawn;
-            }
-            return nullptr;
+            if (dynamic_cast<const Layer*>(up) != nullptr) return drawnOf(up);
         }
         return nullptr;
     }
 
-    // A picture laid on a picture drawn before it, the two of about one box: a frame on an
-    // icon, open in the middle in a real picture.
-    bool frames(const Drawn& cover) const { return liesOnPictureBefore(cover, kFramedShare); }
+    // A picture laid on an icon-sized picture drawn before it that it surrounds, the two of
+    // about one box: a frame on an icon or a card, open in the middle in a real picture. A
+    // picture on a dialog's background of its size hides the dialog; one on a touch target's
+    // own picture is its face (unless it takes the touches itself, as a card's frame does).
+    bool frames(const Drawn& cover, const Drawn& target) const {
+        return pictureBefore(cover, kFramedShare, [&](const Drawn& framed) {
+                   const Size size = framed.box.size;
+                   return (&framed != &target || takesTouches(cover.node)) &&
+                          std::min(size.width, size.height) <= kFramedShortSide &&
+                          std::max(size.width, size.height) <= kFramedLongSide &&
+                          ScreenBox::within(framed.box, cover.box);
+               }) != nullptr;
+    }
 
-    // A picture that takes no touches laid on a touch target, not much larger than it: the
-    // icon or frame a player sees and taps it by.
+    // A shown tab: a check box with a picture of its own among siblings of which one is
+    // picked, as a row of tabs always has one.
+    static bool tabLike(const Drawn& drawn) {
+        if (dynamic_cast<const ui::CheckBox*>(drawn.node) == nullptr || ScreenBox::isEmpty(drawn.seen) ||
+            NodeLooks::pictureOf(drawn.node).name.empty()) {
+            return false;
+        }
+        const std::vector<Node*>& siblings = drawn.node->getParent()->getChildren();
+        return std::any_of(siblings.begin(), siblings.end(), [](const Node* sibling) {
+            const auto* box = dynamic_cast<const ui::CheckBox*>(sibling);
+            return box != nullptr && sibling->isVisible() && box->isSelected();
+        });
+    }
+
+    // A picture that takes no touches laid on a touch target, not much larger than it, and
+    // belonging to it: the icon or frame a player sees and taps it by. It lies in the button
+    // that holds the target, or its screen set it at the target's own place among the
+    // target's siblings, ordered above it or of a size of its own: a figure on a card, an
+    // icon on a button. (A picture in the target itself is part of it; one of the target's
+    // very box laid after it hides it.)
     static bool faces(const Drawn& target, const Drawn& cover) {
-        return !takesTouches(cover.node) && cover.seen.size.width <= kFaceSpan * target.seen.size.width &&
-               cover.seen.size.height <= kFaceSpan * target.seen.size.height;
+        if (takesTouches(cover.node) || cover.seen.size.width > kFaceSpan * target.seen.size.width ||
+            cover.seen.size.height > kFaceSpan * target.seen.size.height) {
+            return false;
+        }
+        for (const Node* up = target.node->getParent(); up != nullptr; up = up->getParent()) {
+            if (dynamic_cast<const ui::Button*>(up) != nullptr) return TreeDump::holds(up, cover.node);
+        }
+        const Node* face = cover.node;
+        while (face != nullptr && face->getParent() != target.node->getParent()) face = face->getParent();
+        return face != nullptr && face->getPosition() == target.node->getPosition() &&
+               (face->getLocalZOrder() > target.node->getLocalZOrder() ||
+                face->getContentSize() != target.node->getContentSize());
+    }
+
+    // In a view the game greyed out and shut to touches, under a dialog drawn after it: a
+    // node over the view, outside it, that is or holds something to press.
+    bool underDialog(const Drawn& target) const {
+        const Node* view = setBackView(target.node);
+        const Drawn* drawnView = view != nullptr ? drawnOf(view) : nullptr;
+        if (drawnView == nullptr) return false;
+        return std::any_of(drawn_.begin() + drawnView->order + 1, drawn_.end(), [&](const Drawn& dialog) {
+            return !TreeDump::holds(view, dialog.node) && holdsPressable(dialog.node) &&
+                   !ScreenBox::isEmpty(ScreenBox::overlap(dialog.seen, drawnView->seen));
+        });
+    }
+
+    static bool holdsPressable(const Node* node) {
+        if (!node->isVisible()) return false;
+        if (pressable(node)) return true;
+        const std::vector<Node*>& children = node->getChildren();
+        return std::any_of(children.begin(), children.end(), [](const Node* child) { return holdsPressable(child); });
+    }
+
+    const Drawn* drawnOf(const Node* node) const {
+        for (const Drawn& drawn : drawn_) {
+            if (drawn.node == node) return &drawn;
+        }
+        return nullptr;
     }
 
     // A picture on a layer of the root's own with nothing to press: a tip or a notice over
@@ -204,7 +363,7 @@ private:
     const Drawn* coverOver(const Drawn& target, bool text) const {
         for (size_t at = static_cast<size_t>(target.order) + 1; at < drawn_.size(); ++at) {
             const Drawn& cover = drawn_[at];
-            if (TreeDump::holds(target.node, cover.node) || !opaquePicture(cover.node) || frames(cover) ||
+            if (TreeDump::holds(target.node, cover.node) || !opaquePicture(cover.node) || frames(cover, target) ||
                 notice(target, cover)) {
                 continue;
             }
@@ -216,18 +375,22 @@ private:
 
     // A picture drawn before the button that it mostly lies on, and that mostly lies under
     // it: the button is a touch area over that picture.
-    bool pictureBeneath(const Drawn& button) const { return liesOnPictureBefore(button, kCoveredShare); }
+    bool pictureBeneath(const Drawn& button) const {
+        return pictureBefore(button, kCoveredShare, [](const Drawn&) { return true; }) != nullptr;
+    }
 
-    // A seen opaque picture drawn before `top` that shares more than `share` of each one's
-    // whole box, as the layout lays them, however much of them a list's edge cuts away.
-    bool liesOnPictureBefore(const Drawn& top, float share) const {
+    // A seen opaque picture drawn before `top`, as `fits` asks, that shares more than `share`
+    // of each one's whole box, as the layout lays them, however much of them a list's edge
+    // cuts away.
+    template <typename Fits>
+    const Drawn* pictureBefore(const Drawn& top, float share, const Fits& fits) const {
         for (int at = 0; at < top.order; ++at) {
             const Drawn& picture = drawn_[static_cast<size_t>(at)];
             if (!opaquePicture(picture.node) || ScreenBox::isEmpty(picture.seen)) continue;
             const float both = area(ScreenBox::overlap(picture.box, top.box));
-            if (both > share * area(top.box) && both > share * area(picture.box)) return true;
+            if (both > share * area(top.box) && both > share * area(picture.box) && fits(picture)) return &picture;
         }
-        return false;
+        return nullptr;
     }
 
     void add(const char* check, const Node* node, const std::string& what) {
@@ -244,6 +407,7 @@ std::vector<std::string> SeenChecks::findings(const Node* root, const Rect& fram
     Checks checks(root, frame);
     checks.checkCovered(frame);
     checks.checkBlankButtons();
+    checks.checkAlikeTabs();
     checks.checkEmptyPictures();
     checks.checkOwnNames();
     return checks.findings;

@@ -9,16 +9,28 @@
 #include "TowerModule/Screens/TowerFloor.h"
 #include "TowerModule/TowerController.h"
 #include "TowerModule/TowerModel.h"
+#include "Utils/Screen/WindowScroller.h"
+#include "engine/CreateHelper.h"
 #include "engine/Layer.h"
 
 namespace towerwidgets {
+
+// The floors' stage moves them through the window as the climb does: a ladder of slices, each
+// reaching past the window's edges into the next.
+class FloorStage : public engine::Layer, public WindowScroller {
+public:
+    static FloorStage* create() { return engine::createInitialised(new FloorStage()); }
+    bool scrollsThroughWindow(const engine::Node* child) const override {
+        return dynamic_cast<const TowerFloor*>(child) != nullptr;
+    }
+};
 
 engine::Node* towerFloor() {
     TowerController::parseTowerLocalInfo();
     TowerModel::getInstance()->getTowerMainInfo().nCurFloor = 1;
     // The floors alone: the climb around them would ask for the dev world's floors and show
     // those as well.
-    engine::Layer* stage = engine::Layer::create();
+    FloorStage* stage = FloorStage::create();
     if (TowerFloor* floors = TowerFloor::create(TOWER_TYPE_TOWER, 1)) {
         floors->setParent(stage);
         stage->addChild(floors);

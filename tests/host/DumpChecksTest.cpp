@@ -1,31 +1,35 @@
 #include "DumpChecks.h"
 
 #include "CheckedScreen.h"
+#include "Communication/SocketCommunicator.h"
 #include "LoggedFaults.h"
 #include "TapCheck.h"
 #include "ToolModule/CustomPop.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "Utils/Screen/WindowScroller.h"
-#include "Communication/SocketCommunicator.h"
 #include "Utils/Tables/DataFileNames.h"
 #include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/MissingRow.h"
-#include "engine/Log.h"
-#include "engine/Sprite.h"
-#include "engine/armature/Armature.h"
-#include "engine/armature/ArmatureDataManager.h"
-#include "engine/spine/SkeletonAnimation.h"
 #include "devkit/ScreenBox.h"
+#include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/View.h"
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureDataManager.h"
+#include "engine/ext/EditBox.h"
+#include "engine/spine/SkeletonAnimation.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
-#include "engine/Actions.h"
-#include "engine/View.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextField.h"
 #include "support/FreshEngine.h"
 #include "support/fixtures/PictureFile.h"
 #include "support/peers/TableFolder.h"
@@ -63,7 +67,32 @@ private:
     Node* page_;
 };
 
-using DumpChecksTest = CheckedScreen;
+class DumpChecksTest : public CheckedScreen {
+protected:
+    // A 120 x 50 tab taking touches at `corner`, showing `picture` (none when empty).
+    static ui::CheckBox* tab(const char* name, const std::string& picture, const Vec2& corner, Node* parent) {
+        ui::CheckBox* made = ui::CheckBox::create();
+        if (!picture.empty()) made->loadTextureBackGround(picture);
+        made->setName(name);
+        made->ignoreContentAdaptWithSize(false);
+        made->setContentSize(Size(120, 50));
+        made->setAnchorPoint(Vec2(0, 0));
+        made->setPosition(corner);
+        made->setTouchEnabled(true);
+        parent->addChild(made);
+        return made;
+    }
+
+    // A buy dialog: a 600 x 400 window's picture holding a price and a confirm button.
+    static ui::ImageView* buyDialog(Node* in) {
+        ui::ImageView* window = picture(Size(600, 400), in);
+        window->setName("Img_di");
+        window->setPosition(Vec2(340, 160));
+        text("Lab_price", "120", window, Vec2(300, 250));
+        button("btn_queren", Vec2(250, 40), window);
+        return window;
+    }
+};
 
 TEST_F(DumpChecksTest, EachFindingNamesItsCheckTheNodeAndItsPath) {
     struct Case {
@@ -162,9 +191,7 @@ TEST_F(DumpChecksTest, EachFindingNamesItsCheckTheNodeAndItsPath) {
         {"a hidden button off the frame",
          [](Node* in) { button("btn_hidden", Vec2(0, -100), in)->setVisible(false); },
          {}},
-        {"a button scrolled out of a scroll view",
-         [](Node* in) { button("item_9", Vec2(0, -900), list(in)); },
-         {}},
+        {"a button scrolled out of a scroll view", [](Node* in) { button("item_9", Vec2(0, -900), list(in)); }, {}},
         {"a button cut off by a clipping panel",
          [](Node* in) {
              ui::Layout* clip = holder("Pnl_clip", in);
@@ -211,7 +238,11 @@ TEST_F(DumpChecksTest, EachFindingNamesItsCheckTheNodeAndItsPath) {
          {"check missing-picture: Scene/Pnl_main/ui::ImageView shows Image/Icon/Small/501.png, which no search "
           "path holds"}},
         {"a picture on the search path",
-         [](Node* in) { in->addChild(ui::ImageView::create("Image/Icon/hero.png")); },
+         [](Node* in) {
+             ui::ImageView* shown = ui::ImageView::create("Image/Icon/hero.png");
+             shown->setPosition(Vec2(100, 100));
+             in->addChild(shown);
+         },
          {}},
         {"a hidden picture no search path holds",
          [](Node* in) {
@@ -227,6 +258,37 @@ TEST_F(DumpChecksTest, EachFindingNamesItsCheckTheNodeAndItsPath) {
          [](Node* in) { holder("Pnl_bg", in)->setBackGroundImage("Image/Bg/img_bg_pata2.jpg"); },
          {"check missing-picture: Scene/Pnl_main/Pnl_bg shows Image/Bg/img_bg_pata2.jpg, which no search path "
           "holds"}},
+        {"a picture cut by the frame's right edge, and an icon centred on its left edge",
+         [](Node* in) {
+             picture(Size(100, 60), in)->setPosition(Vec2(1200, 300));
+             ui::ImageView* icon = picture(Size(80, 80), in);
+             icon->setAnchorPoint(Vec2(0.5f, 0.5f));
+             icon->setPosition(Vec2(0, 520));
+         },
+         {"check cut-picture: Scene/Pnl_main/Img_bar shows Image/Icon/hero.png at (1200, 300) 100x60, reaching 20 "
+          "past the right of the 1280x720 frame",
+          "check cut-picture: Scene/Pnl_main/Img_bar shows Image/Icon/hero.png at (-40, 480) 80x80, reaching 40 "
+          "past the left of the 1280x720 frame"}},
+        {"a background over the whole frame, and a beam hung from the frame's top, skewed",
+         [](Node* in) {
+             picture(Size(1480, 800), in)->setPosition(Vec2(-100, -40));
+             ui::ImageView* beam = picture(Size(64, 128), in);
+             beam->setAnchorPoint(Vec2(0.5f, 1));
+             beam->setPosition(Vec2(640, 720));
+             beam->setRotationSkewX(20);
+         },
+         {}},
+        {"a picture cut by a clipping panel's edge, and one still sliding in",
+         [](Node* in) {
+             ui::Layout* clip = holder("Pnl_clip", in);
+             clip->setClippingEnabled(true);
+             clip->setPosition(Vec2(1000, 0));
+             picture(Size(100, 60), clip)->setPosition(Vec2(250, 100));
+             ui::ImageView* coming = picture(Size(100, 60), in);
+             coming->setPosition(Vec2(1200, 300));
+             coming->runAction(MoveBy::create(0.5f, Vec2(-600, 0)));
+         },
+         {}},
         {"a picture drawn taller than twice the frame",
          [](Node* in) { picture(Size(12, 4800), in)->setPosition(Vec2(627, -2075)); },
          {"check oversized-picture: Scene/Pnl_main/Img_bar shows Image/Icon/hero.png at (627, -2075) 12x4800, more "
@@ -301,7 +363,9 @@ TEST_F(DumpChecksTest, EachFindingNamesItsCheckTheNodeAndItsPath) {
          [](Node* in) { text("Lab_adv", "Advance", in, Vec2(34.6f, 10.4f)); },
          {}},
         {"a text still sliding in from above the frame",
-         [](Node* in) { text("Lab_level", "Lv 40", in, Vec2(300, 750))->runAction(MoveBy::create(0.5f, Vec2(0, -60))); },
+         [](Node* in) {
+             text("Lab_level", "Lv 40", in, Vec2(300, 750))->runAction(MoveBy::create(0.5f, Vec2(0, -60)));
+         },
          {}},
         {"a text scrolled out of its list", [](Node* in) { text("Lab_adv", "Advance", list(in), Vec2(0, -400)); }, {}},
         {"a text a clipping panel cuts off at the frame",
@@ -350,13 +414,42 @@ TEST_F(DumpChecksTest, WhatAPlayerCannotSeeIsAFinding) {
          },
          {"check covered: Scene/Pnl_main/Btn_fight takes touches under Scene/Pnl_main/Img_bar [Image/Icon/hero.png] "
           "(100 % of it)"}},
-        {"a button under the icon and frame a screen lays on it",
+        {"a touch area in a button under the icon and frame the button holds",
          [](Node* in) {
-             button("Btn_skill", Vec2(250, 250), in);
-             picture(Size(50, 50), in)->setPosition(Vec2(275, 255));
-             picture(Size(150, 100), in)->setPosition(Vec2(225, 230));
+             ui::Button* skill = button("Btn_skill", Vec2(250, 250), in);
+             picture(Size(100, 60), skill)->setTouchEnabled(true);
+             picture(Size(50, 50), skill)->setPosition(Vec2(25, 5));
+             picture(Size(150, 100), skill)->setPosition(Vec2(-25, -20));
          },
          {}},
+        {"a button under a picture of its size laid beside it in its panel",
+         [](Node* in) {
+             ui::ImageView* window = buyDialog(in);
+             picture(Size(100, 60), window)->setPosition(Vec2(250, 40));
+         },
+         {"check covered: Scene/Pnl_main/Img_di/btn_queren takes touches under Scene/Pnl_main/Img_di/Img_bar "
+          "[Image/Icon/hero.png] (100 % of it)"}},
+        {"buttons under the icon and the figure their screen sets at their places, above or of their own size",
+         [](Node* in) {
+             ui::Button* skill = button("Btn_Skill2", Vec2(250, 250), in);
+             ui::ImageView* icon = picture(Size(80, 80), in);
+             icon->setAnchorPoint(skill->getAnchorPoint());
+             icon->setPosition(skill->getPosition());
+             icon->setLocalZOrder(1);
+             ui::Button* card = button("Btn_card", Vec2(600, 250), in);
+             ui::ImageView* boss = picture(Size(120, 50), in);
+             boss->setPosition(card->getPosition());
+         },
+         {}},
+        {"a dialog under a picture of its own box",
+         [](Node* in) {
+             const Vec2 corner = buyDialog(in)->getPosition();
+             picture(Size(600, 400), in)->setPosition(corner);
+         },
+         {"check covered: Scene/Pnl_main/Img_di/Lab_price \"120\" lies under Scene/Pnl_main/Img_bar "
+          "[Image/Icon/hero.png] (100 % of it)",
+          "check covered: Scene/Pnl_main/Img_di/btn_queren takes touches under Scene/Pnl_main/Img_bar "
+          "[Image/Icon/hero.png] (100 % of it)"}},
         {"a count under the frame laid on its icon",
          [](Node* in) {
              ui::ImageView* icon = picture(Size(100, 100), in);
@@ -428,6 +521,28 @@ TEST_F(DumpChecksTest, WhatAPlayerCannotSeeIsAFinding) {
              picture(kScreen, over);
          },
          {}},
+        {"a button under a picture beneath a see-through panel taking every touch, holding an icon",
+         [&](Node* in) {
+             button("Btn_fight", Vec2(250, 250), in);
+             cover(in);
+             ui::Layout* over = holder("Pnl_over", in);
+             over->setContentSize(kScreen);
+             over->setTouchEnabled(true);
+             picture(Size(40, 40), over);
+         },
+         {"check covered: Scene/Pnl_main/Btn_fight takes touches under Scene/Pnl_main/Img_bar [Image/Icon/hero.png] "
+          "(100 % of it)"}},
+        {"a screen beneath a panel taking every touch, tiled over by its pictures",
+         [&](Node* in) {
+             button("Btn_help", Vec2(250, 250), in);
+             ui::Layout* floor = holder("TowerFloor", in);
+             floor->setContentSize(kScreen);
+             floor->setTouchEnabled(true);
+             for (const Vec2& corner : {Vec2(0, 0), Vec2(560, 0), Vec2(0, 360), Vec2(560, 360)}) {
+                 picture(Size(720, 360), floor)->setPosition(corner);
+             }
+         },
+         {}},
         {"a button under a picture beneath a tap area over the whole screen",
          [&](Node* in) {
              button("Btn_fight", Vec2(250, 250), in);
@@ -444,9 +559,19 @@ TEST_F(DumpChecksTest, WhatAPlayerCannotSeeIsAFinding) {
              text("Lab_UID", "9001", view);
              view->setEnabled(false);
              view->setOpacity(220);
-             cover(in);
+             buyDialog(in)->setPosition(Vec2(200, 100));
          },
          {}},
+        {"a view greyed out and disabled under a picture, no dialog",
+         [&](Node* in) {
+             ui::Layout* view = holder("Img_Player", in);
+             text("Lab_UID", "9001", view);
+             view->setEnabled(false);
+             view->setOpacity(220);
+             cover(in);
+         },
+         {"check covered: Scene/Pnl_main/Img_Player/Lab_UID \"9001\" lies under Scene/Pnl_main/Img_bar "
+          "[Image/Icon/hero.png] (100 % of it)"}},
         {"a disabled view at full strength under a picture",
          [&](Node* in) {
              ui::Layout* view = holder("Img_Player", in);
@@ -487,6 +612,75 @@ TEST_F(DumpChecksTest, WhatAPlayerCannotSeeIsAFinding) {
          },
          {"check blank-button: Scene/Pnl_main/Btn_card takes touches at (10, 10) 100x60 and shows no picture, caption "
           "or drawn child"}},
+        {"a check box, a slider and a text field that take touches and show nothing",
+         [](Node* in) {
+             tab("CheckBox_All", "", Vec2(10, 10), in);
+             ui::Slider* slider = ui::Slider::create();
+             slider->setName("Slider_count");
+             slider->ignoreContentAdaptWithSize(false);
+             slider->setContentSize(Size(300, 20));
+             slider->setPosition(Vec2(400, 300));
+             slider->setTouchEnabled(true);
+             in->addChild(slider);
+             ui::TextField* field = ui::TextField::create("", "", 20);
+             field->setName("TextField_name");
+             field->ignoreContentAdaptWithSize(false);
+             field->setContentSize(Size(300, 40));
+             field->setAnchorPoint(Vec2(0, 0));
+             field->setPosition(Vec2(300, 500));
+             field->setTouchEnabled(true);
+             in->addChild(field);
+             ext::EditBox* box = ext::EditBox::create(Size(300, 40));
+             box->setName("EditBox_name");
+             box->setAnchorPoint(Vec2(0, 0));
+             box->setPosition(Vec2(300, 400));
+             box->setTouchEnabled(true);
+             in->addChild(box);
+         },
+         {"check blank-button: Scene/Pnl_main/CheckBox_All takes touches at (10, 10) 120x50 and shows no picture, "
+          "caption or drawn child",
+          "check blank-button: Scene/Pnl_main/Slider_count takes touches at (250, 290) 300x20 and shows no picture, "
+          "caption or drawn child",
+          "check blank-button: Scene/Pnl_main/TextField_name takes touches at (300, 500) 300x40 and shows no "
+          "picture, caption or drawn child",
+          "check blank-button: Scene/Pnl_main/EditBox_name takes touches at (300, 400) 300x40 and shows no "
+          "picture, caption or drawn child"}},
+        {"a text field showing its placeholder, and a check box over its picture",
+         [](Node* in) {
+             ui::TextField* field = ui::TextField::create("Your name", "", 20);
+             field->setPosition(Vec2(600, 600));
+             field->setTouchEnabled(true);
+             in->addChild(field);
+             picture(Size(120, 50), in)->setPosition(Vec2(10, 10));
+             tab("CheckBox_All", "", Vec2(10, 10), in);
+             ext::EditBox* box = ext::EditBox::create(Size(300, 40));
+             box->setPlaceHolder("Search");
+             box->setPosition(Vec2(600, 400));
+             box->setTouchEnabled(true);
+             in->addChild(box);
+         },
+         {}},
+        {"sibling tabs showing one picture and nothing else",
+         [](Node* in) {
+             tab("Zonghe", "Image/Icon/hero.png", Vec2(230, 585), in)->setSelected(true);
+             tab("Bangpai", "Image/Icon/hero.png", Vec2(370, 585), in);
+             tab("Siliao", "Image/Icon/hero.png", Vec2(510, 585), in);
+         },
+         {"check alike-tabs: Scene/Pnl_main/Bangpai shows [Image/Icon/hero.png] as its sibling Scene/Pnl_main/Zonghe "
+          "does, with no caption or icon telling them apart",
+          "check alike-tabs: Scene/Pnl_main/Siliao shows [Image/Icon/hero.png] as its sibling Scene/Pnl_main/Zonghe "
+          "does, with no caption or icon telling them apart"}},
+        {"sibling tabs told apart by their captions, and tabs of two rows",
+         [](Node* in) {
+             text("Lab_name", "All", tab("Zonghe", "Image/Icon/hero.png", Vec2(230, 585), in), Vec2(60, 25));
+             text("Lab_name", "Guild", tab("Bangpai", "Image/Icon/hero.png", Vec2(370, 585), in), Vec2(60, 25));
+             tab("CheckBox_All", "Image/Icon/hero.png", Vec2(230, 100), in)->setSelected(true);
+             tab("CheckBox_All", "Image/Icon/hero.png", Vec2(230, 100), holder("Pnl_filters", in));
+             ui::Layout* slots = holder("card", in);
+             tab("Img_skill_boder4", "Image/Icon/hero.png", Vec2(0, 0), slots);
+             tab("Img_skill_boder5", "Image/Icon/hero.png", Vec2(140, 0), slots);
+         },
+         {}},
         {"a picture node without a picture",
          [](Node* in) {
              ui::ImageView* star = ui::ImageView::create();
@@ -605,6 +799,18 @@ TEST_F(DumpChecksTest, TheFrameIsTheVisiblePartOfTheDesignArea) {
                                         "100x60, wholly outside the 1080x720 frame from (100, 0)",
                                         "check off-frame-touch: Scene/Pnl_main/Btn_claim takes touches at (1110, 400) "
                                         "100x60, reaching 30 past the right of the 1080x720 frame from (100, 0)"}));
+    // A picture laid to the design area's edge bleeds off the narrower frame; one laid inside
+    // it, or far past that edge, is cut where a player sees it.
+    panel->removeAllChildren();
+    picture(Size(720, 360), panel);
+    picture(Size(380, 4), panel)->setPosition(Vec2(40, 400));
+    picture(Size(900, 60), panel)->setPosition(Vec2(830, 50));
+    EXPECT_EQ(
+        DumpChecks::findings(scene, frame),
+        (std::vector<std::string>{"check cut-picture: Scene/Pnl_main/Img_bar shows Image/Icon/hero.png at (40, 400) "
+                                  "380x4, reaching 60 past the left of the 1080x720 frame from (100, 0)",
+                                  "check cut-picture: Scene/Pnl_main/Img_bar shows Image/Icon/hero.png at (830, 50) "
+                                  "900x60, reaching 550 past the right of the 1080x720 frame from (100, 0)"}));
     // A pop-up's shade over the design area covers a frame whose edges fall between pixels.
     panel->removeAllChildren();
     view->setFrameSize(1280, 800);
@@ -613,6 +819,26 @@ TEST_F(DumpChecksTest, TheFrameIsTheVisiblePartOfTheDesignArea) {
     picture(Size(400, 400), panel)->setPosition(Vec2(200, 200));
     panel->addChild(LayerColor::create(Color4B(0, 0, 0, 150)));
     EXPECT_EQ(DumpChecks::findings(scene, ScreenBox::visibleFrame()), std::vector<std::string>{});
+    // A screen left at the design's size on a wider phone: its pop-up's shade covers all of
+    // it, not the frame's margin beside it; a text in that margin it leaves in play.
+    panel->removeAllChildren();
+    const Rect wide(0, 0, 1440, 720);
+    // The screen's modal layer catches the touches over the whole frame and draws nothing; the
+    // screen stands on a layer of its own, dimming the one beneath over the whole frame.
+    panel->addChild(LayerColor::create(Color4B(0, 0, 0, 0), 1440, 720));
+    LayerColor* screen = LayerColor::create(Color4B(0, 0, 0, 156), 1440, 720);
+    panel->addChild(screen);
+    text("Lab_power", "2400", screen);
+    picture(Size(400, 400), screen)->setPosition(Vec2(200, 200));
+    ui::Layout* shade = holder("Pnl_Record", screen);
+    shade->setContentSize(kScreen);
+    shade->setBackGroundColorType(ui::Layout::BackGroundColorType::SOLID);
+    shade->setBackGroundColorOpacity(150);
+    EXPECT_EQ(DumpChecks::findings(scene, wide), std::vector<std::string>{});
+    text("Lab_side", "Side", screen, Vec2(1360, 300))->setLocalZOrder(-1);
+    EXPECT_EQ(DumpChecks::findings(scene, wide),
+              std::vector<std::string>{"check covered: Scene/Pnl_main/LayerColor/Lab_power \"2400\" lies under "
+                                       "Scene/Pnl_main/LayerColor/Img_bar [Image/Icon/hero.png] (100 % of it)"});
 }
 
 }  // namespace

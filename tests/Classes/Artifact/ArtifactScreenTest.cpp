@@ -232,13 +232,14 @@ TEST_F(ArtifactScreenTest, ASlideRestartedHalfWayEndsWhereThePanelRests) {
     ArtifactLayer* layer = open(R"({"result":1,"data":{"artList":[{"itemId":11},{"itemId":12}]}})");
     ASSERT_NE(layer, nullptr);
     engine::ui::Layout* panel = layer->getUI().pPnlMain;
+    const float rest = 710;  // where the sample layout lays the panel
     frames(5);
-    EXPECT_GT(panel->getPositionX(), 780);
+    EXPECT_GT(panel->getPositionX(), rest);
     click(layer, UI_BTN_ARTIFACT + 1);
     ASSERT_EQ(layer->getCurOrder(), 2);
-    EXPECT_FLOAT_EQ(panel->getPositionX(), 780 + 450);
+    EXPECT_FLOAT_EQ(panel->getPositionX(), rest + 450);
     frames(30);
-    EXPECT_FLOAT_EQ(panel->getPositionX(), 780);
+    EXPECT_FLOAT_EQ(panel->getPositionX(), rest);
     EXPECT_FLOAT_EQ(panel->getPositionY(), 80);
 }
 
