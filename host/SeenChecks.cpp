@@ -21,8 +21,10 @@ using namespace engine;
 
 namespace {
 
-// More than this share of a node under one picture hides it.
+// More than this share of a node under one picture hides it; what the float error of another
+// frame's scale adds to a share is none of it (a text half under a mark stays half under).
 const float kCoveredShare = 0.5f;
+const float kShareError = 1e-4f;
 // Two pictures more than this share on each other are a picture and its frame.
 const float kFramedShare = 0.8f;
 // A picture at most this many times a touch target's width and height, laid on it, is its face.
@@ -368,7 +370,8 @@ private:
                 continue;
             }
             if (!text && faces(target, cover)) continue;
-            if (area(ScreenBox::overlap(cover.seen, target.seen)) > kCoveredShare * area(target.seen)) return &cover;
+            const float covered = area(ScreenBox::overlap(cover.seen, target.seen));
+            if (covered > (kCoveredShare + kShareError) * area(target.seen)) return &cover;
         }
         return nullptr;
     }

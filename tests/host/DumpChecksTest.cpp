@@ -407,6 +407,12 @@ TEST_F(DumpChecksTest, WhatAPlayerCannotSeeIsAFinding) {
              text("Lab_power", "2400", in);
          },
          {}},
+        {"a value half under a picture, to the float error of another frame's scale",
+         [](Node* in) {
+             text("Lab_level", "10", in);
+             picture(Size(400, 400), in)->setPosition(Vec2(300 - 3e-5f, 100));
+         },
+         {}},
         {"a button under a picture drawn after it",
          [&](Node* in) {
              button("Btn_fight", Vec2(250, 250), in);

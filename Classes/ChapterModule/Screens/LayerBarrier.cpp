@@ -256,18 +256,19 @@ void LayerBarrier::initFightButton() {
     m_pAniFight->getAnimation()->play("Animation1", -1, 1);
     m_ui.pImgBarrierInfoBg->addChild(m_pAniFight);
     auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
-        return m_bFightEnabled && insideFightButton(touch);
+    listener->claimsAt = [this](const engine::Vec2& at) { return m_bFightEnabled && insideFightButton(at); };
+    listener->onTouchBegan = [listener](engine::Touch* touch, engine::Event*) {
+        return listener->claimsAt(touch->getLocation());
     };
     listener->onTouchEnded = [this](engine::Touch* touch, engine::Event*) {
-        if (insideFightButton(touch)) onBtnClicked(nullptr, TouchType::ENDED, UI_BARRIER_WIDGET_FIGHT);
+        if (insideFightButton(touch->getLocation())) onBtnClicked(nullptr, TouchType::ENDED, UI_BARRIER_WIDGET_FIGHT);
     };
     m_pAniFight->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, m_pAniFight);
 }
 
-bool LayerBarrier::insideFightButton(const engine::Touch* touch) const {
+bool LayerBarrier::insideFightButton(const engine::Vec2& at) const {
     if (m_pAniFight == nullptr || !m_pAniFight->isVisible()) return false;
-    const engine::Vec2 local = m_pAniFight->convertToNodeSpace(touch->getLocation());
+    const engine::Vec2 local = m_pAniFight->convertToNodeSpace(at);
     const engine::Size size = m_pAniFight->getContentSize();
     return std::fabs(local.x) <= size.width / 2 && std::fabs(local.y) <= size.height / 2;
 }

@@ -175,7 +175,7 @@ protected:
 private:
     void initUI();
     void initFightButton();
-    bool insideFightButton(const engine::Touch* touch) const;
+    bool insideFightButton(const engine::Vec2& at) const;
     void onBack();
     void onStarBox(int index);
     void onSweep(int tag);

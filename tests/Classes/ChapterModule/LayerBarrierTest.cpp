@@ -16,6 +16,7 @@
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
+#include "engine/EventListenerTouch.h"
 #include "engine/Scene.h"
 #include "engine/armature/Armature.h"
 #include "engine/ui/Button.h"
@@ -208,6 +209,15 @@ TEST_F(LayerBarrierTest, TheFightButtonOpensTheLineUpOnlyForATouchEndingOnIt) {
     ASSERT_NE(fight, nullptr);
     const engine::Vec2 at = fight->convertToWorldSpace(engine::Vec2(0, 0));
     engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
+    // Asked where it takes a touch, as the host's taps ask, the button answers as a touch finds.
+    const auto claims = [&](const engine::Vec2& point) {
+        const std::vector<engine::EventListenerTouchOneByOne*> claimers = events->touchClaimersAt(point);
+        return std::any_of(claimers.begin(), claimers.end(), [&](const engine::EventListenerTouchOneByOne* claimer) {
+            return claimer->getAssociatedNode() == fight;
+        });
+    };
+    EXPECT_TRUE(claims(at));
+    EXPECT_FALSE(claims(at + engine::Vec2(300, 0)));
     events->injectTouchBegan(0, at);
     frame();
     events->injectTouchEnded(0, at + engine::Vec2(300, 0));
