@@ -26,6 +26,8 @@ std::atomic<int> stopSignal{0};
 // scripts/play passes on what it is sent, so one Ctrl-C may come twice, from the terminal and
 // from the parent: a copy by the other road within this time is the same signal.
 const long kPassedOnWithinNanoseconds = 1000000000L;
+// How often the taker looks up from its wait to see whether the run is over.
+const long kTakerLooksUpNanoseconds = 5000000L;
 
 long nanosecondsSince(const timespec& then) {
     timespec now{};
@@ -42,26 +44,56 @@ sigset_t stopSignals() {
 }
 
 // The run ends at the next frame with its last line; a second signal stops the host at once.
-// One thread takes them all, so which came first is never a race between two handlers.
-void takeStopSignals() {
-    const sigset_t signals = stopSignals();
-    bool firstFromParent = false;
-    bool passedOn = false;
-    timespec firstAt{};
-    for (;;) {
+// One thread at a time takes them all, so which came first is never a race between two.
+class StopSignalTaker {
+public:
+    ~StopSignalTaker() { finish(); }
+
+    // Before any other thread starts: each inherits the mask, so only the taker sees the
+    // signals. Their own action, even where the host was started ignoring them, is what ends
+    // it at the second.
+    void start() {
+        const sigset_t signals = stopSignals();
+        pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+        std::signal(SIGINT, SIG_DFL);
+        std::signal(SIGTERM, SIG_DFL);
+        taker_ = std::thread([this] { takeUntilTheRunIsOver(); });
+    }
+
+    // The run is over: a signal still pending, sent while the host ended by the first, is
+    // taken here, after the taker has stopped, so none is lost between the two.
+    void finish() {
+        if (!taker_.joinable()) return;
+        over_ = true;
+        taker_.join();
+        const sigset_t signals = stopSignals();
+        const timespec now{};
         siginfo_t info{};
-        const int signal = sigwaitinfo(&signals, &info);
-        if (signal < 0) continue;
+        for (int signal; (signal = sigtimedwait(&signals, &info, &now)) > 0;) take(signal, info);
+    }
+
+private:
+    void takeUntilTheRunIsOver() {
+        const sigset_t signals = stopSignals();
+        const timespec lookUp{0, kTakerLooksUpNanoseconds};
+        while (!over_) {
+            siginfo_t info{};
+            const int signal = sigtimedwait(&signals, &info, &lookUp);
+            if (signal > 0) take(signal, info);
+        }
+    }
+
+    void take(int signal, const siginfo_t& info) {
         const bool fromParent = info.si_pid == getppid();
         if (stopSignal == 0) {
-            firstFromParent = fromParent;
-            clock_gettime(CLOCK_MONOTONIC, &firstAt);
+            firstFromParent_ = fromParent;
+            clock_gettime(CLOCK_MONOTONIC, &firstAt_);
             stopSignal = signal;
-            continue;
+            return;
         }
-        if (!passedOn && fromParent != firstFromParent && nanosecondsSince(firstAt) < kPassedOnWithinNanoseconds) {
-            passedOn = true;
-            continue;
+        if (!passedOn_ && fromParent != firstFromParent_ && nanosecondsSince(firstAt_) < kPassedOnWithinNanoseconds) {
+            passedOn_ = true;
+            return;
         }
         sigset_t taken;
         sigemptyset(&taken);
@@ -69,17 +101,13 @@ void takeStopSignals() {
         pthread_sigmask(SIG_UNBLOCK, &taken, nullptr);
         std::raise(signal);
     }
-}
 
-// Before any other thread starts: each inherits the mask, so only the taker sees the signals.
-// Their own action, even where the host was started ignoring them, is what ends it at the second.
-void catchStopSignals() {
-    const sigset_t signals = stopSignals();
-    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
-    std::thread(takeStopSignals).detach();
-}
+    std::thread taker_;
+    std::atomic<bool> over_{false};
+    bool firstFromParent_ = false;
+    bool passedOn_ = false;
+    timespec firstAt_{};
+};
 
 void usage(std::ostream& out) {
     out << "usage: vardel [--config file.json] [--script file|-] [--frames N] [--seconds S] [--fast] "
@@ -147,7 +175,8 @@ void listWidgets() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    catchStopSignals();
+    StopSignalTaker signalTaker;
+    signalTaker.start();
     HostConfig config;
     config.assetFolders.push_back(VARDEL_RESOURCES_DIR);
     // The sample tables the build enciphered from resources/tables/.
