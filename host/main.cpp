@@ -127,6 +127,14 @@ bool folderNamed(const std::string& option, const std::string& folder) {
     return wrong.empty();
 }
 
+// False, with a line, for a file to read that is no path: nothing, or an option taken for it.
+bool fileNamed(const std::string& option, const std::string& path, const std::string& needs = "a file") {
+    const std::string wrong = path.empty() ? option + " needs " + needs + ", not an empty path"
+                                           : OutputPath::refusal(option, path, {});
+    if (!wrong.empty()) refuse(wrong);
+    return wrong.empty();
+}
+
 bool isOption(const std::string& arg) {
     for (const char* option : kValued) {
         if (arg == option) return true;
@@ -174,22 +182,17 @@ int main(int argc, char** argv) {
         }
         if (arg == "--config" && hasValue) {
             const std::string path = argv[++i];
-            if (path.empty()) {
-                refuse("--config needs a file, not an empty path");
-                return 2;
-            }
+            if (!fileNamed(arg, path)) return 2;
             if (!config.loadFile(path, error)) {
                 refuse(error);
                 return 2;
             }
         } else if (arg == "--settings" && hasValue) {
             settingsPath = argv[++i];
+            if (!fileNamed(arg, settingsPath)) return 2;
         } else if (arg == "--script" && hasValue) {
             scriptPath = argv[++i];
-            if (scriptPath.empty()) {
-                refuse("--script needs a file or -, not an empty path");
-                return 2;
-            }
+            if (!fileNamed(arg, scriptPath, "a file or -")) return 2;
         } else if (arg == "--writable-folder" && hasValue) {
             writableFolder = argv[++i];
             if (!folderNamed(arg, writableFolder)) return 2;
@@ -221,6 +224,7 @@ int main(int argc, char** argv) {
             }
         } else if (arg == "--world" && hasValue) {
             options.widgetWorld = argv[++i];
+            if (!fileNamed(arg, options.widgetWorld)) return 2;
         } else if (arg == "--list-widgets") {
             listing = true;
         } else if (arg == "--dump-folder" && hasValue) {

@@ -227,6 +227,23 @@ TEST_F(CommandLine, EveryBadInputIsNamedInOneLine) {
         {{"vardel", "--config", write("twice.json", "{\"frameSize\": [1, 1], \"frameSize\": [2, 2]}")}, 2,
          "vardel: " + folder / "twice.json" + " gives a key twice: line 1, column 23: Duplicate key: 'frameSize'", Err},
         {{"vardel", "--seconds", "abc"}, 2, "vardel: --seconds takes a number, not abc", Err},
+        // Nothing, or an option taken for it, in place of a file to read.
+        {{"vardel", "--sample-screen", "--config", "--fast"}, 2, "vardel: --config --fast is an option, not a path; give one",
+         Err},
+        {{"vardel", "--sample-screen", "--settings", ""}, 2, "vardel: --settings needs a file, not an empty path", Err},
+        {{"vardel", "--sample-screen", "--script", "--fast"}, 2, "vardel: --script --fast is an option, not a path; give one",
+         Err},
+        {{"vardel", "--widget", "hero", "--world", ""}, 2, "vardel: --world needs a file, not an empty path", Err},
+        {{"devpeers", "--settings", "", "--game-script", game}, 2, "devpeers: --settings is an empty path; give one", Err},
+        {{"devpeers", "--settings", kDevSettings, "--game-script", "--game-port", "0"}, 2,
+         "devpeers: --game-script --game-port is an option, not a path; give one", Err},
+        // A script no peer answers from.
+        {{"devpeers", "--settings", kDevSettings, "--game-script", game, "--game-port", "0", "--update-script",
+          kWorld + "update-script.json"},
+         2, "devpeers: --update-script needs --update-port or --host-config", Err},
+        {{"tablewriter", "", folder / "out.d", "--key", key}, 2, "tablewriter: the CSV file is an empty path; give one", Err},
+        {{"tablewriter", csv, folder / "out.d", "--settings", "--key"}, 2,
+         "tablewriter: --settings --key is an option, not a path; give one", Err},
         {{"vardel", "--widget", "hero", "--sample-screen"}, 2,
          "vardel: --widget and --sample-screen each ask for a screen in place of the game; give one", Err},
         {{"vardel", "--help"}, 0, "usage: vardel", Out},
@@ -404,9 +421,10 @@ TEST_F(CommandLine, EveryOutputPathIsCheckedBeforeAnythingIsWritten) {
         return argv;
     };
     const std::vector<std::string> central = {"--host-config", host, "--account-script", accounts, "--account-port", "0"};
-    auto withCentral = [&](const std::string& written) {
+    auto withCentral = [&](const std::string& written, const std::vector<std::string>& also = {}) {
         std::vector<std::string> more = central;
         more.insert(more.end(), {"--write-host-config", written});
+        more.insert(more.end(), also.begin(), also.end());
         return devpeers(more);
     };
     const std::string inFolder = "cd " + folder.path() + " && ";
@@ -448,9 +466,14 @@ TEST_F(CommandLine, EveryOutputPathIsCheckedBeforeAnythingIsWritten) {
         {devpeers({"--log", accounts, "--account-port", "0", "--account-script", accounts}), 2,
          "devpeers: --log " + accounts + " is its account script; give another", ""},
         {devpeers({"--log", ""}), 2, "devpeers: --log is an empty path; give one", ""},
+        {devpeers({"--log", folder / "res"}), 2, "devpeers: --log " + folder / "res" + " is a folder; give a file", ""},
+        // The two files it writes, one by two roads, before either is there.
+        {withCentral(missing + "/used.json", {"--log", missing + "/./used.json"}), 2, "devpeers: --log " + missing + "/./used.json is its --write-host-config; give another", ""},
         {devpeers({"--log", "--game-port", "0"}), 2, "devpeers: --log --game-port is an option, not a path; give one", ""},
         {{"tablewriter", csv, "", "--key", key}, 2, "tablewriter: the table file is an empty path; give one", ""},
         {{"tablewriter", csv, "--out.d", "--key", key}, 2, "tablewriter: unknown option --out.d", ""},
+        {{"tablewriter", csv, folder / "res", "--key", key}, 2,
+         "tablewriter: the table file " + folder / "res" + " is a folder; give a file", ""},
         {{"tablewriter", csv, csvLink, "--key", key}, 2,
          "tablewriter: the table file " + csvLink + " is its CSV file; give another", ""},
         {{"tablewriter", csv, missing + "/a/b/T.d", "--settings", kDevSettings}, 1,
