@@ -190,6 +190,12 @@ TEST_F(CommandLine, EveryBadInputIsNamedInOneLine) {
     auto config = [&](const std::string& name, const std::string& text) {
         return std::vector<std::string>{"vardel", "--sample-screen", "--config", write(name, text)};
     };
+    auto play = [&](const std::string& args) {
+        return std::vector<std::string>{"sh", kPlay + " " + kBinary + " " + kWorld + " " + args};
+    };
+    auto everyShape = [&](const std::string& args) {
+        return std::vector<std::string>{"sh", kEveryShape + " " + kBinary + "vardel " + args};
+    };
     const std::string kFrameSize = "\"frameSize\" must be two whole numbers of pixels from 1 to 16384, as [1280, 720]";
     const std::string csv = write("t.csv", "id,name\n1,one\n");
     const std::string keys = write("keys.json", support::fileText(kDevSettings));
@@ -293,18 +299,28 @@ TEST_F(CommandLine, EveryBadInputIsNamedInOneLine) {
          "vardel: --list-widgets and --sample-screen exclude each other; give one", Err},
         {{"vardel", "--sample-screen", "--widget", "hero"}, 2,
          "vardel: --sample-screen and --widget each ask for a screen in place of the game; give one", Err},
-        {{"sh", kPlay + " " + kBinary + " " + kWorld + " --config"}, 2, "play: --config needs a value", Err},
-        {{"sh", kPlay + " " + kBinary + " " + kWorld + " --new-account --veteran"}, 2,
-         "play: --new-account and --veteran exclude each other; give one", Err},
-        {{"sh", kPlay + " " + kBinary + " " + kWorld + " --peers --no-peers"}, 2,
-         "play: --peers and --no-peers exclude each other; give one", Err},
-        {{"sh", kPlay + " " + kBinary + " " + kWorld + " --no-peers --config c.json --no-peers"}, 2,
-         "play: --no-peers is given twice", Err},
-        {{"sh", kEveryShape + " " + kBinary + "vardel 1280x720 100000x100000"}, 2,
+        {play("--config"), 2, "play: --config needs a value", Err},
+        {play("--new-account --veteran"), 2, "play: --new-account and --veteran exclude each other; give one", Err},
+        {play("--peers --no-peers"), 2, "play: --peers and --no-peers exclude each other; give one", Err},
+        {play("--no-peers --config c.json --no-peers"), 2, "play: --no-peers is given twice", Err},
+        {play("--veteran --veteran"), 2, "play: --veteran is given twice", Err},
+        {play("--json --compact-dump"), 2, "play: --json and --compact-dump exclude each other; give one", Err},
+        {everyShape("--roads --widgets"), 2,
+         "every-shape: --roads and --widgets exclude each other; give neither for both", Err},
+        {everyShape("--jobs 2 --jobs 3"), 2, "every-shape: --jobs is given twice", Err},
+        {everyShape("1280x720 960x640 1280x720"), 2, "every-shape: 1280x720 is given twice", Err},
+        // The account service's script is no world a road logs in to.
+        {everyShape("--world account"), 2,
+         "every-shape: no world \"account\"; one of new-account, veteran, new-player, guildless, link-drop", Err},
+        {everyShape("--logs " + csv), 2, "every-shape: --logs " + csv + ": it is a file, not a folder", Err},
+        {everyShape("--logs " + folder / "gone/logs"), 2,
+         "every-shape: --logs " + folder / "gone/logs" + ": no folder " + folder / "gone" +
+             " holds it (only the last folder named is made)",
+         Err},
+        {everyShape("1280x720 100000x100000"), 2,
          "every-shape: \"100000x100000\" is no frame size WxH of whole numbers from 1 to 16384", Err},
-        {{"sh", kEveryShape + " " + kBinary + "vardel 0x720"}, 2,
-         "every-shape: \"0x720\" is no frame size WxH of whole numbers from 1 to 16384", Err},
-        {{"sh", kEveryShape + " " + kBinary + "vardel 1280.5x720"}, 2,
+        {everyShape("0x720"), 2, "every-shape: \"0x720\" is no frame size WxH of whole numbers from 1 to 16384", Err},
+        {everyShape("1280.5x720"), 2,
          "every-shape: \"1280.5x720\" is no frame size WxH of whole numbers from 1 to 16384", Err},
         {config("after.json", "{\"frameSize\": [1280, 720]} {}"), 2,
          "vardel: " + folder / "after.json" + " goes on after its JSON object: line 1, column 28", Err},
