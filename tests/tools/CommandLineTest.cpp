@@ -415,11 +415,13 @@ TEST_F(CommandLine, EveryOutputPathIsCheckedBeforeAnythingIsWritten) {
     const std::string file = write("file.txt", "");
     const std::string csv = write("t.csv", "id,name\n1,one\n");
     const std::string list = write("list.txt", "Image/a.png 4 4\n");
+    // A list that names itself among its pictures.
+    const std::string named = write("named.png", "named.png 4 4\n");
     const std::string settings = write("settings.json", support::fileText(kDevSettings));
     const std::string game = write("game.json", support::fileText(kWorld + "game-script.json"));
     const std::string host = write("host.json", support::fileText(kWorld + "host-config.json"));
     const std::string accounts = write("accounts.json", support::fileText(kWorld + "account-script.json"));
-    const std::vector<std::string> inputs = {file, csv, list, settings, game, host, accounts};
+    const std::vector<std::string> inputs = {file, csv, list, named, settings, game, host, accounts};
     std::vector<std::string> kept;
     for (const std::string& input : inputs) kept.push_back(support::fileText(input));
     const std::string gameLink = folder / "game-link.json";
@@ -503,6 +505,9 @@ TEST_F(CommandLine, EveryOutputPathIsCheckedBeforeAnythingIsWritten) {
         {{"placeholders", list, missing + "/a/b"}, 2, "placeholders: the resources folder " + missing + "/a/b" + kDeep,
          ""},
         {{"placeholders", list, missing}, 0, "", missing + "/Image/a.png"},
+        // The list among the pictures it names, by another road.
+        {{"placeholders", named, folder / "res/.."}, 2,
+         "placeholders: the picture " + folder / "res/../" + "named.png is its list; give another", ""},
         {{"samplelayouts", ""}, 2, "samplelayouts: the resources folder is an empty path; give one", ""},
         {{"samplelayouts", "--pictures"}, 2, "samplelayouts: unknown option --pictures", ""},
         {{"samplelayouts", missing + "/a/b"}, 2, "samplelayouts: the resources folder " + missing + "/a/b" + kDeep, ""},
