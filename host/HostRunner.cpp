@@ -353,7 +353,7 @@ void HostRunner::stopByLimit(const char* limit, const char* stoppedBy) {
 
 void HostRunner::stopBySignal(int signal) {
     exitStatus_ = 128 + signal;
-    stop(signal == SIGINT ? "an interrupt, SIGINT" : "a termination, SIGTERM");
+    stop(signal == SIGINT ? "an interrupt, SIGINT" : signal == SIGHUP ? "a hang-up, SIGHUP" : "a termination, SIGTERM");
 }
 
 void HostRunner::startScreen() {

@@ -50,7 +50,7 @@ public:
     HostRunner(const HostConfig& config, InputScript& script, std::ostream& dumps);
     ~HostRunner();
 
-    // Returns the process exit status: 128 plus the signal when `stopSignal` (SIGINT, SIGTERM)
+    // Returns the process exit status: 128 plus the signal when `stopSignal` (SIGINT, SIGTERM, SIGHUP)
     // stopped it.
     int run(const RunOptions& options, const std::atomic<int>& stopSignal);
 

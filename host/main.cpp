@@ -38,6 +38,8 @@ sigset_t stopSignals() {
     sigemptyset(&signals);
     sigaddset(&signals, SIGINT);
     sigaddset(&signals, SIGTERM);
+    // A closed terminal, or a hang-up sent by hand, ends the run as a termination does.
+    sigaddset(&signals, SIGHUP);
     return signals;
 }
 
@@ -78,6 +80,7 @@ void catchStopSignals() {
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
+    std::signal(SIGHUP, SIG_DFL);
     std::thread(takeStopSignals).detach();
 }
 
