@@ -304,6 +304,10 @@ TEST_F(CommandLine, EveryBadInputIsNamedInOneLine) {
         {play("--peers --no-peers"), 2, "play: --peers and --no-peers exclude each other; give one", Err},
         {play("--no-peers --config c.json --no-peers"), 2, "play: --no-peers is given twice", Err},
         {play("--veteran --veteran"), 2, "play: --veteran is given twice", Err},
+        {play("--link-drop --no-peers"), 2,
+         "play: --link-drop picks the dev peers' world, and none start here (--no-peers, a --config of one's own or a "
+         "screen); give --peers or leave it out",
+         Err},
         {play("--json --compact-dump"), 2, "play: --json and --compact-dump exclude each other; give one", Err},
         {everyShape("--roads --widgets"), 2,
          "every-shape: --roads and --widgets exclude each other; give neither for both", Err},
