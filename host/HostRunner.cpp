@@ -487,7 +487,7 @@ int HostRunner::setUp() {
     frame_ = ScreenBox::visibleFrame();
 
     nextFrame_ = std::chrono::steady_clock::now();
-    dumps_ = std::make_unique<DumpWriter>(dumpStream_, options_.compactDumps, options_.dumpFolder);
+    dumps_ = std::make_unique<DumpWriter>(dumpStream_, options_.compactDumps, options_.dumpFolder, options_.inputs);
     // What a screen asked as it was made is awaited before the first frame, as after every other.
     if (!options_.realTime) waitForOutside(nextFrame_);
     return 0;

@@ -186,6 +186,7 @@ int main(int argc, char** argv) {
         if (arg == "--config" && hasValue) {
             const std::string path = argv[++i];
             if (!fileNamed(arg, path)) return 2;
+            options.inputs.push_back({"config", path});
             if (!config.loadFile(path, error)) {
                 refuse(error);
                 return 2;
@@ -193,9 +194,11 @@ int main(int argc, char** argv) {
         } else if (arg == "--settings" && hasValue) {
             settingsPath = argv[++i];
             if (!fileNamed(arg, settingsPath)) return 2;
+            options.inputs.push_back({"settings file", settingsPath});
         } else if (arg == "--script" && hasValue) {
             scriptPath = argv[++i];
             if (!fileNamed(arg, scriptPath, "a file or -")) return 2;
+            if (scriptPath != "-") options.inputs.push_back({"script", scriptPath});
         } else if (arg == "--writable-folder" && hasValue) {
             writableFolder = argv[++i];
             if (!folderNamed(arg, writableFolder)) return 2;
@@ -228,6 +231,7 @@ int main(int argc, char** argv) {
         } else if (arg == "--world" && hasValue) {
             options.widgetWorld = argv[++i];
             if (!fileNamed(arg, options.widgetWorld)) return 2;
+            options.inputs.push_back({"world", options.widgetWorld});
         } else if (arg == "--list-widgets") {
             listing = true;
         } else if (arg == "--dump-folder" && hasValue) {

@@ -421,11 +421,12 @@ TEST_F(CommandLine, EveryOutputPathIsCheckedBeforeAnythingIsWritten) {
     const std::string list = write("list.txt", "Image/a.png 4 4\n");
     // A list that names itself among its pictures.
     const std::string named = write("named.png", "named.png 4 4\n");
+    const std::string dumpNamed = write("dump-002.txt", "wait 2\ndump\nquit\n");
     const std::string settings = write("settings.json", support::fileText(kDevSettings));
     const std::string game = write("game.json", support::fileText(kWorld + "game-script.json"));
     const std::string host = write("host.json", support::fileText(kWorld + "host-config.json"));
     const std::string accounts = write("accounts.json", support::fileText(kWorld + "account-script.json"));
-    const std::vector<std::string> inputs = {file, csv, list, named, settings, game, host, accounts};
+    const std::vector<std::string> inputs = {file, csv, list, named, dumpNamed, settings, game, host, accounts};
     std::vector<std::string> kept;
     for (const std::string& input : inputs) kept.push_back(support::fileText(input));
     const std::string gameLink = folder / "game-link.json";
@@ -468,6 +469,9 @@ TEST_F(CommandLine, EveryOutputPathIsCheckedBeforeAnythingIsWritten) {
         {{"vardel", "--sample-screen", "--dump-folder", file}, 2,
          "D/vardel: host: the dump folder " + file + ": it is a file, not a folder", ""},
         {{"vardel", "--sample-screen", "--dump-folder", missing + "/"}, 0, "", missing + "/dump-001.json"},
+        // A script kept in the dump folder under a dump's name: its dump fails the run in its place.
+        {{"vardel", "--sample-screen", "--fast", "--compact-dump", "--script", dumpNamed, "--dump-folder", folder.path()},
+         1, "", ""},
         // A bare relative folder lies in the working folder.
         {{"sh", inFolder + "vardel --sample-screen --dump-folder missing"}, 0, "", missing + "/dump-001.json"},
         {{"vardel", "--sample-screen", "--writable-folder", ""}, 2,
