@@ -83,6 +83,11 @@ TEST_F(CommandLine, AnUnknownOptionOrAMissingValueIsNamedBeforeTheUsage) {
         {{"fightsim", "--fight", "f.json", "--seeds", "1"}, "fightsim: unknown option --seeds"},
         {{"fightsim", "--fight"}, "fightsim: --fight needs a value"},
         {{"fightsim", "--fight", "f.json"}, "fightsim: no --tables given"},
+        // The next option taken for the path, or nothing, is not "no --fight given".
+        {{"fightsim", "--fight", "--tables", "t", "--settings", "s.json"},
+         "fightsim: --fight --tables is an option, not a path; give one"},
+        {{"fightsim", "--fight", "f.json", "--tables", "t", "--settings", "s.json", "--draws", ""},
+         "fightsim: --draws is an empty path; give one"},
         {{"tablewriter", "in.csv", "out.d", "--keys", "x"}, "tablewriter: unknown option --keys"},
         {{"tablewriter", "in.csv", "out.d", "--settings"}, "tablewriter: --settings needs a value"},
     };

@@ -16,6 +16,7 @@
 #include "FightModule/FightModel.h"
 #include "Utils/Storage/GameSettings.h"
 #include "Utils/Text/JsonReader.h"
+#include "devkit/OutputPath.h"
 #include "devkit/WholeFile.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/FileUtils.h"
@@ -116,6 +117,10 @@ int main(int argc, char** argv) {
             return usage(option + " is given twice");
         }
         const std::string value = argv[++i];
+        // A path that is nothing, or the next option taken for it, would read as not given.
+        const bool path = option == "--fight" || option == "--tables" || option == "--settings" || option == "--draws";
+        const std::string unnamed = path ? OutputPath::refusal(option, value, {}) : "";
+        if (!unnamed.empty()) return usage(unnamed);
         std::string a, b;
         if (option == "--fight") {
             fightPath = value;
