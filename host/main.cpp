@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <csignal>
 #include <cstring>
 #include <iostream>
@@ -208,6 +209,10 @@ int main(int argc, char** argv) {
             double amount = 0;
             if (!InputScript::parseAmount(argv[++i], arg, most, amount, error)) {
                 refuse(error);
+                return 2;
+            }
+            if (frames && amount != std::floor(amount)) {
+                refuse("--frames counts whole frames, not " + std::string(argv[i]));
                 return 2;
             }
             if (frames) {

@@ -238,6 +238,7 @@ TEST_F(CommandLine, EveryBadInputIsNamedInOneLine) {
         {{"vardel", "--config", write("twice.json", "{\"frameSize\": [1, 1], \"frameSize\": [2, 2]}")}, 2,
          "vardel: " + folder / "twice.json" + " gives a key twice: line 1, column 23: Duplicate key: 'frameSize'", Err},
         {{"vardel", "--seconds", "abc"}, 2, "vardel: --seconds takes a number, not abc", Err},
+        {{"vardel", "--frames", "5.5"}, 2, "vardel: --frames counts whole frames, not 5.5", Err},
         // Nothing, or an option taken for it, in place of a file to read.
         {{"vardel", "--sample-screen", "--config", "--fast"}, 2, "vardel: --config --fast is an option, not a path; give one",
          Err},
