@@ -71,6 +71,8 @@ TEST_F(CommandLine, AnUnknownOptionOrAMissingValueIsNamedBeforeTheUsage) {
         {{"devpeers", "--settings", kDevSettings}, "devpeers: no --game-script given"},
         {{"devpeers", "--settings", kDevSettings, "--game-script", kWorld + "game-script.json", "--game-port", "x"},
          "devpeers: --game-port takes a port from 0 to 65535, not \"x\""},
+        {{"devpeers", "--settings", kDevSettings, "--game-script", kWorld + "game-script.json", "--game-port", " +7"},
+         "devpeers: --game-port takes a port from 0 to 65535, not \" +7\""},
         {{"devpeers", "--settings", kDevSettings, "--game-script", kWorld + "game-script.json", "--account-port", "0"},
          "devpeers: --account-port needs --account-script"},
         // The host config's central server is where the account service answers.
@@ -239,6 +241,9 @@ TEST_F(CommandLine, EveryBadInputIsNamedInOneLine) {
          "vardel: " + folder / "twice.json" + " gives a key twice: line 1, column 23: Duplicate key: 'frameSize'", Err},
         {{"vardel", "--seconds", "abc"}, 2, "vardel: --seconds takes a number, not abc", Err},
         {{"vardel", "--frames", "5.5"}, 2, "vardel: --frames counts whole frames, not 5.5", Err},
+        // Decimals alone: not a space or a plus before them.
+        {{"fightsim", "--fight", "f.json", "--seed", " 5"}, 2, "fightsim: --seed takes a whole number from 0, not \" 5\"",
+         Err},
         // Nothing, or an option taken for it, in place of a file to read.
         {{"vardel", "--sample-screen", "--config", "--fast"}, 2, "vardel: --config --fast is an option, not a path; give one",
          Err},

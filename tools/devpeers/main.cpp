@@ -139,6 +139,8 @@ bool readJsonObject(const std::string& what, const std::string& path, std::strin
 
 // A whole decimal port number, 0 to 65535.
 bool parsePort(const std::string& text, long& port) {
+    // strtol would take a space or a sign before the digits too.
+    if (text.find_first_not_of("0123456789") != std::string::npos) return false;
     char* end = nullptr;
     port = std::strtol(text.c_str(), &end, 10);
     return !text.empty() && *end == '\0' && port >= 0 && port <= 65535;

@@ -32,7 +32,9 @@ int fail(const std::string& message) {
 
 // A whole decimal number, nothing before or after it.
 bool parseLong(const std::string& text, long& out) {
-    if (text.empty()) return false;
+    // stol would take a space or a plus before the digits too.
+    const size_t digits = text.rfind('-', 0) == 0 ? 1 : 0;
+    if (text.size() == digits || text.find_first_not_of("0123456789", digits) != std::string::npos) return false;
     size_t used = 0;
     try {
         out = std::stol(text, &used);
