@@ -320,6 +320,9 @@ TEST_F(CommandLine, EveryBadInputIsNamedInOneLine) {
          "screen); give --peers or leave it out",
          Err},
         {play("--json --compact-dump"), 2, "play: --json and --compact-dump exclude each other; give one", Err},
+        // The host's own word on a --dump-folder of one's own, not that it is given twice.
+        {play("--sample-screen --dump-folder ''"), 2, "vardel: --dump-folder is an empty path; give one", Err},
+        {play("--sample-screen --dump-folder"), 2, "vardel: --dump-folder needs a value", Err},
         {everyShape("--roads --widgets"), 2,
          "every-shape: --roads and --widgets exclude each other; give neither for both", Err},
         {everyShape("--jobs 2 --jobs 3"), 2, "every-shape: --jobs is given twice", Err},
