@@ -10,9 +10,10 @@ bool samePlace(const std::string& one, const std::string& other) {
     std::error_code failed;
     // One device and inode, where both are there.
     if (fs::equivalent(one, other, failed)) return true;
-    const fs::path first = fs::weakly_canonical(one, failed);
+    // From the working folder, so that "x" and "./x" are one place before either is there.
+    const fs::path first = fs::weakly_canonical(fs::absolute(one, failed), failed);
     if (failed) return false;
-    const fs::path second = fs::weakly_canonical(other, failed);
+    const fs::path second = fs::weakly_canonical(fs::absolute(other, failed), failed);
     return !failed && first == second;
 }
 
@@ -27,4 +28,11 @@ std::string OutputPath::refusal(const std::string& what, const std::string& path
         }
     }
     return "";
+}
+
+std::string OutputPath::fileRefusal(const std::string& what, const std::string& path, const std::vector<Input>& inputs) {
+    const std::string wrong = refusal(what, path, inputs);
+    std::error_code failed;
+    if (wrong.empty() && std::filesystem::is_directory(path, failed)) return what + " " + path + " is a folder; give a file";
+    return wrong;
 }

@@ -10,8 +10,8 @@
 #include <fstream>
 #include <utility>
 
-DumpWriter::DumpWriter(std::ostream& out, bool compact, std::string folder)
-    : out_(out), compact_(compact), folder_(std::move(folder)) {
+DumpWriter::DumpWriter(std::ostream& out, bool compact, std::string folder, std::vector<OutputPath::Input> inputs)
+    : out_(out), compact_(compact), folder_(std::move(folder)), inputs_(std::move(inputs)) {
     if (!folder_.empty() && folder_.back() != '/') folder_ += '/';
 }
 
@@ -40,6 +40,12 @@ void DumpWriter::write(engine::Scene* scene, const std::string& why, long frame,
     if (folder_.empty()) return;
     char name[32];
     std::snprintf(name, sizeof(name), "dump-%03d.%s", count_, compact_ ? "txt" : "json");
+    const std::string over = OutputPath::refusal("the dump", folder_ + name, inputs_);
+    if (!over.empty()) {
+        engine::log("host: %s dump folder", over.c_str());
+        writeFailed_ = true;
+        return;
+    }
     std::ofstream file(folder_ + name, std::ios::binary);
     if (file << dump) return;
     engine::log("host: cannot write the dump %s%s", folder_.c_str(), name);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "devkit/OutputPath.h"
+
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Scene;
@@ -12,7 +15,9 @@ class Scene;
 // or ".json"), in a folder that is there already.
 class DumpWriter {
 public:
-    DumpWriter(std::ostream& out, bool compact, std::string folder);
+    // No dump is written over one of `inputs`, files the run reads that lie in the folder
+    // under a dump's name: that dump fails the run in its place.
+    DumpWriter(std::ostream& out, bool compact, std::string folder, std::vector<OutputPath::Input> inputs = {});
 
     // `why` is "new scene" or "dump at script line N"; the frame and second of frame time.
     void write(engine::Scene* scene, const std::string& why, long frame, double second);
@@ -26,6 +31,7 @@ private:
     std::ostream& out_;
     bool compact_;
     std::string folder_;
+    std::vector<OutputPath::Input> inputs_;
     int count_ = 0;
     bool writeFailed_ = false;
 };

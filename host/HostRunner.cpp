@@ -353,7 +353,7 @@ void HostRunner::stopByLimit(const char* limit, const char* stoppedBy) {
 
 void HostRunner::stopBySignal(int signal) {
     exitStatus_ = 128 + signal;
-    stop(signal == SIGINT ? "an interrupt, SIGINT" : "a termination, SIGTERM");
+    stop(signal == SIGINT ? "an interrupt, SIGINT" : signal == SIGHUP ? "a hang-up, SIGHUP" : "a termination, SIGTERM");
 }
 
 void HostRunner::startScreen() {
@@ -487,7 +487,7 @@ int HostRunner::setUp() {
     frame_ = ScreenBox::visibleFrame();
 
     nextFrame_ = std::chrono::steady_clock::now();
-    dumps_ = std::make_unique<DumpWriter>(dumpStream_, options_.compactDumps, options_.dumpFolder);
+    dumps_ = std::make_unique<DumpWriter>(dumpStream_, options_.compactDumps, options_.dumpFolder, options_.inputs);
     return 0;
 }
 

@@ -45,12 +45,14 @@ public:
         // The game script of the world that answers a widget screen's requests (WidgetWorld);
         // empty: no server, and what the screen asks goes unanswered.
         std::string widgetWorld;
+        // The files the run reads (its config, settings, script, world), which no dump writes over.
+        std::vector<OutputPath::Input> inputs;
     };
 
     HostRunner(const HostConfig& config, InputScript& script, std::ostream& dumps);
     ~HostRunner();
 
-    // Returns the process exit status: 128 plus the signal when `stopSignal` (SIGINT, SIGTERM)
+    // Returns the process exit status: 128 plus the signal when `stopSignal` (SIGINT, SIGTERM, SIGHUP)
     // stopped it.
     int run(const RunOptions& options, const std::atomic<int>& stopSignal);
 

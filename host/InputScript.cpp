@@ -15,6 +15,8 @@ namespace {
 
 // A number as strtod reads the whole text; `overflow` when it is one but beyond a double.
 bool readNumber(const std::string& text, double& out, bool& overflow) {
+    // Decimal only: strtod would also take a space before it, "0x10" as 16, "inf" and "nan".
+    if (text.find_first_not_of("0123456789.eE+-") != std::string::npos) return false;
     char* end = nullptr;
     errno = 0;
     out = std::strtod(text.c_str(), &end);

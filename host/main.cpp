@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <csignal>
 #include <cstring>
 #include <iostream>
@@ -35,11 +36,16 @@ long nanosecondsSince(const timespec& then) {
     return (now.tv_sec - then.tv_sec) * 1000000000L + (now.tv_nsec - then.tv_nsec);
 }
 
+bool hangUpsIgnored = false;
+
 sigset_t stopSignals() {
     sigset_t signals;
     sigemptyset(&signals);
     sigaddset(&signals, SIGINT);
     sigaddset(&signals, SIGTERM);
+    // A closed terminal, or a hang-up sent by hand, ends the run as a termination does; unless
+    // the host was started to outlive hang-ups (nohup).
+    if (!hangUpsIgnored) sigaddset(&signals, SIGHUP);
     return signals;
 }
 
@@ -53,10 +59,14 @@ public:
     // signals. Their own action, even where the host was started ignoring them, is what ends
     // it at the second.
     void start() {
+        struct sigaction hangUp {};
+        sigaction(SIGHUP, nullptr, &hangUp);
+        hangUpsIgnored = hangUp.sa_handler == SIG_IGN;
         const sigset_t signals = stopSignals();
         pthread_sigmask(SIG_BLOCK, &signals, nullptr);
         std::signal(SIGINT, SIG_DFL);
         std::signal(SIGTERM, SIG_DFL);
+        if (!hangUpsIgnored) std::signal(SIGHUP, SIG_DFL);
         taker_ = std::thread([this] { takeUntilTheRunIsOver(); });
     }
 
@@ -155,6 +165,14 @@ bool folderNamed(const std::string& option, const std::string& folder) {
     return wrong.empty();
 }
 
+// False, with a line, for a file to read that is no path: nothing, or an option taken for it.
+bool fileNamed(const std::string& option, const std::string& path, const std::string& needs = "a file") {
+    const std::string wrong = path.empty() ? option + " needs " + needs + ", not an empty path"
+                                           : OutputPath::refusal(option, path, {});
+    if (!wrong.empty()) refuse(wrong);
+    return wrong.empty();
+}
+
 bool isOption(const std::string& arg) {
     for (const char* option : kValued) {
         if (arg == option) return true;
@@ -203,22 +221,20 @@ int main(int argc, char** argv) {
         }
         if (arg == "--config" && hasValue) {
             const std::string path = argv[++i];
-            if (path.empty()) {
-                refuse("--config needs a file, not an empty path");
-                return 2;
-            }
+            if (!fileNamed(arg, path)) return 2;
+            options.inputs.push_back({"config", path});
             if (!config.loadFile(path, error)) {
                 refuse(error);
                 return 2;
             }
         } else if (arg == "--settings" && hasValue) {
             settingsPath = argv[++i];
+            if (!fileNamed(arg, settingsPath)) return 2;
+            options.inputs.push_back({"settings file", settingsPath});
         } else if (arg == "--script" && hasValue) {
             scriptPath = argv[++i];
-            if (scriptPath.empty()) {
-                refuse("--script needs a file or -, not an empty path");
-                return 2;
-            }
+            if (!fileNamed(arg, scriptPath, "a file or -")) return 2;
+            if (scriptPath != "-") options.inputs.push_back({"script", scriptPath});
         } else if (arg == "--writable-folder" && hasValue) {
             writableFolder = argv[++i];
             if (!folderNamed(arg, writableFolder)) return 2;
@@ -228,6 +244,10 @@ int main(int argc, char** argv) {
             double amount = 0;
             if (!InputScript::parseAmount(argv[++i], arg, most, amount, error)) {
                 refuse(error);
+                return 2;
+            }
+            if (frames && amount != std::floor(amount)) {
+                refuse("--frames counts whole frames, not " + std::string(argv[i]));
                 return 2;
             }
             if (frames) {
@@ -250,6 +270,8 @@ int main(int argc, char** argv) {
             }
         } else if (arg == "--world" && hasValue) {
             options.widgetWorld = argv[++i];
+            if (!fileNamed(arg, options.widgetWorld)) return 2;
+            options.inputs.push_back({"world", options.widgetWorld});
         } else if (arg == "--list-widgets") {
             listing = true;
         } else if (arg == "--dump-folder" && hasValue) {

@@ -160,6 +160,9 @@ TEST(InputScript, AmountsAreFiniteAndWithinTheirBound) {
         {"inf", 1e300, false, "--frames takes a number, not inf"},
         {"", 10, false, "--frames takes a number, not "},
         {"3 ", 10, false, "--frames takes a number, not 3 "},
+        {" 3", 10, false, "--frames takes a number, not  3"},
+        {"0x10", 100, false, "--frames takes a number, not 0x10"},
+        {"1e1", 10, true, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -71,6 +71,8 @@ TEST_F(CommandLine, AnUnknownOptionOrAMissingValueIsNamedBeforeTheUsage) {
         {{"devpeers", "--settings", kDevSettings}, "devpeers: no --game-script given"},
         {{"devpeers", "--settings", kDevSettings, "--game-script", kWorld + "game-script.json", "--game-port", "x"},
          "devpeers: --game-port takes a port from 0 to 65535, not \"x\""},
+        {{"devpeers", "--settings", kDevSettings, "--game-script", kWorld + "game-script.json", "--game-port", " +7"},
+         "devpeers: --game-port takes a port from 0 to 65535, not \" +7\""},
         {{"devpeers", "--settings", kDevSettings, "--game-script", kWorld + "game-script.json", "--account-port", "0"},
          "devpeers: --account-port needs --account-script"},
         // The host config's central server is where the account service answers.
@@ -83,6 +85,11 @@ TEST_F(CommandLine, AnUnknownOptionOrAMissingValueIsNamedBeforeTheUsage) {
         {{"fightsim", "--fight", "f.json", "--seeds", "1"}, "fightsim: unknown option --seeds"},
         {{"fightsim", "--fight"}, "fightsim: --fight needs a value"},
         {{"fightsim", "--fight", "f.json"}, "fightsim: no --tables given"},
+        // The next option taken for the path, or nothing, is not "no --fight given".
+        {{"fightsim", "--fight", "--tables", "t", "--settings", "s.json"},
+         "fightsim: --fight --tables is an option, not a path; give one"},
+        {{"fightsim", "--fight", "f.json", "--tables", "t", "--settings", "s.json", "--draws", ""},
+         "fightsim: --draws is an empty path; give one"},
         {{"tablewriter", "in.csv", "out.d", "--keys", "x"}, "tablewriter: unknown option --keys"},
         {{"tablewriter", "in.csv", "out.d", "--settings"}, "tablewriter: --settings needs a value"},
     };
@@ -190,6 +197,12 @@ TEST_F(CommandLine, EveryBadInputIsNamedInOneLine) {
     auto config = [&](const std::string& name, const std::string& text) {
         return std::vector<std::string>{"vardel", "--sample-screen", "--config", write(name, text)};
     };
+    auto play = [&](const std::string& args) {
+        return std::vector<std::string>{"sh", kPlay + " " + kBinary + " " + kWorld + " " + args};
+    };
+    auto everyShape = [&](const std::string& args) {
+        return std::vector<std::string>{"sh", kEveryShape + " " + kBinary + "vardel " + args};
+    };
     const std::string kFrameSize = "\"frameSize\" must be two whole numbers of pixels from 1 to 16384, as [1280, 720]";
     const std::string csv = write("t.csv", "id,name\n1,one\n");
     const std::string keys = write("keys.json", support::fileText(kDevSettings));
@@ -227,6 +240,27 @@ TEST_F(CommandLine, EveryBadInputIsNamedInOneLine) {
         {{"vardel", "--config", write("twice.json", "{\"frameSize\": [1, 1], \"frameSize\": [2, 2]}")}, 2,
          "vardel: " + folder / "twice.json" + " gives a key twice: line 1, column 23: Duplicate key: 'frameSize'", Err},
         {{"vardel", "--seconds", "abc"}, 2, "vardel: --seconds takes a number, not abc", Err},
+        {{"vardel", "--frames", "5.5"}, 2, "vardel: --frames counts whole frames, not 5.5", Err},
+        // Decimals alone: not a space or a plus before them.
+        {{"fightsim", "--fight", "f.json", "--seed", " 5"}, 2, "fightsim: --seed takes a whole number from 0, not \" 5\"",
+         Err},
+        // Nothing, or an option taken for it, in place of a file to read.
+        {{"vardel", "--sample-screen", "--config", "--fast"}, 2, "vardel: --config --fast is an option, not a path; give one",
+         Err},
+        {{"vardel", "--sample-screen", "--settings", ""}, 2, "vardel: --settings needs a file, not an empty path", Err},
+        {{"vardel", "--sample-screen", "--script", "--fast"}, 2, "vardel: --script --fast is an option, not a path; give one",
+         Err},
+        {{"vardel", "--widget", "hero", "--world", ""}, 2, "vardel: --world needs a file, not an empty path", Err},
+        {{"devpeers", "--settings", "", "--game-script", game}, 2, "devpeers: --settings is an empty path; give one", Err},
+        {{"devpeers", "--settings", kDevSettings, "--game-script", "--game-port", "0"}, 2,
+         "devpeers: --game-script --game-port is an option, not a path; give one", Err},
+        // A script no peer answers from.
+        {{"devpeers", "--settings", kDevSettings, "--game-script", game, "--game-port", "0", "--update-script",
+          kWorld + "update-script.json"},
+         2, "devpeers: --update-script needs --update-port or --host-config", Err},
+        {{"tablewriter", "", folder / "out.d", "--key", key}, 2, "tablewriter: the CSV file is an empty path; give one", Err},
+        {{"tablewriter", csv, folder / "out.d", "--settings", "--key"}, 2,
+         "tablewriter: --settings --key is an option, not a path; give one", Err},
         {{"vardel", "--widget", "hero", "--sample-screen"}, 2,
          "vardel: --widget and --sample-screen each ask for a screen in place of the game; give one", Err},
         {{"vardel", "--help"}, 0, "usage: vardel", Out},
@@ -276,18 +310,35 @@ TEST_F(CommandLine, EveryBadInputIsNamedInOneLine) {
          "vardel: --list-widgets and --sample-screen exclude each other; give one", Err},
         {{"vardel", "--sample-screen", "--widget", "hero"}, 2,
          "vardel: --sample-screen and --widget each ask for a screen in place of the game; give one", Err},
-        {{"sh", kPlay + " " + kBinary + " " + kWorld + " --config"}, 2, "play: --config needs a value", Err},
-        {{"sh", kPlay + " " + kBinary + " " + kWorld + " --new-account --veteran"}, 2,
-         "play: --new-account and --veteran exclude each other; give one", Err},
-        {{"sh", kPlay + " " + kBinary + " " + kWorld + " --peers --no-peers"}, 2,
-         "play: --peers and --no-peers exclude each other; give one", Err},
-        {{"sh", kPlay + " " + kBinary + " " + kWorld + " --no-peers --config c.json --no-peers"}, 2,
-         "play: --no-peers is given twice", Err},
-        {{"sh", kEveryShape + " " + kBinary + "vardel 1280x720 100000x100000"}, 2,
+        {play("--config"), 2, "play: --config needs a value", Err},
+        {play("--new-account --veteran"), 2, "play: --new-account and --veteran exclude each other; give one", Err},
+        {play("--peers --no-peers"), 2, "play: --peers and --no-peers exclude each other; give one", Err},
+        {play("--no-peers --config c.json --no-peers"), 2, "play: --no-peers is given twice", Err},
+        {play("--veteran --veteran"), 2, "play: --veteran is given twice", Err},
+        {play("--link-drop --no-peers"), 2,
+         "play: --link-drop picks the dev peers' world, and none start here (--no-peers, a --config of one's own or a "
+         "screen); give --peers or leave it out",
+         Err},
+        {play("--json --compact-dump"), 2, "play: --json and --compact-dump exclude each other; give one", Err},
+        // The host's own word on a --dump-folder of one's own, not that it is given twice.
+        {play("--sample-screen --dump-folder ''"), 2, "vardel: --dump-folder is an empty path; give one", Err},
+        {play("--sample-screen --dump-folder"), 2, "vardel: --dump-folder needs a value", Err},
+        {everyShape("--roads --widgets"), 2,
+         "every-shape: --roads and --widgets exclude each other; give neither for both", Err},
+        {everyShape("--jobs 2 --jobs 3"), 2, "every-shape: --jobs is given twice", Err},
+        {everyShape("1280x720 960x640 1280x720"), 2, "every-shape: 1280x720 is given twice", Err},
+        // The account service's script is no world a road logs in to.
+        {everyShape("--world account"), 2,
+         "every-shape: no world \"account\"; one of new-account, veteran, new-player, guildless, link-drop", Err},
+        {everyShape("--logs " + csv), 2, "every-shape: --logs " + csv + ": it is a file, not a folder", Err},
+        {everyShape("--logs " + folder / "gone/logs"), 2,
+         "every-shape: --logs " + folder / "gone/logs" + ": no folder " + folder / "gone" +
+             " holds it (only the last folder named is made)",
+         Err},
+        {everyShape("1280x720 100000x100000"), 2,
          "every-shape: \"100000x100000\" is no frame size WxH of whole numbers from 1 to 16384", Err},
-        {{"sh", kEveryShape + " " + kBinary + "vardel 0x720"}, 2,
-         "every-shape: \"0x720\" is no frame size WxH of whole numbers from 1 to 16384", Err},
-        {{"sh", kEveryShape + " " + kBinary + "vardel 1280.5x720"}, 2,
+        {everyShape("0x720"), 2, "every-shape: \"0x720\" is no frame size WxH of whole numbers from 1 to 16384", Err},
+        {everyShape("1280.5x720"), 2,
          "every-shape: \"1280.5x720\" is no frame size WxH of whole numbers from 1 to 16384", Err},
         {config("after.json", "{\"frameSize\": [1280, 720]} {}"), 2,
          "vardel: " + folder / "after.json" + " goes on after its JSON object: line 1, column 28", Err},
@@ -382,11 +433,14 @@ TEST_F(CommandLine, EveryOutputPathIsCheckedBeforeAnythingIsWritten) {
     const std::string file = write("file.txt", "");
     const std::string csv = write("t.csv", "id,name\n1,one\n");
     const std::string list = write("list.txt", "Image/a.png 4 4\n");
+    // A list that names itself among its pictures.
+    const std::string named = write("named.png", "named.png 4 4\n");
+    const std::string dumpNamed = write("dump-002.txt", "wait 2\ndump\nquit\n");
     const std::string settings = write("settings.json", support::fileText(kDevSettings));
     const std::string game = write("game.json", support::fileText(kWorld + "game-script.json"));
     const std::string host = write("host.json", support::fileText(kWorld + "host-config.json"));
     const std::string accounts = write("accounts.json", support::fileText(kWorld + "account-script.json"));
-    const std::vector<std::string> inputs = {file, csv, list, settings, game, host, accounts};
+    const std::vector<std::string> inputs = {file, csv, list, named, dumpNamed, settings, game, host, accounts};
     std::vector<std::string> kept;
     for (const std::string& input : inputs) kept.push_back(support::fileText(input));
     const std::string gameLink = folder / "game-link.json";
@@ -404,9 +458,10 @@ TEST_F(CommandLine, EveryOutputPathIsCheckedBeforeAnythingIsWritten) {
         return argv;
     };
     const std::vector<std::string> central = {"--host-config", host, "--account-script", accounts, "--account-port", "0"};
-    auto withCentral = [&](const std::string& written) {
+    auto withCentral = [&](const std::string& written, const std::vector<std::string>& also = {}) {
         std::vector<std::string> more = central;
         more.insert(more.end(), {"--write-host-config", written});
+        more.insert(more.end(), also.begin(), also.end());
         return devpeers(more);
     };
     const std::string inFolder = "cd " + folder.path() + " && ";
@@ -428,6 +483,9 @@ TEST_F(CommandLine, EveryOutputPathIsCheckedBeforeAnythingIsWritten) {
         {{"vardel", "--sample-screen", "--dump-folder", file}, 2,
          "D/vardel: host: the dump folder " + file + ": it is a file, not a folder", ""},
         {{"vardel", "--sample-screen", "--dump-folder", missing + "/"}, 0, "", missing + "/dump-001.json"},
+        // A script kept in the dump folder under a dump's name: its dump fails the run in its place.
+        {{"vardel", "--sample-screen", "--fast", "--compact-dump", "--script", dumpNamed, "--dump-folder", folder.path()},
+         1, "", ""},
         // A bare relative folder lies in the working folder.
         {{"sh", inFolder + "vardel --sample-screen --dump-folder missing"}, 0, "", missing + "/dump-001.json"},
         {{"vardel", "--sample-screen", "--writable-folder", ""}, 2,
@@ -448,9 +506,14 @@ TEST_F(CommandLine, EveryOutputPathIsCheckedBeforeAnythingIsWritten) {
         {devpeers({"--log", accounts, "--account-port", "0", "--account-script", accounts}), 2,
          "devpeers: --log " + accounts + " is its account script; give another", ""},
         {devpeers({"--log", ""}), 2, "devpeers: --log is an empty path; give one", ""},
+        {devpeers({"--log", folder / "res"}), 2, "devpeers: --log " + folder / "res" + " is a folder; give a file", ""},
+        // The two files it writes, one by two roads, before either is there.
+        {withCentral(missing + "/used.json", {"--log", missing + "/./used.json"}), 2, "devpeers: --log " + missing + "/./used.json is its --write-host-config; give another", ""},
         {devpeers({"--log", "--game-port", "0"}), 2, "devpeers: --log --game-port is an option, not a path; give one", ""},
         {{"tablewriter", csv, "", "--key", key}, 2, "tablewriter: the table file is an empty path; give one", ""},
         {{"tablewriter", csv, "--out.d", "--key", key}, 2, "tablewriter: unknown option --out.d", ""},
+        {{"tablewriter", csv, folder / "res", "--key", key}, 2,
+         "tablewriter: the table file " + folder / "res" + " is a folder; give a file", ""},
         {{"tablewriter", csv, csvLink, "--key", key}, 2,
          "tablewriter: the table file " + csvLink + " is its CSV file; give another", ""},
         {{"tablewriter", csv, missing + "/a/b/T.d", "--settings", kDevSettings}, 1,
@@ -464,6 +527,9 @@ TEST_F(CommandLine, EveryOutputPathIsCheckedBeforeAnythingIsWritten) {
         {{"placeholders", list, missing + "/a/b"}, 2, "placeholders: the resources folder " + missing + "/a/b" + kDeep,
          ""},
         {{"placeholders", list, missing}, 0, "", missing + "/Image/a.png"},
+        // The list among the pictures it names, by another road.
+        {{"placeholders", named, folder / "res/.."}, 2,
+         "placeholders: the picture " + folder / "res/../" + "named.png is its list; give another", ""},
         {{"samplelayouts", ""}, 2, "samplelayouts: the resources folder is an empty path; give one", ""},
         {{"samplelayouts", "--pictures"}, 2, "samplelayouts: unknown option --pictures", ""},
         {{"samplelayouts", missing + "/a/b"}, 2, "samplelayouts: the resources folder " + missing + "/a/b" + kDeep, ""},

@@ -686,6 +686,8 @@ TEST_F(Road, AnInterruptedRunExits130AndATerminatedOne143) {
         {SIGTERM, true, 143, "the script did not reach quit (a termination, SIGTERM)"},
         {SIGINT, false, 130, "the script did not reach quit (an interrupt, SIGINT)"},
         {SIGTERM, false, 143, "the script did not reach quit (a termination, SIGTERM)"},
+        // A hang-up too, so that no peer outlives it.
+        {SIGHUP, false, 129, "the script did not reach quit (a hang-up, SIGHUP)"},
     };
     const std::string err = folder.path() + "/signal.err";
     for (const Case& c : cases) {
@@ -701,8 +703,10 @@ TEST_F(Road, AnInterruptedRunExits130AndATerminatedOne143) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             host = childNamed(play, "vardel");
         }
+        const pid_t peers = childNamed(play, "devpeers");
         kill(c.wholeGroup ? -play : play, c.signal);
         EXPECT_EQ(statusWithin(play, std::chrono::seconds(30)), c.status) << support::fileText(err);
+        EXPECT_NE(kill(peers, 0), 0) << "the dev peers outlived the run";
         const std::string last = lastLine(support::fileText(err));
         EXPECT_EQ(last.rfind("D/vardel: host: run over after ", 0), 0u) << last;
         EXPECT_NE(last.find(c.says), std::string::npos) << last;

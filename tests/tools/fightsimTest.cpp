@@ -290,6 +290,8 @@ TEST_F(FightsimTest, AFighterIsRefusedWhereTheBattleWouldNotHoldIt) {
         {"curHp", "-1", fighter + "has a \"curHp\" of -1, a life below 0"},
         {"hp", nullptr, fighter + "has no \"hp\""},
         {"curHp", nullptr, fighter + "has no \"curHp\""},
+        // Read as place 0, where another may stand.
+        {"pos", nullptr, fighter + "has no \"pos\""},
         // The battle holds life in 64 bits.
         {"hp", "5000000000", ""},
         {"hp", "1e20", fighter + "has a \"hp\" of 1e+20, beyond the battle's 64-bit lives"},

@@ -40,7 +40,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -48,7 +47,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -95,16 +93,24 @@ int readOptions(int argc, char** argv, std::map<std::string, std::string>& optio
         if (i + 1 >= argc) return badArguments(name + " needs a value");
         // The last would win without a word over a value meant to be used.
         if (!options.emplace(name, argv[i + 1]).second) return badArguments(name + " is given twice");
-        // Not yet against the files it reads: an option or nothing in place of a file to write.
-        const bool output = std::find(std::begin(kOutputs), std::end(kOutputs), name) != std::end(kOutputs);
-        const std::string unwritable = output ? OutputPath::refusal(name, argv[i + 1], {}) : "";
-        if (!unwritable.empty()) return badArguments(unwritable);
+        // Not yet against the files it reads: an option or nothing in place of a file.
+        const bool port = name.size() > 5 && name.compare(name.size() - 5, 5, "-port") == 0;
+        const std::string unnamed = port ? "" : OutputPath::refusal(name, argv[i + 1], {});
+        if (!unnamed.empty()) return badArguments(unnamed);
     }
     for (const char* required : {"--settings", "--game-script"}) {
         if (!options.count(required)) return badArguments(std::string("no ") + required + " given");
     }
     if (options.count("--write-host-config") && !options.count("--host-config")) {
         return badArguments("--write-host-config needs --host-config");
+    }
+    // A script no peer would answer from; with a host config, its central server is the port.
+    for (const char* peer : {"account", "update"}) {
+        const std::string script = std::string("--") + peer + "-script";
+        const std::string port = std::string("--") + peer + "-port";
+        if (options.count(script) && !options.count(port) && !options.count("--host-config")) {
+            return badArguments(script + " needs " + port + " or --host-config");
+        }
     }
     return 0;
 }
@@ -133,6 +139,8 @@ bool readJsonObject(const std::string& what, const std::string& path, std::strin
 
 // A whole decimal port number, 0 to 65535.
 bool parsePort(const std::string& text, long& port) {
+    // strtol would take a space or a sign before the digits too.
+    if (text.find_first_not_of("0123456789") != std::string::npos) return false;
     char* end = nullptr;
     port = std::strtol(text.c_str(), &end, 10);
     return !text.empty() && *end == '\0' && port >= 0 && port <= 65535;
@@ -313,10 +321,12 @@ int main(int argc, char** argv) {
     long updatePort = -1;
     std::string updateScript;
     if (const int failed = readPeerOptions(options, "update", updatePort, updateScript, read)) return failed;
-    // A file it writes must not take the place of one it reads.
+    // A file it writes must not take the place of one it reads, nor of the other it writes.
     for (const char* output : kOutputs) {
-        const std::string unwritable = options.count(output) ? OutputPath::refusal(output, options[output], read) : "";
+        if (!options.count(output)) continue;
+        const std::string unwritable = OutputPath::fileRefusal(output, options[output], read);
         if (!unwritable.empty()) return badArguments(unwritable);
+        read.push_back({output, options[output]});
     }
 
     long port = 0;
@@ -342,6 +352,7 @@ int main(int argc, char** argv) {
     sigemptyset(&stopSignals);
     sigaddset(&stopSignals, SIGINT);
     sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGHUP);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     LoopbackGameServer server(key, static_cast<uint16_t>(port));

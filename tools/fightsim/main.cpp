@@ -16,6 +16,7 @@
 #include "FightModule/FightModel.h"
 #include "Utils/Storage/GameSettings.h"
 #include "Utils/Text/JsonReader.h"
+#include "devkit/OutputPath.h"
 #include "devkit/WholeFile.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/FileUtils.h"
@@ -31,7 +32,9 @@ int fail(const std::string& message) {
 
 // A whole decimal number, nothing before or after it.
 bool parseLong(const std::string& text, long& out) {
-    if (text.empty()) return false;
+    // stol would take a space or a plus before the digits too.
+    const size_t digits = text.rfind('-', 0) == 0 ? 1 : 0;
+    if (text.size() == digits || text.find_first_not_of("0123456789", digits) != std::string::npos) return false;
     size_t used = 0;
     try {
         out = std::stol(text, &used);
@@ -116,6 +119,10 @@ int main(int argc, char** argv) {
             return usage(option + " is given twice");
         }
         const std::string value = argv[++i];
+        // A path that is nothing, or the next option taken for it, would read as not given.
+        const bool path = option == "--fight" || option == "--tables" || option == "--settings" || option == "--draws";
+        const std::string unnamed = path ? OutputPath::refusal(option, value, {}) : "";
+        if (!unnamed.empty()) return usage(unnamed);
         std::string a, b;
         if (option == "--fight") {
             fightPath = value;

@@ -66,6 +66,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "placeholders: %s %s\n", listPath.c_str(), error.c_str());
         return 2;
     }
+    // A list kept among the pictures it names would be written over by one of them.
+    for (const Placeholder& picture : *list) {
+        const std::string over = OutputPath::refusal("the picture", root + picture.path, {{"list", listPath}});
+        if (!over.empty()) return usage(over);
+    }
     const std::string unusable = OutputFolder::prepare(root);
     if (!unusable.empty()) {
         std::fprintf(stderr, "placeholders: the resources folder %s: %s\n", paths[1].c_str(), unusable.c_str());

@@ -85,7 +85,12 @@ int main(int argc, char** argv) {
     // The enciphered table would take the place of what it is made from.
     std::vector<OutputPath::Input> inputs = {{"CSV file", input}};
     if (option == "--settings") inputs.push_back({"settings file", value});
-    const std::string unwritable = OutputPath::refusal("the table file", output, inputs);
+    // Nothing, or an option taken for it, is no file to read either.
+    for (const std::string& unnamed :
+         {OutputPath::refusal("the CSV file", input, {}), option == "--settings" ? OutputPath::refusal(option, value, {}) : ""}) {
+        if (!unnamed.empty()) return usage(unnamed);
+    }
+    const std::string unwritable = OutputPath::fileRefusal("the table file", output, inputs);
     if (!unwritable.empty()) return usage(unwritable);
 
     GameSettings::Key key{};

@@ -178,8 +178,9 @@ std::string wrongFighter(const Json::Value& fighters, const std::string& side) {
                 return who + " has a \"" + field + "\" that is no number: " + reply::compact(fighter[field]);
             }
         }
-        for (const char* life : kLives) {
-            if (!fighter.isMember(life)) return who + " has no \"" + life + "\"";
+        // Without them the battle reads a life of 0, or stands the fighter on place 0.
+        for (const char* needed : {"hp", "curHp", "pos"}) {
+            if (!fighter.isMember(needed)) return who + " has no \"" + needed + "\"";
         }
         const auto wrongField = [&fighter, &who](const char* field, bool life) {
             const std::string wrong = fighter.isMember(field) ? wrongNumber(fighter[field], life) : "";
