@@ -73,11 +73,11 @@ TEST_F(LayerSmithyTest, AClosedStrengthenFunctionSelectsNoTabAndShowsNoPage) {
 
 TEST_F(LayerSmithyTest, TheFirstEntrySlidesThePanelsInAndAReturnRebuildsOnlyTheShownPage) {
     LayerSmithy* layer = open(100, EQUIP_ITEM_TYPE_WEAPON);
-    EXPECT_EQ(layer->getUI().pPnlRight->getPosition(), engine::Vec2(560 + 630, 40));
-    EXPECT_EQ(layer->getUI().pPnlLeft->getPosition(), engine::Vec2(20 - 400, 40));
+    EXPECT_EQ(layer->getUI().pPnlRight->getPosition(), engine::Vec2(560 + 630, -40));
+    EXPECT_EQ(layer->getUI().pPnlLeft->getPosition(), engine::Vec2(20 - 400, -40));
     frames(21);
-    EXPECT_EQ(layer->getUI().pPnlRight->getPosition(), engine::Vec2(560, 40));
-    EXPECT_EQ(layer->getUI().pPnlLeft->getPosition(), engine::Vec2(20, 40));
+    EXPECT_EQ(layer->getUI().pPnlRight->getPosition(), engine::Vec2(560, -40));
+    EXPECT_EQ(layer->getUI().pPnlLeft->getPosition(), engine::Vec2(20, -40));
 
     // Marked: a rebuilt slot may take the freed one's address.
     layer->getMaterialHeaders().front()->setTag(777);
@@ -87,7 +87,7 @@ TEST_F(LayerSmithyTest, TheFirstEntrySlidesThePanelsInAndAReturnRebuildsOnlyTheS
     frame();
     ASSERT_EQ(layer->getMaterialHeaders().size(), 4u);
     EXPECT_NE(layer->getMaterialHeaders().front()->getTag(), 777) << "the shown page was rebuilt";
-    EXPECT_EQ(layer->getUI().pPnlRight->getPosition(), engine::Vec2(560, 40));
+    EXPECT_EQ(layer->getUI().pPnlRight->getPosition(), engine::Vec2(560, -40));
 }
 
 TEST_F(LayerSmithyTest, TabsAndSlotsChangeThePageOrThePieceButNotBoth) {

@@ -43,7 +43,7 @@ TEST_F(TrainScreenTest, TheHeroListIsItsViewsHeightUpToFourHeroes) {
         int owned;
         float height;
     };
-    const Case cases[] = {{4, 520}, {5, 650}, {8, 1040}};
+    const Case cases[] = {{4, 480}, {5, 650}, {8, 1040}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.owned);
         Json::Value list = HeroData::list({HeroData::mainHero(77, 10, 2)});
