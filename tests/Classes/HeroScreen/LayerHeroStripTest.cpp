@@ -57,8 +57,8 @@ TEST_F(LayerHeroStripTest, InnerHeightShadesAndIconPlaces) {
         float inner;
         bool shade2;
     };
-    // The strip's view is 640 high.
-    const Case cases[] = {{5, 640, false}, {6, 720, true}};
+    // The strip's view is 580 high.
+    const Case cases[] = {{4, 580, false}, {5, 600, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.heroes);
         own(c.heroes - 1);
