@@ -147,7 +147,7 @@ TEST_F(MainTaskLayerTest, RowsRunDownFromTheTopOfAnInnerAreaOfAtLeastTheView) {
         int tasks;
         float inner;
     };
-    for (const Case c : {Case{3, 600}, Case{10, 1600}}) {
+    for (const Case c : {Case{3, support::kTaskListHeight}, Case{10, 1600}}) {
         SCOPED_TRACE(c.tasks);
         std::string table;
         for (int i = 0; i < c.tasks; ++i) {
@@ -162,7 +162,8 @@ TEST_F(MainTaskLayerTest, RowsRunDownFromTheTopOfAnInnerAreaOfAtLeastTheView) {
         for (int i = 0; i < c.tasks; ++i) {
             EXPECT_EQ(list[i]->getPosition(), engine::Vec2(0, c.inner - (150 + 10) * (i + 1)));
         }
-        EXPECT_NEAR(layer->getScrollBar()->getThumbLength() / 600, std::min(1.0f, 600 / c.inner), 0.05f);
+        EXPECT_NEAR(layer->getScrollBar()->getThumbLength() / support::kTaskListHeight,
+                    std::min(1.0f, support::kTaskListHeight / c.inner), 0.05f);
         layer->removeFromParent();
     }
 }

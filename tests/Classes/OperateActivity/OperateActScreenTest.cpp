@@ -258,6 +258,9 @@ TEST_F(OperateActScreenTest, ListsSortClaimableThenInProgressThenClaimedAndShowT
     EXPECT_EQ(rowState(layer, 0), "bright (50/10)");
     EXPECT_EQ(rowState(layer, 1), "bright (50/50)");
     EXPECT_EQ(rowState(layer, 2), "grey (50/60)");
+    // The last row is built once the list shows its end.
+    layer->getUi().taskTable->setContentOffset(engine::Vec2::ZERO);
+    frame();
     EXPECT_EQ(rowState(layer, 3), "claimed");
     // Kind 9 and 7 end in the "A" line with its text, kind 8 in the "B" line alone.
     const UI_OPERATE_ACT_ENTER& ui = layer->getUi();
