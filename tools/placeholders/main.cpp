@@ -12,37 +12,17 @@
 #include "PlaceholderList.h"
 #include "devkit/OutputFolder.h"
 #include "devkit/OutputPath.h"
+#include "devkit/PathArguments.h"
 #include "devkit/WholeFile.h"
 
-namespace {
-
-const char* const kUsage = "usage: placeholders <list> <resources folder>\n";
-
-// After a line naming what is wrong with the command line.
-int usage(const std::string& wrong) {
-    std::fprintf(stderr, "placeholders: %s\n%s", wrong.c_str(), kUsage);
-    return 2;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
+    const PathArguments arguments("placeholders", "usage: placeholders <list> <resources folder>\n");
     std::vector<std::string> paths;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--help") {
-            std::fputs(kUsage, stdout);
-            return 0;
-        }
-        if (arg.size() > 1 && arg[0] == '-') return usage("unknown option " + arg);
-        if (paths.size() == 2) return usage("one argument too many: " + arg);
-        paths.push_back(arg);
-    }
-    if (paths.size() < 2) return usage("needs the list and the resources folder");
+    if (const auto status = arguments.read(argc, argv, 2, "the list and the resources folder", paths)) return *status;
     const std::string& listPath = paths[0];
     std::string root = paths[1];
     const std::string wrong = OutputPath::refusal("the resources folder", root, {{"list", listPath}});
-    if (!wrong.empty()) return usage(wrong);
+    if (!wrong.empty()) return arguments.refuse(wrong);
     std::string text;
     const std::string unread = readWholeFile(listPath, text);
     if (!unread.empty()) {
@@ -69,7 +49,7 @@ int main(int argc, char** argv) {
     // A list kept among the pictures it names would be written over by one of them.
     for (const Placeholder& picture : *list) {
         const std::string over = OutputPath::refusal("the picture", root + picture.path, {{"list", listPath}});
-        if (!over.empty()) return usage(over);
+        if (!over.empty()) return arguments.refuse(over);
     }
     const std::string unusable = OutputFolder::prepare(root);
     if (!unusable.empty()) {
