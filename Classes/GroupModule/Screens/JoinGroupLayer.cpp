@@ -123,7 +123,9 @@ void JoinGroupLayer::initUI() {
                    .background("Image/Bg/img_bg_quanping.jpg")
                    .headBar(kHeadType, [this](engine::Ref* sender, TouchType type) { onBtnBack(sender, type); })
                    .headOnRoot()
-                   .headAt(engine::Vec2(-origin.x, origin.y))
+                   // The bar stands at the visible height above its holder, and this root already at
+                   // the visible origin: only its x is taken back, so a phone that cuts the top cuts no bar.
+                   .headAt(engine::Vec2(-origin.x, 0.0f))
                    .addTo(this);
     if (mUi.root == nullptr) return;
     const auto tap = [this](JOINGROUP_BUTTON tag) {

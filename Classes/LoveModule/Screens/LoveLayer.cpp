@@ -61,7 +61,9 @@ void LoveLayer::initUi() {
                    .background("Image/Bg/img_love_bg.jpg")
                    .headBar(kHeadInfoType, [this](engine::Ref*, TouchType type) { onBack(type); })
                    .headOnRoot()
-                   .headAt(engine::Vec2(-origin.x, origin.y))
+                   // The bar stands at the visible height above its holder, and this root already at
+                   // the visible origin: only its x is taken back, so a phone that cuts the top cuts no bar.
+                   .headAt(engine::Vec2(-origin.x, 0.0f))
                    .addTo(this);
     if (mUi.root == nullptr) return;
     const WidgetTouch notify([this](engine::Ref* sender, TouchType type) { onBtnNotify(sender, type); });

@@ -122,7 +122,9 @@ void LoveTreasureLayer::initUi(int mapIndex, int heroId) {
                          .rootOrder(1)
                          .headBar(kHeadInfoType, [this](engine::Ref*, TouchType type) { onBack(type); })
                          .headOnRoot()
-                         .headAt(engine::Vec2(-origin.x, origin.y))
+                         // The bar stands at the visible height above its holder, and this root already at
+                         // the visible origin: only its x is taken back, so a phone that cuts the top cuts no bar.
+                         .headAt(engine::Vec2(-origin.x, 0.0f))
                          .addTo(this);
     if (mUi.rootLayout == nullptr) return;
     engine::ui::Button* help = nullptr;

@@ -101,7 +101,9 @@ void MarvellousActiveLayer::initUi() {
                  .background("Image/Bg/img_bg_quanping.jpg")
                  .headBar(kHeadInfoKind, [] { routes::mainCity.replace(); })
                  .headOnRoot()
-                 .headAt(engine::Vec2(-origin.x, origin.y))
+                 // The bar stands at the visible height above its holder, and this root already at
+                 // the visible origin: only its x is taken back, so a phone that cuts the top cuts no bar.
+                 .headAt(engine::Vec2(-origin.x, 0.0f))
                  .addTo(this);
     if (m_root == nullptr) return;
     m_listView = find<engine::ui::ListView>(m_root, "ListView");
