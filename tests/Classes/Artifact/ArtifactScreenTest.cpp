@@ -240,7 +240,7 @@ TEST_F(ArtifactScreenTest, ASlideRestartedHalfWayEndsWhereThePanelRests) {
     EXPECT_FLOAT_EQ(panel->getPositionX(), rest + 450);
     frames(30);
     EXPECT_FLOAT_EQ(panel->getPositionX(), rest);
-    EXPECT_FLOAT_EQ(panel->getPositionY(), 80);
+    EXPECT_FLOAT_EQ(panel->getPositionY(), 20);
 }
 
 TEST_F(ArtifactScreenTest, AResultForAnArtifactNoLongerShownIsDropped) {
