@@ -60,14 +60,6 @@ const Node* shownBeneath(const Node* root, const Node* pop) {
     return nullptr;
 }
 
-// The node or a parent plays an action that ends: it moves, fades or scales in.
-bool moving(const Node* node) {
-    ActionManager* actions = Director::getInstance()->getActionManager();
-    for (; node != nullptr; node = node->getParent()) {
-        if (actions->hasEndingActions(const_cast<Node*>(node))) return true;
-    }
-    return false;
-}
 
 // A node that hides what is drawn before it under its box: a picture, or a shade.
 bool covers(const Node* node) {
@@ -159,7 +151,7 @@ private:
     }
 
     void checkTouchTarget(const Node* node, bool held) {
-        if (held || !NodeLooks::touchesRefused(node).empty() || moving(node)) return;
+        if (held || !NodeLooks::touchesRefused(node).empty() || NodeLooks::onItsWay(node)) return;
         const Rect box = ScreenBox::of(node);
         if (ScreenBox::within(box, frame_)) return;
         const bool partly = ScreenBox::reachesInto(box, frame_);
@@ -215,7 +207,7 @@ private:
     void checkCutPicture(const Node* node, bool held) {
         const NodeLooks::Picture picture = NodeLooks::pictureOf(node);
         if (held || picture.name.empty() || node->getDisplayedOpacity() == 0 || !NodeLooks::pictureFound(picture) ||
-            NodeLooks::touchesRefused(node).empty() || moving(node)) {
+            NodeLooks::touchesRefused(node).empty() || NodeLooks::onItsWay(node)) {
             return;
         }
         const Rect box = ScreenBox::of(node);
@@ -267,7 +259,7 @@ private:
         const Rect inked = ScreenBox::inked(node);
         const Rect seen = ScreenBox::visiblePart(node, inked, frame_);
         // A text on its way (a damage number rising, a bar sliding in) passes the others and the frame.
-        const bool onItsWay = moving(node);
+        const bool onItsWay = NodeLooks::onItsWay(node);
         if (!ScreenBox::isEmpty(seen) && !onItsWay) texts_.push_back({node, drawn_, seen});
         if (scrolled || onItsWay) return;
         // What a clipping view cuts away is not seen reaching out either.

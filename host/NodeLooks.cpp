@@ -1,6 +1,7 @@
 #include "NodeLooks.h"
 
 #include "TreeDump.h"
+#include "engine/ActionManager.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
@@ -105,4 +106,12 @@ bool NodeLooks::drawsItself(const Node* node) {
     if (const auto* shade = dynamic_cast<const LayerColor*>(node)) return shade->getOpacity() > 0;
     return dynamic_cast<const Armature*>(node) || dynamic_cast<const spine::SkeletonAnimation*>(node) ||
            dynamic_cast<const ProgressTimer*>(node);
+}
+
+bool NodeLooks::onItsWay(const engine::Node* node) {
+    engine::ActionManager* actions = engine::Director::getInstance()->getActionManager();
+    for (; node != nullptr; node = node->getParent()) {
+        if (actions->hasEndingActions(const_cast<engine::Node*>(node))) return true;
+    }
+    return false;
 }

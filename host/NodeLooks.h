@@ -26,6 +26,9 @@ public:
     static bool showsText(const engine::Node* node);
     // What a player sees of the node itself: a picture, a text, a shade, an animation.
     static bool drawsItself(const engine::Node* node);
+    // The node or a parent plays an action that ends: it moves, fades or scales in, and is
+    // judged where it comes to rest.
+    static bool onItsWay(const engine::Node* node);
     // Why a node that hears touches still takes none; empty when it takes them.
     static std::string touchesRefused(const engine::Node* node);
 };

@@ -365,8 +365,10 @@ private:
     const Drawn* coverOver(const Drawn& target, bool text) const {
         for (size_t at = static_cast<size_t>(target.order) + 1; at < drawn_.size(); ++at) {
             const Drawn& cover = drawn_[at];
+            // A picture still on its way (a bar sliding down) is judged where it comes to rest,
+            // once the screen has settled.
             if (TreeDump::holds(target.node, cover.node) || !opaquePicture(cover.node) || frames(cover, target) ||
-                notice(target, cover)) {
+                notice(target, cover) || NodeLooks::onItsWay(cover.node)) {
                 continue;
             }
             if (!text && faces(target, cover)) continue;

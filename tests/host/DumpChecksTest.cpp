@@ -333,6 +333,14 @@ TEST_F(DumpChecksTest, EachFindingNamesItsCheckTheNodeAndItsPath) {
          },
          {"check covered: Scene/Pnl_main/Label_rank_2 \"9\" lies under Scene/Pnl_main/Pnl_window "
           "[Image/Icon/hero.png] (100 % of it)"}},
+        {"a window still sliding over a text it leaves clear at rest",
+         [](Node* in) {
+             text("Label_rank_2", "9", in, Vec2(315, 150));
+             ui::Layout* window = holder("Pnl_window", in);
+             window->setBackGroundImage("Image/Icon/hero.png");
+             window->runAction(MoveBy::create(0.5f, Vec2(0, 600)));
+         },
+         {}},
         {"a number below the one line of a tall text area",
          [](Node* in) {
              ui::Text* tip = text("Lab_tip", "Attack up", in, Vec2(300, 300));
