@@ -85,7 +85,7 @@ const RowData* buildingRow(int id) {
     DataManager* data = DataManager::getInstance();
     RowData* row = data->searchBuildingById(id);
     const int level = id % 100;
-    if (level == 0 || (level > 1 && data->searchBuildingById(id - 1) != nullptr)) return row;
+    if (row != nullptr || level == 0 || (level > 1 && data->searchBuildingById(id - 1) != nullptr)) return row;
     return rowOrLog(row, "MyGroupModel", DATA_BUILDING, id);
 }
 
