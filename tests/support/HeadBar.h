@@ -6,11 +6,13 @@
 #include "engine/View.h"
 #include "engine/ui/Button.h"
 
+#include <gtest/gtest.h>
+
 namespace support {
 
-// The head bar a screen holds, wherever it stands in it.
+// The head bar a screen holds, wherever it stands in it, with its panel (null without its layout).
 inline LayerCommHeadInfo* headBarIn(engine::Node* screen) {
-    if (auto* head = dynamic_cast<LayerCommHeadInfo*>(screen)) return head;
+    if (auto* head = dynamic_cast<LayerCommHeadInfo*>(screen)) return head->getBackButton() != nullptr ? head : nullptr;
     for (engine::Node* child : screen->getChildren()) {
         if (LayerCommHeadInfo* head = headBarIn(child)) return head;
     }
@@ -26,10 +28,13 @@ inline bool headBarSettled(const LayerCommHeadInfo* head) {
 }
 
 // Where the bar's panel lies on the screen.
-inline engine::Rect headBarBox(const LayerCommHeadInfo* head) { return ScreenBox::of(head->getBackButton()->getParent()); }
+inline engine::Rect headBarBox(const LayerCommHeadInfo* head) {
+    return ScreenBox::of(head->getBackButton()->getParent());
+}
 
-// While it lives, the director shows a phone a little short of 2:1 as the launch fits one: the
-// design area's width whole, a strip of its top and bottom cut off.
+// While it lives, the director shows a phone just short of 2:1 as the launch fits one: the design
+// area's width whole, a strip of almost 40 points cut off its top and its bottom. A screen whose
+// head bar hangs the visible height above the design area's foot finds it lowest there.
 class PhoneCuttingTheTop {
 public:
     PhoneCuttingTheTop()
@@ -37,7 +42,7 @@ public:
           frame(view->getFrameSize()),
           design(view->getDesignResolutionSize()),
           policy(view->getResolutionPolicy()) {
-        view->setFrameSize(1920, 1000);
+        view->setFrameSize(1998, 1000);
         view->setDesignResolutionSize(1280, 720, engine::ResolutionPolicy::NO_BORDER);
     }
     ~PhoneCuttingTheTop() {
@@ -53,5 +58,17 @@ private:
     engine::Size design;
     engine::ResolutionPolicy policy;
 };
+
+// Runs `check` on the design's own frame, then on a phone that cuts the top, under their traces.
+template <class Check>
+void onBothPhones(Check check) {
+    {
+        SCOPED_TRACE("on the design's frame");
+        check();
+    }
+    SCOPED_TRACE("on a phone that cuts the top");
+    const PhoneCuttingTheTop phone;
+    check();
+}
 
 }  // namespace support

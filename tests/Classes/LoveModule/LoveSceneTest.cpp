@@ -31,7 +31,8 @@ protected:
         maps["mapIdList"][0]["id"] = LoveTables::kMap;
         model()->parseHeroPlayMapData(maps);
         model()->parseHeroChooseMapData(board(24, 3));
-        LoveTreasureScene* scene = support::present(LoveTreasureScene::create(0, LoveTables::kFirst), "LoveTreasureScene");
+        LoveTreasureScene* scene =
+            support::present(LoveTreasureScene::create(0, LoveTables::kFirst), "LoveTreasureScene");
         engine::Director::getInstance()->pushScene(scene);
         frame();
         return support::present(scene->treasureLayer(), "the layer of the scene");
