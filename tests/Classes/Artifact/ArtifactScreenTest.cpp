@@ -11,9 +11,11 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "support/Found.h"
+#include "support/HeadBar.h"
 #include "support/Popups.h"
 #include "support/SentBodies.h"
 #include "support/fixtures/ArtifactLayouts.h"
+#include "support/fixtures/CommonWidgetLayouts.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +86,21 @@ protected:
 
 const char* const kFirstActive = R"({"result":1,"data":{"artList":[{"itemId":11,"hp":120,"atk":30,"hit":0.125}],)"
                                  R"("starLvl":2}})";
+
+TEST_F(ArtifactScreenTest, TheNamePlateStandsBelowWhereTheHeadBarLands) {
+    ASSERT_TRUE(support::writeCommonWidgetLayouts(tables.packageRoot()));
+    support::onBothPhones([&] {
+        ArtifactLayer* layer = open(kFirstActive);
+        ASSERT_NE(layer, nullptr);
+        LayerCommHeadInfo* head = support::present(support::headBarIn(layer), "the head bar");
+        ASSERT_TRUE(runUntil([&] {
+            frame(0.02f);
+            return support::headBarSettled(head);
+        }));
+        const engine::Rect plate = ScreenBox::of(support::present(layer->getUI().pImgName, "the name plate"));
+        EXPECT_LE(plate.getMaxY(), support::headBarBox(head).getMinY()) << ScreenBox::text(plate);
+    });
+}
 
 TEST_F(ArtifactScreenTest, TheMainInfoIsAskedTheFrameAfterEnteringAndDrawsTheActiveArtifact) {
     ArtifactLayer* layer = open(kFirstActive);

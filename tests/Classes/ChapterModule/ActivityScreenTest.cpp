@@ -14,6 +14,8 @@
 #include "ToolModule/UIToolHeader.h"
 #include "Utils/Screen/CommonUtils.h"
 #include "VipModule/Screens/VipScene.h"
+#include "Widget/HeadInfo/LayerCommHeadInfo.h"
+#include "devkit/ScreenBox.h"
 #include "engine/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
@@ -21,6 +23,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "support/Found.h"
+#include "support/HeadBar.h"
 #include "support/ServerClock.h"
 #include "support/fixtures/MainCityLayouts.h"
 
@@ -129,6 +132,26 @@ TEST_F(ActivityScreenTest, CardsFollowTheServersListInAscendingId) {
     ASSERT_TRUE(replied(ActivityController::kActivityState, before));
     EXPECT_EQ(support::takeTip(), "None open");
     EXPECT_EQ(layer->activityNodes().size(), 3u);
+}
+
+TEST_F(ActivityScreenTest, TheCardsStandBelowWhereTheHeadBarLandsAndAboveTheCutFoot) {
+    support::onBothPhones([&] {
+        LayerActivity* layer = open();
+        ASSERT_NE(layer, nullptr);
+        LayerCommHeadInfo* head = support::present(support::headBarIn(layer), "the head bar");
+        ASSERT_TRUE(runUntil([&] {
+            frame(0.02f);
+            return support::headBarSettled(head);
+        }));
+        const float barFoot = support::headBarBox(head).getMinY();
+        const float visibleFoot = ScreenBox::visibleFrame().getMinY();
+        ASSERT_EQ(layer->activityNodes().size(), 3u);
+        for (const ActivityNode* card : layer->activityNodes()) {
+            const engine::Rect box = ScreenBox::of(card);
+            EXPECT_LE(box.getMaxY(), barFoot) << ScreenBox::text(box);
+            EXPECT_GE(box.getMinY(), visibleFoot) << ScreenBox::text(box);
+        }
+    });
 }
 
 TEST_F(ActivityScreenTest, SelectingACardShowsItsEnterButtonOnce) {

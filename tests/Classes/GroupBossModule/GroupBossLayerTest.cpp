@@ -23,9 +23,11 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextAtlas.h"
 #include "support/Aim.h"
 #include "support/CommandCounts.h"
 #include "support/Found.h"
+#include "support/HeadBar.h"
 #include "support/SentBodies.h"
 #include "support/ServerClock.h"
 #include "support/fixtures/AnimationFiles.h"
@@ -160,6 +162,19 @@ protected:
     TableFolder folder;
     GroupBossLayer* layer = nullptr;
 };
+
+TEST_F(GroupBossLayerTest, TheBossOrdinalStandsBelowWhereTheHeadBarLands) {
+    support::onBothPhones([&] {
+        ASSERT_NE(open(mainInfo()), nullptr);
+        LayerCommHeadInfo* head = support::present(support::headBarIn(layer), "the head bar");
+        ASSERT_TRUE(runUntil([&] {
+            frame(0.02f);
+            return support::headBarSettled(head);
+        }));
+        const engine::Rect ordinal = ScreenBox::of(support::present(layer->getUi().bossOrdinal, "the boss ordinal"));
+        EXPECT_LE(ordinal.getMaxY(), support::headBarBox(head).getMinY()) << ScreenBox::text(ordinal);
+    });
+}
 
 TEST_F(GroupBossLayerTest, EnteringAsksOnTheNextTickThenEveryFiveSecondsUntilLeaving) {
     ASSERT_NE(open(mainInfo()), nullptr);

@@ -10,7 +10,6 @@
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Scene.h"
-#include "engine/View.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "support/Aim.h"
 #include "support/Found.h"
+#include "support/HeadBar.h"
 #include "support/Popups.h"
 #include "support/fixtures/CommonWidgetLayouts.h"
 #include "support/fixtures/GuildHallLayouts.h"
@@ -445,34 +445,14 @@ TEST_F(JoinGroupLayerTest, ThePickerLaysEmblemsFourARowAndAChoiceLastsUntilThePa
 // A phone between 16:9 and 2:1 shows the design area's width whole and cuts its top and
 // bottom: the head bar, on a root already at the visible origin, still ends at the visible top.
 TEST_F(JoinGroupLayerTest, OnAPhoneThatCutsTheTopTheHeadBarEndsAtTheVisibleTop) {
-    engine::Director* director = engine::Director::getInstance();
-    engine::View* view = director->getView();
-    const engine::Size before = view->getFrameSize();
-    const engine::Size design = view->getDesignResolutionSize();
-    const engine::ResolutionPolicy policy = view->getResolutionPolicy();
-    view->setFrameSize(1920, 1000);
-    view->setDesignResolutionSize(1280, 720, engine::ResolutionPolicy::NO_BORDER);
-    ASSERT_GT(director->getVisibleOrigin().y, 0.0f);
+    const support::PhoneCuttingTheTop phone;
+    ASSERT_GT(engine::Director::getInstance()->getVisibleOrigin().y, 0.0f);
     ASSERT_TRUE(support::writeCommonWidgetLayouts(folder.packageRoot()));
     JoinGroupLayer* layer = open("[]");
-    LayerCommHeadInfo* head = nullptr;
-    for (engine::Node* child : layer->getUi().root->getChildren()) {
-        if (auto* found = dynamic_cast<LayerCommHeadInfo*>(child)) head = found;
-    }
-    ASSERT_NE(head, nullptr);
-    // The back button stands in the bar's top left corner.
-    engine::ui::Button* bar = head->getBackButton();
-    ASSERT_NE(bar, nullptr);
-    const float visibleTop = director->getVisibleOrigin().y + director->getVisibleSize().height;
-    // Once the bar has slid down into view.
+    LayerCommHeadInfo* head = support::present(support::headBarIn(layer->getUi().root), "the head bar");
     EXPECT_TRUE(runUntil([&] {
         frame(0.02f);
-        for (engine::Node* node = bar; node != head; node = node->getParent()) {
-            if (node->getNumberOfRunningActions() > 0) return false;
-        }
-        return true;
+        return support::headBarSettled(head);
     }));
-    EXPECT_NEAR(bar->convertToWorldSpace(engine::Vec2(0, bar->getContentSize().height)).y, visibleTop, 0.01f);
-    view->setFrameSize(before.width, before.height);
-    view->setDesignResolutionSize(design.width, design.height, policy);
+    EXPECT_NEAR(support::headBarBox(head).getMaxY(), ScreenBox::visibleFrame().getMaxY(), 0.01f);
 }

@@ -2,6 +2,7 @@
 #include "GroupModule/Screens/MyGroupActivityHistory.h"
 #include "ToolModule/UIToolHeader.h"
 #include "Widget/CustomScrollBar.h"
+#include "devkit/ScreenBox.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -94,6 +95,22 @@ TEST_F(MyGroupActivityHistoryTest, MoreRoundsThanFitRunFromTheTopAndShrinkTheBar
     ASSERT_EQ(rows(window).size(), 5u);
     for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(rows(window)[i]->getPositionY(), 600.0f - 60 - 120.0f * i - 10) << i;
     EXPECT_NEAR(window->getUi().scrollBar->getThumbLength(), 400.0f * 400 / 600, 1.0f);
+}
+
+TEST_F(MyGroupActivityHistoryTest, TheScrollBarRunsAlongsideItsListInsideTheFrame) {
+    history("[]");
+    MyGroupActivityHistory* window = open();
+    frame();
+    const engine::Rect list = ScreenBox::of(window->getUi().scrollView);
+    const engine::Rect bar = ScreenBox::of(window->getUi().scrollBar);
+    EXPECT_FLOAT_EQ(bar.getMinY(), list.getMinY());
+    EXPECT_FLOAT_EQ(bar.getMaxY(), list.getMaxY());
+    EXPECT_LE(bar.getMaxX(), list.getMinX()) << "beside the list, not over it";
+    EXPECT_GE(bar.getMaxX(), list.getMinX() - 10.0f) << "close by";
+    const engine::Rect frameBox = ScreenBox::of(support::widget<engine::ui::ImageView>(window->getUi().root, "Img_Bg"));
+    for (const engine::Rect& box : {list, bar}) {
+        EXPECT_TRUE(ScreenBox::within(box, frameBox)) << ScreenBox::text(box) << " in " << ScreenBox::text(frameBox);
+    }
 }
 
 TEST_F(MyGroupActivityHistoryTest, TheCloseButtonRemovesTheWindowOnTheFrameAfterItsRelease) {

@@ -1,6 +1,8 @@
 #include "LoveScreenFixture.h"
 
 #include "LoveModule/Screens/LoveProAdd.h"
+#include "LoveModule/Screens/LoveTreasureLayer.h"
+#include "LoveModule/Screens/LoveTreasureScene.h"
 #include "LoveModule/Screens/TalkTypewriter.h"
 #include "MainModule/Screens/MainCityScene.h"
 #include "Widget/LayerGameRules.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/TextAtlas.h"
+#include "support/HeadBar.h"
 #include "support/Popups.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +21,23 @@ namespace {
 
 using namespace lovejson;
 
-class LoveSceneTest : public LoveScreenTest {};
+class LoveSceneTest : public LoveScreenTest {
+protected:
+    // The treasure board of the first hero's map, pushed over the running scene.
+    LoveTreasureLayer* openBoard() {
+        model()->parseHeroListInfoData(heroList({hero(LoveTables::kFirst, 1)}));
+        Json::Value maps;
+        maps["mapIdList"] = list({Json::Value()});
+        maps["mapIdList"][0]["id"] = LoveTables::kMap;
+        model()->parseHeroPlayMapData(maps);
+        model()->parseHeroChooseMapData(board(24, 3));
+        LoveTreasureScene* scene =
+            support::present(LoveTreasureScene::create(0, LoveTables::kFirst), "LoveTreasureScene");
+        engine::Director::getInstance()->pushScene(scene);
+        frame();
+        return support::present(scene->treasureLayer(), "the layer of the scene");
+    }
+};
 
 TEST(TalkTypewriter, StepsOneByteForPlainTextAndThreeForAnyOther) {
     struct Case {
@@ -44,6 +63,27 @@ TEST(TalkTypewriter, StepsOneByteForPlainTextAndThreeForAnyOther) {
         SCOPED_TRACE(c.text + " at " + std::to_string(c.shown));
         EXPECT_EQ(nextTypedLength(c.text, c.shown), c.next);
     }
+}
+
+TEST_F(LoveSceneTest, OnAPhoneThatCutsTheTopTheHeadBarEndsAtTheVisibleTop) {
+    const support::PhoneCuttingTheTop phone;
+    ASSERT_GT(engine::Director::getInstance()->getVisibleOrigin().y, 0.0f);
+    const struct {
+        const char* screen;
+        std::function<engine::Node*()> open;
+    } cases[] = {
+        {"the affection screen", [this] { return open(threeHeroes()); }},
+        {"the treasure board", [this] { return openBoard(); }},
+    };
+    support::eachCase(cases, [&](const auto& c) {
+        SCOPED_TRACE(c.screen);
+        LayerCommHeadInfo* head = support::present(support::headBarIn(c.open()), "the head bar");
+        EXPECT_TRUE(runUntil([&] {
+            frame(0.02f);
+            return support::headBarSettled(head);
+        }));
+        EXPECT_NEAR(support::headBarBox(head).getMaxY(), ScreenBox::visibleFrame().getMaxY(), 0.01f);
+    });
 }
 
 TEST_F(LoveSceneTest, EnteringAsksForTheHeroesOnItsFirstFrameAndLaysOutTheGrid) {

@@ -21,6 +21,7 @@
 #include "support/Aim.h"
 #include "support/CommandCounts.h"
 #include "support/Found.h"
+#include "support/HeadBar.h"
 #include "support/Popups.h"
 #include "support/fixtures/BestActLayouts.h"
 #include "support/fixtures/BossLayouts.h"
@@ -115,6 +116,18 @@ protected:
     TableFolder folder;
     MarvellousActiveLayer* layer = nullptr;
 };
+
+TEST_F(MarvellousActiveTest, OnAPhoneThatCutsTheTopTheHeadBarEndsAtTheVisibleTop) {
+    const support::PhoneCuttingTheTop phone;
+    ASSERT_GT(engine::Director::getInstance()->getVisibleOrigin().y, 0.0f);
+    ASSERT_NE(open(kFour), nullptr);
+    LayerCommHeadInfo* head = support::present(support::headBarIn(layer), "the head bar");
+    EXPECT_TRUE(runUntil([&] {
+        frame(0.02f);
+        return support::headBarSettled(head);
+    }));
+    EXPECT_NEAR(support::headBarBox(head).getMaxY(), ScreenBox::visibleFrame().getMaxY(), 0.01f);
+}
 
 TEST_F(MarvellousActiveTest, TheListFollowsTheTableOrderAndShowsEachEntrysState) {
     ASSERT_NE(open(kFour), nullptr);
