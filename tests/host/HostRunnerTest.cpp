@@ -920,6 +920,29 @@ TEST_F(HostRunnerTest, ASignalAtAnyMomentIsTheStatusAndTheLastLinesWord) {
     }
 }
 
+// A world that answers no heartbeat leaves the link's heartbeats unanswered: --fast plays on
+// past them, as it does past a request the world has no answer for, and never waits for a
+// reply that cannot come.
+TEST_F(HostRunnerTest, FastFramesWaitForNoHeartbeatsReplyFromAWorldThatAnswersNone) {
+    Json::Value silent = support::devPeerScript();
+    silent["heartbeat"] = false;
+    ASSERT_TRUE(support::writeFile(folder / "silent.json", Json::writeString(Json::StreamWriterBuilder(), silent)));
+    config.writablePath = folder / "writable/";
+    config.assetFolders = {support::sourcePath("resources"), support::generatedFolder()};
+    config.settings["socketKey"] = devWorldKey();
+    HostRunner::RunOptions options;
+    options.realTime = false;
+    options.widgetScreen = "friends";
+    options.widgetWorld = folder / "silent.json";
+    // Past the link's first heartbeat, within the misses it allows.
+    options.maxSeconds = SocketCommunicator::kHeartbeatSeconds * 1.6;
+    std::ostringstream dumps;
+    engine::LogCapture logs;
+    EXPECT_EQ(runWithoutScript(options, dumps), 0);
+    EXPECT_FALSE(logs.contains("--fast waited")) << dumps.str();
+    EXPECT_TRUE(logs.contains("host: run over after 480 frames (8.00 s)"));
+}
+
 // In --fast, frames wait for nothing while nothing from outside is awaited: half a minute of
 // frames plays in far less than half a minute, even under a sanitizer on a loaded machine.
 TEST_F(HostRunnerTest, FastFramesDoNotFollowTheClockWhileNothingIsAwaited) {
