@@ -160,6 +160,28 @@ TEST_F(HostProgram, NoInputLiesWhereTheRunWrites) {
     EXPECT_EQ(run(with({"--script", road, "--dump-folder", folder / "world/dumps"})), 0) << err;
 }
 
+// scripts/play keeps its world folder, whose scripts its peers read, apart from what the run
+// writes: neither the dumps nor the game's writable folder go there, by any road to it.
+TEST_F(HostProgram, PlayWritesNothingIntoItsWorldFolder) {
+    const std::string play = std::string(VARDEL_SOURCE_DIR) + "/scripts/play";
+    const std::string world = folder / "world";
+    std::filesystem::create_directories(world + "/sub");
+    for (const char* option : {"--dump-folder", "--writable-folder"}) {
+        for (const std::string& given : {world, world + "/sub/../"}) {
+            SCOPED_TRACE(std::string(option) + " " + given);
+            const std::string shell = "'" + play + "' --arguments-only '" + VARDEL_BINARY_DIR + "' '" + world + "' " +
+                                      option + " '" + given + "' --sample-screen";
+            EXPECT_EQ(run({}, shell), 2) << err;
+            const std::string what = std::string(option) == "--dump-folder" ? "dump folder" : "writable folder";
+            EXPECT_EQ(err, "play: the " + what + " " + given + " is the world folder, whose scripts the peers read; give another\n");
+        }
+    }
+    EXPECT_EQ(run({}, "'" + play + "' --arguments-only '" + VARDEL_BINARY_DIR + "' '" + world +
+                          "' --dump-folder '" + world + "/sub' --sample-screen"),
+              0)
+        << err;
+}
+
 // What would fail unseen as the run plays is refused before it: a central server without
 // its port (the game would try 80), a writable folder that takes no file (every save would
 // fail), and a script or config that never ends, typed lines too.
