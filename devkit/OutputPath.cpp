@@ -8,7 +8,8 @@ namespace {
 // From the working folder, links resolved as far as the path is there; empty when it cannot be.
 std::filesystem::path placeOf(const std::string& path) {
     std::error_code failed;
-    const std::filesystem::path place = std::filesystem::weakly_canonical(std::filesystem::absolute(path, failed), failed);
+    const std::filesystem::path place =
+        std::filesystem::weakly_canonical(std::filesystem::absolute(path, failed), failed);
     return failed ? std::filesystem::path() : place;
 }
 

@@ -121,11 +121,13 @@ std::string centralServerRefusal(const std::string& address) {
     double port = 0;
     std::string why;
     if (colon != std::string::npos && colon > 0 &&
-        InputScript::parseNumber(address.substr(colon + 1), "the port", InputScript::Written::Whole, 65535, port, why) &&
+        InputScript::parseNumber(address.substr(colon + 1), "the port", InputScript::Written::Whole, 65535, port,
+                                 why) &&
         port >= 1) {
         return std::string();
     }
-    return "member \"getCentralServer\" \"" + address + "\" names no host and port from 1 to 65535, as \"127.0.0.1:8080\"";
+    return "member \"getCentralServer\" \"" + address +
+           "\" names no host and port from 1 to 65535, as \"127.0.0.1:8080\"";
 }
 
 std::string readActivity(const Json::Value& value, HostConfig& config) {

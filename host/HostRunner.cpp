@@ -169,7 +169,8 @@ bool HostRunner::inputsApart() const {
     const std::string settings = (fs::path(writable) / UserDefault::kFileName).string();
     for (const OutputPath::Input& input : options_.inputs) {
         // The game rewrites its own settings file, and keeps its downloads beside it.
-        std::string wrong = OutputPath::refusal("the " + input.what, input.path, {{"game's own settings file", settings}});
+        std::string wrong =
+            OutputPath::refusal("the " + input.what, input.path, {{"game's own settings file", settings}});
         if (wrong.empty() && OutputPath::within(input.path, writable)) {
             wrong = "the " + input.what + " " + input.path + " lies in the writable folder " + writable +
                     ", where the game writes; give another";

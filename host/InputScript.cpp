@@ -80,8 +80,8 @@ std::string placeRefusal(const std::string& name) {
 
 }  // namespace
 
-bool InputScript::parseNumber(const std::string& text, const std::string& what, Written form, double most,
-                              double& out, std::string& error) {
+bool InputScript::parseNumber(const std::string& text, const std::string& what, Written form, double most, double& out,
+                              std::string& error) {
     const bool negative = form != Written::Signed && !text.empty() && text[0] == '-';
     if (negative) {
         error = what + " takes no negative number: " + quoted(text);

@@ -62,8 +62,8 @@ public:
     // The one reader of every number the host takes (--frames, --seconds, a script's waits,
     // coordinates and places): written as `form` allows, within `most` either side of 0;
     // false with the reason, naming `what`, otherwise.
-    static bool parseNumber(const std::string& text, const std::string& what, Written form, double most,
-                            double& out, std::string& error);
+    static bool parseNumber(const std::string& text, const std::string& what, Written form, double most, double& out,
+                            std::string& error);
     // A count of frames or seconds from 0 to `most`, as a wait and the host's --frames and
     // --seconds take it: digits, a fraction after a point too.
     static bool parseAmount(const std::string& text, const std::string& what, double most, double& out,

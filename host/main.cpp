@@ -12,7 +12,6 @@
 #include <csignal>
 #include <cstring>
 #include <iostream>
-#include <limits>
 #include <set>
 #include <thread>
 
@@ -227,7 +226,9 @@ int main(int argc, char** argv) {
                 refuse(error);
                 return 2;
             }
-            if (!config.settingsFilePath.empty()) options.inputs.push_back({"config's settings file", config.settingsFilePath});
+            if (!config.settingsFilePath.empty()) {
+                options.inputs.push_back({"config's settings file", config.settingsFilePath});
+            }
         } else if (arg == "--settings" && hasValue) {
             settingsPath = argv[++i];
             if (!fileNamed(arg, settingsPath)) return 2;

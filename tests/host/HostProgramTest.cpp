@@ -136,7 +136,8 @@ TEST_F(HostProgram, NoInputLiesWhereTheRunWrites) {
          "D/vardel: host: the settings file " + folder / "config/./UserDefault.json" + game},
         {{"--sample-screen", "--fast", "--config", config, "--writable-folder", folder / "config"},
          "D/vardel: host: the config " + config + game},
-        {with({"--script", inside}), "D/vardel: host: the script " + inside + " lies in the writable folder " + writable + writes},
+        {with({"--script", inside}),
+         "D/vardel: host: the script " + inside + " lies in the writable folder " + writable + writes},
         {with({"--config", beside}),
          "D/vardel: host: the config's settings file " + folder / "own/../writable/keys.json" +
              " lies in the writable folder " + writable + writes},
@@ -173,7 +174,8 @@ TEST_F(HostProgram, PlayWritesNothingIntoItsWorldFolder) {
                                       option + " '" + given + "' --sample-screen";
             EXPECT_EQ(run({}, shell), 2) << err;
             const std::string what = std::string(option) == "--dump-folder" ? "dump folder" : "writable folder";
-            EXPECT_EQ(err, "play: the " + what + " " + given + " is the world folder, whose scripts the peers read; give another\n");
+            EXPECT_EQ(err, "play: the " + what + " " + given +
+                               " is the world folder, whose scripts the peers read; give another\n");
         }
     }
     EXPECT_EQ(run({}, "'" + play + "' --arguments-only '" + VARDEL_BINARY_DIR + "' '" + world +

@@ -78,7 +78,8 @@ TEST(InputScript, ARefusalNamesTheFault) {
     };
     const Case cases[] = {
         {"touch 1e308 5", "touch coordinate takes a number in decimal digits (as 12, 1.5 or -3), not 1e308"},
-        {"drag 1 2 3 " + std::string(40, '9'), "drag coordinate out of range: " + std::string(40, '9') + " (at most 340282346638528859811704183484516925440)"},
+        {"drag 1 2 3 " + std::string(40, '9'),
+         "drag coordinate out of range: " + std::string(40, '9') + " (at most 340282346638528859811704183484516925440)"},
         {"touch 1 x", "touch coordinate takes a number in decimal digits (as 12, 1.5 or -3), not x"},
         {"touch +1 5", "touch coordinate takes a number in decimal digits (as 12, 1.5 or -3), not +1"},
         {"touch 1", "touch needs 2 coordinates"},
@@ -92,7 +93,8 @@ TEST(InputScript, ARefusalNamesTheFault) {
         {"wait 5.s", "wait takes a number in decimal digits (as 12 or 1.5), not 5."},
         {"wait 2147483648", "wait out of range: 2147483648 (at most 2147483647)"},
         {"wait 35791395s", "wait out of range: 35791395 (at most 35791394)"},
-        {"wait 0." + std::string(400, '0') + "1s", "wait out of range: 0." + std::string(198, '0') + "... (403 bytes in all) (at most 35791394)"},
+        {"wait 0." + std::string(400, '0') + "1s",
+         "wait out of range: 0." + std::string(198, '0') + "... (403 bytes in all) (at most 35791394)"},
         {"waitfor Lab 1e1", "waitfor takes a number in decimal digits (as 12 or 1.5), not 1e1"},
         {"tap Btn_ok extra", "tap takes nothing more, yet extra follows"},
         {"tap Pnl_Goods//Btn_Item", "tap takes a name or a path of names without an empty part, not Pnl_Goods//Btn_Item"},
@@ -106,7 +108,8 @@ TEST(InputScript, ARefusalNamesTheFault) {
         {"tap Btn_Buy[]", "tap Btn_Buy[]: a place among shown nodes is a whole number from 1, not "},
         {"tap Btn_Buy[1.5]", "tap Btn_Buy[1.5]: a place among shown nodes is a whole number from 1, not 1.5"},
         // Ten digits, beyond an int: never read as another place.
-        {"tap Btn[4294967297]", "tap Btn[4294967297]: a place among shown nodes is a whole number from 1, not 4294967297"},
+        {"tap Btn[4294967297]",
+         "tap Btn[4294967297]: a place among shown nodes is a whole number from 1, not 4294967297"},
         {"tap Btn[01]", "tap Btn[01]: a place among shown nodes is a whole number from 1, not 01"},
         {"tap Btn_Buy[2", "tap Btn_Buy[2: a place is a [ and a ] at the end of the name, as Btn_Buy[2]"},
         {"return Btn_Buy2]", "return Btn_Buy2]: a ] closes no place"},
