@@ -5,6 +5,14 @@
 
 namespace {
 
+// From the working folder, links resolved as far as the path is there; empty when it cannot be.
+std::filesystem::path placeOf(const std::string& path) {
+    std::error_code failed;
+    const std::filesystem::path place =
+        std::filesystem::weakly_canonical(std::filesystem::absolute(path, failed), failed);
+    return failed ? std::filesystem::path() : place;
+}
+
 bool samePlace(const std::string& one, const std::string& other) {
     namespace fs = std::filesystem;
     std::error_code failed;
@@ -35,4 +43,17 @@ std::string OutputPath::fileRefusal(const std::string& what, const std::string& 
     std::error_code failed;
     if (wrong.empty() && std::filesystem::is_directory(path, failed)) return what + " " + path + " is a folder; give a file";
     return wrong;
+}
+
+bool OutputPath::within(const std::string& path, const std::string& folder) {
+    if (path.empty() || folder.empty()) return false;
+    if (samePlace(path, folder)) return true;
+    const std::filesystem::path inner = placeOf(path);
+    const std::filesystem::path outer = placeOf(folder);
+    if (inner.empty() || outer.empty()) return false;
+    for (std::filesystem::path up = inner.parent_path(); !up.empty(); up = up.parent_path()) {
+        if (up == outer || (outer.filename().empty() && up == outer.parent_path())) return true;
+        if (up == up.parent_path()) break;
+    }
+    return false;
 }

@@ -16,6 +16,8 @@ public:
     // file", "--log") and saying what is wrong with it.
     // An input is matched by any road to it (a link, "./", "..").
     static std::string refusal(const std::string& what, const std::string& path, const std::vector<Input>& inputs);
+    // True when `path` is `folder` or lies anywhere under it, by any road to either.
+    static bool within(const std::string& path, const std::string& folder);
     // The same for a file to write, which a folder already there cannot be.
     static std::string fileRefusal(const std::string& what, const std::string& path, const std::vector<Input>& inputs);
 };

@@ -1,5 +1,7 @@
 #include "HostConfig.h"
 
+#include "InputScript.h"
+
 #include "Communication/SocketClient.h"
 #include "Utils/Storage/GameSettings.h"
 #include "Utils/Text/JsonReader.h"
@@ -22,11 +24,13 @@ const double kMostPixels = 16384;
 // its staging buffer; the rest of role creation's request (frame header, envelope, its other
 // fields) takes well under the room kept here.
 const size_t kMostTokenBytes = SocketClient::kBufferSize - 1024;
+// Far beyond any config or settings file; a device that never ends (/dev/zero) is no config.
+const size_t kMostFileBytes = 16 * 1024 * 1024;
 const char* const kChannelSdkFields[] = {"userID", "sdkUserID", "username", "sdkUsername", "token", "pay"};
 
 bool readObject(const std::string& path, Json::Value& root, std::string& error) {
     std::string text;
-    const std::string unread = readWholeFile(path, text);
+    const std::string unread = readWholeFile(path, text, kMostFileBytes);
     if (!unread.empty()) {
         error = path + " " + unread;
         return false;
@@ -110,9 +114,30 @@ std::string readResourceFolders(const Json::Value& value, HostConfig& config) {
     return std::string();
 }
 
+// Why the central server's address names no host and port the link can use; empty when it
+// does. Without its port the game would try the web's own, 80.
+std::string centralServerRefusal(const std::string& address) {
+    const size_t colon = address.rfind(':');
+    double port = 0;
+    std::string why;
+    if (colon != std::string::npos && colon > 0 &&
+        InputScript::parseNumber(address.substr(colon + 1), "the port", InputScript::Written::Whole, 65535, port,
+                                 why) &&
+        port >= 1) {
+        return std::string();
+    }
+    return "member \"getCentralServer\" \"" + address +
+           "\" names no host and port from 1 to 65535, as \"127.0.0.1:8080\"";
+}
+
 std::string readActivity(const Json::Value& value, HostConfig& config) {
     const std::string why = notTexts(value);
     if (!why.empty()) return why;
+    const std::string central = reply::toString(value, "getCentralServer", "");
+    if (!central.empty()) {
+        const std::string wrong = centralServerRefusal(central);
+        if (!wrong.empty()) return wrong;
+    }
     for (const std::string& method : value.getMemberNames()) config.activityAnswers[method] = value[method].asString();
     return std::string();
 }
@@ -216,7 +241,6 @@ bool HostConfig::loadFile(const std::string& path, std::string& error) {
     }
     const std::string settingsFile = reply::toString(root, "settingsFile", "");
     if (settingsFile.empty()) return true;
-    const size_t slash = path.rfind('/');
-    const bool relative = settingsFile[0] != '/' && slash != std::string::npos;
-    return addSettingsFile(relative ? path.substr(0, slash + 1) + settingsFile : settingsFile, error);
+    settingsFilePath = besideFile(path, settingsFile);
+    return addSettingsFile(settingsFilePath, error);
 }

@@ -31,6 +31,8 @@ struct HostConfig {
     // server answers. Without it the server is one's own, and fast frames give a reply two
     // seconds before they follow the wall clock.
     std::optional<WorldAnswers> devWorld;
+    // The file the config's "settingsFile" names, as read; empty without one.
+    std::string settingsFilePath;
 
     // Reads a JSON config file; false with `error` set when it cannot be used (a key it does
     // not know, or of the wrong type, is named). Its "settings" win over those of the file

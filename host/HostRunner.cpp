@@ -29,14 +29,21 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "engine/UserDefault.h"
 #include "engine/View.h"
 #include "platform/JavaSide.h"
 #include "platform/JavaString.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <limits>
 #include <thread>
 #include <vector>
@@ -116,15 +123,21 @@ void HostRunner::logRunEnd() {
                                                         (findings_.size() == 1 ? " finding" : " findings") +
                                                         " of the checks fail the run") +
                                (dumps_->writeFailed() ? "; a dump not written fails the run" : "");
+    // A signal that came once the run was ending for another reason is named after it, as its
+    // status says.
+    const bool signalLater = !signalledBy_.empty() && stoppedBy_ != signalledBy_;
+    const std::string then = signalLater ? ", then " + signalledBy_ : "";
     if (!script_.given()) {
-        engine::log("host: run over after %ld frames (%.2f s)%s; no script, stopped by %s%s", frames_, elapsed_,
-                    ran.c_str(), stoppedBy_.c_str(), checks.c_str());
+        engine::log("host: run over after %ld frames (%.2f s)%s; no script, stopped by %s%s%s", frames_, elapsed_,
+                    ran.c_str(), stoppedBy_.c_str(), signalLater ? (", then by " + signalledBy_).c_str() : "",
+                    checks.c_str());
     } else if (quitLine_ > 0) {
-        engine::log("host: run over after %ld frames (%.2f s)%s; reached quit at line %d%s", frames_, elapsed_,
-                    ran.c_str(), quitLine_, checks.c_str());
+        engine::log("host: run over after %ld frames (%.2f s)%s; reached quit at line %d%s%s", frames_, elapsed_,
+                    ran.c_str(), quitLine_, signalLater ? (", then stopped by " + signalledBy_).c_str() : "",
+                    checks.c_str());
     } else {
-        engine::log("host: run over after %ld frames (%.2f s)%s; the script did not reach quit (%s)%s", frames_,
-                    elapsed_, ran.c_str(), stoppedBy_.c_str(), checks.c_str());
+        engine::log("host: run over after %ld frames (%.2f s)%s; the script did not reach quit (%s%s)%s", frames_,
+                    elapsed_, ran.c_str(), stoppedBy_.c_str(), then.c_str(), checks.c_str());
     }
 }
 
@@ -134,7 +147,13 @@ bool HostRunner::folderReady(const char* what, const std::string& folder) const 
     std::vector<OutputPath::Input> read;
     for (const std::string& resources : config_.resourceFolders) read.push_back({"resource folder", resources});
     for (const std::string& assets : config_.assetFolders) read.push_back({"asset folder", assets});
-    const std::string taken = OutputPath::refusal(std::string("the ") + what, folder, read);
+    std::string taken = OutputPath::refusal(std::string("the ") + what, folder, read);
+    for (const OutputPath::Input& searched : read) {
+        if (taken.empty() && OutputPath::within(folder, searched.path)) {
+            taken = std::string("the ") + what + " " + folder + " lies in its " + searched.what + " " + searched.path +
+                    "; give another";
+        }
+    }
     if (!taken.empty()) {
         engine::log("host: %s", taken.c_str());
         return false;
@@ -142,6 +161,57 @@ bool HostRunner::folderReady(const char* what, const std::string& folder) const 
     const std::string unusable = OutputFolder::prepare(folder);
     if (!unusable.empty()) engine::log("host: the %s %s: %s", what, folder.c_str(), unusable.c_str());
     return unusable.empty();
+}
+
+bool HostRunner::inputsApart() const {
+    namespace fs = std::filesystem;
+    const std::string writable = config_.writablePath;
+    const std::string settings = (fs::path(writable) / UserDefault::kFileName).string();
+    for (const OutputPath::Input& input : options_.inputs) {
+        // The game rewrites its own settings file, and keeps its downloads beside it.
+        std::string wrong =
+            OutputPath::refusal("the " + input.what, input.path, {{"game's own settings file", settings}});
+        if (wrong.empty() && OutputPath::within(input.path, writable)) {
+            wrong = "the " + input.what + " " + input.path + " lies in the writable folder " + writable +
+                    ", where the game writes; give another";
+        }
+        // Dumps beside the files a run reads would pass for them (a folder of roads).
+        std::error_code ignored;
+        const std::string folder = fs::absolute(input.path, ignored).parent_path().string();
+        if (wrong.empty() && !options_.dumpFolder.empty()) {
+            wrong = OutputPath::refusal("the dump folder", options_.dumpFolder, {{input.what + "'s folder", folder}});
+        }
+        if (!wrong.empty()) {
+            engine::log("host: %s", wrong.c_str());
+            return false;
+        }
+    }
+    const std::string& dumps = options_.dumpFolder;
+    std::string wrong;
+    if (dumps.empty() || writable.empty()) return true;
+    if (OutputPath::within(dumps, writable)) {
+        wrong = "the dump folder " + dumps + (OutputPath::within(writable, dumps) ? " is" : " lies in") +
+                " the writable folder " + writable + ", where the game writes";
+    } else if (OutputPath::within(writable, dumps)) {
+        wrong = "the dump folder " + dumps + " holds the writable folder " + writable + ", where the game writes";
+    }
+    if (!wrong.empty()) engine::log("host: %s; give another", wrong.c_str());
+    return wrong.empty();
+}
+
+bool HostRunner::writableTakesFiles() const {
+    // Tried with a file of its own, which no run of the game names.
+    std::string probe = (std::filesystem::path(config_.writablePath) / ".vardel-probe-XXXXXX").string();
+    const int file = mkstemp(&probe[0]);
+    if (file < 0) {
+        engine::log("host: the writable folder %s takes no file (%s): the game could save nothing there; give "
+                    "another",
+                    config_.writablePath.c_str(), std::strerror(errno));
+        return false;
+    }
+    close(file);
+    std::remove(probe.c_str());
+    return true;
 }
 
 // A command on a node a player does not see, or on a name several shown nodes hold, fails
@@ -323,6 +393,8 @@ bool HostRunner::waitForOutside(std::chrono::steady_clock::time_point frameDue) 
     const auto since = std::chrono::steady_clock::now();
     for (std::string awaited = outside_->awaited(); !awaited.empty(); awaited = outside_->awaited()) {
         const auto now = std::chrono::steady_clock::now();
+        // A signal ends the run at once, whatever it waits for.
+        if (*stopSignal_ != 0) return true;
         if (!outside_->knowsTheWorld()) {
             if (now >= frameDue + kReplyGrace) return true;
         } else if (outsideFailed_) {
@@ -352,8 +424,11 @@ void HostRunner::stopByLimit(const char* limit, const char* stoppedBy) {
 }
 
 void HostRunner::stopBySignal(int signal) {
+    if (!signalledBy_.empty()) return;
     exitStatus_ = 128 + signal;
-    stop(signal == SIGINT ? "an interrupt, SIGINT" : signal == SIGHUP ? "a hang-up, SIGHUP" : "a termination, SIGTERM");
+    signalledBy_ =
+        signal == SIGINT ? "an interrupt, SIGINT" : signal == SIGHUP ? "a hang-up, SIGHUP" : "a termination, SIGTERM";
+    stop(signalledBy_);
 }
 
 void HostRunner::startScreen() {
@@ -453,8 +528,8 @@ void HostRunner::paceFrame(bool idle, float interval) {
 int HostRunner::setUp() {
     const bool game = !options_.sampleScreen && options_.widgetScreen.empty();
     endsOnEntrance_ = !game && !script_.given() && options_.maxFrames < 0 && options_.maxSeconds < 0;
-    if (!linkKeysGiven(game) || !folderReady("dump folder", options_.dumpFolder) ||
-        !folderReady("writable folder", config_.writablePath)) {
+    if (!linkKeysGiven(game) || !inputsApart() || !folderReady("dump folder", options_.dumpFolder) ||
+        !folderReady("writable folder", config_.writablePath) || !writableTakesFiles()) {
         return 2;
     }
     checks_ = options_.checks;
@@ -517,7 +592,7 @@ void HostRunner::settleScreen() {
     double until = elapsed_ + options_.entranceSeconds;
     if (options_.maxSeconds >= 0) until = std::min(until, options_.maxSeconds);
     const long lastFrame = options_.maxFrames >= 0 ? options_.maxFrames : std::numeric_limits<long>::max();
-    while (!ScreenEntrance::stillPlaying().empty() && elapsed_ < until && frames_ < lastFrame && !signalled()) {
+    while (!signalled() && !ScreenEntrance::stillPlaying().empty() && elapsed_ < until && frames_ < lastFrame) {
         paceFrame(false, playFrame());
     }
 }
@@ -528,6 +603,8 @@ int HostRunner::tearDown() {
     if (checks_ && settlesAtEnd_ && !endsOnEntrance_ && frames_ > 0) settleScreen();
     if (checks_ && frames_ > 0) unsettled_ = ScreenEntrance::stillPlaying();
     if (checks_) checkRunningScene(DumpChecks::When::Ending);
+    // One that came while the end was judged is the run's status and its last line's too.
+    signalled();
     // The widget world's link goes before the run's line, so that line stays the last.
     world_.reset();
     logRunEnd();

@@ -101,6 +101,13 @@ private:
     // False, with a line naming it, when a folder to write in (the dumps', the writable one)
     // is a file, a folder the run reads from, or would need more than its last folder made.
     bool folderReady(const char* what, const std::string& folder) const;
+    // False, with a line naming it, when a file the run reads is the game's own settings file
+    // or lies in the writable folder, or the dump folder is the folder of one, or lies in or
+    // holds the writable folder.
+    bool inputsApart() const;
+    // False, with a line naming it, when the writable folder takes no file: every save the
+    // game makes would fail.
+    bool writableTakesFiles() const;
     bool runCommand(const ScriptCommand& command);
     void dumpRunningScene(const std::string& why);
     // The run's last line: its dumps and whether the script reached quit. The link's
@@ -159,6 +166,8 @@ private:
     double elapsed_ = 0;
     int quitLine_ = 0;
     std::string stoppedBy_;
+    // The first signal that came, in the words the last line names it by; empty without one.
+    std::string signalledBy_;
     ScriptWait wait_;
     int lastLine_ = 0;
     bool quit_ = false;

@@ -7,21 +7,33 @@
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <sstream>
 
 namespace {
 
-// A number as strtod reads the whole text; `overflow` when it is one but beyond a double.
-bool readNumber(const std::string& text, double& out, bool& overflow) {
-    // Decimal only: strtod would also take a space before it, "0x10" as 16, "inf" and "nan".
-    if (text.find_first_not_of("0123456789.eE+-") != std::string::npos) return false;
-    char* end = nullptr;
-    errno = 0;
-    out = std::strtod(text.c_str(), &end);
-    overflow = errno == ERANGE && std::isinf(out);
-    return !text.empty() && *end == '\0' && !std::isnan(out) && (std::isfinite(out) || overflow);
+// Whether `text` is written as `form` allows: decimal digits, a fraction after a point, a
+// minus before them. strtod alone would also take "1e3", "+5", "0x10", "inf" and a space.
+bool writtenAs(const std::string& text, InputScript::Written form) {
+    const size_t from = form == InputScript::Written::Signed && !text.empty() && text[0] == '-' ? 1 : 0;
+    const size_t point = text.find('.', from);
+    const std::string whole = text.substr(from, point == std::string::npos ? std::string::npos : point - from);
+    const bool digits = !whole.empty() && whole.find_first_not_of("0123456789") == std::string::npos;
+    if (point == std::string::npos) return digits;
+    const std::string fraction = text.substr(point + 1);
+    return digits && form != InputScript::Written::Whole && !fraction.empty() &&
+           fraction.find_first_not_of("0123456789") == std::string::npos;
+}
+
+std::string formWords(InputScript::Written form) {
+    switch (form) {
+        case InputScript::Written::Whole: return "a whole number in decimal digits";
+        case InputScript::Written::Fraction: return "a number in decimal digits (as 12 or 1.5)";
+        case InputScript::Written::Signed: break;
+    }
+    return "a number in decimal digits (as 12, 1.5 or -3)";
 }
 
 // Why the line cannot be a command's text: a control byte (a zero byte among them, which
@@ -56,27 +68,65 @@ std::string placeRefusal(const std::string& name) {
     if (close != name.size() - 1) return "a place is a [ and a ] at the end of the name, as Btn_Buy[2]";
     if (open == 0 || name[open - 1] == '/') return "a place follows the name it counts";
     const std::string place = name.substr(open + 1, close - open - 1);
-    const bool whole = !place.empty() && place.find_first_not_of("0123456789") == std::string::npos &&
-                       place[0] != '0' && place.size() <= 9;
+    // The finder reads no place with a 0 before it; none is beyond an int.
+    double count = 0;
+    std::string why;
+    const bool whole = InputScript::parseNumber(place, "a place", InputScript::Written::Whole,
+                                                std::numeric_limits<int>::max(), count, why) &&
+                       place[0] != '0';
     if (!whole) return "a place among shown nodes is a whole number from 1, not " + InputScript::quoted(place);
     return "";
 }
 
 }  // namespace
 
+bool InputScript::parseNumber(const std::string& text, const std::string& what, Written form, double most, double& out,
+                              std::string& error) {
+    const bool negative = form != Written::Signed && !text.empty() && text[0] == '-';
+    if (negative) {
+        error = what + " takes no negative number: " + quoted(text);
+        return false;
+    }
+    if (!writtenAs(text, form)) {
+        error = what + " takes " + formWords(form) + ", not " + quoted(text);
+        return false;
+    }
+    errno = 0;
+    out = std::strtod(text.c_str(), nullptr);
+    // Too many digits to read, or so small a fraction that it reads as 0.
+    const bool unread = errno == ERANGE || (out == 0 && text.find_first_of("123456789") != std::string::npos);
+    if (unread || std::fabs(out) > most) {
+        char bound[64];
+        std::snprintf(bound, sizeof(bound), "%.0f", most);
+        error = what + " out of range: " + quoted(text) + " (at most " + bound + ")";
+        return false;
+    }
+    return true;
+}
+
 bool InputScript::parseAmount(const std::string& text, const std::string& what, double most, double& out,
                               std::string& error) {
-    bool overflow = false;
-    if (!readNumber(text, out, overflow)) {
-        error = what + " takes a number, not " + quoted(text);
-    } else if (out < 0) {
-        error = what + " takes no negative number: " + quoted(text);
-    } else if (overflow || out > most) {
-        error = what + " out of range: " + quoted(text);
-    } else {
-        return true;
+    return parseNumber(text, what, Written::Fraction, most, out, error);
+}
+
+bool InputScript::readLine(std::istream& in, std::string& text, bool& tooLong) {
+    text.clear();
+    tooLong = false;
+    bool any = false;
+    for (int byte = in.get(); byte != std::char_traits<char>::eof(); byte = in.get()) {
+        any = true;
+        if (byte == '\n') return true;
+        if (text.size() == kMostLineBytes) {
+            tooLong = true;
+            return true;
+        }
+        text.push_back(static_cast<char>(byte));
     }
-    return false;
+    return any;
+}
+
+std::string InputScript::tooLongLine(int line) {
+    return lineName(line) + " goes on past " + std::to_string(kMostLineBytes) + " bytes; no command is that long";
 }
 
 std::string InputScript::lineName(int line) { return "script line " + std::to_string(line); }
@@ -119,8 +169,7 @@ bool InputScript::parseLine(const std::string& text, int line, ScriptCommand& ou
         if (!(words >> amount)) return fail("wait needs a count");
         const bool seconds = amount.back() == 's';
         if (seconds) amount.pop_back();
-        // Frames are counted in a long; a count that cannot be is a typo, not a wait.
-        const double most = seconds ? std::numeric_limits<double>::max() : std::numeric_limits<int>::max();
+        const double most = seconds ? ScriptCommand::kMostSeconds : ScriptCommand::kMostFrames;
         std::string why;
         if (!parseAmount(amount, "wait", most, out.amount, why)) return fail(why);
         if (!seconds && out.amount != std::floor(out.amount)) {
@@ -153,11 +202,8 @@ bool InputScript::parseLine(const std::string& text, int line, ScriptCommand& ou
         std::string word;
         while (out.points.size() < count && words >> word) {
             double value = 0;
-            bool overflow = false;
-            if (!readNumber(word, value, overflow)) {
-                return fail(verb + " coordinate is not a number: " + quoted(word));
-            }
-            if (overflow || std::fabs(value) > FLT_MAX) return fail(verb + " coordinate out of range: " + quoted(word));
+            std::string why;
+            if (!parseNumber(word, verb + " coordinate", Written::Signed, FLT_MAX, value, why)) return fail(why);
             out.points.push_back(static_cast<float>(value));
         }
         if (out.points.size() != count) return fail(verb + " needs " + std::to_string(count) + " coordinates");
@@ -188,8 +234,13 @@ bool InputScript::parseLine(const std::string& text, int line, ScriptCommand& ou
 bool InputScript::loadAll(std::istream& in, std::string& error) {
     std::string text;
     int line = 0;
-    while (std::getline(in, text)) {
+    bool tooLong = false;
+    while (readLine(in, text, tooLong)) {
         ++line;
+        if (tooLong) {
+            error = tooLongLine(line);
+            return false;
+        }
         ScriptCommand command;
         if (parseLine(text, line, command, error)) {
             push(command);
@@ -203,7 +254,7 @@ bool InputScript::loadAll(std::istream& in, std::string& error) {
 
 bool InputScript::loadFile(const std::string& path, std::string& error) {
     std::string text;
-    const std::string unread = readWholeFile(path, text);
+    const std::string unread = readWholeFile(path, text, kMostScriptBytes);
     if (!unread.empty()) {
         error = path + " " + unread;
         return false;

@@ -26,6 +26,10 @@ struct ScriptCommand {
     };
     static constexpr double kWaitForSeconds = 10;
     static constexpr double kLongestWaitFor = 3600;
+    // Frames are counted in a long; a count beyond an int is a typo, not a wait or a limit.
+    static constexpr double kMostFrames = 2147483647;
+    // The time of the most frames at the director's 60 a second: no wait or time limit is longer.
+    static constexpr double kMostSeconds = 35791394;
 
     Kind kind = Kind::Dump;
     double amount = 0;          // frames or seconds to wait (waitfor, waitgone: the most seconds)
@@ -42,15 +46,33 @@ struct ScriptCommand {
 // names that ends its path ("Pnl_Goods/Btn_Item"); a name with an empty part ("a//b", "/a")
 // is refused. A byte-order mark before the first line is skipped; a
 // line with a byte of no text, a word after its command or a number out of range is
-// refused. Lines may arrive from another thread (standard input).
+// refused, and so are a line over kMostLineBytes and a file over kMostScriptBytes. Lines may
+// arrive from another thread (standard input).
 class InputScript {
 public:
+    static constexpr size_t kMostLineBytes = 64 * 1024;
+    static constexpr size_t kMostScriptBytes = 16 * 1024 * 1024;
+
+    // How a number may be written: decimal digits alone, with a fraction after a point, or
+    // those with a minus before them.
+    enum class Written { Whole, Fraction, Signed };
+
     // False with `error` set for a line that is not a command.
     static bool parseLine(const std::string& text, int line, ScriptCommand& out, std::string& error);
-    // A finite number from 0 to `most`, as a wait and the host's --frames and --seconds
-    // take it; false with the reason (naming `what`) otherwise.
+    // The one reader of every number the host takes (--frames, --seconds, a script's waits,
+    // coordinates and places): written as `form` allows, within `most` either side of 0;
+    // false with the reason, naming `what`, otherwise.
+    static bool parseNumber(const std::string& text, const std::string& what, Written form, double most, double& out,
+                            std::string& error);
+    // A count of frames or seconds from 0 to `most`, as a wait and the host's --frames and
+    // --seconds take it: digits, a fraction after a point too.
     static bool parseAmount(const std::string& text, const std::string& what, double most, double& out,
                             std::string& error);
+    // Reads a line as std::getline does, of at most kMostLineBytes: false at the input's end;
+    // `tooLong` set, the rest of the line unread, for a line that goes on past that.
+    static bool readLine(std::istream& in, std::string& text, bool& tooLong);
+    // The line for a line that went on past kMostLineBytes.
+    static std::string tooLongLine(int line);
 
     // "script line N": how every line about a command names it.
     static std::string lineName(int line);

@@ -12,7 +12,6 @@
 #include <csignal>
 #include <cstring>
 #include <iostream>
-#include <limits>
 #include <set>
 #include <thread>
 
@@ -227,6 +226,9 @@ int main(int argc, char** argv) {
                 refuse(error);
                 return 2;
             }
+            if (!config.settingsFilePath.empty()) {
+                options.inputs.push_back({"config's settings file", config.settingsFilePath});
+            }
         } else if (arg == "--settings" && hasValue) {
             settingsPath = argv[++i];
             if (!fileNamed(arg, settingsPath)) return 2;
@@ -240,7 +242,7 @@ int main(int argc, char** argv) {
             if (!folderNamed(arg, writableFolder)) return 2;
         } else if ((arg == "--frames" || arg == "--seconds") && hasValue) {
             const bool frames = arg == "--frames";
-            const double most = frames ? std::numeric_limits<int>::max() : std::numeric_limits<double>::max();
+            const double most = frames ? ScriptCommand::kMostFrames : ScriptCommand::kMostSeconds;
             double amount = 0;
             if (!InputScript::parseAmount(argv[++i], arg, most, amount, error)) {
                 refuse(error);
@@ -320,10 +322,11 @@ int main(int argc, char** argv) {
         standardInput = std::thread([&script] {
             std::string text;
             int line = 0;
-            while (std::getline(std::cin, text)) {
+            bool tooLong = false;
+            while (InputScript::readLine(std::cin, text, tooLong)) {
                 ScriptCommand command;
-                std::string error;
-                if (InputScript::parseLine(text, ++line, command, error)) {
+                std::string error = tooLong ? InputScript::tooLongLine(++line) : "";
+                if (!tooLong && InputScript::parseLine(text, ++line, command, error)) {
                     script.push(command);
                 } else if (!error.empty()) {
                     // The run ends with status 2, as a script file with this line would.

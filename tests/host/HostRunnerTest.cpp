@@ -28,27 +28,37 @@
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
+#include <thread>
 
 namespace {
 
-// A dump stream that stands for a signal sent as the first dump is written: the run plays
-// its frames by then, however fast the machine is.
-class SignalOnFirstDump : public std::streambuf {
+// A compact dump stream that stands for a signal sent as the dump of that number is written:
+// the run is where that dump puts it by then, however fast the machine is.
+class SignalOnDump : public std::streambuf {
 public:
-    explicit SignalOnFirstDump(std::atomic<int>& signal) : signal_(signal) {}
+    SignalOnDump(std::atomic<int>& signal, int dump = 1, int sent = SIGINT)
+        : signal_(signal), header_("# dump " + std::to_string(dump) + ":"), sent_(sent) {}
 
 protected:
     int overflow(int c) override {
-        signal_ = SIGINT;
+        take(std::string(1, static_cast<char>(c)));
         return c;
     }
-    std::streamsize xsputn(const char*, std::streamsize count) override {
-        signal_ = SIGINT;
+    std::streamsize xsputn(const char* text, std::streamsize count) override {
+        take(std::string(text, static_cast<size_t>(count)));
         return count;
     }
 
 private:
+    void take(const std::string& text) {
+        written_ += text;
+        if (written_.find(header_) != std::string::npos) signal_ = sent_;
+    }
+
     std::atomic<int>& signal_;
+    const std::string header_;
+    const int sent_;
+    std::string written_;
 };
 
 // The runner with no frames: the platform prepared, the screen made, nothing played.
@@ -829,14 +839,108 @@ TEST_F(HostRunnerTest, ASignalEndsARealTimeRunWithoutSettlingTheScreen) {
     HostRunner::RunOptions options;
     options.widgetScreen = "arena";
     options.widgetWorld = folder / "silent.json";
+    options.compactDumps = true;
     std::atomic<int> stopSignal{0};
-    SignalOnFirstDump signalling(stopSignal);
+    SignalOnDump signalling(stopSignal);
     std::ostream dumps(&signalling);
     engine::LogCapture logs;
     engine::Director::getInstance()->reset();
     EXPECT_EQ(HostRunner(config, script, dumps).run(options, stopSignal), 128 + SIGINT);
     EXPECT_TRUE(logs.contains("host: run over after 1 frames (0.02 s), judged before the screen settled ("));
     EXPECT_TRUE(logs.contains("1 dump; the script did not reach quit (an interrupt, SIGINT)"));
+}
+
+// A signal, whatever the run is doing as it comes, is the run's status and its last line's
+// word: before the first frame, in a wait, in --fast's wait for a world's late reply, as a
+// dump is checked, as the end settles and as the end is judged after quit.
+TEST_F(HostRunnerTest, ASignalAtAnyMomentIsTheStatusAndTheLastLinesWord) {
+    Json::Value late = support::devPeerScript();
+    late["delayMs"] = 600000;
+    ASSERT_TRUE(support::writeFile(folder / "late.json", Json::writeString(Json::StreamWriterBuilder(), late)));
+    const std::string term = "a termination, SIGTERM";
+    struct Case {
+        const char* moment;
+        const char* widget;  // empty: the sample screen
+        bool late;           // the world answers after ten minutes
+        const char* script;
+        // The signal comes as it is written; 0: before the run starts; -1: a second into the
+        // run, from another thread, as the run waits.
+        int dump;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"before the first frame", "", false, "wait 2\nquit\n", 0,
+         "host: run over after 0 frames (0.00 s): 0 dumps; the script did not reach quit (" + term + ")"},
+        {"as the first scene comes", "", false, "wait 5\ndump\nquit\n", 1,
+         "1 dump; the script did not reach quit (" + term + ")"},
+        {"as a dump is checked, a wait following", "", false, "wait 2\ndump\nwait 600s\nquit\n", 2,
+         "2 dumps; the script did not reach quit (" + term + ")"},
+        {"in a waitfor", "", false, "wait 2\ndump\nwaitfor Lab_never 600\nquit\n", 2,
+         "2 dumps; the script did not reach quit (" + term + ")"},
+        {"in --fast's wait for a late reply", "friends", true, "wait 600s\nquit\n", -1,
+         "1 dump; the script did not reach quit (" + term + ")"},
+        {"as the end settles", "hero", false, "wait 2\ndump\nquit\n", 2,
+         "2 dumps; reached quit at line 3, then stopped by " + term},
+        {"as the end is judged after quit", "", false, "wait 2\ndump\nquit\n", 2,
+         "2 dumps; reached quit at line 3, then stopped by " + term},
+    };
+    config.writablePath = folder / "writable/";
+    config.assetFolders = {support::sourcePath("resources"), support::generatedFolder()};
+    config.settings["socketKey"] = devWorldKey();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.moment);
+        std::istringstream in(c.script);
+        InputScript script;
+        std::string error;
+        ASSERT_TRUE(script.loadAll(in, error)) << error;
+        HostRunner::RunOptions options;
+        options.realTime = false;
+        options.compactDumps = true;
+        options.sampleScreen = std::string(c.widget).empty();
+        options.widgetScreen = c.widget;
+        options.widgetWorld = c.late ? folder / "late.json" : support::sourcePath("tools/devpeers/game-script.json");
+        std::atomic<int> stopSignal{c.dump == 0 ? SIGTERM : 0};
+        SignalOnDump signalling(stopSignal, c.dump, SIGTERM);
+        std::ostream dumps(&signalling);
+        engine::LogCapture logs;
+        engine::Director::getInstance()->reset();
+        std::thread later;
+        if (c.dump < 0) {
+            later = std::thread([&stopSignal] {
+                std::this_thread::sleep_for(std::chrono::seconds(1));
+                stopSignal = SIGTERM;
+            });
+        }
+        EXPECT_EQ(HostRunner(config, script, dumps).run(options, stopSignal), 128 + SIGTERM);
+        if (later.joinable()) later.join();
+        const std::vector<std::string> lines = logs.lines();
+        ASSERT_FALSE(lines.empty());
+        EXPECT_NE(lines.back().find(c.says), std::string::npos) << lines.back();
+        endRun();
+    }
+}
+
+// A world that answers no heartbeat leaves the link's heartbeats unanswered: --fast plays on
+// past them, as it does past a request the world has no answer for, and never waits for a
+// reply that cannot come.
+TEST_F(HostRunnerTest, FastFramesWaitForNoHeartbeatsReplyFromAWorldThatAnswersNone) {
+    Json::Value silent = support::devPeerScript();
+    silent["heartbeat"] = false;
+    ASSERT_TRUE(support::writeFile(folder / "silent.json", Json::writeString(Json::StreamWriterBuilder(), silent)));
+    config.writablePath = folder / "writable/";
+    config.assetFolders = {support::sourcePath("resources"), support::generatedFolder()};
+    config.settings["socketKey"] = devWorldKey();
+    HostRunner::RunOptions options;
+    options.realTime = false;
+    options.widgetScreen = "friends";
+    options.widgetWorld = folder / "silent.json";
+    // Past the link's first heartbeat, within the misses it allows.
+    options.maxSeconds = SocketCommunicator::kHeartbeatSeconds * 1.6;
+    std::ostringstream dumps;
+    engine::LogCapture logs;
+    EXPECT_EQ(runWithoutScript(options, dumps), 0);
+    EXPECT_FALSE(logs.contains("--fast waited")) << dumps.str();
+    EXPECT_TRUE(logs.contains("host: run over after 480 frames (8.00 s)"));
 }
 
 // In --fast, frames wait for nothing while nothing from outside is awaited: half a minute of

@@ -74,26 +74,43 @@ TEST(InputScript, BadLinesAreRefusedWithTheirLineNumber) {
 TEST(InputScript, ARefusalNamesTheFault) {
     struct Case {
         std::string line;
-        const char* error;
+        std::string error;
     };
     const Case cases[] = {
-        {"touch 1e308 5", "touch coordinate out of range: 1e308"},
-        {"drag 1 2 3 1e999", "drag coordinate out of range: 1e999"},
-        {"touch 1 x", "touch coordinate is not a number: x"},
+        {"touch 1e308 5", "touch coordinate takes a number in decimal digits (as 12, 1.5 or -3), not 1e308"},
+        {"drag 1 2 3 " + std::string(40, '9'),
+         "drag coordinate out of range: " + std::string(40, '9') + " (at most 340282346638528859811704183484516925440)"},
+        {"touch 1 x", "touch coordinate takes a number in decimal digits (as 12, 1.5 or -3), not x"},
+        {"touch +1 5", "touch coordinate takes a number in decimal digits (as 12, 1.5 or -3), not +1"},
         {"touch 1", "touch needs 2 coordinates"},
         {"wait 5.5", "wait counts whole frames, not 5.5 (seconds end in s: 5.5s)"},
-        {"wait abc", "wait takes a number, not abc"},
+        {"wait abc", "wait takes a number in decimal digits (as 12 or 1.5), not abc"},
+        // Every number in decimal digits, as the README has it, and no wait past the most frames.
+        {"wait 1e3s", "wait takes a number in decimal digits (as 12 or 1.5), not 1e3"},
+        {"wait 1e308s", "wait takes a number in decimal digits (as 12 or 1.5), not 1e308"},
+        {"wait +5", "wait takes a number in decimal digits (as 12 or 1.5), not +5"},
+        {"wait .5s", "wait takes a number in decimal digits (as 12 or 1.5), not .5"},
+        {"wait 5.s", "wait takes a number in decimal digits (as 12 or 1.5), not 5."},
+        {"wait 2147483648", "wait out of range: 2147483648 (at most 2147483647)"},
+        {"wait 35791395s", "wait out of range: 35791395 (at most 35791394)"},
+        {"wait 0." + std::string(400, '0') + "1s",
+         "wait out of range: 0." + std::string(198, '0') + "... (403 bytes in all) (at most 35791394)"},
+        {"waitfor Lab 1e1", "waitfor takes a number in decimal digits (as 12 or 1.5), not 1e1"},
         {"tap Btn_ok extra", "tap takes nothing more, yet extra follows"},
         {"tap Pnl_Goods//Btn_Item", "tap takes a name or a path of names without an empty part, not Pnl_Goods//Btn_Item"},
         {"waitgone /Pnl_pop", "waitgone takes a name or a path of names without an empty part, not /Pnl_pop"},
         {"type Txt_name/ Ada", "type takes a name or a path of names without an empty part, not Txt_name/"},
-        {"waitgone Pnl_pop 7200", "waitgone out of range: 7200"},
+        {"waitgone Pnl_pop 7200", "waitgone out of range: 7200 (at most 3600)"},
         // A place among shown nodes counts from 1, at the end of the name.
         {"tap Btn_Buy[0]", "tap Btn_Buy[0]: a place among shown nodes is a whole number from 1, not 0"},
         {"tap Btn_Buy[-1]", "tap Btn_Buy[-1]: a place among shown nodes is a whole number from 1, not -1"},
         {"waitfor Btn_Buy[abc]", "waitfor Btn_Buy[abc]: a place among shown nodes is a whole number from 1, not abc"},
         {"tap Btn_Buy[]", "tap Btn_Buy[]: a place among shown nodes is a whole number from 1, not "},
         {"tap Btn_Buy[1.5]", "tap Btn_Buy[1.5]: a place among shown nodes is a whole number from 1, not 1.5"},
+        // Ten digits, beyond an int: never read as another place.
+        {"tap Btn[4294967297]",
+         "tap Btn[4294967297]: a place among shown nodes is a whole number from 1, not 4294967297"},
+        {"tap Btn[01]", "tap Btn[01]: a place among shown nodes is a whole number from 1, not 01"},
         {"tap Btn_Buy[2", "tap Btn_Buy[2: a place is a [ and a ] at the end of the name, as Btn_Buy[2]"},
         {"return Btn_Buy2]", "return Btn_Buy2]: a ] closes no place"},
         {"tap Pnl[2]/Btn_Buy", "tap Pnl[2]/Btn_Buy: a place is a [ and a ] at the end of the name, as Btn_Buy[2]"},
@@ -142,27 +159,34 @@ TEST(InputScript, ALongLineIsQuotedByItsFirst200Characters) {
     EXPECT_EQ(InputScript::quoted(wide.substr(0, 600)), wide.substr(0, 600));
 }
 
-TEST(InputScript, AmountsAreFiniteAndWithinTheirBound) {
+TEST(InputScript, AmountsAreDecimalAndWithinTheirBound) {
+    const std::string digits = "--frames takes a number in decimal digits (as 12 or 1.5), not ";
     struct Case {
         const char* text;
         double most;
         bool accepted;
-        const char* error;
+        std::string error;
     };
     const Case cases[] = {
         {"0", 10, true, ""},
         {"2.5", 10, true, ""},
         {"10", 10, true, ""},
-        {"11", 10, false, "--frames out of range: 11"},
-        {"1e400", 1e300, false, "--frames out of range: 1e400"},
+        {"007", 10, true, ""},
+        {"11", 10, false, "--frames out of range: 11 (at most 10)"},
+        {"1e400", 1e300, false, digits + "1e400"},
         {"-1", 10, false, "--frames takes no negative number: -1"},
-        {"nan", 10, false, "--frames takes a number, not nan"},
-        {"inf", 1e300, false, "--frames takes a number, not inf"},
-        {"", 10, false, "--frames takes a number, not "},
-        {"3 ", 10, false, "--frames takes a number, not 3 "},
-        {" 3", 10, false, "--frames takes a number, not  3"},
-        {"0x10", 100, false, "--frames takes a number, not 0x10"},
-        {"1e1", 10, true, ""},
+        {"-0", 10, false, "--frames takes no negative number: -0"},
+        {"nan", 10, false, digits + "nan"},
+        {"inf", 1e300, false, digits + "inf"},
+        {"", 10, false, digits},
+        {"3 ", 10, false, digits + "3 "},
+        {" 3", 10, false, digits + " 3"},
+        {"+3", 10, false, digits + "+3"},
+        {"0x10", 100, false, digits + "0x10"},
+        {"1e1", 10, false, digits + "1e1"},
+        {"1e-400", 10, false, digits + "1e-400"},
+        {"1.", 10, false, digits + "1."},
+        {"1.2.3", 10, false, digits + "1.2.3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -171,6 +195,24 @@ TEST(InputScript, AmountsAreFiniteAndWithinTheirBound) {
         EXPECT_EQ(InputScript::parseAmount(c.text, "--frames", c.most, amount, error), c.accepted);
         EXPECT_EQ(error, c.error);
     }
+}
+
+// A line that never ends (a device, a typed stream with no newline) is refused once it goes
+// past the most a command takes, and so is a script file past its most.
+TEST(InputScript, ALineOrScriptPastItsMostIsRefused) {
+    std::istringstream longLine("wait 2\n" + std::string(InputScript::kMostLineBytes + 1, 'a') + "\nquit\n");
+    InputScript script;
+    std::string error;
+    EXPECT_FALSE(script.loadAll(longLine, error));
+    EXPECT_EQ(error, "script line 2 goes on past 65536 bytes; no command is that long");
+
+    std::istringstream longest("type Txt_name " + std::string(InputScript::kMostLineBytes - 14, 'a') + "\n");
+    InputScript fits;
+    EXPECT_TRUE(fits.loadAll(longest, error)) << error;
+
+    InputScript device;
+    EXPECT_FALSE(device.loadFile("/dev/zero", error));
+    EXPECT_EQ(error, "/dev/zero goes on past 16777216 bytes; no input is that long");
 }
 
 TEST(InputScript, BlankAndCommentLinesAreNoCommandAndNoError) {

@@ -224,7 +224,8 @@ TEST_F(CommandLine, EveryBadInputIsNamedInOneLine) {
         {script("binary.txt", "wait 1\ntap \x01\x02\xff\n"), 2, "vardel: script line 2: byte 5 is \\x01, no text", Err},
         {script("zero.txt", std::string("tap Btn_\0ok\n", 12)), 2, "vardel: script line 1: byte 9 is \\x00, no text",
          Err},
-        {script("touch.txt", "touch 1e308 5\n"), 2, "vardel: script line 1: touch coordinate out of range: 1e308", Err},
+        {script("touch.txt", "touch 1e308 5\n"), 2,
+         "vardel: script line 1: touch coordinate takes a number in decimal digits (as 12, 1.5 or -3), not 1e308", Err},
         {script("tap.txt", "tap Btn_ok extra\n"), 2, "vardel: script line 1: tap takes nothing more, yet extra follows",
          Err},
         {script("quit.txt", "quit now\n"), 2, "vardel: script line 1: quit takes nothing more, yet now follows", Err},
@@ -239,7 +240,8 @@ TEST_F(CommandLine, EveryBadInputIsNamedInOneLine) {
         {{"vardel", "--config", dir}, 2, "vardel: " + dir + " is a folder, not a file", Err},
         {{"vardel", "--config", write("twice.json", "{\"frameSize\": [1, 1], \"frameSize\": [2, 2]}")}, 2,
          "vardel: " + folder / "twice.json" + " gives a key twice: line 1, column 23: Duplicate key: 'frameSize'", Err},
-        {{"vardel", "--seconds", "abc"}, 2, "vardel: --seconds takes a number, not abc", Err},
+        {{"vardel", "--seconds", "abc"}, 2, "vardel: --seconds takes a number in decimal digits (as 12 or 1.5), not abc",
+         Err},
         {{"vardel", "--frames", "5.5"}, 2, "vardel: --frames counts whole frames, not 5.5", Err},
         // Decimals alone: not a space or a plus before them.
         {{"fightsim", "--fight", "f.json", "--seed", " 5"}, 2, "fightsim: --seed takes a whole number from 0, not \" 5\"",
@@ -483,9 +485,9 @@ TEST_F(CommandLine, EveryOutputPathIsCheckedBeforeAnythingIsWritten) {
         {{"vardel", "--sample-screen", "--dump-folder", file}, 2,
          "D/vardel: host: the dump folder " + file + ": it is a file, not a folder", ""},
         {{"vardel", "--sample-screen", "--dump-folder", missing + "/"}, 0, "", missing + "/dump-001.json"},
-        // A script kept in the dump folder under a dump's name: its dump fails the run in its place.
+        // A script kept in the dump folder, under a dump's name too: dumps would pass for it.
         {{"vardel", "--sample-screen", "--fast", "--compact-dump", "--script", dumpNamed, "--dump-folder", folder.path()},
-         1, "", ""},
+         2, "D/vardel: host: the dump folder " + folder.path() + " is its script's folder; give another", ""},
         // A bare relative folder lies in the working folder.
         {{"sh", inFolder + "vardel --sample-screen --dump-folder missing"}, 0, "", missing + "/dump-001.json"},
         {{"vardel", "--sample-screen", "--writable-folder", ""}, 2,
