@@ -122,6 +122,10 @@ struct PictureReference {
 const PictureReference kPictureReferences[] = {
     {"ALLITEM", "resId", "Image/Icon/Small/{}.png"},
     {"ALLITEM", "resId", "Image/Icon/halfcard/{}.png"},
+    {"SKILL", "resId", "Image/Icon/Small/{}.png"},
+    {"MONSTER", "resID", "Image/Icon/Small/{}.png"},
+    {"EQUIP_QUENCH", "icon", "Image/Icon/Small/{}.png"},
+    {"STAR_STONE", "icon", "Image/Icon/xingpan/{}.png"},
     // A hero's pictures go by its item row's picture id, which is its template id.
     {"PET_BASE", "id", "Image/Icon/nickname/{}.png"},
     {"PET_BASE", "id", "Image/Icon/halfcard/{}.png"},
@@ -138,6 +142,10 @@ const PictureReference kPictureReferences[] = {
     {"TASK", "resId", "Image/Icon/task/{}.png"},
     {"SHOW", "icon", "Image/UIJingjichang/icon/{}.png"},
     {"MAZ_MAP", "resId", "Image/Icon/maze/{}.png"},
+    {"MAZ_MAP", "id", "Image/Icon/Small/cangbao{}.png"},
+    {"RECHARGE", "resId", "Image/UIVip/rechargeIcon/{}.png"},
+    {"ACTIVITY_SHOW", "resId", "Image/UIActivity/Img/{}.png"},
+    {"ARENA_REWARD", "bot", "Image/Icon/global/img_icon_leiji_{}.png"},
 };
 
 // Columns of texts a screen shows as they are.
