@@ -18,7 +18,8 @@
 // server answers, for the host to play with.
 // --log writes every request received, secrets masked, marking those the world leaves
 // unanswered.
-// A game script's "extends" names another whose answers it keeps unless it gives its own.
+// A game script's "extends" names another, one that extends none, whose answers it keeps
+// unless it gives its own. Under nohup it outlives hang-ups, as the host does.
 
 #include "AccountServiceScript.h"
 #include "GameServerScript.h"
