@@ -18,3 +18,9 @@ std::string OutputFolder::prepare(const std::string& folder) {
     if (!fs::create_directory(path, failed) && failed) return "it cannot be made: " + failed.message();
     return "";
 }
+
+std::string OutputFolder::prepareFor(const std::string& file) {
+    const std::string folder = std::filesystem::path(file).parent_path().string();
+    const std::string unusable = folder.empty() ? "" : prepare(folder);
+    return unusable.empty() ? "" : "its folder " + folder + ": " + unusable;
+}

@@ -9,4 +9,6 @@ class OutputFolder {
 public:
     // Empty when the folder is there (made now if need be), else what is wrong with it.
     static std::string prepare(const std::string& folder);
+    // The same for the folder of a file to write: empty, or "its folder <folder>: <why>".
+    static std::string prepareFor(const std::string& file);
 };

@@ -160,6 +160,13 @@ TEST_F(CommandLine, EveryBadInputIsNamedInOneLine) {
         return std::vector<std::string>{"devpeers", "--settings",     kDevSettings,
                                         "--game-script", write(name, text), "--game-port", "0"};
     };
+    // devpeers on a host config whose central server is that address.
+    auto central = [&](const std::string& name, const std::string& address) {
+        const std::string config = "{\"activity\": {\"getCentralServer\": \"" + address + "\"}}";
+        return std::vector<std::string>{"devpeers", "--settings", kDevSettings, "--game-script", game,
+                                        "--account-script", kWorld + "account-script.json", "--host-config",
+                                        write(name, config)};
+    };
     auto accounts = [&](const std::string& name, const std::string& answer) {
         return std::vector<std::string>{"devpeers",       "--settings",     kDevSettings, "--game-script",
                                         game,             "--game-port",    "0",          "--account-port",
@@ -294,12 +301,14 @@ TEST_F(CommandLine, EveryBadInputIsNamedInOneLine) {
         {world("beat.json", "{\"heartbeat\": \"yes\"}"), 2, "beat.json: \"heartbeat\" must be true or false", Err},
         {{"fightsim", "--seed", "-5"}, 2, "fightsim: --seed takes a whole number from 0, not \"-5\"", Err},
         {{"fightsim", "--fight", duel, "--fight", duel}, 2, "fightsim: --fight is given twice", Err},
-        {fight("lots.json", "hp", "\"lots\""), 2,
-         "fightsim: fighter 100 of the player's side has a \"hp\" that is no number: \"lots\"", Err},
+        // The reply plays as the game takes it, with the game's line.
+        {fight("lots.json", "hp", "\"lots\""), 0, "fightsim: fight data: \"hp\" is not a number\n", Err},
         {fight("far.json", "pos", "99"), 2,
-         "fightsim: fighter 100 of the player's side stands at position 99, off the grid of 0 to 8", Err},
-        {fightsim(write("two-on-one.json", twoOnOnePlace)), 2,
-         "fightsim: fighters 100 and 101 of the player's side both stand at position 0", Err},
+         "fightsim: fight data: fighter 100 left out, position 99 is off the grid or taken\n"
+         "fightsim: the fight has no fighters on the player's side\n",
+         Err},
+        {fightsim(write("two-on-one.json", twoOnOnePlace)), 0,
+         "fightsim: fight data: fighter 101 left out, position 0 is off the grid or taken\n", Err},
         {{"fightsim", "--fight", duel, "--tables", tables, "--settings", kDevSettings, "--launch", "9999:5"},
          2, "fightsim: --launch 9999:5 comes after the fight's last round, 20", Err},
         {{"vardel", "--frames", "10", "--frames", "20"}, 2, "vardel: --frames is given twice", Err},
@@ -328,6 +337,15 @@ TEST_F(CommandLine, EveryBadInputIsNamedInOneLine) {
         {everyShape("--roads --widgets"), 2,
          "every-shape: --roads and --widgets exclude each other; give neither for both", Err},
         {everyShape("--jobs 2 --jobs 3"), 2, "every-shape: --jobs is given twice", Err},
+        // The next option is no value.
+        {everyShape("--logs --jobs 2"), 2, "every-shape: --logs needs a folder, not the option --jobs", Err},
+        {everyShape("--world --roads"), 2, "every-shape: --world needs a name, not the option --roads", Err},
+        {everyShape("--share --jobs 2"), 2, "every-shape: --share needs I/K, not the option --jobs", Err},
+        // More runs at once than xargs starts.
+        {everyShape("--jobs 99999999999"), 2,
+         "every-shape: --jobs takes a number from 1 to 2147483647, not \"99999999999\"", Err},
+        {everyShape("--jobs 2147483648"), 2, "every-shape: --jobs takes a number from 1 to 2147483647, not", Err},
+        {everyShape("--jobs 0"), 2, "every-shape: --jobs takes a number from 1 to 2147483647, not \"0\"", Err},
         {everyShape("1280x720 960x640 1280x720"), 2, "every-shape: 1280x720 is given twice", Err},
         // The account service's script is no world a road logs in to.
         {everyShape("--world account"), 2,
@@ -366,13 +384,50 @@ TEST_F(CommandLine, EveryBadInputIsNamedInOneLine) {
         {{"tablewriter", csv, folder / "out.d", "--key", key, "--key", key}, 2, "tablewriter: --key is given twice", Err},
         {world("number.json", "{\"answers\": {\"10000\": 5}}"), 2, "number.json: answer \"10000\" is no JSON object", Err},
         {world("late.json", "{\"delayMs\": -5}"), 2, "late.json: \"delayMs\" must be a whole number from 0", Err},
+        // A reply later than the host waits for fails every run.
+        {world("later.json", "{\"delayMs\": 1e10}"), 2,
+         "later.json: \"delayMs\" must be a whole number from 0 to 59999 (the host's fast frames wait 60 s of the wall "
+         "clock for a reply of the dev world), not 10000000000.0",
+         Err},
+        {world("minute.json", "{\"delayMs\": 60000}"), 2, "\"delayMs\" must be a whole number from 0 to 59999", Err},
+        // One command by another key: decimal digits alone name it.
+        {world("plus.json", "{\"answers\": {\"+10005\": {}}}"), 2,
+         "plus.json: \"answers\" key \"+10005\" is no request's command number (a whole number from 2 to 2147483647 "
+         "in decimal digits, without a sign or a leading zero)",
+         Err},
+        {world("zero-led.json", "{\"answers\": {\"010005\": {}}}"), 2,
+         "zero-led.json: \"answers\" key \"010005\" is no request's command number", Err},
+        {world("huge-command.json", "{\"follows\": {\"12031\": {\"99999999999\": {}}}}"), 2,
+         "huge-command.json: \"follows\" \"12031\" key \"99999999999\" is no request's command number", Err},
+        // A script extends one that extends none: not itself, by any road, nor one that extends it.
+        {world("self.json", "{\"extends\": \"./self.json\"}"), 2,
+         "devpeers: the game script's \"extends\" " + folder / "./self.json" + " is its game script; give another",
+         Err},
+        {world("one.json", "{\"extends\": \"" + write("other.json", "{\"extends\": \"one.json\"}") + "\"}"), 2,
+         "devpeers: the extended game script " + folder / "other.json" +
+             " extends one.json in turn; a game script extends one that extends none",
+         Err},
+        // A central server that is no address is not one elsewhere.
+        {central("no-address.json", "256.256.256.256"), 2,
+         "devpeers: the host config's central server \"256.256.256.256\" names no address (four numbers from 0 to "
+         "255, or a host name)",
+         Err},
+        {central("no-name.json", "peers..example:8080"), 2,
+         "devpeers: the host config's central server \"peers..example:8080\" names no address", Err},
+        {central("no-port.json", "192.0.2.1:99999"), 2,
+         "devpeers: the host config's central server \"192.0.2.1:99999\" names no port from 1 to 65535", Err},
+        {central("elsewhere.json", "peers.example:8080"), 0,
+         "devpeers: the central server \"peers.example:8080\" is not on this machine; no peers started", Out},
+        {{"devpeers", "--settings", kDevSettings, "--game-script", game, "--account-script",
+          kWorld + "account-script.json", "--host-config", write("no-central.json", "{}")},
+         2, "devpeers: the host config names no central server", Err},
         // A misspelt key, and an answer or push keyed by no request's command.
         {world("misspelt.json", "{\"delayMS\": 3000}"), 2,
          "misspelt.json: key \"delayMS\" is none of \"extends\", \"answers\", \"follows\", \"heartbeat\", "
          "\"delayMs\", \"compression\", \"dropLink\"",
          Err},
         {world("negative.json", "{\"answers\": {\"-7\": {}}}"), 2,
-         "negative.json: \"answers\" key \"-7\" is no request's command number (a whole number from 2)", Err},
+         "negative.json: \"answers\" key \"-7\" is no request's command number (a whole number from 2", Err},
         {world("named.json", "{\"answers\": {\"login\": {}}}"), 2,
          "named.json: \"answers\" key \"login\" is no request's command number", Err},
         {world("push.json", "{\"follows\": {\"12031\": {\"pay\": {}}}}"), 2,
@@ -449,6 +504,9 @@ TEST_F(CommandLine, EveryOutputPathIsCheckedBeforeAnythingIsWritten) {
     fs::create_symlink(game, gameLink);
     const std::string csvLink = folder / "t-link.csv";
     fs::create_symlink(csv, csvLink);
+    // The same file by a name of its own: no road of paths leads from one to the other.
+    const std::string gameHardLink = folder / "game-hard-link.json";
+    fs::create_hard_link(game, gameHardLink);
     const std::string key = support::sampleTableKey();
     // A resource folder of the host's config, by another road.
     fs::create_directory(folder / "res");
@@ -466,7 +524,8 @@ TEST_F(CommandLine, EveryOutputPathIsCheckedBeforeAnythingIsWritten) {
         more.insert(more.end(), also.begin(), also.end());
         return devpeers(more);
     };
-    const std::string inFolder = "cd " + folder.path() + " && ";
+    // Not "cd && ...": a list that ends in "&" would run whole, the cd too, in the background.
+    const std::string inFolder = "cd " + folder.path() + " || exit 3; ";
     const std::string kDeep = ": no folder " + missing + "/a holds it (only the last folder named is made)";
     struct Case {
         std::vector<std::string> argv;
@@ -512,6 +571,22 @@ TEST_F(CommandLine, EveryOutputPathIsCheckedBeforeAnythingIsWritten) {
         // The two files it writes, one by two roads, before either is there.
         {withCentral(missing + "/used.json", {"--log", missing + "/./used.json"}), 2, "devpeers: --log " + missing + "/./used.json is its --write-host-config; give another", ""},
         {devpeers({"--log", "--game-port", "0"}), 2, "devpeers: --log --game-port is an option, not a path; give one", ""},
+        {devpeers({"--log", gameHardLink}), 2, "devpeers: --log " + gameHardLink + " is its game script; give another",
+         ""},
+        // Neither is there yet: "x" and "./x" are one file of the working folder.
+        {{"sh", inFolder + "exec devpeers --settings settings.json --game-script game.json --game-port 0 --host-config "
+                           "host.json --account-script accounts.json --account-port 0 --write-host-config used.json "
+                           "--log ./used.json"},
+         2, "devpeers: --log ./used.json is its --write-host-config; give another", ""},
+        {devpeers({"--log", missing + "/a/b/requests.log"}), 1,
+         "devpeers: cannot write the --log " + missing + "/a/b/requests.log: its folder " + missing + "/a/b" + kDeep,
+         ""},
+        // The peers listen, then end on the termination.
+        {{"sh", inFolder + "rm -f started.txt; devpeers --settings settings.json --game-script game.json "
+                           "--game-port 0 --log missing/requests.log > started.txt & peers=$!; until grep -q 'game "
+                           "server listening' started.txt; do kill -0 $peers || exit 3; sleep 0.05; done; kill $peers; "
+                           "wait $peers"},
+         0, "", missing + "/requests.log"},
         {{"tablewriter", csv, "", "--key", key}, 2, "tablewriter: the table file is an empty path; give one", ""},
         {{"tablewriter", csv, "--out.d", "--key", key}, 2, "tablewriter: unknown option --out.d", ""},
         {{"tablewriter", csv, folder / "res", "--key", key}, 2,
@@ -562,3 +637,41 @@ TEST_F(CommandLine, EveryOutputPathIsCheckedBeforeAnythingIsWritten) {
 }
 
 }  // namespace
+
+// Started to outlive hang-ups (nohup), the peers outlive them as the host does; started
+// without, a hang-up ends them as a termination does.
+TEST_F(CommandLine, DevpeersOutlivesHangUpsWhereStartedTo) {
+    // A file of its own for each start: the last one's line would pass for its own.
+    const std::string start = "cd " + folder.path() + " || exit 3; rm -f started.txt; devpeers --settings " +
+                              kDevSettings + " --game-script " + kWorld +
+                              "game-script.json --game-port 0 > started.txt & peers=$!; until grep -q 'game server "
+                              "listening' started.txt; do kill -0 $peers || exit 3; sleep 0.05; done; kill -HUP $peers; ";
+    // Still there a while after the hang-up, then ended by the termination.
+    EXPECT_EQ(run({"sh", "trap '' HUP; " + start + "sleep 0.5; kill -0 $peers || exit 4; kill $peers; wait $peers"}), 0)
+        << err;
+    EXPECT_EQ(run({"sh", start + "wait $peers"}), 0) << err;
+}
+
+// every-shape plays the roads of the world's folder alone: a dump the host wrote there, or a
+// text without a road's heading, is refused by name before any run.
+TEST_F(CommandLine, EveryShapeTakesRoadsAlone) {
+    namespace fs = std::filesystem;
+    const std::string root = folder / "tree";
+    fs::create_directories(root + "/scripts");
+    fs::create_directories(root + "/tools/devpeers");
+    fs::copy_file(kEveryShape, root + "/scripts/every-shape");
+    fs::copy_file(kWorld + "road.txt", root + "/tools/devpeers/road.txt");
+    const std::string roads = root + "/tools/devpeers/";
+    ASSERT_EQ(run({"vardel", "--sample-screen", "--compact-dump", "--frames", "2", "--dump-folder", roads}), 0) << err;
+    ASSERT_TRUE(fs::exists(roads + "dump-001.txt"));
+    const std::string everyShape = "sh " + root + "/scripts/every-shape " + kBinary + "vardel --roads 1280x720";
+    EXPECT_EQ(run({"sh", everyShape}), 2);
+    EXPECT_EQ(err, "every-shape: " + roads + "dump-001.txt is a dump the host wrote, not a road; take it out of the "
+                   "world's folder\n");
+    fs::remove(roads + "dump-001.txt");
+    write("tree/tools/devpeers/notes.txt", "wait 5\nquit\n");
+    EXPECT_EQ(run({"sh", everyShape}), 2);
+    EXPECT_EQ(err, "every-shape: " + roads + "notes.txt is no road: a road's first line is a comment saying what it "
+                   "plays\n");
+    EXPECT_EQ(out, "");
+}

@@ -268,62 +268,78 @@ TEST_F(FightsimTest, HandMadeDrawsRunAFightToItsEnd) {
     EXPECT_EQ(run({"--fight", kFights + "duel/fight.json", "--draws", draws}).out, result.out);
 }
 
-// A fighter the battle would not hold as the reply gives it is refused, named with its side
-// and field; the values at the edges of what it holds play.
-TEST_F(FightsimTest, AFighterIsRefusedWhereTheBattleWouldNotHoldIt) {
+// The reply is taken as the game's reader takes it, with the game's lines: a value beyond
+// what the battle holds plays as the bound it is taken as, a chance past one or below 0 and
+// a negative speed as given, a field that is no number as 0, a skill no row holds as none,
+// and a fighter off the grid is left out.
+TEST_F(FightsimTest, AReplyPlaysAsTheGameTakesIt) {
     useTablesOf("duel");
     Json::Value duel;
     ASSERT_TRUE(reply::parse(readText(kFights + "duel/fight.json"), duel));
-    const std::string fighter = "fighter 100 of the player's side ";
+    const std::string bounded = "fightsim: fight data: fighter 100's ";
     struct Case {
-        const char* field;
-        const char* value;  // JSON; null: the field left out
-        std::string says;   // empty: the fight plays
+        const char* field;   // of the player's first fighter; "totalSpeed": of the player's side
+        const char* value;   // JSON; null: the field left out
+        const char* sameAs;  // JSON of the value it plays as; null: none to compare
+        std::string says;    // standard error
+        int status;
     };
     const Case cases[] = {
-        {"atk", "1e308", fighter + "has a \"atk\" of 1e+308, beyond the battle's 32-bit counts"},
-        {"atk", "2147483648", fighter + "has a \"atk\" of 2147483648, beyond the battle's 32-bit counts"},
-        {"atk", "2147483647", ""},
-        {"pdd", "-2147483649", fighter + "has a \"pdd\" of -2147483649, beyond the battle's 32-bit counts"},
-        {"atk", "400.5", fighter + "has a \"atk\" of 400.5, no whole number"},
-        {"hp", "-5", fighter + "has a \"hp\" of -5, a life below 0"},
-        {"curHp", "-1", fighter + "has a \"curHp\" of -1, a life below 0"},
-        {"hp", nullptr, fighter + "has no \"hp\""},
-        {"curHp", nullptr, fighter + "has no \"curHp\""},
-        // Read as place 0, where another may stand.
-        {"pos", nullptr, fighter + "has no \"pos\""},
-        // The battle holds life in 64 bits.
-        {"hp", "5000000000", ""},
-        {"hp", "1e20", fighter + "has a \"hp\" of 1e+20, beyond the battle's 64-bit lives"},
-        {"atkID", "99", fighter + "has a \"atkID\" of 99, a skill no row of SKILL.d holds"},
-        {"p3_sklID", nullptr, fighter + "has a \"p3_sklID\" of 0, a skill no row of SKILL.d holds"},
-        // A negative id is no skill.
-        {"p3_sklID", "-1", ""},
+        {"atk", "1e308", "2147483647", bounded + "\"atk\" 1e+308 is beyond what the battle holds; taken as 2147483647\n",
+         0},
+        {"atk", "2147483648", "2147483647",
+         bounded + "\"atk\" 2147483648 is beyond what the battle holds; taken as 2147483647\n", 0},
+        {"atk", "2147483647", nullptr, "", 0},
+        {"pdd", "-2147483649", "-2147483648",
+         bounded + "\"pdd\" -2147483649 is beyond what the battle holds; taken as -2147483648\n", 0},
+        {"hp", "1e20", "9223372036854775807",
+         bounded + "\"hp\" 1e+20 is beyond what the battle holds; taken as 9223372036854775807\n", 0},
+        {"hp", "5000000000", nullptr, "", 0},
+        {"criPrb", "1.5", nullptr, "", 0},
+        {"criPrb", "-0.2", nullptr, "", 0},
+        {"miss", "1e308", nullptr, "", 0},
+        {"totalSpeed", "-5", nullptr, "", 0},
+        {"hp", "\"lots\"", "0", "fightsim: fight data: \"hp\" is not a number\n", 0},
+        {"hp", nullptr, "0", "", 0},
+        {"atkID", "99", nullptr,
+         "fightsim: AbstractSkill: missing table row 99 in SKILL\nfightsim: NormalSkill: missing table row 99 in "
+         "SKILL\n",
+         0},
+        {"pos", "9", nullptr,
+         "fightsim: fight data: fighter 100 left out, position 9 is off the grid or taken\n"
+         "fightsim: the fight has no fighters on the player's side\n",
+         2},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.field) + " " + (c.value ? c.value : "left out"));
+    const auto played = [this, &duel](const char* field, const char* value) {
         Json::Value edited = duel;
-        Json::Value& first = edited["petsInfo"]["petList"][0];
-        if (c.value == nullptr) {
-            first.removeMember(c.field);
+        Json::Value& side = edited["petsInfo"];
+        Json::Value& at = std::string(field) == "totalSpeed" ? side : side["petList"][0];
+        if (value == nullptr) {
+            at.removeMember(field);
         } else {
-            ASSERT_TRUE(reply::parse(c.value, first[c.field]));
+            EXPECT_TRUE(reply::parse(value, at[field])) << value;
         }
         const std::string path = folder.writablePath() + "edited.json";
         writeText(path, reply::compact(edited));
-        const ToolRun result = run({"--fight", path, "--seed", "1"});
-        if (c.says.empty()) {
-            EXPECT_EQ(result.status, 0) << result.err;
-        } else {
-            EXPECT_EQ(result.status, 2);
-            EXPECT_EQ(result.err, "fightsim: " + c.says + "\n");
+        return run({"--fight", path, "--seed", "1"});
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + (c.value ? c.value : "left out"));
+        const ToolRun result = played(c.field, c.value);
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(result.err, c.says);
+        if (c.status != 0) {
             EXPECT_EQ(result.out, "");
+        } else if (c.sameAs != nullptr) {
+            EXPECT_EQ(result.out, played(c.field, c.sameAs).out);
+        } else {
+            EXPECT_NE(result.out.find("\"call\":\"settlement\""), std::string::npos) << result.out;
         }
     }
 }
 
-// What the usage allows more than once is taken more than once; a launch in the fight's last
-// round is taken and one a round after it refused.
+// What the usage allows more than once is taken more than once; a launch or a switch in the
+// fight's last round is taken and one a round after it refused, and so is an id below 0.
 TEST_F(FightsimTest, LaunchesAndSwitchesAreTakenToTheLastRound) {
     useTablesOf("duel");
     struct Case {
@@ -337,6 +353,14 @@ TEST_F(FightsimTest, LaunchesAndSwitchesAreTakenToTheLastRound) {
         {{"--launch", "21:0"}, "fightsim: --launch 21:0 comes after the fight's last round, 20\n"},
         {{"--type", "11", "--launch", "5:0"}, ""},
         {{"--type", "11", "--launch", "6:0"}, "fightsim: --launch 6:0 comes after the fight's last round, 5\n"},
+        {{"--toggle-auto", "20:on"}, ""},
+        {{"--toggle-auto", "99999:on"}, "fightsim: --toggle-auto 99999:on comes after the fight's last round, 20\n"},
+        {{"--type", "11", "--toggle-auto", "6:off"},
+         "fightsim: --toggle-auto 6:off comes after the fight's last round, 5\n"},
+        {{"--id", "0"}, ""},
+        {{"--id", "2147483647"}, ""},
+        {{"--id", "-1"}, "fightsim: --id takes a whole number from 0 to 2147483647, not \"-1\"\n"},
+        {{"--id", "2147483648"}, "fightsim: --id takes a whole number from 0 to 2147483647, not \"2147483648\"\n"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = {"--fight", kFights + "duel/fight.json", "--seed", "1"};

@@ -70,6 +70,9 @@ TEST_F(TablewriterTest, TheGameReadsBackWhatItTakes) {
     EXPECT_EQ(tables->searchCommonTexdtById(2), "one\ntwo");
     EXPECT_EQ(tables->searchCommonTexdtById(3), "\\n stays");
     EXPECT_EQ(tables->searchCommonTexdtById(4), "\xe4\xb8\xad");
+    // The largest id read whole is taken.
+    writeText(csv, "id,context\n9007199254740992,x\n");
+    EXPECT_EQ(run({csv, table, "--key", keyHex()}), 0) << err;
 }
 
 // A text the game's reader would not read as written is refused, naming its line, and no
@@ -105,6 +108,10 @@ TEST_F(TablewriterTest, RefusesTextTheGameWouldNotReadAsWritten) {
         {"id,context\n1,x\n1,y\n", "line 3: id 1 is the id of line 2 too"},
         {"id,context\n1,x\n01,y\n", "line 3: the id in column 1 \"01\" is not a whole number from 0 in digits alone; "
                                      "the game's reader keys the row under 1"},
+        {"id,context\n12345678901234567890,x\n",
+         "line 2: the id in column 1 \"12345678901234567890\" is beyond the ids from 0 to 9007199254740992 that the "
+         "game's reader reads whole"},
+        {"id,context\n9007199254740993,x\n", "line 2: the id in column 1 \"9007199254740993\" is beyond the ids"},
         {"", "the text is empty"},
         {random, "line "},
     };

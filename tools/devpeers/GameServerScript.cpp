@@ -8,7 +8,7 @@
 
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -31,12 +31,16 @@ bool knownKeys(const Json::Value& object, const char* const (&known)[N], const s
     return true;
 }
 
-// A request's command: 1 is the heartbeat's, which "heartbeat" answers.
+// A request's command: 1 is the heartbeat's, which "heartbeat" answers. Only its decimal
+// form, as the game names it: a sign or a leading zero would make two keys of one command.
 bool commandNumber(const std::string& where, const std::string& name, int& command, std::string& error) {
-    char* end = nullptr;
-    const long number = std::strtol(name.c_str(), &end, 10);
-    if (name.empty() || *end != '\0' || number < 2 || number > INT32_MAX) {
-        error = where + " key \"" + name + "\" is no request's command number (a whole number from 2)";
+    const bool decimal = !name.empty() && name.size() <= 10 && name[0] != '0' &&
+                         name.find_first_not_of("0123456789") == std::string::npos;
+    const long long number = decimal ? std::stoll(name) : 0;
+    if (number < 2 || number > INT32_MAX) {
+        error = where + " key \"" + name +
+                "\" is no request's command number (a whole number from 2 to 2147483647 in decimal digits, without "
+                "a sign or a leading zero)";
         return false;
     }
     command = static_cast<int>(number);
@@ -103,8 +107,11 @@ bool GameServerScript::apply(const std::string& text, LoopbackGameServer& server
             return false;
         }
     }
-    if (reply::toInt(root, "delayMs", 0) < 0) {
-        error = "\"delayMs\" must be a whole number from 0";
+    const double delay = reply::asDouble(root["delayMs"], 0.0);
+    if (delay < 0 || delay > kMostDelayMs) {
+        error = "\"delayMs\" must be a whole number from 0 to " + std::to_string(kMostDelayMs) +
+                " (the host's fast frames wait 60 s of the wall clock for a reply of the dev world), not " +
+                reply::compact(root["delayMs"]);
         return false;
     }
     const std::string compressionName = reply::toString(root, "compression", "zlib");

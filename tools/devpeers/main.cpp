@@ -18,7 +18,8 @@
 // server answers, for the host to play with.
 // --log writes every request received, secrets masked, marking those the world leaves
 // unanswered.
-// A game script's "extends" names another whose answers it keeps unless it gives its own.
+// A game script's "extends" names another, one that extends none, whose answers it keeps
+// unless it gives its own. Under nohup it outlives hang-ups, as the host does.
 
 #include "AccountServiceScript.h"
 #include "GameServerScript.h"
@@ -29,7 +30,9 @@
 #include "Utils/Text/LogMask.h"
 #include "devkit/JsonFaults.h"
 #include "devkit/LoopbackGameServer.h"
+#include "devkit/OutputFolder.h"
 #include "devkit/OutputPath.h"
+#include "devkit/StopSignals.h"
 #include "devkit/WholeFile.h"
 #include "support/peers/LoopbackAccountService.h"
 #include "support/peers/LoopbackHttpListener.h"
@@ -162,6 +165,29 @@ int readPeerOptions(std::map<std::string, std::string>& options, const std::stri
     return readJsonObject(name + " script", options[scriptOption], script, root, read) ? 0 : kRefused;
 }
 
+// An IPv4 address in four decimal numbers, or a host name: labels of letters, digits and
+// inner hyphens, one to 63 long, that are not all numbers.
+bool isAddress(const std::string& host) {
+    if (host.find_first_not_of("0123456789.") == std::string::npos) {
+        in_addr address{};
+        return inet_pton(AF_INET, host.c_str(), &address) == 1;
+    }
+    if (host.empty() || host.size() > 253) return false;
+    size_t start = 0;
+    while (start <= host.size()) {
+        size_t end = host.find('.', start);
+        if (end == std::string::npos) end = host.size();
+        const std::string label = host.substr(start, end - start);
+        if (label.empty() || label.size() > 63 || label.front() == '-' || label.back() == '-' ||
+            label.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-") !=
+                std::string::npos) {
+            return false;
+        }
+        start = end + 1;
+    }
+    return true;
+}
+
 // Takes the central server's port (when it is on this machine) and the keys from the
 // host's config, as the host does: its "settings" over those of its "settingsFile", over
 // the settings file given. 0 when usable, else the exit code; `elsewhere` when it names
@@ -186,16 +212,32 @@ int readHostConfig(std::map<std::string, std::string>& options, GameSettings& ke
     const std::string central = reply::toString(reply::object(root, "activity"), "getCentralServer");
     const size_t colon = central.rfind(':');
     const std::string host = central.substr(0, colon == std::string::npos ? central.size() : colon);
-    if (host != "127.0.0.1" && host != "localhost") {
-        std::printf("devpeers: the central server \"%s\" is not on this machine; no peers started\n", central.c_str());
-        elsewhere = true;
-        return 0;
+    if (central.empty()) {
+        std::fprintf(stderr,
+                     "devpeers: the host config names no central server (\"activity\": {\"getCentralServer\": "
+                     "\"HOST:PORT\"})\n");
+        return kRefused;
     }
+    if (!isAddress(host)) {
+        std::fprintf(stderr,
+                     "devpeers: the host config's central server \"%s\" names no address (four numbers from 0 to 255, "
+                     "or a host name)\n",
+                     central.c_str());
+        return kRefused;
+    }
+    const bool here = host == "127.0.0.1" || host == "localhost";
+    // Elsewhere, the game's requests may go to the web's own port.
     long port = -1;
-    if (colon == std::string::npos || !parsePort(central.substr(colon + 1), port) || port == 0) {
+    if ((here || colon != std::string::npos) &&
+        (colon == std::string::npos || !parsePort(central.substr(colon + 1), port) || port == 0)) {
         std::fprintf(stderr, "devpeers: the host config's central server \"%s\" names no port from 1 to 65535\n",
                      central.c_str());
         return kRefused;
+    }
+    if (!here) {
+        std::printf("devpeers: the central server \"%s\" is not on this machine; no peers started\n", central.c_str());
+        elsewhere = true;
+        return 0;
     }
     options.emplace("--account-port", std::to_string(port));
     if (options.count("--update-script")) options.emplace("--update-port", std::to_string(port));
@@ -264,6 +306,7 @@ private:
 
 // The game script, and the one its "extends" names (found from its folder), whose answers
 // it overrides: a second account of the dev world differs from the first in a few answers.
+// One script extends one that extends none, so that no script is extended by itself.
 bool readGameScript(const std::string& path, std::string& script, std::string& extended, std::string& extendedPath,
                     ReadFiles& read) {
     extended.clear();
@@ -271,7 +314,21 @@ bool readGameScript(const std::string& path, std::string& script, std::string& e
     if (!readJsonObject("game script", path, script, root, read)) return false;
     const std::string base = reply::toString(root, "extends", "");
     extendedPath = base.empty() ? std::string() : besideFile(path, base);
-    return base.empty() || readJsonObject("extended game script", extendedPath, extended, root, read);
+    if (base.empty()) return true;
+    const std::string itself =
+        OutputPath::refusal("the game script's \"extends\"", extendedPath, {{"game script", path}});
+    if (!itself.empty()) {
+        std::fprintf(stderr, "devpeers: %s\n", itself.c_str());
+        return false;
+    }
+    if (!readJsonObject("extended game script", extendedPath, extended, root, read)) return false;
+    const std::string further = reply::toString(root, "extends", "");
+    if (further.empty()) return true;
+    std::fprintf(stderr,
+                 "devpeers: the extended game script %s extends %s in turn; a game script extends one that extends "
+                 "none\n",
+                 extendedPath.c_str(), further.c_str());
+    return false;
 }
 
 // The JSON an account request carries after "data=".
@@ -341,18 +398,24 @@ int main(int argc, char** argv) {
         return kRefused;
     }
 
+    // Of a file's folders only the last may be missing; it is then made.
+    for (const char* output : kOutputs) {
+        const std::string unusable = options.count(output) ? OutputFolder::prepareFor(options[output]) : "";
+        if (!unusable.empty()) {
+            std::fprintf(stderr, "devpeers: cannot write the %s %s: %s\n", output, options[output].c_str(),
+                         unusable.c_str());
+            return 1;
+        }
+    }
     RequestLog log;
     if (options.count("--log") && !log.open(options["--log"])) {
         std::fprintf(stderr, "devpeers: cannot write the log file %s\n", options["--log"].c_str());
         return 1;
     }
 
-    // The server's thread inherits this mask, so the signals reach sigwait below.
-    sigset_t stopSignals;
-    sigemptyset(&stopSignals);
-    sigaddset(&stopSignals, SIGINT);
-    sigaddset(&stopSignals, SIGTERM);
-    sigaddset(&stopSignals, SIGHUP);
+    // The server's thread inherits this mask, so the signals reach sigwait below. Started to
+    // outlive hang-ups, it outlives them as the host does.
+    const sigset_t stopSignals = stopsignals::set(stopsignals::hangUpsIgnoredAtStart());
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     LoopbackGameServer server(key, static_cast<uint16_t>(port));

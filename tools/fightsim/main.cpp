@@ -4,7 +4,9 @@
 //   fightsim --fight reply.json --tables DIR --settings settings.json [--type N] [--id N]
 //            [--win-cond C,N] [--seed S | --draws FILE] [--auto on|off]
 //            [--launch R:P]... [--toggle-auto R:on|off]...
-// Exit 0 when the fight ran to its end, 2 on bad input or a fight that would not end.
+// The reply is read as the game reads it; what the game says of it (a value bounded, a
+// fighter left out) goes to standard error. Exit 0 when the fight ran to its end, 2 on bad
+// input or a fight that would not end.
 #include <cstdio>
 #include <ctime>
 #include <set>
@@ -82,6 +84,26 @@ bool readDraws(const std::string& path, std::vector<long>& draws) {
     return true;
 }
 
+// What the game says of the reply it reads (a value bounded, a fighter left out, a row its
+// tables lack) goes to standard error as the game logs it, from the `said`-th line on; its
+// other lines are no part of the output.
+void passOnWhatTheGameSaid(const engine::LogCapture& log, size_t& said) {
+    const std::vector<std::string> lines = log.lines();
+    for (; said < lines.size(); ++said) {
+        const std::string& line = lines[said];
+        if (line.rfind("fight data: ", 0) == 0 || line.find(": missing table row ") != std::string::npos) {
+            std::fprintf(stderr, "fightsim: %s\n", line.c_str());
+        }
+    }
+}
+
+// A round given for a launch or a switch that the fight never reaches; empty when it does.
+std::string pastTheLastRound(const std::string& option, int round, const std::string& what, int rounds) {
+    if (round <= rounds) return "";
+    return option + " " + std::to_string(round) + ":" + what + " comes after the fight's last round, " +
+           std::to_string(rounds);
+}
+
 // Every option takes a value.
 const char* const kOptions[] = {"--fight", "--tables", "--settings", "--type",   "--id",          "--win-cond",
                                 "--seed",  "--draws",  "--auto",     "--launch", "--toggle-auto"};
@@ -135,7 +157,10 @@ int main(int argc, char** argv) {
                 return fail("--type takes a fight type from 1 to 11, not \"" + value + "\"");
             }
         } else if (option == "--id") {
-            if (!parseInt(value, inputs.id)) return fail("--id takes a number, not \"" + value + "\"");
+            // The settlement names the barrier, stage or boss by it: none is below 0.
+            if (!parseInt(value, inputs.id) || inputs.id < 0) {
+                return fail("--id takes a whole number from 0 to 2147483647, not \"" + value + "\"");
+            }
         } else if (option == "--win-cond") {
             if (!split(value, ',', a, b) || !parseInt(a, inputs.winCond) || !parseInt(b, inputs.winCount)) {
                 return fail("--win-cond takes C,N, not \"" + value + "\"");
@@ -196,13 +221,18 @@ int main(int argc, char** argv) {
     std::string fight;
     const std::string unread = readWholeFile(fightPath, fight);
     if (!unread.empty()) return fail("the fight " + fightPath + " " + unread);
-    if (!fightrun::loadFight(fight, inputs.type, error)) return fail(error);
+    size_t said = 0;
+    const bool loaded = fightrun::loadFight(fight, inputs.type, error);
+    passOnWhatTheGameSaid(quiet, said);
+    if (!loaded) return fail(error);
     const int rounds = fightrun::maxRounds(inputs.type);
     for (const auto& launch : inputs.launches) {
-        if (launch.first > rounds) {
-            return fail("--launch " + std::to_string(launch.first) + ":" + std::to_string(launch.second) +
-                        " comes after the fight's last round, " + std::to_string(rounds));
-        }
+        const std::string late = pastTheLastRound("--launch", launch.first, std::to_string(launch.second), rounds);
+        if (!late.empty()) return fail(late);
+    }
+    for (const auto& toggle : inputs.autoToggles) {
+        const std::string late = pastTheLastRound("--toggle-auto", toggle.first, toggle.second ? "on" : "off", rounds);
+        if (!late.empty()) return fail(late);
     }
 
     if (!inputs.useDraws) {
@@ -214,6 +244,7 @@ int main(int argc, char** argv) {
     const fightrun::Outcome outcome = fightrun::run(inputs);
     for (const std::string& line : outcome.lines) std::printf("%s\n", line.c_str());
     std::fflush(stdout);
+    passOnWhatTheGameSaid(quiet, said);
     FightModel::destroyInstance();
     FightController::destroyInstance();
     engine::PoolManager::getInstance()->drain();

@@ -83,17 +83,25 @@ std::string lineProblem(const std::string& line, std::vector<std::string>& cells
     return std::string();
 }
 
-// Why an id cell is not the decimal form of a number from 0, which the reader keys the
-// row by; empty when it is. Ids above an int's range are kept: a table of them is read
-// whole, each row's "id" as a long.
+// The largest id a row's "id" read as a long keeps: the reader reads it through a double.
+const char* const kLargestId = "9007199254740992";
+
+// Why an id cell is not the decimal form of a number from 0 to kLargestId, which the reader
+// keys the row by; empty when it is. Ids above an int's range are kept: a table of them is
+// read whole, each row's "id" as a long.
 std::string idProblem(const std::string& id) {
     if (id.empty()) return "is empty; the game's reader drops the row";
     const int read = leading::toInt(id);
     if (read < 0) return shown(id) + " is negative; the game's reader drops the row";
     const bool digits = id.find_first_not_of("0123456789") == std::string::npos && (id == "0" || id[0] != '0');
-    if (!digits || id.size() > 18) {
+    if (!digits) {
         return shown(id) + " is not a whole number from 0 in digits alone; the game's reader keys the row under " +
                std::to_string(read);
+    }
+    const std::string largest = kLargestId;
+    if (id.size() > largest.size() || (id.size() == largest.size() && id > largest)) {
+        return shown(id) + " is beyond the ids from 0 to " + largest +
+               " that the game's reader reads whole (a row's \"id\" goes through a double)";
     }
     return std::string();
 }

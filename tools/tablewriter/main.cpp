@@ -6,7 +6,6 @@
 // naming its line, and nothing is written. Of the table file's folders only the last may be
 // missing; it is then made.
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -109,11 +108,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     // Its folder may be made, but none above it.
-    const std::string folder = std::filesystem::path(output).parent_path().string();
-    const std::string unusable = folder.empty() ? "" : OutputFolder::prepare(folder);
+    const std::string unusable = OutputFolder::prepareFor(output);
     if (!unusable.empty()) {
-        std::fprintf(stderr, "tablewriter: cannot write %s: its folder %s: %s\n", output.c_str(), folder.c_str(),
-                     unusable.c_str());
+        std::fprintf(stderr, "tablewriter: cannot write %s: %s\n", output.c_str(), unusable.c_str());
         return 1;
     }
     if (!support::writeTableFile(output, csv, key)) {

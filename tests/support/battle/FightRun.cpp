@@ -2,9 +2,6 @@
 
 #include <json/json.h>
 
-#include <limits>
-#include <map>
-
 #include "FightModule/ActiveSkill.h"
 #include "FightModule/FightController.h"
 #include "FightModule/FightModel.h"
@@ -16,7 +13,6 @@
 #include "engine/FileUtils.h"
 #include "Utils/Storage/GameSettings.h"
 #include "Utils/Tables/DataFileNames.h"
-#include "Utils/Tables/DataManager.h"
 #include "Utils/Tables/DataTable.h"
 #include "Utils/Text/JsonReader.h"
 #include "support/battle/RecordingFightUI.h"
@@ -144,81 +140,6 @@ bool checkTables(std::string& error) {
     return true;
 }
 
-namespace {
-
-// The fields the battle reads as 32-bit counts; it holds life in 64 bits.
-const char* const kCounts[] = {"id",  "resID", "pos", "tagTyp", "atkTyp",  "jobTyp",   "sexTyp",
-                               "pdd", "atk",   "mdd", "atkID",  "a_sklID", "p1_sklID", "p3_sklID"};
-const char* const kLives[] = {"hp", "curHp"};
-const char* const kSkills[] = {"atkID", "a_sklID", "p1_sklID", "p3_sklID"};
-
-// Why a count or life is not what the battle holds; empty when it is.
-std::string wrongNumber(const Json::Value& value, bool life) {
-    const std::string beyond = life ? "beyond the battle's 64-bit lives" : "beyond the battle's 32-bit counts";
-    const double number = value.asDouble();
-    if (life && number < 0) return "a life below 0";
-    const double most = life ? 9223372036854775807.0 : std::numeric_limits<int>::max();
-    if (number > most || number < std::numeric_limits<int>::min()) return beyond;
-    if (!value.isIntegral()) return "no whole number";
-    // Past the largest 64-bit life by less than a double tells apart.
-    return value.isInt64() ? "" : beyond;
-}
-
-// Why a side's fighters would not play as given; empty when it would. Every field but the
-// name is a number, each count and life one the battle holds, each skill one its table has,
-// and each fighter stands on its own place of the grid.
-std::string wrongFighter(const Json::Value& fighters, const std::string& side) {
-    std::map<int, int> standing;  // position, fighter id
-    for (const Json::Value& fighter : fighters) {
-        if (!fighter.isObject()) return "a fighter of " + side + " is no object";
-        const std::string id = reply::compact(fighter.get("id", "?"));
-        const std::string who = "fighter " + id + " of " + side;
-        for (const std::string& field : fighter.getMemberNames()) {
-            if (field != "name" && !fighter[field].isNumeric()) {
-                return who + " has a \"" + field + "\" that is no number: " + reply::compact(fighter[field]);
-            }
-        }
-        // Without them the battle reads a life of 0, or stands the fighter on place 0.
-        for (const char* needed : {"hp", "curHp", "pos"}) {
-            if (!fighter.isMember(needed)) return who + " has no \"" + needed + "\"";
-        }
-        const auto wrongField = [&fighter, &who](const char* field, bool life) {
-            const std::string wrong = fighter.isMember(field) ? wrongNumber(fighter[field], life) : "";
-            return wrong.empty() ? wrong
-                                 : who + " has a \"" + field + "\" of " + reply::compact(fighter[field]) + ", " + wrong;
-        };
-        for (const char* count : kCounts) {
-            const std::string wrong = wrongField(count, false);
-            if (!wrong.empty()) return wrong;
-        }
-        for (const char* life : kLives) {
-            const std::string wrong = wrongField(life, true);
-            if (!wrong.empty()) return wrong;
-        }
-        for (const char* skill : kSkills) {
-            const int skillId = reply::toInt(fighter, skill, 0);
-            // A negative id is no skill; any other the battle looks up.
-            if (skillId >= 0 && DataManager::getInstance()->searchSkillById(skillId) == nullptr) {
-                return who + " has a \"" + skill + "\" of " + std::to_string(skillId) + ", a skill no row of " +
-                       DATA_SKILL + " holds";
-            }
-        }
-        const Json::Value& position = fighter["pos"];
-        if (!position.isIntegral() || position.asInt64() < 0 || position.asInt64() >= kGridSize) {
-            return who + " stands at position " + reply::compact(position) + ", off the grid of 0 to " +
-                   std::to_string(kGridSize - 1);
-        }
-        const auto taken = standing.emplace(position.asInt(), reply::toInt(fighter, "id", 0));
-        if (!taken.second) {
-            return "fighters " + std::to_string(taken.first->second) + " and " + id + " of " + side +
-                   " both stand at position " + std::to_string(position.asInt());
-        }
-    }
-    return std::string();
-}
-
-}  // namespace
-
 bool loadFight(const std::string& text, int type, std::string& error) {
     const int command = fightStartCommand(type);
     if (command == 0) {
@@ -244,11 +165,6 @@ bool loadFight(const std::string& text, int type, std::string& error) {
     if (!info.isObject()) {
         error = "the fight-start reply holds no \"fightInfo\" object";
         return false;
-    }
-    for (const auto& side : {std::make_pair("petsInfo", "petList"), std::make_pair("monstersInfo", "monsterList")}) {
-        error = wrongFighter(reply::array(reply::object(info, side.first), side.second),
-                             side.first == std::string("petsInfo") ? "the player's side" : "the enemy's side");
-        if (!error.empty()) return false;
     }
     FightModel::destroyInstance();
     if (FightController::getInstance()->parseFightData(command, reply::compact(root).c_str())) {

@@ -42,9 +42,9 @@ int maxRounds(int type);
 // The battle's tables on the search path, each present and deciphered with the table key.
 bool checkTables(std::string& error);
 // Fills a fresh fight model from the reply text as the server sends it, or from its
-// "fightInfo" object alone; false (with why) when it does not parse, is refused, or holds a
-// fighter the game would leave out or read as 0 (a field that is no number, a position off
-// the grid or taken).
+// "fightInfo" object alone, through the game's own reply reader: its values are taken as the
+// game takes them (bounded, left out or read as 0, with the game's line). False (with why)
+// when it does not parse, is refused, or leaves a side without fighters.
 bool loadFight(const std::string& text, int type, std::string& error);
 // Runs the loaded fight to its end and adds the settlement request the type sends.
 Outcome run(const Inputs& inputs);
