@@ -206,6 +206,8 @@ std::vector<EventListenerTouchOneByOne*> EventDispatcher::touchClaimersAt(const 
 }
 
 bool EventDispatcher::hearsTouches(const Node* node) const {
+    // Most nodes hold no listener: the checks ask it of every node on a screen.
+    if (boundCounts_.count(node) == 0) return false;
     return std::any_of(listeners_.begin(), listeners_.end(), [this, node](const EventListener* listener) {
         return listener->node_ == node && listener->getType() == EventListener::Type::TOUCH_ONE_BY_ONE &&
                isActive(listener);

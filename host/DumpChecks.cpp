@@ -1,5 +1,6 @@
 #include "DumpChecks.h"
 
+#include "BoxIndex.h"
 #include "Communication/SocketCommunicator.h"
 #include "NodeLooks.h"
 #include "SeenChecks.h"
@@ -74,7 +75,13 @@ bool covers(const Node* node) {
 
 class Walk {
 public:
-    explicit Walk(const Rect& frame) : frame_(frame) {}
+    Walk(const Rect& frame, const std::atomic<int>* stop) : frame_(frame), stop_(stop), coverIndex_(frame, 0) {}
+
+    // A stop was asked: the walk goes no further.
+    bool stopped() {
+        stopped_ = stopped_ || (stop_ != nullptr && *stop_ != 0);
+        return stopped_;
+    }
 
     struct Held {
         bool offView = false;  // by a scroll or clipping view
@@ -83,7 +90,7 @@ public:
     };
 
     void visit(const Node* node, Held held) {
-        if (!node->isVisible()) return;
+        if (!node->isVisible() || stopped()) return;
         ++drawn_;
         if (covers(node)) covers_.push_back({node, drawn_, ScreenBox::visiblePart(node, frame_)});
         checkOutline(node);
@@ -105,10 +112,18 @@ public:
         }
     }
 
-    // Texts are compared once all are known.
+    // Texts are compared once all are known, each with those near it.
     void checkPiles() {
+        BoxIndex texts(frame_, texts_.size());
+        for (size_t at = 0; at < texts_.size(); ++at) texts.add(static_cast<int>(at), texts_[at].seen);
+        coverIndex_ = BoxIndex(frame_, covers_.size());
+        for (size_t at = 0; at < covers_.size(); ++at) {
+            if (!ScreenBox::isEmpty(covers_[at].seen)) coverIndex_.add(static_cast<int>(at), covers_[at].seen);
+        }
         for (size_t first = 0; first < texts_.size(); ++first) {
-            for (size_t second = first + 1; second < texts_.size(); ++second) checkPile(texts_[first], texts_[second]);
+            for (const int second : texts.near(texts_[first].seen)) {
+                if (static_cast<size_t>(second) > first) checkPile(texts_[first], texts_[static_cast<size_t>(second)]);
+            }
         }
     }
 
@@ -132,7 +147,9 @@ private:
     // Between the two texts, a picture or a shade over the place where they meet: the later
     // text stands on a window over the earlier one.
     bool coveredBetween(const Seen& lower, const Seen& upper, const Rect& both) const {
-        return std::any_of(covers_.begin(), covers_.end(), [&](const Seen& cover) {
+        const std::vector<int> near = coverIndex_.near(both);
+        return std::any_of(near.begin(), near.end(), [&](int at) {
+            const Seen& cover = covers_[static_cast<size_t>(at)];
             return cover.order > lower.order && cover.order < upper.order && ScreenBox::overlap(cover.seen, both) == both;
         });
     }
@@ -287,19 +304,26 @@ private:
     }
 
     Rect frame_;
+    const std::atomic<int>* stop_;
+    bool stopped_ = false;
     int drawn_ = 0;
     std::vector<Seen> texts_;
     std::vector<Seen> covers_;
+    // The covers seen, by where; laid once the walk is done.
+    BoxIndex coverIndex_;
 };
 
 }  // namespace
 
-std::vector<std::string> DumpChecks::findings(Node* root, const Rect& frame, When when) {
-    Walk walk(frame);
+std::vector<std::string> DumpChecks::findings(Node* root, const Rect& frame, When when, const std::atomic<int>* stop) {
+    Walk walk(frame, stop);
     if (root == nullptr || TreeDump::firstHidden(root->getParent()) != nullptr) return walk.findings;
     walk.visit(root, {});
+    if (walk.stopped()) return {};
     walk.checkPiles();
     if (when == When::Ending) walk.checkGiveUp(root);
-    for (std::string& finding : SeenChecks::findings(root, frame)) walk.findings.push_back(std::move(finding));
+    std::vector<std::string> seen = SeenChecks::findings(root, frame, stop);
+    if (walk.stopped()) return {};
+    for (std::string& finding : seen) walk.findings.push_back(std::move(finding));
     return walk.findings;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,8 @@ public:
     // A node on its way (an action that ends runs on it or a parent) is judged where it
     // comes to rest, by no check of the frame nor of piled texts.
     enum class When { Running, Ending };
-    // With the checks of SeenChecks after these.
+    // With the checks of SeenChecks after these. A stop asked meanwhile (`stop` set to a
+    // signal's number) ends them at once, with no findings.
     static std::vector<std::string> findings(engine::Node* root, const engine::Rect& frame,
-                                             When when = When::Running);
+                                             When when = When::Running, const std::atomic<int>* stop = nullptr);
 };

@@ -103,7 +103,7 @@ void HostRunner::dumpRunningScene(const std::string& why) {
 }
 
 void HostRunner::checkRunningScene(DumpChecks::When when) {
-    std::vector<std::string> found = DumpChecks::findings(Director::getInstance()->getRunningScene(), frame_, when);
+    std::vector<std::string> found = DumpChecks::findings(Director::getInstance()->getRunningScene(), frame_, when, stopSignal_);
     if (loggedFaults_) {
         for (std::string& finding : loggedFaults_->take()) found.push_back(std::move(finding));
     }

@@ -1,5 +1,6 @@
 #include "SeenChecks.h"
 
+#include "BoxIndex.h"
 #include "NodeLooks.h"
 #include "TreeDump.h"
 #include "Utils/Screen/CommonUtils.h"
@@ -14,8 +15,12 @@
 #include "engine/ui/Widget.h"
 
 #include <algorithm>
+#include <limits>
+#include <map>
 #include <set>
+#include <tuple>
 #include <typeinfo>
+#include <unordered_map>
 
 using namespace engine;
 
@@ -38,25 +43,39 @@ float area(const Rect& box) { return box.size.width * box.size.height; }
 
 int percentOf(float part, float whole) { return static_cast<int>(100 * part / whole); }
 
-// A shown node, the place it has in drawing order, its box, the part of it a player sees
-// and the layer of the root's that holds it (none for the root).
+// A shown node, the place it has in drawing order and the end of what it holds there, its
+// box, the part of it a player sees and the layer of the root's that holds it (none for the
+// root).
 struct Drawn {
     const Node* node;
     int order;
+    int end;
     Rect box;
     Rect seen;
     const Node* layer;
 };
 
 // The shown nodes in drawing order, a text's outline copies folded into it.
-void collect(const Node* node, const Rect& frame, const Node* layer, std::vector<Drawn>& out) {
-    if (!node->isVisible()) return;
+void collect(const Node* node, const Rect& frame, const Node* layer, const std::atomic<int>* stop,
+             std::vector<Drawn>& out) {
+    if (!node->isVisible() || (stop != nullptr && *stop != 0)) return;
     const Rect box = NodeLooks::showsText(node) ? ScreenBox::inked(node) : ScreenBox::of(node);
-    out.push_back({node, static_cast<int>(out.size()), box, ScreenBox::visiblePart(node, box, frame), layer});
+    const size_t at = out.size();
+    out.push_back({node, static_cast<int>(at), 0, box, ScreenBox::visiblePart(node, box, frame), layer});
     for (const Node* child : node->getChildren()) {
-        if (!isTextStrokeCopyName(child->getName())) collect(child, frame, layer != nullptr ? layer : child, out);
+        if (!isTextStrokeCopyName(child->getName())) collect(child, frame, layer != nullptr ? layer : child, stop, out);
     }
+    out[at].end = static_cast<int>(out.size());
 }
+
+std::vector<Drawn> collected(const Node* root, const Rect& frame, const std::atomic<int>* stop) {
+    std::vector<Drawn> drawn;
+    collect(root, frame, nullptr, stop, drawn);
+    return drawn;
+}
+
+// The drawn node `holder` is or holds `node`: all it holds is drawn right after it.
+bool holds(const Drawn& holder, const Drawn& node) { return node.order >= holder.order && node.order < holder.end; }
 
 // A picture that hides what is drawn before it under its box.
 bool opaquePicture(const Node* node) {
@@ -75,7 +94,7 @@ bool shade(const Node* node) {
 }
 
 // Something a player may press, now or once the screen lets them.
-bool pressable(const Node* node) { return takesTouches(node) || dynamic_cast<const ui::Button*>(node) != nullptr; }
+bool pressable(const Node* node) { return dynamic_cast<const ui::Button*>(node) != nullptr || takesTouches(node); }
 
 // The view holding the node that the game greyed out and shut to touches, as it does under
 // a dialog; null when there is none.
@@ -85,14 +104,6 @@ const Node* setBackView(const Node* node) {
         if (widget != nullptr && !widget->isEnabled() && widget->getOpacity() < 255) return at;
     }
     return nullptr;
-}
-
-// The node or a shown node in it draws something.
-bool drawsAnything(const Node* node) {
-    if (!node->isVisible()) return false;
-    if (NodeLooks::drawsItself(node)) return true;
-    const std::vector<Node*>& children = node->getChildren();
-    return std::any_of(children.begin(), children.end(), [](const Node* child) { return drawsAnything(child); });
 }
 
 // The boxes leave no part of the frame uncovered. Every cell between the boxes' edges lies
@@ -147,27 +158,26 @@ bool pressedWidget(const Node* node) {
     return dynamic_cast<const ui::Widget*>(node) != nullptr && dynamic_cast<const ui::Layout*>(node) == nullptr;
 }
 
-// What tells a touch target apart from one of its siblings: its caption, and the pictures
-// and texts shown in it.
-std::string tellOf(const Node* node) {
-    std::string tell;
-    if (const auto* button = dynamic_cast<const ui::Button*>(node)) tell += button->getTitleText();
-    for (const Node* child : node->getChildren()) {
-        if (!child->isVisible() || isTextStrokeCopyName(child->getName())) continue;
-        const std::string* text = NodeLooks::textOf(child);
-        tell +=
-            "[" + NodeLooks::pictureOf(child).name + "|" + (text != nullptr ? *text : "") + "|" + tellOf(child) + "]";
-    }
-    return tell;
-}
-
 class Checks {
 public:
-    Checks(const Node* root, const Rect& frame) {
-        collect(root, frame, nullptr, drawn_);
+    Checks(const Node* root, const Rect& frame, const std::atomic<int>* stop)
+        : drawn_(collected(root, frame, stop)),
+          covers_(frame, drawn_.size()),
+          pictures_(frame, drawn_.size()),
+          pressables_(frame, drawn_.size()) {
+        opaque_.reserve(drawn_.size());
         for (const Drawn& drawn : drawn_) {
-            if (pressable(drawn.node)) pressableLayers_.insert(drawn.layer);
+            orders_.emplace(drawn.node, drawn.order);
+            if (pressableLayers_.count(drawn.layer) == 0 && pressable(drawn.node)) pressableLayers_.insert(drawn.layer);
+            opaque_.push_back(opaquePicture(drawn.node));
+            if (ScreenBox::isEmpty(drawn.seen)) continue;
+            if (opaque_.back()) {
+                covers_.add(drawn.order, drawn.seen);
+                pictures_.add(drawn.order, drawn.box);
+            }
+            if (holdsPressable(drawn.node)) pressables_.add(drawn.order, drawn.seen);
         }
+        reachBeneath();
     }
 
     // Where the topmost pop-up starts: what is drawn before it lies beneath on purpose. A
@@ -180,7 +190,7 @@ public:
             if (shade(it->node) && shadesAllBeneath(*it)) return it->order;
             if (!ScreenBox::within(frame, ScreenBox::of(it->node))) continue;
             if (shade(it->node) || screenOver(it->node, frame)) return it->order;
-            if (opaquePicture(it->node)) {
+            if (opaque_[static_cast<size_t>(it->order)]) {
                 if (const Drawn* window = windowOf(it->node)) return window->order;
             }
         }
@@ -218,22 +228,16 @@ public:
     // Sibling tabs that show one picture and nothing else telling them apart: their
     // captions or icons are missing. Each is named beside the first of its kind.
     void checkAlikeTabs() {
-        for (size_t at = 0; at < drawn_.size(); ++at) {
-            const Drawn& tab = drawn_[at];
+        std::map<std::tuple<const Node*, std::string, std::string>, const Node*> firsts;
+        for (const Drawn& tab : drawn_) {
             if (!tabLike(tab)) continue;
             const std::string picture = NodeLooks::pictureOf(tab.node).name;
-            const std::string tell = tellOf(tab.node);
-            for (size_t before = 0; before < at; ++before) {
-                const Drawn& first = drawn_[before];
-                if (first.node->getParent() != tab.node->getParent() || !tabLike(first) ||
-                    NodeLooks::pictureOf(first.node).name != picture || tellOf(first.node) != tell) {
-                    continue;
-                }
-                add("alike-tabs", tab.node,
-                    "shows [" + picture + "] as its sibling " + TreeDump::pathOf(first.node) +
-                        " does, with no caption or icon telling them apart");
-                break;
-            }
+            const auto [first, isFirst] =
+                firsts.emplace(std::make_tuple(tab.node->getParent(), picture, tellOf(tab.node)), tab.node);
+            if (isFirst) continue;
+            add("alike-tabs", tab.node,
+                "shows [" + picture + "] as its sibling " + TreeDump::pathOf(first->second) +
+                    " does, with no caption or icon telling them apart");
         }
     }
 
@@ -260,15 +264,46 @@ public:
     std::vector<std::string> findings;
 
 private:
+    // The edges of a box: least left and bottom, most right and top.
+    struct Reach {
+        float left = std::numeric_limits<float>::infinity();
+        float bottom = std::numeric_limits<float>::infinity();
+        float right = -std::numeric_limits<float>::infinity();
+        float top = -std::numeric_limits<float>::infinity();
+    };
+
+    // For each place in drawing order, how far what is seen drawing itself before it reaches,
+    // leaving out the nodes holding what is drawn there: all else drawn before has ended.
+    void reachBeneath() {
+        std::vector<std::vector<int>> endingAt(drawn_.size() + 1);
+        for (const Drawn& drawn : drawn_) {
+            if (!ScreenBox::isEmpty(drawn.seen) && NodeLooks::drawsItself(drawn.node)) {
+                endingAt[static_cast<size_t>(drawn.end)].push_back(drawn.order);
+            }
+        }
+        Reach reach;
+        reachBeneath_.reserve(drawn_.size());
+        for (size_t at = 0; at < drawn_.size(); ++at) {
+            for (const int ended : endingAt[at]) {
+                const Rect& seen = drawn_[static_cast<size_t>(ended)].seen;
+                reach.left = std::min(reach.left, seen.getMinX());
+                reach.bottom = std::min(reach.bottom, seen.getMinY());
+                reach.right = std::max(reach.right, seen.getMaxX());
+                reach.top = std::max(reach.top, seen.getMaxY());
+            }
+            reachBeneath_.push_back(reach);
+        }
+    }
+
     // A shade over all that is drawn before it and seen, though not over the whole frame: the
     // pop-up of a screen its game leaves at the design's size on a wider phone. The layers
     // and panels holding it are the screen it stands on.
     bool shadesAllBeneath(const Drawn& shade) const {
         const Rect box = ScreenBox::of(shade.node);
-        return std::all_of(drawn_.begin(), drawn_.begin() + shade.order, [&](const Drawn& beneath) {
-            return ScreenBox::isEmpty(beneath.seen) || !NodeLooks::drawsItself(beneath.node) ||
-                   TreeDump::holds(beneath.node, shade.node) || ScreenBox::within(beneath.seen, box);
-        });
+        const Reach& reach = reachBeneath_[static_cast<size_t>(shade.order)];
+        const float slack = ScreenBox::kEdgeSlack;
+        return !(reach.left < box.getMinX() - slack) && !(reach.right > box.getMaxX() + slack) &&
+               !(reach.bottom < box.getMinY() - slack) && !(reach.top > box.getMaxY() + slack);
     }
 
     // The nearest layer holding the node.
@@ -295,16 +330,37 @@ private:
 
     // A shown tab: a check box with a picture of its own among siblings of which one is
     // picked, as a row of tabs always has one.
-    static bool tabLike(const Drawn& drawn) {
+    bool tabLike(const Drawn& drawn) {
         if (dynamic_cast<const ui::CheckBox*>(drawn.node) == nullptr || ScreenBox::isEmpty(drawn.seen) ||
             NodeLooks::pictureOf(drawn.node).name.empty()) {
             return false;
         }
-        const std::vector<Node*>& siblings = drawn.node->getParent()->getChildren();
-        return std::any_of(siblings.begin(), siblings.end(), [](const Node* sibling) {
+        const Node* parent = drawn.node->getParent();
+        const auto known = picked_.find(parent);
+        if (known != picked_.end()) return known->second;
+        const std::vector<Node*>& siblings = parent->getChildren();
+        const bool picked = std::any_of(siblings.begin(), siblings.end(), [](const Node* sibling) {
             const auto* box = dynamic_cast<const ui::CheckBox*>(sibling);
             return box != nullptr && sibling->isVisible() && box->isSelected();
         });
+        picked_.emplace(parent, picked);
+        return picked;
+    }
+
+    // What tells a touch target apart from one of its siblings: its caption, and the pictures
+    // and texts shown in it.
+    const std::string& tellOf(const Node* node) {
+        const auto known = tells_.find(node);
+        if (known != tells_.end()) return known->second;
+        std::string tell;
+        if (const auto* button = dynamic_cast<const ui::Button*>(node)) tell += button->getTitleText();
+        for (const Node* child : node->getChildren()) {
+            if (!child->isVisible() || isTextStrokeCopyName(child->getName())) continue;
+            const std::string* text = NodeLooks::textOf(child);
+            tell += "[" + NodeLooks::pictureOf(child).name + "|" + (text != nullptr ? *text : "") + "|" +
+                    tellOf(child) + "]";
+        }
+        return tells_.emplace(node, std::move(tell)).first->second;
     }
 
     // A picture that takes no touches laid on a touch target, not much larger than it, and
@@ -330,28 +386,52 @@ private:
 
     // In a view the game greyed out and shut to touches, under a dialog drawn after it: a
     // node over the view, outside it, that is or holds something to press.
-    bool underDialog(const Drawn& target) const {
+    bool underDialog(const Drawn& target) {
         const Node* view = setBackView(target.node);
         const Drawn* drawnView = view != nullptr ? drawnOf(view) : nullptr;
         if (drawnView == nullptr) return false;
-        return std::any_of(drawn_.begin() + drawnView->order + 1, drawn_.end(), [&](const Drawn& dialog) {
-            return !TreeDump::holds(view, dialog.node) && holdsPressable(dialog.node) &&
+        const auto known = underDialog_.find(view);
+        if (known != underDialog_.end()) return known->second;
+        const std::vector<int> near = pressables_.near(drawnView->seen);
+        const bool under = std::any_of(near.begin(), near.end(), [&](int at) {
+            const Drawn& dialog = drawn_[static_cast<size_t>(at)];
+            return dialog.order > drawnView->order && !holds(*drawnView, dialog) &&
                    !ScreenBox::isEmpty(ScreenBox::overlap(dialog.seen, drawnView->seen));
         });
+        underDialog_.emplace(view, under);
+        return under;
     }
 
-    static bool holdsPressable(const Node* node) {
+    bool holdsPressable(const Node* node) {
         if (!node->isVisible()) return false;
-        if (pressable(node)) return true;
-        const std::vector<Node*>& children = node->getChildren();
-        return std::any_of(children.begin(), children.end(), [](const Node* child) { return holdsPressable(child); });
+        const auto known = holdsPressable_.find(node);
+        if (known != holdsPressable_.end()) return known->second;
+        bool holding = pressable(node);
+        for (const Node* child : node->getChildren()) {
+            if (holding) break;
+            holding = holdsPressable(child);
+        }
+        holdsPressable_.emplace(node, holding);
+        return holding;
+    }
+
+    // The node or a shown node in it draws something.
+    bool drawsAnything(const Node* node) {
+        if (!node->isVisible()) return false;
+        const auto known = drawsAnything_.find(node);
+        if (known != drawsAnything_.end()) return known->second;
+        bool draws = NodeLooks::drawsItself(node);
+        for (const Node* child : node->getChildren()) {
+            if (draws) break;
+            draws = drawsAnything(child);
+        }
+        drawsAnything_.emplace(node, draws);
+        return draws;
     }
 
     const Drawn* drawnOf(const Node* node) const {
-        for (const Drawn& drawn : drawn_) {
-            if (drawn.node == node) return &drawn;
-        }
-        return nullptr;
+        const auto found = orders_.find(node);
+        return found != orders_.end() ? &drawn_[static_cast<size_t>(found->second)] : nullptr;
     }
 
     // A picture on a layer of the root's own with nothing to press: a tip or a notice over
@@ -363,11 +443,11 @@ private:
     // The first opaque picture drawn after the target, not in it nor a frame nor a touch
     // target's face nor a notice, that hides more than half of what is seen of it.
     const Drawn* coverOver(const Drawn& target, bool text) const {
-        for (size_t at = static_cast<size_t>(target.order) + 1; at < drawn_.size(); ++at) {
-            const Drawn& cover = drawn_[at];
+        for (const int at : covers_.near(target.seen)) {
+            const Drawn& cover = drawn_[static_cast<size_t>(at)];
             // A picture still on its way (a bar sliding down) is judged where it comes to rest,
             // once the screen has settled.
-            if (TreeDump::holds(target.node, cover.node) || !opaquePicture(cover.node) || frames(cover, target) ||
+            if (cover.order <= target.order || holds(target, cover) || frames(cover, target) ||
                 notice(target, cover) || NodeLooks::onItsWay(cover.node)) {
                 continue;
             }
@@ -389,9 +469,9 @@ private:
     // cuts away.
     template <typename Fits>
     const Drawn* pictureBefore(const Drawn& top, float share, const Fits& fits) const {
-        for (int at = 0; at < top.order; ++at) {
+        for (const int at : pictures_.near(top.box)) {
+            if (at >= top.order) break;
             const Drawn& picture = drawn_[static_cast<size_t>(at)];
-            if (!opaquePicture(picture.node) || ScreenBox::isEmpty(picture.seen)) continue;
             const float both = area(ScreenBox::overlap(picture.box, top.box));
             if (both > share * area(top.box) && both > share * area(picture.box) && fits(picture)) return &picture;
         }
@@ -403,13 +483,28 @@ private:
     }
 
     std::vector<Drawn> drawn_;
+    std::unordered_map<const Node*, int> orders_;
+    // Whether each drawn node is an opaque picture.
+    std::vector<bool> opaque_;
+    // The seen opaque pictures by what is seen of them and by their whole boxes, and what
+    // holds something to press by what is seen of it.
+    BoxIndex covers_;
+    BoxIndex pictures_;
+    BoxIndex pressables_;
+    std::vector<Reach> reachBeneath_;
     std::set<const Node*> pressableLayers_;
+    std::unordered_map<const Node*, bool> picked_;
+    std::unordered_map<const Node*, std::string> tells_;
+    std::unordered_map<const Node*, bool> underDialog_;
+    std::unordered_map<const Node*, bool> holdsPressable_;
+    std::unordered_map<const Node*, bool> drawsAnything_;
 };
 
 }  // namespace
 
-std::vector<std::string> SeenChecks::findings(const Node* root, const Rect& frame) {
-    Checks checks(root, frame);
+std::vector<std::string> SeenChecks::findings(const Node* root, const Rect& frame, const std::atomic<int>* stop) {
+    Checks checks(root, frame, stop);
+    if (stop != nullptr && *stop != 0) return {};
     checks.checkCovered(frame);
     checks.checkBlankButtons();
     checks.checkAlikeTabs();

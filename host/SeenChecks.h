@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -29,5 +30,7 @@ class Node;
 //   own-name       a text that reads its node's name.
 class SeenChecks {
 public:
-    static std::vector<std::string> findings(const engine::Node* root, const engine::Rect& frame);
+    // A stop asked meanwhile (`stop` set) ends them at once, with no findings.
+    static std::vector<std::string> findings(const engine::Node* root, const engine::Rect& frame,
+                                             const std::atomic<int>* stop = nullptr);
 };

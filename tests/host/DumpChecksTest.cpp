@@ -36,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <string>
 #include <vector>
@@ -738,6 +739,16 @@ TEST_F(DumpChecksTest, ATipOverTheScreenHidesNothing) {
     EXPECT_EQ(DumpChecks::findings(scene, kFrame),
               std::vector<std::string>{"check covered: Scene/Pnl_main/Btn_Front takes touches under Scene/Layer/Img_bar "
                                        "[Image/Icon/hero.png] (100 % of it)"});
+}
+
+// A stop asked (a signal taken) ends the checks where they stand, with nothing found.
+TEST_F(DumpChecksTest, AStopAskedEndsTheChecksWithNoFindings) {
+    text("Lab_power", "2400", panel);
+    picture(Size(400, 400), panel)->setPosition(Vec2(200, 200));
+    std::atomic<int> stop{0};
+    EXPECT_EQ(DumpChecks::findings(scene, kFrame, DumpChecks::When::Running, &stop).size(), 1u);
+    stop = 15;
+    EXPECT_EQ(DumpChecks::findings(scene, kFrame, DumpChecks::When::Running, &stop), std::vector<std::string>{});
 }
 
 // The game's log names what a screen plays or reads that is not there: each line once.
