@@ -4,6 +4,7 @@
 #include "InputScript.h"
 #include "WidgetScreen.h"
 #include "devkit/OutputPath.h"
+#include "devkit/StopSignals.h"
 #include "engine/Log.h"
 
 #include <algorithm>
@@ -35,18 +36,11 @@ long nanosecondsSince(const timespec& then) {
     return (now.tv_sec - then.tv_sec) * 1000000000L + (now.tv_nsec - then.tv_nsec);
 }
 
+// A closed terminal, or a hang-up sent by hand, ends the run as a termination does; unless
+// the host was started to outlive hang-ups (nohup).
 bool hangUpsIgnored = false;
 
-sigset_t stopSignals() {
-    sigset_t signals;
-    sigemptyset(&signals);
-    sigaddset(&signals, SIGINT);
-    sigaddset(&signals, SIGTERM);
-    // A closed terminal, or a hang-up sent by hand, ends the run as a termination does; unless
-    // the host was started to outlive hang-ups (nohup).
-    if (!hangUpsIgnored) sigaddset(&signals, SIGHUP);
-    return signals;
-}
+sigset_t stopSignals() { return stopsignals::set(hangUpsIgnored); }
 
 // The run ends at the next frame with its last line; a second signal stops the host at once.
 // One thread at a time takes them all, so which came first is never a race between two.
@@ -58,9 +52,7 @@ public:
     // signals. Their own action, even where the host was started ignoring them, is what ends
     // it at the second.
     void start() {
-        struct sigaction hangUp {};
-        sigaction(SIGHUP, nullptr, &hangUp);
-        hangUpsIgnored = hangUp.sa_handler == SIG_IGN;
+        hangUpsIgnored = stopsignals::hangUpsIgnoredAtStart();
         const sigset_t signals = stopSignals();
         pthread_sigmask(SIG_BLOCK, &signals, nullptr);
         std::signal(SIGINT, SIG_DFL);

@@ -855,7 +855,8 @@ TEST_F(HostRunnerTest, ASignalEndsARealTimeRunWithoutSettlingTheScreen) {
 // dump is checked, as the end settles and as the end is judged after quit.
 TEST_F(HostRunnerTest, ASignalAtAnyMomentIsTheStatusAndTheLastLinesWord) {
     Json::Value late = support::devPeerScript();
-    late["delayMs"] = 600000;
+    // The longest delay a world may give: the signal must end the wait, not the reply.
+    late["delayMs"] = 59999;
     ASSERT_TRUE(support::writeFile(folder / "late.json", Json::writeString(Json::StreamWriterBuilder(), late)));
     const std::string term = "a termination, SIGTERM";
     struct Case {
