@@ -72,6 +72,7 @@
 #include "Widget/SkillTips.h"
 #include "WidgetStage.h"
 #include "engine/Layer.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SpriteFrameCache.h"
 #include "widgets/ArenaWidgets.h"
@@ -804,15 +805,16 @@ const std::map<std::string, Widget>& makers() {
 
 }  // namespace
 
-engine::Scene* WidgetScreen::createScene(const std::string& name, const Json::Value& login,
-                                         const Json::Value& heroes) {
+engine::Scene* WidgetScreen::createScene(const std::string& name, const std::map<int, std::string>& answers) {
     const auto found = makers().find(name);
     if (found == makers().end()) return nullptr;
     // Every widget over the world's role, its own sample data over that.
-    return WidgetStage::create([make = found->second.make, login, heroes] {
-        sampleRole(login, heroes);
-        return make();
-    });
+    const std::string unread = takeSampleRole(answers);
+    if (!unread.empty()) {
+        engine::log("host: the widget screen %s does not play over its world: %s", name.c_str(), unread.c_str());
+        return nullptr;
+    }
+    return WidgetStage::create(found->second.make);
 }
 
 bool WidgetScreen::has(const std::string& name) { return makers().count(name) != 0; }
