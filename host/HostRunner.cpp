@@ -45,6 +45,7 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <thread>
 #include <vector>
 
@@ -431,19 +432,21 @@ void HostRunner::stopBySignal(int signal) {
     stop(signalledBy_);
 }
 
-void HostRunner::startScreen() {
+bool HostRunner::startScreen() {
     // A screen in place of the game lies on the design area the launch would give this frame.
     if (options_.sampleScreen || !options_.widgetScreen.empty()) AppDelegate::applyDesignResolution();
     if (options_.sampleScreen) {
         Director::getInstance()->runWithScene(SampleScreen::createScene());
     } else if (!options_.widgetScreen.empty()) {
-        const Json::Value none;
-        Director::getInstance()->runWithScene(WidgetScreen::createScene(
-            options_.widgetScreen, world_ ? world_->answerData(WidgetWorld::kRoleLogin) : none,
-            world_ ? world_->answerData(WidgetWorld::kHeroList) : none));
+        // Null for a world's role the game does not take, which the log names.
+        Scene* screen = WidgetScreen::createScene(options_.widgetScreen,
+                                                  world_ ? world_->answerTexts() : std::map<int, std::string>());
+        if (screen == nullptr) return false;
+        Director::getInstance()->runWithScene(screen);
     } else {
         Application::getInstance()->applicationDidFinishLaunching();
     }
+    return true;
 }
 
 bool HostRunner::runDueCommands() {
@@ -557,7 +560,7 @@ int HostRunner::setUp() {
     // A widget screen stands for the dev world's role that logged in as it opened: the game's
     // clock runs from that login, so the world's dates and ends read as on its roads.
     if (world_) LocalTimer::getInstance()->startTimer(static_cast<long>(world_->loginTime()));
-    startScreen();
+    if (!startScreen()) return 1;
     // The game sets its design area as it launches; the screen keeps it from then on.
     frame_ = ScreenBox::visibleFrame();
 

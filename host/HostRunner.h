@@ -67,14 +67,15 @@ private:
     };
 
     // run()'s three parts. setUp gives 0, or with a line naming why the status the run ends
-    // with: 2 when the game cannot start, 1 when a widget screen's dev world did not.
+    // with: 2 when the game cannot start, 1 when a widget screen's dev world or its role did not.
     int setUp();
     void playFrames();
     int tearDown();
 
     void preparePlatform();
-    // The sample screen, a widget's screen or the game.
-    void startScreen();
+    // The sample screen, a widget's screen or the game; false for a widget screen whose
+    // world's role the game does not take.
+    bool startScreen();
 
     // The frame loop's jobs, in the order each turn runs them.
     // Runs the script's commands due before the next frame: true when the script has

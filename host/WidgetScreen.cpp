@@ -72,6 +72,7 @@
 #include "Widget/SkillTips.h"
 #include "WidgetStage.h"
 #include "engine/Layer.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SpriteFrameCache.h"
 #include "widgets/ArenaWidgets.h"
@@ -202,8 +203,6 @@ engine::Node* animatedButton() {
     return holder;
 }
 
-// The hero screen on the main hero, over a sample roster when the store is still empty.
-// The sample hero list, once.
 // The Blade (41001, hero 2) at level 10 with 3 stars, at that advance.
 Json::Value sampleBlade(int advance) {
     Json::Value blade;
@@ -249,7 +248,7 @@ engine::Node* heroScreen() {
     return screen;
 }
 
-// The hero list over the sample hero list: cards of every template, the owned ones first.
+// The hero list over the role's heroes: cards of every template, the owned ones first.
 engine::Node* heroList() {
     return LayerAllHero::create();
 }
@@ -522,7 +521,7 @@ const std::map<std::string, Widget>& makers() {
             {"not-enough-gold",
              {"the not-enough-gold dialog with its recharge button",
               [] { return static_cast<engine::Node*>(CustomGoldTips::create()); }}},
-            {"hero", {"the hero screen of the main hero over a sample roster of three", heroScreen}},
+            {"hero", {"the hero screen of the role's main hero", heroScreen}},
             {"hero-advance-result",
              {"the advance result window over the hero screen (the Blade to advance 2)",
               [] { return growResult(LayerHero::GROW_TYPE_ADVANCE); }}},
@@ -535,11 +534,11 @@ const std::map<std::string, Widget>& makers() {
             {"equip-source", {"where to get the sample ore: the trial shop, the tower and two barriers", equipSource}},
             {"hero-relations",
              {"the relation screen of the Blade: the Archer owned, the Guard and Healer not", heroRelations}},
-            {"hero-list", {"the hero list over the sample roster, owned heroes first", heroList}},
+            {"hero-list", {"the hero list over the role's heroes, owned ones first", heroList}},
             {"hero-info",
              {"the information card of the Blade, as the hero list opens it",
               [] { return static_cast<engine::Node*>(LayerHeroInfo::create(41001)); }}},
-            {"hero-fates", {"the fate screen over the sample roster (asks the dev peers)", heroFates}},
+            {"hero-fates", {"the fate screen over the role's heroes (asks the dev peers)", heroFates}},
             {"training", {"the training screen of the sample Blade (draws once the dev peers answer)", training}},
             {"card-head",
              {"one hero as a large card: picture, stars, job and five skill slots",
@@ -603,12 +602,12 @@ const std::map<std::string, Widget>& makers() {
                   return static_cast<engine::Node*>(tips);
               }}},
             {"player-info",
-             {"the player information panel of a sample role",
+             {"the player information panel of the role",
               [] {
                   return static_cast<engine::Node*>(PlayerInfoLayer::create());
               }}},
             {"settings",
-             {"the system settings panel of a sample role",
+             {"the system settings panel of the role",
               [] {
                   return static_cast<engine::Node*>(PlayerInfoLayer::createSysSetLayer());
               }}},
@@ -742,7 +741,7 @@ const std::map<std::string, Widget>& makers() {
              {"the dev world's guild boss ranking: Ann, the one member, in the own place 1", guildBossRankingWidget}},
             {"gold-activity", {"the dev world's gold activity: three draws, no results yet", goldActivityWidget}},
             {"new-server",
-             {"the dev world's new-server activity on day 3 of 7, for the sample roster",
+             {"the dev world's new-server activity on day 3 of 7, for the role's heroes",
               [] {
                   return newServerWidget();
               }}},
@@ -788,7 +787,7 @@ const std::map<std::string, Widget>& makers() {
                                              return static_cast<engine::Node*>(MainCityScene::create());
                                          }};
         made[WidgetScreen::kLineUp] = {
-            "the line-up screen of the main city over the sample roster", [] {
+            "the line-up screen of the main city over the role's heroes", [] {
                 return static_cast<engine::Node*>(SceneFormation::create(FORMATION_MODE_NORMAL));
             }};
         made[WidgetScreen::kTactics] = {"the tactics screen as the main city opens it (asks for its list)",
@@ -804,15 +803,16 @@ const std::map<std::string, Widget>& makers() {
 
 }  // namespace
 
-engine::Scene* WidgetScreen::createScene(const std::string& name, const Json::Value& login,
-                                         const Json::Value& heroes) {
+engine::Scene* WidgetScreen::createScene(const std::string& name, const std::map<int, std::string>& answers) {
     const auto found = makers().find(name);
     if (found == makers().end()) return nullptr;
     // Every widget over the world's role, its own sample data over that.
-    return WidgetStage::create([make = found->second.make, login, heroes] {
-        sampleRole(login, heroes);
-        return make();
-    });
+    const std::string unread = takeSampleRole(answers);
+    if (!unread.empty()) {
+        engine::log("host: the widget screen %s does not play over its world: %s", name.c_str(), unread.c_str());
+        return nullptr;
+    }
+    return WidgetStage::create(found->second.make);
 }
 
 bool WidgetScreen::has(const std::string& name) { return makers().count(name) != 0; }

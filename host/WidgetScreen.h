@@ -1,7 +1,6 @@
 #pragma once
 
-#include <json/value.h>
-
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,10 +21,11 @@ public:
     static constexpr const char* kTacticsMaterials = "tactics-materials";
 
     // A stage that makes the widget once it runs (a widget that is a scene replaces it in
-    // that frame), over the role of a world's login and hero list (the data of their answers;
-    // null ones for the dev world's); null for a name it does not know.
-    static engine::Scene* createScene(const std::string& name, const Json::Value& login = Json::Value(),
-                                      const Json::Value& heroes = Json::Value());
+    // that frame), over the role the game takes from a world's answers (their texts under
+    // their commands; the dev world's built-in role for those it lacks). Null for a name it
+    // does not know, and, with a line naming the answer and why, for a role the game does
+    // not take.
+    static engine::Scene* createScene(const std::string& name, const std::map<int, std::string>& answers = {});
     static bool has(const std::string& name);
     struct Listed {
         std::string name;

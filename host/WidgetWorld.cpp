@@ -3,7 +3,6 @@
 #include "Communication/SocketCommunicator.h"
 #include "GameServerScript.h"
 #include "OutsideWait.h"
-#include "OutsideWait.h"
 #include "Utils/Storage/GameSettings.h"
 #include "Utils/Text/JsonReader.h"
 #include "devkit/LoopbackGameServer.h"
@@ -93,13 +92,19 @@ std::unique_ptr<WidgetWorld> WidgetWorld::start(const std::string& scriptPath) {
 WidgetWorld::WidgetWorld(std::unique_ptr<LoopbackGameServer> server, LinkHooks* game, Json::Value scriptAnswers)
     : server_(std::move(server)), game_(game), scriptAnswers_(std::move(scriptAnswers)), answers_(server_->answers()) {}
 
-const Json::Value& WidgetWorld::answerData(int command) const {
-    return reply::object(reply::object(scriptAnswers_, std::to_string(command).c_str()), "data");
+std::map<int, std::string> WidgetWorld::answerTexts() const {
+    std::map<int, std::string> texts;
+    // The server took each key as a command number as it read the script.
+    for (const std::string& command : scriptAnswers_.getMemberNames()) {
+        texts[std::stoi(command)] = reply::compact(scriptAnswers_[command]);
+    }
+    return texts;
 }
 
 long long WidgetWorld::loginTime() const {
     // 0 when the login gives none, as the game's login would start its clock.
-    return std::max(0LL, reply::toInt64(answerData(kRoleLogin), "timestamp"));
+    const Json::Value& login = reply::object(scriptAnswers_, std::to_string(kRoleLogin).c_str());
+    return std::max(0LL, reply::toInt64(reply::object(login, "data"), "timestamp"));
 }
 
 WidgetWorld::~WidgetWorld() {

@@ -5,6 +5,7 @@
 
 #include <json/value.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -32,9 +33,8 @@ public:
     LinkZone zone() override;
 
     static constexpr int kRoleLogin = 11000;
-    static constexpr int kHeroList = 10005;
-    // What the world answers to a command (an empty object for none).
-    const Json::Value& answerData(int command) const;
+    // The text of every answer of the world, as its server sends it, under its command.
+    std::map<int, std::string> answerTexts() const;
     // When the script's role logged in, by the server's clock: the screen's "now" starts there.
     long long loginTime() const;
     // What the script answers, as the dev peers tell the host of theirs.

@@ -169,9 +169,8 @@ void LoginController::processLoginRoleData(const char* json, bool newRole) {
 void LoginController::applyLoginReply(const Json::Value& root, const Json::Value& data, bool newRole) {
     ChatController::getInstance();
     m_isRoleLoggedIn = true;
-    MainModel* mainModel = MainModel::getInstance();
-    mainModel->initData(data);
-    const MainParam* player = mainModel->getMainParam();
+    takeRoleStanding(data);
+    const MainParam* player = MainModel::getInstance()->getMainParam();
     CLocalData* local = CLocalData::getInstance();
     const int totalPay = reply::toInt(data, "totalPay");
     local->setIntegerForKeyValue(kTotalPayKey, totalPay);
@@ -189,11 +188,6 @@ void LoginController::applyLoginReply(const Json::Value& root, const Json::Value
     // An array: the tutorial checks its kind and its elements itself.
     guide->initGuideProcess(reply::has(data, "guideMap") ? data["guideMap"] : Json::Value::nullSingleton());
     if (!guide->startGuide(kTutorialAtLogin)) routes::mainCityLoading.replace();
-
-    std::vector<int> formation;
-    // A slot id that is no number is an empty slot.
-    for (const Json::Value& heroId : reply::array(data, "matrix")) formation.push_back(reply::asInt(heroId, -1));
-    FormationModel::getInstance()->setFormation(formation);
 
     const long stamp = loginTimestamp(data);
     LocalTimer* clock = LocalTimer::getInstance();
@@ -237,6 +231,54 @@ void LoginController::applyLoginReply(const Json::Value& root, const Json::Value
     engine::log("===logintime %s===", lastDate.c_str());
 }
 
+void LoginController::takeRoleStanding(const Json::Value& data) {
+    MainModel::getInstance()->initData(data);
+    std::vector<int> formation;
+    // A slot id that is no number is an empty slot.
+    for (const Json::Value& heroId : reply::array(data, "matrix")) formation.push_back(reply::asInt(heroId, -1));
+    FormationModel::getInstance()->setFormation(formation);
+}
+
+std::string LoginController::acceptedOrWhy(const char* json, Json::Value& root) {
+    if (acceptReply(json, root)) return "";
+    if (!root.isObject()) return "it is no JSON object";
+    return "it is refused: \"result\" " + reply::compact(root["result"]) + ", \"msg\" \"" +
+           reply::toString(root, "msg") + "\"";
+}
+
+std::string LoginController::takeRoleLogin(const char* json) {
+    Json::Value root;
+    std::string why = acceptedOrWhy(json, root);
+    if (!why.empty()) return why;
+    if (!root["data"].isObject()) return "its \"data\" is no object";
+    if (!reply::toBool(root, "hasRole", false)) return "it gives no role (\"hasRole\" is not true)";
+    takeRoleStanding(root["data"]);
+    return "";
+}
+
+std::string LoginController::takeHeroList(const char* json) {
+    Json::Value root;
+    std::string why = acceptedOrWhy(json, root);
+    if (!why.empty()) return why;
+    if (!root["data"].isArray()) return "its \"data\" is no array of heroes";
+    HeroModel::getInstance()->initData(root["data"]);
+    return "";
+}
+
+std::string LoginController::takeItemList(const char* json) {
+    Json::Value root;
+    std::string why = acceptedOrWhy(json, root);
+    if (!why.empty()) return why;
+    const Json::Value& data = root["data"];
+    if (!data.isObject()) return "its \"data\" is no object";
+    if (reply::has(data, "itemList") && !data["itemList"].isArray()) return "its \"itemList\" is no array";
+    ToolModel* tools = ToolModel::getInstance();
+    tools->updateBackpackUsedCount(reply::toInt(data, "pkgUsesize"), reply::toInt(data, "pkgsize"));
+    tools->processToolJsonData(reply::array(data, "itemList"));
+    tools->setIsInit(true);
+    return "";
+}
+
 void LoginController::processRandomNamesData(const char* json) {
     Json::Value root;
     if (!acceptReply(json, root)) return;
@@ -247,20 +289,17 @@ void LoginController::processRandomNamesData(const char* json) {
 }
 
 void LoginController::proccessHeroListData(const char* json) {
-    Json::Value root;
-    if (!acceptReply(json, root)) return;
-    HeroModel::getInstance()->initData(root["data"]);
-    submitExtraData(kHeroListData);
+    const std::string why = takeHeroList(json);
+    if (why.empty()) {
+        submitExtraData(kHeroListData);
+    } else {
+        engine::log("LoginController: the hero list is not taken: %s", why.c_str());
+    }
 }
 
 void LoginController::processGetToolsData(const char* json) {
-    Json::Value root;
-    if (!acceptReply(json, root)) return;
-    const Json::Value& data = dataObject(root);
-    ToolModel* tools = ToolModel::getInstance();
-    tools->updateBackpackUsedCount(reply::toInt(data, "pkgUsesize"), reply::toInt(data, "pkgsize"));
-    tools->processToolJsonData(reply::array(data, "itemList"));
-    tools->setIsInit(true);
+    const std::string why = takeItemList(json);
+    if (!why.empty()) engine::log("LoginController: the item list is not taken: %s", why.c_str());
 }
 
 void LoginController::submitExtraData(int dataType) {

@@ -31,6 +31,12 @@ public:
     void sendGetRandomNameMsg(bool male);
     void sendGetHeroDataMsg();
     void sendGetToolsMsg();
+    // The role of a session already logged in, from the replies' texts as the link hands
+    // them: the role login's standing and line-up, the hero list, the bag. Each says why the
+    // stores took nothing of the reply (empty once they took it).
+    std::string takeRoleLogin(const char* json);
+    std::string takeHeroList(const char* json);
+    std::string takeItemList(const char* json);
     // The role's data for the channel SDK: 2 after a new role's login, 3 with the heroes.
     void submitExtraData(int dataType);
 
@@ -74,7 +80,10 @@ private:
     using SingleInstance<LoginController>::destroyInstance;  // lives for the whole process
     LoginController();
 
+    // Empty when `json` is a reply the handlers go on with, parsed into `root`; else why not.
+    std::string acceptedOrWhy(const char* json, Json::Value& root);
     void processLoginRoleData(const char* json, bool newRole);
+    static void takeRoleStanding(const Json::Value& data);
     void applyLoginReply(const Json::Value& root, const Json::Value& data, bool newRole);
     void processRandomNamesData(const char* json);
     void proccessHeroListData(const char* json);

@@ -77,7 +77,7 @@ std::vector<NamedWidget> windowWidgets() {
         {"guild-activity-history", "the guild activity's history window over the dev world's one round",
          guildActivityHistory},
         {"operations-choice", "the operations task's choice of rewards", operationsChoice},
-        {"trial-hero-picker", "the trial's hero picker over the sample roster",
+        {"trial-hero-picker", "the trial's hero picker over the role's heroes",
          [] {
              sampleHeroes();
              return static_cast<engine::Node*>(LayerTrailHero::create());

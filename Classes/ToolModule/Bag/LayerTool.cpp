@@ -394,7 +394,7 @@ void LayerTool::ShowToolData(TOOL_TYPE tab, bool moveOut) {
     ShowDetail(mSelectedId, oneIcon(*first) ? first->stack : first->maxSta, true);
     for (UIToolHeader* icon : getGridIcons()) {
         if (!icon->isVisible()) continue;
-        const bool selected = icon->getToolId() == mSelectedId && icon->getToolDisIndex() == 0;
+        const bool selected = icon->getTag() == mSelectedId && icon->getToolDisIndex() == 0;
         icon->setSelected(selected);
         if (selected) mSelectedIcon = icon;
     }
@@ -431,7 +431,8 @@ UIToolHeader* LayerTool::addToolIcon(int id, const tagTOOL_INFO& item, int, int 
     }
     UIToolHeader* icon = UIToolHeader::create(ResourceUtils::getSmallIconPath(item.resId), -1);
     if (icon == nullptr) return nullptr;
-    icon->setToolId(id);
+    // The icon reads its marks from the item's row; the grid knows it by the held item's id.
+    icon->setToolId(item.templateId);
     icon->setIconQua(item.itemQua);
     icon->setToolDisIndex(index);
     mUi.scrollTool->addChild(icon, 5);
@@ -466,7 +467,7 @@ void LayerTool::setSingleToolIcon(UIToolHeader* icon, int cell, int) {
 
 UIToolHeader* LayerTool::getToolIcon(int id, int index) const {
     for (UIToolHeader* icon : getGridIcons()) {
-        if (icon->getToolId() == id && icon->getToolDisIndex() == index) return icon;
+        if (icon->getTag() == id && icon->getToolDisIndex() == index) return icon;
     }
     return nullptr;
 }

@@ -29,7 +29,7 @@ protected:
         std::vector<std::string> cells;
         std::vector<std::string> off;
         for (const UIToolHeader* icon : shownIcons(bag)) {
-            const std::string shown = std::to_string(icon->getToolId()) + ":" +
+            const std::string shown = std::to_string(icon->getTag()) + ":" +
                                       std::to_string(icon->getToolDisIndex()) + ":" + std::to_string(icon->getNum());
             const long column = std::lround((icon->getPositionX() - 57.2f) / 104.4f);
             const long row = std::lround((height - 52.2f - icon->getPositionY()) / 109.4f);
@@ -61,6 +61,8 @@ TEST_F(LayerToolTest, AllTabLaysStacksOutInConsecutiveCells) {
     EXPECT_FLOAT_EQ(fifth->getPositionX(), 57.2f);
     EXPECT_FLOAT_EQ(fifth->getPositionY(), height - 161.6f);
     EXPECT_FLOAT_EQ(fifth->getScale(), 0.87f);
+    // The grid knows an icon by the held item, the icon its marks by the item's row.
+    EXPECT_EQ(fifth->getToolId(), BagTables::kPotion);
     // The first item is selected and its detail shown.
     EXPECT_EQ(bag->getSelectedId(), 14);
     EXPECT_TRUE(bag->getSelectedIcon()->isSelected());

@@ -2,11 +2,14 @@
 
 #include "AppLoginHooks.h"
 #include "FirstRecharge/FirstRechargeModel.h"
+#include "FormationModule/FormationModel.h"
+#include "HeroModule/HeroModel.h"
 #include "LoginFixture.h"
 #include "LoginModule/Screens/SceneLogout.h"
 #include "MainModule/Screens/MainCityLoadingScene.h"
 #include "MainModule/MainModel.h"
 #include "OperateActivity/OperateActModel.h"
+#include "ToolModule/ToolModel.h"
 #include "Utils/Crypto/MD5Checksum.h"
 #include "Utils/Model/Observer.h"
 #include "Utils/Model/ObserverParam.h"
@@ -182,6 +185,52 @@ TEST_F(LoginControllerTest, UnreadableValuesGiveDefaultsAndALogLine) {
     reply(11000, "not json");
     reply(10101, R"({"result":1,"data":"names"})");
     reply(12001, R"({"result":1,"data":7})");
+}
+
+// The role's replies taken for a session already logged in: what the stores cannot take is
+// named and leaves them as they were; no reply leads anywhere.
+TEST_F(LoginControllerTest, RoleRepliesNameWhatTheStoresCannotTake) {
+    struct Case {
+        std::string (LoginController::*take)(const char*);
+        const char* json;
+        const char* why;  // empty: taken
+    };
+    const Case cases[] = {
+        {&LoginController::takeHeroList, R"({"result":1,"data":{"id":1,"templateId":41099}})",
+         "its \"data\" is no array of heroes"},
+        {&LoginController::takeHeroList, R"({"result":1,"data":7})", "its \"data\" is no array of heroes"},
+        {&LoginController::takeHeroList, R"({"result":0,"msg":"busy","data":[]})",
+         "it is refused: \"result\" 0, \"msg\" \"busy\""},
+        {&LoginController::takeHeroList, "[1]", "it is no JSON object"},
+        {&LoginController::takeItemList, R"({"result":1,"data":[]})", "its \"data\" is no object"},
+        {&LoginController::takeItemList, R"({"result":1,"data":{"itemList":{"id":1}}})",
+         "its \"itemList\" is no array"},
+        {&LoginController::takeRoleLogin, R"({"result":1,"hasRole":true,"data":[1]})", "its \"data\" is no object"},
+        {&LoginController::takeRoleLogin, R"({"result":1,"data":{"id":5}})",
+         "it gives no role (\"hasRole\" is not true)"},
+        {&LoginController::takeHeroList, R"({"result":1,"data":[{"id":1,"templateId":41099,"type":1,"level":3}]})",
+         ""},
+        {&LoginController::takeItemList,
+         R"({"result":1,"data":{"pkgUsesize":1,"pkgsize":9,"itemList":[{"id":5,"templateId":1001,"stack":999999}]}})",
+         ""},
+        {&LoginController::takeRoleLogin,
+         R"({"result":1,"hasRole":true,"data":{"id":5,"vipLevel":15,"matrix":[1,-1,-1,-1,-1,-1,-1,-1,-1]}})", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        EXPECT_EQ((controller()->*c.take)(c.json), c.why);
+    }
+    EXPECT_EQ(HeroModel::getInstance()->getMainHeroLevel(), 3);
+    ASSERT_NE(ToolModel::getInstance()->GetToolInfo(5), nullptr);
+    EXPECT_EQ(ToolModel::getInstance()->GetToolInfo(5)->stack, 999999);
+    EXPECT_EQ(MainModel::getInstance()->getMainParam()->vipLevel, 15);
+    std::vector<int> lineUp;
+    FormationModel::getInstance()->getFormation(lineUp, false);
+    ASSERT_FALSE(lineUp.empty());
+    EXPECT_EQ(lineUp[0], 1);
+    EXPECT_FALSE(controller()->isRoleLoggedIn());
+    frame();
+    EXPECT_EQ(dynamic_cast<MainCityLoadingScene*>(scene()), nullptr);
 }
 
 class NameRecorder : public Observer {

@@ -1,0 +1,219 @@
+#include "support/SampleWorld.h"
+#include "support/TempFolder.h"
+#include "support/fixtures/FileWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string quoted(const std::string& text) { return "'" + text + "'"; }
+
+struct Played {
+    int status = -1;
+    std::string dumps;
+    std::string log;
+};
+
+// The widget over that world as `vardel --widget NAME --world FILE` shows it, in a process
+// of its own with a writable folder of its own.
+Played play(const std::string& widget, const std::string& world, const std::string& own, bool checks) {
+    Played run;
+    if (!support::writeFile(own + "/config.json", "{ \"writablePath\": \"" + own + "/writable/\" }")) return run;
+    const std::string command = quoted(VARDEL_HOST_PROGRAM) + " --fast --compact-dump" +
+                                (checks ? "" : " --no-checks") + " --widget " + quoted(widget) + " --world " +
+                                quoted(world) + " --config " + quoted(own + "/config.json") + " 2> " +
+                                quoted(own + "/log.txt");
+    FILE* out = ::popen(command.c_str(), "r");
+    if (out == nullptr) return run;
+    char buffer[65536];
+    size_t read = 0;
+    while ((read = std::fread(buffer, 1, sizeof(buffer), out)) > 0) run.dumps.append(buffer, read);
+    const int wait = ::pclose(out);
+    run.status = WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
+    run.log = support::fileText(own + "/log.txt");
+    return run;
+}
+
+// The lines of the last dump that hold `part`.
+int linesHolding(const std::string& dumps, const std::string& part) {
+    const size_t last = dumps.rfind("# dump ");
+    std::istringstream lines(last == std::string::npos ? "" : dumps.substr(last));
+    int count = 0;
+    for (std::string line; std::getline(lines, line);) count += line.find(part) != std::string::npos ? 1 : 0;
+    return count;
+}
+
+std::string bundled(const std::string& name) { return support::sourcePath("tools/devpeers/" + name + "-script.json"); }
+
+// A world of one's own: the dev world's, with these answers in place of its own.
+std::string ownWorld(const TempFolder& folder, const std::string& name, const std::string& answers) {
+    const std::string path = folder / (name + "-script.json");
+    const std::string text = "{\"extends\":\"" + bundled("game") + "\",\"answers\":{" + answers + "}}";
+    return support::writeFile(path, text) ? path : "";
+}
+
+// A hero of the sample tables' rows: the Lord (41099) as the main hero, the Blade (41001)
+// at advance 1 with 2 stars.
+std::string hero(int id, int templateId, int level) {
+    const bool lord = templateId == 41099;
+    return "{\"id\":" + std::to_string(id) + ",\"templateId\":" + std::to_string(templateId) +
+           ",\"type\":" + (lord ? "1" : "0") + ",\"level\":" + std::to_string(level) +
+           ",\"exp\":0,\"maxExp\":100,\"stars\":" + (lord ? "1" : "2") + ",\"advLvl\":" + (lord ? "0" : "1") +
+           ",\"battleflag\":" + (lord ? "1" : "0") + "}";
+}
+
+std::string login(const std::string& standing) {
+    return "\"11000\":{\"result\":1,\"msg\":\"\",\"hasRole\":true,\"data\":{\"id\":9001,\"name\":\"Ann\","
+           "\"timestamp\":1767139200,\"power\":60,\"maxPower\":120,\"energy\":20,\"maxEnergy\":40," +
+           standing + "}}";
+}
+
+std::string repeated(const std::string& row, int count, int firstId, const char* nameStart) {
+    std::string rows;
+    for (int i = 0; i < count; ++i) {
+        std::string one = row;
+        one.replace(one.find("@ID"), 3, std::to_string(firstId + i));
+        one.replace(one.find("@NAME"), 5, nameStart + std::to_string(i));
+        rows += (i == 0 ? "" : ",") + one;
+    }
+    return rows;
+}
+
+struct Shows {
+    const char* part;  // a part of a line of the dump taken once the entrance played
+    int lines;         // how many lines hold it; -1: at least one
+};
+
+struct Case {
+    const char* world;  // a bundled world, or one of the own worlds below
+    const char* widget;
+    std::vector<Shows> shows;
+};
+
+// Each bundled world's role, through the widgets that show it: the world's answers, never the
+// dev world's built-in role, whatever the shape of their data.
+TEST(WorldRole, EveryWidgetShowsTheRoleOfItsWorld) {
+    TempFolder work("vardel-world-role");
+    ASSERT_FALSE(work.path().empty());
+    const std::string ten = "{\"id\":501,\"templateId\":1001,\"stack\":999999}";
+    const std::string friendRow =
+        R"({"id":@ID,"resId":41002,"nickname":"@NAME","totalAtk":1800,"level":14,"sendTyp":1,"getTyp":0,"online":1})";
+    const std::string memberRow = R"({"id":@ID,"petResId":41099,"nickname":"@NAME","viplevel":1,"level":12,)"
+                                  R"("giftTotal":0,"totalAtk":4300,"onlineflag":true,"lastLoginTime":0,"position":3,)"
+                                  R"("matrixIds":[]})";
+    const std::map<std::string, std::string> own = {
+        {"rich", ownWorld(work, "rich",
+                          login(R"("gold":999999,"coin":999999,"vipLevel":15,"vipexp":999999,"totalPay":999999)") +
+                              ",\"10005\":{\"result\":1,\"data\":[" + hero(1, 41099, 40) + "," + hero(2, 41001, 40) +
+                              "]},\"12001\":{\"result\":1,\"data\":{\"pkgUsesize\":1,\"pkgsize\":100,\"itemList\":[" +
+                              ten + "]}},\"12026\":{\"result\":1,\"data\":{\"vipLevel\":15,\"vipExp\":999999,"
+                              "\"vipbuy\":1,\"boxList\":[0],\"buyItemList\":[],\"monthcard\":0}}")},
+        {"small", ownWorld(work, "small",
+                           login(R"("gold":5,"coin":10,"vipLevel":0,"matrix":[1,-1,-1,-1,-1,-1,-1,-1,-1])") +
+                               ",\"10005\":{\"result\":1,\"data\":[" + hero(1, 41099, 5) +
+                               "]},\"12001\":{\"result\":1,\"data\":{\"pkgUsesize\":0,\"pkgsize\":100,\"itemList\":[]}}")},
+        {"social",
+         ownWorld(work, "social",
+                  login(R"("gold":50,"vipLevel":1,"bangpaiId":8001,"bangpaiName":"Oak Hall")") +
+                      ",\"20005\":{\"result\":1,\"data\":{\"maxFriends\":50,\"friendlist\":[" +
+                      repeated(friendRow, 50, 9200, "F") +
+                      "]}},\"30014\":{\"result\":1,\"data\":{\"bId\":8001,\"bangPai\":{\"bangpai\":{\"name\":\"Oak "
+                      "Hall\",\"resId\":1,\"level\":1,\"storeLvl\":1,\"leader\":\"Ann\",\"curNum\":30,\"maxNum\":30,"
+                      "\"orderNum\":5},\"member\":[" +
+                      repeated(memberRow, 30, 9100, "M") + "]},\"activity\":{\"actList\":[]}}}")},
+    };
+    const Case cases[] = {
+        {"game", "hero-list", {{"Atl_level ui::TextAtlas \"12\"", 1}, {"Atl_level ui::TextAtlas \"10\"", 1}}},
+        {"game", "player-info", {{"Lab_EXP ui::Text \"30/200\"", 1}, {"btn_VIP1.png", 1}}},
+        {"game", "bag", {{"Lab_name ui::Text \"Codex\"", 1}}},
+        {"game", "friends", {{"Label_name ui::Text \"Cora\"", 1}}},
+        {"game", "vip-privileges", {{"img_vip1.png", 1}, {"Label_vipExpNum ui::Text \"30/300\"", 1}}},
+        // The new player: two heroes of level 1, no guild, VIP 0 with 20 gold, no friends.
+        {"new-player", "hero-list", {{"Atl_level ui::TextAtlas \"12\"", 0}, {"Atl_level ui::TextAtlas \"10\"", 0}}},
+        {"new-player", "hero", {{"ui::TextAtlas \"12\"", 0}}},
+        {"new-player", "player-info",
+         {{"Lab_EXP ui::Text \"0/100\"", 1}, {"btn_VIP0.png", 1}, {"Lab_Gang ui::Text \"\"", 1}}},
+        {"new-player", "main-city", {{"btn_VIP0.png", -1}, {"lab_jinbi2 ui::Text \"20\"", -1}}},
+        {"new-player", "vip-privileges", {{"img_vip0.png", 1}, {"Label_vipExpNum ui::Text \"0/30\"", 1}}},
+        {"new-player", "friends", {{"Label_name ui::Text \"Cora\"", 0}}},
+        // The veteran: the Lord at level 40.
+        {"veteran", "hero-list", {{"Atl_level ui::TextAtlas \"40\"", -1}, {"Atl_level ui::TextAtlas \"12\"", 0}}},
+        {"veteran", "player-info", {{"Lab_EXP ui::Text \"30/900\"", 1}}},
+        {"guildless", "player-info", {{"Lab_EXP ui::Text \"0/600\"", 1}, {"Lab_Gang ui::Text \"\"", 1}}},
+        // Worlds of one's own.
+        {"rich", "hero-list", {{"Atl_level ui::TextAtlas \"40\"", 2}, {"Atl_level ui::TextAtlas \"12\"", 0}}},
+        {"rich", "main-city", {{"lab_jinbi2 ui::Text \"999999\"", -1}}},
+        {"rich", "vip-privileges", {{"img_vip15.png", 1}}},
+        {"rich", "bag", {{"Lab_name ui::Text \"Potion\"", 1}, {"Lab_name ui::Text \"Codex\"", 0}}},
+        {"small", "hero-list", {{"Atl_level ui::TextAtlas \"5\"", 1}, {"Atl_level ui::TextAtlas \"12\"", 0}}},
+        {"small", "player-info", {{"Lab_EXP ui::Text \"0/100\"", 1}, {"btn_VIP0.png", 1}}},
+        {"small", "bag", {{"UIToolHeader", 0}}},
+        {"social", "friends", {{"Label_name ui::Text \"F", 50}, {"Label_name ui::Text \"Cora\"", 0}}},
+        {"social", "guild-hall", {{"Lab_Member ui::Text \"30/30\"", 1}}},
+        {"social", "player-info", {{"Lab_Gang ui::Text \"Oak Hall\"", 1}}},
+    };
+    int run = 0;
+    for (const Case& c : cases) {
+        const auto mine = own.find(c.world);
+        const bool bundledWorld = mine == own.end();
+        SCOPED_TRACE(std::string(c.world) + " " + c.widget);
+        const std::string world = bundledWorld ? bundled(c.world) : mine->second;
+        ASSERT_FALSE(world.empty());
+        // The checks judge the sample world's tables too, which a world of one's own can outgrow.
+        const Played shown = play(c.widget, world, work / std::to_string(run++), bundledWorld);
+        ASSERT_EQ(shown.status, 0) << shown.log.substr(shown.log.size() > 3000 ? shown.log.size() - 3000 : 0);
+        for (const Shows& shows : c.shows) {
+            const int lines = linesHolding(shown.dumps, shows.part);
+            if (shows.lines < 0) {
+                EXPECT_GE(lines, 1) << shows.part;
+            } else {
+                EXPECT_EQ(lines, shows.lines) << shows.part;
+            }
+        }
+    }
+}
+
+// An answer of the role's that the game does not take fails the run with a line naming the
+// command and why; no role of the dev world's stands in for it.
+TEST(WorldRole, AnAnswerTheGameCannotTakeFailsTheRunNamingIt) {
+    TempFolder work("vardel-world-refused");
+    ASSERT_FALSE(work.path().empty());
+    const struct {
+        const char* answers;
+        const char* line;
+    } cases[] = {
+        {R"("10005":{"result":1,"data":{"id":1,"templateId":41099,"level":5}})",
+         "the world's answer to 10005 (the hero list) is no reply the game takes: its \"data\" is no array of heroes"},
+        {R"("10005":{"result":1,"data":5})",
+         "the world's answer to 10005 (the hero list) is no reply the game takes: its \"data\" is no array of heroes"},
+        {R"("12001":{"result":1,"data":[{"id":501,"templateId":1001,"stack":5}]})",
+         "the world's answer to 12001 (the bag) is no reply the game takes: its \"data\" is no object"},
+        {R"("11000":{"result":1,"hasRole":false,"data":{"boyNames":["Bram"]}})",
+         "the world's answer to 11000 (the role login) is no reply the game takes: it gives no role"},
+        {R"("11000":{"result":0,"msg":"banned","data":{}})",
+         "the world's answer to 11000 (the role login) is no reply the game takes: it is refused: \"result\" 0, "
+         "\"msg\" \"banned\""},
+    };
+    int run = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answers);
+        const std::string world = ownWorld(work, "refused" + std::to_string(run), c.answers);
+        const Played shown = play("hero-list", world, work / std::to_string(run++), true);
+        EXPECT_EQ(shown.status, 1);
+        EXPECT_NE(shown.log.find("host: the widget screen hero-list does not play over its world: " +
+                                 std::string(c.line)),
+                  std::string::npos)
+            << shown.log;
+        EXPECT_EQ(shown.dumps.find("Atl_level"), std::string::npos);
+    }
+}
+
+}  // namespace
