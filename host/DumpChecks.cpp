@@ -2,6 +2,7 @@
 
 #include "Communication/SocketCommunicator.h"
 #include "NodeLooks.h"
+#include "PaintedCheck.h"
 #include "SeenChecks.h"
 #include "ToolModule/CustomPop.h"
 #include "TreeDump.h"
@@ -301,5 +302,6 @@ std::vector<std::string> DumpChecks::findings(Node* root, const Rect& frame, Whe
     walk.checkPiles();
     if (when == When::Ending) walk.checkGiveUp(root);
     for (std::string& finding : SeenChecks::findings(root, frame)) walk.findings.push_back(std::move(finding));
+    for (std::string& finding : PaintedCheck::findings(root, frame)) walk.findings.push_back(std::move(finding));
     return walk.findings;
 }

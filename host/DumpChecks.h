@@ -35,6 +35,10 @@ public:
     //                      mid-run is the game doing right.
     // A node on its way (an action that ends runs on it or a parent) is judged where it
     // comes to rest, by no check of the frame nor of piled texts.
+    // After these, the checks of SeenChecks (covered, blank-button, alike-tabs, empty-picture,
+    // own-name) and of PaintedCheck:
+    //   bare-frame         a screen with a background whose opaque pictures and colour panels,
+    //                      its pop-ups' among them, leave part of the frame unpainted.
     enum class When { Running, Ending };
     // With the checks of SeenChecks after these.
     static std::vector<std::string> findings(engine::Node* root, const engine::Rect& frame,
