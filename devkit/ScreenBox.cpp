@@ -134,9 +134,8 @@ void cutOut(const Rect& part, const Rect& box, std::vector<Rect>& left) {
 
 std::vector<Rect> ScreenBox::bareParts(std::vector<Rect> boxes, const Rect& frame) {
     // The largest first: a background leaves nothing for the rest to cut.
-    std::sort(boxes.begin(), boxes.end(), [](const Rect& a, const Rect& b) {
-        return a.size.width * a.size.height > b.size.width * b.size.height;
-    });
+    std::sort(boxes.begin(), boxes.end(),
+              [](const Rect& a, const Rect& b) { return a.size.width * a.size.height > b.size.width * b.size.height; });
     std::vector<Rect> bare;
     if (!isEmpty(frame)) bare.push_back(frame);
     for (const Rect& box : boxes) {
@@ -177,7 +176,9 @@ std::string ScreenBox::text(const Rect& box) {
            numberText(box.size.height);
 }
 
-std::string ScreenBox::pointText(const Vec2& point) { return "(" + numberText(point.x) + ", " + numberText(point.y) + ")"; }
+std::string ScreenBox::pointText(const Vec2& point) {
+    return "(" + numberText(point.x) + ", " + numberText(point.y) + ")";
+}
 
 std::string ScreenBox::frameText(const Rect& frame) {
     const std::string size = numberText(frame.size.width) + "x" + numberText(frame.size.height) + " frame";

@@ -49,7 +49,8 @@ bool background(const Rect& box) {
     const float slack = ScreenBox::kEdgeSlack;
     const bool high = box.size.height >= design.height - slack;
     const bool wide = box.size.width >= design.width - slack;
-    return (high && box.size.width >= design.width / 2 - slack) || (wide && box.size.height >= design.height / 2 - slack);
+    return (high && box.size.width >= design.width / 2 - slack) ||
+           (wide && box.size.height >= design.height / 2 - slack);
 }
 
 class Painting {

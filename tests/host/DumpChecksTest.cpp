@@ -814,7 +814,8 @@ TEST_F(DumpChecksTest, AScreenWithABackgroundLeavesNoPartOfTheFrameBare) {
              }
          },
          {}},
-        {"a dialog alone, and a bar across the frame", [&](Node* in) {
+        {"a dialog alone, and a bar across the frame",
+         [&](Node* in) {
              popUp(in);
              picture(Size(1440, 80), in)->setPosition(Vec2(0, 640));
          },
