@@ -213,7 +213,7 @@ private:
         }
         const Rect box = ScreenBox::of(node);
         if (oversized(box) || ScreenBox::within(box, frame_) || !ScreenBox::reachesInto(box, frame_) ||
-            ScreenBox::within(frame_, box) || bleeds(node, box)) {
+            bleeds(node, box)) {
             return;
         }
         add("cut-picture", node,
@@ -222,7 +222,7 @@ private:
     }
 
     // Wherever the frame cuts the node's box, it is meant to reach past that edge: a band across
-    // the whole frame, a background piece laid to the design area's edge and spanning half of
+    // the whole frame (a background over all of it is a band both ways), a background piece laid to the design area's edge and spanning half of
     // it along that edge (it bleeds off a screen narrower than the design), or a picture hung
     // from the edge by an edge of its own (a beam coming in from above, swaying).
     bool bleeds(const Node* node, const Rect& box) const {

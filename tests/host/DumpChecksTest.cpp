@@ -905,6 +905,11 @@ TEST_F(DumpChecksTest, TheFrameIsTheVisiblePartOfTheDesignArea) {
                                         "100x60, wholly outside the 1080x720 frame from (100, 0)",
                                         "check off-frame-touch: Scene/Pnl_main/Btn_claim takes touches at (1110, 400) "
                                         "100x60, reaching 30 past the right of the 1080x720 frame from (100, 0)"}));
+    // A background over the whole frame is meant to fill it, though it stops short of the
+    // design area's edges that the frame cuts it at.
+    panel->removeAllChildren();
+    picture(Size(1100, 760), panel)->setPosition(Vec2(90, -20));
+    EXPECT_EQ(DumpChecks::findings(scene, frame), std::vector<std::string>{});
     // A picture laid to the design area's edge bleeds off the narrower frame; one laid inside
     // it, or far past that edge, is cut where a player sees it.
     panel->removeAllChildren();
@@ -917,6 +922,14 @@ TEST_F(DumpChecksTest, TheFrameIsTheVisiblePartOfTheDesignArea) {
                                   "380x4, reaching 60 past the left of the 1080x720 frame from (100, 0)",
                                   "check cut-picture: Scene/Pnl_main/Img_bar shows Image/Icon/hero.png at (830, 50) "
                                   "900x60, reaching 550 past the right of the 1080x720 frame from (100, 0)"}));
+    // So on a phone a little wider than the design, whose frame cuts its top and bottom.
+    panel->removeAllChildren();
+    view->setFrameSize(1280, 660);
+    view->setDesignResolutionSize(1280, 720, ResolutionPolicy::NO_BORDER);
+    const Rect low = ScreenBox::visibleFrame();
+    EXPECT_EQ(low, Rect(0, 30, 1280, 660));
+    picture(Size(1320, 670), panel)->setPosition(Vec2(-20, 25));
+    EXPECT_EQ(DumpChecks::findings(scene, low), std::vector<std::string>{});
     // A pop-up's shade over the design area covers a frame whose edges fall between pixels.
     panel->removeAllChildren();
     view->setFrameSize(1280, 800);
