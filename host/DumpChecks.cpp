@@ -204,7 +204,7 @@ private:
     }
 
     // A picture partly past the frame's edge, taking no touches (off-frame-touch judges those):
-    // a player sees it cut. A background over the whole frame is meant to fill it.
+    // a player sees it cut, unless it bleeds.
     void checkCutPicture(const Node* node, bool held) {
         const NodeLooks::Picture picture = NodeLooks::pictureOf(node);
         if (held || picture.name.empty() || node->getDisplayedOpacity() == 0 || !NodeLooks::pictureFound(picture) ||
@@ -222,9 +222,10 @@ private:
     }
 
     // Wherever the frame cuts the node's box, it is meant to reach past that edge: a band across
-    // the whole frame (a background over all of it is a band both ways), a background piece laid to the design area's edge and spanning half of
-    // it along that edge (it bleeds off a screen narrower than the design), or a picture hung
-    // from the edge by an edge of its own (a beam coming in from above, swaying).
+    // the whole frame (a background over all of it is a band both ways), a background piece
+    // laid to the design area's edge and spanning half of it along that edge (it bleeds off a
+    // screen narrower than the design), or a picture hung from the edge by an edge of its own
+    // (a beam coming in from above, swaying).
     bool bleeds(const Node* node, const Rect& box) const {
         const Rect design(Vec2::ZERO, Director::getInstance()->getWinSize());
         const float slack = ScreenBox::kEdgeSlack;
