@@ -44,7 +44,7 @@ std::vector<Rect> paintedBy(const Node* node) {
 
 // Spans the design area one way and half of it the other: a screen's background, not a bar
 // or a dialog.
-bool background(const Rect& box) {
+bool spansTheDesign(const Rect& box) {
     const Size design = Director::getInstance()->getWinSize();
     const float slack = ScreenBox::kEdgeSlack;
     const bool high = box.size.height >= design.height - slack;
@@ -53,17 +53,38 @@ bool background(const Rect& box) {
            (wide && box.size.height >= design.height / 2 - slack);
 }
 
+// The boxes, one picture or its tiles, fill a part of the design area that spans it; what
+// hangs past the design area's edges is no gap between tiles.
+bool background(const std::vector<Rect>& boxes) {
+    if (boxes.empty()) return false;
+    Vec2 low(boxes.front().getMinX(), boxes.front().getMinY());
+    Vec2 high(boxes.front().getMaxX(), boxes.front().getMaxY());
+    for (const Rect& box : boxes) {
+        low = Vec2(std::min(low.x, box.getMinX()), std::min(low.y, box.getMinY()));
+        high = Vec2(std::max(high.x, box.getMaxX()), std::max(high.y, box.getMaxY()));
+    }
+    const Rect design(Vec2::ZERO, Director::getInstance()->getWinSize());
+    const Rect around = ScreenBox::overlap(Rect(low.x, low.y, high.x - low.x, high.y - low.y), design);
+    return spansTheDesign(around) && ScreenBox::bareParts(boxes, around).empty();
+}
+
 class Painting {
 public:
-    void visit(const Node* node) {
-        if (!node->isVisible()) return;
-        const std::vector<Rect> painted = paintedBy(node);
-        if (!painted.empty() && NodeLooks::onItsWay(node)) moving_ = true;
-        for (const Rect& box : painted) {
-            if (background_ == nullptr && background(box)) background_ = node;
-            painted_.push_back(box);
+    // What the node paints itself; a background is the first node whose own paint, or its and
+    // its children's together, is one.
+    std::vector<Rect> visit(const Node* node) {
+        if (!node->isVisible()) return {};
+        const std::vector<Rect> own = paintedBy(node);
+        if (!own.empty() && NodeLooks::onItsWay(node)) moving_ = true;
+        if (background_ == nullptr && background(own)) background_ = node;
+        painted_.insert(painted_.end(), own.begin(), own.end());
+        std::vector<Rect> tiles = own;
+        for (const Node* child : node->getChildren()) {
+            const std::vector<Rect> childOwn = visit(child);
+            tiles.insert(tiles.end(), childOwn.begin(), childOwn.end());
         }
-        for (const Node* child : node->getChildren()) visit(child);
+        if (background_ == nullptr && tiles.size() > own.size() && background(tiles)) background_ = node;
+        return own;
     }
 
     std::vector<std::string> findings(const Rect& frame) const {

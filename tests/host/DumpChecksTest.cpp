@@ -786,6 +786,15 @@ TEST_F(DumpChecksTest, AScreenWithABackgroundLeavesNoPartOfTheFrameBare) {
          },
          {"check bare-frame: Scene/Pnl_main/Img_bg paints the background, yet leaves (1280, 0) 160x640 of the "
           "1440x720 frame bare (9.88 % of it)"}},
+        {"a background of two tiles the old design's width",
+         [&](Node* in) {
+             ui::Layout* tiles = holder("Pnl_tiles", in);
+             tiles->setContentSize(Size(1440, 720));
+             for (float y : {0.0f, 360.0f}) background(Size(1280, 360), 0, tiles)->setPositionY(y);
+             picture(Size(400, 100), tiles)->setPosition(Vec2(500, 310));
+         },
+         {"check bare-frame: Scene/Pnl_main/Pnl_tiles paints the background, yet leaves (1280, 0) 160x720 of the "
+          "1440x720 frame bare (11.11 % of it)"}},
         {"a background faded, a band a clipping panel cuts off",
          [&](Node* in) {
              background(Size(1440, 720), 0, in)->setOpacity(200);
