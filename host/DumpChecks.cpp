@@ -34,7 +34,9 @@ float area(const Rect& box) { return box.size.width * box.size.height; }
 // past a third, whole letters of one are lost under the other; less is two tight lines
 // touching, one's descenders over the next one's capitals.
 const float kPiledShare = 0.3f;
-// A picture more than this many frames wide or tall is drawn at a size nobody meant.
+// A picture more than this many frames wide or tall is drawn at a size nobody meant; on a
+// phone that shows less than the design area, as many design areas: a background made for the
+// widest phones is twice the design's width.
 const float kMostFrames = 2;
 
 // The link's give-up pop-up, shown; null when there is none.
@@ -194,13 +196,24 @@ private:
         }
         const Rect box = ScreenBox::of(node);
         if (held || !oversized(box)) return;
+        const Size measure = measureOf();
+        const std::string against = measure == frame_.size ? ScreenBox::frameText(frame_)
+                                                                : ScreenBox::numberText(measure.width) + "x" +
+                                                                      ScreenBox::numberText(measure.height) +
+                                                                      " design area";
         add("oversized-picture", node,
-            "shows " + picture.name + " at " + ScreenBox::text(box) + ", more than twice the " +
-                ScreenBox::frameText(frame_));
+            "shows " + picture.name + " at " + ScreenBox::text(box) + ", more than twice the " + against);
+    }
+
+    // The frame, or the design area where it shows less.
+    Size measureOf() const {
+        const Size design = Director::getInstance()->getWinSize();
+        return Size(std::max(frame_.size.width, design.width), std::max(frame_.size.height, design.height));
     }
 
     bool oversized(const Rect& box) const {
-        return box.size.width > kMostFrames * frame_.size.width || box.size.height > kMostFrames * frame_.size.height;
+        const Size measure = measureOf();
+        return box.size.width > kMostFrames * measure.width || box.size.height > kMostFrames * measure.height;
     }
 
     // A picture partly past the frame's edge, taking no touches (off-frame-touch judges those):

@@ -20,8 +20,9 @@ public:
     //                      where a player sees it cut, held by no scroll or clipping view
     //                      (whose content may lie outside it);
     //   missing-picture    a picture no search path (nor the sprite-frame cache) holds;
-    //   oversized-picture  a picture more than twice the frame wide or tall, held by no
-    //                      scroll or clipping view;
+    //   oversized-picture  a picture more than twice the frame (or the design area, where the
+    //                      frame shows less of it) wide or tall, held by no scroll or clipping
+    //                      view;
     //   piled-texts        two texts, neither inside the other, whose seen parts overlap by
     //                      over 30 % of the smaller;
     //   off-frame-text     a text reaching outside the frame, in no scroll view;

@@ -919,6 +919,15 @@ TEST_F(DumpChecksTest, TheFrameIsTheVisiblePartOfTheDesignArea) {
     panel->removeAllChildren();
     picture(Size(1100, 760), panel)->setPosition(Vec2(90, -20));
     EXPECT_EQ(DumpChecks::findings(scene, frame), std::vector<std::string>{});
+    // A background made for the widest phones, twice the design area's width, is meant on it;
+    // a wider one is not.
+    panel->removeAllChildren();
+    picture(Size(2560, 720), panel)->setPosition(Vec2(-640, 0));
+    EXPECT_EQ(DumpChecks::findings(scene, frame), std::vector<std::string>{});
+    picture(Size(2600, 720), panel)->setPosition(Vec2(-660, 0));
+    EXPECT_EQ(DumpChecks::findings(scene, frame),
+              std::vector<std::string>{"check oversized-picture: Scene/Pnl_main/Img_bar shows Image/Icon/hero.png at "
+                                       "(-660, 0) 2600x720, more than twice the 1280x720 design area"});
     // A picture laid to the design area's edge bleeds off the narrower frame; one laid inside
     // it, or far past that edge, is cut where a player sees it.
     panel->removeAllChildren();
