@@ -19,6 +19,8 @@ namespace {
 const uint8_t kOpaque = 255;
 // The bare parts a finding names; the rest it counts.
 const size_t kNamedParts = 4;
+// Past this many bare parts (a band strewn with icons), they are counted as cut, not joined.
+const size_t kMostJoined = 256;
 
 float area(const Rect& box) { return box.size.width * box.size.height; }
 
@@ -91,7 +93,7 @@ public:
         if (background_ == nullptr || moving_) return {};
         std::vector<Rect> bare = ScreenBox::bareParts(painted_, frame);
         if (bare.empty()) return {};
-        joinNeighbours(bare);
+        if (bare.size() <= kMostJoined) joinNeighbours(bare);
         float bareArea = 0;
         for (const Rect& part : bare) bareArea += area(part);
         return {"check bare-frame: " + TreeDump::pathOf(background_) + " paints the background, yet leaves " +
@@ -122,13 +124,13 @@ private:
                 }
             }
         }
-        std::sort(parts.begin(), parts.end(), [](const Rect& a, const Rect& b) {
-            return a.getMinX() != b.getMinX() ? a.getMinX() < b.getMinX() : a.getMinY() < b.getMinY();
-        });
     }
 
     // "(0, 0) 140x720 and (1420, 0) 140x720", from the left; past a few, the rest counted.
-    static std::string partsText(const std::vector<Rect>& parts) {
+    static std::string partsText(std::vector<Rect> parts) {
+        std::sort(parts.begin(), parts.end(), [](const Rect& a, const Rect& b) {
+            return a.getMinX() != b.getMinX() ? a.getMinX() < b.getMinX() : a.getMinY() < b.getMinY();
+        });
         const size_t named = std::min(parts.size(), kNamedParts);
         std::string text;
         for (size_t at = 0; at < named; ++at) {
