@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 using namespace engine;
 
@@ -111,6 +112,47 @@ Rect ScreenBox::visiblePart(const Node* node, const Rect& box, const Rect& frame
     return part;
 }
 
+namespace {
+
+// What is left of the part once the box is cut out of it: the strips beside the box, as
+// high as the part, then those below and above it; none thinner than the slack.
+void cutOut(const Rect& part, const Rect& box, std::vector<Rect>& left) {
+    const auto keep = [&](float minX, float maxX, float minY, float maxY) {
+        if (maxX - minX > ScreenBox::kEdgeSlack && maxY - minY > ScreenBox::kEdgeSlack) {
+            left.emplace_back(minX, minY, maxX - minX, maxY - minY);
+        }
+    };
+    const float middleMin = std::max(part.getMinX(), box.getMinX());
+    const float middleMax = std::min(part.getMaxX(), box.getMaxX());
+    keep(part.getMinX(), middleMin, part.getMinY(), part.getMaxY());
+    keep(middleMax, part.getMaxX(), part.getMinY(), part.getMaxY());
+    keep(middleMin, middleMax, part.getMinY(), std::max(part.getMinY(), box.getMinY()));
+    keep(middleMin, middleMax, std::min(part.getMaxY(), box.getMaxY()), part.getMaxY());
+}
+
+}  // namespace
+
+std::vector<Rect> ScreenBox::bareParts(std::vector<Rect> boxes, const Rect& frame) {
+    // The largest first: a background leaves nothing for the rest to cut.
+    std::sort(boxes.begin(), boxes.end(),
+              [](const Rect& a, const Rect& b) { return a.size.width * a.size.height > b.size.width * b.size.height; });
+    std::vector<Rect> bare;
+    if (!isEmpty(frame)) bare.push_back(frame);
+    for (const Rect& box : boxes) {
+        if (bare.empty()) break;
+        std::vector<Rect> left;
+        for (const Rect& part : bare) {
+            if (isEmpty(overlap(part, box))) {
+                left.push_back(part);
+            } else {
+                cutOut(part, box, left);
+            }
+        }
+        bare = std::move(left);
+    }
+    return bare;
+}
+
 Rect ScreenBox::overlap(const Rect& a, const Rect& b) {
     const float left = std::max(a.getMinX(), b.getMinX());
     const float right = std::min(a.getMaxX(), b.getMaxX());
@@ -134,7 +176,9 @@ std::string ScreenBox::text(const Rect& box) {
            numberText(box.size.height);
 }
 
-std::string ScreenBox::pointText(const Vec2& point) { return "(" + numberText(point.x) + ", " + numberText(point.y) + ")"; }
+std::string ScreenBox::pointText(const Vec2& point) {
+    return "(" + numberText(point.x) + ", " + numberText(point.y) + ")";
+}
 
 std::string ScreenBox::frameText(const Rect& frame) {
     const std::string size = numberText(frame.size.width) + "x" + numberText(frame.size.height) + " frame";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/Geometry.h"
 
@@ -49,6 +50,9 @@ public:
     // clipping view that left nothing of it (null when none did).
     static engine::Rect visiblePart(const engine::Node* node, const engine::Rect& box, const engine::Rect& frame,
                                     const engine::Node** cutBy = nullptr);
+    // The parts of the frame no box covers, disjoint, each more than the slack wide and high;
+    // empty when the boxes fill it.
+    static std::vector<engine::Rect> bareParts(std::vector<engine::Rect> boxes, const engine::Rect& frame);
     // Where the two overlap; zero-sized when they do not.
     static engine::Rect overlap(const engine::Rect& a, const engine::Rect& b);
     static engine::Vec2 centre(const engine::Rect& box);

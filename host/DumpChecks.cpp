@@ -3,6 +3,7 @@
 #include "BoxIndex.h"
 #include "Communication/SocketCommunicator.h"
 #include "NodeLooks.h"
+#include "PaintedCheck.h"
 #include "SeenChecks.h"
 #include "ToolModule/CustomPop.h"
 #include "TreeDump.h"
@@ -34,7 +35,9 @@ float area(const Rect& box) { return box.size.width * box.size.height; }
 // past a third, whole letters of one are lost under the other; less is two tight lines
 // touching, one's descenders over the next one's capitals.
 const float kPiledShare = 0.3f;
-// A picture more than this many frames wide or tall is drawn at a size nobody meant.
+// A picture more than this many frames wide or tall is drawn at a size nobody meant; on a
+// phone that shows less than the design area, as many design areas: a background made for the
+// widest phones is twice the design's width.
 const float kMostFrames = 2;
 
 // The link's give-up pop-up, shown; null when there is none.
@@ -210,17 +213,28 @@ private:
         }
         const Rect box = ScreenBox::of(node);
         if (held || !oversized(box)) return;
+        const Size measure = measureOf();
+        const std::string against = measure == frame_.size ? ScreenBox::frameText(frame_)
+                                                                : ScreenBox::numberText(measure.width) + "x" +
+                                                                      ScreenBox::numberText(measure.height) +
+                                                                      " design area";
         add("oversized-picture", node,
-            "shows " + picture.name + " at " + ScreenBox::text(box) + ", more than twice the " +
-                ScreenBox::frameText(frame_));
+            "shows " + picture.name + " at " + ScreenBox::text(box) + ", more than twice the " + against);
+    }
+
+    // The frame, or the design area where it shows less.
+    Size measureOf() const {
+        const Size design = Director::getInstance()->getWinSize();
+        return Size(std::max(frame_.size.width, design.width), std::max(frame_.size.height, design.height));
     }
 
     bool oversized(const Rect& box) const {
-        return box.size.width > kMostFrames * frame_.size.width || box.size.height > kMostFrames * frame_.size.height;
+        const Size measure = measureOf();
+        return box.size.width > kMostFrames * measure.width || box.size.height > kMostFrames * measure.height;
     }
 
     // A picture partly past the frame's edge, taking no touches (off-frame-touch judges those):
-    // a player sees it cut. A background over the whole frame is meant to fill it.
+    // a player sees it cut, unless it bleeds.
     void checkCutPicture(const Node* node, bool held) {
         const NodeLooks::Picture picture = NodeLooks::pictureOf(node);
         if (held || picture.name.empty() || node->getDisplayedOpacity() == 0 || !NodeLooks::pictureFound(picture) ||
@@ -229,7 +243,7 @@ private:
         }
         const Rect box = ScreenBox::of(node);
         if (oversized(box) || ScreenBox::within(box, frame_) || !ScreenBox::reachesInto(box, frame_) ||
-            ScreenBox::within(frame_, box) || bleeds(node, box)) {
+            bleeds(node, box)) {
             return;
         }
         add("cut-picture", node,
@@ -238,9 +252,10 @@ private:
     }
 
     // Wherever the frame cuts the node's box, it is meant to reach past that edge: a band across
-    // the whole frame, a background piece laid to the design area's edge and spanning half of
-    // it along that edge (it bleeds off a screen narrower than the design), or a picture hung
-    // from the edge by an edge of its own (a beam coming in from above, swaying).
+    // the whole frame (a background over all of it is a band both ways), a background piece
+    // laid to the design area's edge and spanning half of it along that edge (it bleeds off a
+    // screen narrower than the design), or a picture hung from the edge by an edge of its own
+    // (a beam coming in from above, swaying).
     bool bleeds(const Node* node, const Rect& box) const {
         const Rect design(Vec2::ZERO, Director::getInstance()->getWinSize());
         const float slack = ScreenBox::kEdgeSlack;
@@ -325,5 +340,6 @@ std::vector<std::string> DumpChecks::findings(Node* root, const Rect& frame, Whe
     std::vector<std::string> seen = SeenChecks::findings(root, frame, stop);
     if (walk.stopped()) return {};
     for (std::string& finding : seen) walk.findings.push_back(std::move(finding));
+    for (std::string& finding : PaintedCheck::findings(root, frame)) walk.findings.push_back(std::move(finding));
     return walk.findings;
 }

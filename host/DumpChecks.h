@@ -21,8 +21,9 @@ public:
     //                      where a player sees it cut, held by no scroll or clipping view
     //                      (whose content may lie outside it);
     //   missing-picture    a picture no search path (nor the sprite-frame cache) holds;
-    //   oversized-picture  a picture more than twice the frame wide or tall, held by no
-    //                      scroll or clipping view;
+    //   oversized-picture  a picture more than twice the frame (or the design area, where the
+    //                      frame shows less of it) wide or tall, held by no scroll or clipping
+    //                      view;
     //   piled-texts        two texts, neither inside the other, whose seen parts overlap by
     //                      over 30 % of the smaller;
     //   off-frame-text     a text reaching outside the frame, in no scroll view;
@@ -36,6 +37,10 @@ public:
     //                      mid-run is the game doing right.
     // A node on its way (an action that ends runs on it or a parent) is judged where it
     // comes to rest, by no check of the frame nor of piled texts.
+    // After these, the checks of SeenChecks (covered, blank-button, alike-tabs, empty-picture,
+    // own-name) and of PaintedCheck:
+    //   bare-frame         a screen with a background whose opaque pictures and colour panels,
+    //                      its pop-ups' among them, leave part of the frame unpainted.
     enum class When { Running, Ending };
     // With the checks of SeenChecks after these. A stop asked meanwhile (`stop` set to a
     // signal's number) ends them at once, with no findings.

@@ -106,32 +106,6 @@ const Node* setBackView(const Node* node) {
     return nullptr;
 }
 
-// The boxes leave no part of the frame uncovered. Every cell between the boxes' edges lies
-// inside one box or none.
-bool fill(const std::vector<Rect>& boxes, const Rect& frame) {
-    std::vector<float> xs = {frame.getMinX(), frame.getMaxX()};
-    std::vector<float> ys = {frame.getMinY(), frame.getMaxY()};
-    for (const Rect& box : boxes) {
-        xs.insert(xs.end(), {box.getMinX(), box.getMaxX()});
-        ys.insert(ys.end(), {box.getMinY(), box.getMaxY()});
-    }
-    std::sort(xs.begin(), xs.end());
-    std::sort(ys.begin(), ys.end());
-    for (size_t x = 0; x + 1 < xs.size(); ++x) {
-        for (size_t y = 0; y + 1 < ys.size(); ++y) {
-            const Vec2 middle((xs[x] + xs[x + 1]) / 2, (ys[y] + ys[y + 1]) / 2);
-            if (xs[x + 1] - xs[x] <= ScreenBox::kEdgeSlack || ys[y + 1] - ys[y] <= ScreenBox::kEdgeSlack ||
-                !frame.containsPoint(middle)) {
-                continue;
-            }
-            const bool inOne =
-                std::any_of(boxes.begin(), boxes.end(), [&](const Rect& box) { return box.containsPoint(middle); });
-            if (!inOne) return false;
-        }
-    }
-    return true;
-}
-
 // The node's own opaque picture, or its shown children's, fill the frame: one background, or
 // its tiles.
 bool ownPicturesFill(const Node* node, const Rect& frame) {
@@ -141,7 +115,7 @@ bool ownPicturesFill(const Node* node, const Rect& frame) {
     };
     add(node);
     for (const Node* child : node->getChildren()) add(child);
-    return !boxes.empty() && fill(boxes, frame);
+    return !boxes.empty() && ScreenBox::bareParts(boxes, frame).empty();
 }
 
 // A panel, not a list, that takes the touches over all of its box and draws over the whole

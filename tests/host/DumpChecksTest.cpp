@@ -751,6 +751,107 @@ TEST_F(DumpChecksTest, AStopAskedEndsTheChecksWithNoFindings) {
     EXPECT_EQ(DumpChecks::findings(scene, kFrame, DumpChecks::When::Running, &stop), std::vector<std::string>{});
 }
 
+// On a 2:1 phone the design area is 1440 wide: a screen with a background leaves none of the
+// frame bare, its pop-ups judged with it; a dialog alone, or a bar, paints no background.
+TEST_F(DumpChecksTest, AScreenWithABackgroundLeavesNoPartOfTheFrameBare) {
+    View* view = Director::getInstance()->getView();
+    view->setFrameSize(2160, 1080);
+    view->setDesignResolutionSize(1280, 720, ResolutionPolicy::FIXED_HEIGHT);
+    const Rect frame = ScreenBox::visibleFrame();
+    ASSERT_EQ(frame, Rect(0, 0, 1440, 720));
+    const auto background = [](const Size& size, float x, Node* in) {
+        ui::ImageView* made = picture(size, in);
+        made->setName("Img_bg");
+        made->setPosition(Vec2(x, 0));
+        return made;
+    };
+    // A dialog over a shade, as a pop-up opens on the screen.
+    const auto popUp = [](Node* in) {
+        ui::Layout* shade = holder("Pnl_shade", in);
+        shade->setContentSize(Size(1440, 720));
+        shade->setBackGroundColorType(ui::Layout::BackGroundColorType::SOLID);
+        shade->setBackGroundColorOpacity(150);
+        picture(Size(600, 400), shade)->setPosition(Vec2(420, 160));
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Node*)> build;
+        std::vector<std::string> findings;
+    };
+    const Case cases[] = {
+        {"a background of the old design's width, centred",
+         [&](Node* in) { background(kScreen, 80, in); },
+         {"check bare-frame: Scene/Pnl_main/Img_bg paints the background, yet leaves (0, 0) 80x720 and (1360, 0) "
+          "80x720 of the 1440x720 frame bare (11.11 % of it)"}},
+        {"the same under a pop-up",
+         [&](Node* in) {
+             background(kScreen, 80, in);
+             popUp(in);
+         },
+         {"check bare-frame: Scene/Pnl_main/Img_bg paints the background, yet leaves (0, 0) 80x720 and (1360, 0) "
+          "80x720 of the 1440x720 frame bare (11.11 % of it)"}},
+        {"a background at the left with a bar across the top",
+         [&](Node* in) {
+             background(kScreen, 0, in);
+             picture(Size(1440, 80), in)->setPosition(Vec2(0, 640));
+         },
+         {"check bare-frame: Scene/Pnl_main/Img_bg paints the background, yet leaves (1280, 0) 160x640 of the "
+          "1440x720 frame bare (9.88 % of it)"}},
+        {"a background of two tiles the old design's width",
+         [&](Node* in) {
+             ui::Layout* tiles = holder("Pnl_tiles", in);
+             tiles->setContentSize(Size(1440, 720));
+             for (float y : {0.0f, 360.0f}) background(Size(1280, 360), 0, tiles)->setPositionY(y);
+             picture(Size(400, 100), tiles)->setPosition(Vec2(500, 310));
+         },
+         {"check bare-frame: Scene/Pnl_main/Pnl_tiles paints the background, yet leaves (1280, 0) 160x720 of the "
+          "1440x720 frame bare (11.11 % of it)"}},
+        {"a background faded, a band a clipping panel cuts off",
+         [&](Node* in) {
+             background(Size(1440, 720), 0, in)->setOpacity(200);
+             ui::Layout* clip = holder("Pnl_clip", in);
+             clip->setClippingEnabled(true);
+             clip->setContentSize(Size(1440, 720));
+             background(Size(1440, 720), 0, clip);
+             clip->setContentSize(Size(1440, 360));
+         },
+         {"check bare-frame: Scene/Pnl_main/Pnl_clip/Img_bg paints the background, yet leaves (0, 360) 1440x360 of "
+          "the 1440x720 frame bare (50 % of it)"}},
+        {"a background stretched over the frame, under a pop-up",
+         [&](Node* in) {
+             background(Size(1440, 720), 0, in);
+             popUp(in);
+         },
+         {}},
+        {"a background whose bands colour panels paint",
+         [&](Node* in) {
+             background(kScreen, 80, in);
+             for (float x : {0.0f, 1360.0f}) {
+                 ui::Layout* band = holder("Pnl_band", in);
+                 band->setContentSize(Size(80, 720));
+                 band->setPosition(Vec2(x, 0));
+                 band->setBackGroundColorType(ui::Layout::BackGroundColorType::SOLID);
+             }
+         },
+         {}},
+        {"a dialog alone, and a bar across the frame",
+         [&](Node* in) {
+             popUp(in);
+             picture(Size(1440, 80), in)->setPosition(Vec2(0, 640));
+         },
+         {}},
+        {"a background still sliding in",
+         [&](Node* in) { background(kScreen, 80, in)->runAction(MoveBy::create(0.5f, Vec2(-80, 0))); },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        panel->removeAllChildren();
+        c.build(panel);
+        EXPECT_EQ(DumpChecks::findings(scene, frame), c.findings);
+    }
+}
+
 // The game's log names what a screen plays or reads that is not there: each line once.
 TEST_F(DumpChecksTest, AMissingRowOrAnimationInTheLogIsAFinding) {
     LoggedFaults faults;
@@ -824,6 +925,20 @@ TEST_F(DumpChecksTest, TheFrameIsTheVisiblePartOfTheDesignArea) {
                                         "100x60, wholly outside the 1080x720 frame from (100, 0)",
                                         "check off-frame-touch: Scene/Pnl_main/Btn_claim takes touches at (1110, 400) "
                                         "100x60, reaching 30 past the right of the 1080x720 frame from (100, 0)"}));
+    // A background over the whole frame is meant to fill it, though it stops short of the
+    // design area's edges that the frame cuts it at.
+    panel->removeAllChildren();
+    picture(Size(1100, 760), panel)->setPosition(Vec2(90, -20));
+    EXPECT_EQ(DumpChecks::findings(scene, frame), std::vector<std::string>{});
+    // A background made for the widest phones, twice the design area's width, is meant on it;
+    // a wider one is not.
+    panel->removeAllChildren();
+    picture(Size(2560, 720), panel)->setPosition(Vec2(-640, 0));
+    EXPECT_EQ(DumpChecks::findings(scene, frame), std::vector<std::string>{});
+    picture(Size(2600, 720), panel)->setPosition(Vec2(-660, 0));
+    EXPECT_EQ(DumpChecks::findings(scene, frame),
+              std::vector<std::string>{"check oversized-picture: Scene/Pnl_main/Img_bar shows Image/Icon/hero.png at "
+                                       "(-660, 0) 2600x720, more than twice the 1280x720 design area"});
     // A picture laid to the design area's edge bleeds off the narrower frame; one laid inside
     // it, or far past that edge, is cut where a player sees it.
     panel->removeAllChildren();
@@ -836,6 +951,14 @@ TEST_F(DumpChecksTest, TheFrameIsTheVisiblePartOfTheDesignArea) {
                                   "380x4, reaching 60 past the left of the 1080x720 frame from (100, 0)",
                                   "check cut-picture: Scene/Pnl_main/Img_bar shows Image/Icon/hero.png at (830, 50) "
                                   "900x60, reaching 550 past the right of the 1080x720 frame from (100, 0)"}));
+    // So on a phone a little wider than the design, whose frame cuts its top and bottom.
+    panel->removeAllChildren();
+    view->setFrameSize(1280, 660);
+    view->setDesignResolutionSize(1280, 720, ResolutionPolicy::NO_BORDER);
+    const Rect low = ScreenBox::visibleFrame();
+    EXPECT_EQ(low, Rect(0, 30, 1280, 660));
+    picture(Size(1320, 670), panel)->setPosition(Vec2(-20, 25));
+    EXPECT_EQ(DumpChecks::findings(scene, low), std::vector<std::string>{});
     // A pop-up's shade over the design area covers a frame whose edges fall between pixels.
     panel->removeAllChildren();
     view->setFrameSize(1280, 800);

@@ -84,7 +84,8 @@ TEST(PlaceholdersTest, ResourcesHoldEveryListedPictureAsTheToolWritesIt) {
         ASSERT_TRUE(header.has_value());
         const bool jpeg = path.size() > 4 && path.compare(path.size() - 4, 4, ".jpg") == 0;
         EXPECT_EQ(header->format, jpeg ? engine::PictureFormat::JPEG : engine::PictureFormat::PNG);
-        EXPECT_LT(committed.size(), 4096u);
+        // Flat, so small: a background as wide as the widest phone's design area takes 7 KiB.
+        EXPECT_LT(committed.size(), 8192u);
     }
     const std::vector<ListedPicture> pictures = listedPictures();
     for (const ListedPicture& picture : pictures) {
