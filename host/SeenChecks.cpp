@@ -30,8 +30,9 @@ namespace {
 // takes from a share is none of it (a text half under a mark stays half under).
 const float kCoveredShare = 0.5f;
 const float kShareError = 1e-4f;
-// A picture less than a fingertip across both ways is no face a finger finds a target by.
-const float kFingerSide = 40;
+// A picture less than this across both ways is lost under a fingertip, which covers about 80
+// points of a phone's 720-point height: no face a finger finds a target by.
+const float kFingerSide = 20;
 // A mark less than this across both ways is a dot, too small to tell tabs apart by: small
 // print is about this high.
 const float kSeenMarkSide = 12;
@@ -120,6 +121,14 @@ const Node* buttonAbove(const Node* node) {
 }
 
 bool takesTouches(const Node* node) { return NodeLooks::touchesRefused(node).empty(); }
+
+// The nearest view holding the node that scrolls what it holds; null when none does.
+const Node* scrollViewAbove(const Node* node) {
+    for (const Node* up = node->getParent(); up != nullptr; up = up->getParent()) {
+        if (ScreenBox::scrolls(up)) return up;
+    }
+    return nullptr;
+}
 
 // A shade over what lies beneath: a colour layer, or a panel with a colour behind it.
 bool shade(const Node* node) {
@@ -287,13 +296,14 @@ public:
 
     void checkEmptyPictures() {
         for (const Drawn& picture : drawn_) {
-            const bool pictureNode = dynamic_cast<const ui::ImageView*>(picture.node) != nullptr ||
-                                     typeid(*picture.node) == typeid(Sprite);
+            const bool pictureNode =
+                dynamic_cast<const ui::ImageView*>(picture.node) != nullptr || typeid(*picture.node) == typeid(Sprite);
             if (!pictureNode || !NodeLooks::pictureOf(picture.node).name.empty() ||
                 !picture.node->getChildren().empty()) {
                 continue;
             }
-            add("empty-picture", picture.node, "at " + ScreenBox::text(ScreenBox::of(picture.node)) + " shows no picture");
+            add("empty-picture", picture.node,
+                "at " + ScreenBox::text(ScreenBox::of(picture.node)) + " shows no picture");
         }
     }
 
@@ -514,8 +524,8 @@ private:
         if (takesTouches(target.node) && drawsAnything(target.node)) return Kind::Touch;
         // A picture no bigger than a dot hidden is nothing a player misses: a bar's end piece.
         // A background, half the frame or more both ways, lies under the content on it.
-        const bool background = target.box.size.width >= frame_.size.width / 2 &&
-                                target.box.size.height >= frame_.size.height / 2;
+        const bool background =
+            target.box.size.width >= frame_.size.width / 2 && target.box.size.height >= frame_.size.height / 2;
         const bool judged = shownPicture(target.node) && !smallerBothWays(target.box, kSeenMarkSide) && !background;
         return judged ? Kind::Picture : Kind::None;
     }
@@ -524,6 +534,10 @@ private:
     // nor a touch target's face nor a picture's fellow nor a notice, that hides at least half
     // of what is seen of it.
     const Drawn* coverOver(const Drawn& target, Kind kind) const {
+        // A picture in a list or a dragged map is judged only under what scrolls with it: from
+        // under a fixed bar or another parallax layer the player drags it.
+        const Node* view = kind == Kind::Picture ? scrollViewAbove(target.node) : nullptr;
+        const Drawn* scrolled = view != nullptr ? drawnOf(view) : nullptr;
         for (const int at : covers_.near(target.seen)) {
             const Drawn& cover = drawn_[static_cast<size_t>(at)];
             // A picture still on its way (a bar sliding down) is judged where it comes to rest,
@@ -533,7 +547,10 @@ private:
                 continue;
             }
             if (kind == Kind::Touch && faces(target, cover)) continue;
-            if (kind == Kind::Picture && laidWith(target, cover)) continue;
+            if (kind == Kind::Picture &&
+                (laidWith(target, cover) || (scrolled != nullptr && !holds(*scrolled, cover)))) {
+                continue;
+            }
             const float covered = area(ScreenBox::overlap(cover.seen, target.seen));
             if (covered >= (kCoveredShare - kShareError) * area(target.seen)) return &cover;
         }

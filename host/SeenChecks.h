@@ -15,8 +15,9 @@ class Node;
 //   covered        a text, touch target or picture at least half under an opaque thing
 //                  drawn after it, a picture or a solid colour (not a frame laid around
 //                  an icon-sized picture, nor the target's face: within it or in its
-//                  button, a fingertip across; nor, over a picture, content within its
-//                  box, a picture of about its box or a piece of its button; nor a tip on
+//                  button, a quarter of a fingertip across; nor, over a picture, content
+//                  within its box, a picture of about its box, a piece of its button or,
+//                  for one in a scroll view, what that view does not hold; nor a tip on
 //                  a layer of the root's own with nothing to press; a dot or a background
 //                  is no picture judged); below the topmost
 //                  pop-up (a shade over the frame or over all seen beneath it, a panel

@@ -479,6 +479,28 @@ TEST_F(DumpChecksTest, WhatAPlayerCannotSeeIsAFinding) {
              picture(Size(600, 400), in)->setPosition(Vec2(100, 100));
          },
          {}},
+        // A picture in a list is dragged from under what does not scroll with it.
+        {"a picture in a list under a picture of the list",
+         [](Node* in) {
+             ui::ScrollView* map = list(in);
+             picture(Size(100, 100), map)->setPosition(Vec2(50, 50));
+             ui::ImageView* cloud = picture(Size(200, 60), map);
+             cloud->setName("Img_cloud");
+             cloud->setPosition(Vec2(0, 70));
+         },
+         {"check covered: Scene/Pnl_main/List/ui::Layout/Img_bar [Image/Icon/hero.png] lies under "
+          "Scene/Pnl_main/List/ui::Layout/Img_cloud [Image/Icon/hero.png] (60 % of it)"}},
+        {"a picture and a value in a list under a fixed bar outside it",
+         [](Node* in) {
+             ui::ScrollView* map = list(in);
+             picture(Size(100, 100), map)->setPosition(Vec2(50, 50));
+             text("Lab_level", "10", map, Vec2(100, 100));
+             ui::ImageView* bar = picture(Size(200, 60), in);
+             bar->setName("Img_hud");
+             bar->setPosition(Vec2(0, 70));
+         },
+         {"check covered: Scene/Pnl_main/List/ui::Layout/Lab_level \"10\" lies under Scene/Pnl_main/Img_hud "
+          "[Image/Icon/hero.png] (100 % of it)"}},
         {"a button under a picture drawn after it",
          [&](Node* in) {
              button("Btn_fight", Vec2(250, 250), in);
@@ -510,13 +532,19 @@ TEST_F(DumpChecksTest, WhatAPlayerCannotSeeIsAFinding) {
          {}},
         {"a button under a picture within it too small for a finger",
          [](Node* in) {
-             button("Btn_fight", Vec2(250, 250), in)->setContentSize(Size(39, 39));
-             picture(Size(39, 39), in)->setPosition(Vec2(250, 250));
+             button("Btn_fight", Vec2(250, 250), in)->setContentSize(Size(19, 19));
+             picture(Size(19, 19), in)->setPosition(Vec2(250, 250));
          },
          {"check covered: Scene/Pnl_main/Btn_fight takes touches under Scene/Pnl_main/Img_bar [Image/Icon/hero.png] "
           "(100 % of it)",
-          "check blank-button: Scene/Pnl_main/Btn_fight takes touches at (250, 250) 39x39 and shows no picture a finger "
-          "finds (each less than 40 points across), caption or drawn child"}},
+          "check blank-button: Scene/Pnl_main/Btn_fight takes touches at (250, 250) 19x19 and shows no picture a finger "
+          "finds (each less than 20 points across), caption or drawn child"}},
+        {"a button under a picture within it a finger finds",
+         [](Node* in) {
+             button("Btn_fight", Vec2(250, 250), in)->setContentSize(Size(20, 20));
+             picture(Size(20, 20), in)->setPosition(Vec2(250, 250));
+         },
+         {}},
         {"buttons under an icon their screen sets within them, and one under a figure wider than it at its place",
          [](Node* in) {
              ui::Button* skill = button("Btn_Skill2", Vec2(250, 250), in);
@@ -759,13 +787,16 @@ TEST_F(DumpChecksTest, WhatAPlayerCannotSeeIsAFinding) {
           "check alike-tabs: Scene/Pnl_main/Siliao shows [Image/Icon/hero.png] as its sibling Scene/Pnl_main/Zonghe "
           "does, with no caption or icon telling them apart"}},
         // A touch target whose pictures no finger finds shows nothing.
-        {"a check box whose picture is 2x2, and one of a fingertip",
+        {"check boxes whose pictures are 2x2 and 19x19, and one a finger finds",
          [](Node* in) {
              tab("CheckBox_agree", "Image/Icon/hero.png", Vec2(10, 10), in)->setContentSize(Size(2, 2));
-             tab("CheckBox_remember", "Image/Icon/hero.png", Vec2(300, 10), in)->setContentSize(Size(40, 40));
+             tab("CheckBox_notify", "Image/Icon/hero.png", Vec2(100, 10), in)->setContentSize(Size(19, 19));
+             tab("CheckBox_remember", "Image/Icon/hero.png", Vec2(300, 10), in)->setContentSize(Size(20, 20));
          },
          {"check blank-button: Scene/Pnl_main/CheckBox_agree takes touches at (10, 10) 2x2 and shows no picture a "
-          "finger finds (each less than 40 points across), caption or drawn child"}},
+          "finger finds (each less than 20 points across), caption or drawn child",
+          "check blank-button: Scene/Pnl_main/CheckBox_notify takes touches at (100, 10) 19x19 and shows no picture a "
+          "finger finds (each less than 20 points across), caption or drawn child"}},
         // A badge tells tabs apart only at a size a player sees.
         {"sibling tabs alike but for a 4x4 badge",
          [](Node* in) {
