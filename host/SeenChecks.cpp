@@ -26,10 +26,16 @@ using namespace engine;
 
 namespace {
 
-// More than this share of a node under one picture hides it; what the float error of another
-// frame's scale adds to a share is none of it (a text half under a mark stays half under).
+// Half of a node under one opaque thing hides it; what the float error of another frame's scale
+// takes from a share is none of it (a text half under a mark stays half under).
 const float kCoveredShare = 0.5f;
 const float kShareError = 1e-4f;
+// A picture less than this across both ways is lost under a fingertip, which covers about 80
+// points of a phone's 720-point height: no face a finger finds a target by.
+const float kFingerSide = 20;
+// A mark less than this across both ways is a dot, too small to tell tabs apart by: small
+// print is about this high.
+const float kSeenMarkSide = 12;
 // Two pictures more than this share on each other are a picture and its frame.
 const float kFramedShare = 0.8f;
 // A picture at most this many times a touch target's width and height, laid on it, is its face.
@@ -41,7 +47,9 @@ const float kFramedLongSide = 450;
 
 float area(const Rect& box) { return box.size.width * box.size.height; }
 
-int percentOf(float part, float whole) { return static_cast<int>(100 * part / whole); }
+int percentOf(float part, float whole) { return static_cast<int>(100 * (part / whole + kShareError)); }
+
+bool smallerBothWays(const Rect& box, float side) { return box.size.width < side && box.size.height < side; }
 
 // A shown node, the place it has in drawing order and the end of what it holds there, its
 // box, the part of it a player sees and the layer of the root's that holds it (none for the
@@ -83,7 +91,44 @@ bool opaquePicture(const Node* node) {
     return !picture.name.empty() && node->getDisplayedOpacity() == 255 && NodeLooks::pictureFound(picture);
 }
 
+// A panel or a colour layer painted in one colour that hides what is drawn before it.
+bool solidColour(const Node* node) {
+    if (node->getDisplayedOpacity() != 255) return false;
+    if (dynamic_cast<const LayerColor*>(node) != nullptr) return true;
+    const auto* panel = dynamic_cast<const ui::Layout*>(node);
+    return panel != nullptr && panel->getBackGroundColorType() != ui::Layout::BackGroundColorType::NONE &&
+           panel->getBackGroundColorOpacity() == 255;
+}
+
+// What a cover is named by in a finding: its picture, or its colour.
+std::string coverName(const Node* node) {
+    const std::string picture = NodeLooks::pictureOf(node).name;
+    return picture.empty() ? "a solid colour" : picture;
+}
+
+// A picture a player would see were nothing over it.
+bool shownPicture(const Node* node) {
+    const NodeLooks::Picture picture = NodeLooks::pictureOf(node);
+    return !picture.name.empty() && node->getDisplayedOpacity() > 0 && NodeLooks::pictureFound(picture);
+}
+
+// The nearest button holding the node, not the node itself; null when none does.
+const Node* buttonAbove(const Node* node) {
+    for (const Node* up = node->getParent(); up != nullptr; up = up->getParent()) {
+        if (dynamic_cast<const ui::Button*>(up) != nullptr) return up;
+    }
+    return nullptr;
+}
+
 bool takesTouches(const Node* node) { return NodeLooks::touchesRefused(node).empty(); }
+
+// The nearest view holding the node that scrolls what it holds; null when none does.
+const Node* scrollViewAbove(const Node* node) {
+    for (const Node* up = node->getParent(); up != nullptr; up = up->getParent()) {
+        if (ScreenBox::scrolls(up)) return up;
+    }
+    return nullptr;
+}
 
 // A shade over what lies beneath: a colour layer, or a panel with a colour behind it.
 bool shade(const Node* node) {
@@ -132,10 +177,14 @@ bool pressedWidget(const Node* node) {
     return dynamic_cast<const ui::Widget*>(node) != nullptr && dynamic_cast<const ui::Layout*>(node) == nullptr;
 }
 
+// What the covered check judges a node as.
+enum class Kind { None, Text, Touch, Picture };
+
 class Checks {
 public:
     Checks(const Node* root, const Rect& frame, const std::atomic<int>* stop)
-        : drawn_(collected(root, frame, stop)),
+        : frame_(frame),
+          drawn_(collected(root, frame, stop)),
           covers_(frame, drawn_.size()),
           pictures_(frame, drawn_.size()),
           pressables_(frame, drawn_.size()) {
@@ -145,10 +194,8 @@ public:
             if (pressableLayers_.count(drawn.layer) == 0 && pressable(drawn.node)) pressableLayers_.insert(drawn.layer);
             opaque_.push_back(opaquePicture(drawn.node));
             if (ScreenBox::isEmpty(drawn.seen)) continue;
-            if (opaque_.back()) {
-                covers_.add(drawn.order, drawn.seen);
-                pictures_.add(drawn.order, drawn.box);
-            }
+            if (opaque_.back() || solidColour(drawn.node)) covers_.add(drawn.order, drawn.seen);
+            if (opaque_.back()) pictures_.add(drawn.order, drawn.box);
             if (holdsPressable(drawn.node)) pressables_.add(drawn.order, drawn.seen);
         }
         reachBeneath();
@@ -175,27 +222,33 @@ public:
         const int from = firstUncovered(frame);
         for (const Drawn& target : drawn_) {
             if (target.order < from || ScreenBox::isEmpty(target.seen) || underDialog(target)) continue;
-            const bool text = NodeLooks::showsText(target.node);
-            if (!text && !(takesTouches(target.node) && drawsAnything(target.node))) continue;
-            const Drawn* cover = coverOver(target, text);
+            const Kind kind = kindOf(target);
+            if (kind == Kind::None) continue;
+            const Drawn* cover = coverOver(target, kind);
             if (cover == nullptr) continue;
             const int share = percentOf(area(ScreenBox::overlap(cover->seen, target.seen)), area(target.seen));
-            const std::string what =
-                text ? TreeDump::quoted(*NodeLooks::textOf(target.node)) + " lies" : "takes touches";
+            std::string what = "takes touches";
+            if (kind == Kind::Text) what = TreeDump::quoted(*NodeLooks::textOf(target.node)) + " lies";
+            if (kind == Kind::Picture) what = "[" + NodeLooks::pictureOf(target.node).name + "] lies";
             add("covered", target.node,
-                what + " under " + TreeDump::pathOf(cover->node) + " [" + NodeLooks::pictureOf(cover->node).name +
-                    "] (" + std::to_string(share) + " % of it)");
+                what + " under " + TreeDump::pathOf(cover->node) + " [" + coverName(cover->node) + "] (" +
+                    std::to_string(share) + " % of it)");
         }
     }
 
     void checkBlankButtons() {
         for (const Drawn& button : drawn_) {
             if (!pressedWidget(button.node) || ScreenBox::isEmpty(button.seen) || !takesTouches(button.node) ||
-                drawsAnything(button.node) || pictureBeneath(button)) {
+                drawsFindable(button.node)) {
                 continue;
             }
+            const bool draws = drawsAnything(button.node);
+            if (pictureBeneath(button)) continue;
             add("blank-button", button.node,
-                "takes touches at " + ScreenBox::text(button.seen) + " and shows no picture, caption or drawn child");
+                "takes touches at " + ScreenBox::text(button.seen) +
+                    (draws ? " and shows no picture a finger finds (each less than " +
+                                 ScreenBox::numberText(kFingerSide) + " points across), caption or drawn child"
+                           : " and shows no picture, caption or drawn child"));
         }
     }
 
@@ -217,13 +270,14 @@ public:
 
     void checkEmptyPictures() {
         for (const Drawn& picture : drawn_) {
-            const bool pictureNode = dynamic_cast<const ui::ImageView*>(picture.node) != nullptr ||
-                                     typeid(*picture.node) == typeid(Sprite);
+            const bool pictureNode =
+                dynamic_cast<const ui::ImageView*>(picture.node) != nullptr || typeid(*picture.node) == typeid(Sprite);
             if (!pictureNode || !NodeLooks::pictureOf(picture.node).name.empty() ||
                 !picture.node->getChildren().empty()) {
                 continue;
             }
-            add("empty-picture", picture.node, "at " + ScreenBox::text(ScreenBox::of(picture.node)) + " shows no picture");
+            add("empty-picture", picture.node,
+                "at " + ScreenBox::text(ScreenBox::of(picture.node)) + " shows no picture");
         }
     }
 
@@ -292,10 +346,11 @@ private:
     // about one box: a frame on an icon or a card, open in the middle in a real picture. A
     // picture on a dialog's background of its size hides the dialog; one on a touch target's
     // own picture is its face (unless it takes the touches itself, as a card's frame does).
-    bool frames(const Drawn& cover, const Drawn& target) const {
+    bool frames(const Drawn& cover, const Drawn& target, Kind kind) const {
+        if (!opaque_[static_cast<size_t>(cover.order)]) return false;
         return pictureBefore(cover, kFramedShare, [&](const Drawn& framed) {
                    const Size size = framed.box.size;
-                   return (&framed != &target || takesTouches(cover.node)) &&
+                   return (&framed != &target || kind == Kind::Picture || takesTouches(cover.node)) &&
                           std::min(size.width, size.height) <= kFramedShortSide &&
                           std::max(size.width, size.height) <= kFramedLongSide &&
                           ScreenBox::within(framed.box, cover.box);
@@ -331,31 +386,37 @@ private:
         for (const Node* child : node->getChildren()) {
             if (!child->isVisible() || isTextStrokeCopyName(child->getName())) continue;
             const std::string* text = NodeLooks::textOf(child);
-            tell += "[" + NodeLooks::pictureOf(child).name + "|" + (text != nullptr ? *text : "") + "|" +
-                    tellOf(child) + "]";
+            const bool seenMark = !smallerBothWays(ScreenBox::of(child), kSeenMarkSide);
+            tell += "[" + (seenMark ? NodeLooks::pictureOf(child).name : std::string()) + "|" +
+                    (text != nullptr ? *text : "") + "|" + tellOf(child) + "]";
         }
         return tells_.emplace(node, std::move(tell)).first->second;
     }
 
-    // A picture that takes no touches laid on a touch target, not much larger than it, and
-    // belonging to it: the icon or frame a player sees and taps it by. It lies in the button
-    // that holds the target, or its screen set it at the target's own place among the
-    // target's siblings, ordered above it or of a size of its own: a figure on a card, an
-    // icon on a button. (A picture in the target itself is part of it; one of the target's
-    // very box laid after it hides it.)
+    // A picture that takes no touches laid on a touch target and belonging to it: the icon or
+    // frame a player sees and taps it by. It lies within the target's box, or in the button
+    // that holds the target and not much larger than it. One a finger cannot find is no face;
+    // one only standing at the target's place hides it. (A picture in the target itself is
+    // part of it.)
     static bool faces(const Drawn& target, const Drawn& cover) {
-        if (takesTouches(cover.node) || cover.seen.size.width > kFaceSpan * target.seen.size.width ||
-            cover.seen.size.height > kFaceSpan * target.seen.size.height) {
-            return false;
+        if (takesTouches(cover.node) || smallerBothWays(cover.box, kFingerSide)) return false;
+        if (ScreenBox::within(cover.box, target.box)) return true;
+        const Node* button = buttonAbove(target.node);
+        return button != nullptr && cover.seen.size.width <= kFaceSpan * target.seen.size.width &&
+               cover.seen.size.height <= kFaceSpan * target.seen.size.height && TreeDump::holds(button, cover.node);
+    }
+
+    // A picture laid over a picture that belongs with it: content within the box of the
+    // background it lies on, the two of about one box (a plate and what is laid on it), or
+    // another piece of the one button both are parts of (an item's frame over its icon).
+    static bool laidWith(const Drawn& target, const Drawn& cover) {
+        const float both = area(ScreenBox::overlap(cover.box, target.box));
+        if (ScreenBox::within(cover.box, target.box) ||
+            (both > kFramedShare * area(cover.box) && both > kFramedShare * area(target.box))) {
+            return true;
         }
-        for (const Node* up = target.node->getParent(); up != nullptr; up = up->getParent()) {
-            if (dynamic_cast<const ui::Button*>(up) != nullptr) return TreeDump::holds(up, cover.node);
-        }
-        const Node* face = cover.node;
-        while (face != nullptr && face->getParent() != target.node->getParent()) face = face->getParent();
-        return face != nullptr && face->getPosition() == target.node->getPosition() &&
-               (face->getLocalZOrder() > target.node->getLocalZOrder() ||
-                face->getContentSize() != target.node->getContentSize());
+        const Node* button = buttonAbove(target.node);
+        return button != nullptr && TreeDump::holds(button, cover.node);
     }
 
     // In a view the game greyed out and shut to touches, under a dialog drawn after it: a
@@ -389,6 +450,22 @@ private:
         return holding;
     }
 
+    // The node or a shown node in it draws something a finger finds: no picture less than a
+    // fingertip across alone.
+    static bool drawsFindable(const Node* node) {
+        if (!node->isVisible()) return false;
+        if (NodeLooks::drawsItself(node) && !onlyATinyPicture(node)) return true;
+        const std::vector<Node*>& children = node->getChildren();
+        return std::any_of(children.begin(), children.end(), [](const Node* child) { return drawsFindable(child); });
+    }
+
+    static bool onlyATinyPicture(const Node* node) {
+        if (NodeLooks::pictureOf(node).name.empty() || !smallerBothWays(ScreenBox::of(node), kFingerSide)) return false;
+        const auto* button = dynamic_cast<const ui::Button*>(node);
+        const bool caption = button != nullptr && button->getTitleText().find_first_not_of(' ') != std::string::npos;
+        return !caption && !NodeLooks::showsText(node);
+    }
+
     // The node or a shown node in it draws something.
     bool drawsAnything(const Node* node) {
         if (!node->isVisible()) return false;
@@ -414,20 +491,42 @@ private:
         return cover.layer != target.layer && pressableLayers_.count(cover.layer) == 0;
     }
 
-    // The first opaque picture drawn after the target, not in it nor a frame nor a touch
-    // target's face nor a notice, that hides more than half of what is seen of it.
-    const Drawn* coverOver(const Drawn& target, bool text) const {
+    // What the covered check judges a node as: a text, a touch target that shows something, a
+    // picture, or none of these.
+    Kind kindOf(const Drawn& target) {
+        if (NodeLooks::showsText(target.node)) return Kind::Text;
+        if (takesTouches(target.node) && drawsAnything(target.node)) return Kind::Touch;
+        // A picture no bigger than a dot hidden is nothing a player misses: a bar's end piece.
+        // A background, half the frame or more both ways, lies under the content on it.
+        const bool background =
+            target.box.size.width >= frame_.size.width / 2 && target.box.size.height >= frame_.size.height / 2;
+        const bool judged = shownPicture(target.node) && !smallerBothWays(target.box, kSeenMarkSide) && !background;
+        return judged ? Kind::Picture : Kind::None;
+    }
+
+    // The first opaque picture or solid colour drawn after the target, not in it nor a frame
+    // nor a touch target's face nor a picture's fellow nor a notice, that hides at least half
+    // of what is seen of it.
+    const Drawn* coverOver(const Drawn& target, Kind kind) const {
+        // A picture in a list or a dragged map is judged only under what scrolls with it: from
+        // under a fixed bar or another parallax layer the player drags it.
+        const Node* view = kind == Kind::Picture ? scrollViewAbove(target.node) : nullptr;
+        const Drawn* scrolled = view != nullptr ? drawnOf(view) : nullptr;
         for (const int at : covers_.near(target.seen)) {
             const Drawn& cover = drawn_[static_cast<size_t>(at)];
             // A picture still on its way (a bar sliding down) is judged where it comes to rest,
             // once the screen has settled.
-            if (cover.order <= target.order || holds(target, cover) || frames(cover, target) ||
+            if (cover.order <= target.order || holds(target, cover) || frames(cover, target, kind) ||
                 notice(target, cover) || NodeLooks::onItsWay(cover.node)) {
                 continue;
             }
-            if (!text && faces(target, cover)) continue;
+            if (kind == Kind::Touch && faces(target, cover)) continue;
+            if (kind == Kind::Picture &&
+                (laidWith(target, cover) || (scrolled != nullptr && !holds(*scrolled, cover)))) {
+                continue;
+            }
             const float covered = area(ScreenBox::overlap(cover.seen, target.seen));
-            if (covered > (kCoveredShare + kShareError) * area(target.seen)) return &cover;
+            if (covered >= (kCoveredShare - kShareError) * area(target.seen)) return &cover;
         }
         return nullptr;
     }
@@ -456,12 +555,13 @@ private:
         findings.push_back(std::string("check ") + check + ": " + TreeDump::pathOf(node) + " " + what);
     }
 
+    Rect frame_;
     std::vector<Drawn> drawn_;
     std::unordered_map<const Node*, int> orders_;
     // Whether each drawn node is an opaque picture.
     std::vector<bool> opaque_;
-    // The seen opaque pictures by what is seen of them and by their whole boxes, and what
-    // holds something to press by what is seen of it.
+    // The seen opaque pictures and solid colours by what is seen of them, the seen opaque
+    // pictures by their whole boxes, and what holds something to press by what is seen of it.
     BoxIndex covers_;
     BoxIndex pictures_;
     BoxIndex pressables_;

@@ -25,6 +25,7 @@ class CheckedScreen : public ::testing::Test {
 protected:
     CheckedScreen() {
         support::writePng(folder.packageRoot() + "Image/Icon/hero.png", 30, 16);
+        support::writePng(folder.packageRoot() + "Image/Icon/mark.png", 4, 4);
         scene = support::freshEngine();
         panel = engine::ui::Layout::create();
         panel->setName("Pnl_main");

@@ -416,12 +416,91 @@ TEST_F(DumpChecksTest, WhatAPlayerCannotSeeIsAFinding) {
              text("Lab_power", "2400", in);
          },
          {}},
+        // Half covered is covered.
         {"a value half under a picture, to the float error of another frame's scale",
          [](Node* in) {
              text("Lab_level", "10", in);
-             picture(Size(400, 400), in)->setPosition(Vec2(300 - 3e-5f, 100));
+             picture(Size(400, 400), in)->setPosition(Vec2(300 + 3e-5f, 100));
+         },
+         {"check covered: Scene/Pnl_main/Lab_level \"10\" lies under Scene/Pnl_main/Img_bar [Image/Icon/hero.png] "
+          "(50 % of it)"}},
+        {"a value less than half under a picture",
+         [](Node* in) {
+             text("Lab_level", "10", in);
+             picture(Size(400, 400), in)->setPosition(Vec2(301, 100));
          },
          {}},
+        // Any opaque thing hides: a panel of one colour as a picture.
+        {"a value on a background under a panel of one solid colour drawn after it",
+         [](Node* in) {
+             picture(kScreen, in)->setName("Img_bg");
+             text("Lab_power", "2400", in);
+             ui::Layout* plate = holder("Pnl_plate", in);
+             plate->setPosition(Vec2(200, 200));
+             plate->setBackGroundColorType(ui::Layout::BackGroundColorType::SOLID);
+         },
+         {"check covered: Scene/Pnl_main/Lab_power \"2400\" lies under Scene/Pnl_main/Pnl_plate [a solid colour] "
+          "(100 % of it)"}},
+        {"a value on a background under a panel of a see-through colour",
+         [](Node* in) {
+             picture(kScreen, in)->setName("Img_bg");
+             text("Lab_power", "2400", in);
+             ui::Layout* plate = holder("Pnl_plate", in);
+             plate->setPosition(Vec2(200, 200));
+             plate->setBackGroundColorType(ui::Layout::BackGroundColorType::SOLID);
+             plate->setBackGroundColorOpacity(254);
+         },
+         {}},
+        // A picture hides a picture drawn before it as it hides a text.
+        {"a title under its plaque drawn after it",
+         [](Node* in) {
+             picture(Size(300, 60), in)->setPosition(Vec2(600, 570));
+             ui::ImageView* plaque = picture(Size(400, 70), in);
+             plaque->setName("Img_Title");
+             plaque->setPosition(Vec2(550, 565));
+         },
+         {"check covered: Scene/Pnl_main/Img_bar [Image/Icon/hero.png] lies under Scene/Pnl_main/Img_Title "
+          "[Image/Icon/hero.png] (100 % of it)"}},
+        {"a title on its plaque, a picture laid within its background, and an icon under its frame of one box",
+         [](Node* in) {
+             picture(Size(400, 70), in)->setPosition(Vec2(550, 565));
+             picture(Size(300, 60), in)->setPosition(Vec2(600, 570));
+             picture(Size(400, 300), in)->setPosition(Vec2(100, 100));
+             picture(Size(300, 200), in)->setPosition(Vec2(150, 150));
+             picture(Size(90, 90), in)->setPosition(Vec2(800, 100));
+             picture(Size(100, 100), in)->setPosition(Vec2(795, 95));
+         },
+         {}},
+        {"a dot under a picture, and a background under a window",
+         [](Node* in) {
+             picture(Size(11, 11), in)->setPosition(Vec2(600, 570));
+             picture(Size(100, 100), in)->setPosition(Vec2(580, 550));
+             picture(Size(640, 360), in);
+             picture(Size(600, 400), in)->setPosition(Vec2(100, 100));
+         },
+         {}},
+        // A picture in a list is dragged from under what does not scroll with it.
+        {"a picture in a list under a picture of the list",
+         [](Node* in) {
+             ui::ScrollView* map = list(in);
+             picture(Size(100, 100), map)->setPosition(Vec2(50, 50));
+             ui::ImageView* cloud = picture(Size(200, 60), map);
+             cloud->setName("Img_cloud");
+             cloud->setPosition(Vec2(0, 70));
+         },
+         {"check covered: Scene/Pnl_main/List/ui::Layout/Img_bar [Image/Icon/hero.png] lies under "
+          "Scene/Pnl_main/List/ui::Layout/Img_cloud [Image/Icon/hero.png] (60 % of it)"}},
+        {"a picture and a value in a list under a fixed bar outside it",
+         [](Node* in) {
+             ui::ScrollView* map = list(in);
+             picture(Size(100, 100), map)->setPosition(Vec2(50, 50));
+             text("Lab_level", "10", map, Vec2(100, 100));
+             ui::ImageView* bar = picture(Size(200, 60), in);
+             bar->setName("Img_hud");
+             bar->setPosition(Vec2(0, 70));
+         },
+         {"check covered: Scene/Pnl_main/List/ui::Layout/Lab_level \"10\" lies under Scene/Pnl_main/Img_hud "
+          "[Image/Icon/hero.png] (100 % of it)"}},
         {"a button under a picture drawn after it",
          [&](Node* in) {
              button("Btn_fight", Vec2(250, 250), in);
@@ -437,25 +516,47 @@ TEST_F(DumpChecksTest, WhatAPlayerCannotSeeIsAFinding) {
              picture(Size(150, 100), skill)->setPosition(Vec2(-25, -20));
          },
          {}},
-        {"a button under a picture of its size laid beside it in its panel",
+        // A touch target's face lies within it: one only standing at its place hides it.
+        {"a button under a picture one and a half times its size laid at its place in its panel",
+         [](Node* in) {
+             ui::ImageView* window = buyDialog(in);
+             picture(Size(150, 90), window)->setPosition(Vec2(250, 40));
+         },
+         {"check covered: Scene/Pnl_main/Img_di/btn_queren takes touches under Scene/Pnl_main/Img_di/Img_bar "
+          "[Image/Icon/hero.png] (100 % of it)"}},
+        {"a button under a picture of its box laid at its place in its panel",
          [](Node* in) {
              ui::ImageView* window = buyDialog(in);
              picture(Size(100, 60), window)->setPosition(Vec2(250, 40));
          },
-         {"check covered: Scene/Pnl_main/Img_di/btn_queren takes touches under Scene/Pnl_main/Img_di/Img_bar "
-          "[Image/Icon/hero.png] (100 % of it)"}},
-        {"buttons under the icon and the figure their screen sets at their places, above or of their own size",
+         {}},
+        {"a button under a picture within it too small for a finger",
+         [](Node* in) {
+             button("Btn_fight", Vec2(250, 250), in)->setContentSize(Size(19, 19));
+             picture(Size(19, 19), in)->setPosition(Vec2(250, 250));
+         },
+         {"check covered: Scene/Pnl_main/Btn_fight takes touches under Scene/Pnl_main/Img_bar [Image/Icon/hero.png] "
+          "(100 % of it)",
+          "check blank-button: Scene/Pnl_main/Btn_fight takes touches at (250, 250) 19x19 and shows no picture a finger "
+          "finds (each less than 20 points across), caption or drawn child"}},
+        {"a button under a picture within it a finger finds",
+         [](Node* in) {
+             button("Btn_fight", Vec2(250, 250), in)->setContentSize(Size(20, 20));
+             picture(Size(20, 20), in)->setPosition(Vec2(250, 250));
+         },
+         {}},
+        {"buttons under an icon their screen sets within them, and one under a figure wider than it at its place",
          [](Node* in) {
              ui::Button* skill = button("Btn_Skill2", Vec2(250, 250), in);
-             ui::ImageView* icon = picture(Size(80, 80), in);
-             icon->setAnchorPoint(skill->getAnchorPoint());
-             icon->setPosition(skill->getPosition());
+             ui::ImageView* icon = picture(Size(60, 60), in);
+             icon->setPosition(skill->getPosition() + Vec2(20, 0));
              icon->setLocalZOrder(1);
              ui::Button* card = button("Btn_card", Vec2(600, 250), in);
              ui::ImageView* boss = picture(Size(120, 50), in);
              boss->setPosition(card->getPosition());
          },
-         {}},
+         {"check covered: Scene/Pnl_main/Btn_card takes touches under Scene/Pnl_main/Img_bar [Image/Icon/hero.png] "
+          "(83 % of it)"}},
         {"a dialog under a picture of its own box",
          [](Node* in) {
              const Vec2 corner = buyDialog(in)->getPosition();
@@ -685,6 +786,35 @@ TEST_F(DumpChecksTest, WhatAPlayerCannotSeeIsAFinding) {
           "does, with no caption or icon telling them apart",
           "check alike-tabs: Scene/Pnl_main/Siliao shows [Image/Icon/hero.png] as its sibling Scene/Pnl_main/Zonghe "
           "does, with no caption or icon telling them apart"}},
+        // A touch target whose pictures no finger finds shows nothing.
+        {"check boxes whose pictures are 2x2 and 19x19, and one a finger finds",
+         [](Node* in) {
+             tab("CheckBox_agree", "Image/Icon/hero.png", Vec2(10, 10), in)->setContentSize(Size(2, 2));
+             tab("CheckBox_notify", "Image/Icon/hero.png", Vec2(100, 10), in)->setContentSize(Size(19, 19));
+             tab("CheckBox_remember", "Image/Icon/hero.png", Vec2(300, 10), in)->setContentSize(Size(20, 20));
+         },
+         {"check blank-button: Scene/Pnl_main/CheckBox_agree takes touches at (10, 10) 2x2 and shows no picture a "
+          "finger finds (each less than 20 points across), caption or drawn child",
+          "check blank-button: Scene/Pnl_main/CheckBox_notify takes touches at (100, 10) 19x19 and shows no picture a "
+          "finger finds (each less than 20 points across), caption or drawn child"}},
+        // A badge tells tabs apart only at a size a player sees.
+        {"sibling tabs alike but for a 4x4 badge",
+         [](Node* in) {
+             ui::CheckBox* all = tab("Zonghe", "Image/Icon/hero.png", Vec2(230, 585), in);
+             all->setSelected(true);
+             picture(Size(4, 4), all)->loadTexture("Image/Icon/mark.png");
+             picture(Size(4, 4), tab("Bangpai", "Image/Icon/hero.png", Vec2(370, 585), in));
+         },
+         {"check alike-tabs: Scene/Pnl_main/Bangpai shows [Image/Icon/hero.png] as its sibling Scene/Pnl_main/Zonghe "
+          "does, with no caption or icon telling them apart"}},
+        {"sibling tabs told apart by a 12x12 badge",
+         [](Node* in) {
+             ui::CheckBox* all = tab("Zonghe", "Image/Icon/hero.png", Vec2(230, 585), in);
+             all->setSelected(true);
+             picture(Size(12, 12), all)->loadTexture("Image/Icon/mark.png");
+             picture(Size(12, 12), tab("Bangpai", "Image/Icon/hero.png", Vec2(370, 585), in));
+         },
+         {}},
         {"sibling tabs told apart by their captions, and tabs of two rows",
          [](Node* in) {
              text("Lab_name", "All", tab("Zonghe", "Image/Icon/hero.png", Vec2(230, 585), in), Vec2(60, 25));
