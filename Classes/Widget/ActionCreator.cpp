@@ -17,10 +17,26 @@ int indexOf(const std::vector<engine::Node*>& cards, const engine::Node* card) {
     return found == cards.end() ? -1 : static_cast<int>(found - cards.begin());
 }
 
+// Marks the pop-in a node plays, so that another one started on it first ends it.
+constexpr int kPopInTag = 0x706f70;
+
+// A pop-in still playing ends at once, its callback too: so one started over it reads the
+// scale the node rests at, not one it passes on its way.
+void endPopIn(engine::Node* node) {
+    engine::Action* playing = node->getActionByTag(kPopInTag);
+    if (playing == nullptr) return;
+    playing->retain();
+    playing->update(1.0f);
+    node->stopAction(playing);
+    playing->release();
+}
+
 void runScaleIn(engine::Node* node, float from, float to, float seconds, const std::function<void()>& done) {
     node->setScale(from);
-    node->runAction(engine::Sequence::create(
-        {engine::EaseBackOut::create(engine::ScaleTo::create(seconds, to)), engine::CallFunc::create(done)}));
+    engine::Action* popIn = engine::Sequence::create(
+        {engine::EaseBackOut::create(engine::ScaleTo::create(seconds, to)), engine::CallFunc::create(done)});
+    popIn->setTag(kPopInTag);
+    node->runAction(popIn);
 }
 
 }  // namespace
@@ -30,6 +46,7 @@ void ActionCreator::runCommBtnAction(engine::Node* node, const std::function<voi
         engine::log("ActionCreator: no node for the button pop-in");
         return;
     }
+    endPopIn(node);
     runScaleIn(node, kBtnStartScale, node->getScale(), kBtnSeconds, done);
 }
 
@@ -38,6 +55,7 @@ void ActionCreator::runCommDlgAction(engine::Node* node, const std::function<voi
         engine::log("ActionCreator: no node for the dialog pop-in");
         return;
     }
+    endPopIn(node);
     runScaleIn(node, 0.0f, 1.0f, kDlgSeconds, done);
 }
 

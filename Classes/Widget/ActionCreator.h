@@ -26,9 +26,10 @@ public:
 
     ActionCreator() = delete;
 
-    // From 0.1 back to the node's own scale, then the callback.
+    // From 0.1 back to the node's own scale, then the callback. A pop-in still playing on the
+    // node ends first, its callback too, so the node comes back to the scale it rests at.
     static void runCommBtnAction(engine::Node* node, const std::function<void()>& done);
-    // From 0 to 1.0, whatever the scale was, then the callback.
+    // From 0 to 1.0, whatever the scale was, then the callback; one still playing ends first.
     static void runCommDlgAction(engine::Node* node, const std::function<void()>& done);
     // Fades out and in until the node's actions are stopped.
     static void runCommContinueAction(engine::Node* node);

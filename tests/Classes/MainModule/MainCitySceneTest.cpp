@@ -281,7 +281,7 @@ TEST_F(MainCityTest, BuildingTapsOpenTheirFeatureOnTheNextFrame) {
         {"campaign, transparent corner", 7, 5, 5, 0, "city", false},
         {"PvP, faint corner", 23, 90, 90, 0, "city", false},
         {"overlap: the later one wins", 7, 80, 50, 8, "city", false},
-        {"overlap: the later one transparent", 7, 60, 10, 7, "chapter -1 -1", false},
+        {"overlap: the later one transparent", 7, 65, 10, 7, "chapter -1 -1", false},
         {"PvP with its plate hidden", 23, 50, 50, 23, "pvp", false},
         {"card drawing", 6, 50, 50, 6, "cards", false},
         {"shop, no test", 19, 50, 50, 19, "shop 3", false},

@@ -181,6 +181,36 @@ TEST_F(ActionCreatorTest, PopInsEndOnTheirScaleWithTheCallbackAtTheirLastFrame) 
     }
 }
 
+// A pop-in started while one plays (a screen told twice in a row) ends on the node's own scale,
+// not on the one the first left it at; each callback comes once.
+TEST_F(ActionCreatorTest, APopInOverAPlayingOneEndsOnTheRestingScale) {
+    struct Case {
+        const char* name;
+        void (*run)(engine::Node*, const std::function<void()>&);
+        float endsAt;
+    };
+    const Case cases[] = {
+        {"button", &ActionCreator::runCommBtnAction, 0.5f},
+        {"dialog", &ActionCreator::runCommDlgAction, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Node* node = addNode();
+        node->setScale(0.5f);
+        int first = 0;
+        int second = 0;
+        c.run(node, [&first] { ++first; });
+        frames(2);
+        c.run(node, [&second] { ++second; });
+        EXPECT_EQ(first, 1);
+        frames(20);
+        EXPECT_EQ(node->getScale(), c.endsAt);
+        EXPECT_EQ(first, 1);
+        EXPECT_EQ(second, 1);
+        EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+    }
+}
+
 TEST_F(ActionCreatorTest, MissingNodeIsRefusedAndCallsNothing) {
     engine::LogCapture log;
     int calls = 0;
