@@ -53,7 +53,7 @@ TEST_F(UICardPrizeTest, FramePictureAndMarksByKind) {
         EXPECT_EQ(card->getStarPanel()->isVisible(), c.starPanel);
         EXPECT_EQ(starsShown(card), c.stars);
         EXPECT_FLOAT_EQ(card->getPicture()->getScale(), c.scale);
-        EXPECT_FLOAT_EQ(card->getPicture()->getPositionY(), 110 + c.rise);
+        EXPECT_FLOAT_EQ(card->getPicture()->getPositionY(), 135 + c.rise);
     }
 }
 
