@@ -22,6 +22,7 @@
 #include "GuideModule/Screens/ChatLayer.h"
 #include "GuideModule/Screens/GuideLayer.h"
 #include "HeroFate/Screens/LayerHeroFate.h"
+#include "HeroModule/HeroController.h"
 #include "HeroModule/HeroModel.h"
 #include "HeroModule/Screens/LayerAllHero.h"
 #include "HeroModule/Screens/LayerEquipPutOn.h"
@@ -35,7 +36,6 @@
 #include "LevelUp/LevelUpController.h"
 #include "MainModule/MainModel.h"
 #include "MainModule/Screens/MainCityScene.h"
-#include "MainTask/MainTaskModel.h"
 #include "MainTask/Screens/MainTaskLayer.h"
 #include "PlayerInfo/Screens/PlayerInfoLayer.h"
 #include "SmithyModule/Screens/LayerEquipSource.h"
@@ -97,7 +97,6 @@
 #include "widgets/OperatePanelsSpendWidgets.h"
 #include "widgets/PvpWidgets.h"
 #include "widgets/RefineryWidgets.h"
-#include "widgets/SampleRole.h"
 #include "widgets/ShopWidgets.h"
 #include "widgets/SignWidgets.h"
 #include "widgets/SmithyWidgets.h"
@@ -106,6 +105,7 @@
 #include "widgets/TowerWidgets.h"
 #include "widgets/VipWidgets.h"
 #include "widgets/WindowWidgets.h"
+#include "widgets/WorldRole.h"
 
 #include <json/value.h>
 
@@ -117,10 +117,13 @@ namespace {
 using Maker = std::function<engine::Node*()>;
 
 // A widget screen: one line on what it shows, and its maker (a scene of its own, or a node
-// put on a plain scene).
+// put on a plain scene); what it shows of the world beyond the role: the commands whose
+// answers it takes, and what it records of the role before it takes them.
 struct Widget {
     std::string about;
     Maker make;
+    std::vector<int> takes = {};
+    std::function<void()> before = nullptr;
 };
 
 // The reward pop-up attaches itself to the running scene: it opens once its stage has
@@ -142,19 +145,6 @@ engine::Node* levelUpPop() {
         LevelUpController::getInstance()->confirmLevelUp(level > 1 ? level : 10);
         LevelUpController::getInstance()->checkLevelUp(nullptr);
     });
-}
-
-// The task list observes its store once it has entered: its stage then answers its list
-// request with the dev world's tasks (the first finished, the second claimable, the third
-// under way).
-engine::Node* taskList() {
-    EnteringStage* stage = EnteringStage::create([] {
-        Json::Value list;
-        reply::parse(R"({"finishList":[101],"activeList":[102],"doinList":[{"id":103,"amount":1}]})", list);
-        MainTaskModel::getInstance()->initFromSvr(list);
-    });
-    if (MainTaskLayer* tasks = MainTaskLayer::create()) stage->addChild(tasks);
-    return stage;
 }
 
 // A row of item icons with their overlays.
@@ -203,45 +193,6 @@ engine::Node* animatedButton() {
     return holder;
 }
 
-// The Blade (41001, hero 2) at level 10 with 3 stars, at that advance.
-Json::Value sampleBlade(int advance) {
-    Json::Value blade;
-    blade["id"] = 2;
-    blade["templateId"] = 41001;
-    blade["level"] = 10;
-    blade["maxExp"] = 150;
-    blade["stars"] = 3;
-    blade["advLvl"] = advance;
-    return blade;
-}
-
-// That Blade in place of the role's.
-void sampleBladeOnly(const Json::Value& blade) {
-    Json::Value heroes(Json::arrayValue);
-    heroes.append(blade);
-    HeroModel::getInstance()->updateData(heroes);
-}
-
-// A sample sword (7001) of that item id in the bag, advanced once; worn at level 1 by the
-// hero of that id, or by nobody (0).
-void sampleSword(int itemId, int wearerId) {
-    ToolModel* items = ToolModel::getInstance();
-    if (items->GetToolInfo(itemId) != nullptr) return;
-    Json::Value sword;
-    sword["id"] = itemId;
-    sword["templateId"] = 7001;
-    sword["stack"] = 1;
-    sword["advLvl"] = 1;
-    if (wearerId > 0) {
-        sword["level"] = 1;
-        sword["warePetId"] = wearerId;
-    }
-    sword["stat"] = "I";
-    Json::Value list(Json::arrayValue);
-    list.append(sword);
-    items->updateToolJsonData(list, nullptr, nullptr);
-}
-
 engine::Node* heroScreen() {
     LayerHero* screen = LayerHero::create();
     if (screen != nullptr) screen->showHeroList(0);
@@ -253,42 +204,23 @@ engine::Node* heroList() {
     return LayerAllHero::create();
 }
 
-// The dev world's heroes for the relations: the Blade's partner the Archer is owned at
-// advance 3, the Guard and the Healer are not.
-void sampleRelationRoster() {
-    Json::Value heroes(Json::arrayValue);
-    const int samples[][6] = {{2, 41001, 10, 2, 1, 2}, {3, 41002, 8, 2, 3, 1}};  // id, template, level, type, advance, stars
-    for (const auto& sample : samples) {
-        Json::Value hero;
-        hero["id"] = sample[0];
-        hero["templateId"] = sample[1];
-        hero["level"] = sample[2];
-        hero["type"] = sample[3];
-        hero["advLvl"] = sample[4];
-        hero["stars"] = sample[5];
-        heroes.append(hero);
-    }
-    HeroModel::getInstance()->updateData(heroes);
-}
-
-// The relation screen of the Blade (41001) over those heroes; back leads to the hero screen.
+// The relation screen of the Blade (41001) over the role's heroes; back leads to the hero
+// screen.
 engine::Node* heroRelations() {
-    sampleRelationRoster();
     return HeroRelationLayer::create(41001, false, nullptr);
 }
 
 // The fate the Blade (41001) holds with the Archer, as the new-card show tells it.
 engine::Node* heroFateGained() {
-    sampleRelationRoster();
     return LayerHeroRelation::create(41001, false, nullptr);
 }
 
-// The fate the first refine of the Blade's (41001) sword opens: the Blade wears the sample
-// sword (7001) refined once, and the refine row is marked as a fate.
+// The fate a refine of the sword the role's Blade (hero 2) wears opens, its refine row
+// marked as a fate.
 engine::Node* equipFate() {
-    sampleBladeOnly(sampleBlade(1));
-    sampleSword(701, 2);
-    return LayerHeroRelation::create(41001, false, nullptr, true, 701, EQUIP_ITEM_TYPE_WEAPON);
+    const HeroParam* blade = HeroModel::getInstance()->searchHeroById(2);
+    const int sword = blade != nullptr ? blade->weapon : -1;
+    return LayerHeroRelation::create(41001, false, nullptr, true, sword, EQUIP_ITEM_TYPE_WEAPON);
 }
 
 // The fate screen over the sample hero list; it asks the fates of the dev peers.
@@ -302,22 +234,26 @@ engine::Node* training() {
     return TrainLayer::create(false, 41001);
 }
 
-// A result window over the hero screen, for the Blade (41001) just raised to advance 2 and
-// 3 stars from the stats in the snapshot.
-engine::Node* growResult(int type) {
+// The hero the grow windows show: the role's Blade.
+constexpr int kGrownHero = 2;
+
+// The Blade's stats as the hero screen records them before it asks to grow him; the world's
+// reply to that grow is taken next.
+void recordGrowBase() {
     HeroModel* store = HeroModel::getInstance();
-    Json::Value blade = sampleBlade(2);
-    blade["battlePower"] = 900;
-    blade["atk"] = 160;
-    blade["hp"] = 950;
-    blade["pdd"] = 52;
-    blade["mdd"] = 41;
-    sampleBladeOnly(blade);
+    if (const HeroParam* blade = store->searchHeroById(kGrownHero)) {
+        store->setBaseAttriParam({static_cast<float>(blade->hp), static_cast<float>(blade->atk),
+                                  static_cast<float>(blade->pdd), static_cast<float>(blade->mdd), blade->battlePower});
+    }
+}
+
+// A result window over the hero screen, for the Blade grown by the world's reply, against his
+// stats before it.
+engine::Node* growResult(int type) {
     engine::Node* screen = heroScreen();
-    store->setBaseAttriParam({800.0f, 120.0f, 40.0f, 30.0f, 800});
     ModalLayer* window = nullptr;
-    if (type == LayerHero::GROW_TYPE_ADVANCE) window = LayerHeroAdvance::create(2);
-    if (type == LayerHero::GROW_TYPE_STAR_UP) window = LayerHeroStarsUp::create(2);
+    if (type == LayerHero::GROW_TYPE_ADVANCE) window = LayerHeroAdvance::create(kGrownHero);
+    if (type == LayerHero::GROW_TYPE_STAR_UP) window = LayerHeroStarsUp::create(kGrownHero);
     if (screen != nullptr && window != nullptr) window->show(screen, 0);
     return screen;
 }
@@ -347,9 +283,8 @@ engine::Node* equipSource() {
     return popup;
 }
 
-// The put-on pop-up of a sample sword in the bag for the sample Blade (hero 2).
+// The put-on pop-up of the spare sword (item 700) in the role's bag for the Blade (hero 2).
 engine::Node* equipPutOn() {
-    sampleSword(700, 0);
     return LayerEquipPutOn::create(2, 700);
 }
 
@@ -392,23 +327,8 @@ engine::Node* battle() {
     return SceneFight::create(FIGHT_TYPE_TOWER, 200001);
 }
 
-// The tactics screen with its material picker open on the front row; a bag without the
-// first row material gets the dev world's units of both.
+// The tactics screen with its material picker open on the front row, over the role's bag.
 engine::Scene* tacticsMaterials() {
-    ToolModel* items = ToolModel::getInstance();
-    if (items->GetToolInfoBytemplateId(3001) == nullptr) {
-        Json::Value list(Json::arrayValue);
-        const int samples[][3] = {{9001, 3001, 12}, {9002, 3002, 5}};  // id, template, stack
-        for (const auto& sample : samples) {
-            Json::Value unit;
-            unit["id"] = sample[0];
-            unit["templateId"] = sample[1];
-            unit["stack"] = sample[2];
-            unit["stat"] = "I";
-            list.append(unit);
-        }
-        items->updateToolJsonData(list, nullptr, nullptr);
-    }
     SceneTactics* scene = SceneTactics::create(false);
     if (scene == nullptr) return nullptr;
     LayerTactics* screen = scene->layer();
@@ -430,42 +350,25 @@ PVP_PLAYER_DATA sampleOpponent() {
     return data;
 }
 
-// The dev world's first chapter: its first barrier won with 3 stars and fought once today,
-// the second with 2 stars, the third open.
-void sampleChapter() {
-    ChapterController* controller = ChapterController::getInstance();
-    controller->initLocalData();
-    tagFightRecordChapterStory story;
-    story.nCurChapterId = 10001;
-    story.nCurBarrierId = 101003;
-    story.mapStarReward[10001] = {{1, false}, {2, false}, {3, false}};
-    const int records[][3] = {{101001, 1, 3}, {101002, 0, 2}, {101003, 0, 0}};  // id, fought today, stars
-    for (const auto& record : records) {
-        tagFightRecordBarrier& barrier = story.mapPrevBarrier[10001][record[0]];
-        barrier.nBarrierId = record[0];
-        barrier.nDayCount = record[1];
-        barrier.nStar = record[2];
-    }
-    ChapterModel::getInstance()->updateFightRecord(story);
-    controller->onChapterSelected(10001);
-}
+// The first chapter chosen over the world's fight record.
+void firstChapter() { ChapterController::getInstance()->onChapterSelected(10001); }
 
-// The barrier panel of the sample chapter.
+// The barrier panel of the first chapter.
 engine::Node* barrierPanel() {
-    sampleChapter();
+    firstChapter();
     return LayerBarrier::create();
 }
 
-// The chapter map of the sample chapter, as the main city's campaign building opens it.
+// The chapter map of the first chapter, as the main city's campaign building opens it.
 engine::Node* chapterMap() {
-    sampleChapter();
+    firstChapter();
     return SceneChapter::create(-1, -1, false, false);
 }
 
-// Three sweeps of the sample chapter's first barrier, their rounds revealed as the dev world
+// Three sweeps of the first chapter's first barrier, their rounds revealed as the dev world
 // answers them: coins and experience each, a potion in the first, two ores in the last.
 engine::Node* barrierSweep() {
-    sampleChapter();
+    firstChapter();
     ChapterController::getInstance()->onBarrierSelected(101001);
     constexpr int kPowerCost = 6;
     // The role's power after the three clears.
@@ -485,17 +388,6 @@ engine::Node* barrierSweep() {
     rounds[2].vcItems = {{1002, 2}};
     sweep->updateSweepSettlement(rounds);
     return sweep;
-}
-
-// The talents of the sample role's Lord at level 12 with the first skill of every kind
-// taken, Whirlwind the active one.
-engine::Node* talents() {
-    Json::Value heroes;
-    reply::parse(R"([{"id":1,"templateId":41099,"type":1,"name":"Ann","level":12,"exp":30,"maxExp":200,"stars":1,)"
-                 R"("battleflag":1,"atkID":1,"a_sklID":2,"p1_sklID":3,"p2_sklID":4,"p3_sklID":5}])",
-                 heroes);
-    HeroModel::getInstance()->updateData(heroes);
-    return TalentScene::create();
 }
 
 const std::map<std::string, Widget>& makers() {
@@ -523,17 +415,19 @@ const std::map<std::string, Widget>& makers() {
               [] { return static_cast<engine::Node*>(CustomGoldTips::create()); }}},
             {"hero", {"the hero screen of the role's main hero", heroScreen}},
             {"hero-advance-result",
-             {"the advance result window over the hero screen (the Blade to advance 2)",
-              [] { return growResult(LayerHero::GROW_TYPE_ADVANCE); }}},
+             {"the advance result window over the hero screen: the Blade (chosen) as the world's advance reply "
+              "leaves him",
+              [] { return growResult(LayerHero::GROW_TYPE_ADVANCE); }, {HeroController::kAdvance}, recordGrowBase}},
             {"hero-stars-result",
-             {"the star-up result window over the hero screen (the Blade's new star row)",
-              [] { return growResult(LayerHero::GROW_TYPE_STAR_UP); }}},
+             {"the star-up result window over the hero screen: the Blade (chosen) as the world's star-up reply "
+              "leaves him",
+              [] { return growResult(LayerHero::GROW_TYPE_STAR_UP); }, {HeroController::kStarUp}, recordGrowBase}},
             {"hero-reset", {"the reset dialog of hero 2 over a preview of six items", heroReset}},
-            {"hero-put-on", {"the put-on pop-up of a sample sword for the Blade", equipPutOn}},
-            {"hero-level", {"the level panel of the sample Blade", heroLevel}},
+            {"hero-put-on", {"the put-on pop-up of the role's spare sword (item 700, chosen) for the Blade", equipPutOn}},
+            {"hero-level", {"the level panel of the role's Blade (hero 2, chosen)", heroLevel}},
             {"equip-source", {"where to get the sample ore: the trial shop, the tower and two barriers", equipSource}},
             {"hero-relations",
-             {"the relation screen of the Blade: the Archer owned, the Guard and Healer not", heroRelations}},
+             {"the relation screen of the Blade (chosen) over the role's heroes", heroRelations}},
             {"hero-list", {"the hero list over the role's heroes, owned ones first", heroList}},
             {"hero-info",
              {"the information card of the Blade, as the hero list opens it",
@@ -586,14 +480,20 @@ const std::map<std::string, Widget>& makers() {
                   return static_cast<engine::Node*>(LayerSettlement::create(info));
               }}},
             {"task",
-             {"the task screen of a sample role over the dev world's tasks, on its daily tab",
-              [] {
-                  return taskList();
-              }}},
-            {"barrier-panel", {"the barrier panel of the dev world's first chapter", barrierPanel}},
-            {"chapter-map", {"the chapter map of the dev world's first chapter", chapterMap}},
-            {"barrier-sweep", {"three sweeps of the first barrier, their rounds revealed", barrierSweep}},
-            {"talents", {"the talents of a level-12 Lord, Whirlwind his active skill", talents}},
+             {"the task screen over the world's tasks, on its daily tab",
+              [] { return static_cast<engine::Node*>(MainTaskLayer::create()); }}},
+            {"barrier-panel",
+             {"the barrier panel of the first chapter (chosen) over the world's fight record", barrierPanel,
+              {ChapterController::kFightRecord}}},
+            {"chapter-map",
+             {"the chapter map of the first chapter (chosen) over the world's fight record", chapterMap,
+              {ChapterController::kFightRecord}}},
+            {"barrier-sweep",
+             {"three sweeps of the first barrier (a sweep under way), their rounds revealed", barrierSweep,
+              {ChapterController::kFightRecord}}},
+            {"talents",
+             {"the talents of the role's main hero",
+              [] { return static_cast<engine::Node*>(TalentScene::create()); }}},
             {"skill-tips",
              {"the skill tips panel",
               [] {
@@ -634,8 +534,11 @@ const std::map<std::string, Widget>& makers() {
             {"formation",
              {"another player's card with a line-up of two monsters",
               [] { return static_cast<engine::Node*>(LayerCommFormation::create(sampleOpponent())); }}},
-            {"hero-relation", {"the pop-up telling the Blade's new fate with the Archer", heroFateGained}},
-            {"equip-fate", {"the fate a sword's first refine opens, for the Blade", equipFate}},
+            {"hero-relation",
+             {"the pop-up telling the Blade's new fate with the Archer (the fate chosen), over the role's heroes",
+              heroFateGained}},
+            {"equip-fate",
+             {"the fate a refine of the sword the role's Blade wears opens (the refine chosen)", equipFate}},
             {"new-card",
              {"the show of a new hero card",
               [] { return static_cast<engine::Node*>(LayerGetCard::create(0, true, 10, nullptr)); }}},
@@ -677,8 +580,8 @@ const std::map<std::string, Widget>& makers() {
             {"love-level-up", {"the goodwill level-up of the Blade from level 2 to 3", lovewidgets::levelUp}},
             {"love-attributes", {"the Blade's affection attribute panel", lovewidgets::attributes}},
             {"treasure-map", {"the affection treasure board of map 501, five steps left", lovewidgets::treasureBoard}},
-            {"refinery", {"the refinery over trigram stones and hero shards", refineryWidget}},
-            {"artifacts", {"the artifact screen, the first artifact active and part refined", artifactsWidget}},
+            {"refinery", {"the refinery over the role's bag: its trigram stones and hero shards", refineryWidget}},
+            {"artifacts", {"the artifact screen over the world's artifacts", artifactsWidget}},
             {"leaderboard",
              {"the leaderboards on the dev world's level list: Bo, then Ann in the own place 2",
               arenawidgets::leaderboard}},
@@ -696,9 +599,10 @@ const std::map<std::string, Widget>& makers() {
             {"vip-recharge", {"the VIP recharge page over a sample product list", vipwidgets::recharge}},
             {"vip-privileges", {"the VIP privileges page", vipwidgets::privileges}},
             {"sign-in", {"the sign-in window on a month of 31 days in every state", signwidgets::signIn}},
-            {"smithy", {"the smithy on the Blade wearing six pieces, the war-horse among them", smithyWidget}},
+            {"smithy", {"the smithy on the war-horse the role's Blade wears (the Blade chosen)", smithyWidget}},
             {"smithy-gold-advance",
-             {"the smithy's gold advance pop-up for the Blade's war-horse", smithyGoldAdvanceWidget}},
+             {"the smithy's gold advance pop-up (opened) for the war-horse the role's Blade wears",
+              smithyGoldAdvanceWidget}},
             {"maze", {"the maze board of maze 10001 with five move points", mazewidgets::board}},
             {"maze-box",
              {"the maze board with the sample table's first box open, its cards to choose", mazewidgets::box}},
@@ -777,7 +681,7 @@ const std::map<std::string, Widget>& makers() {
                         [](engine::Ref*, engine::ui::Widget::TouchEventType) {}, static_cast<HEAD_INFO_TYPE>(type)));
                 }};
         }
-        for (const NamedWidget& widget : starWidgets()) made[widget.name] = {widget.about, widget.make};
+        for (const NamedWidget& widget : starWidgets()) made[widget.name] = {widget.about, widget.make, widget.takes};
         for (const NamedWidget& widget : windowWidgets()) made[widget.name] = {widget.about, widget.make};
         for (const NamedWidget& widget : loginWidgets()) made[widget.name] = {widget.about, widget.make};
         made[WidgetScreen::kMainCity] = {"the main city scene over whatever the stores hold", [] {
@@ -792,7 +696,8 @@ const std::map<std::string, Widget>& makers() {
             }};
         made[WidgetScreen::kTactics] = {"the tactics screen as the main city opens it (asks for its list)",
                                         [] { return static_cast<engine::Node*>(SceneTactics::create(false)); }};
-        made[WidgetScreen::kTacticsMaterials] = {"the tactics screen with its material picker open on the front row",
+        made[WidgetScreen::kTacticsMaterials] = {"the tactics screen with its material picker open on the front row "
+                                                 "(chosen), over the role's bag",
                                                  [] { return static_cast<engine::Node*>(tacticsMaterials()); }};
         made[WidgetScreen::kActivity] = {"the activity screen as the main city opens it (asks for the activities)",
                                          [] { return static_cast<engine::Node*>(SceneActivity::create(false)); }};
@@ -806,13 +711,16 @@ const std::map<std::string, Widget>& makers() {
 engine::Scene* WidgetScreen::createScene(const std::string& name, const std::map<int, std::string>& answers) {
     const auto found = makers().find(name);
     if (found == makers().end()) return nullptr;
-    // Every widget over the world's role, its own sample data over that.
-    const std::string unread = takeSampleRole(answers);
+    // Every widget over the world's role, and what it shows of the world beyond.
+    const Widget& widget = found->second;
+    std::string unread = takeWorldAnswers(answers, kRoleCommands);
+    if (unread.empty() && widget.before) widget.before();
+    if (unread.empty()) unread = takeWorldAnswers(answers, widget.takes);
     if (!unread.empty()) {
         engine::log("host: the widget screen %s does not play over its world: %s", name.c_str(), unread.c_str());
         return nullptr;
     }
-    return WidgetStage::create(found->second.make);
+    return WidgetStage::create(widget.make);
 }
 
 bool WidgetScreen::has(const std::string& name) { return makers().count(name) != 0; }

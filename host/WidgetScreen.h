@@ -10,7 +10,7 @@ class Scene;
 
 
 // The common widgets and screens one at a time on a scene of their own, so the host can
-// show each without the game's flow, over sample data where the stores hold none; `list`
+// show each without the game's flow, over the role of a world; `list`
 // names them all with a line on what each shows (`vardel --list-widgets`).
 class WidgetScreen {
 public:
@@ -21,11 +21,11 @@ public:
     static constexpr const char* kTacticsMaterials = "tactics-materials";
 
     // A stage that makes the widget once it runs (a widget that is a scene replaces it in
-    // that frame), over the role the game takes from a world's answers (their texts under
-    // their commands; the dev world's built-in role for those it lacks). Null for a name it
-    // does not know, and, with a line naming the answer and why, for a role the game does
-    // not take.
-    static engine::Scene* createScene(const std::string& name, const std::map<int, std::string>& answers = {});
+    // that frame), over the role and what else the widget shows, as the game takes them from
+    // a world's answers (their texts under their commands). Null for a name it does not
+    // know, and, with a line naming the command and why, for an answer the world does not
+    // give or one the game does not take.
+    static engine::Scene* createScene(const std::string& name, const std::map<int, std::string>& answers);
     static bool has(const std::string& name);
     struct Listed {
         std::string name;

@@ -24,6 +24,27 @@ Json::Value answersOf(const std::string& script) {
     return reply::object(root, "answers");
 }
 
+// The answers of a script over those of the one it extends.
+Json::Value answersOver(const std::string& script, const std::string& extended) {
+    Json::Value answers = answersOf(extended);
+    const Json::Value own = answersOf(script);
+    for (const std::string& command : own.getMemberNames()) answers[command] = own[command];
+    return answers;
+}
+
+// The texts of those answers, as the server sends them, under their commands; a key that is
+// no command number is none of them.
+std::map<int, std::string> textsOf(const Json::Value& answers) {
+    std::map<int, std::string> texts;
+    for (const std::string& command : answers.getMemberNames()) {
+        if (command.empty() || command.find_first_not_of("0123456789") != std::string::npos || command.size() > 9) {
+            continue;
+        }
+        texts[std::stoi(command)] = reply::compact(answers[command]);
+    }
+    return texts;
+}
+
 // A script read from `path` (`unread` says why it was not) applied to the server; false,
 // with a line naming why, when it cannot be.
 bool applied(const std::string& path, const std::string& unread, const std::string& script,
@@ -63,11 +84,8 @@ std::unique_ptr<WidgetWorld> WidgetWorld::start(const std::string& scriptPath) {
         engine::log("host: the dev world's game server cannot listen");
         return nullptr;
     }
-    Json::Value answers = answersOf(extended);
-    for (const std::string& command : reply::object(root, "answers").getMemberNames()) {
-        answers[command] = root["answers"][command];
-    }
-    std::unique_ptr<WidgetWorld> world(new WidgetWorld(std::move(server), LinkHooks::get(), std::move(answers)));
+    std::unique_ptr<WidgetWorld> world(
+        new WidgetWorld(std::move(server), LinkHooks::get(), answersOver(script, extended)));
     LinkHooks::install(world.get());
     // Connected before the screen asks anything: a request sent while the connection is
     // under way goes out once with it and once more from the cache, and which of its
@@ -92,13 +110,17 @@ std::unique_ptr<WidgetWorld> WidgetWorld::start(const std::string& scriptPath) {
 WidgetWorld::WidgetWorld(std::unique_ptr<LoopbackGameServer> server, LinkHooks* game, Json::Value scriptAnswers)
     : server_(std::move(server)), game_(game), scriptAnswers_(std::move(scriptAnswers)), answers_(server_->answers()) {}
 
-std::map<int, std::string> WidgetWorld::answerTexts() const {
-    std::map<int, std::string> texts;
-    // The server took each key as a command number as it read the script.
-    for (const std::string& command : scriptAnswers_.getMemberNames()) {
-        texts[std::stoi(command)] = reply::compact(scriptAnswers_[command]);
-    }
-    return texts;
+std::map<int, std::string> WidgetWorld::answerTexts() const { return textsOf(scriptAnswers_); }
+
+std::map<int, std::string> WidgetWorld::answerTextsOf(const std::string& scriptPath) {
+    std::string script;
+    if (!readWholeFile(scriptPath, script).empty()) return {};
+    Json::Value root;
+    reply::parse(script, root);
+    const std::string base = reply::toString(root, "extends", "");
+    std::string extended;
+    if (!base.empty() && !readWholeFile(besideFile(scriptPath, base), extended).empty()) return {};
+    return textsOf(answersOver(script, extended));
 }
 
 long long WidgetWorld::loginTime() const {

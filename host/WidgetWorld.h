@@ -35,6 +35,8 @@ public:
     static constexpr int kRoleLogin = 11000;
     // The text of every answer of the world, as its server sends it, under its command.
     std::map<int, std::string> answerTexts() const;
+    // The same of the script at that path, with no server: none when it cannot be read.
+    static std::map<int, std::string> answerTextsOf(const std::string& scriptPath);
     // When the script's role logged in, by the server's clock: the screen's "now" starts there.
     long long loginTime() const;
     // What the script answers, as the dev peers tell the host of theirs.

@@ -20,3 +20,10 @@ bool ICommListener::acceptReply(const char* json, Json::Value& root) {
     }
     return !throwException(root);
 }
+
+std::string ICommListener::acceptedOrWhy(const char* json, Json::Value& root) {
+    if (acceptReply(json, root)) return "";
+    if (!root.isObject()) return "it is no JSON object";
+    return "it is refused: \"result\" " + reply::compact(root["result"]) + ", \"msg\" \"" +
+           reply::toString(root, "msg") + "\"";
+}

@@ -239,13 +239,6 @@ void LoginController::takeRoleStanding(const Json::Value& data) {
     FormationModel::getInstance()->setFormation(formation);
 }
 
-std::string LoginController::acceptedOrWhy(const char* json, Json::Value& root) {
-    if (acceptReply(json, root)) return "";
-    if (!root.isObject()) return "it is no JSON object";
-    return "it is refused: \"result\" " + reply::compact(root["result"]) + ", \"msg\" \"" +
-           reply::toString(root, "msg") + "\"";
-}
-
 std::string LoginController::takeRoleLogin(const char* json) {
     Json::Value root;
     std::string why = acceptedOrWhy(json, root);

@@ -80,8 +80,6 @@ private:
     using SingleInstance<LoginController>::destroyInstance;  // lives for the whole process
     LoginController();
 
-    // Empty when `json` is a reply the handlers go on with, parsed into `root`; else why not.
-    std::string acceptedOrWhy(const char* json, Json::Value& root);
     void processLoginRoleData(const char* json, bool newRole);
     static void takeRoleStanding(const Json::Value& data);
     void applyLoginReply(const Json::Value& root, const Json::Value& data, bool newRole);

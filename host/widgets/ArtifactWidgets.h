@@ -4,5 +4,5 @@ namespace engine {
 class Node;
 }
 
-// The artifact screen with the first sample artifact active and refined part of the way.
+// The artifact screen over the world's artifacts.
 engine::Node* artifactsWidget();

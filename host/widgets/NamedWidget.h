@@ -1,12 +1,16 @@
 #pragma once
 
+#include <vector>
+
 namespace engine {
 class Node;
 }
 
-// A widget screen the host can open by name, with one line on what it shows.
+// A widget screen the host can open by name, with one line on what it shows, and the
+// commands whose answers it takes from its world beyond the role's.
 struct NamedWidget {
     const char* name;
     const char* about;
     engine::Node* (*make)();
+    std::vector<int> takes = {};
 };

@@ -4,5 +4,5 @@ namespace engine {
 class Node;
 }
 
-// The refinery over a sample bag: two kinds of trigram stones and a stack of hero shards.
+// The refinery over the role's bag: its trigram stones and hero shards.
 engine::Node* refineryWidget();

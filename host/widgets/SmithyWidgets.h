@@ -4,10 +4,8 @@ namespace engine {
 class Node;
 }
 
-// The smithy on the Blade (hero 2) wearing six sample pieces, the war-horse among them,
-// with hay and oats to feed it.
+// The smithy on the war-horse the role's Blade (hero 2) wears, over the role's bag.
 engine::Node* smithyWidget();
 
-// The same smithy with the war-horse at its strengthen cap, on its advance page, the gold
-// advance pop-up open.
+// The same smithy on its advance page, the gold advance pop-up open.
 engine::Node* smithyGoldAdvanceWidget();

@@ -23,17 +23,6 @@
 
 namespace {
 
-// The trial's hero picker lists the line-up's heroes short of their health: the role's
-// Blade and Archer in it beside the Lord.
-void sampleHeroes() {
-    Json::Value heroes;
-    reply::parse(R"([{"id":2,"templateId":41001,"name":"Blade","level":10,"type":2,"stars":2,"advLvl":1,)"
-                 R"("battleflag":2,"hp":950},)"
-                 R"({"id":3,"templateId":41002,"name":"Archer","level":8,"type":2,"stars":1,"battleflag":3,"hp":800}])",
-                 heroes);
-    HeroModel::getInstance()->updateData(heroes);
-}
-
 // The history window over the dev world's history: one round of two prizes.
 engine::Node* guildActivityHistory() {
     Json::Value history;
@@ -56,8 +45,10 @@ engine::Node* operationsChoice() {
 engine::Node* smithyMaterials() {
     engine::Node* smithy = smithyWidget();
     if (smithy == nullptr) return nullptr;
+    const HeroParam* blade = HeroModel::getInstance()->searchHeroById(2);
+    const int horse = blade != nullptr ? blade->warhorse : -1;
     if (engine::Node* picker =
-            LayerAddMaterial::create(9205, [](const std::vector<tagSelectedMaterialParam>&, bool) {}, {})) {
+            LayerAddMaterial::create(horse, [](const std::vector<tagSelectedMaterialParam>&, bool) {}, {})) {
         smithy->addChild(picker, 10);
     }
     return smithy;
@@ -78,10 +69,7 @@ std::vector<NamedWidget> windowWidgets() {
          guildActivityHistory},
         {"operations-choice", "the operations task's choice of rewards", operationsChoice},
         {"trial-hero-picker", "the trial's hero picker over the role's heroes",
-         [] {
-             sampleHeroes();
-             return static_cast<engine::Node*>(LayerTrailHero::create());
-         }},
+         [] { return static_cast<engine::Node*>(LayerTrailHero::create()); }},
         {"trial-chest", "the trial's chest floor reward window",
          [] { return static_cast<engine::Node*>(LayerTrailReward::create()); }},
         {"trial-treasure", "the trial treasure's chests, the sample table's first set",
@@ -92,7 +80,7 @@ std::vector<NamedWidget> windowWidgets() {
          }},
         {"skill-flash", "a fight skill's flash over the screen",
          [] { return static_cast<engine::Node*>(BlinkEffect::create()); }},
-        {"smithy-materials", "the smithy with its material picker open", smithyMaterials},
+        {"smithy-materials", "the smithy with its material picker open (chosen)", smithyMaterials},
         {"mystery-shop-entrance", "the mystery shop's entrance pop-up",
          [] { return static_cast<engine::Node*>(MysteryInterLayer::create()); }},
         {"friends-scene", "the friends scene", [] { return static_cast<engine::Node*>(SceneFriend::create()); }},

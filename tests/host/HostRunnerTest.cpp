@@ -32,6 +32,14 @@
 
 namespace {
 
+// A world that answers the role a widget shows and nothing it asks.
+std::string roleOnlyWorld() {
+    const Json::Value dev = support::devPeerScript();
+    Json::Value world;
+    for (const char* command : {"11000", "10005", "12001"}) world["answers"][command] = dev["answers"][command];
+    return Json::writeString(Json::StreamWriterBuilder(), world);
+}
+
 // A compact dump stream that stands for a signal sent as the dump of that number is written:
 // the run is where that dump puts it by then, however fast the machine is.
 class SignalOnDump : public std::streambuf {
@@ -598,6 +606,7 @@ TEST_F(HostRunnerTest, AScreenWithoutAScriptOrLimitEndsOnceItsEntranceHasPlayed)
         options.compactDumps = true;
         options.sampleScreen = *c.widget == '\0';
         options.widgetScreen = c.widget;
+        if (!options.sampleScreen) options.widgetWorld = support::sourcePath("tools/devpeers/game-script.json");
         options.entranceSeconds = c.entranceSeconds;
         std::ostringstream dumps;
         engine::LogCapture logs;
@@ -644,6 +653,7 @@ TEST_F(HostRunnerTest, AWidgetLiesOnTheDesignAreaTheLaunchGivesItsFrame) {
         // The stage enters in the first frame; the city it makes replaces it in the second.
         options.maxFrames = 2;
         options.widgetScreen = "main-city";
+        options.widgetWorld = support::sourcePath("tools/devpeers/game-script.json");
         std::ostringstream dumps;
         runWithoutScript(options, dumps);
         const engine::View* view = engine::Director::getInstance()->getView();
@@ -691,7 +701,7 @@ TEST_F(HostRunnerTest, AWidgetScreensRequestsWaitForTheDevWorldWithoutGivingUp) 
         int status;
         const char* logLine;
     };
-    ASSERT_TRUE(support::writeFile(folder / "silent.json", R"({"answers": {}})"));
+    ASSERT_TRUE(support::writeFile(folder / "silent.json", roleOnlyWorld()));
     ASSERT_TRUE(support::writeFile(folder / "misspelt.json", R"({"answers": {}, "delayMS": 5})"));
     ASSERT_TRUE(support::writeFile(folder / "negative.json", R"({"answers": {"-7": {}}})"));
     const std::string silent = folder / "silent.json";
@@ -829,7 +839,7 @@ TEST_F(HostRunnerTest, TheEndSettlesTheScreenWithinTheRunsLimits) {
 // A signal ends a run in real time at its next frame, without settling the screen: here the
 // waiting mask of a request the world never answers, which would play on for most of a minute.
 TEST_F(HostRunnerTest, ASignalEndsARealTimeRunWithoutSettlingTheScreen) {
-    ASSERT_TRUE(support::writeFile(folder / "silent.json", R"({"answers": {}})"));
+    ASSERT_TRUE(support::writeFile(folder / "silent.json", roleOnlyWorld()));
     std::istringstream in("wait 600s\nquit\n");
     InputScript script;
     std::string error;

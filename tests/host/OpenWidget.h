@@ -2,17 +2,23 @@
 
 #include "WidgetScreen.h"
 #include "WidgetStage.h"
+#include "WidgetWorld.h"
 
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "support/SampleWorld.h"
 
+#include <map>
 #include <string>
 
-// Runs the widget screen of that name in place of the running scene, frames of `dt` until
-// its stage has made it: the running scene then (the widget's own scene, or the stage
-// holding it), null for a name the host does not know or a stage that never built.
+// Runs the widget screen of that name in place of the running scene over the dev world's role
+// (no server answers what it asks), frames of `dt` until its stage has made it: the running
+// scene then (the widget's own scene, or the stage holding it), null for a name the host does
+// not know or a stage that never built.
 inline engine::Scene* openWidget(const std::string& name, float dt) {
-    auto* stage = dynamic_cast<WidgetStage*>(WidgetScreen::createScene(name));
+    static const std::map<int, std::string> kDevWorld =
+        WidgetWorld::answerTextsOf(support::sourcePath("tools/devpeers/game-script.json"));
+    auto* stage = dynamic_cast<WidgetStage*>(WidgetScreen::createScene(name, kDevWorld));
     if (stage == nullptr) return nullptr;
     stage->retain();
     engine::Director* director = engine::Director::getInstance();

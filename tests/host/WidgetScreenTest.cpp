@@ -31,7 +31,7 @@ TEST(WidgetScreen, EveryNameShowsItsWidgetOnARunningScene) {
         EXPECT_GE(scene->getChildrenCount(), 1u);  // a buy dialog with nothing left adds its tip
     }
     EXPECT_FALSE(WidgetScreen::has("nothing"));
-    EXPECT_EQ(WidgetScreen::createScene("nothing"), nullptr);
+    EXPECT_EQ(WidgetScreen::createScene("nothing", {}), nullptr);
     support::freshEngine();
 }
 

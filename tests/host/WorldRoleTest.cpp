@@ -159,6 +159,14 @@ TEST(WorldRole, EveryWidgetShowsTheRoleOfItsWorld) {
         {"social", "friends", {{"Label_name ui::Text \"F", 50}, {"Label_name ui::Text \"Cora\"", 0}}},
         {"social", "guild-hall", {{"Lab_Member ui::Text \"30/30\"", 1}}},
         {"social", "player-info", {{"Lab_Gang ui::Text \"Oak Hall\"", 1}}},
+        // The widgets that showed a role of their own: the refinery's stones and the smithy's
+        // war-horse are the bag's, the relations the hero list's.
+        {"game", "refinery", {{"Image/Icon/Small/911.png", 1}}},
+        {"small", "refinery", {{"Image/Icon/Small/911.png", 0}}},
+        {"rich", "refinery", {{"Image/Icon/Small/911.png", 0}}},
+        {"game", "smithy", {{"LvText ui::Text \"10\"", -1}}},
+        {"veteran", "smithy", {{"LvText ui::Text \"10\"", -1}}},
+        {"small", "hero-relations", {{"Atl_level ui::TextAtlas \"12\"", 0}}},
     };
     int run = 0;
     for (const Case& c : cases) {

@@ -456,7 +456,7 @@ TEST_F(Road, TheLineUpScriptEditsTheLineUpAndUploadsItOnTheWayBack) {
     ASSERT_FALSE(kinds.empty());
     EXPECT_EQ(kinds.back(), "MainCityScene") << dumps;
     EXPECT_TRUE(requested("game 10020")) << requests;
-    EXPECT_TRUE(requested(R"(game 10003 {"maxCombo":0,"petList":[-1,2,3,-1,1,-1,-1,-1,-1]})")) << requests;
+    EXPECT_TRUE(requested(R"(game 10003 {"maxCombo":2,"petList":[-1,2,3,-1,1,-1,-1,-1,-1]})")) << requests;
 }
 
 // The main city's script: the head-up display asks for the events of its strip, and its chat

@@ -1,0 +1,105 @@
+#include "widgets/WorldRole.h"
+
+#include "ChapterModule/ChapterController.h"
+#include "HeroModule/HeroController.h"
+#include "LoginModule/LoginController.h"
+#include "MainTask/MainTaskController.h"
+#include "StarsCamp/StarsCampController.h"
+#include "StarsSuModule/StarsSuController.h"
+#include "StarsSuModule/StarsSuReplies.h"
+
+#include <json/value.h>
+
+#include <functional>
+
+namespace {
+
+using Taker = std::function<std::string(const char*)>;
+
+struct Known {
+    int command;
+    const char* what;
+    Taker take;
+};
+
+// The login's own takers, which say why a role reply is none.
+Taker loginTaker(std::string (LoginController::*take)(const char*)) {
+    return [take](const char* json) { return (LoginController::getInstance()->*take)(json); };
+}
+
+// Any other reply as the link hands it to its handler, once the game's common check and the
+// kind of its "data" say the handler takes it.
+Taker handedTo(ICommListener* (*handler)(), int command, Json::ValueType data) {
+    return [handler, command, data](const char* json) {
+        ICommListener* listener = handler();
+        Json::Value root;
+        std::string why = listener->acceptedOrWhy(json, root);
+        if (!why.empty()) return why;
+        if (root["data"].type() != data) {
+            return std::string("its \"data\" is no ") + (data == Json::arrayValue ? "array" : "object");
+        }
+        listener->onRecvMessage(command, json);
+        return std::string();
+    };
+}
+
+template <typename Handler>
+ICommListener* instanceOf() {
+    return Handler::getInstance();
+}
+
+// The chapters' handler reads its barriers' order from the tables, as the game has read them
+// before it asks for the record.
+ICommListener* chapters() {
+    ChapterController* controller = ChapterController::getInstance();
+    controller->initLocalData();
+    return controller;
+}
+
+const std::vector<Known>& known() {
+    static const std::vector<Known> kKnown = {
+        {11000, "the role login", loginTaker(&LoginController::takeRoleLogin)},
+        {10005, "the hero list", loginTaker(&LoginController::takeHeroList)},
+        {12001, "the bag", loginTaker(&LoginController::takeItemList)},
+        {ChapterController::kFightRecord, "the chapters' fight record",
+         handedTo(chapters, ChapterController::kFightRecord, Json::objectValue)},
+        {MainTaskController::kTaskList, "the task list",
+         handedTo(instanceOf<MainTaskController>, MainTaskController::kTaskList, Json::objectValue)},
+        {StarsSuController::kGetStarsInfo, "the star lighting's progress",
+         handedTo(instanceOf<StarsSuReplies>, StarsSuController::kGetStarsInfo, Json::objectValue)},
+        {StarsCampController::kCampInfo, "the star camps",
+         handedTo(instanceOf<StarsCampController>, StarsCampController::kCampInfo, Json::objectValue)},
+        {HeroController::kAdvance, "a hero's advance",
+         handedTo(instanceOf<HeroController>, HeroController::kAdvance, Json::objectValue)},
+        {HeroController::kStarUp, "a hero's star-up",
+         handedTo(instanceOf<HeroController>, HeroController::kStarUp, Json::objectValue)},
+    };
+    return kKnown;
+}
+
+const Known* knownOf(int command) {
+    for (const Known& each : known()) {
+        if (each.command == command) return &each;
+    }
+    return nullptr;
+}
+
+// The world's answer to that command taken by its handler; empty, or why not.
+std::string taken(const std::map<int, std::string>& answers, int command) {
+    const Known* what = knownOf(command);
+    const std::string named = std::to_string(command) + (what != nullptr ? std::string(" (") + what->what + ")" : "");
+    const auto answer = answers.find(command);
+    if (answer == answers.end()) return "the world gives no answer to " + named;
+    const std::string why = what != nullptr ? what->take(answer->second.c_str()) : "the host takes no such reply";
+    return why.empty() ? "" : "the world's answer to " + named + " is no reply the game takes: " + why;
+}
+
+}  // namespace
+
+std::string takeWorldAnswers(const std::map<int, std::string>& answers, const std::vector<int>& commands) {
+    for (int command : commands) {
+        const std::string why = taken(answers, command);
+        if (!why.empty()) return why;
+    }
+    return "";
+}

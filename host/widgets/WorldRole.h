@@ -1,0 +1,15 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+// The role behind every widget screen: the role login, the hero list and the bag.
+inline const std::vector<int> kRoleCommands = {11000, 10005, 12001};
+
+// A world's answers (their texts under their commands) to those commands taken in that
+// order, as the game takes them, each through the game's own handler of its command: the
+// role's, then what a widget shows beyond it (the chapters' record, the star camps, a grow
+// reply). Empty when the game took every one; else a line naming the first command the world
+// gives no answer to, or answers with no reply the game takes, and why.
+std::string takeWorldAnswers(const std::map<int, std::string>& answers, const std::vector<int>& commands);
