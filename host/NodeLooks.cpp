@@ -7,8 +7,11 @@
 #include "engine/FileUtils.h"
 #include "engine/Layer.h"
 #include "engine/Node.h"
+#include "engine/PictureHeader.h"
 #include "engine/ProgressTimer.h"
+#include "engine/RenderTexture.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/armature/Armature.h"
 #include "engine/ext/EditBox.h"
@@ -24,6 +27,11 @@
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/TextBMFont.h"
 #include "engine/ui/TextField.h"
+
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <unordered_map>
 
 using namespace engine;
 
@@ -58,6 +66,71 @@ bool NodeLooks::pictureFound(const Picture& picture) {
         return true;
     }
     return !FileUtils::getInstance()->fullPathForFilename(picture.name).empty();
+}
+
+namespace {
+
+// A picture lets what lies beneath show when on the whole its pixels let through more of it
+// than they paint over: a mean alpha under half. A shade or a glow is so all over, a picture
+// with soft edges or a few holes is not.
+constexpr uint64_t kSeenThroughMeanAlpha = 128;
+
+bool mostlySeenThrough(const PixelImage& pixels) {
+    if (pixels.empty()) return false;
+    uint64_t sum = 0;
+    for (size_t at = 3; at < pixels.rgba.size(); at += 4) sum += pixels.rgba[at];
+    return sum < kSeenThroughMeanAlpha * (pixels.rgba.size() / 4);
+}
+
+// A JPEG, which has no alpha, is not decoded.
+bool pictureSeenThrough(const NodeLooks::Picture& picture) {
+    FileUtils* files = FileUtils::getInstance();
+    const SpriteFrame* frame = picture.type == ResType::PLIST
+                                   ? SpriteFrameCache::getInstance()->getSpriteFrameByName(picture.name)
+                                   : nullptr;
+    const std::string path = frame != nullptr ? frame->getTextureFullPath() : files->fullPathForFilename(picture.name);
+    if (path.empty()) return false;
+    const std::string bytes = files->getDataFromFile(path);
+    const std::optional<PictureInfo> info = readPictureHeader(bytes);
+    if (!info || info->format == PictureFormat::JPEG) return false;
+    const PixelImage pixels = decodePicture(bytes);
+    return mostlySeenThrough(frame != nullptr && !pixels.empty() ? cutFrame(pixels, *frame) : pixels);
+}
+
+const Sprite* rendererOf(const Node* node) {
+    if (const auto* sprite = dynamic_cast<const Sprite*>(node)) return sprite;
+    if (const auto* image = dynamic_cast<const ui::ImageView*>(node)) return image->getVirtualRenderer();
+    if (const auto* button = dynamic_cast<const ui::Button*>(node)) return button->getVirtualRenderer();
+    return nullptr;
+}
+
+}  // namespace
+
+bool NodeLooks::seeThrough(const Node* node) {
+    const Sprite* renderer = rendererOf(node);
+    // Adding its colour to what is drawn beneath, it brightens that and hides none of it.
+    if (renderer != nullptr && renderer->getBlendFunc().dst == blend::ONE) return true;
+    const Picture picture = pictureOf(node);
+    if (picture.name.empty()) return false;
+    // Keyed by the name asked for: what it resolves to stands while the search paths do.
+    static std::mutex mutex;
+    static uint64_t generation = 0;
+    static std::unordered_map<std::string, bool> known;
+    const uint64_t now = FileUtils::getInstance()->lookupGeneration();
+    const std::string name = std::to_string(static_cast<int>(picture.type)) + ":" + picture.name;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (generation != now) {
+            known.clear();
+            generation = now;
+        }
+        const auto found = known.find(name);
+        if (found != known.end()) return found->second;
+    }
+    const bool seen = pictureSeenThrough(picture);
+    std::lock_guard<std::mutex> lock(mutex);
+    known.emplace(name, seen);
+    return seen;
 }
 
 const std::string* NodeLooks::textOf(const Node* node) {

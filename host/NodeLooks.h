@@ -20,6 +20,10 @@ public:
     static Picture pictureOf(const engine::Node* node);
     // Some search path (or, for a frame name, the sprite-frame cache) holds it.
     static bool pictureFound(const Picture& picture);
+    // A player sees what lies beneath through the node's picture: most of the picture lets it
+    // show (a shade, a shadow, a glow), or the node adds its light to it. Read from the
+    // picture's pixels once per file or frame while the search paths stand.
+    static bool seeThrough(const engine::Node* node);
     // The text a node shows itself; null for a node that shows none.
     static const std::string* textOf(const engine::Node* node);
     // A text of more than blanks.

@@ -88,7 +88,8 @@ bool holds(const Drawn& holder, const Drawn& node) { return node.order >= holder
 // A picture that hides what is drawn before it under its box.
 bool opaquePicture(const Node* node) {
     const NodeLooks::Picture picture = NodeLooks::pictureOf(node);
-    return !picture.name.empty() && node->getDisplayedOpacity() == 255 && NodeLooks::pictureFound(picture);
+    return !picture.name.empty() && node->getDisplayedOpacity() == 255 && NodeLooks::pictureFound(picture) &&
+           !NodeLooks::seeThrough(node);
 }
 
 // A panel or a colour layer painted in one colour that hides what is drawn before it.
@@ -106,10 +107,12 @@ std::string coverName(const Node* node) {
     return picture.empty() ? "a solid colour" : picture;
 }
 
-// A picture a player would see were nothing over it.
+// A picture a player would see were nothing over it, and miss: not one seen through (a shade,
+// a shadow, a glow), which shows what lies beneath.
 bool shownPicture(const Node* node) {
     const NodeLooks::Picture picture = NodeLooks::pictureOf(node);
-    return !picture.name.empty() && node->getDisplayedOpacity() > 0 && NodeLooks::pictureFound(picture);
+    return !picture.name.empty() && node->getDisplayedOpacity() > 0 && NodeLooks::pictureFound(picture) &&
+           !NodeLooks::seeThrough(node);
 }
 
 // The nearest button holding the node, not the node itself; null when none does.
@@ -195,7 +198,7 @@ public:
             opaque_.push_back(opaquePicture(drawn.node));
             if (ScreenBox::isEmpty(drawn.seen)) continue;
             if (opaque_.back() || solidColour(drawn.node)) covers_.add(drawn.order, drawn.seen);
-            if (opaque_.back()) pictures_.add(drawn.order, drawn.box);
+            if (shownPicture(drawn.node)) pictures_.add(drawn.order, drawn.box);
             if (holdsPressable(drawn.node)) pressables_.add(drawn.order, drawn.seen);
         }
         reachBeneath();
@@ -236,10 +239,12 @@ public:
         }
     }
 
+    // A button on its way (a dialog popping in) is judged once it has come to rest, at its
+    // size then, as every check reading sizes judges it.
     void checkBlankButtons() {
         for (const Drawn& button : drawn_) {
             if (!pressedWidget(button.node) || ScreenBox::isEmpty(button.seen) || !takesTouches(button.node) ||
-                drawsFindable(button.node)) {
+                NodeLooks::onItsWay(button.node) || drawsFindable(button.node)) {
                 continue;
             }
             const bool draws = drawsAnything(button.node);
@@ -343,9 +348,10 @@ private:
     }
 
     // A picture laid on an icon-sized picture drawn before it that it surrounds, the two of
-    // about one box: a frame on an icon or a card, open in the middle in a real picture. A
-    // picture on a dialog's background of its size hides the dialog; one on a touch target's
-    // own picture is its face (unless it takes the touches itself, as a card's frame does).
+    // about one box: a frame on an icon or a card, open in the middle in a real picture, the
+    // icon drawn at any strength (dimmed for one not yet won). A picture on a dialog's
+    // background of its size hides the dialog; one on a touch target's own picture is its
+    // face (unless it takes the touches itself, as a card's frame does).
     bool frames(const Drawn& cover, const Drawn& target, Kind kind) const {
         if (!opaque_[static_cast<size_t>(cover.order)]) return false;
         return pictureBefore(cover, kFramedShare, [&](const Drawn& framed) {
@@ -361,7 +367,7 @@ private:
     // picked, as a row of tabs always has one.
     bool tabLike(const Drawn& drawn) {
         if (dynamic_cast<const ui::CheckBox*>(drawn.node) == nullptr || ScreenBox::isEmpty(drawn.seen) ||
-            NodeLooks::pictureOf(drawn.node).name.empty()) {
+            NodeLooks::pictureOf(drawn.node).name.empty() || NodeLooks::onItsWay(drawn.node)) {
             return false;
         }
         const Node* parent = drawn.node->getParent();
@@ -377,7 +383,8 @@ private:
     }
 
     // What tells a touch target apart from one of its siblings: its caption, and the pictures
-    // and texts shown in it.
+    // and texts shown in it (a mark on its way at the size it comes to rest at, unknown yet:
+    // taken as seen).
     const std::string& tellOf(const Node* node) {
         const auto known = tells_.find(node);
         if (known != tells_.end()) return known->second;
@@ -386,7 +393,7 @@ private:
         for (const Node* child : node->getChildren()) {
             if (!child->isVisible() || isTextStrokeCopyName(child->getName())) continue;
             const std::string* text = NodeLooks::textOf(child);
-            const bool seenMark = !smallerBothWays(ScreenBox::of(child), kSeenMarkSide);
+            const bool seenMark = NodeLooks::onItsWay(child) || !smallerBothWays(ScreenBox::of(child), kSeenMarkSide);
             tell += "[" + (seenMark ? NodeLooks::pictureOf(child).name : std::string()) + "|" +
                     (text != nullptr ? *text : "") + "|" + tellOf(child) + "]";
         }
@@ -459,8 +466,12 @@ private:
         return std::any_of(children.begin(), children.end(), [](const Node* child) { return drawsFindable(child); });
     }
 
+    // A picture on its way is judged at the size it comes to rest at: not yet.
     static bool onlyATinyPicture(const Node* node) {
-        if (NodeLooks::pictureOf(node).name.empty() || !smallerBothWays(ScreenBox::of(node), kFingerSide)) return false;
+        if (NodeLooks::pictureOf(node).name.empty() || !smallerBothWays(ScreenBox::of(node), kFingerSide) ||
+            NodeLooks::onItsWay(node)) {
+            return false;
+        }
         const auto* button = dynamic_cast<const ui::Button*>(node);
         const bool caption = button != nullptr && button->getTitleText().find_first_not_of(' ') != std::string::npos;
         return !caption && !NodeLooks::showsText(node);
@@ -531,15 +542,16 @@ private:
         return nullptr;
     }
 
-    // A picture drawn before the button that it mostly lies on, and that mostly lies under
-    // it: the button is a touch area over that picture.
+    // An opaque picture drawn before the button that it mostly lies on, and that mostly lies
+    // under it: the button is a touch area over that picture.
     bool pictureBeneath(const Drawn& button) const {
-        return pictureBefore(button, kCoveredShare, [](const Drawn&) { return true; }) != nullptr;
+        return pictureBefore(button, kCoveredShare,
+                             [&](const Drawn& picture) { return opaque_[static_cast<size_t>(picture.order)]; }) != nullptr;
     }
 
-    // A seen opaque picture drawn before `top`, as `fits` asks, that shares more than `share`
-    // of each one's whole box, as the layout lays them, however much of them a list's edge
-    // cuts away.
+    // A seen picture a player sees, drawn before `top`, as `fits` asks, that shares more than
+    // `share` of each one's whole box, as the layout lays them, however much of them a list's
+    // edge cuts away.
     template <typename Fits>
     const Drawn* pictureBefore(const Drawn& top, float share, const Fits& fits) const {
         for (const int at : pictures_.near(top.box)) {
@@ -560,7 +572,7 @@ private:
     std::unordered_map<const Node*, int> orders_;
     // Whether each drawn node is an opaque picture.
     std::vector<bool> opaque_;
-    // The seen opaque pictures and solid colours by what is seen of them, the seen opaque
+    // The seen opaque pictures and solid colours by what is seen of them, the seen shown
     // pictures by their whole boxes, and what holds something to press by what is seen of it.
     BoxIndex covers_;
     BoxIndex pictures_;

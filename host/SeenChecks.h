@@ -13,8 +13,10 @@ class Node;
 // What a player does not see that the screen means them to: each check a small function
 // over the shown nodes in drawing order. Findings are lines as DumpChecks writes them.
 //   covered        a text, touch target or picture at least half under an opaque thing
-//                  drawn after it, a picture or a solid colour (not a frame laid around
-//                  an icon-sized picture, nor the target's face: within it or in its
+//                  drawn after it, a picture or a solid colour (a picture seen through,
+//                  mostly translucent or adding its light, hides nothing and is not
+//                  judged; not a frame laid around an icon-sized picture of any opacity,
+//                  nor the target's face: within it or in its
 //                  button, a quarter of a fingertip across; nor, over a picture, content
 //                  within its box, a picture of about its box, a piece of its button or,
 //                  for one in a scroll view, what that view does not hold; nor a tip on
@@ -27,7 +29,7 @@ class Node;
 //                  covered on purpose and is not checked;
 //   blank-button   a widget other than a panel that takes touches and shows no picture a
 //                  finger finds, caption or drawn child, unless it is a touch area over a
-//                  picture drawn before it;
+//                  picture drawn before it; one on its way is judged once at rest;
 //   alike-tabs     sibling check boxes, one picked, showing one picture and nothing a
 //                  player sees telling them apart;
 //   empty-picture  a picture node with no picture and nothing in it;

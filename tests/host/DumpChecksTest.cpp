@@ -70,6 +70,13 @@ private:
 
 class DumpChecksTest : public CheckedScreen {
 protected:
+    DumpChecksTest() {
+        // A shade: white at an alpha of 96 all over.
+        support::writePng(folder.packageRoot() + kShade, 30, 16, [](int, int) { return 0xffffff60u; });
+    }
+
+    static constexpr const char* kShade = "Image/Icon/shade.png";
+
     // A 120 x 50 tab taking touches at `corner`, showing `picture` (none when empty).
     static ui::CheckBox* tab(const char* name, const std::string& picture, const Vec2& corner, Node* parent) {
         ui::CheckBox* made = ui::CheckBox::create();
@@ -591,6 +598,53 @@ TEST_F(DumpChecksTest, WhatAPlayerCannotSeeIsAFinding) {
              picture(Size(400, 400), in)->setOpacity(128);
          },
          {}},
+        // What a player sees through hides nothing and is missed by no one when hidden.
+        {"a value and a picture under a picture whose pixels are mostly see-through",
+         [](Node* in) {
+             text("Lab_level", "No. 36", in, Vec2(300, 300));
+             picture(Size(100, 100), in)->setPosition(Vec2(400, 400));
+             ui::ImageView* shade = picture(Size(400, 400), in);
+             shade->loadTexture(kShade);
+             shade->setPosition(Vec2(200, 200));
+         },
+         {}},
+        {"a value under a picture that adds its light to what lies beneath",
+         [](Node* in) {
+             text("Lab_level", "No. 36", in, Vec2(300, 300));
+             ui::ImageView* light = picture(Size(400, 400), in);
+             light->setPosition(Vec2(200, 200));
+             light->getVirtualRenderer()->setBlendFunc(BlendFunc::ADDITIVE);
+         },
+         {}},
+        {"a shadow under a picture, and a picture under one",
+         [](Node* in) {
+             ui::ImageView* shadow = picture(Size(100, 40), in);
+             shadow->loadTexture(kShade);
+             shadow->setPosition(Vec2(300, 300));
+             picture(Size(100, 100), in)->setPosition(Vec2(300, 280));
+             picture(Size(100, 100), in)->setPosition(Vec2(600, 300));
+             picture(Size(100, 100), in)->setPosition(Vec2(600, 250));
+         },
+         {"check covered: Scene/Pnl_main/Img_bar [Image/Icon/hero.png] lies under Scene/Pnl_main/Img_bar "
+          "[Image/Icon/hero.png] (50 % of it)"}},
+        // A frame laid on a dimmed icon is a frame as on a bright one.
+        {"a count on a dimmed icon under the button framing it, and one on an icon under a picture far bigger",
+         [](Node* in) {
+             ui::ImageView* icon = picture(Size(90, 90), in);
+             icon->setPosition(Vec2(800, 100));
+             icon->setOpacity(200);
+             text("Lab_count", "5", icon, Vec2(70, 20));
+             button("Btn_cell", Vec2(795, 95), in)->setContentSize(Size(100, 100));
+             ui::ImageView* locked = picture(Size(90, 90), in);
+             locked->setPosition(Vec2(300, 100));
+             locked->setOpacity(200);
+             text("Lab_lock", "6", locked, Vec2(70, 20));
+             picture(Size(150, 150), in)->setPosition(Vec2(270, 70));
+         },
+         {"check covered: Scene/Pnl_main/Img_bar [Image/Icon/hero.png] lies under Scene/Pnl_main/Img_bar "
+          "[Image/Icon/hero.png] (100 % of it)",
+          "check covered: Scene/Pnl_main/Img_bar/Lab_lock \"6\" lies under Scene/Pnl_main/Img_bar "
+          "[Image/Icon/hero.png] (100 % of it)"}},
         {"a screen covered beneath a pop-up",
          [&](Node* in) {
              text("Lab_power", "2400", in);
@@ -701,6 +755,20 @@ TEST_F(DumpChecksTest, WhatAPlayerCannotSeeIsAFinding) {
          [](Node* in) { button("Btn_back", Vec2(10, 10), in)->loadTextureNormal(""); },
          {"check blank-button: Scene/Pnl_main/Btn_back takes touches at (10, 10) 100x60 and shows no picture, caption "
           "or drawn child"}},
+        // A touch target is judged at the size it comes to rest at, not in the middle of its
+        // pop-in.
+        {"a dialog's close button popping in at 0.409 of its size, and one resting there",
+         [](Node* in) {
+             ui::Button* coming = button("Btn_close", Vec2(700, 500), in);
+             coming->setContentSize(Size(40, 40));
+             coming->setScale(0.409f);
+             coming->runAction(ScaleTo::create(0.3f, 1));
+             ui::Button* resting = button("Btn_shut", Vec2(300, 500), in);
+             resting->setContentSize(Size(40, 40));
+             resting->setScale(0.409f);
+         },
+         {"check blank-button: Scene/Pnl_main/Btn_shut takes touches at (300, 500) 16.36x16.36 and shows no picture a finger "
+          "finds (each less than 20 points across), caption or drawn child"}},
         {"a button with a caption",
          [](Node* in) {
              ui::Button* ok = button("Btn_ok", Vec2(10, 10), in);

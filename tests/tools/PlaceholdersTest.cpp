@@ -132,6 +132,25 @@ TEST(PlaceholdersTest, BracesNameEveryNumberOfARangeAndEveryCellOfAColumn) {
     }
 }
 
+// A shade's placeholder lets what lies beneath show through every pixel at the alpha given;
+// one given none is opaque.
+TEST(PlaceholdersTest, AnAlphaMakesEveryPixelOfAPngThatSeeThrough) {
+    TempFolder folder("vardel-placeholders");
+    const std::string root = folder / "out";
+    std::ofstream(folder / "list.txt") << "s/shade.png 5 3 alpha 96\ns/plate.png 5 3\ns/gone.png 5 3 alpha 0\n";
+    ASSERT_EQ(runTool(folder / "list.txt", root), 0);
+    for (const auto& [path, alpha] : {std::pair("s/shade.png", 96), std::pair("s/plate.png", 255),
+                                      std::pair("s/gone.png", 0)}) {
+        SCOPED_TRACE(path);
+        const engine::PixelImage pixels = engine::decodePicture(fileBytes(root + "/" + path));
+        ASSERT_EQ(pixels.width, 5);
+        ASSERT_EQ(pixels.height, 3);
+        for (int row = 0; row < pixels.height; ++row) {
+            for (int column = 0; column < pixels.width; ++column) EXPECT_EQ(pixels.alphaAt(column, row), alpha);
+        }
+    }
+}
+
 TEST(PlaceholdersTest, AListItCannotReadWritesNothingAndNamesTheLine) {
     struct Case {
         const char* name;
@@ -146,6 +165,11 @@ TEST(PlaceholdersTest, AListItCannotReadWritesNothingAndNamesTheLine) {
         {"another kind of picture", "a.gif 10 10\n", "line 1: "},
         {"a path out of the folder", "../a.png 10 10\n", "line 1: "},
         {"a path named twice at two sizes", "a.png 10 10\na.png 20 20\n", "line 2: "},
+        {"a path named twice at two alphas", "a.png 10 10\na.png 10 10 alpha 96\n", "line 2: "},
+        {"an alpha above 255", "a.png 10 10 alpha 256\n", "line 1: "},
+        {"an alpha without its value", "a.png 1 1\na.png 10 10 alpha\n", "line 2: "},
+        {"another word after the size", "a.png 10 10 opacity 96\n", "line 1: "},
+        {"an alpha for a JPEG", "a.jpg 10 10 alpha 96\n", "line 1: a JPEG has no alpha"},
         {"two ranges naming a picture at two sizes", "a_{1-3}.png 10 10\na_{3-4}.png 20 20\n", "line 2: "},
         {"a brace left open", "a.png 1 1\na_{1-3.png 10 10\n", "line 2: "},
         {"a range running backwards", "a_{3-1}.png 10 10\n", "line 1: "},

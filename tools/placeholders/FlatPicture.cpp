@@ -13,17 +13,18 @@ namespace {
 // Mid grey: a JPEG block of it has a mean of zero after the level shift.
 constexpr uint8_t kGrey = 128;
 
-bool writeFlatPng(const std::string& path, int width, int height) {
+bool writeFlatPng(const std::string& path, int width, int height, uint8_t alpha) {
     // An empty file first: it makes the folders.
     if (!support::writeFile(path, "")) return false;
-    const uint8_t colourMap[3] = {kGrey, kGrey, kGrey};
+    const uint8_t colourMap[4] = {kGrey, kGrey, kGrey, alpha};
     const std::vector<uint8_t> indices(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
     png_image image;
     std::memset(&image, 0, sizeof(image));
     image.version = PNG_IMAGE_VERSION;
     image.width = static_cast<png_uint_32>(width);
     image.height = static_cast<png_uint_32>(height);
-    image.format = PNG_FORMAT_RGB_COLORMAP;
+    // An opaque one carries no alpha.
+    image.format = alpha == 255 ? PNG_FORMAT_RGB_COLORMAP : PNG_FORMAT_RGBA_COLORMAP;
     image.colormap_entries = 1;
     return png_image_write_to_file(&image, path.c_str(), 0, indices.data(), 0, colourMap) != 0;
 }
@@ -67,7 +68,8 @@ bool endsWithJpg(const std::string& path) { return path.size() > 4 && path.compa
 
 }  // namespace
 
-bool writeFlatPicture(const std::string& path, int width, int height) {
+bool writeFlatPicture(const std::string& path, int width, int height, uint8_t alpha) {
     if (width <= 0 || height <= 0) return false;
-    return endsWithJpg(path) ? support::writeFile(path, flatJpeg(width, height)) : writeFlatPng(path, width, height);
+    return endsWithJpg(path) ? support::writeFile(path, flatJpeg(width, height))
+                             : writeFlatPng(path, width, height, alpha);
 }

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "Utils/Tables/DataTable.h"
 #include "engine/PictureHeader.h"
@@ -15,6 +16,8 @@ constexpr int kMostOfARange = 1000;
 // always fit. A side has at most as many as the largest picture side.
 constexpr size_t kMostIdDigits = 9;
 constexpr size_t kMostSideDigits = 4;
+constexpr size_t kMostAlphaDigits = 3;
+constexpr int kOpaque = 255;
 
 bool endsWith(const std::string& text, const std::string& end) {
     return text.size() > end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -29,6 +32,13 @@ std::optional<int> side(const std::string& word) {
     if (!digitsOnly(word) || word.size() > kMostSideDigits) return std::nullopt;
     const int value = std::stoi(word);
     if (value <= 0 || value > engine::kMaxPictureSide) return std::nullopt;
+    return value;
+}
+
+std::optional<int> alphaOf(const std::string& word) {
+    if (!digitsOnly(word) || word.size() > kMostAlphaDigits) return std::nullopt;
+    const int value = std::stoi(word);
+    if (value > kOpaque) return std::nullopt;
     return value;
 }
 
@@ -106,25 +116,30 @@ std::vector<std::string> expanded(const std::string& path, const TableText& tabl
 }
 
 // What is wrong with one path; empty when nothing.
-std::string checkPath(const std::string& path) {
+std::string checkPath(const std::string& path, int alpha) {
     if (path.front() == '/' || path.find("..") != std::string::npos) return "the path leaves the resource folder";
     if (!endsWith(path, ".png") && !endsWith(path, ".jpg")) return "the path ends in neither .png nor .jpg";
+    if (alpha != kOpaque && endsWith(path, ".jpg")) return "a JPEG has no alpha";
     return "";
 }
 
 // What is wrong with one line's words; empty when nothing.
 std::string parseLine(const std::vector<std::string>& words, const TableText& tables, std::vector<Placeholder>& out) {
-    if (words.size() != 3) return "wants \"<path> <width> <height>\"";
+    if (words.size() != 3 && (words.size() != 5 || words[3] != "alpha")) {
+        return "wants \"<path> <width> <height>\", maybe followed by \"alpha <0-255>\"";
+    }
     const std::optional<int> width = side(words[1]);
     const std::optional<int> height = side(words[2]);
     if (!width || !height) {
         return "a side is no whole number from 1 to " + std::to_string(engine::kMaxPictureSide);
     }
+    const std::optional<int> alpha = words.size() == 5 ? alphaOf(words[4]) : std::optional<int>(kOpaque);
+    if (!alpha) return "an alpha is no whole number from 0 to " + std::to_string(kOpaque);
     std::string wrong;
     for (const std::string& path : expanded(words[0], tables, wrong)) {
-        wrong = checkPath(path);
+        wrong = checkPath(path, *alpha);
         if (!wrong.empty()) return wrong;
-        out.push_back({path, *width, *height});
+        out.push_back({path, *width, *height, *alpha});
     }
     return wrong;
 }
@@ -156,21 +171,23 @@ std::optional<std::vector<Placeholder>> readPlaceholderList(const std::string& t
         read.push_back(std::move(parsed));
     }
     // A line of one picture gives its size to a picture braces name too; two tables may name
-    // one picture, at one size.
+    // one picture, at one size and alpha.
     std::vector<Placeholder> list;
-    std::map<std::string, std::pair<int, int>> sizes;
+    std::map<std::string, std::tuple<int, int, int>> sizes;
     std::set<std::string> single;
     for (const bool braces : {false, true}) {
         for (const Line& parsed : read) {
             if (parsed.braces != braces) continue;
             for (const Placeholder& picture : parsed.pictures) {
                 if (braces && single.count(picture.path) != 0) continue;
-                const auto [at, added] = sizes.emplace(picture.path, std::make_pair(picture.width, picture.height));
+                const auto look = std::make_tuple(picture.width, picture.height, picture.alpha);
+                const auto [at, added] = sizes.emplace(picture.path, look);
                 if (added) {
                     list.push_back(picture);
                     if (!braces) single.insert(picture.path);
-                } else if (at->second != std::make_pair(picture.width, picture.height)) {
-                    error = "line " + std::to_string(parsed.number) + ": gives " + picture.path + " another size";
+                } else if (at->second != look) {
+                    error = "line " + std::to_string(parsed.number) + ": gives " + picture.path +
+                            " another size or alpha";
                     return std::nullopt;
                 }
             }

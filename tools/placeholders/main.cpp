@@ -57,7 +57,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     for (const Placeholder& picture : *list) {
-        if (!writeFlatPicture(root + picture.path, picture.width, picture.height)) {
+        if (!writeFlatPicture(root + picture.path, picture.width, picture.height,
+                              static_cast<uint8_t>(picture.alpha))) {
             std::fprintf(stderr, "placeholders: cannot write %s%s\n", root.c_str(), picture.path.c_str());
             return 1;
         }
