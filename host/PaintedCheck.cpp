@@ -25,7 +25,7 @@ const size_t kMostJoined = 256;
 float area(const Rect& box) { return box.size.width * box.size.height; }
 
 // The boxes the node paints opaquely, each cut by the clipping views above it (not by the
-// frame): its colour and its picture, each over its box.
+// frame): its colour and its picture, each over its box; a shade shows the frame beneath.
 std::vector<Rect> paintedBy(const Node* node) {
     std::vector<Rect> painted;
     if (node->getDisplayedOpacity() != kOpaque) return painted;
@@ -40,7 +40,9 @@ std::vector<Rect> paintedBy(const Node* node) {
         add(ScreenBox::of(node));
     }
     const NodeLooks::Picture picture = NodeLooks::pictureOf(node);
-    if (!picture.name.empty() && NodeLooks::pictureFound(picture)) add(ScreenBox::of(node));
+    if (!picture.name.empty() && NodeLooks::pictureFound(picture) && !NodeLooks::seeThrough(node)) {
+        add(ScreenBox::of(node));
+    }
     return painted;
 }
 

@@ -1041,6 +1041,15 @@ TEST_F(DumpChecksTest, AScreenWithABackgroundLeavesNoPartOfTheFrameBare) {
         {"a background still sliding in",
          [&](Node* in) { background(kScreen, 80, in)->runAction(MoveBy::create(0.5f, Vec2(-80, 0))); },
          {}},
+        {"the band under a shade, which paints it no more than a player sees through it",
+         [&](Node* in) {
+             background(kScreen, 80, in);
+             ui::ImageView* shade = picture(Size(1440, 720), in);
+             shade->loadTexture(kShade);
+             shade->setPosition(Vec2(0, 0));
+         },
+         {"check bare-frame: Scene/Pnl_main/Img_bg paints the background, yet leaves (0, 0) 80x720 and (1360, 0) "
+          "80x720 of the 1440x720 frame bare (11.11 % of it)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
