@@ -141,7 +141,14 @@ engine::Node* rewardPop() {
 }
 
 // The level-up pop-up opens on the running scene: its stage records the main hero's level-up
-// to the level the role has and celebrates it once it has entered.
+// to the level the role has and celebrates it once it has entered. A role at level 1 has
+// reached no level by one.
+std::string levelledRole() {
+    const int level = HeroModel::getInstance()->getMainHeroLevel();
+    if (level > 1) return "";
+    return "the world's main hero (10005) is at level " + std::to_string(level) + ", which no level-up reaches";
+}
+
 engine::Node* levelUpPop() {
     return EnteringStage::create([] {
         LevelUpController::getInstance()->confirmLevelUp(HeroModel::getInstance()->getMainHeroLevel());
@@ -426,7 +433,8 @@ const std::map<std::string, Widget>& makers() {
             {"reward",
              {"the reward pop-up of its caller's rewards (chosen): gold, coins, experience, a map piece and power",
               rewardPop}},
-            {"level-up", {"the main hero's level-up (chosen) to the role's level, celebrated", levelUpPop}},
+            {"level-up", {"the main hero's level-up (chosen) to the role's level, celebrated", levelUpPop, {}, nullptr,
+              levelledRole}},
             {"settlement",
              {"the settlement of a won chapter fight: two stars, coins, experience, two items",
               [] {
