@@ -295,14 +295,39 @@ engine::Node* heroLevel() {
     return LayerHeroLevel::create(HeroModel::getInstance()->searchHeroById(2));
 }
 
-// A fight store of its own, on background 1, for the world's fight start taken next.
-void freshFight() {
-    FightModel::destroyInstance();
-    FightModel::getInstance()->setBgResId(1);
+// A fighter of the sample fights with its normal skill (the sample SKILL table's).
+Json::Value sampleFighter(int pos, int resId, int skill) {
+    Json::Value fighter;
+    fighter["id"] = pos + 1;
+    fighter["resID"] = resId;
+    fighter["pos"] = pos;
+    fighter["hp"] = 1500;
+    fighter["curHp"] = 1500;
+    fighter["atk"] = 200;
+    for (const char* other : {"a_sklID", "p1_sklID", "p3_sklID"}) fighter[other] = -1;
+    fighter["atkID"] = skill;
+    return fighter;
 }
 
-// The tower fight the world's start reply lines up, on floor 1.
-engine::Node* battle() { return SceneFight::create(FIGHT_TYPE_TOWER, 200001); }
+// A tower fight of three sample heroes against three sample monsters on background 1;
+// their skills run, jump, throw and cast, so every kind of effect shows.
+engine::Node* battle() {
+    FightModel::destroyInstance();
+    FightModel::getInstance()->setBgResId(1);
+    Json::Value heroes;
+    heroes["totalSpeed"] = 30;
+    heroes["petList"].append(sampleFighter(0, 41001, 1));
+    heroes["petList"].append(sampleFighter(4, 41002, 8));
+    heroes["petList"].append(sampleFighter(8, 41003, 6));
+    Json::Value monsters;
+    monsters["totalSpeed"] = 20;
+    monsters["monsterList"].append(sampleFighter(1, 41002, 7));
+    monsters["monsterList"].append(sampleFighter(3, 41003, 1));
+    monsters["monsterList"].append(sampleFighter(5, 41001, 6));
+    FightController::getInstance()->parseHeroList(heroes);
+    FightController::getInstance()->praseMonsterList(monsters);
+    return SceneFight::create(FIGHT_TYPE_TOWER, 200001);
+}
 
 // The tactics screen with its material picker open on the front row, over the role's bag.
 engine::Scene* tacticsMaterials() {
@@ -361,9 +386,7 @@ const std::map<std::string, Widget>& makers() {
             {"fight-back",
              {"the battle background of background 1",
               [] { return static_cast<engine::Node*>(LayerFightBack::create(1, nullptr)); }}},
-            {"battle",
-             {"the tower fight the world's start reply lines up, on floor 1 and background 1 (chosen)", battle,
-              {FightController::kTowerFight}, freshFight}},
+            {"battle", {"a tower fight of sample line-ups whose skills show every kind of effect", battle}},
             {"rules",
              {"the rules pop-up of rules page 1",
               [] { return static_cast<engine::Node*>(LayerGameRules::create(1)); }}},

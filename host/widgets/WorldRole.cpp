@@ -1,7 +1,6 @@
 #include "widgets/WorldRole.h"
 
 #include "ChapterModule/ChapterController.h"
-#include "FightModule/FightController.h"
 #include "GroupModule/MyGroupController.h"
 #include "HeroModule/HeroController.h"
 #include "HeroModule/HeroModel.h"
@@ -91,8 +90,6 @@ const std::vector<Known>& known() {
          handedTo(instanceOf<HeroController>, HeroController::kStarUp, Json::objectValue)},
         {MyGroupController::kHistory, "the guild activity's history",
          handedTo(instanceOf<MyGroupController>, MyGroupController::kHistory, Json::objectValue)},
-        {FightController::kTowerFight, "the tower fight's start",
-         handedTo(instanceOf<FightController>, FightController::kTowerFight, Json::objectValue)},
         {ChapterController::kStartSweep, "a barrier's sweep",
          askedBy(instanceOf<ChapterController>, Json::objectValue)},
         {HeroResetController::kResetPreview, "a hero's reset preview",

@@ -233,7 +233,6 @@ TEST(WorldRole, AWorldWithoutAWidgetsAnswerFailsTheRunNamingIt) {
         {"barrier-sweep", 14005, "a barrier's sweep"},
         {"hero-reset", 18001, "a hero's reset preview"},
         {"guild-activity-history", 30020, "the guild activity's history"},
-        {"battle", 14015, "the tower fight's start"},
     };
     int run = 0;
     for (const auto& c : cases) {
