@@ -1,5 +1,6 @@
 #include "WidgetScreen.h"
 
+#include "ChapterModule/BarrierModel.h"
 #include "ChapterModule/ChapterController.h"
 #include "ChapterModule/ChapterModel.h"
 #include "ChapterModule/Screens/LayerBarrier.h"
@@ -12,7 +13,6 @@
 #include "CommonBuy/Screens/LayerCommonBuy.h"
 #include "EnteringStage.h"
 #include "FightModule/FightController.h"
-#include "ChapterModule/BarrierModel.h"
 #include "FightModule/FightModel.h"
 #include "FightModule/Screens/LayerFightBack.h"
 #include "FightModule/Screens/SceneFight.h"
