@@ -1,5 +1,6 @@
 #include "WidgetScreen.h"
 
+#include "ChapterModule/BarrierModel.h"
 #include "ChapterModule/ChapterController.h"
 #include "ChapterModule/ChapterModel.h"
 #include "ChapterModule/Screens/LayerBarrier.h"
@@ -31,7 +32,7 @@
 #include "HeroModule/Screens/LayerHeroInfo.h"
 #include "HeroModule/Screens/LayerHeroLevel.h"
 #include "HeroRelation/Screens/HeroRelationScene.h"
-#include "HeroReset/HeroResetModel.h"
+#include "HeroReset/HeroResetController.h"
 #include "HeroReset/Screens/LayerHeroReset.h"
 #include "LevelUp/LevelUpController.h"
 #include "MainModule/MainModel.h"
@@ -118,17 +119,19 @@ using Maker = std::function<engine::Node*()>;
 
 // A widget screen: one line on what it shows, and its maker (a scene of its own, or a node
 // put on a plain scene); what it shows of the world beyond the role: the commands whose
-// answers it takes, and what it records of the role before it takes them.
+// answers it takes, and what it records of the role before it takes them; what it needs the
+// role to hold (empty, or a line naming what it lacks).
 struct Widget {
     std::string about;
     Maker make;
     std::vector<int> takes = {};
     std::function<void()> before = nullptr;
+    std::function<std::string()> needs = nullptr;
 };
 
 // The reward pop-up attaches itself to the running scene: it opens once its stage has
-// entered it. Its first page of four holds the piece of the maze's first map; the power
-// follows on the second.
+// entered it. Its rewards are its caller's, chosen here: its first page of four holds the
+// piece of the maze's first map; the power follows on the second.
 engine::Node* rewardPop() {
     return EnteringStage::create([] {
         PopReward::show({new PopRewardItem_Gold(1200), new PopRewardItem_Coin(35000), new PopRewardItem_Exp(80),
@@ -137,12 +140,18 @@ engine::Node* rewardPop() {
     });
 }
 
-// The level-up pop-up opens on the running scene: its stage records a level-up of the main
-// hero (level 10 without one) and celebrates it once it has entered.
+// The level-up pop-up opens on the running scene: its stage records the main hero's level-up
+// to the level the role has and celebrates it once it has entered. A role at level 1 has
+// reached no level by one.
+std::string levelledRole() {
+    const int level = HeroModel::getInstance()->getMainHeroLevel();
+    if (level > 1) return "";
+    return "the world's main hero (10005) is at level " + std::to_string(level) + ", which no level-up reaches";
+}
+
 engine::Node* levelUpPop() {
     return EnteringStage::create([] {
-        const int level = HeroModel::getInstance()->getMainHeroLevel();
-        LevelUpController::getInstance()->confirmLevelUp(level > 1 ? level : 10);
+        LevelUpController::getInstance()->confirmLevelUp(HeroModel::getInstance()->getMainHeroLevel());
         LevelUpController::getInstance()->checkLevelUp(nullptr);
     });
 }
@@ -237,6 +246,9 @@ engine::Node* training() {
 // The hero the grow windows show: the role's Blade.
 constexpr int kGrownHero = 2;
 
+// What the widgets on the Blade need of the role: its Blade.
+std::string theBlade() { return roleHero(kGrownHero, "the Blade, whom the widget shows"); }
+
 // The Blade's stats as the hero screen records them before it asks to grow him; the world's
 // reply to that grow is taken next.
 void recordGrowBase() {
@@ -258,21 +270,11 @@ engine::Node* growResult(int type) {
     return screen;
 }
 
-// The reset dialog of hero 2 over a sample preview of six items (two rows).
+// The Blade's reset dialog as the hero screen opens it: it asks the world for his preview,
+// which fills the dialog when it comes.
 engine::Node* heroReset() {
-    LayerHeroReset* dialog = LayerHeroReset::create(2);
-    Json::Value preview;
-    preview["trials"] = 40;
-    preview["coin"] = 12000;
-    preview["score"] = 15;
-    for (int i = 0; i < 6; ++i) {
-        Json::Value item;
-        item["id"] = 11001;
-        item["num"] = i + 1;
-        preview["materialList"].append(item);
-    }
-    HeroResetModel::getInstance()->parseHeroData(preview);
-    return dialog;
+    HeroResetController::getInstance()->sendHeroReset(kGrownHero);
+    return LayerHeroReset::create(kGrownHero);
 }
 
 // The where-to-get pop-up of the sample ore, which the trial shop, the tower and two
@@ -365,29 +367,14 @@ engine::Node* chapterMap() {
     return SceneChapter::create(-1, -1, false, false);
 }
 
-// Three sweeps of the first chapter's first barrier, their rounds revealed as the dev world
-// answers them: coins and experience each, a potion in the first, two ores in the last.
+// Three sweeps of the first chapter's first barrier as its panel opens them: the sweep asks
+// the world, and reveals the rounds of its answer one by one.
 engine::Node* barrierSweep() {
     firstChapter();
-    ChapterController::getInstance()->onBarrierSelected(101001);
-    constexpr int kPowerCost = 6;
-    // The role's power after the three clears.
-    MainModel::getInstance()->getMainParam()->power -= 3 * kPowerCost;
-    LayerSweep* sweep = LayerSweep::create(kPowerCost, 3, 3, 0);
-    if (sweep == nullptr) return nullptr;
-    std::vector<tagSweepSettlement> rounds(3);
-    for (int i = 0; i < 3; ++i) {
-        rounds[i].nBarrierId = 101001;
-        rounds[i].nRound = i + 1;
-        rounds[i].nCoin = 100;
-        rounds[i].nExp = 10;
-        // As the chapter store keeps it: the power spent, negative.
-        rounds[i].nPower = -kPowerCost;
-    }
-    rounds[0].vcItems = {{1001, 1}};
-    rounds[2].vcItems = {{1002, 2}};
-    sweep->updateSweepSettlement(rounds);
-    return sweep;
+    constexpr int kBarrier = 101001;
+    ChapterController::getInstance()->onBarrierSelected(kBarrier);
+    const tagBarrierInfo* barrier = BarrierModel::getInstance()->getBarrierStoryById(kBarrier);
+    return LayerSweep::create(barrier != nullptr ? barrier->cost : 0, 3, 3, 0);
 }
 
 const std::map<std::string, Widget>& makers() {
@@ -417,14 +404,20 @@ const std::map<std::string, Widget>& makers() {
             {"hero-advance-result",
              {"the advance result window over the hero screen: the Blade (chosen) as the world's advance reply "
               "leaves him",
-              [] { return growResult(LayerHero::GROW_TYPE_ADVANCE); }, {HeroController::kAdvance}, recordGrowBase}},
+              [] { return growResult(LayerHero::GROW_TYPE_ADVANCE); }, {HeroController::kAdvance}, recordGrowBase,
+              theBlade}},
             {"hero-stars-result",
              {"the star-up result window over the hero screen: the Blade (chosen) as the world's star-up reply "
               "leaves him",
-              [] { return growResult(LayerHero::GROW_TYPE_STAR_UP); }, {HeroController::kStarUp}, recordGrowBase}},
-            {"hero-reset", {"the reset dialog of hero 2 over a preview of six items", heroReset}},
-            {"hero-put-on", {"the put-on pop-up of the role's spare sword (item 700, chosen) for the Blade", equipPutOn}},
-            {"hero-level", {"the level panel of the role's Blade (hero 2, chosen)", heroLevel}},
+              [] { return growResult(LayerHero::GROW_TYPE_STAR_UP); }, {HeroController::kStarUp}, recordGrowBase,
+              theBlade}},
+            {"hero-reset",
+             {"the reset dialog of the role's Blade (hero 2, chosen) over the world's preview", heroReset,
+              {HeroResetController::kResetPreview}, nullptr, theBlade}},
+            {"hero-put-on",
+             {"the put-on pop-up of the role's spare sword (item 700, chosen) for the Blade", equipPutOn, {}, nullptr,
+              theBlade}},
+            {"hero-level", {"the level panel of the role's Blade (hero 2, chosen)", heroLevel, {}, nullptr, theBlade}},
             {"equip-source", {"where to get the sample ore: the trial shop, the tower and two barriers", equipSource}},
             {"hero-relations",
              {"the relation screen of the Blade (chosen) over the role's heroes", heroRelations}},
@@ -461,11 +454,10 @@ const std::map<std::string, Widget>& makers() {
             {"item-tip",
              {"the detail tip of item 11001", [] { return static_cast<engine::Node*>(ItemTipInfo::create(11001)); }}},
             {"reward",
-             {"the reward pop-up: gold, coins, experience, a map piece and power",
+             {"the reward pop-up of its caller's rewards (chosen): gold, coins, experience, a map piece and power",
               rewardPop}},
-            {"level-up",
-             {"the main hero's level-up celebrated",
-              levelUpPop}},
+            {"level-up", {"the main hero's level-up (chosen) to the role's level, celebrated", levelUpPop, {}, nullptr,
+              levelledRole}},
             {"settlement",
              {"the settlement of a won chapter fight: two stars, coins, experience, two items",
               [] {
@@ -489,8 +481,8 @@ const std::map<std::string, Widget>& makers() {
              {"the chapter map of the first chapter (chosen) over the world's fight record", chapterMap,
               {ChapterController::kFightRecord}}},
             {"barrier-sweep",
-             {"three sweeps of the first barrier (a sweep under way), their rounds revealed", barrierSweep,
-              {ChapterController::kFightRecord}}},
+             {"three sweeps of the first barrier (chosen), the rounds of the world's answer revealed", barrierSweep,
+              {ChapterController::kFightRecord, ChapterController::kStartSweep}}},
             {"talents",
              {"the talents of the role's main hero",
               [] { return static_cast<engine::Node*>(TalentScene::create()); }}},
@@ -532,13 +524,14 @@ const std::map<std::string, Widget>& makers() {
                   return static_cast<engine::Node*>(LayerChatMessage::create());
               }}},
             {"formation",
-             {"another player's card with a line-up of two monsters",
+             {"another player's card (chosen) with a line-up of two monsters",
               [] { return static_cast<engine::Node*>(LayerCommFormation::create(sampleOpponent())); }}},
             {"hero-relation",
              {"the pop-up telling the Blade's new fate with the Archer (the fate chosen), over the role's heroes",
               heroFateGained}},
             {"equip-fate",
-             {"the fate a refine of the sword the role's Blade wears opens (the refine chosen)", equipFate}},
+             {"the fate a refine of the sword the role's Blade wears opens (the refine chosen)", equipFate, {},
+              nullptr, theBlade}},
             {"new-card",
              {"the show of a new hero card",
               [] { return static_cast<engine::Node*>(LayerGetCard::create(0, true, 10, nullptr)); }}},
@@ -599,10 +592,12 @@ const std::map<std::string, Widget>& makers() {
             {"vip-recharge", {"the VIP recharge page over a sample product list", vipwidgets::recharge}},
             {"vip-privileges", {"the VIP privileges page", vipwidgets::privileges}},
             {"sign-in", {"the sign-in window on a month of 31 days in every state", signwidgets::signIn}},
-            {"smithy", {"the smithy on the war-horse the role's Blade wears (the Blade chosen)", smithyWidget}},
+            {"smithy",
+             {"the smithy on the war-horse the role's Blade wears (the Blade chosen)", smithyWidget, {}, nullptr,
+              smithyNeeds}},
             {"smithy-gold-advance",
              {"the smithy's gold advance pop-up (opened) for the war-horse the role's Blade wears",
-              smithyGoldAdvanceWidget}},
+              smithyGoldAdvanceWidget, {}, nullptr, smithyNeeds}},
             {"maze", {"the maze board of maze 10001 with five move points", mazewidgets::board}},
             {"maze-box",
              {"the maze board with the sample table's first box open, its cards to choose", mazewidgets::box}},
@@ -682,7 +677,9 @@ const std::map<std::string, Widget>& makers() {
                 }};
         }
         for (const NamedWidget& widget : starWidgets()) made[widget.name] = {widget.about, widget.make, widget.takes};
-        for (const NamedWidget& widget : windowWidgets()) made[widget.name] = {widget.about, widget.make};
+        for (const NamedWidget& widget : windowWidgets()) {
+            made[widget.name] = {widget.about, widget.make, widget.takes, nullptr, widget.needs};
+        }
         for (const NamedWidget& widget : loginWidgets()) made[widget.name] = {widget.about, widget.make};
         made[WidgetScreen::kMainCity] = {"the main city scene over whatever the stores hold", [] {
                                              // The first recharge offer at its first stage, as a role login tells it.
@@ -714,6 +711,7 @@ engine::Scene* WidgetScreen::createScene(const std::string& name, const std::map
     // Every widget over the world's role, and what it shows of the world beyond.
     const Widget& widget = found->second;
     std::string unread = takeWorldAnswers(answers, kRoleCommands);
+    if (unread.empty() && widget.needs) unread = widget.needs();
     if (unread.empty() && widget.before) widget.before();
     if (unread.empty()) unread = takeWorldAnswers(answers, widget.takes);
     if (!unread.empty()) {

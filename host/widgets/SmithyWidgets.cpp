@@ -3,6 +3,7 @@
 #include "HeroModule/HeroModel.h"
 #include "SmithyModule/Screens/LayerAdvanced.h"
 #include "SmithyModule/Screens/LayerSmithy.h"
+#include "widgets/WorldRole.h"
 
 namespace {
 
@@ -30,3 +31,5 @@ engine::Node* smithyGoldAdvanceWidget() {
     if (LayerAdvanced* gold = LayerAdvanced::create(smithy)) smithy->addChild(gold, 10);
     return smithy;
 }
+
+std::string smithyNeeds() { return roleHero(kSmith, "the Blade, whose war-horse the smithy opens on"); }

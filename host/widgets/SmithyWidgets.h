@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 class Node;
 }
@@ -9,3 +11,6 @@ engine::Node* smithyWidget();
 
 // The same smithy on its advance page, the gold advance pop-up open.
 engine::Node* smithyGoldAdvanceWidget();
+
+// Empty when the role holds the Blade the smithy opens on; else a line saying it lacks him.
+std::string smithyNeeds();

@@ -4,7 +4,7 @@
 #include "FightModule/Screens/BlinkEffect.h"
 #include "FriendModule/Screens/SceneFriend.h"
 #include "GiftMall/Screens/GiftMallItemTipInfo.h"
-#include "GroupModule/MyGroupModel.h"
+#include "GroupModule/MyGroupController.h"
 #include "GroupModule/Screens/MyGroupActivityHistory.h"
 #include "GuideModule/Screens/AnimationLayer.h"
 #include "HeroModule/HeroModel.h"
@@ -16,20 +16,12 @@
 #include "TowerModule/Screens/LayerTrailReward.h"
 #include "TowerModule/Screens/LayerTreasure.h"
 #include "TowerModule/TowerModel.h"
-#include "Utils/Text/JsonReader.h"
 #include "widgets/SmithyWidgets.h"
-
-#include <json/value.h>
 
 namespace {
 
-// The history window over the dev world's history: one round of two prizes.
-engine::Node* guildActivityHistory() {
-    Json::Value history;
-    reply::parse(R"({"itemList":[[{"itemId":1001,"amount":2},{"itemId":1001,"amount":5}]]})", history);
-    MyGroupModel::getInstance()->updateGroupActivityHistory(history);
-    return MyGroupActivityHistory::create();
-}
+// The history window as the guild activity opens it, once the world's history came.
+engine::Node* guildActivityHistory() { return MyGroupActivityHistory::create(); }
 
 // A task whose reward is one of three, as the operations screen's choice window shows it.
 engine::Node* operationsChoice() {
@@ -65,8 +57,8 @@ std::vector<NamedWidget> windowWidgets() {
              return static_cast<engine::Node*>(
                  GiftMallItemTipInfo::create("Starter chest", "Five scrolls and two ores"));
          }},
-        {"guild-activity-history", "the guild activity's history window over the dev world's one round",
-         guildActivityHistory},
+        {"guild-activity-history", "the guild activity's history window over the world's history",
+         guildActivityHistory, {MyGroupController::kHistory}},
         {"operations-choice", "the operations task's choice of rewards", operationsChoice},
         {"trial-hero-picker", "the trial's hero picker over the role's heroes",
          [] { return static_cast<engine::Node*>(LayerTrailHero::create()); }},
@@ -80,7 +72,7 @@ std::vector<NamedWidget> windowWidgets() {
          }},
         {"skill-flash", "a fight skill's flash over the screen",
          [] { return static_cast<engine::Node*>(BlinkEffect::create()); }},
-        {"smithy-materials", "the smithy with its material picker open (chosen)", smithyMaterials},
+        {"smithy-materials", "the smithy with its material picker open (chosen)", smithyMaterials, {}, smithyNeeds},
         {"mystery-shop-entrance", "the mystery shop's entrance pop-up",
          [] { return static_cast<engine::Node*>(MysteryInterLayer::create()); }},
         {"friends-scene", "the friends scene", [] { return static_cast<engine::Node*>(SceneFriend::create()); }},

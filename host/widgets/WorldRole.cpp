@@ -1,7 +1,10 @@
 #include "widgets/WorldRole.h"
 
 #include "ChapterModule/ChapterController.h"
+#include "GroupModule/MyGroupController.h"
 #include "HeroModule/HeroController.h"
+#include "HeroModule/HeroModel.h"
+#include "HeroReset/HeroResetController.h"
 #include "LoginModule/LoginController.h"
 #include "MainTask/MainTaskController.h"
 #include "StarsCamp/StarsCampController.h"
@@ -27,20 +30,32 @@ Taker loginTaker(std::string (LoginController::*take)(const char*)) {
     return [take](const char* json) { return (LoginController::getInstance()->*take)(json); };
 }
 
-// Any other reply as the link hands it to its handler, once the game's common check and the
-// kind of its "data" say the handler takes it.
+// Why the handler would not take that reply, by the game's common check and the kind of its
+// "data"; empty when it would.
+std::string refusedBy(ICommListener* listener, const char* json, Json::ValueType data) {
+    Json::Value root;
+    std::string why = listener->acceptedOrWhy(json, root);
+    if (!why.empty()) return why;
+    if (root["data"].type() != data) {
+        return std::string("its \"data\" is no ") + (data == Json::arrayValue ? "array" : "object");
+    }
+    return "";
+}
+
+// Any other reply as the link hands it to its handler, once the handler would take it.
 Taker handedTo(ICommListener* (*handler)(), int command, Json::ValueType data) {
     return [handler, command, data](const char* json) {
         ICommListener* listener = handler();
-        Json::Value root;
-        std::string why = listener->acceptedOrWhy(json, root);
-        if (!why.empty()) return why;
-        if (root["data"].type() != data) {
-            return std::string("its \"data\" is no ") + (data == Json::arrayValue ? "array" : "object");
-        }
-        listener->onRecvMessage(command, json);
-        return std::string();
+        const std::string why = refusedBy(listener, json, data);
+        if (why.empty()) listener->onRecvMessage(command, json);
+        return why;
     };
+}
+
+// A reply to a request the screen sends itself as it opens: the link hands it to its handler
+// when it comes, as in the game; here it is only found one the handler would take.
+Taker askedBy(ICommListener* (*handler)(), Json::ValueType data) {
+    return [handler, data](const char* json) { return refusedBy(handler(), json, data); };
 }
 
 template <typename Handler>
@@ -73,6 +88,12 @@ const std::vector<Known>& known() {
          handedTo(instanceOf<HeroController>, HeroController::kAdvance, Json::objectValue)},
         {HeroController::kStarUp, "a hero's star-up",
          handedTo(instanceOf<HeroController>, HeroController::kStarUp, Json::objectValue)},
+        {MyGroupController::kHistory, "the guild activity's history",
+         handedTo(instanceOf<MyGroupController>, MyGroupController::kHistory, Json::objectValue)},
+        {ChapterController::kStartSweep, "a barrier's sweep",
+         askedBy(instanceOf<ChapterController>, Json::objectValue)},
+        {HeroResetController::kResetPreview, "a hero's reset preview",
+         askedBy(instanceOf<HeroResetController>, Json::objectValue)},
     };
     return kKnown;
 }
@@ -95,6 +116,11 @@ std::string taken(const std::map<int, std::string>& answers, int command) {
 }
 
 }  // namespace
+
+std::string roleHero(int id, const char* who) {
+    if (HeroModel::getInstance()->searchHeroById(id) != nullptr) return "";
+    return "the world's hero list (10005) holds no hero " + std::to_string(id) + ", " + who;
+}
 
 std::string takeWorldAnswers(const std::map<int, std::string>& answers, const std::vector<int>& commands) {
     for (int command : commands) {

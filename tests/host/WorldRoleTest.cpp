@@ -3,6 +3,9 @@
 #include "support/fixtures/FileWriter.h"
 
 #include <gtest/gtest.h>
+#include <json/reader.h>
+#include <json/value.h>
+#include <json/writer.h>
 
 #include <sys/wait.h>
 
@@ -62,6 +65,17 @@ std::string ownWorld(const TempFolder& folder, const std::string& name, const st
 
 // A hero of the sample tables' rows: the Lord (41099) as the main hero, the Blade (41001)
 // at advance 1 with 2 stars.
+// A world of one's own: the dev world's, without its answer to that command.
+std::string worldWithout(const TempFolder& folder, int command) {
+    Json::Value script;
+    std::istringstream text(support::fileText(bundled("game")));
+    std::string errors;
+    if (!Json::parseFromStream(Json::CharReaderBuilder(), text, &script, &errors)) return "";
+    script["answers"].removeMember(std::to_string(command));
+    const std::string path = folder / ("without-" + std::to_string(command) + "-script.json");
+    return support::writeFile(path, Json::writeString(Json::StreamWriterBuilder(), script)) ? path : "";
+}
+
 std::string hero(int id, int templateId, int level) {
     const bool lord = templateId == 41099;
     return "{\"id\":" + std::to_string(id) + ",\"templateId\":" + std::to_string(templateId) +
@@ -129,6 +143,12 @@ TEST(WorldRole, EveryWidgetShowsTheRoleOfItsWorld) {
                       "Hall\",\"resId\":1,\"level\":1,\"storeLvl\":1,\"leader\":\"Ann\",\"curNum\":30,\"maxNum\":30,"
                       "\"orderNum\":5},\"member\":[" +
                       repeated(memberRow, 30, 9100, "M") + "]},\"activity\":{\"actList\":[]}}}")},
+        // Answers of its own to what the sweep and the reset dialog ask.
+        {"asked", ownWorld(work, "asked",
+                           R"("14005":{"result":1,"data":{"times":3,"cleanUpItemList":[{"coin":777,"exp":1,)"
+                           R"("itemlist":{}},{"coin":1,"exp":1,"itemlist":{}},{"coin":1,"exp":1,"itemlist":{}}],)"
+                           R"("power":7,"petList":[],"itemList":[]}},)"
+                           R"("18001":{"result":1,"data":{"trials":3,"coin":4321,"score":2,"materialList":[]}})")},
     };
     const Case cases[] = {
         {"game", "hero-list", {{"Atl_level ui::TextAtlas \"12\"", 1}, {"Atl_level ui::TextAtlas \"10\"", 1}}},
@@ -167,6 +187,15 @@ TEST(WorldRole, EveryWidgetShowsTheRoleOfItsWorld) {
         {"game", "smithy", {{"LvText ui::Text \"10\"", -1}}},
         {"veteran", "smithy", {{"LvText ui::Text \"10\"", -1}}},
         {"small", "hero-relations", {{"Atl_level ui::TextAtlas \"12\"", 0}}},
+        // The talents open by the main hero's level: 12 leaves those of 20 and 40 locked.
+        {"game", "talents", {{"\"20+ to unlock\"", -1}, {"\"40+ to unlock\"", -1}}},
+        {"guildless", "talents", {{"\"20+ to unlock\"", 0}, {"\"40+ to unlock\"", -1}}},
+        {"veteran", "talents", {{"\"20+ to unlock\"", 0}, {"\"40+ to unlock\"", 0}, {"\"45+ to unlock\"", 1}}},
+        // The sweep's rounds and power, the reset's preview: the world's answers.
+        {"game", "barrier-sweep", {{"Lab_Power ui::Text \"43\"", 1}}},
+        {"asked", "barrier-sweep", {{"Lab_Power ui::Text \"7\"", 1}, {"ui::Text \"777\"", 1}}},
+        {"game", "hero-reset", {{"Lab_coin ui::Text \"12000\"", 1}, {"UIToolHeader", 6}}},
+        {"asked", "hero-reset", {{"Lab_coin ui::Text \"4321\"", 1}, {"UIToolHeader", 0}}},
     };
     int run = 0;
     for (const Case& c : cases) {
@@ -189,14 +218,47 @@ TEST(WorldRole, EveryWidgetShowsTheRoleOfItsWorld) {
     }
 }
 
-// An answer of the role's that the game does not take fails the run with a line naming the
-// command and why; no role of the dev world's stands in for it.
+// A widget over a world that gives no answer to a command it takes, or to a request its
+// screen sends as it opens, fails the run with a line naming the command.
+TEST(WorldRole, AWorldWithoutAWidgetsAnswerFailsTheRunNamingIt) {
+    TempFolder work("vardel-world-unanswered");
+    ASSERT_FALSE(work.path().empty());
+    const struct {
+        const char* widget;
+        int command;
+        const char* named;
+    } cases[] = {
+        {"chapter-map", 14001, "the chapters' fight record"},
+        {"star-camp", 10014, "the star camps"},
+        {"barrier-sweep", 14005, "a barrier's sweep"},
+        {"hero-reset", 18001, "a hero's reset preview"},
+        {"guild-activity-history", 30020, "the guild activity's history"},
+    };
+    int run = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.widget);
+        const std::string world = worldWithout(work, c.command);
+        ASSERT_FALSE(world.empty());
+        const Played shown = play(c.widget, world, work / std::to_string(run++), true);
+        EXPECT_EQ(shown.status, 1);
+        EXPECT_NE(shown.log.find("host: the widget screen " + std::string(c.widget) +
+                                 " does not play over its world: the world gives no answer to " +
+                                 std::to_string(c.command) + " (" + c.named + ")"),
+                  std::string::npos)
+            << shown.log.substr(shown.log.size() > 3000 ? shown.log.size() - 3000 : 0);
+    }
+}
+
+// An answer of the role's that the game does not take, or a role without the hero a widget
+// shows, fails the run with a line naming the command and why; no role of the dev world's
+// stands in for it.
 TEST(WorldRole, AnAnswerTheGameCannotTakeFailsTheRunNamingIt) {
     TempFolder work("vardel-world-refused");
     ASSERT_FALSE(work.path().empty());
     const struct {
         const char* answers;
         const char* line;
+        const char* widget = "hero-list";
     } cases[] = {
         {R"("10005":{"result":1,"data":{"id":1,"templateId":41099,"level":5}})",
          "the world's answer to 10005 (the hero list) is no reply the game takes: its \"data\" is no array of heroes"},
@@ -209,15 +271,22 @@ TEST(WorldRole, AnAnswerTheGameCannotTakeFailsTheRunNamingIt) {
         {R"("11000":{"result":0,"msg":"banned","data":{}})",
          "the world's answer to 11000 (the role login) is no reply the game takes: it is refused: \"result\" 0, "
          "\"msg\" \"banned\""},
+        // The Lord alone: no Blade wears the war-horse the smithy opens on.
+        {R"("10005":{"result":1,"data":[{"id":1,"templateId":41099,"type":1,"level":5,"battleflag":1}]})",
+         "the world's hero list (10005) holds no hero 2, the Blade, whose war-horse the smithy opens on", "smithy"},
+        {R"("10005":{"result":1,"data":[{"id":1,"templateId":41099,"type":1,"level":5,"battleflag":1}]})",
+         "the world's hero list (10005) holds no hero 2, the Blade, whom the widget shows", "hero-reset"},
+        {R"("10005":{"result":1,"data":[{"id":1,"templateId":41099,"type":1,"level":1,"battleflag":1}]})",
+         "the world's main hero (10005) is at level 1, which no level-up reaches", "level-up"},
     };
     int run = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answers);
         const std::string world = ownWorld(work, "refused" + std::to_string(run), c.answers);
-        const Played shown = play("hero-list", world, work / std::to_string(run++), true);
+        const Played shown = play(c.widget, world, work / std::to_string(run++), true);
         EXPECT_EQ(shown.status, 1);
-        EXPECT_NE(shown.log.find("host: the widget screen hero-list does not play over its world: " +
-                                 std::string(c.line)),
+        EXPECT_NE(shown.log.find("host: the widget screen " + std::string(c.widget) +
+                                 " does not play over its world: " + std::string(c.line)),
                   std::string::npos)
             << shown.log;
         EXPECT_EQ(shown.dumps.find("Atl_level"), std::string::npos);
