@@ -21,6 +21,7 @@
 #include "FormationModule/Screens/SceneFormation.h"
 #include "FriendModule/FriendModel.h"
 #include "GiftMall/GiftMallController.h"
+#include "GroupBossModule/GroupBossController.h"
 #include "GroupModule/MyGroupController.h"
 #include "GuideModule/Screens/ChatLayer.h"
 #include "GuideModule/Screens/GuideLayer.h"
@@ -646,12 +647,14 @@ const std::map<std::string, Widget>& makers() {
             {"shop-exchange", {"the first refining exchange shop over the dev world's two goods", shopExchangeWidget}},
             {"guild-boss",
              {"the guild boss window over the dev world's bandit: two guilds and Ann ranked", guildBossWidget}},
-            {"guild-boss-box", {"the preview of a claimable guild boss box", guildBossBoxWidget}},
+            {"guild-boss-box",
+             {"the preview of guild boss box 3001 (chosen) over the world's guild boss", guildBossBoxWidget,
+              {GroupBossController::kMainInfo}}},
             {"guild-boss-skill-tip", {"the tip of the boss's active skill", guildBossSkillTipWidget}},
             {"mystery-shop", {"the mystery shop over the dev world's five goods, an hour left", mysteryShopWidget}},
             {"guild-boss-rewards",
-             {"the guild boss rewards on the damage tab: 7000 damage, one milestone claimable",
-              guildBossRewardsWidget}},
+             {"the guild boss rewards on the damage tab over the world's guild boss", guildBossRewardsWidget,
+              {GroupBossController::kMainInfo}}},
             {"guild-boss-ranking",
              {"the dev world's guild boss ranking: Ann, the one member, in the own place 1", guildBossRankingWidget}},
             {"gold-activity", {"the dev world's gold activity: three draws, no results yet", goldActivityWidget}},

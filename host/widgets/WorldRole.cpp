@@ -2,6 +2,7 @@
 
 #include "ChapterModule/ChapterController.h"
 #include "GiftMall/GiftMallController.h"
+#include "GroupBossModule/GroupBossController.h"
 #include "GroupModule/MyGroupController.h"
 #include "HeroModule/HeroController.h"
 #include "HeroModule/HeroModel.h"
@@ -108,6 +109,8 @@ const std::vector<Known>& known() {
          handedTo(instanceOf<MyGroupController>, MyGroupController::kBuildInfo, Json::objectValue)},
         {MyGroupController::kApplicants, "the guild's applicants",
          handedTo(instanceOf<MyGroupController>, MyGroupController::kApplicants, Json::objectValue)},
+        {GroupBossController::kMainInfo, "the guild boss",
+         handedTo(instanceOf<GroupBossController>, GroupBossController::kMainInfo, Json::objectValue)},
         {MailController::kGetMails, "the mails",
          handedTo(instanceOf<MailController>, MailController::kGetMails, Json::objectValue)},
         {GiftMallController::kGiftStatus, "the arrival gifts",

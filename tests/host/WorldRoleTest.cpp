@@ -250,6 +250,7 @@ TEST(WorldRole, AWorldWithoutAWidgetsAnswerFailsTheRunNamingIt) {
         {"gift-pop", 11018, "the arrival gifts"},
         {"gift-mall", 11017, "the gift mall's packages"},
         {"best-activities", 11008, "the best activities"},
+        {"guild-boss-rewards", 30022, "the guild boss"},
     };
     int run = 0;
     for (const auto& c : cases) {
