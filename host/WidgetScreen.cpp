@@ -315,7 +315,8 @@ Json::Value sampleFighter(int pos, int resId, int skill) {
 }
 
 // A tower fight of three sample heroes against three sample monsters on background 1;
-// their skills run, jump, throw and cast, so every kind of effect shows.
+// their skills run, jump, throw and cast, so every kind of effect shows. The line-ups are the
+// widget's own: the world's fight starts are the roads', whose fights show fewer kinds.
 engine::Node* battle() {
     FightModel::destroyInstance();
     FightModel::getInstance()->setBgResId(1);
@@ -391,7 +392,8 @@ const std::map<std::string, Widget>& makers() {
             {"fight-back",
              {"the battle background of background 1",
               [] { return static_cast<engine::Node*>(LayerFightBack::create(1, nullptr)); }}},
-            {"battle", {"a tower fight of sample line-ups whose skills show every kind of effect", battle}},
+            {"battle",
+             {"a tower fight of line-ups (chosen) whose skills show every kind of effect", battle}},
             {"rules",
              {"the rules pop-up of rules page 1",
               [] { return static_cast<engine::Node*>(LayerGameRules::create(1)); }}},
