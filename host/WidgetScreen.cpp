@@ -20,6 +20,9 @@
 #include "FirstRecharge/FirstRechargeModel.h"
 #include "FormationModule/Screens/SceneFormation.h"
 #include "FriendModule/FriendModel.h"
+#include "GiftMall/GiftMallController.h"
+#include "GroupBossModule/GroupBossController.h"
+#include "GroupModule/MyGroupController.h"
 #include "GuideModule/Screens/ChatLayer.h"
 #include "GuideModule/Screens/GuideLayer.h"
 #include "HeroFate/Screens/LayerHeroFate.h"
@@ -35,9 +38,11 @@
 #include "HeroReset/HeroResetController.h"
 #include "HeroReset/Screens/LayerHeroReset.h"
 #include "LevelUp/LevelUpController.h"
+#include "Mail/MailController.h"
 #include "MainModule/MainModel.h"
 #include "MainModule/Screens/MainCityScene.h"
 #include "MainTask/Screens/MainTaskLayer.h"
+#include "MarvellousActive/MarvellousActiveController.h"
 #include "PlayerInfo/Screens/PlayerInfoLayer.h"
 #include "SmithyModule/Screens/LayerEquipSource.h"
 #include "Tactics/Screens/LayerAddMat.h"
@@ -120,7 +125,7 @@ using Maker = std::function<engine::Node*()>;
 // A widget screen: one line on what it shows, and its maker (a scene of its own, or a node
 // put on a plain scene); what it shows of the world beyond the role: the commands whose
 // answers it takes, and what it records of the role before it takes them; what it needs the
-// role to hold (empty, or a line naming what it lacks).
+// world to hold once they are taken (empty, or a line naming what it lacks).
 struct Widget {
     std::string about;
     Maker make;
@@ -310,7 +315,8 @@ Json::Value sampleFighter(int pos, int resId, int skill) {
 }
 
 // A tower fight of three sample heroes against three sample monsters on background 1;
-// their skills run, jump, throw and cast, so every kind of effect shows.
+// their skills run, jump, throw and cast, so every kind of effect shows. The line-ups are the
+// widget's own: the world's fight starts are the roads', whose fights show fewer kinds.
 engine::Node* battle() {
     FightModel::destroyInstance();
     FightModel::getInstance()->setBgResId(1);
@@ -386,7 +392,8 @@ const std::map<std::string, Widget>& makers() {
             {"fight-back",
              {"the battle background of background 1",
               [] { return static_cast<engine::Node*>(LayerFightBack::create(1, nullptr)); }}},
-            {"battle", {"a tower fight of sample line-ups whose skills show every kind of effect", battle}},
+            {"battle",
+             {"a tower fight of line-ups (chosen) whose skills show every kind of effect", battle}},
             {"rules",
              {"the rules pop-up of rules page 1",
               [] { return static_cast<engine::Node*>(LayerGameRules::create(1)); }}},
@@ -579,10 +586,16 @@ const std::map<std::string, Widget>& makers() {
              {"the leaderboards on the dev world's level list: Bo, then Ann in the own place 2",
               arenawidgets::leaderboard}},
             {"plunder", {"the plunder screen: the Storm Crown with one piece of three held", arenawidgets::plunder}},
-            {"guild-donate", {"the guild's donation window over a sample guild", guildDonateWidget}},
-            {"guild-member", {"the member pop-up the guild leader sees for a vice leader", guildMemberWidget}},
-            {"guild-settings", {"the guild leader's settings window with two applicants", guildSettingsWidget}},
-            {"mail", {"the mailbox over three sample mails", sampleMailbox}},
+            {"guild-donate",
+             {"the guild hall's donation window over the world's guild and the hall's figures", guildDonateWidget,
+              {MyGroupController::kGroupMain, MyGroupController::kBuildInfo}, askHallFigures}},
+            {"guild-member",
+             {"the member pop-up of the world's guild's last member in its order (chosen), as the role sees it",
+              guildMemberWidget, {MyGroupController::kGroupMain}, nullptr, guildMemberNeeds}},
+            {"guild-settings",
+             {"the guild's settings window over the world's guild and applicants", guildSettingsWidget,
+              {MyGroupController::kGroupMain, MyGroupController::kApplicants}}},
+            {"mail", {"the mailbox over the world's mails", worldMailbox, {MailController::kGetMails}, freshMailbox}},
             {"friends",
              {"the friends window over the dev world's friend, with a suggestion, a request, a private message",
               sampleFriendWindow}},
@@ -610,10 +623,16 @@ const std::map<std::string, Widget>& makers() {
                                towerwidgets::towerRanking}},
             {"tower-reward-preview",
              {"the tower's floor rewards over the sample floors", towerwidgets::towerRewardPreview}},
-            {"gift-mall", {"the gift mall over two package lists", giftMallWidget}},
-            {"gift-pop", {"the arrival gift pop-up over the dev world's starter chest", giftPopWidget}},
+            {"gift-mall",
+             {"the gift mall over the world's package lists, which it asks for", giftMallWidget,
+              {GiftMallController::kGiftList}}},
+            {"gift-pop",
+             {"the arrival gift pop-up over the world's first arrival gift", giftPopWidget,
+              {GiftMallController::kGiftStatus}, nullptr, arrivalGiftNeeds}},
             {"affection", {"the affection screen over the dev world's three heroes and gifts", lovewidgets::affection}},
-            {"guild-join", {"the guild join window: nine guilds, one full, one applied to", guildJoinWidget}},
+            {"guild-join",
+             {"the guild join window over the world's first page of guilds, which it asks for", guildJoinWidget,
+              {MyGroupController::kGroupMain}}},
             {"guild-hall",
              {"the sample role's guild hall as the dev world answers it",
               [] {
@@ -630,12 +649,14 @@ const std::map<std::string, Widget>& makers() {
             {"shop-exchange", {"the first refining exchange shop over the dev world's two goods", shopExchangeWidget}},
             {"guild-boss",
              {"the guild boss window over the dev world's bandit: two guilds and Ann ranked", guildBossWidget}},
-            {"guild-boss-box", {"the preview of a claimable guild boss box", guildBossBoxWidget}},
+            {"guild-boss-box",
+             {"the preview of guild boss box 3001 (chosen) over the world's guild boss", guildBossBoxWidget,
+              {GroupBossController::kMainInfo}}},
             {"guild-boss-skill-tip", {"the tip of the boss's active skill", guildBossSkillTipWidget}},
             {"mystery-shop", {"the mystery shop over the dev world's five goods, an hour left", mysteryShopWidget}},
             {"guild-boss-rewards",
-             {"the guild boss rewards on the damage tab: 7000 damage, one milestone claimable",
-              guildBossRewardsWidget}},
+             {"the guild boss rewards on the damage tab over the world's guild boss", guildBossRewardsWidget,
+              {GroupBossController::kMainInfo}}},
             {"guild-boss-ranking",
              {"the dev world's guild boss ranking: Ann, the one member, in the own place 1", guildBossRankingWidget}},
             {"gold-activity", {"the dev world's gold activity: three draws, no results yet", goldActivityWidget}},
@@ -651,7 +672,8 @@ const std::map<std::string, Widget>& makers() {
             {"operations", {"the operations screen over a sample task list", operateActWidget}},
             {"world-boss", {"the dev world's world boss event: the Ogre killed by Rowan, the Drake open", worldBossWidget}},
             {"best-activities",
-             {"the best activities: the world boss, the maze, the barriers and plunder", bestActivitiesWidget}},
+             {"the best activities over the world's list, which they ask for", bestActivitiesWidget,
+              {MarvellousActiveController::kActList}}},
             {"operations-login-panels",
              {"the operations panels of login: seven-day login, welfare, double drop, race", operatePanelsLoginWidget}},
             {"limited-hero", {"the limited-time hero event featuring the Blade", limitedHeroWidget}},
@@ -711,9 +733,9 @@ engine::Scene* WidgetScreen::createScene(const std::string& name, const std::map
     // Every widget over the world's role, and what it shows of the world beyond.
     const Widget& widget = found->second;
     std::string unread = takeWorldAnswers(answers, kRoleCommands);
-    if (unread.empty() && widget.needs) unread = widget.needs();
     if (unread.empty() && widget.before) widget.before();
     if (unread.empty()) unread = takeWorldAnswers(answers, widget.takes);
+    if (unread.empty() && widget.needs) unread = widget.needs();
     if (!unread.empty()) {
         engine::log("host: the widget screen %s does not play over its world: %s", name.c_str(), unread.c_str());
         return nullptr;

@@ -4,9 +4,7 @@ namespace engine {
 class Node;
 }
 
-// The world boss screen over the dev world's running event: the first boss killed, the
-// second open, the last two not yet open.
+// The world boss screen over the world's running event, which it asks for.
 engine::Node* worldBossWidget();
-// The best activities: the world boss running, the maze counting to its opening, the
-// barriers without a countdown and plunder.
+// The best activities over the world's list, which they ask for.
 engine::Node* bestActivitiesWidget();

@@ -4,6 +4,5 @@ namespace engine {
 class Node;
 }
 
-// The join window over a sample first page: nine guilds in all, one of them full and one
-// applied to, with a founding price of 500 gold.
+// The join window over the world's first page of guilds, which it asks for as it opens.
 engine::Node* guildJoinWidget();

@@ -1,13 +1,21 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 class Node;
 }
 
-// The guild windows over a sample guild: the hall at level 1 with 40 of 100 experience, the
-// guild at 3 of 10 donations today, the player at 1 of 3 with 1000 gold and 20000 coins.
+// The guild windows over the world's guild (its main page taken first).
+// The hall's figures, as the hall records which building it asks for before the world's
+// answer comes.
+void askHallFigures();
+// The donation window of the hall over the world's figures.
 engine::Node* guildDonateWidget();
-// The member pop-up the guild leader sees for a vice leader with a two-hero line-up.
+// The member pop-up of the last of the world's guild's members as the guild orders them (chosen),
+// as the role sees it.
 engine::Node* guildMemberWidget();
-// The leader's settings window with two applicants waiting.
+// Empty when the world's guild has a member; else a line naming what it lacks.
+std::string guildMemberNeeds();
+// The leader's settings window over the world's applicants.
 engine::Node* guildSettingsWidget();

@@ -4,6 +4,7 @@ namespace engine {
 class Node;
 }
 
-// The mailbox over three sample mails of the store: an unread one with attachments, a read
-// one and one whose attachments were taken.
-engine::Node* sampleMailbox();
+// A mail store of its own, for the world's mails taken next.
+void freshMailbox();
+// The mailbox over the world's mails.
+engine::Node* worldMailbox();

@@ -1,12 +1,16 @@
 #include "widgets/WorldRole.h"
 
 #include "ChapterModule/ChapterController.h"
+#include "GiftMall/GiftMallController.h"
+#include "GroupBossModule/GroupBossController.h"
 #include "GroupModule/MyGroupController.h"
 #include "HeroModule/HeroController.h"
 #include "HeroModule/HeroModel.h"
 #include "HeroReset/HeroResetController.h"
 #include "LoginModule/LoginController.h"
+#include "Mail/MailController.h"
 #include "MainTask/MainTaskController.h"
+#include "MarvellousActive/MarvellousActiveController.h"
 #include "StarsCamp/StarsCampController.h"
 #include "StarsSuModule/StarsSuController.h"
 #include "StarsSuModule/StarsSuReplies.h"
@@ -58,6 +62,15 @@ Taker askedBy(ICommListener* (*handler)(), Json::ValueType data) {
     return [handler, data](const char* json) { return refusedBy(handler(), json, data); };
 }
 
+// The same for a screen whose handler is its own, made as the screen opens.
+template <typename Handler>
+Taker askedByOwn(Json::ValueType data) {
+    return [data](const char* json) {
+        Handler handler;
+        return refusedBy(&handler, json, data);
+    };
+}
+
 template <typename Handler>
 ICommListener* instanceOf() {
     return Handler::getInstance();
@@ -90,10 +103,26 @@ const std::vector<Known>& known() {
          handedTo(instanceOf<HeroController>, HeroController::kStarUp, Json::objectValue)},
         {MyGroupController::kHistory, "the guild activity's history",
          handedTo(instanceOf<MyGroupController>, MyGroupController::kHistory, Json::objectValue)},
+        {MyGroupController::kGroupMain, "the guild's main page",
+         handedTo(instanceOf<MyGroupController>, MyGroupController::kGroupMain, Json::objectValue)},
+        {MyGroupController::kBuildInfo, "a guild building's figures",
+         handedTo(instanceOf<MyGroupController>, MyGroupController::kBuildInfo, Json::objectValue)},
+        {MyGroupController::kApplicants, "the guild's applicants",
+         handedTo(instanceOf<MyGroupController>, MyGroupController::kApplicants, Json::objectValue)},
+        {GroupBossController::kMainInfo, "the guild boss",
+         handedTo(instanceOf<GroupBossController>, GroupBossController::kMainInfo, Json::objectValue)},
+        {MailController::kGetMails, "the mails",
+         handedTo(instanceOf<MailController>, MailController::kGetMails, Json::objectValue)},
+        {GiftMallController::kGiftStatus, "the arrival gifts",
+         handedTo(instanceOf<GiftMallController>, GiftMallController::kGiftStatus, Json::objectValue)},
         {ChapterController::kStartSweep, "a barrier's sweep",
          askedBy(instanceOf<ChapterController>, Json::objectValue)},
         {HeroResetController::kResetPreview, "a hero's reset preview",
          askedBy(instanceOf<HeroResetController>, Json::objectValue)},
+        {GiftMallController::kGiftList, "the gift mall's packages",
+         askedBy(instanceOf<GiftMallController>, Json::objectValue)},
+        {MarvellousActiveController::kActList, "the best activities",
+         askedByOwn<MarvellousActiveController>(Json::objectValue)},
     };
     return kKnown;
 }

@@ -143,6 +143,10 @@ TEST(WorldRole, EveryWidgetShowsTheRoleOfItsWorld) {
                       "Hall\",\"resId\":1,\"level\":1,\"storeLvl\":1,\"leader\":\"Ann\",\"curNum\":30,\"maxNum\":30,"
                       "\"orderNum\":5},\"member\":[" +
                       repeated(memberRow, 30, 9100, "M") + "]},\"activity\":{\"actList\":[]}}}")},
+        {"mailbox", ownWorld(work, "mailbox",
+                             R"("21001":{"result":1,"data":{"mailCountMax":50,"mailList":[{"id":7,"type":2,)"
+                             R"("stat":0,"sender":"Quill","title":"Ink","date":"2025-12-31 08:00:00",)"
+                             R"("content":"One line.","itemList":[]}]}})")},
         // Answers of its own to what the sweep and the reset dialog ask.
         {"asked", ownWorld(work, "asked",
                            R"("14005":{"result":1,"data":{"times":3,"cleanUpItemList":[{"coin":777,"exp":1,)"
@@ -179,6 +183,12 @@ TEST(WorldRole, EveryWidgetShowsTheRoleOfItsWorld) {
         {"social", "friends", {{"Label_name ui::Text \"F", 50}, {"Label_name ui::Text \"Cora\"", 0}}},
         {"social", "guild-hall", {{"Lab_Member ui::Text \"30/30\"", 1}}},
         {"social", "player-info", {{"Lab_Gang ui::Text \"Oak Hall\"", 1}}},
+        {"social", "guild-settings", {{"Label_186_0 ui::Text \"30/30\"", 1}}},
+        {"social", "guild-member", {{"Lab_PlayerName ui::Text \"M", 1}, {"Lab_Job ui::Text \"Member\"", 1}}},
+        // The mails, the guild and its figures: the world's answers.
+        {"game", "mail", {{"Label_title ui::Text \"Cora\"", 1}}},
+        {"mailbox", "mail", {{"Label_title ui::Text \"Quill\"", 1}, {"Label_title ui::Text \"Cora\"", 0}}},
+        {"game", "guild-settings", {{"Label_186_0 ui::Text \"1/30\"", 1}}},
         // The widgets that showed a role of their own: the refinery's stones and the smithy's
         // war-horse are the bag's, the relations the hero list's.
         {"game", "refinery", {{"Image/Icon/Small/911.png", 1}}},
@@ -233,6 +243,14 @@ TEST(WorldRole, AWorldWithoutAWidgetsAnswerFailsTheRunNamingIt) {
         {"barrier-sweep", 14005, "a barrier's sweep"},
         {"hero-reset", 18001, "a hero's reset preview"},
         {"guild-activity-history", 30020, "the guild activity's history"},
+        {"guild-member", 30014, "the guild's main page"},
+        {"guild-donate", 30015, "a guild building's figures"},
+        {"guild-settings", 30017, "the guild's applicants"},
+        {"mail", 21001, "the mails"},
+        {"gift-pop", 11018, "the arrival gifts"},
+        {"gift-mall", 11017, "the gift mall's packages"},
+        {"best-activities", 11008, "the best activities"},
+        {"guild-boss-rewards", 30022, "the guild boss"},
     };
     int run = 0;
     for (const auto& c : cases) {
@@ -276,6 +294,10 @@ TEST(WorldRole, AnAnswerTheGameCannotTakeFailsTheRunNamingIt) {
          "the world's hero list (10005) holds no hero 2, the Blade, whose war-horse the smithy opens on", "smithy"},
         {R"("10005":{"result":1,"data":[{"id":1,"templateId":41099,"type":1,"level":5,"battleflag":1}]})",
          "the world's hero list (10005) holds no hero 2, the Blade, whom the widget shows", "hero-reset"},
+        {R"("11018":{"result":1,"data":{"PackageInfoList":[]}})",
+         "the world's arrival gifts (11018) hold none, which the pop-up shows", "gift-pop"},
+        {R"("21001":{"result":1,"data":[]})",
+         "the world's answer to 21001 (the mails) is no reply the game takes: its \"data\" is no object", "mail"},
         {R"("10005":{"result":1,"data":[{"id":1,"templateId":41099,"type":1,"level":1,"battleflag":1}]})",
          "the world's main hero (10005) is at level 1, which no level-up reaches", "level-up"},
     };
