@@ -45,6 +45,7 @@
 #include "MainModule/Screens/MainCityScene.h"
 #include "MainTask/Screens/MainTaskLayer.h"
 #include "MarvellousActive/MarvellousActiveController.h"
+#include "OperateActivity/OperateActController.h"
 #include "PlayerInfo/Screens/PlayerInfoLayer.h"
 #include "SmithyModule/Screens/LayerEquipSource.h"
 #include "Tactics/Screens/LayerAddMat.h"
@@ -101,8 +102,6 @@
 #include "widgets/MazeWidgets.h"
 #include "widgets/MysteryShopWidgets.h"
 #include "widgets/OperateActWidgets.h"
-#include "widgets/OperatePanelsLoginWidgets.h"
-#include "widgets/OperatePanelsSpendWidgets.h"
 #include "widgets/PvpWidgets.h"
 #include "widgets/RefineryWidgets.h"
 #include "widgets/ShopWidgets.h"
@@ -123,6 +122,11 @@
 namespace {
 
 using Maker = std::function<engine::Node*()>;
+
+// The operations tabs the widgets open on: the daily deeds, the seven-day login, the month card.
+constexpr int kDailyDeeds = 901;
+constexpr int kSevenDayLogin = 101;
+constexpr int kMonthCard = 200;
 
 // A widget screen: one line on what it shows, and its maker (a scene of its own, or a node
 // put on a plain scene); what it shows of the world beyond the role: the commands whose
@@ -677,13 +681,18 @@ const std::map<std::string, Widget>& makers() {
             {"card-preview", {"the gold pool's preview of seven heroes", cardPreviewWidget}},
             {"shop", {"the shop hub on the dev world's general goods", shopHubWidget}},
             {"shop-draw", {"the draw screen revealing a ten-draw", shopDrawWidget}},
-            {"operations", {"the operations screen over a sample task list", operateActWidget}},
+            {"operations",
+             {"the operations screen over the world's activities, on the daily deeds (chosen)",
+              [] { return operationsOnTab(kDailyDeeds); }, {OperateActController::kSupplementTable,
+              OperateActController::kActInfo}, nullptr, [] { return operationsTabNeeds(kDailyDeeds); }}},
             {"world-boss", {"the dev world's world boss event: the Ogre killed by Rowan, the Drake open", worldBossWidget}},
             {"best-activities",
              {"the best activities over the world's list, which they ask for", bestActivitiesWidget,
               {MarvellousActiveController::kActList}}},
             {"operations-login-panels",
-             {"the operations panels of login: seven-day login, welfare, double drop, race", operatePanelsLoginWidget}},
+             {"the operations screen over the world's activities, on the seven-day login (chosen)",
+              [] { return operationsOnTab(kSevenDayLogin); }, {OperateActController::kSupplementTable,
+              OperateActController::kActInfo}, nullptr, [] { return operationsTabNeeds(kSevenDayLogin); }}},
             {"limited-hero",
              {"the limited-time hero event over the world's event, score and ranking", limitedHeroWidget,
               {LimitTimeHeroController::kTableData, LimitTimeHeroController::kMainInfo}, nullptr, limitedHeroNeeds}},
@@ -702,7 +711,9 @@ const std::map<std::string, Widget>& makers() {
               limitedHeroBoxPreviewWidget,
               {LimitTimeHeroController::kTableData, LimitTimeHeroController::kMainInfo}, nullptr, limitedHeroNeeds}},
             {"operations-spend",
-             {"the operations panels of spending: month card, plans, VIP packs, exchange", operatePanelsSpendWidget}},
+             {"the operations screen over the world's activities, on the month card (chosen)",
+              [] { return operationsOnTab(kMonthCard); }, {OperateActController::kSupplementTable,
+              OperateActController::kActInfo}, nullptr, [] { return operationsTabNeeds(kMonthCard); }}},
         };
         const char* kinds[] = {"power", "energy", "move-power", "coin"};
         for (int kind = 0; kind < 4; ++kind) {

@@ -14,6 +14,7 @@
 #include "Mail/MailController.h"
 #include "MainTask/MainTaskController.h"
 #include "MarvellousActive/MarvellousActiveController.h"
+#include "OperateActivity/OperateActController.h"
 #include "StarsCamp/StarsCampController.h"
 #include "StarsSuModule/StarsSuController.h"
 #include "StarsSuModule/StarsSuReplies.h"
@@ -135,9 +136,13 @@ const std::vector<Known>& known() {
          handedToOwn<LimitTimeHeroController>(LimitTimeHeroController::kMainInfo, Json::objectValue)},
         {LimitTimeHeroController::kTakeCard, "a limited hero event's draw",
          handedToOwn<LimitTimeHeroController>(LimitTimeHeroController::kTakeCard, Json::objectValue)},
+        {OperateActController::kSupplementTable, "the activities",
+         handedTo(instanceOf<OperateActController>, OperateActController::kSupplementTable, Json::objectValue)},
         {ChapterController::kStartSweep, "a barrier's sweep",
          askedBy(instanceOf<ChapterController>, Json::objectValue)},
         {FriendController::kFriendList, "the friend list", askedBy(instanceOf<FriendController>, Json::objectValue)},
+        {OperateActController::kActInfo, "the activities' progress",
+         askedBy(instanceOf<OperateActController>, Json::objectValue)},
         {HeroResetController::kResetPreview, "a hero's reset preview",
          askedBy(instanceOf<HeroResetController>, Json::objectValue)},
         {GiftMallController::kGiftList, "the gift mall's packages",

@@ -160,6 +160,14 @@ TEST(WorldRole, EveryWidgetShowsTheRoleOfItsWorld) {
                            R"("10027":{"result":1,"data":{"isFree":0,"newItemList":[{"id":1002,"amount":6}]}},)"
                            R"("12001":{"result":1,"data":{"pkgUsesize":1,"pkgsize":100,"itemList":[)"
                            R"({"id":1,"templateId":9101,"stack":1}]}})")},
+        // Activities of its own: the daily deeds alone, with one deed of seven wins.
+        {"deeds", ownWorld(work, "deeds",
+                           R"("11015":{"result":1,"data":{"ActiveTimeList":[{"id":901,"tips":"Daily deeds",)"
+                           R"("actTyp":9,"tag":1,"timeTyp":3,"openTime":0,"endTime":1767744000,"res":509,)"
+                           R"("disappear":0,"tips2":"Finish the day's deeds."}],"ActiveInfoList":[{"id":9071,)"
+                           R"("actTyp":901,"refTyp":4,"amount1":"7","actInfo":"Win 7 battles","reward":"11002;70"}]}},)"
+                           R"("11011":{"result":1,"data":{"commontyp9":[{"actTyp":901,"actTyp9":[],)"
+                           R"("condition":2}]}})")},
         // Answers of its own to what the sweep and the reset dialog ask.
         {"asked", ownWorld(work, "asked",
                            R"("14005":{"result":1,"data":{"times":3,"cleanUpItemList":[{"coin":777,"exp":1,)"
@@ -224,6 +232,12 @@ TEST(WorldRole, EveryWidgetShowsTheRoleOfItsWorld) {
         {"boxes", "limited-hero-boxes", {{"Lab_Item1 ui::Text \"Ore\"", 1}, {"Lab_Item2 ui::Text \"\"", 1}}},
         {"game", "plunder", {{"zhezhao.png] z 4 (590, 550)", 1}}},
         {"boxes", "plunder", {{"zhezhao.png] z 4 (590, 550)", 0}}},
+        // The operations screen's activities: the world's list, on the tab each widget opens.
+        {"game", "operations", {{"name ui::Text \"Single recharge\"", 1}, {"Lab_Tips ui::Text \"Win 5 battles\"", 1}}},
+        {"game", "operations-spend", {{"name ui::Text \"Daily deeds\"", 1}, {"Lab_Tips ui::Text \"Win 5", 0}}},
+        {"deeds", "operations",
+         {{"name ui::Text \"Daily deeds\"", 1}, {"name ui::Text \"Single recharge\"", 0},
+          {"Lab_Tips ui::Text \"Win 7 battles\"", 1}, {"Lab_Tips ui::Text \"Win 5 battles\"", 0}}},
         // The sweep's rounds and power, the reset's preview: the world's answers.
         {"game", "barrier-sweep", {{"Lab_Power ui::Text \"43\"", 1}}},
         {"asked", "barrier-sweep", {{"Lab_Power ui::Text \"7\"", 1}, {"ui::Text \"777\"", 1}}},
@@ -280,6 +294,8 @@ TEST(WorldRole, AWorldWithoutAWidgetsAnswerFailsTheRunNamingIt) {
         {"limited-hero-cards", 10027, "a limited hero event's draw"},
         {"limited-hero-boxes", 10025, "the limited hero event"},
         {"friends", 20005, "the friend list"},
+        {"operations", 11015, "the activities"},
+        {"operations-spend", 11011, "the activities' progress"},
     };
     int run = 0;
     for (const auto& c : cases) {
@@ -337,6 +353,8 @@ TEST(WorldRole, AnAnswerTheGameCannotTakeFailsTheRunNamingIt) {
          "guild-activity"},
         {R"("10025":{"result":1,"data":{"ActiveInfoList":[]}})",
          "the world's limited hero event (10025) holds no event, which the widget shows", "limited-hero-boxes"},
+        {R"("11015":{"result":1,"data":{"ActiveTimeList":[],"ActiveInfoList":[]}})",
+         "the world's activities (11015) hold no activity 101, whose tab the widget opens", "operations-login-panels"},
         {R"("10026":{"result":1,"data":[]})",
          "the world's answer to 10026 (the limited hero event's score and ranking) is no reply the game takes: its "
          "\"data\" is no object",
