@@ -19,6 +19,7 @@
 #include "FightModule/Screens/Settlement/LayerSettlement.h"
 #include "FirstRecharge/FirstRechargeModel.h"
 #include "FormationModule/Screens/SceneFormation.h"
+#include "FriendModule/FriendController.h"
 #include "FriendModule/FriendModel.h"
 #include "GiftMall/GiftMallController.h"
 #include "GroupBossModule/GroupBossController.h"
@@ -38,11 +39,13 @@
 #include "HeroReset/HeroResetController.h"
 #include "HeroReset/Screens/LayerHeroReset.h"
 #include "LevelUp/LevelUpController.h"
+#include "LimitTimeHero/LimitTimeHeroController.h"
 #include "Mail/MailController.h"
 #include "MainModule/MainModel.h"
 #include "MainModule/Screens/MainCityScene.h"
 #include "MainTask/Screens/MainTaskLayer.h"
 #include "MarvellousActive/MarvellousActiveController.h"
+#include "OperateActivity/OperateActController.h"
 #include "PlayerInfo/Screens/PlayerInfoLayer.h"
 #include "SmithyModule/Screens/LayerEquipSource.h"
 #include "Tactics/Screens/LayerAddMat.h"
@@ -99,8 +102,6 @@
 #include "widgets/MazeWidgets.h"
 #include "widgets/MysteryShopWidgets.h"
 #include "widgets/OperateActWidgets.h"
-#include "widgets/OperatePanelsLoginWidgets.h"
-#include "widgets/OperatePanelsSpendWidgets.h"
 #include "widgets/PvpWidgets.h"
 #include "widgets/RefineryWidgets.h"
 #include "widgets/ShopWidgets.h"
@@ -122,16 +123,24 @@ namespace {
 
 using Maker = std::function<engine::Node*()>;
 
+// The operations tabs the widgets open on: the daily deeds, the seven-day login, the month card.
+constexpr int kDailyDeeds = 901;
+constexpr int kSevenDayLogin = 101;
+constexpr int kMonthCard = 200;
+
 // A widget screen: one line on what it shows, and its maker (a scene of its own, or a node
 // put on a plain scene); what it shows of the world beyond the role: the commands whose
 // answers it takes, and what it records of the role before it takes them; what it needs the
-// world to hold once they are taken (empty, or a line naming what it lacks).
+// world to hold once they are taken (empty, or a line naming what it lacks); what it chooses
+// over those answers (chosen), and the answers it takes after that.
 struct Widget {
     std::string about;
     Maker make;
     std::vector<int> takes = {};
     std::function<void()> before = nullptr;
     std::function<std::string()> needs = nullptr;
+    std::function<void()> chosen = nullptr;
+    std::vector<int> takesAfter = {};
 };
 
 // The reward pop-up attaches itself to the running scene: it opens once its stage has
@@ -585,7 +594,7 @@ const std::map<std::string, Widget>& makers() {
             {"leaderboard",
              {"the leaderboards on the dev world's level list: Bo, then Ann in the own place 2",
               arenawidgets::leaderboard}},
-            {"plunder", {"the plunder screen: the Storm Crown with one piece of three held", arenawidgets::plunder}},
+            {"plunder", {"the plunder screen over the world's bag", arenawidgets::plunder}},
             {"guild-donate",
              {"the guild hall's donation window over the world's guild and the hall's figures", guildDonateWidget,
               {MyGroupController::kGroupMain, MyGroupController::kBuildInfo}, askHallFigures}},
@@ -597,8 +606,8 @@ const std::map<std::string, Widget>& makers() {
               {MyGroupController::kGroupMain, MyGroupController::kApplicants}}},
             {"mail", {"the mailbox over the world's mails", worldMailbox, {MailController::kGetMails}, freshMailbox}},
             {"friends",
-             {"the friends window over the dev world's friend, with a suggestion, a request, a private message",
-              sampleFriendWindow}},
+             {"the friends window over the world's friend list, which it asks for", worldFriendWindow,
+              {FriendController::kFriendList}}},
             {"tower-floor", {"floors 1 and 2 of the tower, floor 2 locked", towerwidgets::towerFloor}},
             {"rank-node", {"a first and a fourth ranking row", towerwidgets::rankNode}},
             {"trial", {"the trial ladder on the dev world's floor 1 with its attack buff", towerwidgets::trial}},
@@ -645,10 +654,13 @@ const std::map<std::string, Widget>& makers() {
               }}},
             {"arena-hub",
              {"the arena hub: the arena and plunder as the main hero's level opens them", pvpwidgets::arenaHub}},
-            {"guild-activity", {"the guild's prize hunt, nine prizes face up", guildActivityWidget}},
+            {"guild-activity",
+             {"the prize hunt of the world's guild", guildActivityWidget, {MyGroupController::kGroupMain}, nullptr,
+              guildActivityNeeds}},
             {"shop-exchange", {"the first refining exchange shop over the dev world's two goods", shopExchangeWidget}},
             {"guild-boss",
-             {"the guild boss window over the dev world's bandit: two guilds and Ann ranked", guildBossWidget}},
+             {"the guild boss window over the world's guild boss, for the role's guild", guildBossWidget,
+              {MyGroupController::kGroupMain, GroupBossController::kMainInfo}, nullptr, guildBossNeeds}},
             {"guild-boss-box",
              {"the preview of guild boss box 3001 (chosen) over the world's guild boss", guildBossBoxWidget,
               {GroupBossController::kMainInfo}}},
@@ -669,20 +681,39 @@ const std::map<std::string, Widget>& makers() {
             {"card-preview", {"the gold pool's preview of seven heroes", cardPreviewWidget}},
             {"shop", {"the shop hub on the dev world's general goods", shopHubWidget}},
             {"shop-draw", {"the draw screen revealing a ten-draw", shopDrawWidget}},
-            {"operations", {"the operations screen over a sample task list", operateActWidget}},
+            {"operations",
+             {"the operations screen over the world's activities, on the daily deeds (chosen)",
+              [] { return operationsOnTab(kDailyDeeds); }, {OperateActController::kSupplementTable,
+              OperateActController::kActInfo}, nullptr, [] { return operationsTabNeeds(kDailyDeeds); }}},
             {"world-boss", {"the dev world's world boss event: the Ogre killed by Rowan, the Drake open", worldBossWidget}},
             {"best-activities",
              {"the best activities over the world's list, which they ask for", bestActivitiesWidget,
               {MarvellousActiveController::kActList}}},
             {"operations-login-panels",
-             {"the operations panels of login: seven-day login, welfare, double drop, race", operatePanelsLoginWidget}},
-            {"limited-hero", {"the limited-time hero event featuring the Blade", limitedHeroWidget}},
-            {"limited-hero-cards", {"the limited hero event's ten-draw result", limitedHeroCardsWidget}},
-            {"limited-hero-boxes", {"the limited hero event's box-opening result", limitedHeroBoxesWidget}},
+             {"the operations screen over the world's activities, on the seven-day login (chosen)",
+              [] { return operationsOnTab(kSevenDayLogin); }, {OperateActController::kSupplementTable,
+              OperateActController::kActInfo}, nullptr, [] { return operationsTabNeeds(kSevenDayLogin); }}},
+            {"limited-hero",
+             {"the limited-time hero event over the world's event, score and ranking", limitedHeroWidget,
+              {LimitTimeHeroController::kTableData, LimitTimeHeroController::kMainInfo}, nullptr, limitedHeroNeeds}},
+            {"limited-hero-cards",
+             {"the limited hero event's result of the world's draw, as a ten-draw (chosen)", limitedHeroCardsWidget,
+              {LimitTimeHeroController::kTableData, LimitTimeHeroController::kMainInfo,
+               LimitTimeHeroController::kTakeCard},
+              nullptr, limitedHeroNeeds}},
+            {"limited-hero-boxes",
+             {"the box-opening result of the world's draw, its event one of boxes and a ten-draw (chosen)",
+              limitedHeroBoxesWidget,
+              {LimitTimeHeroController::kTableData, LimitTimeHeroController::kMainInfo}, nullptr, limitedHeroNeeds,
+              openBoxEvent, {LimitTimeHeroController::kTakeCard}}},
             {"limited-hero-box-preview",
-             {"the preview of the limited hero event's last box", limitedHeroBoxPreviewWidget}},
+             {"the preview of the last score box (chosen) of the world's limited hero event",
+              limitedHeroBoxPreviewWidget,
+              {LimitTimeHeroController::kTableData, LimitTimeHeroController::kMainInfo}, nullptr, limitedHeroNeeds}},
             {"operations-spend",
-             {"the operations panels of spending: month card, plans, VIP packs, exchange", operatePanelsSpendWidget}},
+             {"the operations screen over the world's activities, on the month card (chosen)",
+              [] { return operationsOnTab(kMonthCard); }, {OperateActController::kSupplementTable,
+              OperateActController::kActInfo}, nullptr, [] { return operationsTabNeeds(kMonthCard); }}},
         };
         const char* kinds[] = {"power", "energy", "move-power", "coin"};
         for (int kind = 0; kind < 4; ++kind) {
@@ -735,6 +766,8 @@ engine::Scene* WidgetScreen::createScene(const std::string& name, const std::map
     std::string unread = takeWorldAnswers(answers, kRoleCommands);
     if (unread.empty() && widget.before) widget.before();
     if (unread.empty()) unread = takeWorldAnswers(answers, widget.takes);
+    if (unread.empty() && widget.chosen) widget.chosen();
+    if (unread.empty()) unread = takeWorldAnswers(answers, widget.takesAfter);
     if (unread.empty() && widget.needs) unread = widget.needs();
     if (!unread.empty()) {
         engine::log("host: the widget screen %s does not play over its world: %s", name.c_str(), unread.c_str());

@@ -4,6 +4,6 @@ namespace engine {
 class Node;
 }
 
-// The friends window over a sample friend store: a suggestion, a request and a stranger who
-// wrote privately; its friend list is the dev world's answer to the window's request.
-engine::Node* sampleFriendWindow();
+// The friends window over the world's friend list, which it asks for as it opens; its other
+// tabs ask theirs as they open.
+engine::Node* worldFriendWindow();

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 class Node;
 }
 
-// The prize hunt of a sample guild: the hunting ground at level 1 (2 hunts a day), one
-// hunt used and none under way, so the nine prizes lie face up.
+// The prize hunt of the world's guild, as its main page has it.
 engine::Node* guildActivityWidget();
+// Empty when the world's guild main page holds the role's guild; else a line naming it.
+std::string guildActivityNeeds();

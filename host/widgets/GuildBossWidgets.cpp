@@ -5,7 +5,9 @@
 #include "GroupBossModule/Screens/GroupBossRank.h"
 #include "GroupBossModule/Screens/GroupBossShowBoxLayer.h"
 #include "GroupBossModule/Screens/GroupBossSkillTips.h"
+#include "GroupModule/MyGroupModel.h"
 #include "MainModule/MainModel.h"
+#include "widgets/WorldRole.h"
 
 namespace {
 
@@ -15,12 +17,13 @@ constexpr int kSampleBoss = 41099;
 }  // namespace
 
 engine::Node* guildBossWidget() {
-    // The role is a member of the dev world's Oak Hall, the guild its boss answer ranks first.
-    MainParam* player = MainModel::getInstance()->getMainParam();
-    player->bangpaiId = 8001;
-    player->bangpaiName = "Oak Hall";
+    // The role's guild is its main page's, as the game records it once the role has one.
+    const MyGroupData* guild = MyGroupModel::getInstance()->getMyGroupInfo();
+    MainModel::getInstance()->setGroupInfo(guild->id, guild->name);
     return GroupBossLayer::create(true);
 }
+
+std::string guildBossNeeds() { return roleGuild("whose boss the window shows"); }
 
 engine::Node* guildBossBoxWidget() {
     return GroupBossShowBoxLayer::create(kSampleBox);

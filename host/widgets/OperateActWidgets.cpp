@@ -2,24 +2,54 @@
 
 #include "OperateActivity/OperateActModel.h"
 #include "OperateActivity/Screens/OperateActLayer.h"
-#include "Utils/Text/JsonReader.h"
+#include "engine/ui/CheckBox.h"
 
-engine::Node* operateActWidget() {
+#include <optional>
+
+namespace {
+
+constexpr const char* kChoosingKey = "operations::tab";
+
+engine::Node* namedUnder(engine::Node* root, const std::string& name) {
+    for (engine::Node* child : root->getChildren()) {
+        if (child->getName() == name) return child;
+        if (engine::Node* found = namedUnder(child, name)) return found;
+    }
+    return nullptr;
+}
+
+std::optional<OPERATE_ACT_SORT_ITEM> activityOf(int actId) {
+    for (const OPERATE_ACT_SORT_ITEM& activity : OperateActModel::getInstance()->getOperatActivty()) {
+        if (activity.id == actId) return activity;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+engine::Node* operationsOnTab(int actId) {
     OperateActLayer* layer = OperateActLayer::create();
     if (layer == nullptr) return nullptr;
-    Json::Value supplement;
-    reply::parse(R"({"ActiveTimeList":[{"id":901,"tips":"Daily deeds","actTyp":9,"tag":1,"timeTyp":3,)"
-                 R"("openTime":0,"endTime":1767416400,"res":509,"disappear":0,"tips2":"Finish the day's deeds."}],)"
-                 R"("ActiveInfoList":[{"id":9011,"actTyp":901,"refTyp":4,"amount1":"5","actInfo":"Win 5 battles",)"
-                 R"("reward":"11002;500|1001;2"},{"id":9012,"actTyp":901,"refTyp":4,"amount1":"50",)"
-                 R"("actInfo":"Win 50 battles","reward":"11001;20"},{"id":9013,"actTyp":901,"refTyp":4,)"
-                 R"("amount1":"1","actInfo":"Win a battle","reward":"11002;100"}]})",
-                 supplement);
-    Json::Value progress;
-    reply::parse(R"({"commontyp9":[{"actTyp":901,"actTyp9":[9013],"condition":10}]})", progress);
-    // The layer observes the model from its making: the lists draw its tabs and panel.
-    OperateActModel* model = OperateActModel::getInstance();
-    model->parseOprateSuppleMentTable(supplement);
-    model->parseOprateActInfo(progress);
+    // The tab is chosen as a tap chooses it, once the list the screen asks for has drawn it.
+    layer->schedule(
+        [layer, actId](float) {
+            const std::optional<OPERATE_ACT_SORT_ITEM> activity = activityOf(actId);
+            if (!activity) return;
+            const std::string name = std::to_string(activity->actTyp) + "|" + std::to_string(actId) + "|" +
+                                     std::to_string(activity->sign);
+            engine::Node* tab = namedUnder(layer, name);
+            auto* box = tab != nullptr ? dynamic_cast<engine::ui::CheckBox*>(namedUnder(tab, "proItme")) : nullptr;
+            if (box == nullptr) return;
+            layer->unschedule(kChoosingKey);
+            box->setSelected(true);
+            box->setTouchEnabled(false);
+            layer->onTabSelected(box, activity->actTyp, actId);
+        },
+        kChoosingKey);
     return layer;
+}
+
+std::string operationsTabNeeds(int actId) {
+    if (activityOf(actId)) return "";
+    return "the world's activities (11015) hold no activity " + std::to_string(actId) + ", whose tab the widget opens";
 }

@@ -1,16 +1,20 @@
 #include "widgets/WorldRole.h"
 
 #include "ChapterModule/ChapterController.h"
+#include "FriendModule/FriendController.h"
 #include "GiftMall/GiftMallController.h"
 #include "GroupBossModule/GroupBossController.h"
 #include "GroupModule/MyGroupController.h"
+#include "GroupModule/MyGroupModel.h"
 #include "HeroModule/HeroController.h"
 #include "HeroModule/HeroModel.h"
 #include "HeroReset/HeroResetController.h"
+#include "LimitTimeHero/LimitTimeHeroController.h"
 #include "LoginModule/LoginController.h"
 #include "Mail/MailController.h"
 #include "MainTask/MainTaskController.h"
 #include "MarvellousActive/MarvellousActiveController.h"
+#include "OperateActivity/OperateActController.h"
 #include "StarsCamp/StarsCampController.h"
 #include "StarsSuModule/StarsSuController.h"
 #include "StarsSuModule/StarsSuReplies.h"
@@ -52,6 +56,17 @@ Taker handedTo(ICommListener* (*handler)(), int command, Json::ValueType data) {
         ICommListener* listener = handler();
         const std::string why = refusedBy(listener, json, data);
         if (why.empty()) listener->onRecvMessage(command, json);
+        return why;
+    };
+}
+
+// The same for a handler whose owners hold it by value: one of its own takes the reply.
+template <typename Handler>
+Taker handedToOwn(int command, Json::ValueType data) {
+    return [command, data](const char* json) {
+        Handler handler;
+        const std::string why = refusedBy(&handler, json, data);
+        if (why.empty()) handler.onRecvMessage(command, json);
         return why;
     };
 }
@@ -115,8 +130,19 @@ const std::vector<Known>& known() {
          handedTo(instanceOf<MailController>, MailController::kGetMails, Json::objectValue)},
         {GiftMallController::kGiftStatus, "the arrival gifts",
          handedTo(instanceOf<GiftMallController>, GiftMallController::kGiftStatus, Json::objectValue)},
+        {LimitTimeHeroController::kTableData, "the limited hero event",
+         handedToOwn<LimitTimeHeroController>(LimitTimeHeroController::kTableData, Json::objectValue)},
+        {LimitTimeHeroController::kMainInfo, "the limited hero event's score and ranking",
+         handedToOwn<LimitTimeHeroController>(LimitTimeHeroController::kMainInfo, Json::objectValue)},
+        {LimitTimeHeroController::kTakeCard, "a limited hero event's draw",
+         handedToOwn<LimitTimeHeroController>(LimitTimeHeroController::kTakeCard, Json::objectValue)},
+        {OperateActController::kSupplementTable, "the activities",
+         handedTo(instanceOf<OperateActController>, OperateActController::kSupplementTable, Json::objectValue)},
         {ChapterController::kStartSweep, "a barrier's sweep",
          askedBy(instanceOf<ChapterController>, Json::objectValue)},
+        {FriendController::kFriendList, "the friend list", askedBy(instanceOf<FriendController>, Json::objectValue)},
+        {OperateActController::kActInfo, "the activities' progress",
+         askedBy(instanceOf<OperateActController>, Json::objectValue)},
         {HeroResetController::kResetPreview, "a hero's reset preview",
          askedBy(instanceOf<HeroResetController>, Json::objectValue)},
         {GiftMallController::kGiftList, "the gift mall's packages",
@@ -149,6 +175,11 @@ std::string taken(const std::map<int, std::string>& answers, int command) {
 std::string roleHero(int id, const char* who) {
     if (HeroModel::getInstance()->searchHeroById(id) != nullptr) return "";
     return "the world's hero list (10005) holds no hero " + std::to_string(id) + ", " + who;
+}
+
+std::string roleGuild(const char* who) {
+    if (MyGroupModel::getInstance()->getMyGroupInfo()->id != 0) return "";
+    return std::string("the world's guild main page (30014) holds no guild of the role's, ") + who;
 }
 
 std::string takeWorldAnswers(const std::map<int, std::string>& answers, const std::vector<int>& commands) {

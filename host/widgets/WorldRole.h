@@ -19,3 +19,7 @@ std::string takeWorldAnswers(const std::map<int, std::string>& answers, const st
 // Empty when the role's heroes hold hero `id`; else a line naming it and `who` it is to the
 // widget, which shows that hero.
 std::string roleHero(int id, const char* who);
+
+// Empty when the world's guild main page holds the role's guild; else a line naming it and
+// `who` it is to the widget.
+std::string roleGuild(const char* who);

@@ -147,6 +147,27 @@ TEST(WorldRole, EveryWidgetShowsTheRoleOfItsWorld) {
                              R"("21001":{"result":1,"data":{"mailCountMax":50,"mailList":[{"id":7,"type":2,)"
                              R"("stat":0,"sender":"Quill","title":"Ink","date":"2025-12-31 08:00:00",)"
                              R"("content":"One line.","itemList":[]}]}})")},
+        // A guild of its own; a box event of its own with two boxes, a draw of one ore, a bag
+        // holding the piece the plunder shows.
+        {"elm", ownWorld(work, "elm",
+                         R"("30014":{"result":1,"data":{"bId":8002,"bangPai":{"bangpai":{"name":"Elm Court",)"
+                         R"("resId":2,"level":3,"storeLvl":1,"leader":"Rowan","curNum":18,"maxNum":30,)"
+                         R"("orderNum":2},"member":[]},"activity":{"actList":[]}}})")},
+        {"boxes", ownWorld(work, "boxes",
+                           R"("10025":{"result":1,"data":{"ActiveInfoList":[{"id":9,"name":"Ore days","type":2,)"
+                           R"("heroId":41001,"openTime":1767052800,"overTime":1767484800,"showTime":86400,)"
+                           R"("timeTyp":3,"point":"50|80","pointReward":"1001,4|1002,7","mailInfoList":[]}]}},)"
+                           R"("10027":{"result":1,"data":{"isFree":0,"newItemList":[{"id":1002,"amount":6}]}},)"
+                           R"("12001":{"result":1,"data":{"pkgUsesize":1,"pkgsize":100,"itemList":[)"
+                           R"({"id":1,"templateId":9101,"stack":1}]}})")},
+        // Activities of its own: the daily deeds alone, with one deed of seven wins.
+        {"deeds", ownWorld(work, "deeds",
+                           R"("11015":{"result":1,"data":{"ActiveTimeList":[{"id":901,"tips":"Daily deeds",)"
+                           R"("actTyp":9,"tag":1,"timeTyp":3,"openTime":0,"endTime":1767744000,"res":509,)"
+                           R"("disappear":0,"tips2":"Finish the day's deeds."}],"ActiveInfoList":[{"id":9071,)"
+                           R"("actTyp":901,"refTyp":4,"amount1":"7","actInfo":"Win 7 battles","reward":"11002;70"}]}},)"
+                           R"("11011":{"result":1,"data":{"commontyp9":[{"actTyp":901,"actTyp9":[],)"
+                           R"("condition":2}]}})")},
         // Answers of its own to what the sweep and the reset dialog ask.
         {"asked", ownWorld(work, "asked",
                            R"("14005":{"result":1,"data":{"times":3,"cleanUpItemList":[{"coin":777,"exp":1,)"
@@ -201,6 +222,22 @@ TEST(WorldRole, EveryWidgetShowsTheRoleOfItsWorld) {
         {"game", "talents", {{"\"20+ to unlock\"", -1}, {"\"40+ to unlock\"", -1}}},
         {"guildless", "talents", {{"\"20+ to unlock\"", 0}, {"\"40+ to unlock\"", -1}}},
         {"veteran", "talents", {{"\"20+ to unlock\"", 0}, {"\"40+ to unlock\"", 0}, {"\"45+ to unlock\"", 1}}},
+        // The guild boss's guild, the limited hero event and its draws, the plunder's pieces.
+        {"game", "guild-boss", {{"Lab_groupName ui::Text \"Oak Hall\"", 1}}},
+        {"elm", "guild-boss", {{"Lab_groupName ui::Text \"Elm Court\"", 1}}},
+        {"game", "limited-hero", {{"Label_tian ui::Text \"4d \"", 1}, {"Lab_score ui::Text \"300\" outlined", 1}}},
+        {"boxes", "limited-hero",
+         {{"Lab_score ui::Text \"80\" outlined", 1}, {"Lab_score ui::Text \"300\" outlined", 0}}},
+        {"boxes", "limited-hero-box-preview", {{"Label_itemnumber_1 ui::Text \"Ore\"", 1}, {"ui::Text \"7\"", 1}}},
+        {"boxes", "limited-hero-boxes", {{"Lab_Item1 ui::Text \"Ore\"", 1}, {"Lab_Item2 ui::Text \"\"", 1}}},
+        {"game", "plunder", {{"zhezhao.png] z 4 (590, 550)", 1}}},
+        {"boxes", "plunder", {{"zhezhao.png] z 4 (590, 550)", 0}}},
+        // The operations screen's activities: the world's list, on the tab each widget opens.
+        {"game", "operations", {{"name ui::Text \"Single recharge\"", 1}, {"Lab_Tips ui::Text \"Win 5 battles\"", 1}}},
+        {"game", "operations-spend", {{"name ui::Text \"Daily deeds\"", 1}, {"Lab_Tips ui::Text \"Win 5", 0}}},
+        {"deeds", "operations",
+         {{"name ui::Text \"Daily deeds\"", 1}, {"name ui::Text \"Single recharge\"", 0},
+          {"Lab_Tips ui::Text \"Win 7 battles\"", 1}, {"Lab_Tips ui::Text \"Win 5 battles\"", 0}}},
         // The sweep's rounds and power, the reset's preview: the world's answers.
         {"game", "barrier-sweep", {{"Lab_Power ui::Text \"43\"", 1}}},
         {"asked", "barrier-sweep", {{"Lab_Power ui::Text \"7\"", 1}, {"ui::Text \"777\"", 1}}},
@@ -251,6 +288,14 @@ TEST(WorldRole, AWorldWithoutAWidgetsAnswerFailsTheRunNamingIt) {
         {"gift-mall", 11017, "the gift mall's packages"},
         {"best-activities", 11008, "the best activities"},
         {"guild-boss-rewards", 30022, "the guild boss"},
+        {"guild-boss", 30014, "the guild's main page"},
+        {"guild-activity", 30014, "the guild's main page"},
+        {"limited-hero", 10026, "the limited hero event's score and ranking"},
+        {"limited-hero-cards", 10027, "a limited hero event's draw"},
+        {"limited-hero-boxes", 10025, "the limited hero event"},
+        {"friends", 20005, "the friend list"},
+        {"operations", 11015, "the activities"},
+        {"operations-spend", 11011, "the activities' progress"},
     };
     int run = 0;
     for (const auto& c : cases) {
@@ -300,6 +345,20 @@ TEST(WorldRole, AnAnswerTheGameCannotTakeFailsTheRunNamingIt) {
          "the world's answer to 21001 (the mails) is no reply the game takes: its \"data\" is no object", "mail"},
         {R"("10005":{"result":1,"data":[{"id":1,"templateId":41099,"type":1,"level":1,"battleflag":1}]})",
          "the world's main hero (10005) is at level 1, which no level-up reaches", "level-up"},
+        // A role without a guild: no guild boss nor prize hunt of its own stands in.
+        {R"("30014":{"result":1,"data":{"bId":0,"activity":{"actList":[]}}})",
+         "the world's guild main page (30014) holds no guild of the role's, whose boss the window shows", "guild-boss"},
+        {R"("30014":{"result":1,"data":{"bId":0,"activity":{"actList":[]}}})",
+         "the world's guild main page (30014) holds no guild of the role's, whose prize hunt the window shows",
+         "guild-activity"},
+        {R"("10025":{"result":1,"data":{"ActiveInfoList":[]}})",
+         "the world's limited hero event (10025) holds no event, which the widget shows", "limited-hero-boxes"},
+        {R"("11015":{"result":1,"data":{"ActiveTimeList":[],"ActiveInfoList":[]}})",
+         "the world's activities (11015) hold no activity 101, whose tab the widget opens", "operations-login-panels"},
+        {R"("10026":{"result":1,"data":[]})",
+         "the world's answer to 10026 (the limited hero event's score and ranking) is no reply the game takes: its "
+         "\"data\" is no object",
+         "limited-hero"},
     };
     int run = 0;
     for (const auto& c : cases) {
