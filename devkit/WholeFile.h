@@ -1,6 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+
+// The most bytes a file the tools and the host read holds: one that goes on past it is no
+// input of theirs (/dev/zero).
+constexpr size_t kMostInputBytes = 16 * 1024 * 1024;
 
 // Reads the file at `path` whole into `bytes`, as it is. Empty when it did; otherwise why
 // not, to follow the path in a line: "is a folder, not a file" (a folder opens as a file

@@ -24,13 +24,11 @@ const double kMostPixels = 16384;
 // its staging buffer; the rest of role creation's request (frame header, envelope, its other
 // fields) takes well under the room kept here.
 const size_t kMostTokenBytes = SocketClient::kBufferSize - 1024;
-// Far beyond any config or settings file; a device that never ends (/dev/zero) is no config.
-const size_t kMostFileBytes = 16 * 1024 * 1024;
 const char* const kChannelSdkFields[] = {"userID", "sdkUserID", "username", "sdkUsername", "token", "pay"};
 
 bool readObject(const std::string& path, Json::Value& root, std::string& error) {
     std::string text;
-    const std::string unread = readWholeFile(path, text, kMostFileBytes);
+    const std::string unread = readWholeFile(path, text, kMostInputBytes);
     if (!unread.empty()) {
         error = path + " " + unread;
         return false;

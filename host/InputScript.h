@@ -1,5 +1,7 @@
 #pragma once
 
+#include "devkit/WholeFile.h"
+
 #include <deque>
 #include <istream>
 #include <mutex>
@@ -51,7 +53,7 @@ struct ScriptCommand {
 class InputScript {
 public:
     static constexpr size_t kMostLineBytes = 64 * 1024;
-    static constexpr size_t kMostScriptBytes = 16 * 1024 * 1024;
+    static constexpr size_t kMostScriptBytes = kMostInputBytes;
 
     // How a number may be written: decimal digits alone, with a fraction after a point, or
     // those with a minus before them.

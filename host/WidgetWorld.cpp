@@ -6,6 +6,7 @@
 #include "Utils/Storage/GameSettings.h"
 #include "Utils/Text/JsonReader.h"
 #include "devkit/LoopbackGameServer.h"
+#include "devkit/OutputPath.h"
 #include "devkit/WholeFile.h"
 #include "engine/Log.h"
 
@@ -45,12 +46,35 @@ std::map<int, std::string> textsOf(const Json::Value& answers) {
     return texts;
 }
 
-// A script read from `path` (`unread` says why it was not) applied to the server; false,
-// with a line naming why, when it cannot be.
-bool applied(const std::string& path, const std::string& unread, const std::string& script,
-             LoopbackGameServer& server) {
-    std::string error = unread;
-    if (error.empty() && GameServerScript::apply(script, server, error)) return true;
+// The script at `path` and the one its "extends" names (`basePath`, empty when none), each
+// whole; empty when both are read, otherwise why not, to follow "host: the dev world's game
+// script ". One script extends one that extends none, so none is extended by itself.
+std::string readScripts(const std::string& path, std::string& script, std::string& extended, std::string& basePath) {
+    basePath.clear();
+    std::string unread = readWholeFile(path, script, kMostInputBytes);
+    if (!unread.empty()) return path + " " + unread;
+    Json::Value root;
+    reply::parse(script, root);
+    const std::string base = reply::toString(root, "extends", "");
+    if (base.empty()) return "";
+    basePath = besideFile(path, base);
+    const std::string itself = OutputPath::refusal("\"extends\"", basePath, {{"game script", path}});
+    if (!itself.empty()) return path + ": its " + itself;
+    unread = readWholeFile(basePath, extended, kMostInputBytes);
+    if (!unread.empty()) return basePath + " " + unread;
+    Json::Value extendedRoot;
+    reply::parse(extended, extendedRoot);
+    const std::string further = reply::toString(extendedRoot, "extends", "");
+    if (further.empty()) return "";
+    return path + " extends " + basePath + ", which extends " + further + " in turn; a game script extends one "
+           "that extends none";
+}
+
+// A script read from `path` applied to the server; false, with a line naming why, when it
+// cannot be.
+bool applied(const std::string& path, const std::string& script, LoopbackGameServer& server) {
+    std::string error;
+    if (GameServerScript::apply(script, server, error)) return true;
     engine::log("host: the dev world's game script %s: %s", path.c_str(), error.c_str());
     return false;
 }
@@ -69,17 +93,15 @@ std::unique_ptr<WidgetWorld> WidgetWorld::start(const std::string& scriptPath) {
     }
     auto server = std::make_unique<LoopbackGameServer>(key);
     std::string script;
-    const std::string unread = readWholeFile(scriptPath, script);
-    Json::Value root;
-    reply::parse(script, root);
-    // A script that extends another overrides that one's answers.
-    const std::string base = reply::toString(root, "extends", "");
     std::string extended;
-    if (!base.empty()) {
-        const std::string basePath = besideFile(scriptPath, base);
-        if (!applied(basePath, readWholeFile(basePath, extended), extended, *server)) return nullptr;
+    std::string basePath;
+    const std::string unread = readScripts(scriptPath, script, extended, basePath);
+    if (!unread.empty()) {
+        engine::log("host: the dev world's game script %s", unread.c_str());
+        return nullptr;
     }
-    if (!applied(scriptPath, unread, script, *server)) return nullptr;
+    if (!basePath.empty() && !applied(basePath, extended, *server)) return nullptr;
+    if (!applied(scriptPath, script, *server)) return nullptr;
     if (!server->isListening()) {
         engine::log("host: the dev world's game server cannot listen");
         return nullptr;
@@ -114,12 +136,9 @@ std::map<int, std::string> WidgetWorld::answerTexts() const { return textsOf(scr
 
 std::map<int, std::string> WidgetWorld::answerTextsOf(const std::string& scriptPath) {
     std::string script;
-    if (!readWholeFile(scriptPath, script).empty()) return {};
-    Json::Value root;
-    reply::parse(script, root);
-    const std::string base = reply::toString(root, "extends", "");
     std::string extended;
-    if (!base.empty() && !readWholeFile(besideFile(scriptPath, base), extended).empty()) return {};
+    std::string basePath;
+    if (!readScripts(scriptPath, script, extended, basePath).empty()) return {};
     return textsOf(answersOver(script, extended));
 }
 

@@ -374,4 +374,33 @@ TEST(WorldRole, AnAnswerTheGameCannotTakeFailsTheRunNamingIt) {
     }
 }
 
+// A world file that can be none fails the run naming why, before any screen: one that never
+// ends, one that extends itself, one that extends a script extending another.
+TEST(WorldRole, AWorldFileThatCanBeNoneFailsTheRunNamingWhy) {
+    TempFolder work("vardel-world-file");
+    ASSERT_FALSE(work.path().empty());
+    ASSERT_TRUE(support::writeFile(work / "self.json", R"({"extends": "./self.json"})"));
+    ASSERT_TRUE(support::writeFile(work / "chain.json", R"({"extends": "middle.json"})"));
+    ASSERT_TRUE(support::writeFile(work / "middle.json", R"({"extends": ")" + bundled("game") + R"("})"));
+    const struct {
+        std::string world;
+        std::string line;
+    } cases[] = {
+        {"/dev/zero", "host: the dev world's game script /dev/zero goes on past 16777216 bytes"},
+        {work / "self.json", "host: the dev world's game script " + work / "self.json" + ": its \"extends\" " +
+                                 work / "./self.json" + " is its game script; give another"},
+        {work / "chain.json", "host: the dev world's game script " + work / "chain.json" + " extends " +
+                                  work / "middle.json" + ", which extends " + bundled("game") +
+                                  " in turn; a game script extends one that extends none"},
+    };
+    int run = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.world);
+        const Played shown = play("hero-list", c.world, work / ("run" + std::to_string(run++)), true);
+        EXPECT_EQ(shown.status, 1);
+        EXPECT_NE(shown.log.find(c.line), std::string::npos) << shown.log;
+        EXPECT_EQ(shown.dumps.find("# dump"), std::string::npos);
+    }
+}
+
 }  // namespace

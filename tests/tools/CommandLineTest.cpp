@@ -399,6 +399,9 @@ TEST_F(CommandLine, EveryBadInputIsNamedInOneLine) {
          "zero-led.json: \"answers\" key \"010005\" is no request's command number", Err},
         {world("huge-command.json", "{\"follows\": {\"12031\": {\"99999999999\": {}}}}"), 2,
          "huge-command.json: \"follows\" \"12031\" key \"99999999999\" is no request's command number", Err},
+        // A script that never ends is none.
+        {{"devpeers", "--settings", kDevSettings, "--game-script", "/dev/zero"}, 2,
+         "devpeers: the game script /dev/zero goes on past 16777216 bytes; no input is that long", Err},
         // A script extends one that extends none: not itself, by any road, nor one that extends it.
         {world("self.json", "{\"extends\": \"./self.json\"}"), 2,
          "devpeers: the game script's \"extends\" " + folder / "./self.json" + " is its game script; give another",

@@ -123,7 +123,7 @@ int readOptions(int argc, char** argv, std::map<std::string, std::string>& optio
 bool readJsonObject(const std::string& what, const std::string& path, std::string& text, Json::Value& root,
                     ReadFiles& read) {
     read.push_back({what, path});
-    const std::string unread = readWholeFile(path, text);
+    const std::string unread = readWholeFile(path, text, kMostInputBytes);
     if (!unread.empty()) {
         std::fprintf(stderr, "devpeers: the %s %s %s\n", what.c_str(), path.c_str(), unread.c_str());
         return false;
