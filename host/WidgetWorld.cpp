@@ -52,7 +52,7 @@ std::map<int, std::string> textsOf(const Json::Value& answers) {
 std::string readScripts(const std::string& path, std::string& script, std::string& extended, std::string& basePath) {
     basePath.clear();
     std::string unread = readWholeFile(path, script, kMostInputBytes);
-    if (!unread.empty()) return path + " " + unread;
+    if (!unread.empty()) return path + ": " + unread;
     Json::Value root;
     reply::parse(script, root);
     const std::string base = reply::toString(root, "extends", "");
@@ -61,7 +61,7 @@ std::string readScripts(const std::string& path, std::string& script, std::strin
     const std::string itself = OutputPath::refusal("\"extends\"", basePath, {{"game script", path}});
     if (!itself.empty()) return path + ": its " + itself;
     unread = readWholeFile(basePath, extended, kMostInputBytes);
-    if (!unread.empty()) return basePath + " " + unread;
+    if (!unread.empty()) return basePath + ": " + unread;
     Json::Value extendedRoot;
     reply::parse(extended, extendedRoot);
     const std::string further = reply::toString(extendedRoot, "extends", "");

@@ -386,7 +386,7 @@ TEST(WorldRole, AWorldFileThatCanBeNoneFailsTheRunNamingWhy) {
         std::string world;
         std::string line;
     } cases[] = {
-        {"/dev/zero", "host: the dev world's game script /dev/zero goes on past 16777216 bytes"},
+        {"/dev/zero", "host: the dev world's game script /dev/zero: goes on past 16777216 bytes"},
         {work / "self.json", "host: the dev world's game script " + work / "self.json" + ": its \"extends\" " +
                                  work / "./self.json" + " is its game script; give another"},
         {work / "chain.json", "host: the dev world's game script " + work / "chain.json" + " extends " +
