@@ -341,5 +341,6 @@ std::vector<std::string> DumpChecks::findings(Node* root, const Rect& frame, Whe
     if (walk.stopped()) return {};
     for (std::string& finding : seen) walk.findings.push_back(std::move(finding));
     for (std::string& finding : PaintedCheck::findings(root, frame)) walk.findings.push_back(std::move(finding));
+    if (walk.stopped()) return {};
     return walk.findings;
 }

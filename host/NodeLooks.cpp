@@ -129,7 +129,8 @@ bool NodeLooks::seeThrough(const Node* node) {
     }
     const bool seen = pictureSeenThrough(picture);
     std::lock_guard<std::mutex> lock(mutex);
-    known.emplace(name, seen);
+    // Read under search paths since changed, it may be another file's: not kept.
+    if (generation == now) known.emplace(name, seen);
     return seen;
 }
 
