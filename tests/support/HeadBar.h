@@ -5,6 +5,8 @@
 #include "engine/Director.h"
 #include "engine/View.h"
 #include "engine/ui/Button.h"
+#include "support/FramePump.h"
+#include "support/Found.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +27,21 @@ inline bool headBarSettled(const LayerCommHeadInfo* head) {
         if (node->getNumberOfRunningActions() > 0) return false;
     }
     return true;
+}
+
+// The head bar `screen` holds, once its panel has ended its slide, running `frame` until then.
+// No bar, or one that never settles, fails the test at the caller's line as `present` does.
+template <class Frame>
+LayerCommHeadInfo* settledHeadBarIn(engine::Node* screen, Frame frame, const char* file = __builtin_FILE(),
+                                    int line = __builtin_LINE()) {
+    LayerCommHeadInfo* head = present(headBarIn(screen), "the head bar", file, line);
+    if (!runUntil([&] {
+            frame();
+            return headBarSettled(head);
+        })) {
+        throw MissingNode("the head bar still sliding", file, line);
+    }
+    return head;
 }
 
 // Where the bar's panel lies on the screen.

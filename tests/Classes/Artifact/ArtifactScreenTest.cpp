@@ -92,11 +92,7 @@ TEST_F(ArtifactScreenTest, TheNamePlateStandsBelowWhereTheHeadBarLands) {
     support::onBothPhones([&] {
         ArtifactLayer* layer = open(kFirstActive);
         ASSERT_NE(layer, nullptr);
-        LayerCommHeadInfo* head = support::present(support::headBarIn(layer), "the head bar");
-        ASSERT_TRUE(runUntil([&] {
-            frame(0.02f);
-            return support::headBarSettled(head);
-        }));
+        LayerCommHeadInfo* head = support::settledHeadBarIn(layer, [&] { frame(0.02f); });
         const engine::Rect plate = ScreenBox::of(support::present(layer->getUI().pImgName, "the name plate"));
         EXPECT_LE(plate.getMaxY(), support::headBarBox(head).getMinY()) << ScreenBox::text(plate);
     });

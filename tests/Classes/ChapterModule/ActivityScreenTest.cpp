@@ -138,11 +138,7 @@ TEST_F(ActivityScreenTest, TheCardsStandBelowWhereTheHeadBarLandsAndAboveTheCutF
     support::onBothPhones([&] {
         LayerActivity* layer = open();
         ASSERT_NE(layer, nullptr);
-        LayerCommHeadInfo* head = support::present(support::headBarIn(layer), "the head bar");
-        ASSERT_TRUE(runUntil([&] {
-            frame(0.02f);
-            return support::headBarSettled(head);
-        }));
+        LayerCommHeadInfo* head = support::settledHeadBarIn(layer, [&] { frame(0.02f); });
         const float barFoot = support::headBarBox(head).getMinY();
         const float visibleFoot = ScreenBox::visibleFrame().getMinY();
         ASSERT_EQ(layer->activityNodes().size(), 3u);

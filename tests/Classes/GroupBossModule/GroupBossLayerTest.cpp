@@ -166,11 +166,7 @@ protected:
 TEST_F(GroupBossLayerTest, TheBossOrdinalStandsBelowWhereTheHeadBarLands) {
     support::onBothPhones([&] {
         ASSERT_NE(open(mainInfo()), nullptr);
-        LayerCommHeadInfo* head = support::present(support::headBarIn(layer), "the head bar");
-        ASSERT_TRUE(runUntil([&] {
-            frame(0.02f);
-            return support::headBarSettled(head);
-        }));
+        LayerCommHeadInfo* head = support::settledHeadBarIn(layer, [&] { frame(0.02f); });
         const engine::Rect ordinal = ScreenBox::of(support::present(layer->getUi().bossOrdinal, "the boss ordinal"));
         EXPECT_LE(ordinal.getMaxY(), support::headBarBox(head).getMinY()) << ScreenBox::text(ordinal);
     });

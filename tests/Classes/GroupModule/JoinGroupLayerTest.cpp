@@ -449,10 +449,6 @@ TEST_F(JoinGroupLayerTest, OnAPhoneThatCutsTheTopTheHeadBarEndsAtTheVisibleTop) 
     ASSERT_GT(engine::Director::getInstance()->getVisibleOrigin().y, 0.0f);
     ASSERT_TRUE(support::writeCommonWidgetLayouts(folder.packageRoot()));
     JoinGroupLayer* layer = open("[]");
-    LayerCommHeadInfo* head = support::present(support::headBarIn(layer->getUi().root), "the head bar");
-    EXPECT_TRUE(runUntil([&] {
-        frame(0.02f);
-        return support::headBarSettled(head);
-    }));
+    LayerCommHeadInfo* head = support::settledHeadBarIn(layer->getUi().root, [&] { frame(0.02f); });
     EXPECT_NEAR(support::headBarBox(head).getMaxY(), ScreenBox::visibleFrame().getMaxY(), 0.01f);
 }

@@ -101,8 +101,8 @@ TEST_F(MyGroupActivityHistoryTest, TheScrollBarRunsAlongsideItsListInsideTheFram
     history("[]");
     MyGroupActivityHistory* window = open();
     frame();
-    const engine::Rect list = ScreenBox::of(window->getUi().scrollView);
-    const engine::Rect bar = ScreenBox::of(window->getUi().scrollBar);
+    const engine::Rect list = ScreenBox::of(support::present(window->getUi().scrollView, "the list"));
+    const engine::Rect bar = ScreenBox::of(support::present(window->getUi().scrollBar, "the scroll bar"));
     EXPECT_FLOAT_EQ(bar.getMinY(), list.getMinY());
     EXPECT_FLOAT_EQ(bar.getMaxY(), list.getMaxY());
     EXPECT_LE(bar.getMaxX(), list.getMinX()) << "beside the list, not over it";

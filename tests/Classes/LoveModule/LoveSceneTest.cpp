@@ -77,11 +77,7 @@ TEST_F(LoveSceneTest, OnAPhoneThatCutsTheTopTheHeadBarEndsAtTheVisibleTop) {
     };
     support::eachCase(cases, [&](const auto& c) {
         SCOPED_TRACE(c.screen);
-        LayerCommHeadInfo* head = support::present(support::headBarIn(c.open()), "the head bar");
-        EXPECT_TRUE(runUntil([&] {
-            frame(0.02f);
-            return support::headBarSettled(head);
-        }));
+        LayerCommHeadInfo* head = support::settledHeadBarIn(c.open(), [&] { frame(0.02f); });
         EXPECT_NEAR(support::headBarBox(head).getMaxY(), ScreenBox::visibleFrame().getMaxY(), 0.01f);
     });
 }

@@ -121,11 +121,7 @@ TEST_F(MarvellousActiveTest, OnAPhoneThatCutsTheTopTheHeadBarEndsAtTheVisibleTop
     const support::PhoneCuttingTheTop phone;
     ASSERT_GT(engine::Director::getInstance()->getVisibleOrigin().y, 0.0f);
     ASSERT_NE(open(kFour), nullptr);
-    LayerCommHeadInfo* head = support::present(support::headBarIn(layer), "the head bar");
-    EXPECT_TRUE(runUntil([&] {
-        frame(0.02f);
-        return support::headBarSettled(head);
-    }));
+    LayerCommHeadInfo* head = support::settledHeadBarIn(layer, [&] { frame(0.02f); });
     EXPECT_NEAR(support::headBarBox(head).getMaxY(), ScreenBox::visibleFrame().getMaxY(), 0.01f);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "support/FramePump.h"
 
 #include <gtest/gtest.h>
 
@@ -203,11 +204,11 @@ TEST_F(ActionCreatorTest, APopInOverAPlayingOneEndsOnTheRestingScale) {
         frames(2);
         c.run(node, [&second] { ++second; });
         EXPECT_EQ(first, 1);
-        frames(20);
+        ASSERT_TRUE(runUntil([node] { return node->getNumberOfRunningActions() == 0; }, kPumpFrames,
+                             [this] { frames(1); }));
         EXPECT_EQ(node->getScale(), c.endsAt);
         EXPECT_EQ(first, 1);
         EXPECT_EQ(second, 1);
-        EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
     }
 }
 
