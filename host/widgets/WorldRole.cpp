@@ -25,7 +25,8 @@
 
 namespace {
 
-using Taker = std::function<std::string(const char*)>;
+// Takes a reply to that command; empty, or why not.
+using Taker = std::function<std::string(int, const char*)>;
 
 struct Known {
     int command;
@@ -35,26 +36,23 @@ struct Known {
 
 // The login's own takers, which say why a role reply is none.
 Taker loginTaker(std::string (LoginController::*take)(const char*)) {
-    return [take](const char* json) { return (LoginController::getInstance()->*take)(json); };
+    return [take](int, const char* json) { return (LoginController::getInstance()->*take)(json); };
 }
 
-// Why the handler would not take that reply, by the game's common check and the kind of its
-// "data"; empty when it would.
-std::string refusedBy(ICommListener* listener, const char* json, Json::ValueType data) {
+// Why the handler would not take that reply, by the game's common check and its "data"
+// being an object; empty when it would.
+std::string refusedBy(ICommListener* listener, const char* json) {
     Json::Value root;
     std::string why = listener->acceptedOrWhy(json, root);
     if (!why.empty()) return why;
-    if (root["data"].type() != data) {
-        return std::string("its \"data\" is no ") + (data == Json::arrayValue ? "array" : "object");
-    }
-    return "";
+    return root["data"].isObject() ? "" : "its \"data\" is no object";
 }
 
 // Any other reply as the link hands it to its handler, once the handler would take it.
-Taker handedTo(ICommListener* (*handler)(), int command, Json::ValueType data) {
-    return [handler, command, data](const char* json) {
+Taker handedTo(ICommListener* (*handler)()) {
+    return [handler](int command, const char* json) {
         ICommListener* listener = handler();
-        const std::string why = refusedBy(listener, json, data);
+        const std::string why = refusedBy(listener, json);
         if (why.empty()) listener->onRecvMessage(command, json);
         return why;
     };
@@ -62,10 +60,10 @@ Taker handedTo(ICommListener* (*handler)(), int command, Json::ValueType data) {
 
 // The same for a handler whose owners hold it by value: one of its own takes the reply.
 template <typename Handler>
-Taker handedToOwn(int command, Json::ValueType data) {
-    return [command, data](const char* json) {
+Taker handedToOwn() {
+    return [](int command, const char* json) {
         Handler handler;
-        const std::string why = refusedBy(&handler, json, data);
+        const std::string why = refusedBy(&handler, json);
         if (why.empty()) handler.onRecvMessage(command, json);
         return why;
     };
@@ -73,16 +71,16 @@ Taker handedToOwn(int command, Json::ValueType data) {
 
 // A reply to a request the screen sends itself as it opens: the link hands it to its handler
 // when it comes, as in the game; here it is only found one the handler would take.
-Taker askedBy(ICommListener* (*handler)(), Json::ValueType data) {
-    return [handler, data](const char* json) { return refusedBy(handler(), json, data); };
+Taker askedBy(ICommListener* (*handler)()) {
+    return [handler](int, const char* json) { return refusedBy(handler(), json); };
 }
 
 // The same for a screen whose handler is its own, made as the screen opens.
 template <typename Handler>
-Taker askedByOwn(Json::ValueType data) {
-    return [data](const char* json) {
+Taker askedByOwn() {
+    return [](int, const char* json) {
         Handler handler;
-        return refusedBy(&handler, json, data);
+        return refusedBy(&handler, json);
     };
 }
 
@@ -104,51 +102,30 @@ const std::vector<Known>& known() {
         {11000, "the role login", loginTaker(&LoginController::takeRoleLogin)},
         {10005, "the hero list", loginTaker(&LoginController::takeHeroList)},
         {12001, "the bag", loginTaker(&LoginController::takeItemList)},
-        {ChapterController::kFightRecord, "the chapters' fight record",
-         handedTo(chapters, ChapterController::kFightRecord, Json::objectValue)},
-        {MainTaskController::kTaskList, "the task list",
-         handedTo(instanceOf<MainTaskController>, MainTaskController::kTaskList, Json::objectValue)},
-        {StarsSuController::kGetStarsInfo, "the star lighting's progress",
-         handedTo(instanceOf<StarsSuReplies>, StarsSuController::kGetStarsInfo, Json::objectValue)},
-        {StarsCampController::kCampInfo, "the star camps",
-         handedTo(instanceOf<StarsCampController>, StarsCampController::kCampInfo, Json::objectValue)},
-        {HeroController::kAdvance, "a hero's advance",
-         handedTo(instanceOf<HeroController>, HeroController::kAdvance, Json::objectValue)},
-        {HeroController::kStarUp, "a hero's star-up",
-         handedTo(instanceOf<HeroController>, HeroController::kStarUp, Json::objectValue)},
-        {MyGroupController::kHistory, "the guild activity's history",
-         handedTo(instanceOf<MyGroupController>, MyGroupController::kHistory, Json::objectValue)},
-        {MyGroupController::kGroupMain, "the guild's main page",
-         handedTo(instanceOf<MyGroupController>, MyGroupController::kGroupMain, Json::objectValue)},
-        {MyGroupController::kBuildInfo, "a guild building's figures",
-         handedTo(instanceOf<MyGroupController>, MyGroupController::kBuildInfo, Json::objectValue)},
-        {MyGroupController::kApplicants, "the guild's applicants",
-         handedTo(instanceOf<MyGroupController>, MyGroupController::kApplicants, Json::objectValue)},
-        {GroupBossController::kMainInfo, "the guild boss",
-         handedTo(instanceOf<GroupBossController>, GroupBossController::kMainInfo, Json::objectValue)},
-        {MailController::kGetMails, "the mails",
-         handedTo(instanceOf<MailController>, MailController::kGetMails, Json::objectValue)},
-        {GiftMallController::kGiftStatus, "the arrival gifts",
-         handedTo(instanceOf<GiftMallController>, GiftMallController::kGiftStatus, Json::objectValue)},
-        {LimitTimeHeroController::kTableData, "the limited hero event",
-         handedToOwn<LimitTimeHeroController>(LimitTimeHeroController::kTableData, Json::objectValue)},
+        {ChapterController::kFightRecord, "the chapters' fight record", handedTo(chapters)},
+        {MainTaskController::kTaskList, "the task list", handedTo(instanceOf<MainTaskController>)},
+        {StarsSuController::kGetStarsInfo, "the star lighting's progress", handedTo(instanceOf<StarsSuReplies>)},
+        {StarsCampController::kCampInfo, "the star camps", handedTo(instanceOf<StarsCampController>)},
+        {HeroController::kAdvance, "a hero's advance", handedTo(instanceOf<HeroController>)},
+        {HeroController::kStarUp, "a hero's star-up", handedTo(instanceOf<HeroController>)},
+        {MyGroupController::kHistory, "the guild activity's history", handedTo(instanceOf<MyGroupController>)},
+        {MyGroupController::kGroupMain, "the guild's main page", handedTo(instanceOf<MyGroupController>)},
+        {MyGroupController::kBuildInfo, "a guild building's figures", handedTo(instanceOf<MyGroupController>)},
+        {MyGroupController::kApplicants, "the guild's applicants", handedTo(instanceOf<MyGroupController>)},
+        {GroupBossController::kMainInfo, "the guild boss", handedTo(instanceOf<GroupBossController>)},
+        {MailController::kGetMails, "the mails", handedTo(instanceOf<MailController>)},
+        {GiftMallController::kGiftStatus, "the arrival gifts", handedTo(instanceOf<GiftMallController>)},
+        {LimitTimeHeroController::kTableData, "the limited hero event", handedToOwn<LimitTimeHeroController>()},
         {LimitTimeHeroController::kMainInfo, "the limited hero event's score and ranking",
-         handedToOwn<LimitTimeHeroController>(LimitTimeHeroController::kMainInfo, Json::objectValue)},
-        {LimitTimeHeroController::kTakeCard, "a limited hero event's draw",
-         handedToOwn<LimitTimeHeroController>(LimitTimeHeroController::kTakeCard, Json::objectValue)},
-        {OperateActController::kSupplementTable, "the activities",
-         handedTo(instanceOf<OperateActController>, OperateActController::kSupplementTable, Json::objectValue)},
-        {ChapterController::kStartSweep, "a barrier's sweep",
-         askedBy(instanceOf<ChapterController>, Json::objectValue)},
-        {FriendController::kFriendList, "the friend list", askedBy(instanceOf<FriendController>, Json::objectValue)},
-        {OperateActController::kActInfo, "the activities' progress",
-         askedBy(instanceOf<OperateActController>, Json::objectValue)},
-        {HeroResetController::kResetPreview, "a hero's reset preview",
-         askedBy(instanceOf<HeroResetController>, Json::objectValue)},
-        {GiftMallController::kGiftList, "the gift mall's packages",
-         askedBy(instanceOf<GiftMallController>, Json::objectValue)},
-        {MarvellousActiveController::kActList, "the best activities",
-         askedByOwn<MarvellousActiveController>(Json::objectValue)},
+         handedToOwn<LimitTimeHeroController>()},
+        {LimitTimeHeroController::kTakeCard, "a limited hero event's draw", handedToOwn<LimitTimeHeroController>()},
+        {OperateActController::kSupplementTable, "the activities", handedTo(instanceOf<OperateActController>)},
+        {ChapterController::kStartSweep, "a barrier's sweep", askedBy(instanceOf<ChapterController>)},
+        {FriendController::kFriendList, "the friend list", askedBy(instanceOf<FriendController>)},
+        {OperateActController::kActInfo, "the activities' progress", askedBy(instanceOf<OperateActController>)},
+        {HeroResetController::kResetPreview, "a hero's reset preview", askedBy(instanceOf<HeroResetController>)},
+        {GiftMallController::kGiftList, "the gift mall's packages", askedBy(instanceOf<GiftMallController>)},
+        {MarvellousActiveController::kActList, "the best activities", askedByOwn<MarvellousActiveController>()},
     };
     return kKnown;
 }
@@ -166,7 +143,8 @@ std::string taken(const std::map<int, std::string>& answers, int command) {
     const std::string named = std::to_string(command) + (what != nullptr ? std::string(" (") + what->what + ")" : "");
     const auto answer = answers.find(command);
     if (answer == answers.end()) return "the world gives no answer to " + named;
-    const std::string why = what != nullptr ? what->take(answer->second.c_str()) : "the host takes no such reply";
+    const std::string why =
+        what != nullptr ? what->take(command, answer->second.c_str()) : "the host takes no such reply";
     return why.empty() ? "" : "the world's answer to " + named + " is no reply the game takes: " + why;
 }
 

@@ -63,8 +63,6 @@ std::string ownWorld(const TempFolder& folder, const std::string& name, const st
     return support::writeFile(path, text) ? path : "";
 }
 
-// A hero of the sample tables' rows: the Lord (41099) as the main hero, the Blade (41001)
-// at advance 1 with 2 stars.
 // A world of one's own: the dev world's, without its answer to that command.
 std::string worldWithout(const TempFolder& folder, int command) {
     Json::Value script;
@@ -76,6 +74,8 @@ std::string worldWithout(const TempFolder& folder, int command) {
     return support::writeFile(path, Json::writeString(Json::StreamWriterBuilder(), script)) ? path : "";
 }
 
+// A hero of the sample tables' rows: the Lord (41099) as the main hero, the Blade (41001)
+// at advance 1 with 2 stars.
 std::string hero(int id, int templateId, int level) {
     const bool lord = templateId == 41099;
     return "{\"id\":" + std::to_string(id) + ",\"templateId\":" + std::to_string(templateId) +
