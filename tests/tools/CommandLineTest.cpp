@@ -402,6 +402,10 @@ TEST_F(CommandLine, EveryBadInputIsNamedInOneLine) {
         // A script that never ends is none.
         {{"devpeers", "--settings", kDevSettings, "--game-script", "/dev/zero"}, 2,
          "devpeers: the game script /dev/zero goes on past 16777216 bytes; no input is that long", Err},
+        {{"tablewriter", "/dev/zero", folder / "out.d", "--key", key}, 1,
+         "tablewriter: the CSV file /dev/zero goes on past 16777216 bytes; no input is that long", Err},
+        {{"placeholders", "/dev/zero", folder / "pictures"}, 2,
+         "placeholders: the list /dev/zero goes on past 16777216 bytes; no input is that long", Err},
         // A script extends one that extends none: not itself, by any road, nor one that extends it.
         {world("self.json", "{\"extends\": \"./self.json\"}"), 2,
          "devpeers: the game script's \"extends\" " + folder / "./self.json" + " is its game script; give another",
