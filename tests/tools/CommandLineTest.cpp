@@ -614,6 +614,9 @@ TEST_F(CommandLine, EveryOutputPathIsCheckedBeforeAnythingIsWritten) {
         // The list among the pictures it names, by another road.
         {{"placeholders", named, folder / "res/.."}, 2,
          "placeholders: the picture " + folder / "res/../" + "named.png is its list; give another", ""},
+        // Its logs folder is made only once every argument is taken.
+        {{"sh", kEveryShape + " " + kBinary + "vardel --logs " + missing + " 0x720"}, 2,
+         "every-shape: \"0x720\" is no frame size WxH of whole numbers from 1 to 16384", ""},
         {{"samplelayouts", ""}, 2, "samplelayouts: the resources folder is an empty path; give one", ""},
         {{"samplelayouts", "--pictures"}, 2, "samplelayouts: unknown option --pictures", ""},
         {{"samplelayouts", missing + "/a/b"}, 2, "samplelayouts: the resources folder " + missing + "/a/b" + kDeep, ""},
