@@ -47,6 +47,9 @@ public:
     SignalOnDump(std::atomic<int>& signal, int dump = 1, int sent = SIGINT)
         : signal_(signal), header_("# dump " + std::to_string(dump) + ":"), sent_(sent) {}
 
+    // Whether the run has written a dump yet, as another thread sees it.
+    bool wroteOne() const { return wroteOne_; }
+
 protected:
     int overflow(int c) override {
         take(std::string(1, static_cast<char>(c)));
@@ -60,6 +63,7 @@ protected:
 private:
     void take(const std::string& text) {
         written_ += text;
+        wroteOne_ = true;
         if (written_.find(header_) != std::string::npos) signal_ = sent_;
     }
 
@@ -67,6 +71,7 @@ private:
     const std::string header_;
     const int sent_;
     std::string written_;
+    std::atomic<bool> wroteOne_{false};
 };
 
 // The runner with no frames: the platform prepared, the screen made, nothing played.
@@ -874,8 +879,8 @@ TEST_F(HostRunnerTest, ASignalAtAnyMomentIsTheStatusAndTheLastLinesWord) {
         const char* widget;  // empty: the sample screen
         bool late;           // the world answers after ten minutes
         const char* script;
-        // The signal comes as it is written; 0: before the run starts; -1: a second into the
-        // run, from another thread, as the run waits.
+        // The signal comes as it is written; 0: before the run starts; -1: a second after the
+        // first dump, from another thread, as the run waits.
         int dump;
         std::string says;
     };
@@ -916,13 +921,17 @@ TEST_F(HostRunnerTest, ASignalAtAnyMomentIsTheStatusAndTheLastLinesWord) {
         engine::LogCapture logs;
         engine::Director::getInstance()->reset();
         std::thread later;
+        // A run over without a dump frees the thread too, and fails the case.
+        std::atomic<bool> over{false};
         if (c.dump < 0) {
-            later = std::thread([&stopSignal] {
+            later = std::thread([&stopSignal, &signalling, &over] {
+                while (!signalling.wroteOne() && !over) std::this_thread::sleep_for(std::chrono::milliseconds(10));
                 std::this_thread::sleep_for(std::chrono::seconds(1));
                 stopSignal = SIGTERM;
             });
         }
         EXPECT_EQ(HostRunner(config, script, dumps).run(options, stopSignal), 128 + SIGTERM);
+        over = true;
         if (later.joinable()) later.join();
         const std::vector<std::string> lines = logs.lines();
         ASSERT_FALSE(lines.empty());

@@ -402,6 +402,10 @@ TEST_F(CommandLine, EveryBadInputIsNamedInOneLine) {
         // A script that never ends is none.
         {{"devpeers", "--settings", kDevSettings, "--game-script", "/dev/zero"}, 2,
          "devpeers: the game script /dev/zero goes on past 16777216 bytes; no input is that long", Err},
+        {{"tablewriter", "/dev/zero", folder / "out.d", "--key", key}, 1,
+         "tablewriter: the CSV file /dev/zero goes on past 16777216 bytes; no input is that long", Err},
+        {{"placeholders", "/dev/zero", folder / "pictures"}, 2,
+         "placeholders: the list /dev/zero goes on past 16777216 bytes; no input is that long", Err},
         // A script extends one that extends none: not itself, by any road, nor one that extends it.
         {world("self.json", "{\"extends\": \"./self.json\"}"), 2,
          "devpeers: the game script's \"extends\" " + folder / "./self.json" + " is its game script; give another",
@@ -610,6 +614,9 @@ TEST_F(CommandLine, EveryOutputPathIsCheckedBeforeAnythingIsWritten) {
         // The list among the pictures it names, by another road.
         {{"placeholders", named, folder / "res/.."}, 2,
          "placeholders: the picture " + folder / "res/../" + "named.png is its list; give another", ""},
+        // Its logs folder is made only once every argument is taken.
+        {{"sh", kEveryShape + " " + kBinary + "vardel --logs " + missing + " 0x720"}, 2,
+         "every-shape: \"0x720\" is no frame size WxH of whole numbers from 1 to 16384", ""},
         {{"samplelayouts", ""}, 2, "samplelayouts: the resources folder is an empty path; give one", ""},
         {{"samplelayouts", "--pictures"}, 2, "samplelayouts: unknown option --pictures", ""},
         {{"samplelayouts", missing + "/a/b"}, 2, "samplelayouts: the resources folder " + missing + "/a/b" + kDeep, ""},

@@ -203,6 +203,7 @@ TEST_F(FightsimTest, BadInputIsAnErrorLineAndExitTwo) {
         {"reply that does not parse", {"--fight", notJson}, "no JSON object"},
         {"refused reply", {"--fight", refused}, "no energy"},
         {"missing fight file", {"--fight", fight + ".gone"}, ".gone cannot be read"},
+        {"a fight that never ends", {"--fight", "/dev/zero"}, "/dev/zero goes on past 16777216 bytes"},
         {"fight type out of range", {"--fight", fight, "--type", "12"}, "--type"},
         {"launch off the grid", {"--fight", fight, "--launch", "1:9"}, "--launch"},
         {"draws that run out", {"--fight", fight, "--draws", fewDraws}, "drew more than the 2 draws"},

@@ -70,7 +70,7 @@ bool split(const std::string& text, char separator, std::string& first, std::str
 
 bool readDraws(const std::string& path, std::vector<long>& draws) {
     std::string text;
-    if (!readWholeFile(path, text).empty()) return false;
+    if (!readWholeFile(path, text, kMostInputBytes).empty()) return false;
     std::istringstream lines(text);
     std::string line;
     while (std::getline(lines, line)) {
@@ -200,7 +200,7 @@ int main(int argc, char** argv) {
     // The battle's log lines, to the last singleton's, are no part of the output.
     static engine::LogCapture quiet;
     std::string settings;
-    if (!readWholeFile(settingsPath, settings).empty() || !GameSettings::getInstance()->loadFromText(settings)) {
+    if (!readWholeFile(settingsPath, settings, kMostInputBytes).empty() || !GameSettings::getInstance()->loadFromText(settings)) {
         return fail("cannot read the settings " + settingsPath);
     }
     engine::FileUtils* files = engine::FileUtils::getInstance();
@@ -219,7 +219,7 @@ int main(int argc, char** argv) {
         inputs.seed = static_cast<long>(std::time(nullptr));
     }
     std::string fight;
-    const std::string unread = readWholeFile(fightPath, fight);
+    const std::string unread = readWholeFile(fightPath, fight, kMostInputBytes);
     if (!unread.empty()) return fail("the fight " + fightPath + " " + unread);
     size_t said = 0;
     const bool loaded = fightrun::loadFight(fight, inputs.type, error);

@@ -13,10 +13,8 @@ namespace {
 // More pictures than any list of a sample world needs: a range past it is a slip.
 constexpr int kMostOfARange = 1000;
 // A range's numbers are ids, which the game reads as 32-bit whole numbers: nine digits
-// always fit. A side has at most as many as the largest picture side.
+// always fit.
 constexpr size_t kMostIdDigits = 9;
-constexpr size_t kMostSideDigits = 4;
-constexpr size_t kMostAlphaDigits = 3;
 constexpr int kOpaque = 255;
 
 bool endsWith(const std::string& text, const std::string& end) {
@@ -27,18 +25,12 @@ bool digitsOnly(const std::string& word) {
     return !word.empty() && word.find_first_not_of("0123456789") == std::string::npos;
 }
 
-// A side in digits only, so "12px" or "1e3" are no sizes.
-std::optional<int> side(const std::string& word) {
-    if (!digitsOnly(word) || word.size() > kMostSideDigits) return std::nullopt;
+// A whole number from `least` to `most` in digits only, so "12px" or "1e3" are none; no more
+// digits than `most` has.
+std::optional<int> wholeIn(const std::string& word, int least, int most) {
+    if (!digitsOnly(word) || word.size() > std::to_string(most).size()) return std::nullopt;
     const int value = std::stoi(word);
-    if (value <= 0 || value > engine::kMaxPictureSide) return std::nullopt;
-    return value;
-}
-
-std::optional<int> alphaOf(const std::string& word) {
-    if (!digitsOnly(word) || word.size() > kMostAlphaDigits) return std::nullopt;
-    const int value = std::stoi(word);
-    if (value > kOpaque) return std::nullopt;
+    if (value < least || value > most) return std::nullopt;
     return value;
 }
 
@@ -128,12 +120,12 @@ std::string parseLine(const std::vector<std::string>& words, const TableText& ta
     if (words.size() != 3 && (words.size() != 5 || words[3] != "alpha")) {
         return "wants \"<path> <width> <height>\", maybe followed by \"alpha <0-255>\"";
     }
-    const std::optional<int> width = side(words[1]);
-    const std::optional<int> height = side(words[2]);
+    const std::optional<int> width = wholeIn(words[1], 1, engine::kMaxPictureSide);
+    const std::optional<int> height = wholeIn(words[2], 1, engine::kMaxPictureSide);
     if (!width || !height) {
         return "a side is no whole number from 1 to " + std::to_string(engine::kMaxPictureSide);
     }
-    const std::optional<int> alpha = words.size() == 5 ? alphaOf(words[4]) : std::optional<int>(kOpaque);
+    const std::optional<int> alpha = words.size() == 5 ? wholeIn(words[4], 0, kOpaque) : std::optional<int>(kOpaque);
     if (!alpha) return "an alpha is no whole number from 0 to " + std::to_string(kOpaque);
     std::string wrong;
     for (const std::string& path : expanded(words[0], tables, wrong)) {

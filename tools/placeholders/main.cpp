@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     const std::string wrong = OutputPath::refusal("the resources folder", root, {{"list", listPath}});
     if (!wrong.empty()) return arguments.refuse(wrong);
     std::string text;
-    const std::string unread = readWholeFile(listPath, text);
+    const std::string unread = readWholeFile(listPath, text, kMostInputBytes);
     if (!unread.empty()) {
         std::fprintf(stderr, "placeholders: the list %s %s\n", listPath.c_str(), unread.c_str());
         return 2;
@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
             return std::nullopt;
         }
         std::string cells;
-        if (!readWholeFile(root + "tables/" + table + ".csv", cells).empty()) return std::nullopt;
+        if (!readWholeFile(root + "tables/" + table + ".csv", cells, kMostInputBytes).empty()) return std::nullopt;
         return cells;
     };
     std::string error;

@@ -21,7 +21,7 @@
 namespace {
 
 bool readFile(const std::string& path, const char* what, std::string& text) {
-    const std::string unread = readWholeFile(path, text);
+    const std::string unread = readWholeFile(path, text, kMostInputBytes);
     if (!unread.empty()) std::fprintf(stderr, "tablewriter: the %s %s %s\n", what, path.c_str(), unread.c_str());
     return unread.empty();
 }
